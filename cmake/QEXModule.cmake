@@ -1,0 +1,12 @@
+# Shared settings of the two shared libraries: every .cpp below the given folders, one precompiled header.
+function(qex_shared_library target)
+  cmake_parse_arguments(ARG "" "PCH" "FOLDERS" ${ARGN})
+  set(sources)
+  foreach(folder IN LISTS ARG_FOLDERS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  add_library(${target} SHARED ${sources})
+  target_link_libraries(${target} PUBLIC QEXPlatform)
+  target_precompile_headers(${target} PRIVATE ${ARG_PCH})
+endfunction()

@@ -1,0 +1,159 @@
+#include "runtime/QEXDictionary.h"
+
+#include <cxxabi.h>
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "runtime/QEXLog.h"
+
+namespace {
+struct Registry {
+  std::map<std::string, std::unique_ptr<QEXLateType>, std::less<>> LateTypes;
+  std::deque<QEXDictionaryEntry> Entries;  // stable addresses
+  std::map<std::string, QEXIID, std::less<>> InterfacesByName;
+  std::unordered_map<QEXIID, std::string, QEXIIDHash> NamesByInterface;
+  std::map<std::string, std::unique_ptr<QEXMetaClass>, std::less<>> Classes;
+  unsigned Generation = 1;  // moves on every registration, so that type tables rebuild
+  int Duplicates = 0;
+};
+Registry& TheRegistry() {
+  static Registry registry;
+  return registry;
+}
+
+std::string Demangled(const char* iMangled) {
+  if (*iMangled == '*') ++iMangled;
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(iMangled, nullptr, nullptr, &status),
+                                              std::free);
+  return status == 0 && text ? std::string(text.get()) : std::string(iMangled);
+}
+}  // namespace
+
+struct QEXLateType::Table {
+  unsigned Generation = 0;
+  std::unordered_map<QEXIID, std::vector<const QEXDictionaryEntry*>, QEXIIDHash> ByInterface;
+};
+
+QEXLateType::QEXLateType(std::string iName) : _name(std::move(iName)) {}
+QEXLateType::~QEXLateType() = default;
+
+QEXLateType& QEXLateType::Declare(std::string_view iName, std::span<const std::string_view> iSuperTypes) {
+  Registry& registry = TheRegistry();
+  auto found = registry.LateTypes.find(iName);
+  if (found == registry.LateTypes.end())
+    found = registry.LateTypes.emplace(std::string(iName), std::make_unique<QEXLateType>(std::string(iName)))
+                .first;
+  QEXLateType& type = *found->second;
+  for (std::string_view superName : iSuperTypes) {
+    QEXLateType& super = Declare(superName);
+    if (&super != &type &&
+        std::find(type._superTypes.begin(), type._superTypes.end(), &super) == type._superTypes.end()) {
+      type._superTypes.push_back(&super);
+      ++registry.Generation;
+    }
+  }
+  return type;
+}
+
+QEXLateType* QEXLateType::Find(std::string_view iName) {
+  Registry& registry = TheRegistry();
+  const auto found = registry.LateTypes.find(iName);
+  return found == registry.LateTypes.end() ? nullptr : found->second.get();
+}
+
+bool QEXLateType::IsAKindOf(std::string_view iName) const {
+  if (_name == iName) return true;
+  return std::any_of(_superTypes.begin(), _superTypes.end(),
+                     [&](const QEXLateType* iSuper) { return iSuper->IsAKindOf(iName); });
+}
+
+std::span<const QEXDictionaryEntry* const> QEXLateType::EntriesFor(const QEXIID& iIID) const {
+  const unsigned generation = TheRegistry().Generation;
+  if (!_table || _table->Generation != generation) {
+    auto table = std::make_unique<Table>();
+    table->Generation = generation;
+    // Own entries first, then each super-type's, nearest first, each type once.
+    std::vector<const QEXLateType*> order{this};
+    for (std::size_t i = 0; i < order.size(); ++i)
+      for (const QEXLateType* super : order[i]->_superTypes)
+        if (std::find(order.begin(), order.end(), super) == order.end()) order.push_back(super);
+    for (const QEXLateType* type : order)
+      for (const QEXDictionaryEntry* entry : type->_ownEntries)
+        table->ByInterface[entry->Interface].push_back(entry);
+    _table = std::move(table);
+  }
+  const auto found = _table->ByInterface.find(iIID);
+  if (found == _table->ByInterface.end()) return {};
+  return found->second;
+}
+
+const QEXMetaClass& QEXMetaClass::Of(const std::type_info& iType) {
+  Registry& registry = TheRegistry();
+  std::string name = Demangled(iType.name());
+  auto found = registry.Classes.find(name);
+  if (found == registry.Classes.end())
+    found = registry.Classes.emplace(name, std::make_unique<QEXMetaClass>(name)).first;
+  return *found->second;
+}
+
+void QEXMetaClass::SetExtendedType(std::string_view iType) {
+  if (_extendedType.empty()) _extendedType = iType;
+}
+
+bool QEXDictionary::Register(std::span<const std::string_view> iLateTypes, const QEXDictionaryEntry& iEntry) {
+  Registry& registry = TheRegistry();
+  const QEXDictionaryEntry& stored = registry.Entries.emplace_back(iEntry);
+  for (std::string_view typeName : iLateTypes) {
+    QEXLateType& type = QEXLateType::Declare(typeName);
+    for (const QEXDictionaryEntry* other : type._ownEntries) {
+      if (other->Interface != stored.Interface) continue;
+      if (other->Condition && stored.Condition) continue;
+      ++registry.Duplicates;
+      QEXLog::Write(QEXLogLevel::Error, "dictionary: " + stored.Class->Name() + " and " +
+                                            other->Class->Name() + " both serve " + stored.InterfaceName +
+                                            " on " + type.Name() + " without conditions to tell them apart");
+    }
+    type._ownEntries.push_back(&stored);
+    const_cast<QEXMetaClass*>(stored.Class)->SetExtendedType(typeName);
+  }
+  ++registry.Generation;
+  return true;
+}
+
+bool QEXDictionary::RegisterInterface(std::string_view iName, const QEXIID& iIID) {
+  Registry& registry = TheRegistry();
+  registry.InterfacesByName.emplace(std::string(iName), iIID);
+  registry.NamesByInterface.emplace(iIID, std::string(iName));
+  return true;
+}
+
+const QEXIID* QEXDictionary::FindInterface(std::string_view iName) {
+  Registry& registry = TheRegistry();
+  const auto found = registry.InterfacesByName.find(iName);
+  return found == registry.InterfacesByName.end() ? nullptr : &found->second;
+}
+
+const char* QEXDictionary::InterfaceName(const QEXIID& iIID) {
+  Registry& registry = TheRegistry();
+  const auto found = registry.NamesByInterface.find(iIID);
+  return found == registry.NamesByInterface.end() ? nullptr : found->second.c_str();
+}
+
+const QEXDictionaryEntry* QEXDictionary::Find(const QEXLateType& iType, const QEXIID& iIID,
+                                              QEXBaseUnknown* iObject) {
+  for (const QEXDictionaryEntry* entry : iType.EntriesFor(iIID))
+    if (!entry->Condition || entry->Condition(iObject, iIID)) return entry;
+  return nullptr;
+}
+
+int QEXDictionary::EntryCount() {
+  return static_cast<int>(TheRegistry().Entries.size());
+}
+int QEXDictionary::ReportedDuplicates() {
+  return TheRegistry().Duplicates;
+}

@@ -1,0 +1,131 @@
+#include "runtime/QEXObject.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "runtime/QEXDictionary.h"
+#include "runtime/QEXExtension.h"
+#include "runtime/QEXLeakTracer.h"
+
+namespace {
+// The binding of the extension instance being created; read by its base constructor.
+struct PendingBinding {
+  QEXObject* Object = nullptr;
+  QEXObject* Target = nullptr;
+  const QEXMetaClass* Class = nullptr;
+};
+thread_local PendingBinding tPending;
+}  // namespace
+
+QEXObject::QEXObject(const QEXLateType& iType) : _type(&iType) {
+  QEXLeakTracer::Push(this);
+}
+
+QEXObject::~QEXObject() {
+  // Extensions go first, newest first, while the object they extend is still whole.
+  while (!_extensions.empty()) {
+    const Slot slot = _extensions.back();
+    _extensions.pop_back();
+    delete slot.Instance;
+    if (slot.Target != this) slot.Target->Drop();
+  }
+  if (_delegate) std::exchange(_delegate, nullptr)->Drop();
+  QEXLeakTracer::Pop(this);
+}
+
+ULONG QEXObject::Drop() {
+  const ULONG remaining = --_references;
+  if (remaining == 0) delete this;
+  return remaining;
+}
+
+const QEXMetaClass& QEXObject::GetMetaObject() const {
+  return QEXMetaClass::Of(typeid(*this));
+}
+
+bool QEXObject::IsA(std::string_view iName) const {
+  return _type->Name() == iName || GetMetaObject().Name() == iName;
+}
+
+bool QEXObject::IsAKindOf(std::string_view iName) const {
+  return _type->IsAKindOf(iName) || GetMetaObject().Name() == iName;
+}
+
+void* QEXObject::QueryNative(const QEXIID&) {
+  return nullptr;
+}
+
+HRESULT QEXObject::Query(const QEXIID& iIID, void** oInterface) {
+  if (!oInterface) return E_INVALIDARG;
+  *oInterface = nullptr;
+  void* found = nullptr;
+  if (iIID == QEXBaseUnknown::kIID || iIID == IUnknown::kIID) {
+    found = static_cast<QEXBaseUnknown*>(this);
+  } else if (!_removed) {
+    found = QueryNative(iIID);
+    if (!found) found = ServeFrom(*this, iIID);
+    if (!found && _delegate) found = ServeFrom(*_delegate, iIID);
+  }
+  if (!found) return E_NOINTERFACE;
+  ++_references;
+  *oInterface = found;
+  return S_OK;
+}
+
+void* QEXObject::ServeFrom(QEXObject& iTarget, const QEXIID& iIID) {
+  const QEXDictionaryEntry* entry = QEXDictionary::Find(iTarget.LateType(), iIID, &iTarget);
+  return entry ? entry->Create(*this, iTarget) : nullptr;
+}
+
+QEXExtensionBase* QEXObject::Extension(const QEXMetaClass& iClass, QEXExtensionBase* (*iCreate)(),
+                                       QEXObject& iTarget) {
+  for (const Slot& slot : _extensions)
+    if (slot.Class == &iClass && slot.Target == &iTarget) return slot.Instance;
+  const PendingBinding outer = tPending;
+  tPending = {this, &iTarget, &iClass};
+  QEXExtensionBase* instance = nullptr;
+  try {
+    instance = iCreate();
+  } catch (...) {
+    tPending = outer;
+    const auto failed = std::find_if(_extensions.begin(), _extensions.end(), [&](const Slot& iSlot) {
+      return iSlot.Class == &iClass && iSlot.Target == &iTarget;
+    });
+    if (failed != _extensions.end()) {
+      if (failed->Target != this) failed->Target->Drop();
+      _extensions.erase(failed);
+    }
+    throw;
+  }
+  tPending = outer;
+  return instance;
+}
+
+void QEXObject::SetDelegate(QEXObject* iDelegate) {
+  if (iDelegate) iDelegate->AddRef();
+  if (_delegate) _delegate->Drop();
+  _delegate = iDelegate;
+}
+
+void QEXObject::ReleaseCaches() {
+  // A cache may release the last outside reference to this object: keep it whole meanwhile.
+  ++_references;
+  for (std::size_t i = 0; i < _extensions.size(); ++i) _extensions[i].Instance->ReleaseCaches();
+  SetDelegate(nullptr);
+  Drop();
+}
+
+QEXExtensionBase::QEXExtensionBase()
+    : _object(tPending.Object), _target(tPending.Target), _class(tPending.Class) {
+  tPending = {};
+  // Known to its object before the derived constructors run, so that a query made by their bodies
+  // reaches this instance rather than creating a second one.
+  _object->_extensions.push_back({_class, _target, this});
+  // An instance serving a delegate's data keeps that delegate alive as long as itself.
+  if (_target != _object) _target->AddRef();
+  QEXLeakTracer::Push(this);
+}
+
+QEXExtensionBase::~QEXExtensionBase() {
+  QEXLeakTracer::Pop(this);
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <array>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+#include <type_traits>
+
+#include "runtime/QEXExtension.h"
+
+// Decides, on every query, whether a registration applies to an object: 1 or 0.
+using QEXCondition = int (*)(QEXBaseUnknown* iObject, const QEXIID& iAsked);
+
+// Tie creators serve an interface of the platform's libraries; adapter creators one of the
+// system's own base classes. Both are looked up alike.
+enum class QEXCreatorKind { Tie, Adapter };
+
+// One line of the dictionary: which class serves which interface, under which condition.
+struct QEXDictionaryEntry {
+  const QEXMetaClass* Class;
+  QEXIID Interface;
+  const char* InterfaceName;
+  QEXCreatorKind Kind;
+  QEXCondition Condition;
+  // Answers the interface of the object's instance of the class (serving iTarget's data), without
+  // adding a reference.
+  QEXBaseUnknown* (*Create)(QEXObject& iObject, QEXObject& iTarget);
+};
+
+class QEX_HOST_API QEXDictionary {
+ public:
+  // Registers an entry on each late type (declaring them). A second unconditional registration of
+  // one interface on one type, or one beside a conditional one, is reported and still kept.
+  static bool Register(std::span<const std::string_view> iLateTypes, const QEXDictionaryEntry& iEntry);
+  static bool Register(std::string_view iLateType, const QEXDictionaryEntry& iEntry) {
+    return Register(std::span<const std::string_view>(&iLateType, 1), iEntry);
+  }
+  // Interface meta-objects: the identifier of an interface by its name, and the reverse.
+  static bool RegisterInterface(std::string_view iName, const QEXIID& iIID);
+  static const QEXIID* FindInterface(std::string_view iName);
+  static const char* InterfaceName(const QEXIID& iIID);
+  // The first entry of the type (or of a super-type) for the interface whose condition holds.
+  static const QEXDictionaryEntry* Find(const QEXLateType& iType, const QEXIID& iIID,
+                                        QEXBaseUnknown* iObject);
+  // How many entries the dictionary holds, and how many duplicate registrations it reported.
+  static int EntryCount();
+  static int ReportedDuplicates();
+};
+
+namespace qex::detail {
+template <class Class>
+QEXExtensionBase* NewExtension() {
+  return new Class();
+}
+template <class Class, class Interface>
+QEXBaseUnknown* Serve(QEXObject& iObject, QEXObject& iTarget) {
+  QEXExtensionBase* instance = iObject.Extension(QEXMetaClass::Of<Class>(), &NewExtension<Class>, iTarget);
+  return instance ? static_cast<Interface*>(static_cast<Class*>(instance)) : nullptr;
+}
+template <class Class, class Interface>
+bool Register(std::span<const std::string_view> iTypes, QEXCreatorKind iKind, QEXCondition iCondition,
+              QEXBaseUnknown* (*iCreate)(QEXObject&, QEXObject&)) {
+  static_assert(std::is_base_of_v<QEXExtensionBase, Class>, "an extension derives from QEXExtension");
+  static_assert(std::is_base_of_v<Interface, Class>, "an extension derives from the interfaces it serves");
+  QEXDictionary::RegisterInterface(Interface::kInterfaceName, Interface::kIID);
+  return QEXDictionary::Register(
+      iTypes, QEXDictionaryEntry{&QEXMetaClass::Of<Class>(), Interface::kIID, Interface::kInterfaceName,
+                                 iKind, iCondition, iCreate});
+}
+inline std::span<const std::string_view> Types(const std::string_view& iType) {
+  return {&iType, 1};
+}
+template <std::size_t Count>
+std::span<const std::string_view> Types(const std::string_view (&iTypes)[Count]) {
+  return {iTypes, Count};
+}
+template <std::size_t Count>
+std::span<const std::string_view> Types(const std::array<std::string_view, Count>& iTypes) {
+  return {iTypes.data(), Count};
+}
+}  // namespace qex::detail
+
+#define QEX_REGISTER_(Prefix, Kind, Class, Interface, LateTypes, Condition)                         \
+  extern "C" QEX_LIBRARY_API QEXBaseUnknown* Create##Prefix##Interface##Class(QEXObject& iObject,   \
+                                                                              QEXObject& iTarget) { \
+    return qex::detail::Serve<Class, Interface>(iObject, iTarget);                                  \
+  }                                                                                                 \
+  [[maybe_unused]] static const bool qexRegistered_##Interface##_##Class =                          \
+      qex::detail::Register<Class, Interface>(qex::detail::Types(LateTypes), QEXCreatorKind::Kind,  \
+                                              Condition, &Create##Prefix##Interface##Class)
+
+// A line of a registration table: the class serves the interface on the late type (or each type of
+// a list), always or while the condition holds. It also defines the exported creation function
+// CreateTIE<Interface><Class> (CreateBOA for adapters).
+#define QEX_TIE(Class, Interface, LateTypes) QEX_REGISTER_(TIE, Tie, Class, Interface, LateTypes, nullptr)
+#define QEX_TIE_IF(Class, Interface, LateTypes, Condition) \
+  QEX_REGISTER_(TIE, Tie, Class, Interface, LateTypes, &Condition)
+#define QEX_BOA(Class, Interface, LateTypes) QEX_REGISTER_(BOA, Adapter, Class, Interface, LateTypes, nullptr)
+#define QEX_BOA_IF(Class, Interface, LateTypes, Condition) \
+  QEX_REGISTER_(BOA, Adapter, Class, Interface, LateTypes, &Condition)

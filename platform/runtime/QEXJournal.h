@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include "runtime/QEXExport.h"
+
+// Record and replay levels: while a journal is recorded, behaviours record the level they follow;
+// while an older one is replayed, they read the level it recorded and keep its behaviour.
+enum class QEXJournalMode { None, Recording, Replaying };
+
+class QEX_HOST_API QEXJournal {
+ public:
+  static QEXJournalMode Mode();
+  static void SetMode(QEXJournalMode iMode);
+  static void RecordLevel(std::string_view iName, int iLevel);
+  // The level recorded under that name by the journal being replayed; 0 when it recorded none.
+  static int ReplayedLevel(std::string_view iName);
+  // Forgets every level (a new journal).
+  static void Clear();
+};

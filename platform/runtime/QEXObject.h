@@ -1,0 +1,93 @@
+#pragma once
+
+#include <vector>
+
+#include "runtime/QEXBaseUnknown.h"
+#include "runtime/QEXExport.h"
+#include "runtime/QEXLateType.h"
+#include "runtime/QEXMetaClass.h"
+
+class QEXExtensionBase;
+
+// The extended object: the identity behind every interface it answers. It counts the references
+// of all of them, owns one instance of each extension class created for it, and answers, in this
+// order: its own class's interfaces, the dictionary's extensions of its late type, then those of
+// the object it delegates to (each served under this object's identity).
+class QEX_HOST_API QEXObject : public QEXBaseUnknown {
+ public:
+  explicit QEXObject(const QEXLateType& iType);
+  QEXObject(const QEXObject&) = delete;
+  QEXObject& operator=(const QEXObject&) = delete;
+
+  HRESULT QueryInterface(const QEXIID& iIID, void** oInterface) override { return Query(iIID, oInterface); }
+  ULONG AddRef() override { return ++_references; }
+  ULONG Release() override { return Drop(); }
+  const QEXMetaClass& GetMetaObject() const override;
+  bool IsA(std::string_view iName) const override;
+  bool IsAKindOf(std::string_view iName) const override;
+  QEXObject* GetImpl() const override { return _removed ? nullptr : const_cast<QEXObject*>(this); }
+
+  // The same, without a virtual call, for the runtime's mixins.
+  HRESULT Query(const QEXIID& iIID, void** oInterface);
+  ULONG Drop();
+
+  const QEXLateType& LateType() const { return *_type; }
+  bool IsRemoved() const { return _removed; }
+  // From now on the object answers only its identity and its handles hold nothing.
+  void MarkRemoved() { _removed = true; }
+
+  // Another object whose interfaces this one answers when neither it nor its extensions do;
+  // one reference is held until it is replaced or the object releases its caches.
+  void SetDelegate(QEXObject* iDelegate);
+  QEXObject* Delegate() const { return _delegate; }
+
+  // Drops every reference held by the object's extensions and its delegate, so that closing a
+  // document leaves no cycle. The extensions themselves live until the object does.
+  void ReleaseCaches();
+
+  // The instance of an extension class serving this object (for the data of iTarget: this object,
+  // or its delegate), created and bound on first demand.
+  QEXExtensionBase* Extension(const QEXMetaClass& iClass, QEXExtensionBase* (*iCreate)(), QEXObject& iTarget);
+
+ protected:
+  virtual ~QEXObject();
+  // Interfaces that the object's own class implements; null for any other.
+  virtual void* QueryNative(const QEXIID& iIID);
+
+ private:
+  friend class QEXExtensionBase;
+  struct Slot {
+    const QEXMetaClass* Class;
+    QEXObject* Target;
+    QEXExtensionBase* Instance;
+  };
+  void* ServeFrom(QEXObject& iTarget, const QEXIID& iIID);
+
+  ULONG _references = 1;
+  bool _removed = false;
+  const QEXLateType* _type;
+  QEXObject* _delegate = nullptr;
+  std::vector<Slot> _extensions;
+};
+
+// Final overriders of the base interface for an object class that implements interfaces itself.
+template <class... Interfaces>
+class QEXObjectWith : public QEXObject, public Interfaces... {
+ public:
+  using QEXObject::QEXObject;
+
+  HRESULT QueryInterface(const QEXIID& iIID, void** oInterface) final { return Query(iIID, oInterface); }
+  ULONG AddRef() final { return QEXObject::AddRef(); }
+  ULONG Release() final { return Drop(); }
+  const QEXMetaClass& GetMetaObject() const final { return QEXObject::GetMetaObject(); }
+  bool IsA(std::string_view iName) const final { return QEXObject::IsA(iName); }
+  bool IsAKindOf(std::string_view iName) const final { return QEXObject::IsAKindOf(iName); }
+  QEXObject* GetImpl() const final { return QEXObject::GetImpl(); }
+
+ protected:
+  void* QueryNative(const QEXIID& iIID) override {
+    void* found = nullptr;
+    ((found = found ? found : (iIID == Interfaces::kIID ? static_cast<Interfaces*>(this) : nullptr)), ...);
+    return found;
+  }
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "runtime/QEXLeakTracer.h"
+#include "runtime/QEXLog.h"
+
+// The fixture of every test: the leak tracer runs during each test, and each test must leave no
+// object alive behind it.
+class QEXTestFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QEXLog::Clear();
+    QEXLeakTracer::SetTracing(true);
+  }
+  void TearDown() override {
+    EXPECT_EQ(QEXLeakTracer::LiveCount(), 0u) << "objects outlived their last reference";
+    QEXLeakTracer::SetTracing(false);
+  }
+};

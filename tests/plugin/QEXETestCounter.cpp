@@ -1,0 +1,35 @@
+#include "plugin/QEXITestCounter.h"
+#include "runtime/QEXDictionary.h"
+
+namespace {
+int gCounterEnabled = 1;
+
+class QEXETestCounter final : public QEXExtension<QEXITestCounter, QEXITestLabel> {
+ public:
+  HRESULT Increment() override {
+    ++_count;
+    return S_OK;
+  }
+  int Count() const override { return _count; }
+  const char* Label() const override { return "counter"; }
+
+ private:
+  int _count = 0;
+};
+
+class QEXETestDelegated final : public QEXExtension<QEXITestDelegated> {
+ public:
+  const char* TargetTypeName() const override { return Target().LateType().Name().c_str(); }
+};
+}  // namespace
+
+extern "C" QEX_LIBRARY_API int QEXTestConditionCounter(QEXBaseUnknown*, const QEXIID&) {
+  return gCounterEnabled;
+}
+extern "C" QEX_LIBRARY_API void QEXTestSetCounterEnabled(int iEnabled) {
+  gCounterEnabled = iEnabled;
+}
+
+QEX_TIE_IF(QEXETestCounter, QEXITestCounter, "TestFeature", QEXTestConditionCounter);
+QEX_TIE(QEXETestCounter, QEXITestLabel, "TestFeature");
+QEX_TIE(QEXETestDelegated, QEXITestDelegated, "TestDelegate");

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "QEXTestFixture.h"
+#include "plugin/QEXITestCounter.h"
+#include "runtime/QEXComponents.h"
+#include "runtime/QEXDictionary.h"
+#include "runtime/QEXLeakTracer.h"
+#include "runtime/QEXLibrary.h"
+#include "runtime/QEXLog.h"
+#include "runtime/QEX_var.h"
+
+namespace {
+class QEXETestProbe final : public QEXExtension<QEXITestLabel> {
+ public:
+  const char* Label() const override { return "probe"; }
+};
+
+using runtime = QEXTestFixture;
+
+// The plug-in, loaded once; its condition switch is turned back on when a test ends.
+QEXTestSetCounterEnabledFunction PluginSwitch() {
+  static const auto function = [] {
+    std::string error;
+    EXPECT_EQ(QEXLoadLibrary("QEXTestPlugin", &error), S_OK) << error;
+    return reinterpret_cast<QEXTestSetCounterEnabledFunction>(
+        QEXLibrarySymbol("QEXTestPlugin", "QEXTestSetCounterEnabled"));
+  }();
+  return function;
+}
+
+struct CounterCondition {
+  CounterCondition() { EXPECT_NE(PluginSwitch(), nullptr); }
+  ~CounterCondition() { Set(true); }
+  void Set(bool iOn) { PluginSwitch()(iOn ? 1 : 0); }
+};
+
+QEXBaseUnknown_var NewObject(const char* iType) {
+  PluginSwitch();
+  return QEXBaseUnknown_var::Adopt(QEXCreatePlainObject(iType));
+}
+
+TEST_F(runtime, PluginServesItsInterfaceUnderItsCondition) {
+  CounterCondition condition;
+  QEXBaseUnknown_var feature = NewObject("TestFeature");
+  QEX_var<QEXITestCounter> counter(feature);
+  ASSERT_FALSE(counter.IsNull());
+  EXPECT_EQ(counter->Increment(), S_OK);
+
+  condition.Set(false);
+  EXPECT_TRUE(QEX_var<QEXITestCounter>(feature).IsNull()) << "conditions are evaluated on every query";
+  EXPECT_FALSE(QEX_var<QEXITestLabel>(feature).IsNull()) << "the condition gates one registration only";
+  condition.Set(true);
+  QEX_var<QEXITestCounter> again(feature);
+  ASSERT_FALSE(again.IsNull());
+  EXPECT_EQ(again.Get(), counter.Get()) << "one instance per object and class";
+  EXPECT_EQ(again->Count(), 1);
+}
+
+TEST_F(runtime, ExtensionStateLivesAsLongAsItsObject) {
+  QEXBaseUnknown_var feature = NewObject("TestFeature");
+  QEX_var<QEXITestCounter>(feature)->Increment();
+  QEX_var<QEXITestCounter>(feature)->Increment();
+  EXPECT_EQ(QEX_var<QEXITestCounter>(feature)->Count(), 2) << "no handle on the extension was held meanwhile";
+}
+
+TEST_F(runtime, IdentityIsTheExtendedObjects) {
+  QEXBaseUnknown_var feature = NewObject("TestFeature");
+  QEX_var<QEXITestCounter> counter(feature);
+  QEX_var<QEXITestLabel> label(counter);
+  ASSERT_FALSE(label.IsNull()) << "every interface reaches every other";
+  EXPECT_STREQ(label->Label(), "counter");
+  EXPECT_TRUE(QEXComCmp(counter.Get(), label.Get()));
+  EXPECT_TRUE(QEXComCmp(feature.Get(), label.Get()));
+  EXPECT_EQ(QEXBaseUnknown_var(label).Get(), feature.Get());
+  EXPECT_FALSE(QEXComCmp(counter.Get(), NewObject("TestFeature").Get()));
+  EXPECT_TRUE(label->IsAKindOf("TestFeature"));
+  EXPECT_TRUE(QEX_var<QEXITestUnserved>(feature).IsNull());
+}
+
+TEST_F(runtime, ObjectsAnswerTheInterfacesOfTheirDelegateUnderTheirOwnIdentity) {
+  QEXBaseUnknown_var annotation = NewObject("TestFeature");
+  QEXBaseUnknown_var counterpart = NewObject("TestDelegate");
+  annotation->GetImpl()->SetDelegate(counterpart->GetImpl());
+
+  QEX_var<QEXITestDelegated> delegated(annotation);
+  ASSERT_FALSE(delegated.IsNull());
+  EXPECT_STREQ(delegated->TargetTypeName(), "TestDelegate") << "served for the delegate's data";
+  EXPECT_EQ(QEXBaseUnknown_var(delegated).Get(), annotation.Get())
+      << "querying back yields the delegating object";
+  EXPECT_FALSE(QEX_var<QEXITestCounter>(delegated).IsNull());
+  annotation->GetImpl()->ReleaseCaches();
+}
+
+TEST_F(runtime, HandlesOfARemovedObjectHoldNothing) {
+  QEXBaseUnknown_var feature = NewObject("TestFeature");
+  QEX_var<QEXITestCounter> counter(feature);
+  feature->GetImpl()->MarkRemoved();
+  EXPECT_TRUE(counter.IsNull());
+  EXPECT_TRUE(QEX_var<QEXITestLabel>(feature).IsNull())
+      << "a removed object answers nothing but its identity";
+  EXPECT_EQ(counter->Count(), 0) << "the instance itself stays valid while handles on it live";
+}
+
+TEST_F(runtime, DuplicateRegistrationIsReported) {
+  PluginSwitch();
+  const int before = QEXDictionary::ReportedDuplicates();
+  qex::detail::Register<QEXETestProbe, QEXITestLabel>(qex::detail::Types("TestFeature"), QEXCreatorKind::Tie,
+                                                      nullptr,
+                                                      &qex::detail::Serve<QEXETestProbe, QEXITestLabel>);
+  EXPECT_EQ(QEXDictionary::ReportedDuplicates(), before + 1);
+}
+
+TEST_F(runtime, MissingLibraryGivesAClearError) {
+  std::string error;
+  EXPECT_EQ(QEXLoadLibrary("QEXNoSuchLibrary", &error), E_FAIL);
+  EXPECT_NE(error.find("libQEXNoSuchLibrary.so"), std::string::npos) << error;
+  EXPECT_EQ(QEXLoadLibrary("../etc/passwd", &error), E_FAIL) << "a library name never becomes a path";
+}
+}  // namespace

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "QEXTestFixture.h"
+
+#include <clocale>
+#include <cstdlib>
+
+#include "runtime/QEXList.h"
+#include "runtime/QEXUnicodeString.h"
+
+namespace {
+using runtime = QEXTestFixture;
+
+TEST_F(runtime, StringsCompareAsTwoForIdenticalAndZeroForDifferent) {
+  EXPECT_EQ(QEXUnicodeString("ISO").Compare("ISO"), 2);
+  EXPECT_EQ(QEXUnicodeString("ISO").Compare("ASME"), 0);
+  EXPECT_EQ(QEXUnicodeString("\u23E5").GetLengthInChar(), 1) << "one wide character a code point";
+  EXPECT_EQ(QEXUnicodeString("\u23E5").ConvertToChar(), "\u23E5");
+}
+
+TEST_F(runtime, NumbersIgnoreTheLocale) {
+  const char* previous = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+  struct Case {
+    double Value;
+    const char* Text;
+  };
+  for (const Case& c : {Case{2e-05, "2e-05"}, Case{0.0001, "0.0001"}, Case{25, "25"}, Case{-0.1, "-0.1"},
+                        Case{0.021, "0.021"}, Case{1e21, "1e+21"}}) {
+    EXPECT_EQ(QEXFormatNumber(c.Value), c.Text);
+    EXPECT_EQ(QEXParseNumber(c.Text), c.Value);
+  }
+  EXPECT_FALSE(QEXParseNumber("0,5").has_value()) << "a decimal comma is not a number";
+  EXPECT_FALSE(QEXParseNumber("12abc").has_value());
+  EXPECT_FALSE(QEXParseNumber("").has_value());
+  if (previous) std::setlocale(LC_NUMERIC, "C");
+}
+
+TEST_F(runtime, WideStringsHandedOutAreFreedWithFree) {
+  wchar_t* copy = QEXUnicodeString("A-B").NewWideCopy();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_STREQ(copy, L"A-B");
+  std::free(copy);
+}
+
+TEST_F(runtime, ListsRunFromOne) {
+  QEXRawCollint numbers;
+  for (int value : {3, 1, 3, 2}) numbers.Append(value);
+  EXPECT_EQ(numbers[1], 3);
+  EXPECT_EQ(numbers.Locate(2), 4);
+  EXPECT_EQ(numbers.Locate(9), 0);
+  numbers.InsertAt(1, 7);
+  EXPECT_EQ(numbers[1], 7);
+  numbers.RemoveDuplicates();
+  EXPECT_EQ(numbers.Size(), 4);
+  numbers.QuickSort();
+  EXPECT_EQ(numbers[1], 1);
+}
+}  // namespace

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "QEXTestFixture.h"
+#include "runtime/QEXLibrary.h"
+#include "runtime/QEXLog.h"
+
+namespace {
+using Reporter = void (*)(const char*, const char*, int, const char*);
+
+class support : public QEXTestFixture {
+ protected:
+  static void SetUpTestSuite() {
+    std::string error;
+    ASSERT_EQ(QEXLoadLibrary("QEXTPSModel", &error), S_OK) << error;
+    report = reinterpret_cast<Reporter>(QEXLibrarySymbol("QEXTPSModel", "ReportAssertionFailure"));
+    ASSERT_NE(report, nullptr);
+  }
+  void TearDown() override {
+    QEXSetDevelopmentStage(false);
+    QEXTestFixture::TearDown();
+  }
+  static const QEXLogRecord& Last() { return QEXLog::Records().back(); }
+  static inline Reporter report = nullptr;
+};
+
+TEST_F(support, ReportedLineFollowsTheFixedFormat) {
+  struct Case {
+    const char* Kind;
+    const char* File;
+    int Line;
+    const char* Detail;
+    const char* Expected;
+  };
+  const Case cases[] = {
+      {"ON POINTER ", "f", 7, "NULL handler",
+       ">> ASSERTION FAILED ON POINTER : NULL handler [File: f:   7].<<\n"},
+      {"BOOL IS FALSE", "m/src/s", 12345, "",
+       ">> ASSERTION FAILED BOOL IS FALSE:  [File: m/src/s:12345].<<\n"},
+      {nullptr, nullptr, 0, nullptr, ">> ASSERTION FAILED :  [File: :   0].<<\n"},
+      {"", "f", -3, "TPS Abend", ">> ASSERTION FAILED : TPS Abend [File: f:  -3].<<\n"},
+  };
+  for (const Case& c : cases) {
+    report(c.Kind, c.File, c.Line, c.Detail);
+    ASSERT_FALSE(QEXLog::Records().empty());
+    EXPECT_EQ(Last().Text, c.Expected);
+    EXPECT_EQ(Last().Level, QEXLogLevel::Error);
+  }
+}
+
+TEST_F(support, LongTextsAreCutAtTheirWidths) {
+  const std::string kind(40, 'k'), detail(50, 'd'), file(200, 'p');
+  report(kind.c_str(), file.c_str(), 1, detail.c_str());
+  const std::string expected = ">> ASSERTION FAILED " + std::string(32, 'k') + ": " + std::string(40, 'd') +
+                               " [File: " + std::string(128, 'p') + ":   1].<<\n";
+  EXPECT_EQ(Last().Text, expected);
+  EXPECT_LE(Last().Text.size(), 287u);
+}
+
+TEST_F(support, DevelopmentStagePrintsAndRecordsAnAbend) {
+  testing::internal::CaptureStdout();
+  report("BOOL IS FALSE", "f", 7, "");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "outside a development stage nothing is printed";
+
+  QEXSetDevelopmentStage(true);
+  testing::internal::CaptureStdout();
+  report("BOOL IS FALSE", "f", 7, "");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            ">> ASSERTION FAILED BOOL IS FALSE:  [File: f:   7].<<\n");
+  EXPECT_EQ(Last().Level, QEXLogLevel::Fatal);
+}
+}  // namespace
