@@ -1,0 +1,607 @@
+#include "QEXFeature.h"
+
+#include <algorithm>
+
+#include "QEXFeatureCatalogRegistry.h"
+#include "QEXFeatureContainer.h"
+#include "features/LifeCycleObject.h"
+#include "features/QEXIBuild.h"
+#include "features/QEXOsmEarlyEmulator.h"
+#include "features/QEXSpecLifeCycleObjectExt.h"
+#include "runtime/QEXDictionary.h"
+#include "runtime/QEXError.h"
+
+namespace {
+// One clock for every stamp: edits and builds are ordered against each other.
+std::int64_t gClock = 0;
+std::int64_t Tick() {
+  return ++gClock;
+}
+
+// Attributes whose edits are bookkeeping, not changes of the feature.
+constexpr std::string_view kUnstampedAttributes[] = {"SchemaData", "RequirementLink"};
+bool IsStamped(std::string_view iName) {
+  return std::find(std::begin(kUnstampedAttributes), std::end(kUnstampedAttributes), iName) ==
+         std::end(kUnstampedAttributes);
+}
+
+bool HoldsFeature(QEXItemKind iKind) {
+  return iKind == QEXItemKind::Object || iKind == QEXItemKind::Owned;
+}
+
+QEXFeature* Target(const QEXFeatureValue& iValue) {
+  const auto* target = std::get_if<QEXFeature*>(&iValue);
+  return target ? *target : nullptr;
+}
+
+// The value's alternative matching an item kind.
+bool Fits(QEXItemKind iKind, const QEXFeatureValue& iValue) {
+  if (std::holds_alternative<std::monostate>(iValue)) return true;
+  switch (iKind) {
+    case QEXItemKind::Integer:
+      return std::holds_alternative<int>(iValue);
+    case QEXItemKind::Boolean:
+      return std::holds_alternative<bool>(iValue);
+    case QEXItemKind::Double:
+      return std::holds_alternative<double>(iValue);
+    case QEXItemKind::String:
+      return std::holds_alternative<QEXUnicodeString>(iValue);
+    case QEXItemKind::Object:
+    case QEXItemKind::Owned:
+      return std::holds_alternative<QEXFeature*>(iValue);
+  }
+  return false;
+}
+
+// Every removal goes through the feature's life-cycle interface, so that a type's extension can cut
+// its ties before the modeler's own removal.
+void RemoveThroughLifeCycle(QEXFeature& iFeature, int iClosing) {
+  QEX_var<LifeCycleObject> lifeCycle(static_cast<QEXISpecObject*>(&iFeature));
+  if (lifeCycle)
+    lifeCycle->remove(iClosing);
+  else
+    iFeature.RemoveFromModel(iClosing != 0);
+}
+}  // namespace
+
+// The modeler's own removal, served on every feature unless a type's extension takes over.
+QEX_TIE(QEXSpecLifeCycleObjectExt, LifeCycleObject, "QEXFeature");
+
+void QEXRemoveFeature(QEXBaseUnknown* iFeature, int iClosing) {
+  if (QEXFeature* feature = QEXFeature::From(iFeature)) feature->RemoveFromModel(iClosing != 0);
+}
+
+QEXFeature::QEXFeature(const QEXFeatureType& iType, QEXFeatureContainer& iContainer, QEXUnicodeString iName)
+    : QEXObjectWith(*iType.LateType),
+      _type(&iType),
+      _container(&iContainer),
+      _name(std::move(iName)),
+      _changeStamp(Tick()) {
+  _blocs.push_back(MakeBloc("", iType.Attributes));
+  if (iType.AcceptsAddedAttributes) {
+    _addedLayout = std::make_unique<QEXFeatureLayout>(iType.LateType->Name(), std::span<const QEXItemDecl>());
+    _blocs.push_back(MakeBloc("", *_addedLayout));
+  }
+}
+
+QEXFeature::~QEXFeature() = default;
+
+QEXFeature* QEXFeature::From(QEXBaseUnknown* iObject) {
+  if (!iObject) return nullptr;
+  return dynamic_cast<QEXFeature*>(iObject->GetImpl());
+}
+
+QEXFeature::StoredBloc QEXFeature::MakeBloc(std::string iName, const QEXFeatureLayout& iLayout) {
+  return StoredBloc{
+      std::move(iName), &iLayout, std::vector<std::vector<QEXFeatureValue>>(iLayout.Slots().size()), {}};
+}
+
+// ---- finding attributes and items
+
+QEXFeature::Place QEXFeature::Find(std::string_view iName) {
+  if (IsRemoved()) return {};
+  for (StoredBloc& bloc : _blocs) {
+    // An added attribute's slot vector grows with its layout.
+    if (bloc.Values.size() < bloc.Layout->Slots().size()) bloc.Values.resize(bloc.Layout->Slots().size());
+    if (const int slot = bloc.Layout->Find(iName); slot >= 0) return {&bloc, slot};
+  }
+  return {};
+}
+
+QEXFeature::Place QEXFeature::FindOfKind(const QEXISpecAttrKey* iKey, QEXItemKind iKind) {
+  const Place place = Find(iKey);
+  return place.Bloc && place.Declared().Kind == iKind ? place : Place{};
+}
+
+QEXFeature::StoredBloc* QEXFeature::Current() {
+  if (IsRemoved() || _current < 0 || _current >= static_cast<int>(_blocs.size())) return nullptr;
+  return &_blocs[static_cast<std::size_t>(_current)];
+}
+
+int QEXFeature::CurrentListSize(QEXItemKind iKind) {
+  StoredBloc* bloc = Current();
+  if (!bloc) return 0;
+  const int slot = bloc->Layout->ListSlot(iKind);
+  return slot < 0 ? 0 : static_cast<int>(bloc->Values[static_cast<std::size_t>(slot)].size());
+}
+
+const QEXFeatureValue* QEXFeature::Read(Place iPlace, int iPosition) {
+  if (!iPlace.Bloc || iPosition < 0) return nullptr;
+  const auto& values = iPlace.Values();
+  const std::size_t index = iPosition == 0 ? 0 : static_cast<std::size_t>(iPosition - 1);
+  if (index >= values.size()) return nullptr;
+  if (!iPlace.Declared().IsList && iPosition > 1) return nullptr;
+  return &values[index];
+}
+
+template <class Value>
+Value QEXFeature::ReadAs(Place iPlace, int iPosition, Value iDefault) {
+  const QEXFeatureValue* value = Read(iPlace, iPosition);
+  const Value* typed = value ? std::get_if<Value>(value) : nullptr;
+  return typed ? *typed : iDefault;
+}
+
+// ---- writing
+
+HRESULT QEXFeature::Write(Place iPlace, int iPosition, QEXFeatureValue iValue) {
+  if (!iPlace.Bloc || iPosition < 0) return E_FAIL;
+  const QEXFeatureLayout::Slot& slot = iPlace.Declared();
+  if (!Fits(slot.Kind, iValue)) return E_FAIL;
+  auto& values = iPlace.Values();
+  std::size_t index = 0;
+  if (slot.IsList)
+    index = iPosition == 0 ? values.size() : static_cast<std::size_t>(iPosition - 1);
+  else if (iPosition > 1)
+    return E_FAIL;
+  if (index >= values.size()) values.resize(index + 1);
+  if (values[index] == iValue) return S_OK;
+  const QEXFeatureValue previous = std::exchange(values[index], iValue);
+  Attach(slot, iValue);
+  Detach(slot, previous);
+  Touched(slot);
+  return S_OK;
+}
+
+HRESULT QEXFeature::WriteFeature(Place iPlace, int iPosition, QEXBaseUnknown* iObject) {
+  QEXFeature* target = nullptr;
+  if (iObject) {
+    target = From(iObject);
+    if (!target) return E_FAIL;
+  }
+  return Write(iPlace, iPosition, target ? QEXFeatureValue(target) : QEXFeatureValue());
+}
+
+HRESULT QEXFeature::WriteItem(QEXItemKind iKind, int iIndex, QEXFeatureValue iValue) {
+  StoredBloc* bloc = Current();
+  if (!bloc) return E_FAIL;
+  const QEXFeatureLayout::Address address = bloc->Layout->Locate(iKind, iIndex);
+  if (address.Slot < 0) return E_FAIL;
+  return Write({bloc, address.Slot}, address.Position, std::move(iValue));
+}
+
+void QEXFeature::Attach(const QEXFeatureLayout::Slot& iSlot, const QEXFeatureValue& iValue) {
+  QEXFeature* target = Target(iValue);
+  if (!target) return;
+  target->AddPointer(this);
+  if (iSlot.Kind != QEXItemKind::Owned || target->_father == this) return;
+  // A child has one father: taking it here takes it out of its previous owner.
+  if (QEXFeature* previous = std::exchange(target->_father, this)) previous->ForgetTarget(target);
+}
+
+void QEXFeature::Detach(const QEXFeatureLayout::Slot& iSlot, const QEXFeatureValue& iValue) {
+  QEXFeature* target = Target(iValue);
+  if (!target) return;
+  target->RemovePointer(this);
+  // A child replaced in its owner's item goes with it.
+  if (iSlot.Kind == QEXItemKind::Owned && target->_father == this && !_removing) {
+    target->_father = nullptr;
+    RemoveThroughLifeCycle(*target, 0);
+  }
+}
+
+void QEXFeature::Touched(const QEXFeatureLayout::Slot& iSlot) {
+  if (IsStamped(iSlot.Name)) _changeStamp = Tick();
+}
+
+void QEXFeature::AddPointer(QEXFeature* iSource) {
+  for (auto& [source, count] : _pointedBy)
+    if (source == iSource) {
+      ++count;
+      return;
+    }
+  _pointedBy.emplace_back(iSource, 1);
+}
+
+void QEXFeature::RemovePointer(QEXFeature* iSource) {
+  const auto found = std::find_if(_pointedBy.begin(), _pointedBy.end(),
+                                  [&](const auto& iEntry) { return iEntry.first == iSource; });
+  if (found != _pointedBy.end() && --found->second == 0) _pointedBy.erase(found);
+}
+
+template <class Visit>
+void QEXFeature::ForEachValue(Visit&& iVisit) {
+  for (StoredBloc& bloc : _blocs) {
+    for (std::size_t slot = 0; slot < bloc.Values.size(); ++slot)
+      for (QEXFeatureValue& value : bloc.Values[slot]) iVisit(bloc.Layout->Slots()[slot], value);
+  }
+}
+
+void QEXFeature::ForgetTarget(const QEXFeature* iTarget) {
+  bool forgot = false;
+  ForEachValue([&](const QEXFeatureLayout::Slot&, QEXFeatureValue& iValue) {
+    if (Target(iValue) != iTarget) return;
+    iValue = std::monostate();
+    forgot = true;
+  });
+  for (StoredBloc& bloc : _blocs)
+    for (QEXFeature*& item : bloc.LinkItems)
+      if (item == iTarget) {
+        item = nullptr;
+        forgot = true;
+      }
+  auto& pointers = const_cast<QEXFeature*>(iTarget)->_pointedBy;
+  std::erase_if(pointers, [&](const auto& iEntry) { return iEntry.first == this; });
+  if (forgot) _changeStamp = Tick();
+}
+
+// ---- QEXISpecAttrAccess
+
+QEXISpecAttrKey* QEXFeature::GetAttrKey(const char* iName) {
+  const Place place = Find(iName ? iName : "");
+  return place.Bloc ? const_cast<QEXISpecAttrKey*>(place.Declared().Key) : nullptr;
+}
+
+bool QEXFeature::HasValue(const QEXISpecAttrKey* iKey) {
+  const Place place = Find(iKey);
+  if (!place.Bloc) return false;
+  return std::any_of(place.Values().begin(), place.Values().end(), [](const QEXFeatureValue& iValue) {
+    return !std::holds_alternative<std::monostate>(iValue);
+  });
+}
+
+int QEXFeature::GetInteger(const QEXISpecAttrKey* iKey, int iPosition) {
+  return ReadAs(Find(iKey), iPosition, 0);
+}
+bool QEXFeature::GetBoolean(const QEXISpecAttrKey* iKey, int iPosition) {
+  return ReadAs(Find(iKey), iPosition, false);
+}
+double QEXFeature::GetDouble(const QEXISpecAttrKey* iKey, int iPosition) {
+  return ReadAs(Find(iKey), iPosition, 0.0);
+}
+QEXUnicodeString QEXFeature::GetString(const QEXISpecAttrKey* iKey, int iPosition) {
+  return ReadAs(Find(iKey), iPosition, QEXUnicodeString());
+}
+HRESULT QEXFeature::SetInteger(const QEXISpecAttrKey* iKey, int iValue, int iPosition) {
+  return Write(FindOfKind(iKey, QEXItemKind::Integer), iPosition, iValue);
+}
+HRESULT QEXFeature::SetBoolean(const QEXISpecAttrKey* iKey, bool iValue, int iPosition) {
+  return Write(FindOfKind(iKey, QEXItemKind::Boolean), iPosition, iValue);
+}
+HRESULT QEXFeature::SetDouble(const QEXISpecAttrKey* iKey, double iValue, int iPosition) {
+  return Write(FindOfKind(iKey, QEXItemKind::Double), iPosition, iValue);
+}
+HRESULT QEXFeature::SetString(const QEXISpecAttrKey* iKey, const QEXUnicodeString& iValue, int iPosition) {
+  return Write(FindOfKind(iKey, QEXItemKind::String), iPosition, iValue);
+}
+
+QEXISpecObject* QEXFeature::GetSpecObject(const QEXISpecAttrKey* iKey, int iPosition) {
+  const QEXFeatureValue* value = Read(Find(iKey), iPosition);
+  QEXFeature* target = value ? Target(*value) : nullptr;
+  if (!target || target->IsRemoved()) return nullptr;
+  target->AddRef();
+  return target;
+}
+
+HRESULT QEXFeature::SetListItem(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iObject, int iPosition) {
+  const Place place = Find(iKey);
+  if (!place.Bloc || !HoldsFeature(place.Declared().Kind)) return E_FAIL;
+  return WriteFeature(place, iPosition, iObject);
+}
+
+HRESULT QEXFeature::InsertListItem(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iObject, int iPosition) {
+  const Place place = Find(iKey);
+  if (!place.Bloc || !place.Declared().IsList || !HoldsFeature(place.Declared().Kind)) return E_FAIL;
+  QEXFeature* target = From(iObject);
+  if (!target) return E_FAIL;
+  auto& values = place.Values();
+  if (iPosition < 1 || iPosition > static_cast<int>(values.size()) + 1) return E_INVALIDARG;
+  values.insert(values.begin() + (iPosition - 1), QEXFeatureValue(target));
+  Attach(place.Declared(), target);
+  Touched(place.Declared());
+  return S_OK;
+}
+
+HRESULT QEXFeature::RemoveListItem(const QEXISpecAttrKey* iKey, int iPosition) {
+  const Place place = Find(iKey);
+  if (!place.Bloc || !place.Declared().IsList) return E_FAIL;
+  auto& values = place.Values();
+  if (iPosition < 1 || iPosition > static_cast<int>(values.size())) return E_INVALIDARG;
+  const QEXFeatureValue removed = values[static_cast<std::size_t>(iPosition - 1)];
+  values.erase(values.begin() + (iPosition - 1));
+  Detach(place.Declared(), removed);
+  Touched(place.Declared());
+  return S_OK;
+}
+
+int QEXFeature::GetListSize(const QEXISpecAttrKey* iKey) {
+  const Place place = Find(iKey);
+  if (!place.Bloc) return 0;
+  if (place.Declared().IsList) return static_cast<int>(place.Values().size());
+  return HasValue(iKey) ? 1 : 0;
+}
+
+HRESULT QEXFeature::UnsetAttribute(const QEXISpecAttrKey* iKey) {
+  const Place place = Find(iKey);
+  if (!place.Bloc) return E_FAIL;
+  const std::vector<QEXFeatureValue> removed = std::exchange(place.Values(), {});
+  for (const QEXFeatureValue& value : removed) Detach(place.Declared(), value);
+  if (!removed.empty()) Touched(place.Declared());
+  return S_OK;
+}
+
+QEXList<QEX_var<QEXISpecAttrKey>> QEXFeature::ListAttributes() {
+  QEXList<QEX_var<QEXISpecAttrKey>> keys;
+  if (IsRemoved()) return keys;
+  for (const StoredBloc& bloc : _blocs)
+    for (const QEXFeatureLayout::Slot& slot : bloc.Layout->Slots())
+      if (Find(slot.Name).Declared().Key == slot.Key) keys.Append(const_cast<QEXISpecAttrKey*>(slot.Key));
+  return keys;
+}
+
+std::unique_ptr<QEXListValQEXBaseUnknown_var> QEXFeature::ListPointingObjects(const QEXIID& iIID, int, int) {
+  std::unique_ptr<QEXListValQEXBaseUnknown_var> found;
+  for (const auto& [source, count] : _pointedBy) {
+    if (source->IsRemoved()) continue;
+    void* answered = nullptr;
+    if (FAILED(source->QueryInterface(iIID, &answered))) continue;
+    if (!found) found = std::make_unique<QEXListValQEXBaseUnknown_var>();
+    found->Append(QEXBaseUnknown_var(static_cast<QEXISpecObject*>(source)));
+    static_cast<QEXISpecObject*>(source)->Release();  // the answer to the query
+  }
+  return found;
+}
+
+// ---- QEXIEarlySpec
+
+HRESULT QEXFeature::AddBloc(const char* iType, const char* iName, int, int, int) {
+  if (IsRemoved() || !iType || !iName) return E_FAIL;
+  if (HasBloc(iName)) return SelectBloc(iName);
+  const QEXFeatureLayout* layout = QEXFindBlocLayout(iType);
+  if (!layout) return E_FAIL;
+  _blocs.push_back(MakeBloc(iName, *layout));
+  _current = static_cast<int>(_blocs.size()) - 1;
+  _changeStamp = Tick();
+  return S_OK;
+}
+
+bool QEXFeature::HasBloc(const char* iName) {
+  if (IsRemoved() || !iName || !*iName) return false;
+  return std::any_of(_blocs.begin(), _blocs.end(),
+                     [&](const StoredBloc& iBloc) { return iBloc.Name == iName; });
+}
+
+HRESULT QEXFeature::SelectBloc(const char* iName) {
+  if (IsRemoved() || !iName || !*iName) return E_FAIL;
+  for (std::size_t i = 0; i < _blocs.size(); ++i)
+    if (_blocs[i].Name == iName) {
+      _current = static_cast<int>(i);
+      return S_OK;
+    }
+  return E_FAIL;
+}
+
+HRESULT QEXFeature::SetSpecItem(QEXBaseUnknown* iObject, int iIndex, int, int) {
+  StoredBloc* bloc = Current();
+  if (!bloc) return E_FAIL;
+  const QEXFeatureLayout::Address address = bloc->Layout->Locate(QEXItemKind::Object, iIndex);
+  return address.Slot < 0 ? E_FAIL : WriteFeature({bloc, address.Slot}, address.Position, iObject);
+}
+
+HRESULT QEXFeature::SetAggregatedItem(QEXBaseUnknown* iObject, int iIndex, int, int) {
+  StoredBloc* bloc = Current();
+  if (!bloc) return E_FAIL;
+  const QEXFeatureLayout::Address address = bloc->Layout->Locate(QEXItemKind::Owned, iIndex);
+  return address.Slot < 0 ? E_FAIL : WriteFeature({bloc, address.Slot}, address.Position, iObject);
+}
+
+template <class Value>
+Value QEXFeature::ReadItem(QEXItemKind iKind, int iIndex, Value iDefault) {
+  StoredBloc* bloc = Current();
+  if (!bloc) return iDefault;
+  const QEXFeatureLayout::Address address = bloc->Layout->Locate(iKind, iIndex);
+  return address.Slot < 0 ? iDefault : ReadAs(Place{bloc, address.Slot}, address.Position, iDefault);
+}
+
+int QEXFeature::GetInteger(int iIndex) {
+  return ReadItem(QEXItemKind::Integer, iIndex, 0);
+}
+bool QEXFeature::GetBoolean(int iIndex) {
+  return ReadItem(QEXItemKind::Boolean, iIndex, false);
+}
+double QEXFeature::GetDouble(int iIndex) {
+  return ReadItem(QEXItemKind::Double, iIndex, 0.0);
+}
+QEXUnicodeString QEXFeature::GetString(int iIndex) {
+  return ReadItem(QEXItemKind::String, iIndex, QEXUnicodeString());
+}
+
+QEXISpecObject* QEXFeature::ReadItemObject(QEXItemKind iKind, int iIndex) {
+  QEXFeature* target = ReadItem<QEXFeature*>(iKind, iIndex, nullptr);
+  if (!target || target->IsRemoved()) return nullptr;
+  target->AddRef();
+  return target;
+}
+
+HRESULT QEXFeature::SetLinkItem(QEXBaseUnknown* iObject, int iPosition, int) {
+  StoredBloc* bloc = Current();
+  if (!bloc || iPosition < 1) return E_FAIL;
+  QEXFeature* target = From(iObject);
+  if (iObject && !target) return E_FAIL;
+  if (bloc->LinkItems.size() < static_cast<std::size_t>(iPosition))
+    bloc->LinkItems.resize(static_cast<std::size_t>(iPosition));
+  QEXFeature*& item = bloc->LinkItems[static_cast<std::size_t>(iPosition - 1)];
+  if (item == target) return S_OK;
+  if (item) item->RemovePointer(this);
+  item = target;
+  if (target) target->AddPointer(this);
+  _changeStamp = Tick();
+  return S_OK;
+}
+
+QEXISpecObject* QEXFeature::GetLinkItem(int iPosition) {
+  StoredBloc* bloc = Current();
+  if (!bloc || iPosition < 1 || static_cast<std::size_t>(iPosition) > bloc->LinkItems.size()) return nullptr;
+  QEXFeature* target = bloc->LinkItems[static_cast<std::size_t>(iPosition - 1)];
+  if (!target || target->IsRemoved()) return nullptr;
+  target->AddRef();
+  return target;
+}
+
+// ---- QEXISpecObject
+
+HRESULT QEXFeature::SetName(const QEXUnicodeString& iName) {
+  if (IsRemoved()) return E_FAIL;
+  if (_name == iName) return S_OK;
+  _name = iName;
+  _changeStamp = Tick();
+  return S_OK;
+}
+
+QEXISpecObject* QEXFeature::GetFather() {
+  if (IsRemoved() || !_father || _father->IsRemoved()) return nullptr;
+  _father->AddRef();
+  return _father;
+}
+
+QEXIContainer* QEXFeature::GetOwningContainer() {
+  if (IsRemoved()) return nullptr;
+  _container->AddRef();
+  return _container;
+}
+
+HRESULT QEXFeature::RemoveComponent(QEXISpecObject* iChild, int) {
+  QEXFeature* child = From(iChild);
+  if (IsRemoved() || !child || child->_father != this) return E_FAIL;
+  RemoveThroughLifeCycle(*child, 0);
+  return S_OK;
+}
+
+HRESULT QEXFeature::AddAttribute(const char* iName, QEXAttrKind iKind, QEXAttrKind iListKind) {
+  if (IsRemoved() || !iName || !*iName || !_addedLayout) return E_FAIL;
+  const bool isList = iKind == QEXAttrKind::List;
+  const QEXAttrKind element = isList ? iListKind : iKind;
+  static constexpr std::pair<QEXAttrKind, QEXItemKind> kKinds[] = {
+      {QEXAttrKind::Boolean, QEXItemKind::Boolean}, {QEXAttrKind::Integer, QEXItemKind::Integer},
+      {QEXAttrKind::Double, QEXItemKind::Double},   {QEXAttrKind::String, QEXItemKind::String},
+      {QEXAttrKind::Link, QEXItemKind::Object},     {QEXAttrKind::Component, QEXItemKind::Owned}};
+  const auto kind = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                 [&](const auto& iEntry) { return iEntry.first == element; });
+  if (kind == std::end(kKinds)) return E_INVALIDARG;
+  if (const Place existing = Find(iName); existing.Bloc)
+    return existing.Declared().Kind == kind->second && existing.Declared().IsList == isList ? S_FALSE
+                                                                                            : E_FAIL;
+  _addedLayout->Add(kind->second, iName, isList);
+  return S_OK;
+}
+
+std::vector<QEXFeature*> QEXFeature::Inputs() {
+  std::vector<QEXFeature*> inputs;
+  ForEachValue([&](const QEXFeatureLayout::Slot&, const QEXFeatureValue& iValue) {
+    QEXFeature* target = Target(iValue);
+    if (target && !target->IsRemoved() && std::find(inputs.begin(), inputs.end(), target) == inputs.end())
+      inputs.push_back(target);
+  });
+  return inputs;
+}
+
+bool QEXFeature::IsUpToDate() {
+  if (IsRemoved() || _forcedOutOfDate || _builtStamp < _changeStamp) return false;
+  const auto inputs = Inputs();
+  return std::none_of(inputs.begin(), inputs.end(),
+                      [&](QEXFeature* iInput) { return iInput->_changeStamp > _builtStamp; });
+}
+
+void QEXFeature::SetUpToDateState(bool iUpToDate) {
+  _forcedOutOfDate = !iUpToDate;
+  if (iUpToDate) _builtStamp = Tick();
+}
+
+HRESULT QEXFeature::Update() {
+  return QEXGuarded("feature update", [&] { RunUpdate(QEXBaseUnknown_var()); });
+}
+
+void QEXFeature::RunUpdate(const QEXBaseUnknown_var&) {
+  if (IsRemoved()) throw QEXError("a removed feature cannot be updated");
+  if (_updating) return;  // a cycle closes here
+  QEX_var<QEXISpecObject> keepAlive(static_cast<QEXISpecObject*>(this));
+  _updating = true;
+  struct EndOfUpdate {
+    bool& Flag;
+    ~EndOfUpdate() { Flag = false; }
+  } endOfUpdate{_updating};
+  for (QEXFeature* input : Inputs()) input->RunUpdate(QEXBaseUnknown_var());
+  if (IsUpToDate()) return;
+  if (QEX_var<QEXIBuild> build(static_cast<QEXISpecObject*>(this)); build && FAILED(build->Build()))
+    throw QEXError("the build of " + _name.ConvertToChar() + " failed");
+  _forcedOutOfDate = false;
+  _builtStamp = Tick();
+}
+
+// ---- QEXIProperty
+
+bool QEXFeature::HasProperty(const char* iName) {
+  return iName && _properties.contains(iName);
+}
+
+template <class Value>
+HRESULT QEXFeature::ReadProperty(const char* iName, Value& oValue) {
+  if (IsRemoved() || !iName) return E_FAIL;
+  const auto found = _properties.find(iName);
+  if (found == _properties.end()) return E_FAIL;
+  const Value* value = std::get_if<Value>(&found->second);
+  if (!value) return E_FAIL;
+  oValue = *value;
+  return S_OK;
+}
+
+HRESULT QEXFeature::WriteProperty(const char* iName, Property iValue) {
+  if (IsRemoved() || !iName || !*iName) return E_FAIL;
+  _properties.insert_or_assign(iName, std::move(iValue));
+  return S_OK;
+}
+
+// ---- removal
+
+void QEXFeature::RemoveFromModel(bool iClosing) {
+  if (IsRemoved() || _removing) return;
+  QEX_var<QEXISpecObject> keepAlive(static_cast<QEXISpecObject*>(this));
+  _removing = true;
+  if (QEXOsmEarlyEmulator* hooks = QEXOsmEarlyEmulator::Find(GetType())) hooks->OnRemove(this, iClosing);
+  // What it owns goes with it.
+  std::vector<QEXFeature*> children;
+  ForEachValue([&](const QEXFeatureLayout::Slot& iSlot, const QEXFeatureValue& iValue) {
+    QEXFeature* child = Target(iValue);
+    if (iSlot.Kind == QEXItemKind::Owned && child && child->_father == this) children.push_back(child);
+  });
+  for (QEXFeature* child : children) RemoveThroughLifeCycle(*child, iClosing ? 1 : 0);
+  Close();
+  _container->Forget(this);
+}
+
+void QEXFeature::Close() {
+  // Links to this feature leave holes; its own links leave the index of their targets.
+  const auto sources = _pointedBy;
+  for (const auto& [source, count] : sources) source->ForgetTarget(this);
+  ForEachValue([&](const QEXFeatureLayout::Slot&, QEXFeatureValue& iValue) {
+    if (QEXFeature* target = Target(iValue))
+      std::erase_if(target->_pointedBy, [&](const auto& iEntry) { return iEntry.first == this; });
+    iValue = std::monostate();
+  });
+  for (StoredBloc& bloc : _blocs)
+    for (QEXFeature*& item : bloc.LinkItems)
+      if (item)
+        std::erase_if(std::exchange(item, nullptr)->_pointedBy,
+                      [&](const auto& iEntry) { return iEntry.first == this; });
+  if (_father) std::exchange(_father, nullptr)->ForgetTarget(this);
+  MarkRemoved();
+}

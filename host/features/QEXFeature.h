@@ -1,0 +1,193 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "QEXFeatureLayout.h"
+#include "features/QEXIEarlySpec.h"
+#include "features/QEXIProperty.h"
+#include "features/QEXISpecAttrAccess.h"
+#include "features/QEXISpecObject.h"
+#include "runtime/QEXObject.h"
+
+class QEXFeature;
+class QEXFeatureContainer;
+
+// A feature type of the catalog: its late type and the layout of the attributes it declares itself.
+struct QEXFeatureType {
+  const QEXLateType* LateType;
+  QEXFeatureLayout Attributes;
+  bool AcceptsAddedAttributes;
+};
+
+// A stored value. Links hold their target without owning it; the modeler's inverse index empties them
+// when the target goes.
+using QEXFeatureValue = std::variant<std::monostate, bool, int, double, QEXUnicodeString, QEXFeature*>;
+
+// A feature: typed data blocs and named attributes over one storage, links indexed both ways, owned
+// children, properties and build state.
+class QEXFeature final
+    : public QEXObjectWith<QEXISpecObject, QEXISpecAttrAccess, QEXIEarlySpec, QEXIProperty> {
+ public:
+  QEXFeature(const QEXFeatureType& iType, QEXFeatureContainer& iContainer, QEXUnicodeString iName);
+
+  // The modeler's feature behind an interface pointer; null for anything else or a removed feature.
+  static QEXFeature* From(QEXBaseUnknown* iObject);
+
+  // QEXISpecObject
+  QEXUnicodeString GetName() override { return _name; }
+  HRESULT SetName(const QEXUnicodeString& iName) override;
+  const QEXString& GetType() override { return _type->LateType->Name(); }
+  QEXISpecObject* GetFather() override;
+  QEXIContainer* GetOwningContainer() override;
+  HRESULT RemoveComponent(QEXISpecObject* iChild, int iReserved) override;
+  bool IsEqual(QEXBaseUnknown* iOther) override {
+    return QEXComCmp(static_cast<QEXISpecObject*>(this), iOther);
+  }
+  HRESULT AddAttribute(const char* iName, QEXAttrKind iKind, QEXAttrKind iListKind) override;
+  bool IsUpToDate() override;
+  void SetUpToDateState(bool iUpToDate) override;
+  HRESULT Update() override;
+  void RunUpdate(const QEXBaseUnknown_var& iReserved) override;
+  std::int64_t GetChangeStamp() override { return _changeStamp; }
+  std::int64_t GetTimeStamp() override { return _builtStamp; }
+
+  // QEXISpecAttrAccess
+  QEXISpecAttrKey* GetAttrKey(const char* iName) override;
+  bool HasAttribute(const char* iName) override { return Find(iName).Bloc != nullptr; }
+  bool IsValuated(const QEXISpecAttrKey* iKey) override { return Find(iKey).Bloc != nullptr; }
+  bool HasValue(const QEXISpecAttrKey* iKey) override;
+  int GetInteger(const QEXISpecAttrKey* iKey, int iPosition) override;
+  HRESULT SetInteger(const QEXISpecAttrKey* iKey, int iValue, int iPosition) override;
+  bool GetBoolean(const QEXISpecAttrKey* iKey, int iPosition) override;
+  HRESULT SetBoolean(const QEXISpecAttrKey* iKey, bool iValue, int iPosition) override;
+  double GetDouble(const QEXISpecAttrKey* iKey, int iPosition) override;
+  HRESULT SetDouble(const QEXISpecAttrKey* iKey, double iValue, int iPosition) override;
+  QEXUnicodeString GetString(const QEXISpecAttrKey* iKey, int iPosition) override;
+  HRESULT SetString(const QEXISpecAttrKey* iKey, const QEXUnicodeString& iValue, int iPosition) override;
+  QEXISpecObject* GetSpecObject(const QEXISpecAttrKey* iKey, int iPosition) override;
+  HRESULT SetListItem(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iObject, int iPosition) override;
+  HRESULT InsertListItem(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iObject, int iPosition) override;
+  HRESULT RemoveListItem(const QEXISpecAttrKey* iKey, int iPosition) override;
+  int GetListSize(const QEXISpecAttrKey* iKey) override;
+  HRESULT UnsetAttribute(const QEXISpecAttrKey* iKey) override;
+  QEXList<QEX_var<QEXISpecAttrKey>> ListAttributes() override;
+  std::unique_ptr<QEXListValQEXBaseUnknown_var> ListPointingObjects(const QEXIID& iIID, int, int) override;
+
+  // QEXIEarlySpec
+  HRESULT AddBloc(const char* iType, const char* iName, int, int, int) override;
+  bool HasBloc(const char* iName) override;
+  HRESULT SelectBloc(const char* iName) override;
+  int GetItemCount() override { return CurrentListSize(QEXItemKind::Object); }
+  int GetAggregatedItemCount() override { return CurrentListSize(QEXItemKind::Owned); }
+  HRESULT SetInteger(int iValue, int iIndex) override {
+    return WriteItem(QEXItemKind::Integer, iIndex, iValue);
+  }
+  HRESULT SetBoolean(bool iValue, int iIndex) override {
+    return WriteItem(QEXItemKind::Boolean, iIndex, iValue);
+  }
+  HRESULT SetDouble(double iValue, int iIndex) override {
+    return WriteItem(QEXItemKind::Double, iIndex, iValue);
+  }
+  HRESULT SetString(const QEXUnicodeString& iValue, int iIndex) override {
+    return WriteItem(QEXItemKind::String, iIndex, iValue);
+  }
+  HRESULT SetSpecItem(QEXBaseUnknown* iObject, int iIndex, int, int) override;
+  HRESULT SetAggregatedItem(QEXBaseUnknown* iObject, int iIndex, int, int) override;
+  int GetInteger(int iIndex) override;
+  bool GetBoolean(int iIndex) override;
+  double GetDouble(int iIndex) override;
+  QEXUnicodeString GetString(int iIndex) override;
+  QEXISpecObject* GetSpecItem(int iIndex) override { return ReadItemObject(QEXItemKind::Object, iIndex); }
+  QEXISpecObject* GetAggregatedItem(int iIndex) override {
+    return ReadItemObject(QEXItemKind::Owned, iIndex);
+  }
+  HRESULT SetLinkItem(QEXBaseUnknown* iObject, int iPosition, int) override;
+  QEXISpecObject* GetLinkItem(int iPosition) override;
+
+  // QEXIProperty
+  bool HasProperty(const char* iName) override;
+  HRESULT GetProperty(const char* iName, int& oValue) override { return ReadProperty(iName, oValue); }
+  HRESULT SetProperty(const char* iName, int iValue) override { return WriteProperty(iName, iValue); }
+  HRESULT GetProperty(const char* iName, double& oValue) override { return ReadProperty(iName, oValue); }
+  HRESULT SetProperty(const char* iName, double iValue) override { return WriteProperty(iName, iValue); }
+  HRESULT GetProperty(const char* iName, QEXUnicodeString& oValue) override {
+    return ReadProperty(iName, oValue);
+  }
+  HRESULT SetProperty(const char* iName, const QEXUnicodeString& iValue) override {
+    return WriteProperty(iName, iValue);
+  }
+
+  // The modeler's removal: hook, owned children, links both ways, then the container lets it go.
+  void RemoveFromModel(bool iClosing);
+  // Closing: every link emptied without hooks; the container releases the feature afterwards.
+  void Close();
+
+ private:
+  struct StoredBloc {
+    std::string Name;
+    const QEXFeatureLayout* Layout;
+    std::vector<std::vector<QEXFeatureValue>> Values;  // one vector a slot; a scalar holds at most one
+    std::vector<QEXFeature*> LinkItems;
+  };
+  struct Place {
+    StoredBloc* Bloc = nullptr;
+    int Slot = -1;
+    const QEXFeatureLayout::Slot& Declared() const {
+      return Bloc->Layout->Slots()[static_cast<std::size_t>(Slot)];
+    }
+    std::vector<QEXFeatureValue>& Values() const { return Bloc->Values[static_cast<std::size_t>(Slot)]; }
+  };
+  using Property = std::variant<int, double, QEXUnicodeString>;
+
+  ~QEXFeature() override;
+  StoredBloc MakeBloc(std::string iName, const QEXFeatureLayout& iLayout);
+  Place Find(std::string_view iName);
+  Place Find(const QEXISpecAttrKey* iKey) { return iKey ? Find(iKey->GetName()) : Place{}; }
+  Place FindOfKind(const QEXISpecAttrKey* iKey, QEXItemKind iKind);
+  StoredBloc* Current();
+  int CurrentListSize(QEXItemKind iKind);
+  const QEXFeatureValue* Read(Place iPlace, int iPosition);
+  HRESULT Write(Place iPlace, int iPosition, QEXFeatureValue iValue);
+  HRESULT WriteItem(QEXItemKind iKind, int iIndex, QEXFeatureValue iValue);
+  HRESULT WriteFeature(Place iPlace, int iPosition, QEXBaseUnknown* iObject);
+  QEXISpecObject* ReadItemObject(QEXItemKind iKind, int iIndex);
+  template <class Value>
+  Value ReadAs(Place iPlace, int iPosition, Value iDefault);
+  template <class Value>
+  Value ReadItem(QEXItemKind iKind, int iIndex, Value iDefault);
+  // Bookkeeping of one stored value entering or leaving a slot.
+  void Attach(const QEXFeatureLayout::Slot& iSlot, const QEXFeatureValue& iValue);
+  void Detach(const QEXFeatureLayout::Slot& iSlot, const QEXFeatureValue& iValue);
+  void Touched(const QEXFeatureLayout::Slot& iSlot);
+  void AddPointer(QEXFeature* iSource);
+  void RemovePointer(QEXFeature* iSource);
+  // Empties every value of this feature that designates the target.
+  void ForgetTarget(const QEXFeature* iTarget);
+  std::vector<QEXFeature*> Inputs();
+  template <class Visit>
+  void ForEachValue(Visit&& iVisit);
+  template <class Value>
+  HRESULT ReadProperty(const char* iName, Value& oValue);
+  HRESULT WriteProperty(const char* iName, Property iValue);
+
+  const QEXFeatureType* _type;
+  QEXFeatureContainer* _container;
+  QEXFeature* _father = nullptr;
+  QEXUnicodeString _name;
+  std::vector<StoredBloc> _blocs;  // the type's own attributes first, then blocs in the order added
+  std::unique_ptr<QEXFeatureLayout> _addedLayout;
+  int _current = -1;
+  std::vector<std::pair<QEXFeature*, int>>
+      _pointedBy;  // sources in the order they first pointed, with counts
+  std::map<std::string, Property, std::less<>> _properties;
+  std::int64_t _changeStamp;
+  std::int64_t _builtStamp = 0;
+  bool _forcedOutOfDate = false;
+  bool _updating = false;
+  bool _removing = false;
+};

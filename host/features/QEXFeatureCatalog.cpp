@@ -1,0 +1,74 @@
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "QEXFeatureCatalogRegistry.h"
+#include "features/QEXOsmEarlyEmulator.h"
+
+namespace {
+// Every feature type is also of these kinds, so that a registration on them serves all features.
+constexpr std::string_view kEarlySpecRoot = "QEXEarlySpecAttr";
+constexpr std::string_view kFeatureRoot = "QEXFeature";
+
+struct Catalog {
+  std::map<std::string, std::unique_ptr<QEXFeatureLayout>, std::less<>> BlocTypes;
+  std::map<std::string, std::unique_ptr<QEXFeatureType>, std::less<>> FeatureTypes;
+  std::map<std::string, QEXOsmEarlyEmulator*, std::less<>> Emulators;
+};
+Catalog& TheCatalog() {
+  static Catalog catalog;
+  return catalog;
+}
+
+void Declare(const QEXFeatureTypeDecl& iDecl, bool iStartUp) {
+  std::vector<std::string_view> supers(iDecl.SuperTypes.begin(), iDecl.SuperTypes.end());
+  if (!iStartUp) supers.push_back(kEarlySpecRoot);
+  supers.push_back(kFeatureRoot);
+  const QEXLateType& lateType = QEXLateType::Declare(iDecl.LateType, supers);
+  TheCatalog().FeatureTypes.insert_or_assign(
+      std::string(iDecl.LateType),
+      std::make_unique<QEXFeatureType>(
+          QEXFeatureType{&lateType, QEXFeatureLayout(iDecl.LateType, iDecl.Attributes), iStartUp}));
+}
+}  // namespace
+
+void QEXFeatureCatalog::DeclareBlocType(const QEXBlocTypeDecl& iDecl) {
+  TheCatalog().BlocTypes.insert_or_assign(std::string(iDecl.Type),
+                                          std::make_unique<QEXFeatureLayout>(iDecl.Type, iDecl.Items));
+}
+void QEXFeatureCatalog::DeclareFeatureType(const QEXFeatureTypeDecl& iDecl) {
+  Declare(iDecl, false);
+}
+void QEXFeatureCatalog::DeclareStartUp(const QEXFeatureTypeDecl& iDecl) {
+  Declare(iDecl, true);
+}
+bool QEXFeatureCatalog::KnowsBlocType(std::string_view iType) {
+  return QEXFindBlocLayout(iType) != nullptr;
+}
+bool QEXFeatureCatalog::KnowsFeatureType(std::string_view iLateType) {
+  return QEXFindFeatureType(iLateType) != nullptr;
+}
+
+const QEXFeatureType* QEXFindFeatureType(std::string_view iLateType) {
+  const auto& types = TheCatalog().FeatureTypes;
+  const auto found = types.find(iLateType);
+  return found == types.end() ? nullptr : found->second.get();
+}
+
+const QEXFeatureLayout* QEXFindBlocLayout(std::string_view iType) {
+  const auto& types = TheCatalog().BlocTypes;
+  const auto found = types.find(iType);
+  return found == types.end() ? nullptr : found->second.get();
+}
+
+bool QEXOsmEarlyEmulator::Register(std::string_view iLateType, QEXOsmEarlyEmulator* iEmulator) {
+  TheCatalog().Emulators.insert_or_assign(std::string(iLateType), iEmulator);
+  return true;
+}
+
+QEXOsmEarlyEmulator* QEXOsmEarlyEmulator::Find(std::string_view iLateType) {
+  const auto& emulators = TheCatalog().Emulators;
+  const auto found = emulators.find(iLateType);
+  return found == emulators.end() ? nullptr : found->second;
+}

@@ -1,0 +1,122 @@
+#include "QEXFeatureLayout.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <tuple>
+
+#include "runtime/QEXObject.h"
+
+namespace {
+// Keys are immortal values: counting their references would only cost.
+class QEXAttrKey final : public QEXISpecAttrKey {
+ public:
+  QEXAttrKey(std::string iName, QEXAttrKind iKind, QEXAttrKind iListKind)
+      : _name(std::move(iName)), _kind(iKind), _listKind(iListKind) {}
+
+  HRESULT QueryInterface(const QEXIID& iIID, void** oInterface) override {
+    if (!oInterface) return E_INVALIDARG;
+    const bool known =
+        iIID == QEXISpecAttrKey::kIID || iIID == QEXBaseUnknown::kIID || iIID == IUnknown::kIID;
+    *oInterface = known ? this : nullptr;
+    return known ? S_OK : E_NOINTERFACE;
+  }
+  ULONG AddRef() override { return 1; }
+  ULONG Release() override { return 1; }
+  const QEXMetaClass& GetMetaObject() const override { return QEXMetaClass::Of<QEXAttrKey>(); }
+  bool IsA(std::string_view iName) const override { return iName == "QEXAttrKey"; }
+  bool IsAKindOf(std::string_view iName) const override { return IsA(iName); }
+  QEXObject* GetImpl() const override { return nullptr; }
+
+  const QEXString& GetName() const override { return _name; }
+  QEXAttrKind GetType() const override { return _kind; }
+  QEXAttrKind GetListType() const override { return _listKind; }
+
+ private:
+  std::string _name;
+  QEXAttrKind _kind;
+  QEXAttrKind _listKind;
+};
+}  // namespace
+
+QEXAttrKind QEXAttrKindOf(QEXItemKind iKind) {
+  switch (iKind) {
+    case QEXItemKind::Integer:
+      return QEXAttrKind::Integer;
+    case QEXItemKind::Boolean:
+      return QEXAttrKind::Boolean;
+    case QEXItemKind::Double:
+      return QEXAttrKind::Double;
+    case QEXItemKind::String:
+      return QEXAttrKind::String;
+    case QEXItemKind::Object:
+      return QEXAttrKind::Link;
+    case QEXItemKind::Owned:
+      return QEXAttrKind::Component;
+  }
+  return QEXAttrKind::None;
+}
+
+const QEXISpecAttrKey* QEXInternKey(std::string_view iName, QEXAttrKind iKind, QEXAttrKind iListKind) {
+  static std::map<std::tuple<std::string, QEXAttrKind, QEXAttrKind>, QEXAttrKey*, std::less<>> keys;
+  static std::deque<QEXAttrKey> storage;
+  auto found = keys.find(std::tuple{std::string(iName), iKind, iListKind});
+  if (found != keys.end()) return found->second;
+  QEXAttrKey& key = storage.emplace_back(std::string(iName), iKind, iListKind);
+  keys.emplace(std::tuple{std::string(iName), iKind, iListKind}, &key);
+  return &key;
+}
+
+QEXFeatureLayout::QEXFeatureLayout(std::string_view iType, std::span<const QEXItemDecl> iItems)
+    : _type(iType) {
+  for (const QEXItemDecl& item : iItems) {
+    const int slot = Add(item.Kind, item.Name, item.IsList);
+    KindIndex& kind = _kinds[static_cast<int>(item.Kind)];
+    if (item.ByNameOnly) {
+      // Reachable by name only: take the slot back out of the index.
+      if (item.IsList)
+        kind.List = -1;
+      else
+        kind.Scalars.pop_back();
+    }
+    (void)slot;
+  }
+}
+
+int QEXFeatureLayout::Add(QEXItemKind iKind, std::string_view iName, bool iIsList) {
+  const int slot = static_cast<int>(_slots.size());
+  const QEXAttrKind element = QEXAttrKindOf(iKind);
+  const QEXISpecAttrKey* key = iIsList ? QEXInternKey(iName, QEXAttrKind::List, element)
+                                       : QEXInternKey(iName, element, QEXAttrKind::None);
+  _slots.push_back({iKind, std::string(iName), iIsList, key});
+  // Of two declarations of one name the first holds it.
+  const auto place =
+      std::lower_bound(_byName.begin(), _byName.end(), iName,
+                       [](const auto& iEntry, std::string_view iWanted) { return iEntry.first < iWanted; });
+  if (place == _byName.end() || place->first != iName) _byName.insert(place, {std::string(iName), slot});
+  KindIndex& kind = _kinds[static_cast<int>(iKind)];
+  if (iIsList) {
+    if (kind.List < 0) kind.List = slot;
+  } else {
+    kind.Scalars.push_back(slot);
+  }
+  return slot;
+}
+
+int QEXFeatureLayout::Find(std::string_view iName) const {
+  const auto found =
+      std::lower_bound(_byName.begin(), _byName.end(), iName,
+                       [](const auto& iEntry, std::string_view iWanted) { return iEntry.first < iWanted; });
+  return found == _byName.end() || found->first != iName ? -1 : found->second;
+}
+
+QEXFeatureLayout::Address QEXFeatureLayout::Locate(QEXItemKind iKind, int iIndex) const {
+  const KindIndex& kind = _kinds[static_cast<int>(iKind)];
+  const int scalars = static_cast<int>(kind.Scalars.size());
+  if (iIndex < 0) return {};
+  if (iIndex == 0)
+    return scalars > 0 ? Address{kind.Scalars[0], 0} : Address{kind.List, kind.List < 0 ? 0 : 1};
+  if (iIndex <= scalars) return {kind.Scalars[static_cast<std::size_t>(iIndex - 1)], 0};
+  if (kind.List < 0) return {};
+  return {kind.List, iIndex - scalars};
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "features/QEXFeatureCatalog.h"
+#include "features/QEXISpecAttrKey.h"
+
+// The shared layout of a bloc type or of a feature type's own attributes: slots in declaration order,
+// their kinds and indexes, and the lookup of a slot by name.
+class QEXFeatureLayout {
+ public:
+  struct Slot {
+    QEXItemKind Kind;
+    std::string Name;
+    bool IsList;
+    const QEXISpecAttrKey* Key;  // interned: kind and list kind of the attribute
+  };
+
+  QEXFeatureLayout(std::string_view iType, std::span<const QEXItemDecl> iItems);
+
+  const std::string& Type() const { return _type; }
+  const std::vector<Slot>& Slots() const { return _slots; }
+  // The slot of a name; -1 when the layout does not declare it.
+  int Find(std::string_view iName) const;
+  // The slot and list position addressed by an item index of a kind (0 is the first scalar); slot -1
+  // when the layout has no such item. Position 0 for a scalar, from 1 in the list.
+  struct Address {
+    int Slot = -1;
+    int Position = 0;
+  };
+  Address Locate(QEXItemKind iKind, int iIndex) const;
+  // The list slot of a kind, -1 without one.
+  int ListSlot(QEXItemKind iKind) const { return _kinds[static_cast<int>(iKind)].List; }
+  // Adds a slot (features that accept added attributes); answers its index.
+  int Add(QEXItemKind iKind, std::string_view iName, bool iIsList);
+
+ private:
+  struct KindIndex {
+    std::vector<int> Scalars;
+    int List = -1;
+  };
+  std::string _type;
+  std::vector<Slot> _slots;
+  std::vector<std::pair<std::string, int>> _byName;  // sorted by name, looked up without allocating
+  std::array<KindIndex, kItemKindCount> _kinds;
+};
+
+// The attribute kind reported for a slot.
+QEXAttrKind QEXAttrKindOf(QEXItemKind iKind);
+// The one key object of a name with its kinds; keys live for the whole run and are not counted.
+const QEXISpecAttrKey* QEXInternKey(std::string_view iName, QEXAttrKind iKind, QEXAttrKind iListKind);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "features/QEXFeatureTypes.h"
+#include "runtime/QEXExport.h"
+
+// One named item of a bloc layout or of a feature type. Items of one kind are indexed from 1 in
+// declaration order: scalars first, then at most one list; by-name-only items take no index.
+struct QEXItemDecl {
+  QEXItemKind Kind;
+  std::string_view Name;
+  bool IsList = false;
+  bool ByNameOnly = false;
+};
+
+// A bloc type: the layout shared by every bloc of that type.
+struct QEXBlocTypeDecl {
+  std::string_view Type;
+  std::span<const QEXItemDecl> Items;
+};
+
+// A feature type: its late type, its super-types, and the attributes every feature of it declares.
+struct QEXFeatureTypeDecl {
+  std::string_view LateType;
+  std::span<const std::string_view> SuperTypes;
+  std::span<const QEXItemDecl> Attributes;
+};
+
+// The feature catalogs of the modeler: the reference host fills them from its tables at load; an
+// application may add its own types.
+class QEX_HOST_API QEXFeatureCatalog {
+ public:
+  static void DeclareBlocType(const QEXBlocTypeDecl& iDecl);
+  static void DeclareFeatureType(const QEXFeatureTypeDecl& iDecl);
+  // A start-up: a feature type without blocs whose features accept added attributes.
+  static void DeclareStartUp(const QEXFeatureTypeDecl& iDecl);
+  static bool KnowsBlocType(std::string_view iType);
+  static bool KnowsFeatureType(std::string_view iLateType);
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "runtime/QEXList.h"
+#include "runtime/QEX_var.h"
+
+class QEXISpecObject;
+
+// A container of features. It owns them: a feature lives until it is removed or the container closes.
+class QEXIContainer : public QEXBaseUnknown {
+  QEX_INTERFACE(QEXIContainer, "7C3E2A10-9B41-4D8E-A5F2-6E1B0C9D3A05");
+
+  // The container's own kind, such as "QEXPrtCont" or "QEXTTRSCont".
+  virtual const char* ClassName() = 0;
+  // A new feature of a late type that the catalog declares, with that internal name; its type's
+  // creation hook has run when this returns. The caller releases it.
+  virtual HRESULT CreateFeature(const char* iLateType, const QEXUnicodeString& iName,
+                                QEXISpecObject** oFeature) = 0;
+  // A new feature from a catalog start-up (a type without blocs, which accepts added attributes).
+  virtual HRESULT InstantiateStartUp(const char* iStartUp, const QEXUnicodeString& iName,
+                                     QEXISpecObject** oFeature) = 0;
+  // Appends the live members that answer the interface of that name, in creation order.
+  virtual HRESULT ListMembersOfType(const char* iInterfaceName, QEXListValQEXBaseUnknown_var& ioMembers) = 0;
+};
+QEX_IID(QEXIContainer);
+using QEXIContainer_var = QEX_var<QEXIContainer>;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "runtime/QEXExport.h"
+
+class QEXISpecObject;
+class QEXBaseUnknown;
+
+// The creation and removal hooks of a feature type, registered once for its late type.
+class QEX_HOST_API QEXOsmEarlyEmulator {
+ public:
+  virtual ~QEXOsmEarlyEmulator() = default;
+  // Runs inside the creation of a feature of the type, before the creator gets it.
+  virtual void AfterCreation(QEXISpecObject* iFeature, QEXBaseUnknown* iReserved) {}
+  // Runs when a feature of the type is removed, its father still reachable; iClosing is true when the
+  // whole document closes. Answers true.
+  virtual bool OnRemove(QEXISpecObject* iFeature, bool iClosing) { return true; }
+
+  // The hooks of a late type (one per type; a later registration replaces it). The emulator lives
+  // until the end of the run.
+  static bool Register(std::string_view iLateType, QEXOsmEarlyEmulator* iEmulator);
+  static QEXOsmEarlyEmulator* Find(std::string_view iLateType);
+};

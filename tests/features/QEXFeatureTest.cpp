@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "QEXTestFixture.h"
+#include "features/LifeCycleObject.h"
+#include "features/QEXFeatureCatalog.h"
+#include "features/QEXFeatureContainer.h"
+#include "features/QEXIEarlySpec.h"
+#include "features/QEXISpecAttrAccess.h"
+#include "features/QEXISpecObject.h"
+#include "runtime/QEXLibrary.h"
+
+namespace {
+using features = QEXTestFixture;
+
+// A bloc with each kind of item: scalars, then one open list; one item reachable by name only.
+constexpr QEXItemDecl kTestBlocItems[] = {{QEXItemKind::Integer, "Count"},
+                                          {QEXItemKind::Integer, "Codes", true},
+                                          {QEXItemKind::Boolean, "Flag"},
+                                          {QEXItemKind::String, "Text"},
+                                          {QEXItemKind::Double, "Length"},
+                                          {QEXItemKind::Object, "Active"},
+                                          {QEXItemKind::Object, "Members", true},
+                                          {QEXItemKind::Owned, "Parameters", true},
+                                          {QEXItemKind::Boolean, "Hidden", false, true}};
+constexpr QEXItemDecl kInputItems[] = {{QEXItemKind::Object, "Inputs", true}};
+
+const std::vector<std::string>& Built() {
+  static const std::vector<std::string>* built = [] {
+    std::string error;
+    EXPECT_EQ(QEXLoadLibrary("QEXTestPlugin", &error), S_OK) << error;
+    using Reader = const std::vector<std::string>* (*)();
+    return reinterpret_cast<Reader>(QEXLibrarySymbol("QEXTestPlugin", "QEXTestBuiltFeatures"))();
+  }();
+  return *built;
+}
+
+struct Catalog {
+  Catalog() {
+    QEXFeatureCatalog::DeclareBlocType({"TestBlocData", kTestBlocItems});
+    QEXFeatureCatalog::DeclareFeatureType({"TestFeatureType", {}, {}});
+    QEXFeatureCatalog::DeclareFeatureType({"TestBuilt", {}, kInputItems});
+  }
+};
+
+class Document {
+ public:
+  Document() : _container(QEXCreateFeatureContainer("TestCont")) { static Catalog catalog; }
+  ~Document() {
+    _container->Close();
+    _container->Release();
+  }
+  QEXISpecObject_var Create(const char* iType, const char* iName = "f") {
+    QEXISpecObject_var feature;
+    EXPECT_EQ(_container->CreateFeature(iType, iName, feature.Out()), S_OK);
+    return feature;
+  }
+
+ private:
+  QEXFeatureContainer* _container;
+};
+
+TEST_F(features, ItemsWrittenByIndexReadByNameAndTheReverse) {
+  Document document;
+  QEXISpecObject_var feature = document.Create("TestFeatureType");
+  QEXISpecObject_var member = document.Create("TestFeatureType", "member");
+  QEX_var<QEXIEarlySpec> blocs(feature);
+  QEX_var<QEXISpecAttrAccess> access(feature);
+  ASSERT_EQ(blocs->AddBloc("TestBlocData", "TestBloc", 1024, 1, 1), S_OK);
+  EXPECT_EQ(blocs->AddBloc("NoSuchType", "Other", 1, 0, 1), E_FAIL);
+
+  EXPECT_FALSE(access->HasValue(access->GetAttrKey("Count")));
+  EXPECT_TRUE(access->IsValuated(access->GetAttrKey("Count"))) << "declared before a first value";
+  ASSERT_EQ(blocs->SelectBloc("TestBloc"), S_OK);
+  blocs->SetInteger(7, 1);     // the scalar
+  blocs->SetInteger(11, 2);    // the list starts after the scalars
+  blocs->SetInteger(13, 4);    // growing the list leaves a hole at 3
+  blocs->SetBoolean(true, 0);  // index 0 is the first scalar
+  blocs->SetString("A-B", 1);
+  blocs->SetDouble(0.0001, 1);
+  blocs->SetSpecItem(member.Get(), 2, 0, 0);
+  EXPECT_EQ(blocs->GetItemCount(), 1) << "the item count covers the list only";
+
+  EXPECT_EQ(access->GetInteger(access->GetAttrKey("Count")), 7);
+  EXPECT_EQ(access->GetListSize(access->GetAttrKey("Codes")), 3);
+  EXPECT_EQ(access->GetInteger(access->GetAttrKey("Codes"), 1), 11);
+  EXPECT_EQ(access->GetInteger(access->GetAttrKey("Codes"), 2), 0);
+  EXPECT_EQ(access->GetInteger(access->GetAttrKey("Codes"), 3), 13);
+  EXPECT_TRUE(access->GetBoolean(access->GetAttrKey("Flag")));
+  EXPECT_EQ(access->GetString(access->GetAttrKey("Text")).ConvertToChar(), "A-B");
+  EXPECT_EQ(access->GetDouble(access->GetAttrKey("Length")), 0.0001);
+  QEXISpecObject_var read =
+      QEXISpecObject_var::Adopt(access->GetSpecObject(access->GetAttrKey("Members"), 1));
+  EXPECT_TRUE(read == member);
+
+  // The reverse: by name, read back by index.
+  access->SetInteger(access->GetAttrKey("Count"), 21);
+  access->SetInteger(access->GetAttrKey("Codes"), 5);  // position 0 appends
+  access->SetBoolean(access->GetAttrKey("Hidden"), true);
+  blocs->SelectBloc("TestBloc");
+  EXPECT_EQ(blocs->GetInteger(1), 21);
+  EXPECT_EQ(blocs->GetInteger(5), 5);
+  EXPECT_TRUE(access->GetBoolean(access->GetAttrKey("Hidden"))) << "by name only";
+  EXPECT_FALSE(blocs->GetBoolean(2)) << "a by-name-only item takes no index";
+  EXPECT_EQ(access->SetInteger(access->GetAttrKey("Text"), 3), E_FAIL) << "an item of another kind";
+  EXPECT_EQ(access->GetAttrKey("Nothing"), nullptr);
+}
+
+TEST_F(features, RemovalCascadesToOwnedItemsAndEmptiesLinks) {
+  Document document;
+  QEXISpecObject_var owner = document.Create("TestFeatureType", "owner");
+  QEXISpecObject_var parameter = document.Create("TestFeatureType", "parameter");
+  QEX_var<QEXIEarlySpec> blocs(owner);
+  blocs->AddBloc("TestBlocData", "TestBloc", 1024, 1, 1);
+  ASSERT_EQ(blocs->SetAggregatedItem(parameter.Get(), 1, 0, 0), S_OK);
+  QEXISpecObject_var father = QEXISpecObject_var::Adopt(parameter->GetFather());
+  EXPECT_TRUE(father == owner);
+
+  QEXISpecObject_var pointer = document.Create("TestFeatureType", "pointer");
+  QEX_var<QEXIEarlySpec>(pointer)->AddBloc("TestBlocData", "TestBloc", 1024, 1, 1);
+  QEX_var<QEXIEarlySpec>(pointer)->SetSpecItem(owner.Get(), 2, 0, 0);
+  auto pointing = QEX_var<QEXISpecAttrAccess>(owner)->ListPointingObjects(QEXISpecObject::kIID);
+  ASSERT_NE(pointing, nullptr);
+  ASSERT_EQ(pointing->Size(), 1);
+  EXPECT_TRUE(QEXComCmp((*pointing)[1].Get(), pointer.Get()));
+  EXPECT_EQ(QEX_var<QEXISpecAttrAccess>(pointer)->ListPointingObjects(QEXISpecObject::kIID), nullptr);
+
+  QEX_var<LifeCycleObject>(owner)->remove(0);
+  EXPECT_TRUE(owner.IsNull()) << "a handle outlives its feature's removal";
+  EXPECT_TRUE(parameter.IsNull()) << "removal cascades to what the feature owns";
+  QEX_var<QEXISpecAttrAccess> pointerAccess(pointer);
+  EXPECT_EQ(pointerAccess->GetListSize(pointerAccess->GetAttrKey("Members")), 1)
+      << "a removed target leaves a hole";
+  EXPECT_EQ(pointerAccess->GetSpecObject(pointerAccess->GetAttrKey("Members"), 1), nullptr);
+  EXPECT_TRUE(QEX_var<QEXISpecAttrAccess>(parameter).IsNull());
+}
+
+TEST_F(features, UpdateBuildsADiamondOnceInputsFirstAndEndsOnCycles) {
+  Document document;
+  auto link = [](const QEXISpecObject_var& iFrom, const QEXISpecObject_var& iTo) {
+    QEX_var<QEXISpecAttrAccess> access(iFrom);
+    EXPECT_EQ(access->SetListItem(access->GetAttrKey("Inputs"), iTo.Get()), S_OK);
+  };
+  const auto before = Built().size();
+  QEXISpecObject_var a = document.Create("TestBuilt", "a"), b = document.Create("TestBuilt", "b"),
+                     c = document.Create("TestBuilt", "c"), d = document.Create("TestBuilt", "d");
+  link(d, b);
+  link(d, c);
+  link(b, a);
+  link(c, a);
+  EXPECT_FALSE(d->IsUpToDate());
+  EXPECT_EQ(d->Update(), S_OK);
+  const std::vector<std::string> order(Built().begin() + static_cast<long>(before), Built().end());
+  EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "d"}));
+  EXPECT_TRUE(d->IsUpToDate());
+  EXPECT_EQ(d->Update(), S_OK);
+  EXPECT_EQ(Built().size(), before + 4) << "nothing is out of date";
+
+  a->SetUpToDateState(false);
+  d->Update();
+  EXPECT_EQ(Built().size(), before + 5) << "a rebuild that changes nothing rebuilds that feature alone";
+
+  link(a, d);  // closes a cycle
+  EXPECT_EQ(d->Update(), S_OK);
+  EXPECT_LE(Built().size(), before + 9) << "each feature of the cycle builds at most once";
+}
+}  // namespace

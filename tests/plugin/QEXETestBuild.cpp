@@ -1,0 +1,26 @@
+#include <string>
+#include <vector>
+
+#include "features/QEXIBuild.h"
+#include "features/QEXISpecObject.h"
+#include "runtime/QEXDictionary.h"
+
+namespace {
+std::vector<std::string> gBuilt;
+
+// Records the name of every feature it builds, in build order.
+class QEXETestBuild final : public QEXExtension<QEXIBuild> {
+ public:
+  HRESULT Build() override {
+    QEX_var<QEXISpecObject> feature(static_cast<QEXIBuild*>(this));
+    gBuilt.push_back(feature->GetName().ConvertToChar());
+    return S_OK;
+  }
+};
+}  // namespace
+
+extern "C" QEX_LIBRARY_API const std::vector<std::string>* QEXTestBuiltFeatures() {
+  return &gBuilt;
+}
+
+QEX_TIE(QEXETestBuild, QEXIBuild, "TestBuilt");
