@@ -4,13 +4,15 @@
 
 #include "runtime/QEXLeakTracer.h"
 #include "runtime/QEXLog.h"
+#include "settings/QEXHostSettings.h"
 
 // The fixture of every test: the leak tracer runs during each test, and each test must leave no
-// object alive behind it.
+// object alive behind it. Each test starts with empty setting repositories.
 class QEXTestFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     QEXLog::Clear();
+    QEXHostSettings::Reset();
     QEXLeakTracer::SetTracing(true);
   }
   void TearDown() override {
