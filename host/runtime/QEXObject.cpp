@@ -29,7 +29,7 @@ QEXObject::~QEXObject() {
     delete slot.Instance;
     if (slot.Target != this) slot.Target->Drop();
   }
-  if (_delegate) std::exchange(_delegate, nullptr)->Drop();
+  for (QEXObject* delegate : std::exchange(_delegates, {})) delegate->Drop();
   QEXLeakTracer::Pop(this);
 }
 
@@ -64,7 +64,7 @@ HRESULT QEXObject::Query(const QEXIID& iIID, void** oInterface) {
   } else if (!_removed) {
     found = QueryNative(iIID);
     if (!found) found = ServeFrom(*this, iIID);
-    if (!found && _delegate) found = ServeFrom(*_delegate, iIID);
+    for (std::size_t i = 0; !found && i < _delegates.size(); ++i) found = ServeFrom(*_delegates[i], iIID);
   }
   if (!found) return E_NOINTERFACE;
   ++_references;
@@ -101,17 +101,28 @@ QEXExtensionBase* QEXObject::Extension(const QEXMetaClass& iClass, QEXExtensionB
   return instance;
 }
 
-void QEXObject::SetDelegate(QEXObject* iDelegate) {
-  if (iDelegate) iDelegate->AddRef();
-  if (_delegate) _delegate->Drop();
-  _delegate = iDelegate;
+int QEXObject::AddDelegatedInterface(QEXObject* iDelegate) {
+  if (!iDelegate || iDelegate == this ||
+      std::find(_delegates.begin(), _delegates.end(), iDelegate) != _delegates.end())
+    return 1;
+  iDelegate->AddRef();
+  _delegates.push_back(iDelegate);
+  return 0;
+}
+
+int QEXObject::RemoveDelegatedInterface(QEXObject* iDelegate, int) {
+  const auto found = std::find(_delegates.begin(), _delegates.end(), iDelegate);
+  if (found == _delegates.end()) return 1;
+  _delegates.erase(found);
+  iDelegate->Drop();
+  return 0;
 }
 
 void QEXObject::ReleaseCaches() {
   // A cache may release the last outside reference to this object: keep it whole meanwhile.
   ++_references;
   for (std::size_t i = 0; i < _extensions.size(); ++i) _extensions[i].Instance->ReleaseCaches();
-  SetDelegate(nullptr);
+  for (QEXObject* delegate : std::exchange(_delegates, {})) delegate->Drop();
   Drop();
 }
 

@@ -12,7 +12,7 @@ class QEXExtensionBase;
 // The extended object: the identity behind every interface it answers. It counts the references
 // of all of them, owns one instance of each extension class created for it, and answers, in this
 // order: its own class's interfaces, the dictionary's extensions of its late type, then those of
-// the object it delegates to (each served under this object's identity).
+// the objects it delegates to, in the order they were added (each served under this object's identity).
 class QEX_HOST_API QEXObject : public QEXBaseUnknown {
  public:
   explicit QEXObject(const QEXLateType& iType);
@@ -36,10 +36,13 @@ class QEX_HOST_API QEXObject : public QEXBaseUnknown {
   // From now on the object answers only its identity and its handles hold nothing.
   void MarkRemoved() { _removed = true; }
 
-  // Another object whose interfaces this one answers when neither it nor its extensions do;
-  // one reference is held until it is replaced or the object releases its caches.
-  void SetDelegate(QEXObject* iDelegate);
-  QEXObject* Delegate() const { return _delegate; }
+  // Another object whose interfaces this one answers when neither it nor its extensions do; one
+  // reference is held until it is removed or the object releases its caches. 0 on success; non-zero
+  // for a null object, the object itself or one already delegated to.
+  int AddDelegatedInterface(QEXObject* iDelegate);
+  // 0 on success; non-zero when the object was not delegated to. The second argument is reserved.
+  int RemoveDelegatedInterface(QEXObject* iDelegate, int iReserved = 0);
+  const std::vector<QEXObject*>& Delegates() const { return _delegates; }
 
   // Drops every reference held by the object's extensions and its delegate, so that closing a
   // document leaves no cycle. The extensions themselves live until the object does.
@@ -66,7 +69,7 @@ class QEX_HOST_API QEXObject : public QEXBaseUnknown {
   ULONG _references = 1;
   bool _removed = false;
   const QEXLateType* _type;
-  QEXObject* _delegate = nullptr;
+  std::vector<QEXObject*> _delegates;
   std::vector<Slot> _extensions;
 };
 

@@ -4,6 +4,7 @@
 #include "plugin/QEXITestCounter.h"
 #include "runtime/QEXComponents.h"
 #include "runtime/QEXDictionary.h"
+#include "runtime/QEXInterfaceList.h"
 #include "runtime/QEXLeakTracer.h"
 #include "runtime/QEXLibrary.h"
 #include "runtime/QEXLog.h"
@@ -80,7 +81,9 @@ TEST_F(runtime, IdentityIsTheExtendedObjects) {
 TEST_F(runtime, ObjectsAnswerTheInterfacesOfTheirDelegateUnderTheirOwnIdentity) {
   QEXBaseUnknown_var annotation = NewObject("TestFeature");
   QEXBaseUnknown_var counterpart = NewObject("TestDelegate");
-  annotation->GetImpl()->SetDelegate(counterpart->GetImpl());
+  QEXObject& object = *annotation->GetImpl();
+  EXPECT_EQ(object.AddDelegatedInterface(counterpart->GetImpl()), 0);
+  EXPECT_NE(object.AddDelegatedInterface(counterpart->GetImpl()), 0) << "delegated to once";
 
   QEX_var<QEXITestDelegated> delegated(annotation);
   ASSERT_FALSE(delegated.IsNull());
@@ -88,7 +91,11 @@ TEST_F(runtime, ObjectsAnswerTheInterfacesOfTheirDelegateUnderTheirOwnIdentity) 
   EXPECT_EQ(QEXBaseUnknown_var(delegated).Get(), annotation.Get())
       << "querying back yields the delegating object";
   EXPECT_FALSE(QEX_var<QEXITestCounter>(delegated).IsNull());
-  annotation->GetImpl()->ReleaseCaches();
+
+  EXPECT_EQ(object.RemoveDelegatedInterface(counterpart->GetImpl()), 0);
+  EXPECT_NE(object.RemoveDelegatedInterface(counterpart->GetImpl()), 0) << "no longer delegated to";
+  EXPECT_TRUE(QEX_var<QEXITestDelegated>(annotation).IsNull()) << "a stopped delegation answers no more";
+  EXPECT_STREQ(delegated->TargetTypeName(), "TestDelegate") << "an instance already handed out stays whole";
 }
 
 TEST_F(runtime, HandlesOfARemovedObjectHoldNothing) {
@@ -115,5 +122,24 @@ TEST_F(runtime, MissingLibraryGivesAClearError) {
   EXPECT_EQ(QEXLoadLibrary("QEXNoSuchLibrary", &error), E_FAIL);
   EXPECT_NE(error.find("libQEXNoSuchLibrary.so"), std::string::npos) << error;
   EXPECT_EQ(QEXLoadLibrary("../etc/passwd", &error), E_FAIL) << "a library name never becomes a path";
+}
+}  // namespace
+
+namespace {
+TEST_F(runtime, InterfaceListsInsertAtAPositionAndSearchByIdentity) {
+  QEXBaseUnknown_var first = NewObject("TestFeature"), second = NewObject("TestFeature");
+  QEXInterfaceItems<QEXITestLabel> list;
+  QEX_var<QEXITestLabel> firstLabel(first), secondLabel(second);
+  EXPECT_TRUE(list.Insert(0, firstLabel.Get()));
+  EXPECT_TRUE(list.Insert(0, secondLabel.Get())) << "adding at a position inserts";
+  EXPECT_FALSE(list.Insert(3, firstLabel.Get()));
+  EXPECT_FALSE(list.Insert(0, nullptr));
+  ASSERT_EQ(list.Count(), 2);
+  EXPECT_EQ(list.At(0), secondLabel.Get());
+  EXPECT_EQ(list.At(2), nullptr);
+  EXPECT_EQ(list.Locate(QEX_var<QEXITestCounter>(first).Get()), 1) << "found through another interface";
+  EXPECT_TRUE(list.Remove(first.Get()));
+  EXPECT_FALSE(list.Remove(first.Get()));
+  EXPECT_EQ(list.Count(), 1);
 }
 }  // namespace
