@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "QEXTestDocument.h"
 #include "QEXTestFixture.h"
 #include "features/LifeCycleObject.h"
 #include "features/QEXFeatureCatalog.h"
@@ -11,53 +12,6 @@
 
 namespace {
 using features = QEXTestFixture;
-
-// A bloc with each kind of item: scalars, then one open list; one item reachable by name only.
-constexpr QEXItemDecl kTestBlocItems[] = {{QEXItemKind::Integer, "Count"},
-                                          {QEXItemKind::Integer, "Codes", true},
-                                          {QEXItemKind::Boolean, "Flag"},
-                                          {QEXItemKind::String, "Text"},
-                                          {QEXItemKind::Double, "Length"},
-                                          {QEXItemKind::Object, "Active"},
-                                          {QEXItemKind::Object, "Members", true},
-                                          {QEXItemKind::Owned, "Parameters", true},
-                                          {QEXItemKind::Boolean, "Hidden", false, true}};
-constexpr QEXItemDecl kInputItems[] = {{QEXItemKind::Object, "Inputs", true}};
-
-const std::vector<std::string>& Built() {
-  static const std::vector<std::string>* built = [] {
-    std::string error;
-    EXPECT_EQ(QEXLoadLibrary("QEXTestPlugin", &error), S_OK) << error;
-    using Reader = const std::vector<std::string>* (*)();
-    return reinterpret_cast<Reader>(QEXLibrarySymbol("QEXTestPlugin", "QEXTestBuiltFeatures"))();
-  }();
-  return *built;
-}
-
-struct Catalog {
-  Catalog() {
-    QEXFeatureCatalog::DeclareBlocType({"TestBlocData", kTestBlocItems});
-    QEXFeatureCatalog::DeclareFeatureType({"TestFeatureType", {}, {}});
-    QEXFeatureCatalog::DeclareFeatureType({"TestBuilt", {}, kInputItems});
-  }
-};
-
-class Document {
- public:
-  Document() : _container(QEXCreateFeatureContainer("TestCont")) { static Catalog catalog; }
-  ~Document() {
-    _container->Close();
-    _container->Release();
-  }
-  QEXISpecObject_var Create(const char* iType, const char* iName = "f") {
-    QEXISpecObject_var feature;
-    EXPECT_EQ(_container->CreateFeature(iType, iName, feature.Out()), S_OK);
-    return feature;
-  }
-
- private:
-  QEXFeatureContainer* _container;
-};
 
 TEST_F(features, ItemsWrittenByIndexReadByNameAndTheReverse) {
   Document document;

@@ -9,20 +9,25 @@
 namespace {
 using Reporter = void (*)(const char*, const char*, int, const char*);
 
-class support : public QEXTestFixture {
- protected:
-  static void SetUpTestSuite() {
+using support = QEXTestFixture;
+
+// The library's reporter, found among the symbols it exports.
+Reporter report() {
+  static const Reporter reporter = [] {
     std::string error;
-    ASSERT_EQ(QEXLoadLibrary("QEXTPSModel", &error), S_OK) << error;
-    report = reinterpret_cast<Reporter>(QEXLibrarySymbol("QEXTPSModel", "ReportAssertionFailure"));
-    ASSERT_NE(report, nullptr);
-  }
-  void TearDown() override {
-    QEXSetDevelopmentStage(false);
-    QEXTestFixture::TearDown();
-  }
-  static const QEXLogRecord& Last() { return QEXLog::Records().back(); }
-  static inline Reporter report = nullptr;
+    EXPECT_EQ(QEXLoadLibrary("QEXTPSModel", &error), S_OK) << error;
+    return reinterpret_cast<Reporter>(QEXLibrarySymbol("QEXTPSModel", "ReportAssertionFailure"));
+  }();
+  return reporter;
+}
+
+const QEXLogRecord& Last() {
+  return QEXLog::Records().back();
+}
+
+struct DevelopmentStage {
+  DevelopmentStage() { QEXSetDevelopmentStage(true); }
+  ~DevelopmentStage() { QEXSetDevelopmentStage(false); }
 };
 
 TEST_F(support, ReportedLineFollowsTheFixedFormat) {
@@ -42,7 +47,7 @@ TEST_F(support, ReportedLineFollowsTheFixedFormat) {
       {"", "f", -3, "TPS Abend", ">> ASSERTION FAILED : TPS Abend [File: f:  -3].<<\n"},
   };
   for (const Case& c : cases) {
-    report(c.Kind, c.File, c.Line, c.Detail);
+    report()(c.Kind, c.File, c.Line, c.Detail);
     ASSERT_FALSE(QEXLog::Records().empty());
     EXPECT_EQ(Last().Text, c.Expected);
     EXPECT_EQ(Last().Level, QEXLogLevel::Error);
@@ -51,7 +56,7 @@ TEST_F(support, ReportedLineFollowsTheFixedFormat) {
 
 TEST_F(support, LongTextsAreCutAtTheirWidths) {
   const std::string kind(40, 'k'), detail(50, 'd'), file(200, 'p');
-  report(kind.c_str(), file.c_str(), 1, detail.c_str());
+  report()(kind.c_str(), file.c_str(), 1, detail.c_str());
   const std::string expected = ">> ASSERTION FAILED " + std::string(32, 'k') + ": " + std::string(40, 'd') +
                                " [File: " + std::string(128, 'p') + ":   1].<<\n";
   EXPECT_EQ(Last().Text, expected);
@@ -60,12 +65,12 @@ TEST_F(support, LongTextsAreCutAtTheirWidths) {
 
 TEST_F(support, DevelopmentStagePrintsAndRecordsAnAbend) {
   testing::internal::CaptureStdout();
-  report("BOOL IS FALSE", "f", 7, "");
+  report()("BOOL IS FALSE", "f", 7, "");
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "outside a development stage nothing is printed";
 
-  QEXSetDevelopmentStage(true);
+  DevelopmentStage stage;
   testing::internal::CaptureStdout();
-  report("BOOL IS FALSE", "f", 7, "");
+  report()("BOOL IS FALSE", "f", 7, "");
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             ">> ASSERTION FAILED BOOL IS FALSE:  [File: f:   7].<<\n");
   EXPECT_EQ(Last().Level, QEXLogLevel::Fatal);
