@@ -57,12 +57,11 @@ class QEXAttributes {
   }
 
  private:
-  // The key of an attribute the feature declares; keys are the modeler's and need no release.
+  // The key of an attribute the feature declares (the modeler answers a key for those only); keys
+  // are the modeler's and need no release.
   template <class Value>
   const QEXISpecAttrKey* Key(const Attribute<Value>& iAttribute) const {
-    if (_access.IsNull()) return nullptr;
-    const QEXISpecAttrKey* key = _access->GetAttrKey(iAttribute.Name());
-    return key && _access->IsValuated(key) ? key : nullptr;
+    return _access.Get() ? _access->GetAttrKey(iAttribute.Name()) : nullptr;
   }
 
   template <class Value>

@@ -100,12 +100,24 @@ QEXFeature::StoredBloc QEXFeature::MakeBloc(std::string iName, const QEXFeatureL
 
 QEXFeature::Place QEXFeature::Find(std::string_view iName) {
   if (IsRemoved()) return {};
+  const std::uint64_t hash = QEXFeatureLayout::Hash(iName);
   for (StoredBloc& bloc : _blocs) {
     // An added attribute's slot vector grows with its layout.
     if (bloc.Values.size() < bloc.Layout->Slots().size()) bloc.Values.resize(bloc.Layout->Slots().size());
-    if (const int slot = bloc.Layout->Find(iName); slot >= 0) return {&bloc, slot};
+    if (const int slot = bloc.Layout->Find(iName, hash); slot >= 0) return {&bloc, slot};
   }
   return {};
+}
+
+QEXFeature::Place QEXFeature::Find(const QEXISpecAttrKey* iKey) {
+  if (!iKey || IsRemoved()) return {};
+  if (iKey == _lastKey) return _lastPlace;
+  const Place place = Find(iKey->GetName());
+  if (place.Bloc && place.Declared().Key == iKey) {
+    _lastKey = iKey;
+    _lastPlace = place;
+  }
+  return place;
 }
 
 QEXFeature::Place QEXFeature::FindOfKind(const QEXISpecAttrKey* iKey, QEXItemKind iKind) {
@@ -248,7 +260,10 @@ void QEXFeature::ForgetTarget(const QEXFeature* iTarget) {
 
 QEXISpecAttrKey* QEXFeature::GetAttrKey(const char* iName) {
   const Place place = Find(iName ? iName : "");
-  return place.Bloc ? const_cast<QEXISpecAttrKey*>(place.Declared().Key) : nullptr;
+  if (!place.Bloc) return nullptr;
+  _lastKey = place.Declared().Key;
+  _lastPlace = place;
+  return const_cast<QEXISpecAttrKey*>(_lastKey);
 }
 
 bool QEXFeature::HasValue(const QEXISpecAttrKey* iKey) {
@@ -368,6 +383,7 @@ HRESULT QEXFeature::AddBloc(const char* iType, const char* iName, int, int, int)
   if (HasBloc(iName)) return SelectBloc(iName);
   const QEXFeatureLayout* layout = QEXFindBlocLayout(iType);
   if (!layout) return E_FAIL;
+  _lastKey = nullptr;
   _blocs.push_back(MakeBloc(iName, *layout));
   _current = static_cast<int>(_blocs.size()) - 1;
   _changeStamp = Tick();
@@ -500,6 +516,7 @@ HRESULT QEXFeature::AddAttribute(const char* iName, QEXAttrKind iKind, QEXAttrKi
   if (const Place existing = Find(iName); existing.Bloc)
     return existing.Declared().Kind == kind->second && existing.Declared().IsList == isList ? S_FALSE
                                                                                             : E_FAIL;
+  _lastKey = nullptr;
   _addedLayout->Add(kind->second, iName, isList);
   return S_OK;
 }
@@ -603,5 +620,6 @@ void QEXFeature::Close() {
         std::erase_if(std::exchange(item, nullptr)->_pointedBy,
                       [&](const auto& iEntry) { return iEntry.first == this; });
   if (_father) std::exchange(_father, nullptr)->ForgetTarget(this);
+  _lastKey = nullptr;
   MarkRemoved();
 }

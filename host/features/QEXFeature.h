@@ -147,7 +147,7 @@ class QEXFeature final
   ~QEXFeature() override;
   StoredBloc MakeBloc(std::string iName, const QEXFeatureLayout& iLayout);
   Place Find(std::string_view iName);
-  Place Find(const QEXISpecAttrKey* iKey) { return iKey ? Find(iKey->GetName()) : Place{}; }
+  Place Find(const QEXISpecAttrKey* iKey);
   Place FindOfKind(const QEXISpecAttrKey* iKey, QEXItemKind iKind);
   StoredBloc* Current();
   int CurrentListSize(QEXItemKind iKind);
@@ -182,6 +182,10 @@ class QEXFeature final
   std::vector<StoredBloc> _blocs;  // the type's own attributes first, then blocs in the order added
   std::unique_ptr<QEXFeatureLayout> _addedLayout;
   int _current = -1;
+  // The last attribute found by key: a key is asked for, then used at once, often more than once.
+  // Valid while no bloc or attribute is added.
+  const QEXISpecAttrKey* _lastKey = nullptr;
+  Place _lastPlace;
   std::vector<std::pair<QEXFeature*, int>>
       _pointedBy;  // sources in the order they first pointed, with counts
   std::map<std::string, Property, std::less<>> _properties;

@@ -90,10 +90,13 @@ int QEXFeatureLayout::Add(QEXItemKind iKind, std::string_view iName, bool iIsLis
                                        : QEXInternKey(iName, element, QEXAttrKind::None);
   _slots.push_back({iKind, std::string(iName), iIsList, key});
   // Of two declarations of one name the first holds it.
-  const auto place =
-      std::lower_bound(_byName.begin(), _byName.end(), iName,
-                       [](const auto& iEntry, std::string_view iWanted) { return iEntry.first < iWanted; });
-  if (place == _byName.end() || place->first != iName) _byName.insert(place, {std::string(iName), slot});
+  if (Find(iName) < 0) {
+    const std::uint64_t hash = Hash(iName);
+    const auto place =
+        std::lower_bound(_byName.begin(), _byName.end(), hash,
+                         [](const Named& iEntry, std::uint64_t iWanted) { return iEntry.Hash < iWanted; });
+    _byName.insert(place, {hash, slot});
+  }
   KindIndex& kind = _kinds[static_cast<int>(iKind)];
   if (iIsList) {
     if (kind.List < 0) kind.List = slot;
@@ -103,11 +106,19 @@ int QEXFeatureLayout::Add(QEXItemKind iKind, std::string_view iName, bool iIsLis
   return slot;
 }
 
-int QEXFeatureLayout::Find(std::string_view iName) const {
-  const auto found =
-      std::lower_bound(_byName.begin(), _byName.end(), iName,
-                       [](const auto& iEntry, std::string_view iWanted) { return iEntry.first < iWanted; });
-  return found == _byName.end() || found->first != iName ? -1 : found->second;
+std::uint64_t QEXFeatureLayout::Hash(std::string_view iName) {
+  std::uint64_t hash = 0xcbf29ce484222325ull;  // FNV-1a
+  for (const char character : iName) hash = (hash ^ static_cast<unsigned char>(character)) * 0x100000001b3ull;
+  return hash;
+}
+
+int QEXFeatureLayout::Find(std::string_view iName, std::uint64_t iHash) const {
+  auto entry =
+      std::lower_bound(_byName.begin(), _byName.end(), iHash,
+                       [](const Named& iEntry, std::uint64_t iWanted) { return iEntry.Hash < iWanted; });
+  for (; entry != _byName.end() && entry->Hash == iHash; ++entry)
+    if (_slots[static_cast<std::size_t>(entry->Slot)].Name == iName) return entry->Slot;
+  return -1;
 }
 
 QEXFeatureLayout::Address QEXFeatureLayout::Locate(QEXItemKind iKind, int iIndex) const {

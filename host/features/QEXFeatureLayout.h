@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +24,11 @@ class QEXFeatureLayout {
 
   const std::string& Type() const { return _type; }
   const std::vector<Slot>& Slots() const { return _slots; }
+  // The hash under which names are looked up; computed once for a search through several layouts.
+  static std::uint64_t Hash(std::string_view iName);
   // The slot of a name; -1 when the layout does not declare it.
-  int Find(std::string_view iName) const;
+  int Find(std::string_view iName) const { return Find(iName, Hash(iName)); }
+  int Find(std::string_view iName, std::uint64_t iHash) const;
   // The slot and list position addressed by an item index of a kind (0 is the first scalar); slot -1
   // when the layout has no such item. Position 0 for a scalar, from 1 in the list.
   struct Address {
@@ -44,7 +48,11 @@ class QEXFeatureLayout {
   };
   std::string _type;
   std::vector<Slot> _slots;
-  std::vector<std::pair<std::string, int>> _byName;  // sorted by name, looked up without allocating
+  struct Named {
+    std::uint64_t Hash;
+    int Slot;
+  };
+  std::vector<Named> _byName;  // sorted by hash; names are compared only when hashes agree
   std::array<KindIndex, kItemKindCount> _kinds;
 };
 

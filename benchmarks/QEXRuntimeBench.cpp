@@ -1,0 +1,193 @@
+// The runtime's two costs against the unit of this program: a repeated interface query and a typed
+// attribute read each cost no more than one dynamic_cast from the first to the last of a class's
+// five bases, and neither allocates.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <new>
+#include <string>
+
+#include "features/QEXFeatureCatalog.h"
+#include "features/QEXFeatureContainer.h"
+#include "features/QEXIEarlySpec.h"
+#include "runtime/QEXDictionary.h"
+#include "support/QEXFeatureExtension.h"
+
+namespace {
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+void* operator new(std::size_t iSize) {
+  ++gAllocations;
+  if (void* memory = std::malloc(iSize ? iSize : 1)) return memory;
+  throw std::bad_alloc();
+}
+void operator delete(void* iMemory) noexcept {
+  std::free(iMemory);
+}
+void operator delete(void* iMemory, std::size_t) noexcept {
+  std::free(iMemory);
+}
+
+namespace {
+// The unit: a cross-cast from the first to the last of five polymorphic bases.
+struct Base1 {
+  virtual ~Base1() = default;
+};
+struct Base2 {
+  virtual ~Base2() = default;
+};
+struct Base3 {
+  virtual ~Base3() = default;
+};
+struct Base4 {
+  virtual ~Base4() = default;
+};
+struct Base5 {
+  virtual ~Base5() = default;
+};
+struct FiveBases final : Base1, Base2, Base3, Base4, Base5 {};
+
+class QEXIBenchValue : public QEXBaseUnknown {
+  QEX_INTERFACE(QEXIBenchValue, "4F1A2B3C-5D6E-4F70-8192-A3B4C5D6E701");
+  virtual int Value() = 0;
+};
+
+namespace attr {
+inline constexpr Attribute<int> Count{"Count"};
+}
+
+class QEXEBenchValue final : public QEXFeatureExtension<QEXIBenchValue> {
+ public:
+  int Value() override {
+    int value = 0;
+    Attributes().Read(attr::Count, value);
+    return value;
+  }
+};
+
+constexpr QEXItemDecl kBenchItems[] = {
+    {QEXItemKind::Integer, "Kind"}, {QEXItemKind::Boolean, "Shown"}, {QEXItemKind::Double, "Length"},
+    {QEXItemKind::String, "Label"}, {QEXItemKind::Integer, "Count"}, {QEXItemKind::Object, "Members", true}};
+constexpr QEXItemDecl kOtherItems[] = {{QEXItemKind::Integer, "Status"},
+                                       {QEXItemKind::Integer, "MajorVersion"}};
+
+// A feature with three blocs, the attribute read standing in the last one.
+struct Fixture {
+  Fixture() : container(QEXCreateFeatureContainer("BenchCont")) {
+    QEXFeatureCatalog::DeclareBlocType({"BenchOther", kOtherItems});
+    QEXFeatureCatalog::DeclareBlocType({"BenchData", kBenchItems});
+    QEXFeatureCatalog::DeclareFeatureType({"BenchFeature", {}, {}});
+    container->CreateFeature("BenchFeature", "bench", feature.Out());
+    QEX_var<QEXIEarlySpec> blocs(feature);
+    blocs->AddBloc("BenchOther", "StatusBloc", 1, 0, 1);
+    blocs->AddBloc("BenchOther", "VersionBloc", 1, 0, 1);
+    blocs->AddBloc("BenchData", "BenchBloc", 1024, 1, 1);
+    blocs->SetInteger(7, 2);
+  }
+  ~Fixture() {
+    feature = nullptr;
+    container->Close();
+    container->Release();
+  }
+  QEXFeatureContainer* container;
+  QEXISpecObject_var feature;
+};
+}  // namespace
+
+QEX_TIE(QEXEBenchValue, QEXIBenchValue, "BenchFeature");
+
+namespace {
+Fixture& TheFixture() {
+  static Fixture fixture;
+  return fixture;
+}
+
+void DynamicCast(benchmark::State& state) {
+  FiveBases object;
+  Base1* first = &object;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(first);
+    benchmark::DoNotOptimize(dynamic_cast<Base5*>(first));
+  }
+}
+BENCHMARK(DynamicCast)->Repetitions(5);
+
+void RepeatedQuery(benchmark::State& state) {
+  QEXISpecObject* feature = TheFixture().feature.Get();
+  for (auto _ : state) {
+    void* found = nullptr;
+    feature->QueryInterface(QEXIBenchValue::kIID, &found);
+    benchmark::DoNotOptimize(found);
+    static_cast<QEXIBenchValue*>(found)->Release();
+  }
+}
+BENCHMARK(RepeatedQuery)->Repetitions(5);
+
+void TypedAttributeRead(benchmark::State& state) {
+  QEX_var<QEXIBenchValue> value(TheFixture().feature);
+  for (auto _ : state) benchmark::DoNotOptimize(value->Value());
+}
+BENCHMARK(TypedAttributeRead)->Repetitions(5);
+
+class Collector : public benchmark::ConsoleReporter {
+ public:
+  // The fastest repetition of each benchmark: the figure least disturbed by the rest of the machine.
+  void ReportRuns(const std::vector<Run>& iRuns) override {
+    for (const Run& run : iRuns) {
+      if (run.run_type != Run::RT_Iteration) continue;
+      const std::string name = run.run_name.function_name;
+      const double time = run.GetAdjustedCPUTime();
+      if (!Nanoseconds.contains(name) || time < Nanoseconds[name]) Nanoseconds[name] = time;
+    }
+    ConsoleReporter::ReportRuns(iRuns);
+  }
+  std::map<std::string, double> Nanoseconds;
+};
+
+long AllocationsOf(void (*iWork)()) {
+  const long before = gAllocations;
+  for (int i = 0; i < 1000; ++i) iWork();
+  return gAllocations - before;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  Collector collector;
+  TheFixture();
+  benchmark::RunSpecifiedBenchmarks(&collector);
+
+  const double unit = collector.Nanoseconds["DynamicCast"];
+  const long queryAllocations = AllocationsOf([] {
+    void* found = nullptr;
+    TheFixture().feature->QueryInterface(QEXIBenchValue::kIID, &found);
+    static_cast<QEXIBenchValue*>(found)->Release();
+  });
+  const long readAllocations = AllocationsOf([] {
+    static QEX_var<QEXIBenchValue> value(TheFixture().feature);
+    benchmark::DoNotOptimize(value->Value());
+  });
+  struct Figure {
+    const char* Name;
+    double Value;
+    double Target;
+  };
+  const Figure figures[] = {
+      {"repeated query / dynamic_cast", collector.Nanoseconds["RepeatedQuery"] / unit, 1.0},
+      {"typed attribute read / dynamic_cast", collector.Nanoseconds["TypedAttributeRead"] / unit, 1.0},
+      {"allocations per 1000 queries", static_cast<double>(queryAllocations), 0.0},
+      {"allocations per 1000 typed reads", static_cast<double>(readAllocations), 0.0},
+  };
+  bool met = true;
+  std::printf("\n%-40s %10s %10s\n", "figure", "measured", "target");
+  for (const Figure& figure : figures) {
+    const bool ok = figure.Value <= figure.Target;
+    met = met && ok;
+    std::printf("%-40s %10.2f %10.2f  %s\n", figure.Name, figure.Value, figure.Target, ok ? "met" : "MISSED");
+  }
+  return met ? 0 : 1;
+}
