@@ -19,7 +19,7 @@ std::int64_t Tick() {
 }
 
 // Attributes whose edits are bookkeeping, not changes of the feature.
-constexpr std::string_view kUnstampedAttributes[] = {"SchemaData", "RequirementLink"};
+constexpr std::string_view kUnstampedAttributes[] = {"SchemaData", "Requirement"};
 bool IsStamped(std::string_view iName) {
   return std::find(std::begin(kUnstampedAttributes), std::end(kUnstampedAttributes), iName) ==
          std::end(kUnstampedAttributes);
@@ -197,18 +197,19 @@ void QEXFeature::Attach(const QEXFeatureLayout::Slot& iSlot, const QEXFeatureVal
   target->AddPointer(this);
   if (iSlot.Kind != QEXItemKind::Owned || target->_father == this) return;
   // A child has one father: taking it here takes it out of its previous owner.
-  if (QEXFeature* previous = std::exchange(target->_father, this)) previous->ForgetTarget(target);
+  if (QEXFeature* previous = std::exchange(target->_father, this)) previous->ForgetChild(target);
+  _children.push_back(target);
 }
 
-void QEXFeature::Detach(const QEXFeatureLayout::Slot& iSlot, const QEXFeatureValue& iValue) {
-  QEXFeature* target = Target(iValue);
-  if (!target) return;
-  target->RemovePointer(this);
-  // A child replaced in its owner's item goes with it.
-  if (iSlot.Kind == QEXItemKind::Owned && target->_father == this && !_removing) {
-    target->_father = nullptr;
-    RemoveThroughLifeCycle(*target, 0);
-  }
+void QEXFeature::Detach(const QEXFeatureLayout::Slot&, const QEXFeatureValue& iValue) {
+  // A child taken out of an item stays a child: moving children between items orphans none of them.
+  if (QEXFeature* target = Target(iValue)) target->RemovePointer(this);
+}
+
+void QEXFeature::ForgetChild(QEXFeature* iChild) {
+  ForgetTarget(iChild);
+  std::erase(_children, iChild);
+  if (iChild->_father == this) iChild->_father = nullptr;
 }
 
 void QEXFeature::Touched(const QEXFeatureLayout::Slot& iSlot) {
@@ -383,10 +384,10 @@ HRESULT QEXFeature::AddBloc(const char* iType, const char* iName, int, int, int)
   if (HasBloc(iName)) return SelectBloc(iName);
   const QEXFeatureLayout* layout = QEXFindBlocLayout(iType);
   if (!layout) return E_FAIL;
+  // Declaring a bloc is no edit: the values later written into it are.
   _lastKey = nullptr;
   _blocs.push_back(MakeBloc(iName, *layout));
   _current = static_cast<int>(_blocs.size()) - 1;
-  _changeStamp = Tick();
   return S_OK;
 }
 
@@ -595,12 +596,8 @@ void QEXFeature::RemoveFromModel(bool iClosing) {
   _removing = true;
   if (QEXOsmEarlyEmulator* hooks = QEXOsmEarlyEmulator::Find(GetType())) hooks->OnRemove(this, iClosing);
   // What it owns goes with it.
-  std::vector<QEXFeature*> children;
-  ForEachValue([&](const QEXFeatureLayout::Slot& iSlot, const QEXFeatureValue& iValue) {
-    QEXFeature* child = Target(iValue);
-    if (iSlot.Kind == QEXItemKind::Owned && child && child->_father == this) children.push_back(child);
-  });
-  for (QEXFeature* child : children) RemoveThroughLifeCycle(*child, iClosing ? 1 : 0);
+  for (QEXFeature* child : std::vector<QEXFeature*>(_children))
+    RemoveThroughLifeCycle(*child, iClosing ? 1 : 0);
   Close();
   _container->Forget(this);
 }
@@ -619,7 +616,8 @@ void QEXFeature::Close() {
       if (item)
         std::erase_if(std::exchange(item, nullptr)->_pointedBy,
                       [&](const auto& iEntry) { return iEntry.first == this; });
-  if (_father) std::exchange(_father, nullptr)->ForgetTarget(this);
+  if (_father) _father->ForgetChild(this);
+  for (QEXFeature* child : std::exchange(_children, {})) child->_father = nullptr;
   _lastKey = nullptr;
   MarkRemoved();
 }

@@ -168,6 +168,8 @@ class QEXFeature final
   void RemovePointer(QEXFeature* iSource);
   // Empties every value of this feature that designates the target.
   void ForgetTarget(const QEXFeature* iTarget);
+  // The child leaves this feature: its items and its father.
+  void ForgetChild(QEXFeature* iChild);
   std::vector<QEXFeature*> Inputs();
   template <class Visit>
   void ForEachValue(Visit&& iVisit);
@@ -178,6 +180,7 @@ class QEXFeature final
   const QEXFeatureType* _type;
   QEXFeatureContainer* _container;
   QEXFeature* _father = nullptr;
+  std::vector<QEXFeature*> _children;  // owned through an item, now or earlier, until removed
   QEXUnicodeString _name;
   std::vector<StoredBloc> _blocs;  // the type's own attributes first, then blocs in the order added
   std::unique_ptr<QEXFeatureLayout> _addedLayout;

@@ -31,7 +31,8 @@ class QEXIEarlySpec : public QEXBaseUnknown {
   virtual HRESULT SetString(const QEXUnicodeString& iValue, int iIndex) = 0;
   // A feature the bloc points to (null empties the item).
   virtual HRESULT SetSpecItem(QEXBaseUnknown* iObject, int iIndex, int iReserved1, int iReserved2) = 0;
-  // A feature the bloc owns: its father becomes this feature; the one it replaces is removed.
+  // A feature the bloc owns: its father becomes this feature. A child that an item no longer holds
+  // stays this feature's child, removed with it or by RemoveComponent.
   virtual HRESULT SetAggregatedItem(QEXBaseUnknown* iObject, int iIndex, int iReserved1, int iReserved2) = 0;
 
   virtual int GetInteger(int iIndex) = 0;

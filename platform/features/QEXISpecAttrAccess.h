@@ -40,7 +40,7 @@ class QEXISpecAttrAccess : public QEXBaseUnknown {
   // or it was removed. The caller releases it.
   virtual QEXISpecObject* GetSpecObject(const QEXISpecAttrKey* iKey, int iPosition = 0) = 0;
   // Writes a feature (null empties the position). E_FAIL when the object is no feature. An owned
-  // component takes the feature as its child; the one it replaces is removed.
+  // component takes the feature as its child; a child it no longer holds stays a child of the feature.
   virtual HRESULT SetListItem(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iObject, int iPosition = 0) = 0;
   // Inserts a feature so that it lands at a position from 1 (Size + 1 appends).
   virtual HRESULT InsertListItem(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iObject, int iPosition) = 0;
