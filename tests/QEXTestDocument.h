@@ -22,7 +22,8 @@ inline constexpr QEXItemDecl kTestBlocItems[] = {{QEXItemKind::Integer, "Count"}
                                                  {QEXItemKind::Object, "Members", true},
                                                  {QEXItemKind::Owned, "Parameters", true},
                                                  {QEXItemKind::Boolean, "Hidden", false, true}};
-inline constexpr QEXItemDecl kInputItems[] = {{QEXItemKind::Object, "Inputs", true}};
+inline constexpr QEXItemDecl kInputItems[] = {{QEXItemKind::Object, "Inputs", true},
+                                              {QEXItemKind::Integer, "Builds"}};
 
 inline const std::vector<std::string>& Built() {
   static const std::vector<std::string>* built = [] {

@@ -6,8 +6,11 @@
 #include "features/QEXFeatureCatalog.h"
 #include "features/QEXFeatureContainer.h"
 #include "features/QEXIEarlySpec.h"
+#include "features/QEXIProperty.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "features/QEXISpecObject.h"
+#include "features/QEXOsmEarlyEmulator.h"
+#include "runtime/QEXError.h"
 #include "runtime/QEXLibrary.h"
 
 namespace {
@@ -105,16 +108,144 @@ TEST_F(features, UpdateBuildsADiamondOnceInputsFirstAndEndsOnCycles) {
   EXPECT_EQ(d->Update(), S_OK);
   const std::vector<std::string> order(Built().begin() + static_cast<long>(before), Built().end());
   EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "d"}));
-  EXPECT_TRUE(d->IsUpToDate());
+  EXPECT_TRUE(d->IsUpToDate()) << "a build's own writes leave its feature up to date";
+  QEX_var<QEXISpecAttrAccess> dAccess(d);
+  EXPECT_EQ(dAccess->GetInteger(dAccess->GetAttrKey("Builds")), 1);
   EXPECT_EQ(d->Update(), S_OK);
   EXPECT_EQ(Built().size(), before + 4) << "nothing is out of date";
 
   a->SetUpToDateState(false);
   d->Update();
-  EXPECT_EQ(Built().size(), before + 5) << "a rebuild that changes nothing rebuilds that feature alone";
+  EXPECT_EQ(Built().size(), before + 8) << "a rebuild that writes puts what depends on it out of date";
 
   link(a, d);  // closes a cycle
   EXPECT_EQ(d->Update(), S_OK);
-  EXPECT_LE(Built().size(), before + 9) << "each feature of the cycle builds at most once";
+  EXPECT_EQ(Built().size(), before + 12) << "the walk ends where the cycle closes: each feature builds once";
+  EXPECT_EQ(Built().back(), "d");
+}
+}  // namespace
+
+namespace {
+// Records what the removal hook of its type could still see.
+struct RemovalWitness : QEXOsmEarlyEmulator {
+  void AfterCreation(QEXISpecObject* iFeature, QEXBaseUnknown*) override { ++Created; }
+  bool OnRemove(QEXISpecObject* iFeature, bool iClosing) override {
+    FatherReachable = QEXISpecObject_var::Adopt(iFeature->GetFather()).Get() != nullptr;
+    ++Removed;
+    return true;
+  }
+  int Created = 0;
+  int Removed = 0;
+  bool FatherReachable = false;
+};
+
+TEST_F(features, HooksRunInsideCreationAndBeforeTheFatherLetsGo) {
+  static RemovalWitness witness;
+  QEXOsmEarlyEmulator::Register("TestBuilt", &witness);
+  Document document;
+  QEXISpecObject_var owner = document.Create("TestFeatureType", "owner");
+  QEXISpecObject_var child = document.Create("TestBuilt", "child");
+  EXPECT_EQ(witness.Created, 1) << "the creation hook ran before the creator got the feature";
+  QEX_var<QEXIEarlySpec> blocs(owner);
+  blocs->AddBloc("TestBlocData", "TestBloc", 1024, 1, 1);
+  blocs->SetAggregatedItem(child.Get(), 1, 0, 0);
+  EXPECT_EQ(owner->RemoveComponent(child.Get(), 0), S_OK);
+  EXPECT_EQ(witness.Removed, 1);
+  EXPECT_TRUE(witness.FatherReachable);
+  EXPECT_EQ(owner->RemoveComponent(child.Get(), 0), E_FAIL) << "no longer a child";
+  QEXOsmEarlyEmulator::Register("TestBuilt", nullptr);
+}
+
+TEST_F(features, MovingOwnedItemsOrphansNothing) {
+  Document document;
+  QEXISpecObject_var owner = document.Create("TestFeatureType", "owner");
+  QEXISpecObject_var first = document.Create("TestFeatureType", "first");
+  QEXISpecObject_var second = document.Create("TestFeatureType", "second");
+  QEX_var<QEXIEarlySpec> blocs(owner);
+  blocs->AddBloc("TestBlocData", "TestBloc", 1024, 1, 1);
+  blocs->SetAggregatedItem(first.Get(), 1, 0, 0);
+  blocs->SetAggregatedItem(second.Get(), 2, 0, 0);
+  // Swap them through the items, as a reorder does.
+  blocs->SetAggregatedItem(second.Get(), 1, 0, 0);
+  blocs->SetAggregatedItem(first.Get(), 2, 0, 0);
+  EXPECT_FALSE(first.IsNull());
+  EXPECT_FALSE(second.IsNull());
+  EXPECT_TRUE(QEXISpecObject_var::Adopt(first->GetFather()) == owner);
+  EXPECT_TRUE(QEXISpecObject_var::Adopt(blocs->GetAggregatedItem(1)) == second);
+  QEX_var<LifeCycleObject>(owner)->remove(0);
+  EXPECT_TRUE(first.IsNull() && second.IsNull()) << "both still went with their owner";
+}
+
+TEST_F(features, StampsMoveOnRealEditsOnlyAndABuildsOwnWritesLeaveItUpToDate) {
+  Document document;
+  QEXISpecObject_var feature = document.Create("TestFeatureType");
+  QEX_var<QEXIEarlySpec> blocs(feature);
+  blocs->AddBloc("TestBlocData", "TestBloc", 1024, 1, 1);
+  QEX_var<QEXISpecAttrAccess> access(feature);
+  access->SetInteger(access->GetAttrKey("Count"), 4);
+  const auto stamp = feature->GetChangeStamp();
+  access->SetInteger(access->GetAttrKey("Count"), 4);
+  EXPECT_EQ(feature->GetChangeStamp(), stamp) << "writing the value it holds is no edit";
+  blocs->AddBloc("TestBlocData", "TestBloc", 1024, 1, 1);
+  EXPECT_EQ(feature->GetChangeStamp(), stamp) << "selecting an existing bloc is no edit";
+  access->SetInteger(access->GetAttrKey("Count"), 5);
+  EXPECT_GT(feature->GetChangeStamp(), stamp);
+  EXPECT_EQ(feature->Update(), S_OK);
+  EXPECT_TRUE(feature->IsUpToDate());
+  access->SetInteger(access->GetAttrKey("Count"), 6);
+  EXPECT_FALSE(feature->IsUpToDate()) << "an edit puts the feature out of date";
+}
+
+TEST_F(features, StartUpsAcceptAddedAttributesAndEnumerateThemWithTheirKinds) {
+  static constexpr QEXItemDecl kStartUpItems[] = {{QEXItemKind::String, "Name"},
+                                                  {QEXItemKind::Integer, "Status"}};
+  QEXFeatureCatalog::DeclareStartUp({"TestStartUp", {}, kStartUpItems});
+  QEXFeatureContainer* container = QEXCreateFeatureContainer("TestCont");
+  QEXISpecObject_var feature;
+  EXPECT_EQ(container->CreateFeature("TestStartUp", "s", feature.Out()), E_FAIL)
+      << "a start-up is instantiated";
+  ASSERT_EQ(container->InstantiateStartUp("TestStartUp", "s", feature.Out()), S_OK);
+  EXPECT_EQ(feature->AddAttribute("BasicDim", QEXAttrKind::List, QEXAttrKind::Link), S_OK);
+  EXPECT_EQ(feature->AddAttribute("BasicDim", QEXAttrKind::List, QEXAttrKind::Link), S_FALSE);
+  EXPECT_EQ(feature->AddAttribute("BasicDim", QEXAttrKind::Integer), E_FAIL) << "declared with another kind";
+
+  QEX_var<QEXISpecAttrAccess> access(feature);
+  const auto keys = access->ListAttributes();
+  ASSERT_EQ(keys.Size(), 3);
+  EXPECT_EQ(keys[1]->GetName(), "Name");
+  EXPECT_EQ(keys[2]->GetType(), QEXAttrKind::Integer);
+  EXPECT_EQ(keys[3]->GetType(), QEXAttrKind::List);
+  EXPECT_EQ(keys[3]->GetListType(), QEXAttrKind::Link);
+  EXPECT_EQ(access->SetListItem(access->GetAttrKey("BasicDim"), feature.Get(), 0), S_OK);
+  EXPECT_EQ(access->GetListSize(access->GetAttrKey("BasicDim")), 1);
+
+  QEX_var<QEXIProperty> properties(feature);
+  int assembly = 7;
+  EXPECT_EQ(properties->GetProperty("AssemblySet", assembly), E_FAIL);
+  EXPECT_EQ(assembly, 7);
+  properties->SetProperty("AssemblySet", 1);
+  EXPECT_EQ(properties->GetProperty("AssemblySet", assembly), S_OK);
+  EXPECT_EQ(assembly, 1);
+  double wrongKind = 0;
+  EXPECT_EQ(properties->GetProperty("AssemblySet", wrongKind), E_FAIL);
+  container->Close();
+  container->Release();
+}
+
+TEST_F(features, RemovedAndClosedFeaturesFailCleanly) {
+  QEXISpecObject_var survivor;
+  {
+    Document document;
+    QEXISpecObject_var feature = document.Create("TestFeatureType");
+    survivor = feature;
+    QEX_var<LifeCycleObject>(feature)->remove(0);
+    EXPECT_TRUE(feature.IsNull());
+    QEXISpecObject* raw = feature.Get();
+    EXPECT_EQ(raw->Update(), E_FAIL);
+    EXPECT_EQ(raw->GetOwningContainer(), nullptr);
+    EXPECT_EQ(raw->SetName("x"), E_FAIL);
+    EXPECT_THROW(raw->RunUpdate(QEXBaseUnknown_var()), QEXError) << "the raising form raises";
+  }
+  EXPECT_TRUE(survivor.IsNull()) << "the handle outlived the container";
 }
 }  // namespace

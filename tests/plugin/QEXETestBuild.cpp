@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "features/QEXIBuild.h"
+#include "features/QEXISpecAttrAccess.h"
 #include "features/QEXISpecObject.h"
 #include "runtime/QEXDictionary.h"
 
@@ -14,7 +15,10 @@ class QEXETestBuild final : public QEXExtension<QEXIBuild> {
   HRESULT Build() override {
     QEX_var<QEXISpecObject> feature(static_cast<QEXIBuild*>(this));
     gBuilt.push_back(feature->GetName().ConvertToChar());
-    return S_OK;
+    // A build that writes into its own feature, as most do.
+    QEX_var<QEXISpecAttrAccess> access(feature);
+    const QEXISpecAttrKey* builds = access->GetAttrKey("Builds");
+    return builds ? access->SetInteger(builds, access->GetInteger(builds) + 1) : S_OK;
   }
 };
 }  // namespace
