@@ -50,6 +50,7 @@ class Document {
     _container->Close();
     _container->Release();
   }
+  QEXFeatureContainer& Container() { return *_container; }
   QEXISpecObject_var Create(const char* iType, const char* iName = "f") {
     QEXISpecObject_var feature;
     EXPECT_EQ(_container->CreateFeature(iType, iName, feature.Out()), S_OK);

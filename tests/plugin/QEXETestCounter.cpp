@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include "plugin/QEXITestCounter.h"
 #include "runtime/QEXDictionary.h"
 
@@ -30,6 +32,8 @@ extern "C" QEX_LIBRARY_API void QEXTestSetCounterEnabled(int iEnabled) {
   gCounterEnabled = iEnabled;
 }
 
-QEX_TIE_IF(QEXETestCounter, QEXITestCounter, "TestFeature", QEXTestConditionCounter);
+// Plain objects, and features of the modeler's test type.
+constexpr std::string_view kCountedTypes[] = {"TestFeature", "TestFeatureType"};
+QEX_TIE_IF(QEXETestCounter, QEXITestCounter, kCountedTypes, QEXTestConditionCounter);
 QEX_TIE(QEXETestCounter, QEXITestLabel, "TestFeature");
 QEX_TIE(QEXETestDelegated, QEXITestDelegated, "TestDelegate");

@@ -55,4 +55,18 @@ TEST_F(runtime, AnExtensionIsBoundBeforeItsConstructorBodyAndItsCachesDieWithThe
   EXPECT_TRUE(firstCache->Holds());
   // Closing the document at the end of the test breaks the cycle; the fixture checks that nothing is left.
 }
+TEST_F(runtime, AnExtensionsStateSurvivesReleasingEveryHandle) {
+  LoadPlugin();
+  Document document;
+  document.Create("TestFeatureType", "counted");
+  QEXListValQEXBaseUnknown_var found;
+  ASSERT_EQ(document.Container().ListMembersOfType("QEXITestCounter", found), S_OK);
+  ASSERT_EQ(found.Size(), 1);
+  QEX_var<QEXITestCounter>(found[1])->Increment();
+  found.RemoveAll();  // no handle on the feature or its extension is left: the container holds it
+
+  document.Container().ListMembersOfType("QEXITestCounter", found);
+  ASSERT_EQ(found.Size(), 1);
+  EXPECT_EQ(QEX_var<QEXITestCounter>(found[1])->Count(), 1);
+}
 }  // namespace
