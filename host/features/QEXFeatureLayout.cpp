@@ -69,21 +69,10 @@ const QEXISpecAttrKey* QEXInternKey(std::string_view iName, QEXAttrKind iKind, Q
 
 QEXFeatureLayout::QEXFeatureLayout(std::string_view iType, std::span<const QEXItemDecl> iItems)
     : _type(iType) {
-  for (const QEXItemDecl& item : iItems) {
-    const int slot = Add(item.Kind, item.Name, item.IsList);
-    KindIndex& kind = _kinds[static_cast<int>(item.Kind)];
-    if (item.ByNameOnly) {
-      // Reachable by name only: take the slot back out of the index.
-      if (item.IsList)
-        kind.List = -1;
-      else
-        kind.Scalars.pop_back();
-    }
-    (void)slot;
-  }
+  for (const QEXItemDecl& item : iItems) Add(item.Kind, item.Name, item.IsList, item.ByNameOnly);
 }
 
-int QEXFeatureLayout::Add(QEXItemKind iKind, std::string_view iName, bool iIsList) {
+int QEXFeatureLayout::Add(QEXItemKind iKind, std::string_view iName, bool iIsList, bool iByNameOnly) {
   const int slot = static_cast<int>(_slots.size());
   const QEXAttrKind element = QEXAttrKindOf(iKind);
   const QEXISpecAttrKey* key = iIsList ? QEXInternKey(iName, QEXAttrKind::List, element)
@@ -97,12 +86,13 @@ int QEXFeatureLayout::Add(QEXItemKind iKind, std::string_view iName, bool iIsLis
                          [](const Named& iEntry, std::uint64_t iWanted) { return iEntry.Hash < iWanted; });
     _byName.insert(place, {hash, slot});
   }
+  // A by-name-only item takes no index.
+  if (iByNameOnly) return slot;
   KindIndex& kind = _kinds[static_cast<int>(iKind)];
-  if (iIsList) {
-    if (kind.List < 0) kind.List = slot;
-  } else {
+  if (!iIsList)
     kind.Scalars.push_back(slot);
-  }
+  else if (kind.List < 0)
+    kind.List = slot;
   return slot;
 }
 

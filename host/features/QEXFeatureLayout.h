@@ -39,7 +39,7 @@ class QEXFeatureLayout {
   // The list slot of a kind, -1 without one.
   int ListSlot(QEXItemKind iKind) const { return _kinds[static_cast<int>(iKind)].List; }
   // Adds a slot (features that accept added attributes); answers its index.
-  int Add(QEXItemKind iKind, std::string_view iName, bool iIsList);
+  int Add(QEXItemKind iKind, std::string_view iName, bool iIsList, bool iByNameOnly = false);
 
  private:
   struct KindIndex {
