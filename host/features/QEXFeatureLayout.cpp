@@ -8,25 +8,16 @@
 #include "runtime/QEXObject.h"
 
 namespace {
-// Keys are immortal values: counting their references would only cost.
-class QEXAttrKey final : public QEXISpecAttrKey {
+// A key is interned: one object a name and kinds, kept for the whole run.
+class QEXAttrKey final : public QEXObjectWith<QEXISpecAttrKey> {
  public:
   QEXAttrKey(std::string iName, QEXAttrKind iKind, QEXAttrKind iListKind)
-      : _name(std::move(iName)), _kind(iKind), _listKind(iListKind) {}
-
-  HRESULT QueryInterface(const QEXIID& iIID, void** oInterface) override {
-    if (!oInterface) return E_INVALIDARG;
-    const bool known =
-        iIID == QEXISpecAttrKey::kIID || iIID == QEXBaseUnknown::kIID || iIID == IUnknown::kIID;
-    *oInterface = known ? this : nullptr;
-    return known ? S_OK : E_NOINTERFACE;
+      : QEXObjectWith(QEXLateType::Declare("QEXAttrKey")),
+        _name(std::move(iName)),
+        _kind(iKind),
+        _listKind(iListKind) {
+    KeepForTheRun();
   }
-  ULONG AddRef() override { return 1; }
-  ULONG Release() override { return 1; }
-  const QEXMetaClass& GetMetaObject() const override { return QEXMetaClass::Of<QEXAttrKey>(); }
-  bool IsA(std::string_view iName) const override { return iName == "QEXAttrKey"; }
-  bool IsAKindOf(std::string_view iName) const override { return IsA(iName); }
-  QEXObject* GetImpl() const override { return nullptr; }
 
   const QEXString& GetName() const override { return _name; }
   QEXAttrKind GetType() const override { return _kind; }
@@ -58,13 +49,14 @@ QEXAttrKind QEXAttrKindOf(QEXItemKind iKind) {
 }
 
 const QEXISpecAttrKey* QEXInternKey(std::string_view iName, QEXAttrKind iKind, QEXAttrKind iListKind) {
-  static std::map<std::tuple<std::string, QEXAttrKind, QEXAttrKind>, QEXAttrKey*, std::less<>> keys;
-  static std::deque<QEXAttrKey> storage;
+  // Never destroyed: keys outlive every feature, to the end of the run.
+  static auto& keys =
+      *new std::map<std::tuple<std::string, QEXAttrKind, QEXAttrKind>, QEXAttrKey*, std::less<>>();
   auto found = keys.find(std::tuple{std::string(iName), iKind, iListKind});
   if (found != keys.end()) return found->second;
-  QEXAttrKey& key = storage.emplace_back(std::string(iName), iKind, iListKind);
-  keys.emplace(std::tuple{std::string(iName), iKind, iListKind}, &key);
-  return &key;
+  auto* key = new QEXAttrKey(std::string(iName), iKind, iListKind);
+  keys.emplace(std::tuple{std::string(iName), iKind, iListKind}, key);
+  return key;
 }
 
 QEXFeatureLayout::QEXFeatureLayout(std::string_view iType, std::span<const QEXItemDecl> iItems)

@@ -3,6 +3,7 @@
 #include "features/QEXISpecObject.h"
 #include "knowledge/QEXGlobalFunctions2.h"
 #include "knowledge/QEXHostKnowledge.h"
+#include "runtime/QEXObject.h"
 
 namespace {
 bool gAvailable = true;
@@ -22,21 +23,10 @@ HRESULT WithServices(QEXBaseUnknown* iObject, Use&& iUse) {
 }
 
 // The one scales service: it lives for the whole run, so it counts no references.
-class QEXCkeScalesServices final : public QEXICkeScalesServices {
+// The one scales service, kept for the whole run.
+class QEXCkeScalesServices final : public QEXObjectWith<QEXICkeScalesServices> {
  public:
-  HRESULT QueryInterface(const QEXIID& iIID, void** oInterface) override {
-    if (!oInterface) return E_INVALIDARG;
-    const bool known =
-        iIID == QEXICkeScalesServices::kIID || iIID == QEXBaseUnknown::kIID || iIID == IUnknown::kIID;
-    *oInterface = known ? this : nullptr;
-    return known ? S_OK : E_NOINTERFACE;
-  }
-  ULONG AddRef() override { return 1; }
-  ULONG Release() override { return 1; }
-  const QEXMetaClass& GetMetaObject() const override { return QEXMetaClass::Of<QEXCkeScalesServices>(); }
-  bool IsA(std::string_view iName) const override { return iName == "QEXCkeScalesServices"; }
-  bool IsAKindOf(std::string_view iName) const override { return IsA(iName); }
-  QEXObject* GetImpl() const override { return nullptr; }
+  QEXCkeScalesServices() : QEXObjectWith(QEXLateType::Declare("QEXCkeScalesServices")) { KeepForTheRun(); }
 
   HRESULT GetScale(QEXBaseUnknown* iObject, int& ioScale) override {
     return WithServices(iObject, [&](QEXCkeContainerServices& iServices) {
@@ -57,8 +47,8 @@ class QEXCkeScalesServices final : public QEXICkeScalesServices {
 }  // namespace
 
 QEXICkeScalesServices* QEXGlobalFunctions2::GetScalesServices() {
-  static QEXCkeScalesServices services;
-  return gAvailable ? &services : nullptr;
+  static QEXCkeScalesServices* services = new QEXCkeScalesServices();
+  return gAvailable ? services : nullptr;
 }
 
 void QEXHostKnowledge::SetScalesServicesAvailable(bool iAvailable) {

@@ -118,6 +118,11 @@ int QEXObject::RemoveDelegatedInterface(QEXObject* iDelegate, int) {
   return 0;
 }
 
+void QEXObject::KeepForTheRun() {
+  ++_references;
+  QEXLeakTracer::Pop(this);
+}
+
 void QEXObject::ReleaseCaches() {
   // A cache may release the last outside reference to this object: keep it whole meanwhile.
   ++_references;

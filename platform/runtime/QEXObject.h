@@ -44,6 +44,10 @@ class QEX_HOST_API QEXObject : public QEXBaseUnknown {
   int RemoveDelegatedInterface(QEXObject* iDelegate, int iReserved = 0);
   const std::vector<QEXObject*>& Delegates() const { return _delegates; }
 
+  // The object lives until the end of the run (a shared service, an interned key): it holds a
+  // reference on itself and leaves the leak tracer.
+  void KeepForTheRun();
+
   // Drops every reference held by the object's extensions and its delegate, so that closing a
   // document leaves no cycle. The extensions themselves live until the object does.
   void ReleaseCaches();
