@@ -30,24 +30,6 @@ class QEXAttrKey final : public QEXObjectWith<QEXISpecAttrKey> {
 };
 }  // namespace
 
-QEXAttrKind QEXAttrKindOf(QEXItemKind iKind) {
-  switch (iKind) {
-    case QEXItemKind::Integer:
-      return QEXAttrKind::Integer;
-    case QEXItemKind::Boolean:
-      return QEXAttrKind::Boolean;
-    case QEXItemKind::Double:
-      return QEXAttrKind::Double;
-    case QEXItemKind::String:
-      return QEXAttrKind::String;
-    case QEXItemKind::Object:
-      return QEXAttrKind::Link;
-    case QEXItemKind::Owned:
-      return QEXAttrKind::Component;
-  }
-  return QEXAttrKind::None;
-}
-
 const QEXISpecAttrKey* QEXInternKey(std::string_view iName, QEXAttrKind iKind, QEXAttrKind iListKind) {
   // Never destroyed: keys outlive every feature, to the end of the run.
   static auto& keys =

@@ -56,7 +56,5 @@ class QEXFeatureLayout {
   std::array<KindIndex, kItemKindCount> _kinds;
 };
 
-// The attribute kind reported for a slot.
-QEXAttrKind QEXAttrKindOf(QEXItemKind iKind);
 // The one key object of a name with its kinds; keys live for the whole run and are not counted.
 const QEXISpecAttrKey* QEXInternKey(std::string_view iName, QEXAttrKind iKind, QEXAttrKind iListKind);
