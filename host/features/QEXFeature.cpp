@@ -260,7 +260,9 @@ void QEXFeature::ForgetTarget(const QEXFeature* iTarget) {
 // ---- QEXISpecAttrAccess
 
 QEXISpecAttrKey* QEXFeature::GetAttrKey(const char* iName) {
-  const Place place = Find(iName ? iName : "");
+  if (!iName || IsRemoved()) return nullptr;
+  if (_lastKey && _lastKey->GetName() == iName) return const_cast<QEXISpecAttrKey*>(_lastKey);
+  const Place place = Find(iName);
   if (!place.Bloc) return nullptr;
   _lastKey = place.Declared().Key;
   _lastPlace = place;

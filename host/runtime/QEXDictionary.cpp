@@ -108,8 +108,10 @@ const QEXMetaClass& QEXMetaClass::Of(const std::type_info& iType) {
   // internal linkage (marked '*') is one class a library, however its name reads.
   const std::string_view typeName = iType.name();
   std::string mangled(typeName);
-  if (typeName.starts_with('*'))
-    mangled += "@" + std::to_string(reinterpret_cast<std::uintptr_t>(typeName.data()));
+  if (typeName.starts_with('*')) {
+    mangled.push_back('@');
+    mangled.append(std::to_string(reinterpret_cast<std::uintptr_t>(typeName.data())));
+  }
   auto found = registry.Classes.find(mangled);
   if (found == registry.Classes.end())
     found = registry.Classes.emplace(mangled, std::make_unique<QEXMetaClass>(ClassName(iType.name()))).first;
