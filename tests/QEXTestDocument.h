@@ -21,7 +21,8 @@ inline constexpr QEXItemDecl kTestBlocItems[] = {{QEXItemKind::Integer, "Count"}
                                                  {QEXItemKind::Object, "Active"},
                                                  {QEXItemKind::Object, "Members", true},
                                                  {QEXItemKind::Owned, "Parameters", true},
-                                                 {QEXItemKind::Boolean, "Hidden", false, true}};
+                                                 {QEXItemKind::Boolean, "Hidden", false, true},
+                                                 {QEXItemKind::Integer, "Collected", true, true}};
 inline constexpr QEXItemDecl kInputItems[] = {{QEXItemKind::Object, "Inputs", true},
                                               {QEXItemKind::Integer, "Builds"}};
 

@@ -2,17 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "knowledge/QEXHostKnowledge.h"
 #include "runtime/QEXLeakTracer.h"
 #include "runtime/QEXLog.h"
 #include "settings/QEXHostSettings.h"
 
 // The fixture of every test: the leak tracer runs during each test, and each test must leave no
-// object alive behind it. Each test starts with empty setting repositories.
+// object alive behind it. Each test starts with empty setting repositories and the knowledge services
+// as the host offers them at load.
 class QEXTestFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     QEXLog::Clear();
     QEXHostSettings::Reset();
+    QEXHostKnowledge::Reset();
     QEXLeakTracer::SetTracing(true);
   }
   void TearDown() override {

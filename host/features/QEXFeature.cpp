@@ -260,7 +260,9 @@ void QEXFeature::ForgetTarget(const QEXFeature* iTarget) {
 // ---- QEXISpecAttrAccess
 
 QEXISpecAttrKey* QEXFeature::GetAttrKey(const char* iName) {
-  const Place place = Find(iName ? iName : "");
+  if (!iName || IsRemoved()) return nullptr;
+  if (_lastKey && _lastKey->GetName() == iName) return const_cast<QEXISpecAttrKey*>(_lastKey);
+  const Place place = Find(iName);
   if (!place.Bloc) return nullptr;
   _lastKey = place.Declared().Key;
   _lastPlace = place;
@@ -507,18 +509,12 @@ HRESULT QEXFeature::AddAttribute(const char* iName, QEXAttrKind iKind, QEXAttrKi
   if (IsRemoved() || !iName || !*iName || !_addedLayout) return E_FAIL;
   const bool isList = iKind == QEXAttrKind::List;
   const QEXAttrKind element = isList ? iListKind : iKind;
-  static constexpr std::pair<QEXAttrKind, QEXItemKind> kKinds[] = {
-      {QEXAttrKind::Boolean, QEXItemKind::Boolean}, {QEXAttrKind::Integer, QEXItemKind::Integer},
-      {QEXAttrKind::Double, QEXItemKind::Double},   {QEXAttrKind::String, QEXItemKind::String},
-      {QEXAttrKind::Link, QEXItemKind::Object},     {QEXAttrKind::Component, QEXItemKind::Owned}};
-  const auto kind = std::find_if(std::begin(kKinds), std::end(kKinds),
-                                 [&](const auto& iEntry) { return iEntry.first == element; });
-  if (kind == std::end(kKinds)) return E_INVALIDARG;
+  QEXItemKind kind{};
+  if (!QEXItemKindOf(element, kind)) return E_INVALIDARG;
   if (const Place existing = Find(iName); existing.Bloc)
-    return existing.Declared().Kind == kind->second && existing.Declared().IsList == isList ? S_FALSE
-                                                                                            : E_FAIL;
+    return existing.Declared().Kind == kind && existing.Declared().IsList == isList ? S_FALSE : E_FAIL;
   _lastKey = nullptr;
-  _addedLayout->Add(kind->second, iName, isList);
+  _addedLayout->Add(kind, iName, isList);
   return S_OK;
 }
 

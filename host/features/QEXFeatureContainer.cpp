@@ -8,7 +8,8 @@
 #include "runtime/QEXDictionary.h"
 
 QEXFeatureContainer::QEXFeatureContainer(std::string iClassName)
-    : QEXObjectWith(QEXLateType::Declare(iClassName)), _className(std::move(iClassName)) {}
+    : QEXObjectWith(QEXLateType::Declare(iClassName, {kQEXContainerLateType})),
+      _className(std::move(iClassName)) {}
 
 QEXFeatureContainer::~QEXFeatureContainer() {
   Close();

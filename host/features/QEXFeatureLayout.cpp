@@ -4,29 +4,21 @@
 #include <deque>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "runtime/QEXObject.h"
 
 namespace {
-// Keys are immortal values: counting their references would only cost.
-class QEXAttrKey final : public QEXISpecAttrKey {
+// A key is interned: one object a name and kinds, kept for the whole run.
+class QEXAttrKey final : public QEXObjectWith<QEXISpecAttrKey> {
  public:
   QEXAttrKey(std::string iName, QEXAttrKind iKind, QEXAttrKind iListKind)
-      : _name(std::move(iName)), _kind(iKind), _listKind(iListKind) {}
-
-  HRESULT QueryInterface(const QEXIID& iIID, void** oInterface) override {
-    if (!oInterface) return E_INVALIDARG;
-    const bool known =
-        iIID == QEXISpecAttrKey::kIID || iIID == QEXBaseUnknown::kIID || iIID == IUnknown::kIID;
-    *oInterface = known ? this : nullptr;
-    return known ? S_OK : E_NOINTERFACE;
+      : QEXObjectWith(QEXLateType::Declare("QEXAttrKey")),
+        _name(std::move(iName)),
+        _kind(iKind),
+        _listKind(iListKind) {
+    KeepForTheRun();
   }
-  ULONG AddRef() override { return 1; }
-  ULONG Release() override { return 1; }
-  const QEXMetaClass& GetMetaObject() const override { return QEXMetaClass::Of<QEXAttrKey>(); }
-  bool IsA(std::string_view iName) const override { return iName == "QEXAttrKey"; }
-  bool IsAKindOf(std::string_view iName) const override { return IsA(iName); }
-  QEXObject* GetImpl() const override { return nullptr; }
 
   const QEXString& GetName() const override { return _name; }
   QEXAttrKind GetType() const override { return _kind; }
@@ -39,70 +31,37 @@ class QEXAttrKey final : public QEXISpecAttrKey {
 };
 }  // namespace
 
-QEXAttrKind QEXAttrKindOf(QEXItemKind iKind) {
-  switch (iKind) {
-    case QEXItemKind::Integer:
-      return QEXAttrKind::Integer;
-    case QEXItemKind::Boolean:
-      return QEXAttrKind::Boolean;
-    case QEXItemKind::Double:
-      return QEXAttrKind::Double;
-    case QEXItemKind::String:
-      return QEXAttrKind::String;
-    case QEXItemKind::Object:
-      return QEXAttrKind::Link;
-    case QEXItemKind::Owned:
-      return QEXAttrKind::Component;
-  }
-  return QEXAttrKind::None;
-}
-
 const QEXISpecAttrKey* QEXInternKey(std::string_view iName, QEXAttrKind iKind, QEXAttrKind iListKind) {
-  static std::map<std::tuple<std::string, QEXAttrKind, QEXAttrKind>, QEXAttrKey*, std::less<>> keys;
-  static std::deque<QEXAttrKey> storage;
+  // Never destroyed: keys outlive every feature, to the end of the run.
+  static auto& keys =
+      *new std::map<std::tuple<std::string, QEXAttrKind, QEXAttrKind>, QEXAttrKey*, std::less<>>();
   auto found = keys.find(std::tuple{std::string(iName), iKind, iListKind});
   if (found != keys.end()) return found->second;
-  QEXAttrKey& key = storage.emplace_back(std::string(iName), iKind, iListKind);
-  keys.emplace(std::tuple{std::string(iName), iKind, iListKind}, &key);
-  return &key;
+  auto* key = new QEXAttrKey(std::string(iName), iKind, iListKind);
+  keys.emplace(std::tuple{std::string(iName), iKind, iListKind}, key);
+  return key;
 }
 
 QEXFeatureLayout::QEXFeatureLayout(std::string_view iType, std::span<const QEXItemDecl> iItems)
     : _type(iType) {
-  for (const QEXItemDecl& item : iItems) {
-    const int slot = Add(item.Kind, item.Name, item.IsList);
-    KindIndex& kind = _kinds[static_cast<int>(item.Kind)];
-    if (item.ByNameOnly) {
-      // Reachable by name only: take the slot back out of the index.
-      if (item.IsList)
-        kind.List = -1;
-      else
-        kind.Scalars.pop_back();
-    }
-    (void)slot;
-  }
+  for (const QEXItemDecl& item : iItems) Add(item.Kind, item.Name, item.IsList, item.ByNameOnly);
 }
 
-int QEXFeatureLayout::Add(QEXItemKind iKind, std::string_view iName, bool iIsList) {
+int QEXFeatureLayout::Add(QEXItemKind iKind, std::string_view iName, bool iIsList, bool iByNameOnly) {
   const int slot = static_cast<int>(_slots.size());
   const QEXAttrKind element = QEXAttrKindOf(iKind);
   const QEXISpecAttrKey* key = iIsList ? QEXInternKey(iName, QEXAttrKind::List, element)
                                        : QEXInternKey(iName, element, QEXAttrKind::None);
   _slots.push_back({iKind, std::string(iName), iIsList, key});
   // Of two declarations of one name the first holds it.
-  if (Find(iName) < 0) {
-    const std::uint64_t hash = Hash(iName);
-    const auto place =
-        std::lower_bound(_byName.begin(), _byName.end(), hash,
-                         [](const Named& iEntry, std::uint64_t iWanted) { return iEntry.Hash < iWanted; });
-    _byName.insert(place, {hash, slot});
-  }
+  if (Find(iName) < 0) Index(Hash(iName), slot);
+  // A by-name-only item takes no index.
+  if (iByNameOnly) return slot;
   KindIndex& kind = _kinds[static_cast<int>(iKind)];
-  if (iIsList) {
-    if (kind.List < 0) kind.List = slot;
-  } else {
+  if (!iIsList)
     kind.Scalars.push_back(slot);
-  }
+  else if (kind.List < 0)
+    kind.List = slot;
   return slot;
 }
 
@@ -112,12 +71,29 @@ std::uint64_t QEXFeatureLayout::Hash(std::string_view iName) {
   return hash;
 }
 
+void QEXFeatureLayout::Index(std::uint64_t iHash, int iSlot) {
+  std::size_t named = 1;
+  for (const Named& entry : _byName) named += entry.Slot >= 0;
+  if (named * 2 > _byName.size()) {
+    // Grow to twice the names at least, and put every name back.
+    std::vector<Named> old =
+        std::exchange(_byName, std::vector<Named>(std::max<std::size_t>(8, _byName.size() * 2), {0, -1}));
+    for (const Named& entry : old)
+      if (entry.Slot >= 0) Index(entry.Hash, entry.Slot);
+  }
+  const std::size_t mask = _byName.size() - 1;
+  std::size_t place = iHash & mask;
+  while (_byName[place].Slot >= 0) place = (place + 1) & mask;
+  _byName[place] = {iHash, iSlot};
+}
+
 int QEXFeatureLayout::Find(std::string_view iName, std::uint64_t iHash) const {
-  auto entry =
-      std::lower_bound(_byName.begin(), _byName.end(), iHash,
-                       [](const Named& iEntry, std::uint64_t iWanted) { return iEntry.Hash < iWanted; });
-  for (; entry != _byName.end() && entry->Hash == iHash; ++entry)
-    if (_slots[static_cast<std::size_t>(entry->Slot)].Name == iName) return entry->Slot;
+  if (_byName.empty()) return -1;
+  const std::size_t mask = _byName.size() - 1;
+  for (std::size_t place = iHash & mask; _byName[place].Slot >= 0; place = (place + 1) & mask) {
+    const Named& entry = _byName[place];
+    if (entry.Hash == iHash && _slots[static_cast<std::size_t>(entry.Slot)].Name == iName) return entry.Slot;
+  }
   return -1;
 }
 

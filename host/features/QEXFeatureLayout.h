@@ -39,7 +39,7 @@ class QEXFeatureLayout {
   // The list slot of a kind, -1 without one.
   int ListSlot(QEXItemKind iKind) const { return _kinds[static_cast<int>(iKind)].List; }
   // Adds a slot (features that accept added attributes); answers its index.
-  int Add(QEXItemKind iKind, std::string_view iName, bool iIsList);
+  int Add(QEXItemKind iKind, std::string_view iName, bool iIsList, bool iByNameOnly = false);
 
  private:
   struct KindIndex {
@@ -52,11 +52,11 @@ class QEXFeatureLayout {
     std::uint64_t Hash;
     int Slot;
   };
-  std::vector<Named> _byName;  // sorted by hash; names are compared only when hashes agree
+  // An open-addressed table of names, at most half full; names are compared only when hashes agree.
+  std::vector<Named> _byName;
+  void Index(std::uint64_t iHash, int iSlot);
   std::array<KindIndex, kItemKindCount> _kinds;
 };
 
-// The attribute kind reported for a slot.
-QEXAttrKind QEXAttrKindOf(QEXItemKind iKind);
 // The one key object of a name with its kinds; keys live for the whole run and are not counted.
 const QEXISpecAttrKey* QEXInternKey(std::string_view iName, QEXAttrKind iKind, QEXAttrKind iListKind);

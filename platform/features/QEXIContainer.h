@@ -1,9 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 #include "runtime/QEXList.h"
 #include "runtime/QEX_var.h"
 
 class QEXISpecObject;
+
+// Every container is also of this late type, whatever its kind, so that one registration serves all.
+inline constexpr std::string_view kQEXContainerLateType = "QEXContainer";
 
 // A container of features. It owns them: a feature lives until it is removed or the container closes.
 class QEXIContainer : public QEXBaseUnknown {

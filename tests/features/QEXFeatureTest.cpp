@@ -58,6 +58,10 @@ TEST_F(features, ItemsWrittenByIndexReadByNameAndTheReverse) {
   EXPECT_EQ(blocs->GetInteger(5), 5);
   EXPECT_TRUE(access->GetBoolean(access->GetAttrKey("Hidden"))) << "by name only";
   EXPECT_FALSE(blocs->GetBoolean(2)) << "a by-name-only item takes no index";
+  access->SetInteger(access->GetAttrKey("Collected"), 9);
+  blocs->SelectBloc("TestBloc");
+  EXPECT_EQ(blocs->GetInteger(6), 0) << "a by-name-only list leaves the indexed list alone";
+  EXPECT_EQ(access->GetListSize(access->GetAttrKey("Codes")), 4);
   EXPECT_EQ(access->SetInteger(access->GetAttrKey("Text"), 3), E_FAIL) << "an item of another kind";
   EXPECT_EQ(access->GetAttrKey("Nothing"), nullptr);
 }
@@ -156,6 +160,18 @@ TEST_F(features, HooksRunInsideCreationAndBeforeTheFatherLetsGo) {
   QEXOsmEarlyEmulator::Register("TestBuilt", nullptr);
 }
 
+TEST_F(features, AChildHeldTwiceByItsOwnerGoesOnce) {
+  Document document;
+  QEXISpecObject_var owner = document.Create("TestFeatureType", "owner");
+  QEXISpecObject_var child = document.Create("TestFeatureType", "child");
+  QEX_var<QEXIEarlySpec> blocs(owner);
+  blocs->AddBloc("TestBlocData", "TestBloc", 1024, 1, 1);
+  blocs->SetAggregatedItem(child.Get(), 1, 0, 0);
+  blocs->SetAggregatedItem(child.Get(), 2, 0, 0);
+  QEX_var<LifeCycleObject>(owner)->remove(0);
+  EXPECT_TRUE(child.IsNull());
+}
+
 TEST_F(features, MovingOwnedItemsOrphansNothing) {
   Document document;
   QEXISpecObject_var owner = document.Create("TestFeatureType", "owner");
@@ -247,5 +263,17 @@ TEST_F(features, RemovedAndClosedFeaturesFailCleanly) {
     EXPECT_THROW(raw->RunUpdate(QEXBaseUnknown_var()), QEXError) << "the raising form raises";
   }
   EXPECT_TRUE(survivor.IsNull()) << "the handle outlived the container";
+}
+}  // namespace
+
+namespace {
+TEST_F(features, MembersAreListedByTheNameOfAnyInterface) {
+  Document document;
+  document.Create("TestFeatureType", "a");
+  document.Create("TestFeatureType", "b");
+  QEXListValQEXBaseUnknown_var members;
+  EXPECT_EQ(document.Container().ListMembersOfType("QEXISpecObject", members), S_OK) << "a native interface";
+  EXPECT_EQ(members.Size(), 2);
+  EXPECT_EQ(document.Container().ListMembersOfType("QEXINoSuchInterface", members), E_FAIL);
 }
 }  // namespace

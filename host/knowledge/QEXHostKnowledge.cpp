@@ -1,0 +1,11 @@
+#include "knowledge/QEXHostKnowledge.h"
+
+#include "knowledge/QEXParmDictionary.h"
+
+void QEXHostKnowledge::Reset() {
+  for (const char* name : {"LENGTH", "ANGLE"}) {
+    QEXCkeMagnitude* magnitude = QEXParmDictionary::FindMagnitude(name);
+    magnitude->SetCurrentUnit(magnitude->StoredUnit().Name());
+  }
+  SetScalesServicesAvailable(true);
+}
