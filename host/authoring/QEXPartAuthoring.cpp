@@ -1,0 +1,217 @@
+#include "QEXPartAuthoring.h"
+
+#include <array>
+#include <string_view>
+
+#include "documents/QEXPart.h"
+#include "documents/QEXPartDocument.h"
+#include "features/QEXAttributes.h"
+#include "features/QEXIProperty.h"
+#include "knowledge/QEXICkeParm.h"
+#include "knowledge/QEXICkeParmFactory.h"
+#include "knowledge/QEXUnits.h"
+#include "runtime/QEXError.h"
+
+namespace {
+// What a command calls each kind, in the order of QEXShapeKind.
+constexpr std::array<std::string_view, 9> kCommandNames = {"Block", "Shaft", "Cone", "Sphere", "Torus",
+                                                           "Wedge", "Hole",  "Slot", "Fillet"};
+// A point lies on a cell within this distance, in millimetres.
+constexpr double kPickTolerance = 0.01;
+
+void Check(HRESULT iResult, const std::string& iWhat) {
+  if (FAILED(iResult)) throw QEXError(iWhat, iResult);
+}
+
+std::vector<double> Placement(const QEXMathAxis& iAxis) {
+  const QEXMathPoint& origin = iAxis.GetOrigin();
+  const QEXMathDirection& first = iAxis.GetFirstDirection();
+  const QEXMathDirection& third = iAxis.GetThirdDirection();
+  return {origin.X, origin.Y, origin.Z, first.X, first.Y, first.Z, third.X, third.Y, third.Z};
+}
+
+// An axis system whose third direction is iThird, its first one any direction across it.
+QEXMathAxis AcrossAxis(const QEXMathPoint& iOrigin, const QEXMathVector& iThird) {
+  const QEXMathDirection third(iThird);
+  const QEXMathVector helper = std::abs(third.X) < 0.9 ? QEXMathVector{1, 0, 0} : QEXMathVector{0, 1, 0};
+  const QEXMathDirection first(helper - helper.Dot(third) * third);
+  return {iOrigin, first, third.Cross(first), third};
+}
+
+QEXICkeParm_var SizeOf(const QEXISpecObject_var& iShape, const char* iSize) {
+  QEXISpecObject_var parameter;
+  const QEXAttributes attributes(iShape.Get());
+  if (FAILED(attributes.Read(Attribute<QEXISpecObject_var>(iSize), parameter)) || parameter.IsNull())
+    throw QEXError(std::string("the feature has no size ") + iSize, E_INVALIDARG);
+  return QEXICkeParm_var(parameter);
+}
+}  // namespace
+
+QEXPart& QEXPartAuthoring::Part() const {
+  return _document.Part();
+}
+
+QEXISpecObject_var QEXPartAuthoring::Create(QEXShapeKind iKind, const std::vector<double>& iSizes,
+                                            const std::vector<double>& iPlacement) {
+  const QEXShapeType& type = QEXShapeTypeOf(iKind);
+  // The part counts the features of each kind it was ever given, so that no name comes back.
+  QEX_var<QEXIProperty> counts(_document.PartFeature());
+  const std::string counter = "Count." + std::string(kCommandNames[static_cast<std::size_t>(iKind)]);
+  int count = 0;
+  counts->GetProperty(counter.c_str(), count);
+  Check(counts->SetProperty(counter.c_str(), ++count), "the part cannot count its features");
+  const std::string name =
+      std::string(kCommandNames[static_cast<std::size_t>(iKind)]) + "." + std::to_string(count);
+
+  QEXISpecObject_var shape;
+  QEXFeatureContainer& container = _document.Container();
+  Check(container.CreateFeature(type.LateType.data(), name.c_str(), shape.Out()), "cannot create " + name);
+  QEXAttributes attributes(shape.Get());
+  QEXICkeParmFactory_var factory(static_cast<QEXIContainer*>(&container));
+  for (std::size_t i = 0; i < type.Sizes.size(); ++i) {
+    const std::string size(type.Sizes[i]);
+    QEXICkeParm_var parameter =
+        factory->CreateLength(size.c_str(), ToMetres(i < iSizes.size() ? iSizes[i] : 0.0));
+    if (parameter.IsNull()) throw QEXError("cannot create the size " + size + " of " + name, E_INVALIDARG);
+    Check(
+        attributes.Write(Attribute<QEXISpecObject_var>(type.Sizes[i].data()), QEXISpecObject_var(parameter)),
+        "cannot give " + name + " its size " + size);
+  }
+  const Attribute<double> placement(iKind == QEXShapeKind::Fillet ? "EdgePoints" : "Axis");
+  for (double number : iPlacement) Check(attributes.Write(placement, number), "cannot place " + name);
+  Check(Part().Add(shape.Get()), "cannot add " + name + " to the part");
+  if (const HRESULT built = Part().Update(); FAILED(built)) {
+    // The command is refused whole: the part goes back to the features it had.
+    Part().Remove(shape.Get());
+    Part().Update();
+    throw QEXError("the part does not build with " + name, built);
+  }
+  return shape;
+}
+
+QEXISpecObject_var QEXPartAuthoring::Block(double iLength, double iWidth, double iHeight,
+                                           const QEXMathAxis& iCorner) {
+  return Create(QEXShapeKind::Block, {iLength, iWidth, iHeight}, Placement(iCorner));
+}
+QEXISpecObject_var QEXPartAuthoring::Shaft(double iRadius, double iHeight, const QEXMathAxis& iBase) {
+  return Create(QEXShapeKind::Shaft, {iRadius, iHeight}, Placement(iBase));
+}
+QEXISpecObject_var QEXPartAuthoring::Cone(double iBaseRadius, double iTopRadius, double iHeight,
+                                          const QEXMathAxis& iBase) {
+  return Create(QEXShapeKind::Cone, {iBaseRadius, iTopRadius, iHeight}, Placement(iBase));
+}
+QEXISpecObject_var QEXPartAuthoring::Sphere(double iRadius, const QEXMathAxis& iCentre) {
+  return Create(QEXShapeKind::Sphere, {iRadius}, Placement(iCentre));
+}
+QEXISpecObject_var QEXPartAuthoring::Torus(double iMajorRadius, double iMinorRadius,
+                                           const QEXMathAxis& iCentre) {
+  return Create(QEXShapeKind::Torus, {iMajorRadius, iMinorRadius}, Placement(iCentre));
+}
+QEXISpecObject_var QEXPartAuthoring::Wedge(double iLength, double iWidth, double iHeight, double iTopLength,
+                                           const QEXMathAxis& iCorner) {
+  return Create(QEXShapeKind::Wedge, {iLength, iWidth, iHeight, iTopLength}, Placement(iCorner));
+}
+
+QEXISpecObject_var QEXPartAuthoring::Hole(const QEXMathPoint& iEntry, const QEXMathVector& iInto,
+                                          double iDiameter, double iDepth) {
+  return Create(QEXShapeKind::Hole, {iDiameter, iDepth, 0.0}, Placement(AcrossAxis(iEntry, iInto)));
+}
+
+QEXISpecObject_var QEXPartAuthoring::ThreadedHole(const QEXMathPoint& iEntry, const QEXMathVector& iInto,
+                                                  double iDiameter, double iDepth, double iPitch,
+                                                  const std::string& iStandard) {
+  QEXISpecObject_var hole =
+      Create(QEXShapeKind::Hole, {iDiameter, iDepth, iPitch}, Placement(AcrossAxis(iEntry, iInto)));
+  QEXAttributes attributes(hole.Get());
+  Check(attributes.Write(Attribute<QEXUnicodeString>("ThreadStandard"), QEXUnicodeString(iStandard.c_str())),
+        "cannot give the hole its thread standard");
+  return hole;
+}
+
+QEXISpecObject_var QEXPartAuthoring::Slot(const QEXMathPoint& iCentre, const QEXMathVector& iAlong,
+                                          const QEXMathVector& iInto, double iLength, double iWidth,
+                                          double iDepth) {
+  const QEXMathDirection into(iInto);
+  const QEXMathDirection along(iAlong - iAlong.Dot(into) * into);
+  return Create(QEXShapeKind::Slot, {iLength, iWidth, iDepth},
+                Placement({iCentre, along, into.Cross(along), into}));
+}
+
+QEXISpecObject_var QEXPartAuthoring::Fillet(double iRadius, const std::vector<QEXMathPoint>& iEdgePoints) {
+  std::vector<double> numbers;
+  for (const QEXMathPoint& point : iEdgePoints) numbers.insert(numbers.end(), {point.X, point.Y, point.Z});
+  return Create(QEXShapeKind::Fillet, {iRadius}, numbers);
+}
+
+void QEXPartAuthoring::SetSize(const QEXISpecObject_var& iShape, const char* iSize, double iMillimetres) {
+  const QEXICkeParm_var size = SizeOf(iShape, iSize);
+  double previous = 0.0;
+  Check(size->GetRealValue(previous), std::string("cannot read ") + iSize);
+  Check(size->SetRealValue(ToMetres(iMillimetres)), std::string("cannot write ") + iSize);
+  if (const HRESULT built = Part().Update(); FAILED(built)) {
+    // The edit is refused whole: the size goes back to its value.
+    size->SetRealValue(previous);
+    Part().Update();
+    throw QEXError(std::string("the part does not build with its new ") + iSize, built);
+  }
+}
+
+double QEXPartAuthoring::Size(const QEXISpecObject_var& iShape, const char* iSize) const {
+  double metres = 0.0;
+  Check(SizeOf(iShape, iSize)->GetRealValue(metres), std::string("cannot read ") + iSize);
+  return Millimetres(metres);
+}
+
+void QEXPartAuthoring::Remove(const QEXISpecObject_var& iShape) {
+  Check(Part().Remove(iShape.Get()), "the part does not own the feature");
+  Check(Part().Update(), "the part does not build without the feature");
+}
+
+QEXFaceName QEXPartAuthoring::NameOf(const QEXISpecObject_var& iShape, const char* iRole) {
+  if (iShape.IsNull()) throw QEXError("no feature", E_INVALIDARG);
+  return {iShape->GetName().ConvertToChar(), iRole};
+}
+
+QEXFace_var QEXPartAuthoring::Face(const QEXFaceName& iName) const {
+  QEXFace_var face;
+  if (Part().Face(iName, face) != S_OK) throw QEXError("the part has no face " + iName.Text(), E_INVALIDARG);
+  return face;
+}
+
+QEXCell_var QEXPartAuthoring::CellAt(int iDimension, const QEXMathPoint& iPoint) const {
+  QEXBody* solid = Part().Solid();
+  QEXGeoFactory* geometry = _document.Geometry();
+  if (!solid) throw QEXError("the part has no solid");
+  QEXBody_var vertex;
+  Check(geometry->CreateVertex(iPoint, vertex.Out()), "cannot make the picked point");
+  QEXListPtrQEXCell cells;
+  Check(solid->GetCells(iDimension, cells), "cannot list the solid's cells");
+  QEXCell_var found;
+  for (const QEXCell_var& cell : cells) {
+    QEXListPtrQEXCell one;
+    one.Append(cell);
+    QEXBody_var body;
+    double distance = 0.0;
+    QEXMathPoint onCell, onPoint;
+    const bool measured = SUCCEEDED(geometry->CreateBodyFromCells(one, body.Out())) &&
+                          SUCCEEDED(body->GetDistance(vertex.Get(), distance, onCell, onPoint));
+    if (!body.IsNull()) geometry->Remove(body.Get());
+    if (measured && distance <= kPickTolerance) {
+      found = cell;
+      break;
+    }
+  }
+  geometry->Remove(vertex.Get());
+  if (found.IsNull()) throw QEXError("no cell of the solid lies at the point", E_INVALIDARG);
+  return found;
+}
+
+QEXFaceName QEXPartAuthoring::FaceAt(const QEXMathPoint& iPoint) const {
+  const std::vector<QEXFaceName> names = Part().NamesOf(CellAt(2, iPoint).Get());
+  if (names.empty()) throw QEXError("the face at the point has no name");
+  return names.front();
+}
+
+QEXCell_var QEXPartAuthoring::EdgeAt(const QEXMathPoint& iPoint) const {
+  return CellAt(1, iPoint);
+}

@@ -1,0 +1,423 @@
+#include "QEXPart.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "QEXShapeFeatures.h"
+#include "features/QEXAttributes.h"
+#include "geometry/QEXGeometry.h"
+#include "geometry/QEXSolidModeler.h"
+#include "geometry/QEXSurface.h"
+#include "knowledge/QEXICkeParm.h"
+#include "knowledge/QEXUnits.h"
+#include "runtime/QEXDictionary.h"
+#include "runtime/QEXError.h"
+
+namespace {
+namespace attr {
+inline constexpr Attribute<QEXISpecObject_var> FeatureList{"_FtrList"};
+inline constexpr Attribute<QEXISpecObject_var> Sizes{"Sizes"};
+inline constexpr Attribute<double> Axis{"Axis"};
+inline constexpr Attribute<double> EdgePoints{"EdgePoints"};
+}  // namespace attr
+
+using FaceNames = std::vector<std::vector<QEXFaceName>>;
+
+// A solid of the build with the names of its faces.
+struct Stage {
+  QEXSolid Solid;
+  FaceNames Names;
+};
+
+// A failure of the geometry, raised for the build to answer.
+void Check(HRESULT iResult) {
+  if (FAILED(iResult)) throw QEXError("the geometry failed", iResult);
+}
+
+// Two directions whose cosine is within this of 1 are one direction for the naming of faces.
+constexpr double kParallelCosine = 1.0 - 1e-9;
+
+// A shape feature's data, read for its build.
+class Shape {
+ public:
+  Shape(QEXISpecObject* iFeature, const QEXShapeType& iType)
+      : _attributes(iFeature), _name(iFeature->GetName().ConvertToChar()), _type(iType) {}
+
+  const std::string& Name() const { return _name; }
+  QEXShapeKind Kind() const { return _type.Kind; }
+
+  // A size, in millimetres; the size at that position of the type's sizes.
+  double Size(std::size_t iPosition) const {
+    const Attribute<QEXISpecObject_var> size(_type.Sizes[iPosition].data());
+    QEXISpecObject_var parameter;
+    double metres = 0.0;
+    if (FAILED(_attributes.Read(size, parameter)) || parameter.IsNull() ||
+        FAILED(QEXICkeParm_var(parameter)->GetRealValue(metres)))
+      throw QEXError(_name + " has no " + std::string(_type.Sizes[iPosition]), E_INVALIDARG);
+    return Millimetres(metres);
+  }
+
+  // Its axis system: origin, first and third direction, the second making it right-handed.
+  QEXMathAxis Axis() const {
+    const std::vector<double> numbers = Numbers(attr::Axis);
+    if (numbers.size() != 9) throw QEXError(_name + " has no axis system", E_INVALIDARG);
+    const QEXMathPoint origin{numbers[0], numbers[1], numbers[2]};
+    const QEXMathVector first{numbers[3], numbers[4], numbers[5]};
+    const QEXMathVector third{numbers[6], numbers[7], numbers[8]};
+    if (first.Cross(third).SquareNorm() == 0.0) throw QEXError(_name + " has no axis system", E_INVALIDARG);
+    return {origin, first, third.Cross(first), third};
+  }
+
+  std::vector<QEXMathPoint> EdgePoints() const {
+    const std::vector<double> numbers = Numbers(attr::EdgePoints);
+    std::vector<QEXMathPoint> points;
+    for (std::size_t i = 0; i + 2 < numbers.size(); i += 3)
+      points.push_back({numbers[i], numbers[i + 1], numbers[i + 2]});
+    return points;
+  }
+
+ private:
+  std::vector<double> Numbers(const Attribute<double>& iList) const {
+    std::vector<double> numbers;
+    for (int position = 1; position <= _attributes.Size(iList); ++position) {
+      double number = 0.0;
+      _attributes.Read(iList, number, position);
+      numbers.push_back(number);
+    }
+    return numbers;
+  }
+
+  QEXAttributes _attributes;
+  std::string _name;
+  const QEXShapeType& _type;
+};
+
+// The role of a face of a primitive solid in the axis system it stands in: a plane face by its outward
+// normal, any other by its surface.
+std::string RoleOf(QEXCell* iFace, const QEXMathAxis& iAxis) {
+  QEX_var<QEXGeometry> geometry;
+  if (FAILED(iFace->GetGeometry(geometry.Out())) || geometry.IsNull())
+    throw QEXError("a face without a surface");
+  if (geometry->GetKind() != QEXGeometryKind::Plane) {
+    const QEXGeometryKind kind = geometry->GetKind();
+    return kind == QEXGeometryKind::Cylinder || kind == QEXGeometryKind::Cone ? "Side" : "Surface";
+  }
+  QEX_var<QEXFace> face(iFace);
+  QEX_var<QEXSurface> surface(geometry);
+  QEXMathPoint2D parameters;
+  QEXMathPoint point;
+  QEXMathDirection normal;
+  if (face.IsNull() || surface.IsNull() || FAILED(face->GetInteriorPoint(parameters, point)) ||
+      FAILED(surface->EvalNormal(parameters, normal)))
+    throw QEXError("a plane face without a normal");
+  const struct {
+    const QEXMathDirection& Direction;
+    const char* Along;
+    const char* Against;
+  } directions[] = {{iAxis.GetThirdDirection(), "Top", "Bottom"},
+                    {iAxis.GetFirstDirection(), "Right", "Left"},
+                    {iAxis.GetSecondDirection(), "Back", "Front"}};
+  for (const auto& direction : directions) {
+    const double cosine = normal.Dot(direction.Direction);
+    if (cosine > kParallelCosine) return direction.Along;
+    if (cosine < -kParallelCosine) return direction.Against;
+  }
+  return "Slope";
+}
+
+// The names of a primitive's faces: the feature's name and each face's role, a repeated role numbered.
+FaceNames NamePrimitive(const QEXSolid& iSolid, const std::string& iFeature, const QEXMathAxis& iAxis) {
+  QEXListPtrQEXCell faces;
+  Check(iSolid.Body->GetCells(2, faces));
+  FaceNames names;
+  std::vector<std::string> roles;
+  for (const QEXCell_var& face : faces) {
+    std::string role = RoleOf(face.Get(), iAxis);
+    const auto repeats = std::count(roles.begin(), roles.end(), role);
+    roles.push_back(role);
+    if (repeats > 0) role += "." + std::to_string(repeats + 1);
+    names.push_back({{iFeature, role}});
+  }
+  return names;
+}
+
+// The names of an operation's result: each face takes those of the faces it continues; a face made from
+// another cell takes the name that iGenerated gives it, if any.
+using Generated = std::function<std::optional<QEXFaceName>(const QEXCellReference&)>;
+FaceNames NameResult(const QEXBodyHistory& iHistory, const std::vector<const FaceNames*>& iArguments,
+                     const Generated& iGenerated) {
+  FaceNames names(static_cast<std::size_t>(iHistory.FaceCount()));
+  for (int face = 1; face <= iHistory.FaceCount(); ++face) {
+    std::vector<QEXFaceName>& own = names[static_cast<std::size_t>(face - 1)];
+    auto add = [&](const QEXFaceName& iName) {
+      if (std::find(own.begin(), own.end(), iName) == own.end()) own.push_back(iName);
+    };
+    for (const QEXBodyHistory::Origin& origin : iHistory.Origins(face)) {
+      const QEXCellReference& from = origin.From;
+      if (origin.How == QEXFaceOrigin::Modified && from.Dimension == 2) {
+        const FaceNames& argument = *iArguments.at(static_cast<std::size_t>(from.Argument - 1));
+        for (const QEXFaceName& name : argument.at(static_cast<std::size_t>(from.Position - 1))) add(name);
+      } else if (std::optional<QEXFaceName> name = iGenerated(from)) {
+        add(*name);
+      }
+    }
+  }
+  return names;
+}
+
+QEXMathAxis Reversed(const QEXMathAxis& iAxis) {
+  return {iAxis.GetOrigin(), iAxis.GetFirstDirection(), -iAxis.GetSecondDirection(),
+          -iAxis.GetThirdDirection()};
+}
+
+// Builds one shape feature over the solid made so far, recording every body it makes.
+class Builder {
+ public:
+  Builder(QEXGeoFactory* iGeometry, std::vector<QEXBody_var>& ioMade)
+      : _geometry(iGeometry), _modeler(iGeometry), _made(ioMade) {}
+
+  Stage Base(const Shape& iShape) {
+    const QEXMathAxis axis = iShape.Axis();
+    QEXSolid solid = Primitive(iShape, axis);
+    FaceNames names = NamePrimitive(solid, iShape.Name(), axis);
+    return {std::move(solid), std::move(names)};
+  }
+
+  Stage Apply(const Shape& iShape, const Stage& iSolid) {
+    if (iShape.Kind() == QEXShapeKind::Fillet) return Fillet(iShape, iSolid);
+    // A tool's faces are named in an axis system whose third direction points out of the material,
+    // so that the floor of a hole or a slot is its "Bottom".
+    const QEXMathAxis axis = iShape.Axis();
+    const QEXSolid tool = Tool(iShape, axis, Reach(iSolid));
+    const FaceNames toolNames = NamePrimitive(tool, iShape.Name(), Reversed(axis));
+    QEXSolid result = Made(_modeler.Cut(iSolid.Solid.Body.Get(), tool.Body.Get()));
+    FaceNames names = NameResult(result.History, {&iSolid.Names, &toolNames}, NoName);
+    return {std::move(result), std::move(names)};
+  }
+
+ private:
+  static std::optional<QEXFaceName> NoName(const QEXCellReference&) { return std::nullopt; }
+
+  QEXSolid Made(QEXSolid iSolid) {
+    if (!iSolid.Body) throw QEXError("the operation leaves no solid", E_INVALIDARG);
+    _made.push_back(iSolid.Body);
+    return iSolid;
+  }
+
+  QEXSolid Primitive(const Shape& iShape, const QEXMathAxis& iAxis) {
+    auto size = [&](std::size_t iPosition) { return iShape.Size(iPosition); };
+    switch (iShape.Kind()) {
+      case QEXShapeKind::Block:
+        return Made(_modeler.Box(iAxis, size(0), size(1), size(2)));
+      case QEXShapeKind::Shaft:
+        return Made(_modeler.Cylinder(iAxis, size(0), size(1)));
+      case QEXShapeKind::Cone:
+        return Made(_modeler.Cone(iAxis, size(0), size(1), size(2)));
+      case QEXShapeKind::Sphere:
+        return Made(_modeler.Sphere(iAxis, size(0)));
+      case QEXShapeKind::Torus:
+        return Made(_modeler.Torus(iAxis, size(0), size(1)));
+      case QEXShapeKind::Wedge:
+        return Made(_modeler.Wedge(iAxis, size(0), size(1), size(2), size(3)));
+      default:
+        throw QEXError(iShape.Name() + " makes no base solid", E_INVALIDARG);
+    }
+  }
+
+  // A length that crosses the whole solid from anywhere on it: the diameter of its bounding sphere.
+  static double Reach(const Stage& iSolid) {
+    QEXMathPoint centre;
+    double radius = 0.0;
+    Check(iSolid.Solid.Body->GetBoundingSphere(centre, radius));
+    return 2.0 * radius + 1.0;
+  }
+
+  // The solid that a hole or a slot takes away: from outside the solid, through the entry point, to
+  // the depth (through the whole solid for a depth of 0).
+  QEXSolid Tool(const Shape& iShape, const QEXMathAxis& iAxis, double iReach) {
+    const QEXMathDirection& into = iAxis.GetThirdDirection();
+    const auto length = [&](double iDepth) { return iReach + (iDepth == 0.0 ? iReach : iDepth); };
+    if (iShape.Kind() == QEXShapeKind::Hole) {
+      const QEXMathAxis base{iAxis.GetOrigin() - iReach * into, iAxis.GetFirstDirection(),
+                             iAxis.GetSecondDirection(), into};
+      return Made(_modeler.Cylinder(base, iShape.Size(0) / 2.0, length(iShape.Size(1))));
+    }
+    const double slotLength = iShape.Size(0);
+    const double width = iShape.Size(1);
+    const QEXMathPoint corner = iAxis.GetOrigin() - slotLength / 2.0 * iAxis.GetFirstDirection() -
+                                width / 2.0 * iAxis.GetSecondDirection() - iReach * into;
+    const QEXMathAxis base{corner, iAxis.GetFirstDirection(), iAxis.GetSecondDirection(), into};
+    return Made(_modeler.Box(base, slotLength, width, length(iShape.Size(2))));
+  }
+
+  Stage Fillet(const Shape& iShape, const Stage& iSolid) {
+    QEXListPtrQEXCell edges;
+    std::vector<int> positions;  // of the rounded edges among the solid's edges
+    QEXListPtrQEXCell all;
+    Check(iSolid.Solid.Body->GetCells(1, all));
+    for (const QEXMathPoint& point : iShape.EdgePoints()) {
+      const int position = NearestEdge(iSolid.Solid.Body.Get(), all, point);
+      edges.Append(all[position]);
+      positions.push_back(position);
+    }
+    if (positions.empty()) throw QEXError(iShape.Name() + " rounds no edge", E_INVALIDARG);
+    QEXSolid result = Made(_modeler.Fillet(iSolid.Solid.Body.Get(), edges, iShape.Size(0)));
+    const std::string& name = iShape.Name();
+    FaceNames names = NameResult(
+        result.History, {&iSolid.Names}, [&](const QEXCellReference& iFrom) -> std::optional<QEXFaceName> {
+          const auto found = std::find(positions.begin(), positions.end(), iFrom.Position);
+          if (iFrom.Dimension != 1 || found == positions.end()) return std::nullopt;
+          return QEXFaceName{name, "Round." + std::to_string(found - positions.begin() + 1)};
+        });
+    return {std::move(result), std::move(names)};
+  }
+
+  // The position from 1 of the solid's edge nearest to the point.
+  int NearestEdge(QEXBody* iSolid, const QEXListPtrQEXCell& iEdges, const QEXMathPoint& iPoint) {
+    QEXBody_var vertex;
+    Check(_geometry->CreateVertex(iPoint, vertex.Out()));
+    _made.push_back(vertex);
+    int nearest = 0;
+    double least = 0.0;
+    for (int position = 1; position <= iEdges.Size(); ++position) {
+      QEXListPtrQEXCell one;
+      one.Append(iEdges[position]);
+      QEXBody_var edge;
+      Check(_geometry->CreateBodyFromCells(one, edge.Out()));
+      _made.push_back(edge);
+      double distance = 0.0;
+      QEXMathPoint onEdge, onVertex;
+      Check(edge->GetDistance(vertex.Get(), distance, onEdge, onVertex));
+      if (nearest == 0 || distance < least) {
+        nearest = position;
+        least = distance;
+      }
+    }
+    (void)iSolid;
+    if (nearest == 0) throw QEXError("the solid has no edge to round", E_INVALIDARG);
+    return nearest;
+  }
+
+  QEXGeoFactory* _geometry;
+  QEXSolidModeler _modeler;
+  std::vector<QEXBody_var>& _made;
+};
+}  // namespace
+
+QEXPart* QEXPart::Of(QEXBaseUnknown* iPartFeature) {
+  QEX_var<QEXIBuild> build(iPartFeature);
+  return dynamic_cast<QEXPart*>(build.Get());
+}
+
+QEXISpecObject_var QEXPart::Feature() const {
+  return QEXISpecObject_var(static_cast<QEXIBuild*>(const_cast<QEXPart*>(this)));
+}
+
+HRESULT QEXPart::Add(QEXISpecObject* iShape) {
+  const QEXShapeType* type = iShape ? QEXFindShapeType(iShape->GetType()) : nullptr;
+  if (!type) return E_INVALIDARG;
+  QEXAttributes part(Feature().Get());
+  QEX_TRY(part.Write(attr::FeatureList, QEXISpecObject_var(iShape)));
+  const QEXAttributes shape(iShape);
+  for (std::string_view size : type->Sizes) {
+    QEXISpecObject_var parameter;
+    if (SUCCEEDED(shape.Read(Attribute<QEXISpecObject_var>(size.data()), parameter)) && !parameter.IsNull())
+      QEX_TRY(part.Write(attr::Sizes, parameter));
+  }
+  return S_OK;
+}
+
+HRESULT QEXPart::Remove(QEXISpecObject* iShape) {
+  QEXISpecObject_var feature = Feature();
+  QEXISpecObject_var father = iShape ? QEXISpecObject_var::Adopt(iShape->GetFather()) : QEXISpecObject_var();
+  if (father.IsNull() || !father->IsEqual(feature.Get())) return E_INVALIDARG;
+  return feature->RemoveComponent(iShape, 0);
+}
+
+HRESULT QEXPart::Update() {
+  return Feature()->Update();
+}
+
+std::vector<QEXFaceName> QEXPart::NamesOf(QEXBaseUnknown* iFace) const {
+  if (_solid.IsNull() || !iFace) return {};
+  QEXListPtrQEXCell faces;
+  if (FAILED(_solid->GetCells(2, faces))) return {};
+  for (int position = 1; position <= faces.Size(); ++position)
+    if (QEXComCmp(faces[position].Get(), iFace)) return _names[static_cast<std::size_t>(position - 1)];
+  return {};
+}
+
+HRESULT QEXPart::Faces(const QEXFaceName& iName, std::vector<QEXFace_var>& oFaces) const {
+  oFaces.clear();
+  QEXListPtrQEXCell faces;
+  if (_solid.IsNull() || FAILED(_solid->GetCells(2, faces))) return E_FAIL;
+  for (int position = 1; position <= faces.Size(); ++position) {
+    const std::vector<QEXFaceName>& names = _names[static_cast<std::size_t>(position - 1)];
+    if (std::find(names.begin(), names.end(), iName) != names.end())
+      oFaces.push_back(QEXFace_var(faces[position]));
+  }
+  return oFaces.empty() ? S_FALSE : S_OK;
+}
+
+HRESULT QEXPart::Face(const QEXFaceName& iName, QEXFace_var& oFace) const {
+  std::vector<QEXFace_var> faces;
+  const HRESULT found = Faces(iName, faces);
+  oFace = faces.empty() ? QEXFace_var() : faces.front();
+  return found;
+}
+
+HRESULT QEXPart::Build() {
+  return QEXGuarded("part build", [&] {
+    if (_geometry.IsNull()) throw QEXError("the part has no geometry container");
+    std::vector<QEXBody_var> made;
+    // Every body of the build but the result leaves the container, whether the build ends or fails.
+    struct Sweep {
+      QEXGeoFactory* Geometry;
+      std::vector<QEXBody_var>& Made;
+      const QEXBody* Kept = nullptr;
+      ~Sweep() {
+        for (const QEXBody_var& body : Made)
+          if (body.Get() != Kept) Geometry->Remove(body.Get());
+      }
+    } sweep{_geometry.Get(), made};
+
+    Builder builder(_geometry.Get(), made);
+    std::optional<Stage> current;
+    const QEXAttributes part(Feature().Get());
+    for (int position = 1; position <= part.Size(attr::FeatureList); ++position) {
+      QEXISpecObject_var feature;
+      part.Read(attr::FeatureList, feature, position);
+      if (feature.IsNull()) continue;  // a removed feature's place
+      const QEXShapeType* type = QEXFindShapeType(feature->GetType());
+      if (!type) throw QEXError("a part's feature list holds a feature that is no shape", E_INVALIDARG);
+      const Shape shape(feature.Get(), *type);
+      if (QEXIsBaseSolid(type->Kind) == current.has_value())
+        throw QEXError(shape.Name() + (current ? " makes a second base solid" : " has no solid to change"),
+                       E_INVALIDARG);
+      current = current ? builder.Apply(shape, *current) : builder.Base(shape);
+    }
+    if (!current) {
+      Keep(QEXBody_var(), {});
+      return;
+    }
+    sweep.Kept = current->Solid.Body.Get();
+    Keep(current->Solid.Body, std::move(current->Names));
+  });
+}
+
+void QEXPart::Keep(QEXBody_var iSolid, std::vector<std::vector<QEXFaceName>> iNames) {
+  if (!_solid.IsNull() && !_geometry.IsNull()) _geometry->Remove(_solid.Get());
+  _solid = std::move(iSolid);
+  _names = std::move(iNames);
+}
+
+void QEXPart::ReleaseCaches() {
+  _solid = QEXBody_var();
+  _names.clear();
+  _geometry = QEXGeoFactory_var();
+}
+
+QEX_TIE(QEXPart, QEXIBuild, kQEXPartLateType);

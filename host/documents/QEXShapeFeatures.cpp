@@ -1,0 +1,69 @@
+#include "QEXShapeFeatures.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "features/QEXFeatureCatalog.h"
+
+namespace {
+constexpr std::string_view kBlockSizes[] = {"Length", "Width", "Height"};
+constexpr std::string_view kShaftSizes[] = {"Radius", "Height"};
+constexpr std::string_view kConeSizes[] = {"BaseRadius", "TopRadius", "Height"};
+constexpr std::string_view kSphereSizes[] = {"Radius"};
+constexpr std::string_view kTorusSizes[] = {"MajorRadius", "MinorRadius"};
+constexpr std::string_view kWedgeSizes[] = {"Length", "Width", "Height", "TopLength"};
+// A depth of 0 makes a through hole; a pitch of 0 an unthreaded one.
+constexpr std::string_view kHoleSizes[] = {"Diameter", "Depth", "Pitch"};
+constexpr std::string_view kSlotSizes[] = {"Length", "Width", "Depth"};
+constexpr std::string_view kFilletSizes[] = {"Radius"};
+
+constexpr std::array kShapeTypes = {
+    QEXShapeType{QEXShapeKind::Block, "QEXBlock", kBlockSizes},
+    QEXShapeType{QEXShapeKind::Shaft, "QEXShaft", kShaftSizes},
+    QEXShapeType{QEXShapeKind::Cone, "QEXConeSolid", kConeSizes},
+    QEXShapeType{QEXShapeKind::Sphere, "QEXSphereSolid", kSphereSizes},
+    QEXShapeType{QEXShapeKind::Torus, "QEXTorusSolid", kTorusSizes},
+    QEXShapeType{QEXShapeKind::Wedge, "QEXWedge", kWedgeSizes},
+    QEXShapeType{QEXShapeKind::Hole, "QEXHole", kHoleSizes},
+    QEXShapeType{QEXShapeKind::Slot, "QEXSlot", kSlotSizes},
+    QEXShapeType{QEXShapeKind::Fillet, "QEXFillet", kFilletSizes},
+};
+
+// A hole also names its thread's standard ("ISO", empty when unthreaded).
+constexpr QEXItemDecl kHoleExtras[] = {{QEXItemKind::String, "ThreadStandard"}};
+constexpr QEXItemDecl kPartItems[] = {{QEXItemKind::Owned, "_FtrList", true},
+                                      {QEXItemKind::Object, "Sizes", true}};
+
+void Declare(const QEXShapeType& iType) {
+  // The catalog keeps the declaration's items for good.
+  static std::vector<std::vector<QEXItemDecl>> items;
+  std::vector<QEXItemDecl>& declared = items.emplace_back();
+  for (std::string_view size : iType.Sizes) declared.push_back({QEXItemKind::Owned, size});
+  const bool isFillet = iType.Kind == QEXShapeKind::Fillet;
+  declared.push_back({QEXItemKind::Double, isFillet ? "EdgePoints" : "Axis", true});
+  if (iType.Kind == QEXShapeKind::Hole)
+    declared.insert(declared.end(), std::begin(kHoleExtras), std::end(kHoleExtras));
+  QEXFeatureCatalog::DeclareFeatureType({iType.LateType, {}, declared});
+}
+}  // namespace
+
+const QEXShapeType& QEXShapeTypeOf(QEXShapeKind iKind) {
+  return kShapeTypes[static_cast<std::size_t>(iKind)];
+}
+
+const QEXShapeType* QEXFindShapeType(std::string_view iLateType) {
+  const auto found = std::find_if(kShapeTypes.begin(), kShapeTypes.end(),
+                                  [&](const QEXShapeType& iType) { return iType.LateType == iLateType; });
+  return found == kShapeTypes.end() ? nullptr : &*found;
+}
+
+void QEXDeclarePartFeatureTypes() {
+  static const bool declared = [] {
+    QEXFeatureCatalog::DeclareFeatureType({kQEXPartLateType, {}, kPartItems});
+    for (const QEXShapeType& type : kShapeTypes) Declare(type);
+    return true;
+  }();
+  (void)declared;
+}

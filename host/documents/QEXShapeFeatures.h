@@ -1,0 +1,36 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "runtime/QEXExport.h"
+
+// The parametric features from which a part's solid is built, in the order of its feature list: a base
+// solid first, then what cuts or rounds it.
+enum class QEXShapeKind { Block, Shaft, Cone, Sphere, Torus, Wedge, Hole, Slot, Fillet };
+
+// A shape feature type: its late type and the names of its sizes, each an owned knowledge length
+// parameter. Every type but the fillet also holds "Axis", nine millimetre numbers: the origin, the first
+// and the third direction of the axis system it stands in (for a hole or a slot, the third direction
+// points into the material from the entry point). A fillet holds "EdgePoints", three numbers a point,
+// one point on each edge it rounds.
+struct QEXShapeType {
+  QEXShapeKind Kind;
+  std::string_view LateType;
+  std::span<const std::string_view> Sizes;
+};
+
+// The type of a kind, and the type of a feature's late type (null for any other late type).
+QEX_HOST_API const QEXShapeType& QEXShapeTypeOf(QEXShapeKind iKind);
+QEX_HOST_API const QEXShapeType* QEXFindShapeType(std::string_view iLateType);
+// Whether the kind makes a part's base solid rather than changing it.
+constexpr bool QEXIsBaseSolid(QEXShapeKind iKind) {
+  return iKind != QEXShapeKind::Hole && iKind != QEXShapeKind::Slot && iKind != QEXShapeKind::Fillet;
+}
+
+// The late type of a part feature: it owns the shape features in "_FtrList" and links their sizes in
+// "Sizes", so that writing a size puts the part out of date.
+inline constexpr std::string_view kQEXPartLateType = "QEXPart";
+
+// Declares the part's and the shape features' types in the feature catalog, once.
+QEX_HOST_API void QEXDeclarePartFeatureTypes();
