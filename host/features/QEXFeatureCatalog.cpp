@@ -50,6 +50,20 @@ bool QEXFeatureCatalog::KnowsFeatureType(std::string_view iLateType) {
   return QEXFindFeatureType(iLateType) != nullptr;
 }
 
+std::vector<std::string_view> QEXFeatureCatalog::BlocTypes() {
+  std::vector<std::string_view> types;
+  for (const auto& [type, layout] : TheCatalog().BlocTypes) types.push_back(type);
+  return types;
+}
+
+std::vector<QEXItemDecl> QEXFeatureCatalog::BlocItems(std::string_view iType) {
+  std::vector<QEXItemDecl> items;
+  if (const QEXFeatureLayout* layout = QEXFindBlocLayout(iType))
+    for (const QEXFeatureLayout::Slot& slot : layout->Slots())
+      items.push_back({slot.Kind, slot.Name, slot.IsList, slot.ByNameOnly});
+  return items;
+}
+
 const QEXFeatureType* QEXFindFeatureType(std::string_view iLateType) {
   const auto& types = TheCatalog().FeatureTypes;
   const auto found = types.find(iLateType);
