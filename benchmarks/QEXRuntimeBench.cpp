@@ -1,6 +1,7 @@
 // The runtime's two costs against the unit of this program: a repeated interface query and a typed
 // attribute read each cost no more than one dynamic_cast from the first to the last of a class's
-// five bases, and neither allocates.
+// five bases, and neither allocates. Features of one type share their layout: each carries its values
+// alone.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -58,14 +59,18 @@ class QEXIBenchValue : public QEXBaseUnknown {
 
 namespace attr {
 inline constexpr Attribute<int> Count{"Count"};
-}
+inline constexpr Attribute<int> Kind{"Kind"};
+}  // namespace attr
 
 class QEXEBenchValue final : public QEXFeatureExtension<QEXIBenchValue> {
  public:
+  // Two reads of different attributes, so that no read finds the one before it at hand.
   int Value() override {
-    int value = 0;
-    Attributes().Read(attr::Count, value);
-    return value;
+    int count = 0;
+    int kind = 0;
+    Attributes().Read(attr::Count, count);
+    Attributes().Read(attr::Kind, kind);
+    return count + kind;
   }
 };
 
@@ -177,7 +182,7 @@ int main(int argc, char** argv) {
   };
   const Figure figures[] = {
       {"repeated query / dynamic_cast", collector.Nanoseconds["RepeatedQuery"] / unit, 1.0},
-      {"typed attribute read / dynamic_cast", collector.Nanoseconds["TypedAttributeRead"] / unit, 1.0},
+      {"typed attribute read / dynamic_cast", collector.Nanoseconds["TypedAttributeRead"] / 2 / unit, 1.0},
       {"allocations per 1000 queries", static_cast<double>(queryAllocations), 0.0},
       {"allocations per 1000 typed reads", static_cast<double>(readAllocations), 0.0},
   };

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "features/QEXAttributes.h"
 #include "runtime/QEXExtension.h"
-#include "support/QEXAttributes.h"
 
 // The base of the library's extensions of features: the runtime's extension with the feature's
 // named attributes at hand.
 template <class... Interfaces>
 class QEXFeatureExtension : public QEXExtension<Interfaces...> {
  protected:
-  // The attributes of the feature whose data this extension serves.
-  QEXAttributes Attributes() const { return QEXAttributes(&this->Target()); }
+  // The attributes of the feature whose data this extension serves; none once it is removed.
+  QEXAttributes Attributes() const {
+    if (!_access) _access = QEX_var<QEXISpecAttrAccess>(&this->Target()).Get();  // the feature outlives us
+    return _access ? QEXAttributes(*_access) : QEXAttributes(nullptr);
+  }
+
+ private:
+  mutable QEXISpecAttrAccess* _access = nullptr;
 };

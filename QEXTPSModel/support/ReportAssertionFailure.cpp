@@ -35,13 +35,14 @@ std::string ReportedFile(const char* iCompilerFile) {
   std::string_view path = iCompilerFile ? iCompilerFile : "";
   if (const auto library = path.rfind(kLibraryFolder); library != std::string_view::npos)
     path.remove_prefix(library);
-  if (const auto dot = path.rfind('.'); dot != std::string_view::npos && dot > path.rfind('/'))
-    path = path.substr(0, dot);
-  const auto stemStart = path.rfind('/') + 1;
-  const std::string_view stem = path.substr(stemStart);
+  const auto slash = path.rfind('/');
+  const std::size_t stemStart = slash == std::string_view::npos ? 0 : slash + 1;
+  std::string_view stem = path.substr(stemStart);
+  if (const auto dot = stem.rfind('.'); dot != std::string_view::npos) stem = stem.substr(0, dot);
+  // Topic folders below "src" are left out: module folder, "src", stem.
   if (const auto source = path.find("/src/"); source != std::string_view::npos)
     return std::string(path.substr(0, source + 5)) + std::string(stem);
-  return std::string(path);
+  return std::string(path.substr(0, stemStart)) + std::string(stem);
 }
 
 bool Pointer(const void* iPointer, Place iPlace) {

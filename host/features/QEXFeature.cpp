@@ -65,15 +65,6 @@ void RemoveThroughLifeCycle(QEXFeature& iFeature, int iClosing) {
   else
     iFeature.RemoveFromModel(iClosing != 0);
 }
-
-// The interfaces that features and containers implement themselves are known by name too, as those
-// of extensions are, so that members and start-ups can be asked for by interface name.
-template <class... Interfaces>
-bool NameInterfaces() {
-  return (QEXDictionary::RegisterInterface(Interfaces::kInterfaceName, Interfaces::kIID) && ...);
-}
-[[maybe_unused]] const bool kInterfacesNamed =
-    NameInterfaces<QEXISpecObject, QEXISpecAttrAccess, QEXIEarlySpec, QEXIProperty, QEXIContainer>();
 }  // namespace
 
 // The modeler's own removal, served on every feature unless a type's extension takes over.
@@ -284,7 +275,9 @@ void QEXFeature::ForgetTarget(QEXFeature* iTarget) {
 // ---- QEXISpecAttrAccess
 
 QEXISpecAttrKey* QEXFeature::GetAttrKey(const char* iName) {
-  const Place place = Find(iName ? iName : "");
+  if (!iName || IsRemoved()) return nullptr;
+  if (_lastKey && _lastKey->GetName() == iName) return const_cast<QEXISpecAttrKey*>(_lastKey);
+  const Place place = Find(iName);
   if (!place.Bloc) return nullptr;
   _lastKey = place.Declared().Key;
   _lastPlace = place;

@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "runtime/QEXObject.h"
 
@@ -53,13 +54,7 @@ int QEXFeatureLayout::Add(QEXItemKind iKind, std::string_view iName, bool iIsLis
                                        : QEXInternKey(iName, element, QEXAttrKind::None);
   _slots.push_back({iKind, std::string(iName), iIsList, iByNameOnly, key});
   // Of two declarations of one name the first holds it.
-  if (Find(iName) < 0) {
-    const std::uint64_t hash = Hash(iName);
-    const auto place =
-        std::lower_bound(_byName.begin(), _byName.end(), hash,
-                         [](const Named& iEntry, std::uint64_t iWanted) { return iEntry.Hash < iWanted; });
-    _byName.insert(place, {hash, slot});
-  }
+  if (Find(iName) < 0) Index(Hash(iName), slot);
   // A by-name-only item takes no index.
   if (iByNameOnly) return slot;
   KindIndex& kind = _kinds[static_cast<int>(iKind)];
@@ -76,12 +71,29 @@ std::uint64_t QEXFeatureLayout::Hash(std::string_view iName) {
   return hash;
 }
 
+void QEXFeatureLayout::Index(std::uint64_t iHash, int iSlot) {
+  std::size_t named = 1;
+  for (const Named& entry : _byName) named += entry.Slot >= 0;
+  if (named * 2 > _byName.size()) {
+    // Grow to twice the names at least, and put every name back.
+    std::vector<Named> old =
+        std::exchange(_byName, std::vector<Named>(std::max<std::size_t>(8, _byName.size() * 2), {0, -1}));
+    for (const Named& entry : old)
+      if (entry.Slot >= 0) Index(entry.Hash, entry.Slot);
+  }
+  const std::size_t mask = _byName.size() - 1;
+  std::size_t place = iHash & mask;
+  while (_byName[place].Slot >= 0) place = (place + 1) & mask;
+  _byName[place] = {iHash, iSlot};
+}
+
 int QEXFeatureLayout::Find(std::string_view iName, std::uint64_t iHash) const {
-  auto entry =
-      std::lower_bound(_byName.begin(), _byName.end(), iHash,
-                       [](const Named& iEntry, std::uint64_t iWanted) { return iEntry.Hash < iWanted; });
-  for (; entry != _byName.end() && entry->Hash == iHash; ++entry)
-    if (_slots[static_cast<std::size_t>(entry->Slot)].Name == iName) return entry->Slot;
+  if (_byName.empty()) return -1;
+  const std::size_t mask = _byName.size() - 1;
+  for (std::size_t place = iHash & mask; _byName[place].Slot >= 0; place = (place + 1) & mask) {
+    const Named& entry = _byName[place];
+    if (entry.Hash == iHash && _slots[static_cast<std::size_t>(entry.Slot)].Name == iName) return entry.Slot;
+  }
   return -1;
 }
 

@@ -53,7 +53,9 @@ class QEXFeatureLayout {
     std::uint64_t Hash;
     int Slot;
   };
-  std::vector<Named> _byName;  // sorted by hash; names are compared only when hashes agree
+  // An open-addressed table of names, at most half full; names are compared only when hashes agree.
+  std::vector<Named> _byName;
+  void Index(std::uint64_t iHash, int iSlot);
   std::array<KindIndex, kItemKindCount> _kinds;
 };
 

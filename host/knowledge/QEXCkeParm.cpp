@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "QEXCkeParmKinds.h"
+#include "features/QEXAttributes.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "features/QEXISpecObject.h"
 #include "knowledge/QEXEventCallbacks.h"
@@ -104,7 +105,7 @@ bool IsBoundKind(QEXCkeBound iKind) {
 class QEXCkeParmExt final
     : public QEXExtension<QEXICkeParm, QEXIParmAsStored, QEXICkeParmRange, QEXIParmEvents> {
  public:
-  QEXCkeParmExt() : _kind(QEXFindParmKind(Object().LateType().Name())) {}
+  QEXCkeParmExt() : _kind(QEXFindParmKind(Target().LateType().Name())) {}
   ~QEXCkeParmExt() override { QEXEventCallbacks::ForgetPublisher(&Object()); }
 
   // QEXICkeParm
@@ -206,32 +207,11 @@ class QEXCkeParmExt final
   // Reads an attribute of the parameter feature; E_FAIL, oValue as it was, once it is removed.
   template <class Value>
   HRESULT Read(const char* iName, Value& oValue) const {
-    QEX_var<QEXISpecAttrAccess> access(&Target());
-    const QEXISpecAttrKey* key = access ? access->GetAttrKey(iName) : nullptr;
-    if (!key) return E_FAIL;
-    if constexpr (std::is_same_v<Value, bool>)
-      oValue = access->GetBoolean(key);
-    else if constexpr (std::is_same_v<Value, int>)
-      oValue = access->GetInteger(key);
-    else if constexpr (std::is_same_v<Value, double>)
-      oValue = access->GetDouble(key);
-    else
-      oValue = access->GetString(key);
-    return S_OK;
+    return QEXAttributes(&Target()).Read(Attribute<Value>(iName), oValue);
   }
   template <class Value>
   HRESULT Write(const char* iName, const Value& iValue) {
-    QEX_var<QEXISpecAttrAccess> access(&Target());
-    const QEXISpecAttrKey* key = access ? access->GetAttrKey(iName) : nullptr;
-    if (!key) return E_FAIL;
-    if constexpr (std::is_same_v<Value, bool>)
-      return access->SetBoolean(key, iValue);
-    else if constexpr (std::is_same_v<Value, int>)
-      return access->SetInteger(key, iValue);
-    else if constexpr (std::is_same_v<Value, double>)
-      return access->SetDouble(key, iValue);
-    else
-      return access->SetString(key, iValue);
+    return QEXAttributes(&Target()).Write(Attribute<Value>(iName), iValue);
   }
 
   // The value of a kind without units.

@@ -1,4 +1,6 @@
 #include "knowledge/QEXEventCallbacks.h"
+#include "knowledge/QEXICkeParm.h"
+#include "runtime/QEX_var.h"
 
 #include <algorithm>
 #include <string>
@@ -39,7 +41,9 @@ std::vector<Callback>::iterator Find(QEXCallbackId iCallback) {
 
 QEXCallbackId QEXEventCallbacks::AddCallback(QEXBaseUnknown* iPublisher, std::string_view iEvent,
                                              std::function<void()> iOperation) {
-  if (!iPublisher || !iOperation) return 0;
+  // Only parameters publish, and a parameter forgets its callbacks when it goes: a callback on anything
+  // else could outlive its publisher and wake for a stranger at the same address.
+  if (!iPublisher || !iOperation || QEX_var<QEXICkeParm>(iPublisher).IsNull()) return 0;
   Registry& registry = TheRegistry();
   registry.Callbacks.push_back(
       {++registry.Last, Identity(iPublisher), std::string(iEvent), std::move(iOperation)});

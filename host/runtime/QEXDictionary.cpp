@@ -2,12 +2,14 @@
 
 #include <cxxabi.h>
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
+#include "runtime/QEXError.h"
 #include "runtime/QEXLog.h"
 
 namespace {
@@ -16,7 +18,8 @@ struct Registry {
   std::deque<QEXDictionaryEntry> Entries;  // stable addresses
   std::map<std::string, QEXIID, std::less<>> InterfacesByName;
   std::unordered_map<QEXIID, std::string, QEXIIDHash> NamesByInterface;
-  std::map<std::string, std::unique_ptr<QEXMetaClass>, std::less<>> Classes;
+  std::map<std::string, std::unique_ptr<QEXMetaClass>, std::less<>> Classes;  // by mangled name
+  std::unordered_map<const char*, const QEXMetaClass*> ClassesByTypeName;     // the fast path
   unsigned Generation = 1;  // moves on every registration, so that type tables rebuild
   int Duplicates = 0;
 };
@@ -25,12 +28,16 @@ Registry& TheRegistry() {
   return registry;
 }
 
-std::string Demangled(const char* iMangled) {
+// The class's own name, without the namespaces around it.
+std::string ClassName(const char* iMangled) {
   if (*iMangled == '*') ++iMangled;
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(iMangled, nullptr, nullptr, &status),
                                               std::free);
-  return status == 0 && text ? std::string(text.get()) : std::string(iMangled);
+  std::string name = status == 0 && text ? std::string(text.get()) : std::string(iMangled);
+  if (name.find('<') == std::string::npos)
+    if (const auto scope = name.rfind("::"); scope != std::string::npos) name.erase(0, scope + 2);
+  return name;
 }
 }  // namespace
 
@@ -94,10 +101,21 @@ std::span<const QEXDictionaryEntry* const> QEXLateType::EntriesFor(const QEXIID&
 
 const QEXMetaClass& QEXMetaClass::Of(const std::type_info& iType) {
   Registry& registry = TheRegistry();
-  std::string name = Demangled(iType.name());
-  auto found = registry.Classes.find(name);
+  if (const auto known = registry.ClassesByTypeName.find(iType.name());
+      known != registry.ClassesByTypeName.end())
+    return *known->second;
+  // One meta-class a class, whichever library's copy of its type information asks; a class of
+  // internal linkage (marked '*') is one class a library, however its name reads.
+  const std::string_view typeName = iType.name();
+  std::string mangled(typeName);
+  if (typeName.starts_with('*')) {
+    mangled.push_back('@');
+    mangled.append(std::to_string(reinterpret_cast<std::uintptr_t>(typeName.data())));
+  }
+  auto found = registry.Classes.find(mangled);
   if (found == registry.Classes.end())
-    found = registry.Classes.emplace(name, std::make_unique<QEXMetaClass>(name)).first;
+    found = registry.Classes.emplace(mangled, std::make_unique<QEXMetaClass>(ClassName(iType.name()))).first;
+  registry.ClassesByTypeName.emplace(iType.name(), found->second.get());
   return *found->second;
 }
 
@@ -156,4 +174,8 @@ int QEXDictionary::EntryCount() {
 }
 int QEXDictionary::ReportedDuplicates() {
   return TheRegistry().Duplicates;
+}
+
+bool QEXNameInterface(const char* iName, const QEXIID& iIID) {
+  return iName && QEXDictionary::RegisterInterface(iName, iIID);
 }

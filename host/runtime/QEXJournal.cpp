@@ -4,13 +4,19 @@
 #include <string>
 
 namespace {
+using Levels = std::map<std::string, int, std::less<>>;
 struct JournalState {
   QEXJournalMode Mode = QEXJournalMode::None;
-  std::map<std::string, int, std::less<>> Levels;
+  Levels Recorded;
+  Levels Replayed;
 };
 JournalState& State() {
   static JournalState state;
   return state;
+}
+int LevelIn(const Levels& iLevels, std::string_view iName) {
+  const auto found = iLevels.find(iName);
+  return found == iLevels.end() ? 0 : found->second;
 }
 }  // namespace
 
@@ -21,13 +27,18 @@ void QEXJournal::SetMode(QEXJournalMode iMode) {
   State().Mode = iMode;
 }
 void QEXJournal::RecordLevel(std::string_view iName, int iLevel) {
-  State().Levels[std::string(iName)] = iLevel;
+  if (State().Mode == QEXJournalMode::Recording) State().Recorded[std::string(iName)] = iLevel;
 }
 int QEXJournal::ReplayedLevel(std::string_view iName) {
-  const auto& levels = State().Levels;
-  const auto found = levels.find(iName);
-  return found == levels.end() ? 0 : found->second;
+  return State().Mode == QEXJournalMode::Replaying ? LevelIn(State().Replayed, iName) : 0;
+}
+int QEXJournal::RecordedLevel(std::string_view iName) {
+  return LevelIn(State().Recorded, iName);
+}
+void QEXJournal::LoadReplayedLevel(std::string_view iName, int iLevel) {
+  State().Replayed[std::string(iName)] = iLevel;
 }
 void QEXJournal::Clear() {
-  State().Levels.clear();
+  State().Recorded.clear();
+  State().Replayed.clear();
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "runtime/QEXDictionary.h"
+#include "runtime/QEXError.h"
 #include "runtime/QEXExtension.h"
 #include "runtime/QEXLeakTracer.h"
 
@@ -22,21 +23,30 @@ QEXObject::QEXObject(const QEXLateType& iType) : _type(&iType) {
 }
 
 QEXObject::~QEXObject() {
-  // Extensions go first, newest first, while the object they extend is still whole.
+  DestroyExtensions();
+  for (QEXObject* delegate : std::exchange(_delegates, {})) delegate->Drop();
+  QEXLeakTracer::Pop(this);
+}
+
+void QEXObject::DestroyExtensions() {
+  // Newest first. A destructor may still take a handle on the object: it is whole until they are gone.
   while (!_extensions.empty()) {
     const Slot slot = _extensions.back();
     _extensions.pop_back();
     delete slot.Instance;
     if (slot.Target != this) slot.Target->Drop();
   }
-  for (QEXObject* delegate : std::exchange(_delegates, {})) delegate->Drop();
-  QEXLeakTracer::Pop(this);
 }
 
 ULONG QEXObject::Drop() {
-  const ULONG remaining = --_references;
-  if (remaining == 0) delete this;
-  return remaining;
+  if (--_references > 0) return _references;
+  // The last reference: the extensions go while the object, derived classes included, is whole; the
+  // reference held meanwhile keeps their handles on it from deleting it a second time.
+  ++_references;
+  DestroyExtensions();
+  if (--_references > 0) return _references;
+  delete this;
+  return 0;
 }
 
 const QEXMetaClass& QEXObject::GetMetaObject() const {
@@ -84,21 +94,20 @@ QEXExtensionBase* QEXObject::Extension(const QEXMetaClass& iClass, QEXExtensionB
   const PendingBinding outer = tPending;
   tPending = {this, &iTarget, &iClass};
   QEXExtensionBase* instance = nullptr;
-  try {
-    instance = iCreate();
-  } catch (...) {
-    tPending = outer;
-    const auto failed = std::find_if(_extensions.begin(), _extensions.end(), [&](const Slot& iSlot) {
-      return iSlot.Class == &iClass && iSlot.Target == &iTarget;
-    });
-    if (failed != _extensions.end()) {
-      if (failed->Target != this) failed->Target->Drop();
-      _extensions.erase(failed);
-    }
-    throw;
-  }
+  // A constructor that raises serves nothing: the query fails, and nothing passes through it.
+  QEXGuarded(iClass.Name().c_str(), [&] { instance = iCreate(); });
   tPending = outer;
+  if (!instance) ForgetSlot(iClass, iTarget);
   return instance;
+}
+
+void QEXObject::ForgetSlot(const QEXMetaClass& iClass, const QEXObject& iTarget) {
+  const auto found = std::find_if(_extensions.begin(), _extensions.end(), [&](const Slot& iSlot) {
+    return iSlot.Class == &iClass && iSlot.Target == &iTarget;
+  });
+  if (found == _extensions.end()) return;
+  if (found->Target != this) found->Target->Drop();
+  _extensions.erase(found);
 }
 
 int QEXObject::AddDelegatedInterface(QEXObject* iDelegate) {
@@ -133,6 +142,7 @@ void QEXObject::ReleaseCaches() {
 
 QEXExtensionBase::QEXExtensionBase()
     : _object(tPending.Object), _target(tPending.Target), _class(tPending.Class) {
+  if (!_object) throw QEXError("an extension is created by the runtime, for the object it extends");
   tPending = {};
   // Known to its object before the derived constructors run, so that a query made by their bodies
   // reaches this instance rather than creating a second one.

@@ -1,5 +1,8 @@
+#include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include "runtime/QEXUnicodeString.h"
 
@@ -79,15 +82,23 @@ namespace {
 std::string_view Trimmed(std::string_view iText) {
   while (!iText.empty() && (iText.front() == ' ' || iText.front() == '\t')) iText.remove_prefix(1);
   while (!iText.empty() && (iText.back() == ' ' || iText.back() == '\t')) iText.remove_suffix(1);
-  if (!iText.empty() && iText.front() == '+') iText.remove_prefix(1);
   return iText;
 }
+// A finite number written in full: one optional sign, no "nan" or "inf".
 template <class Number>
 std::optional<Number> Parsed(std::string_view iText) {
-  const std::string_view text = Trimmed(iText);
+  std::string_view text = Trimmed(iText);
+  // One sign at most; the reader itself takes only a minus.
+  const bool plus = !text.empty() && text.front() == '+';
+  if (plus) text.remove_prefix(1);
+  const std::string_view digits = !plus && !text.empty() && text.front() == '-' ? text.substr(1) : text;
+  if (digits.empty() || !(std::isdigit(static_cast<unsigned char>(digits.front())) || digits.front() == '.'))
+    return std::nullopt;
   Number value{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if constexpr (std::is_floating_point_v<Number>)
+    if (!std::isfinite(value)) return std::nullopt;
   return value;
 }
 }  // namespace

@@ -46,7 +46,7 @@ OfferedRepository* FindOffered(std::string_view iName) {
 }
 }  // namespace
 
-QEXSettingRepository* QEXSettingRepository::GetRepository(std::string_view iName) {
+QEXSettingRepository* QEXSettingRepository::GetRepository(std::string_view iName, int) {
   OfferedRepository* offered = FindOffered(iName);
   return offered && offered->Available ? &offered->Repository : nullptr;
 }

@@ -16,7 +16,7 @@ using QEXCallbackId = std::uint64_t;
 class QEX_HOST_API QEXEventCallbacks {
  public:
   // Calls the operation each time the publisher publishes the event, until the callback is removed.
-  // 0 for a null publisher or an empty operation.
+  // 0 for a null publisher, a publisher that is no parameter, or an empty operation.
   static QEXCallbackId AddCallback(QEXBaseUnknown* iPublisher, std::string_view iEvent,
                                    std::function<void()> iOperation);
   // E_FAIL for an identifier that designates no callback (0, or one already removed).

@@ -32,7 +32,7 @@ class QEXBaseUnknown : public IUnknown {
   virtual const QEXMetaClass& GetMetaObject() const = 0;
   // Whether that class, or the late type of the extended object, is named so.
   virtual bool IsA(std::string_view iName) const = 0;
-  // Whether that class, one of its bases, the late type or one of its super-types is named so.
+  // Whether that class, the late type of the extended object or one of its super-types is named so.
   virtual bool IsAKindOf(std::string_view iName) const = 0;
   // The extended object; null when the object is removed, closed or was never bound.
   virtual QEXObject* GetImpl() const = 0;

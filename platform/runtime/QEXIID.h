@@ -73,11 +73,16 @@ struct QEXIIDHash {
   }
 };
 
-// Declares an interface's identity inside its class: its identifier and its name.
+// Records an interface's name with its identifier, so that members can be listed by interface name.
+__attribute__((visibility("default"))) bool QEXNameInterface(const char* iName, const QEXIID& iIID);
+
+// Declares an interface's identity inside its class: its identifier and its name, known to the runtime
+// once a library that implements the interface is loaded.
 #define QEX_INTERFACE(Name, Identifier)                   \
  public:                                                  \
   static constexpr QEXIID kIID = QEXParseIID(Identifier); \
-  static constexpr const char* kInterfaceName = #Name
+  static constexpr const char* kInterfaceName = #Name;    \
+  [[maybe_unused]] static inline const bool kNamed = QEXNameInterface(#Name, kIID)
 
 // The conventional global spelling of an interface's identifier.
 #define QEX_IID(Name) inline constexpr const QEXIID& IID_##Name = Name::kIID

@@ -12,9 +12,14 @@ class QEX_HOST_API QEXJournal {
  public:
   static QEXJournalMode Mode();
   static void SetMode(QEXJournalMode iMode);
+  // Records a level in the journal being recorded; nothing while none is.
   static void RecordLevel(std::string_view iName, int iLevel);
-  // The level recorded under that name by the journal being replayed; 0 when it recorded none.
+  // The level recorded under that name by the journal being replayed; 0 when it recorded none or
+  // when none is being replayed.
   static int ReplayedLevel(std::string_view iName);
-  // Forgets every level (a new journal).
+  // What the journal being recorded holds (0 when absent), and the levels of a journal to replay.
+  static int RecordedLevel(std::string_view iName);
+  static void LoadReplayedLevel(std::string_view iName, int iLevel);
+  // Forgets every level, recorded and replayed (a new journal).
   static void Clear();
 };

@@ -69,6 +69,9 @@ class QEX_HOST_API QEXObject : public QEXBaseUnknown {
     QEXExtensionBase* Instance;
   };
   void* ServeFrom(QEXObject& iTarget, const QEXIID& iIID);
+  void DestroyExtensions();
+  // Takes back the slot of an instance whose construction failed.
+  void ForgetSlot(const QEXMetaClass& iClass, const QEXObject& iTarget);
 
   ULONG _references = 1;
   bool _removed = false;
@@ -80,8 +83,11 @@ class QEX_HOST_API QEXObject : public QEXBaseUnknown {
 // Final overriders of the base interface for an object class that implements interfaces itself.
 template <class... Interfaces>
 class QEXObjectWith : public QEXObject, public Interfaces... {
+  // Naming the interfaces here makes every library that implements one know it by name.
+  static inline const bool kNamedAll = (Interfaces::kNamed && ...);
+
  public:
-  using QEXObject::QEXObject;
+  explicit QEXObjectWith(const QEXLateType& iType) : QEXObject(iType) { (void)kNamedAll; }
 
   HRESULT QueryInterface(const QEXIID& iIID, void** oInterface) final { return Query(iIID, oInterface); }
   ULONG AddRef() final { return QEXObject::AddRef(); }

@@ -31,8 +31,9 @@ concept QEXSettingValue =
 class QEX_HOST_API QEXSettingRepository {
  public:
   // The repository of that name, owned by the host and alive until the end of the run; null when the
-  // host offers none of that name.
-  static QEXSettingRepository* GetRepository(std::string_view iName);
+  // host offers none of that name. The access mode callers pass is accepted and not checked: every
+  // repository may be read and written.
+  static QEXSettingRepository* GetRepository(std::string_view iName, int iAccess = 0);
 
   QEXSettingRepository(const QEXSettingRepository&) = delete;
   QEXSettingRepository& operator=(const QEXSettingRepository&) = delete;
@@ -50,6 +51,16 @@ class QEX_HOST_API QEXSettingRepository {
   // for an empty key, a null array or a count below 1.
   template <QEXSettingValue Value>
   HRESULT WriteSetting(std::string_view iKey, const Value* iValues, int iCount);
+
+  // The same two operations as the system's settings spell them.
+  template <QEXSettingValue Value>
+  HRESULT ReadAttr(std::string_view iKey, Value* oValues, int iCount) const {
+    return ReadSetting(iKey, oValues, iCount);
+  }
+  template <QEXSettingValue Value>
+  HRESULT WriteAttr(std::string_view iKey, const Value* iValues, int iCount) {
+    return WriteSetting(iKey, iValues, iCount);
+  }
 
  protected:
   QEXSettingRepository() = default;
@@ -98,3 +109,6 @@ HRESULT QEXSettingRepository::WriteSetting(std::string_view iKey, const Value* i
   Store(iKey, std::vector<Stored<Value>>(iValues, iValues + iCount));
   return S_OK;
 }
+
+// The system's settings reach the same repositories.
+using QEXSysSettingRepository = QEXSettingRepository;

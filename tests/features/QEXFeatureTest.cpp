@@ -536,3 +536,15 @@ TEST_F(features, RemovedAndClosedFeaturesFailCleanly) {
   EXPECT_TRUE(survivor.IsNull()) << "the handle outlived the container";
 }
 }  // namespace
+
+namespace {
+TEST_F(features, MembersAreListedByTheNameOfAnyInterface) {
+  Document document;
+  document.Create("TestFeatureType", "a");
+  document.Create("TestFeatureType", "b");
+  QEXListValQEXBaseUnknown_var members;
+  EXPECT_EQ(document.Container().ListMembersOfType("QEXISpecObject", members), S_OK) << "a native interface";
+  EXPECT_EQ(members.Size(), 2);
+  EXPECT_EQ(document.Container().ListMembersOfType("QEXINoSuchInterface", members), E_FAIL);
+}
+}  // namespace

@@ -37,3 +37,23 @@ constexpr std::string_view kCountedTypes[] = {"TestFeature", "TestFeatureType"};
 QEX_TIE_IF(QEXETestCounter, QEXITestCounter, kCountedTypes, QEXTestConditionCounter);
 QEX_TIE(QEXETestCounter, QEXITestLabel, "TestFeature");
 QEX_TIE(QEXETestDelegated, QEXITestDelegated, "TestDelegate");
+
+// Counterparts label themselves too, so that a delegating object shows that its own extensions win.
+class QEXETestDelegateLabel final : public QEXExtension<QEXITestLabel> {
+ public:
+  const char* Label() const override { return "delegate"; }
+};
+QEX_TIE(QEXETestDelegateLabel, QEXITestLabel, "TestDelegate");
+
+// A condition that looks at the interface asked for: "TestChooser" objects answer the label alone.
+extern "C" QEX_LIBRARY_API int QEXTestConditionLabelOnly(QEXBaseUnknown*, const QEXIID& iAsked) {
+  return iAsked == QEXITestLabel::kIID;
+}
+class QEXETestChooser final : public QEXExtension<QEXITestLabel, QEXITestCounter> {
+ public:
+  const char* Label() const override { return "chooser"; }
+  HRESULT Increment() override { return S_OK; }
+  int Count() const override { return 0; }
+};
+QEX_TIE_IF(QEXETestChooser, QEXITestLabel, "TestChooser", QEXTestConditionLabelOnly);
+QEX_TIE_IF(QEXETestChooser, QEXITestCounter, "TestChooser", QEXTestConditionLabelOnly);

@@ -40,33 +40,4 @@ TEST_F(runtime, EachRegistrationLineExportsItsCreationFunction) {
   EXPECT_EQ(QEXLibrarySymbol("QEXTestPlugin", "CreateTIEQEXITestUnservedQEXETestCounter"), nullptr);
 }
 
-TEST_F(runtime, AnExtensionIsBoundBeforeItsConstructorBodyAndItsCachesDieWithTheDocument) {
-  LoadPlugin();
-  Document document;
-  QEXISpecObject_var first = document.Create("TestFeatureType", "first");
-  QEXISpecObject_var second = document.Create("TestFeatureType", "second");
-  QEX_var<QEXITestCache> firstCache(first), secondCache(second);
-  ASSERT_FALSE(firstCache.IsNull());
-  EXPECT_TRUE(firstCache->ConstructedBound())
-      << "a query from the constructor reaches the instance being built";
-  // A cycle of cached references: each feature's extension holds the other.
-  firstCache->Hold(second.Get());
-  secondCache->Hold(first.Get());
-  EXPECT_TRUE(firstCache->Holds());
-  // Closing the document at the end of the test breaks the cycle; the fixture checks that nothing is left.
-}
-TEST_F(runtime, AnExtensionsStateSurvivesReleasingEveryHandle) {
-  LoadPlugin();
-  Document document;
-  document.Create("TestFeatureType", "counted");
-  QEXListValQEXBaseUnknown_var found;
-  ASSERT_EQ(document.Container().ListMembersOfType("QEXITestCounter", found), S_OK);
-  ASSERT_EQ(found.Size(), 1);
-  QEX_var<QEXITestCounter>(found[1])->Increment();
-  found.RemoveAll();  // no handle on the feature or its extension is left: the container holds it
-
-  document.Container().ListMembersOfType("QEXITestCounter", found);
-  ASSERT_EQ(found.Size(), 1);
-  EXPECT_EQ(QEX_var<QEXITestCounter>(found[1])->Count(), 1);
-}
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <locale>
 
 #include "runtime/QEXList.h"
 #include "runtime/QEXUnicodeString.h"
@@ -18,7 +19,15 @@ TEST_F(runtime, StringsCompareAsTwoForIdenticalAndZeroForDifferent) {
   EXPECT_EQ(QEXUnicodeString("\u23E5").ConvertToChar(), "\u23E5");
 }
 
+// A locale that writes a decimal comma, as many users' do.
+struct DecimalComma : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+};
+
 TEST_F(runtime, NumbersIgnoreTheLocale) {
+  const std::locale previousLocale =
+      std::locale::global(std::locale(std::locale::classic(), new DecimalComma));
+  // The C library's locale too, where the machine has one with a decimal comma.
   const char* previous = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
   struct Case {
     double Value;
@@ -30,9 +39,15 @@ TEST_F(runtime, NumbersIgnoreTheLocale) {
     EXPECT_EQ(QEXParseNumber(c.Text), c.Value);
   }
   EXPECT_FALSE(QEXParseNumber("0,5").has_value()) << "a decimal comma is not a number";
+  for (const char* notANumber : {"+-5", "-+5", "++5", "nan", "inf", "-inf", "1e999"})
+    EXPECT_FALSE(QEXParseNumber(notANumber).has_value()) << notANumber;
+  EXPECT_EQ(QEXParseNumber(" +2.5 "), 2.5);
+  EXPECT_EQ(QEXParseNumber("-.5"), -0.5);
+  EXPECT_EQ(QEXParseInteger("-12"), -12);
   EXPECT_FALSE(QEXParseNumber("12abc").has_value());
   EXPECT_FALSE(QEXParseNumber("").has_value());
   if (previous) std::setlocale(LC_NUMERIC, "C");
+  std::locale::global(previousLocale);
 }
 
 TEST_F(runtime, WideStringsHandedOutAreFreedWithFree) {

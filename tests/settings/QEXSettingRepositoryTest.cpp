@@ -170,4 +170,19 @@ TEST_F(settings, AWithdrawnRepositoryComesBackWithItsSettings) {
       << "a reset forgets settings";
   EXPECT_EQ(value, 0);
 }
+TEST_F(settings, TheSystemSpellingReachesTheSameRepository) {
+  QEXSysSettingRepository* repository = QEXSysSettingRepository::GetRepository("QEXTPSEditor", 1);
+  ASSERT_NE(repository, nullptr);
+  EXPECT_EQ(repository, QEXSettingRepository::GetRepository("QEXTPSEditor"));
+  const int location = 1;
+  EXPECT_EQ(repository->WriteAttr("EngineeringConnectionLocation", &location, 1), S_OK);
+  int read = 0;
+  EXPECT_EQ(QEXSettingRepository::GetRepository("QEXTPSEditor")
+                ->ReadSetting("EngineeringConnectionLocation", &read, 1),
+            S_OK);
+  EXPECT_EQ(read, 1);
+  read = 0;
+  EXPECT_EQ(repository->ReadAttr("EngineeringConnectionLocation", &read, 1), S_OK);
+  EXPECT_EQ(read, 1);
+}
 }  // namespace

@@ -5,6 +5,8 @@
 #include "QEXTestFixture.h"
 #include "runtime/QEXLibrary.h"
 #include "runtime/QEXLog.h"
+#include "runtime/QEX_var.h"
+#include "support/ReportAssertionFailure.h"
 
 namespace {
 using Reporter = void (*)(const char*, const char*, int, const char*);
@@ -60,7 +62,29 @@ TEST_F(support, LongTextsAreCutAtTheirWidths) {
   const std::string expected = ">> ASSERTION FAILED " + std::string(32, 'k') + ": " + std::string(40, 'd') +
                                " [File: " + std::string(128, 'p') + ":   1].<<\n";
   EXPECT_EQ(Last().Text, expected);
-  EXPECT_LE(Last().Text.size(), 287u);
+}
+
+TEST_F(support, ChecksReportTheirFormAndHandBackWhetherTheyHeld) {
+  QEX_var<QEXBaseUnknown> empty;
+  int value = 0;
+  EXPECT_FALSE(check::Handle(empty, {"QEXTPSModel/QEXTPSFeature/src/sets/QEXTPSSetImpl.cpp", 7}));
+  EXPECT_EQ(Last().Text,
+            ">> ASSERTION FAILED ON POINTER : NULL handler [File: "
+            "QEXTPSModel/QEXTPSFeature/src/QEXTPSSetImpl:   7].<<\n")
+      << "topic folders below src are left out";
+  EXPECT_FALSE(check::Pointer(nullptr, {"QEXTPSModel/support/QEXAttributes.h", 12}));
+  EXPECT_EQ(Last().Text,
+            ">> ASSERTION FAILED ON POINTER :  [File: QEXTPSModel/support/QEXAttributes:  12].<<\n");
+  EXPECT_FALSE(check::Condition(false, {"f.cpp", 3}));
+  EXPECT_EQ(Last().Text, ">> ASSERTION FAILED BOOL IS FALSE:  [File: f:   3].<<\n");
+  check::Failure("TPS Abend", {"/abs/QEXTPSModel/QEXTPSTTRS/src/QEXTTRSProperties.cpp", 40});
+  EXPECT_EQ(Last().Text,
+            ">> ASSERTION FAILED : TPS Abend [File: QEXTPSModel/QEXTPSTTRS/src/QEXTTRSProperties:  40].<<\n");
+
+  const auto records = QEXLog::Records().size();
+  EXPECT_TRUE(check::Pointer(&value, QEX_HERE));
+  EXPECT_TRUE(check::Condition(true, QEX_HERE));
+  EXPECT_EQ(QEXLog::Records().size(), records) << "a check that holds reports nothing";
 }
 
 TEST_F(support, DevelopmentStagePrintsAndRecordsAnAbend) {

@@ -22,7 +22,10 @@ class Attribute {
 // declares it; otherwise the operation fails with E_FAIL and leaves its out-argument as it was.
 class QEXAttributes {
  public:
-  explicit QEXAttributes(QEXBaseUnknown* iFeature) : _access(iFeature) {}
+  // Holds the feature's attribute access for the view's life; no feature, nothing declared.
+  explicit QEXAttributes(QEXBaseUnknown* iFeature) : _owned(iFeature), _access(_owned.Get()) {}
+  // Borrows an access that outlives the view (an extension's, kept for its object's life).
+  explicit QEXAttributes(QEXISpecAttrAccess& iAccess) : _access(&iAccess) {}
 
   // The feature declares it (its bloc is present), even without a value.
   template <class Value>
@@ -61,7 +64,7 @@ class QEXAttributes {
   // are the modeler's and need no release.
   template <class Value>
   const QEXISpecAttrKey* Key(const Attribute<Value>& iAttribute) const {
-    return _access.Get() ? _access->GetAttrKey(iAttribute.Name()) : nullptr;
+    return _access ? _access->GetAttrKey(iAttribute.Name()) : nullptr;
   }
 
   template <class Value>
@@ -92,5 +95,6 @@ class QEXAttributes {
       return iAccess.SetListItem(iKey, iValue.Get(), iPosition);
   }
 
-  QEX_var<QEXISpecAttrAccess> _access;
+  QEX_var<QEXISpecAttrAccess> _owned;
+  QEXISpecAttrAccess* _access;
 };

@@ -2,11 +2,11 @@
 
 #include "QEXTestDocument.h"
 #include "QEXTestFixture.h"
+#include "features/QEXAttributes.h"
 #include "features/QEXIEarlySpec.h"
-#include "support/QEXAttributes.h"
 
 namespace {
-using support = QEXTestFixture;
+using features = QEXTestFixture;
 
 namespace attr {
 inline constexpr Attribute<int> Count{"Count"};
@@ -18,7 +18,7 @@ inline constexpr Attribute<QEXISpecObject_var> Members{"Members"};
 inline constexpr Attribute<int> Missing{"Missing"};
 }  // namespace attr
 
-TEST_F(support, TypedAttributesReadAndWriteOnlyWhatTheFeatureDeclares) {
+TEST_F(features, TypedAttributesReadAndWriteOnlyWhatTheFeatureDeclares) {
   Document document;
   QEXISpecObject_var feature = document.Create("TestFeatureType");
   QEXISpecObject_var member = document.Create("TestFeatureType", "member");

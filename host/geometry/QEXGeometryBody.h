@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "geometry/QEXBody.h"
+#include "runtime/QEXObject.h"
+
+class QEXDomain;
+class TopoDS_Shape;
+
+// A body of the geometric kernel: a shape and, by dimension, its cells in the stable order in which the
+// shape lists them (degenerate edges, which have no curve, left out). Its cells are made on first demand
+// and each holds a reference on the body; the body remembers them, without a reference, until they go.
+class QEXGeometryBody final : public QEXObjectWith<QEXBody> {
+ public:
+  explicit QEXGeometryBody(const TopoDS_Shape& iShape);
+
+  // The body behind an interface pointer, and its shape; null for anything else, or a removed body.
+  static QEXGeometryBody* From(QEXBaseUnknown* iBody);
+  static const TopoDS_Shape* ShapeOf(QEXBaseUnknown* iBody);
+
+  const TopoDS_Shape& Shape() const;
+  // The number of cells of a dimension (0 to 3).
+  int CellCount(int iDimension) const;
+  // The shape of a cell, by dimension and position from 1, as the body holds it: a face oriented as in
+  // its solid.
+  const TopoDS_Shape& CellShape(int iDimension, int iPosition) const;
+  // The position from 1 of a cell's shape among the body's cells of its dimension; 0 for none.
+  int PositionOf(int iDimension, const TopoDS_Shape& iCell) const;
+  // The cell itself, with a reference for the caller; null outside the body.
+  QEXCell_var Cell(int iDimension, int iPosition);
+  // The cell of a shape of this body (any of its sub-shapes of the dimensions of cells); null for none.
+  QEXCell_var CellOf(const TopoDS_Shape& iCell);
+
+  // Removes the body and the cells it has made: handles on them hold nothing any more.
+  void Remove();
+  // A cell of the body goes.
+  void Forget(int iDimension, int iPosition);
+
+  // QEXBody
+  int GetDimension() override;
+  HRESULT GetCells(int iDimension, QEXListPtrQEXCell& ioCells) override;
+  int GetDomainCount() override;
+  HRESULT GetDomain(int iPosition, QEXDomain** oDomain) override;
+  HRESULT GetBox(QEXMathBox& oBox) override;
+  HRESULT GetBoundingSphere(QEXMathPoint& oCentre, double& oRadius) override;
+  HRESULT GetDistance(QEXBody* iOther, double& oDistance, QEXMathPoint& oNearest,
+                      QEXMathPoint& oOtherNearest) override;
+
+ private:
+  struct Topology;
+  // A connected part: the dimension of its cells and their positions.
+  struct Part {
+    int Dimension;
+    std::vector<int> Positions;
+  };
+  ~QEXGeometryBody() override;
+  const std::vector<Part>& Parts();
+
+  std::unique_ptr<Topology> _topology;
+  std::array<std::vector<QEXObject*>, 4> _cells;  // by dimension, then position - 1; null until made
+  std::unique_ptr<std::vector<Part>> _parts;      // made on first demand
+};

@@ -1,0 +1,119 @@
+#include "QEXGeometryCurve.h"
+
+#include <BRep_Tool.hxx>
+#include <GeomAdaptor_Curve.hxx>
+#include <Geom_Curve.hxx>
+#include <TopoDS_Edge.hxx>
+#include <gp_Circ.hxx>
+#include <gp_Lin.hxx>
+
+#include "QEXGeometryKernel.h"
+#include "geometry/QEXCircle.h"
+#include "geometry/QEXCurve.h"
+#include "geometry/QEXGeometry.h"
+#include "geometry/QEXLine.h"
+#include "runtime/QEXObject.h"
+
+namespace {
+// A curve of the kernel, placed in the model, answering QEXGeometry, QEXCurve and the canonical
+// interfaces it is given.
+template <class... Canonical>
+class Curve : public QEXObjectWith<QEXGeometry, QEXCurve, Canonical...> {
+ public:
+  Curve(const QEXLateType& iType, QEXGeometryKind iKind, const Handle(Geom_Curve) & iCurve)
+      : QEXObjectWith<QEXGeometry, QEXCurve, Canonical...>(iType), _kind(iKind), _curve(iCurve) {}
+
+  QEXGeometryKind GetKind() override { return _kind; }
+
+  HRESULT EvalPoint(double iParameter, QEXMathPoint& oPoint) override {
+    return Evaluate("QEXCurve::EvalPoint", [&] { oPoint = QEXFromKernel(_curve.Value(iParameter)); });
+  }
+
+  HRESULT EvalTangent(double iParameter, QEXMathVector& oTangent) override {
+    return Evaluate("QEXCurve::EvalTangent", [&] { oTangent = QEXFromKernel(_curve.DN(iParameter, 1)); });
+  }
+
+ protected:
+  template <class Body>
+  HRESULT Evaluate(const char* iWhere, Body&& iBody) {
+    if (this->IsRemoved()) return E_FAIL;
+    return QEXGeometryGuarded(iWhere, iBody);
+  }
+  const GeomAdaptor_Curve& Adaptor() const { return _curve; }
+
+ private:
+  QEXGeometryKind _kind;
+  GeomAdaptor_Curve _curve;
+};
+
+const QEXLateType& CurveType(const char* iName) {
+  return QEXLateType::Declare(iName, {"QEXCurve", "QEXGeometry"});
+}
+
+class Line final : public Curve<QEXLine> {
+ public:
+  explicit Line(const Handle(Geom_Curve) & iCurve) : Curve(Type(), QEXGeometryKind::Line, iCurve) {}
+
+  HRESULT GetLine(QEXMathLine& oLine) override {
+    return Evaluate("QEXLine::GetLine", [&] {
+      const gp_Lin line = Adaptor().Line();
+      oLine = QEXMathLine(QEXFromKernel(line.Location()), QEXFromKernel(line.Direction()));
+    });
+  }
+
+ private:
+  static const QEXLateType& Type() {
+    static const QEXLateType& type = CurveType("QEXLine");
+    return type;
+  }
+};
+
+class Circle final : public Curve<QEXCircle> {
+ public:
+  explicit Circle(const Handle(Geom_Curve) & iCurve) : Curve(Type(), QEXGeometryKind::Circle, iCurve) {}
+
+  HRESULT GetAxis(QEXMathAxis& oAxis) override {
+    return Evaluate("QEXCircle::GetAxis", [&] {
+      const gp_Ax2 position = Adaptor().Circle().Position();
+      oAxis = QEXFromKernel(position.Location(), position.Direction(), position.XDirection());
+    });
+  }
+
+  HRESULT GetRadius(double& oRadius) override {
+    return Evaluate("QEXCircle::GetRadius", [&] { oRadius = Adaptor().Circle().Radius(); });
+  }
+
+ private:
+  static const QEXLateType& Type() {
+    static const QEXLateType& type = CurveType("QEXCircle");
+    return type;
+  }
+};
+
+class OtherCurve final : public Curve<> {
+ public:
+  explicit OtherCurve(const Handle(Geom_Curve) & iCurve)
+      : Curve(Type(), QEXGeometryKind::OtherCurve, iCurve) {}
+
+ private:
+  static const QEXLateType& Type() {
+    static const QEXLateType& type = QEXLateType::Declare("QEXCurve", {"QEXGeometry"});
+    return type;
+  }
+};
+}  // namespace
+
+QEXGeometry* QEXCreateCurve(const TopoDS_Edge& iEdge) {
+  double first = 0.0;
+  double last = 0.0;
+  const Handle(Geom_Curve) curve = BRep_Tool::Curve(iEdge, first, last);
+  if (curve.IsNull()) throw QEXError("an edge without a curve");
+  switch (GeomAdaptor_Curve(curve).GetType()) {
+    case GeomAbs_Line:
+      return new Line(curve);
+    case GeomAbs_Circle:
+      return new Circle(curve);
+    default:
+      return new OtherCurve(curve);
+  }
+}

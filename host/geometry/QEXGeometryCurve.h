@@ -1,0 +1,8 @@
+#pragma once
+
+class QEXGeometry;
+class TopoDS_Edge;
+
+// The curve of an edge, with one reference for the caller: it answers QEXGeometry, QEXCurve and the
+// interface of its canonical kind.
+QEXGeometry* QEXCreateCurve(const TopoDS_Edge& iEdge);
