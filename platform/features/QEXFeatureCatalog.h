@@ -30,7 +30,8 @@ struct QEXFeatureTypeDecl {
 };
 
 // The feature catalogs of the modeler: the library declares its own when it is loaded; an
-// application may add its own types. Declarations are copied.
+// application may add its own types. Declarations are copied. A type is declared once: features point
+// to its layout, so a second declaration of a name is reported and changes nothing.
 class QEX_HOST_API QEXFeatureCatalog {
  public:
   static void DeclareBlocType(const QEXBlocTypeDecl& iDecl);

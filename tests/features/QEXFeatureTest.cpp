@@ -548,3 +548,19 @@ TEST_F(features, MembersAreListedByTheNameOfAnyInterface) {
   EXPECT_EQ(document.Container().ListMembersOfType("QEXINoSuchInterface", members), E_FAIL);
 }
 }  // namespace
+
+namespace {
+TEST_F(features, ATypeIsDeclaredOnce) {
+  static constexpr QEXItemDecl kFirst[] = {{QEXItemKind::Integer, "First"}};
+  static constexpr QEXItemDecl kSecond[] = {{QEXItemKind::Integer, "Second"}};
+  QEXFeatureCatalog::DeclareBlocType({"TestDeclaredOnce", kFirst});
+  Document document;
+  QEXISpecObject_var feature = document.Create("TestFeatureType");
+  QEX_var<QEXIEarlySpec>(feature)->AddBloc("TestDeclaredOnce", "Once", 1, 0, 1);
+  QEXFeatureCatalog::DeclareBlocType({"TestDeclaredOnce", kSecond});
+  QEX_var<QEXISpecAttrAccess> access(feature);
+  EXPECT_NE(access->GetAttrKey("First"), nullptr) << "the feature's layout is still whole";
+  EXPECT_EQ(access->GetAttrKey("Second"), nullptr) << "the second declaration changed nothing";
+  EXPECT_FALSE(QEXLog::Records().empty());
+}
+}  // namespace
