@@ -30,8 +30,8 @@ constexpr QEXItemDecl Object(std::string_view iName) {
 constexpr QEXItemDecl Owned(std::string_view iName) {
   return {QEXItemKind::Owned, iName};
 }
-// A link that may designate an object of another document. The modeler keeps such links within
-// the document for now, as plain object links.
+// A link that may designate an object of another document. The modeler links within one document,
+// so such a link is an object link; the name marks where documents will meet.
 constexpr QEXItemDecl ExternalObject(std::string_view iName) {
   return Object(iName);
 }
