@@ -369,6 +369,12 @@ HRESULT QEXPart::Face(const QEXFaceName& iName, QEXFace_var& oFace) const {
   return found;
 }
 
+HRESULT QEXFaceReference::Resolve(QEXFace_var& oFace) const {
+  oFace = QEXFace_var();
+  const QEXPart* part = Part.IsNull() ? nullptr : QEXPart::Of(Part.Get());
+  return part ? part->Face(Name, oFace) : E_FAIL;
+}
+
 HRESULT QEXPart::Build() {
   return QEXGuarded("part build", [&] {
     if (_geometry.IsNull()) throw QEXError("the part has no geometry container");

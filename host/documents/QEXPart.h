@@ -54,3 +54,13 @@ class QEX_HOST_API QEXPart final : public QEXExtension<QEXIBuild> {
   QEXBody_var _solid;
   std::vector<std::vector<QEXFaceName>> _names;  // of each face of the solid, in the solid's order
 };
+
+// A reference to a face of a part, as annotations hold it: the part feature and the face's name. It
+// resolves to the face of the part's current solid: S_OK with the face, S_FALSE and no face when the
+// face is gone, E_FAIL when the part is removed, closed or has no solid.
+struct QEX_HOST_API QEXFaceReference {
+  QEXISpecObject_var Part;
+  QEXFaceName Name;
+
+  HRESULT Resolve(QEXFace_var& oFace) const;
+};

@@ -35,23 +35,17 @@ QEXPartDocument::~QEXPartDocument() {
 
 QEXFeatureContainer& QEXPartDocument::Applicative(std::string_view iClassName) {
   if (IsClosed()) throw QEXError("the document is closed");
-  for (QEXFeatureContainer* container : _applicative)
+  for (const QEXRef<QEXFeatureContainer>& container : _applicative)
     if (container->ClassName() == iClassName) return *container;
   _applicative.push_back(QEXCreateFeatureContainer(iClassName));
   return *_applicative.back();
 }
 
 void QEXPartDocument::Close() {
-  for (QEXFeatureContainer* container : std::exchange(_applicative, {})) {
-    container->Close();
-    container->Release();
-  }
+  for (const QEXRef<QEXFeatureContainer>& container : std::exchange(_applicative, {})) container->Close();
   _part = nullptr;
   _partFeature = QEXISpecObject_var();
-  if (QEXFeatureContainer* container = std::exchange(_container, nullptr)) {
-    container->Close();
-    container->Release();
-  }
+  if (const QEXRef<QEXFeatureContainer> container = std::exchange(_container, {})) container->Close();
   if (!_geometry.IsNull()) QEXCloseCGMContainer(_geometry.Get());
   _geometry = QEXGeoFactory_var();
 }

@@ -9,6 +9,7 @@
 #include "features/QEXISpecObject.h"
 #include "geometry/QEXGeoFactory.h"
 #include "runtime/QEXExport.h"
+#include "runtime/QEXRef.h"
 
 class QEXPart;
 
@@ -33,12 +34,12 @@ class QEX_HOST_API QEXPartDocument {
 
   // Closes the applicative containers, the part container and the geometry container; twice is once.
   void Close();
-  bool IsClosed() const { return _container == nullptr; }
+  bool IsClosed() const { return !_container; }
 
  private:
-  QEXFeatureContainer* _container = nullptr;
+  QEXRef<QEXFeatureContainer> _container;
   QEXGeoFactory_var _geometry;
   QEXISpecObject_var _partFeature;
   QEXPart* _part = nullptr;  // the part feature's extension, alive as long as the feature
-  std::vector<QEXFeatureContainer*> _applicative;
+  std::vector<QEXRef<QEXFeatureContainer>> _applicative;
 };

@@ -157,8 +157,13 @@ TEST_F(documents, TheFacesOfARemovedHoleAreKnownGone) {
   const QEXFaceName top = part.Author.FaceAt({10, 10, 20});
   EXPECT_EQ(wall, QEXPartAuthoring::NameOf(hole, "Side"));
 
+  const QEXFaceReference reference{part.Document.PartFeature(), wall};
+  QEXFace_var resolved;
+  EXPECT_EQ(reference.Resolve(resolved), S_OK);
   part.Author.Remove(hole);
   EXPECT_TRUE(part.IsGone(wall));
+  EXPECT_EQ(reference.Resolve(resolved), S_FALSE);
+  EXPECT_TRUE(resolved.IsNull());
   EXPECT_NEAR(part.Area(top), 6000.0, 1e-6);
   EXPECT_NEAR(part.Volume(), 120000.0, 1e-6);
   EXPECT_TRUE(hole.IsNull()) << "the removed feature's handle holds nothing";
@@ -218,8 +223,11 @@ TEST_F(documents, ClosingADocumentReleasesEverything) {
     part.Author.Fillet(2, {{50, 0, 20}});
     top = part.Author.Face(block, "Top");
     part.Document.Applicative("QEXTTRSCont");
+    const QEXFaceReference reference{part.Document.PartFeature(), QEXPartAuthoring::NameOf(block, "Top")};
     part.Document.Close();
     EXPECT_TRUE(part.Document.IsClosed());
+    QEXFace_var resolved;
+    EXPECT_EQ(reference.Resolve(resolved), E_FAIL) << "no part to resolve in";
     EXPECT_TRUE(top.IsNull()) << "the solid's faces go with the document";
   }
   EXPECT_TRUE(block.IsNull());
