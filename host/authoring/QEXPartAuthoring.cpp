@@ -215,3 +215,10 @@ QEXFaceName QEXPartAuthoring::FaceAt(const QEXMathPoint& iPoint) const {
 QEXCell_var QEXPartAuthoring::EdgeAt(const QEXMathPoint& iPoint) const {
   return CellAt(1, iPoint);
 }
+
+QEXPathElement_var QEXPartAuthoring::Path(const QEXFaceName& iName) const {
+  QEXPathElement_var path = QEXPathElement_var::Adopt(QEXCreatePathElement());
+  Check(path->AddChildElement(_document.PartFeature().Get()), "cannot make the path of the part");
+  Check(path->AddChildElement(Face(iName).Get()), "cannot make the path of " + iName.Text());
+  return path;
+}

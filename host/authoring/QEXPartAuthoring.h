@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "documents/QEXFaceName.h"
+#include "documents/QEXPathElement.h"
 #include "documents/QEXShapeFeatures.h"
 #include "features/QEXISpecObject.h"
 #include "geometry/QEXCell.h"
@@ -63,6 +64,8 @@ class QEX_HOST_API QEXPartAuthoring {
   // The name of the solid's face, or the edge, on which the point lies; raises when none lies there.
   QEXFaceName FaceAt(const QEXMathPoint& iPoint) const;
   QEXCell_var EdgeAt(const QEXMathPoint& iPoint) const;
+  // The selection path of the named face: the part feature, then the face.
+  QEXPathElement_var Path(const QEXFaceName& iName) const;
 
   QEXPart& Part() const;
 

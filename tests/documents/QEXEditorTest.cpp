@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "QEXTestFixture.h"
+#include "authoring/QEXPartAuthoring.h"
+#include "documents/QEXFrmEditor.h"
+#include "documents/QEXPart.h"
+#include "documents/QEXPartDocument.h"
+#include "features/QEXISpecObject.h"
+#include "geometry/QEXFace.h"
+
+namespace {
+using documents = QEXTestFixture;
+
+TEST_F(documents, TheEditorHoldsItsActivePathAndSelection) {
+  QEXPartDocument document;
+  QEXPartAuthoring author(document);
+  const QEXISpecObject_var block = author.Block(100, 60, 20);
+  EXPECT_EQ(QEXFrmEditor::GetCurrentEditor(), nullptr);
+  {
+    QEXFrmEditor_var editor = QEXFrmEditor_var::Adopt(QEXCreateEditor(document.PartFeature().Get()));
+    ASSERT_EQ(QEXFrmEditor::GetCurrentEditor(), editor.Get());
+    QEXPathElement_var active = QEXPathElement_var::Adopt(editor->GetUIActiveObject());
+    ASSERT_EQ(active->GetSize(), 1);
+    EXPECT_TRUE(QEXComCmp(active->GetElement(1), document.PartFeature().Get()));
+
+    // A face picked in the part: its path walks up from the face to the part.
+    const QEXPathElement_var picked = author.Path(QEXPartAuthoring::NameOf(block, "Top"));
+    EXPECT_EQ(editor->SetUIActiveObject(picked.Get()), S_OK);
+    picked->InitToLeafElement();
+    EXPECT_TRUE(QEX_var<QEXFace>(picked->NextFatherElement()));
+    EXPECT_TRUE(QEXComCmp(picked->NextFatherElement(), document.PartFeature().Get()));
+    EXPECT_EQ(picked->NextFatherElement(), nullptr);
+    QEXBaseUnknown_var face = QEXBaseUnknown_var::Adopt(picked->FindElement(IID_QEXFace));
+    EXPECT_TRUE(QEXComCmp(face.Get(), picked->GetElement(2)));
+    EXPECT_EQ(picked->FindElement(IID_QEXFrmEditor), nullptr);
+    QEXPathElement_var toPart = QEXPathElement_var::Adopt(picked->GetSubPath("QEXPart"));
+    ASSERT_TRUE(toPart);
+    EXPECT_EQ(toPart->GetSize(), 1);
+    EXPECT_EQ(picked->GetSubPath("QEXTTRS"), nullptr);
+
+    // The selection keeps what is added; option 0 keeps a path of the same elements out.
+    QEXSO* selection = editor->GetSelection();
+    QEXPathElement_var copy = QEXPathElement_var::Adopt(picked->Clone());
+    EXPECT_EQ(selection->AddElement(picked.Get(), 1), S_OK);
+    EXPECT_EQ(selection->AddElement(copy.Get(), 0), S_FALSE);
+    EXPECT_EQ(selection->AddElement(copy.Get(), 1), S_OK);
+    EXPECT_EQ(selection->AddElement(nullptr, 1), E_INVALIDARG);
+    EXPECT_EQ(selection->GetSize(), 2);
+    EXPECT_EQ(copy->AddFatherElement(nullptr), E_INVALIDARG);
+    EXPECT_EQ(editor->SetUIActiveObject(nullptr), E_INVALIDARG);
+  }
+  EXPECT_EQ(QEXFrmEditor::GetCurrentEditor(), nullptr) << "a released editor is no longer current";
+}
+}  // namespace
