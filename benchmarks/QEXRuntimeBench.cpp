@@ -96,9 +96,8 @@ struct Fixture {
   ~Fixture() {
     feature = nullptr;
     container->Close();
-    container->Release();
   }
-  QEXFeatureContainer* container;
+  QEXRef<QEXFeatureContainer> container;
   QEXISpecObject_var feature;
 };
 }  // namespace

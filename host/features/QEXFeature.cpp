@@ -1,6 +1,7 @@
 #include "QEXFeature.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "QEXFeatureCatalogRegistry.h"
 #include "QEXFeatureContainer.h"
@@ -17,6 +18,8 @@ std::int64_t gClock = 0;
 std::int64_t Tick() {
   return ++gClock;
 }
+// The walks of the up-to-date test, numbered so that each feature is judged once a walk.
+std::uint64_t gWalks = 0;
 
 // Attributes whose edits are bookkeeping, not changes of the feature.
 constexpr std::string_view kUnstampedAttributes[] = {"SchemaData", "Requirement"};
@@ -120,9 +123,9 @@ QEXFeature::Place QEXFeature::Find(const QEXISpecAttrKey* iKey) {
   return place;
 }
 
-QEXFeature::Place QEXFeature::FindOfKind(const QEXISpecAttrKey* iKey, QEXItemKind iKind) {
+QEXFeature::Place QEXFeature::FindFeatureList(const QEXISpecAttrKey* iKey) {
   const Place place = Find(iKey);
-  return place.Bloc && place.Declared().Kind == iKind ? place : Place{};
+  return place.Bloc && place.Declared().IsList && HoldsFeature(place.Declared().Kind) ? place : Place{};
 }
 
 QEXFeature::StoredBloc* QEXFeature::Current() {
@@ -149,8 +152,16 @@ const QEXFeatureValue* QEXFeature::Read(Place iPlace, int iPosition) {
 template <class Value>
 Value QEXFeature::ReadAs(Place iPlace, int iPosition, Value iDefault) {
   const QEXFeatureValue* value = Read(iPlace, iPosition);
-  const Value* typed = value ? std::get_if<Value>(value) : nullptr;
-  return typed ? *typed : iDefault;
+  if (!value) return iDefault;
+  if (const Value* typed = std::get_if<Value>(value)) return *typed;
+  // Integers and booleans read as each other: non-zero is true, true is 1.
+  if constexpr (std::is_same_v<Value, bool>) {
+    if (const int* integer = std::get_if<int>(value)) return *integer != 0;
+  }
+  if constexpr (std::is_same_v<Value, int>) {
+    if (const bool* flag = std::get_if<bool>(value)) return *flag ? 1 : 0;
+  }
+  return iDefault;
 }
 
 // ---- writing
@@ -231,6 +242,10 @@ void QEXFeature::RemovePointer(QEXFeature* iSource) {
   if (found != _pointedBy.end() && --found->second == 0) _pointedBy.erase(found);
 }
 
+void QEXFeature::DropSource(const QEXFeature* iSource) {
+  std::erase_if(_pointedBy, [&](const auto& iEntry) { return iEntry.first == iSource; });
+}
+
 template <class Visit>
 void QEXFeature::ForEachValue(Visit&& iVisit) {
   for (StoredBloc& bloc : _blocs) {
@@ -239,22 +254,22 @@ void QEXFeature::ForEachValue(Visit&& iVisit) {
   }
 }
 
-void QEXFeature::ForgetTarget(const QEXFeature* iTarget) {
-  bool forgot = false;
-  ForEachValue([&](const QEXFeatureLayout::Slot&, QEXFeatureValue& iValue) {
+void QEXFeature::ForgetTarget(QEXFeature* iTarget) {
+  // Losing a target is an edit where writing the hole would be one.
+  bool edited = false;
+  ForEachValue([&](const QEXFeatureLayout::Slot& iSlot, QEXFeatureValue& iValue) {
     if (Target(iValue) != iTarget) return;
     iValue = std::monostate();
-    forgot = true;
+    edited = edited || IsStamped(iSlot.Name);
   });
   for (StoredBloc& bloc : _blocs)
     for (QEXFeature*& item : bloc.LinkItems)
       if (item == iTarget) {
         item = nullptr;
-        forgot = true;
+        edited = true;
       }
-  auto& pointers = const_cast<QEXFeature*>(iTarget)->_pointedBy;
-  std::erase_if(pointers, [&](const auto& iEntry) { return iEntry.first == this; });
-  if (forgot) _changeStamp = Tick();
+  iTarget->DropSource(this);
+  if (edited) _changeStamp = Tick();
 }
 
 // ---- QEXISpecAttrAccess
@@ -289,17 +304,21 @@ double QEXFeature::GetDouble(const QEXISpecAttrKey* iKey, int iPosition) {
 QEXUnicodeString QEXFeature::GetString(const QEXISpecAttrKey* iKey, int iPosition) {
   return ReadAs(Find(iKey), iPosition, QEXUnicodeString());
 }
+// Writing checks the kind: only an integer item also takes a boolean, stored as 1 or 0.
 HRESULT QEXFeature::SetInteger(const QEXISpecAttrKey* iKey, int iValue, int iPosition) {
-  return Write(FindOfKind(iKey, QEXItemKind::Integer), iPosition, iValue);
+  return Write(Find(iKey), iPosition, iValue);
 }
 HRESULT QEXFeature::SetBoolean(const QEXISpecAttrKey* iKey, bool iValue, int iPosition) {
-  return Write(FindOfKind(iKey, QEXItemKind::Boolean), iPosition, iValue);
+  const Place place = Find(iKey);
+  if (place.Bloc && place.Declared().Kind == QEXItemKind::Integer)
+    return Write(place, iPosition, iValue ? 1 : 0);
+  return Write(place, iPosition, iValue);
 }
 HRESULT QEXFeature::SetDouble(const QEXISpecAttrKey* iKey, double iValue, int iPosition) {
-  return Write(FindOfKind(iKey, QEXItemKind::Double), iPosition, iValue);
+  return Write(Find(iKey), iPosition, iValue);
 }
 HRESULT QEXFeature::SetString(const QEXISpecAttrKey* iKey, const QEXUnicodeString& iValue, int iPosition) {
-  return Write(FindOfKind(iKey, QEXItemKind::String), iPosition, iValue);
+  return Write(Find(iKey), iPosition, iValue);
 }
 
 QEXISpecObject* QEXFeature::GetSpecObject(const QEXISpecAttrKey* iKey, int iPosition) {
@@ -310,6 +329,12 @@ QEXISpecObject* QEXFeature::GetSpecObject(const QEXISpecAttrKey* iKey, int iPosi
   return target;
 }
 
+QEXBaseUnknown* QEXFeature::GetListItem(const QEXISpecAttrKey* iKey, QEXLinkResolution, int iPosition) {
+  // Every target lies in this document: loading it or not resolves alike.
+  const QEXISpecObject_var target = QEXISpecObject_var::Adopt(GetSpecObject(iKey, iPosition));
+  return QEXBaseUnknown_var(target).Detach();
+}
+
 HRESULT QEXFeature::SetListItem(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iObject, int iPosition) {
   const Place place = Find(iKey);
   if (!place.Bloc || !HoldsFeature(place.Declared().Kind)) return E_FAIL;
@@ -317,8 +342,8 @@ HRESULT QEXFeature::SetListItem(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iOb
 }
 
 HRESULT QEXFeature::InsertListItem(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iObject, int iPosition) {
-  const Place place = Find(iKey);
-  if (!place.Bloc || !place.Declared().IsList || !HoldsFeature(place.Declared().Kind)) return E_FAIL;
+  const Place place = FindFeatureList(iKey);
+  if (!place.Bloc) return E_FAIL;
   QEXFeature* target = From(iObject);
   if (!target) return E_FAIL;
   auto& values = place.Values();
@@ -337,6 +362,45 @@ HRESULT QEXFeature::RemoveListItem(const QEXISpecAttrKey* iKey, int iPosition) {
   const QEXFeatureValue removed = values[static_cast<std::size_t>(iPosition - 1)];
   values.erase(values.begin() + (iPosition - 1));
   Detach(place.Declared(), removed);
+  Touched(place.Declared());
+  return S_OK;
+}
+
+HRESULT QEXFeature::RemoveListValue(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iObject) {
+  const Place place = FindFeatureList(iKey);
+  QEXFeature* target = From(iObject);
+  if (!place.Bloc || !target) return E_FAIL;
+  const auto removed =
+      std::erase_if(place.Values(), [&](const QEXFeatureValue& iValue) { return Target(iValue) == target; });
+  if (removed == 0) return S_FALSE;
+  for (std::size_t item = 0; item < removed; ++item) Detach(place.Declared(), target);
+  Touched(place.Declared());
+  return S_OK;
+}
+
+int QEXFeature::LocateListItem(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iObject) {
+  const Place place = Find(iKey);
+  QEXFeature* target = From(iObject);
+  if (!place.Bloc || !target) return 0;
+  const auto& values = place.Values();
+  const auto found = std::find(values.begin(), values.end(), QEXFeatureValue(target));
+  return found == values.end() ? 0 : static_cast<int>(found - values.begin()) + 1;
+}
+
+HRESULT QEXFeature::SetListItemPosition(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iObject, int iPosition) {
+  const int from = LocateListItem(iKey, iObject);
+  const Place place = FindFeatureList(iKey);
+  if (!place.Bloc || from == 0) return E_FAIL;
+  auto& values = place.Values();
+  if (iPosition < 1 || iPosition > static_cast<int>(values.size())) return E_INVALIDARG;
+  if (iPosition == from) return S_OK;
+  // The item moves; what the list holds stays, so links and children are untouched.
+  const auto first = values.begin() + (std::min(from, iPosition) - 1);
+  const auto last = values.begin() + std::max(from, iPosition);
+  if (from < iPosition)
+    std::rotate(first, first + 1, last);
+  else
+    std::rotate(first, last - 1, last);
   Touched(place.Declared());
   return S_OK;
 }
@@ -369,12 +433,10 @@ QEXList<QEX_var<QEXISpecAttrKey>> QEXFeature::ListAttributes() {
 std::unique_ptr<QEXListValQEXBaseUnknown_var> QEXFeature::ListPointingObjects(const QEXIID& iIID, int, int) {
   std::unique_ptr<QEXListValQEXBaseUnknown_var> found;
   for (const auto& [source, count] : _pointedBy) {
-    if (source->IsRemoved()) continue;
-    void* answered = nullptr;
-    if (FAILED(source->QueryInterface(iIID, &answered))) continue;
+    QEXBaseUnknown_var answered;
+    if (source->IsRemoved() || FAILED(source->QueryInterface(iIID, answered.OutVoid()))) continue;
     if (!found) found = std::make_unique<QEXListValQEXBaseUnknown_var>();
     found->Append(QEXBaseUnknown_var(static_cast<QEXISpecObject*>(source)));
-    static_cast<QEXISpecObject*>(source)->Release();  // the answer to the query
   }
   return found;
 }
@@ -498,6 +560,13 @@ QEXIContainer* QEXFeature::GetOwningContainer() {
   return _container;
 }
 
+QEXISpecObject* QEXFeature::Instanciate(const QEXUnicodeString& iName, QEXIContainer* iContainer, int) {
+  QEXFeatureContainer* container = QEXFeatureContainer::From(iContainer);
+  if (IsRemoved() || !_isStartUp || !container) return nullptr;
+  QEX_var<QEXISpecObject> created(container->Instantiate(*_type, iName).Get());
+  return created.Detach();
+}
+
 HRESULT QEXFeature::RemoveComponent(QEXISpecObject* iChild, int) {
   QEXFeature* child = From(iChild);
   if (IsRemoved() || !child || child->_father != this) return E_FAIL;
@@ -528,11 +597,32 @@ std::vector<QEXFeature*> QEXFeature::Inputs() {
   return inputs;
 }
 
-bool QEXFeature::IsUpToDate() {
+bool QEXFeature::IsBuiltAfterInputs() {
   if (IsRemoved() || _forcedOutOfDate || _builtStamp < _changeStamp) return false;
-  const auto inputs = Inputs();
-  return std::none_of(inputs.begin(), inputs.end(),
-                      [&](QEXFeature* iInput) { return iInput->_changeStamp > _builtStamp; });
+  bool upToDate = true;
+  ForEachValue([&](const QEXFeatureLayout::Slot&, const QEXFeatureValue& iValue) {
+    const QEXFeature* input = Target(iValue);
+    if (input && input->_changeStamp > _builtStamp) upToDate = false;
+  });
+  return upToDate;
+}
+
+bool QEXFeature::IsUpToDate() {
+  return IsUpToDateOnWalk(++gWalks);
+}
+
+bool QEXFeature::IsUpToDateOnWalk(std::uint64_t iWalk) {
+  // Met again: a feature judged on this walk, or one being judged, which closes a cycle.
+  if (_walk == iWalk) return _upToDateOnWalk;
+  _walk = iWalk;
+  _upToDateOnWalk = true;  // until judged: a cycle that closes here ends on it
+  bool upToDate = IsBuiltAfterInputs();
+  ForEachValue([&](const QEXFeatureLayout::Slot&, const QEXFeatureValue& iValue) {
+    QEXFeature* input = Target(iValue);
+    if (upToDate && input && !input->IsRemoved()) upToDate = input->IsUpToDateOnWalk(iWalk);
+  });
+  _upToDateOnWalk = upToDate;
+  return upToDate;
 }
 
 void QEXFeature::SetUpToDateState(bool iUpToDate) {
@@ -554,7 +644,8 @@ void QEXFeature::RunUpdate(const QEXBaseUnknown_var&) {
     ~EndOfUpdate() { Flag = false; }
   } endOfUpdate{_updating};
   for (QEXFeature* input : Inputs()) input->RunUpdate(QEXBaseUnknown_var());
-  if (IsUpToDate()) return;
+  // The inputs are up to date now, or close a cycle: only their last changes matter.
+  if (IsBuiltAfterInputs()) return;
   if (QEX_var<QEXIBuild> build(static_cast<QEXISpecObject*>(this)); build && FAILED(build->Build()))
     throw QEXError("the build of " + _name.ConvertToChar() + " failed");
   _forcedOutOfDate = false;
@@ -595,6 +686,8 @@ void QEXFeature::RemoveFromModel(bool iClosing) {
   for (QEXFeature* child : std::vector<QEXFeature*>(_children))
     RemoveThroughLifeCycle(*child, iClosing ? 1 : 0);
   Close();
+  // What its extensions cache may hold it, or another removed feature, in a cycle.
+  ReleaseCaches();
   _container->Forget(this);
 }
 
@@ -603,15 +696,12 @@ void QEXFeature::Close() {
   const auto sources = _pointedBy;
   for (const auto& [source, count] : sources) source->ForgetTarget(this);
   ForEachValue([&](const QEXFeatureLayout::Slot&, QEXFeatureValue& iValue) {
-    if (QEXFeature* target = Target(iValue))
-      std::erase_if(target->_pointedBy, [&](const auto& iEntry) { return iEntry.first == this; });
+    if (QEXFeature* target = Target(iValue)) target->DropSource(this);
     iValue = std::monostate();
   });
   for (StoredBloc& bloc : _blocs)
     for (QEXFeature*& item : bloc.LinkItems)
-      if (item)
-        std::erase_if(std::exchange(item, nullptr)->_pointedBy,
-                      [&](const auto& iEntry) { return iEntry.first == this; });
+      if (item) std::exchange(item, nullptr)->DropSource(this);
   if (_father) _father->ForgetChild(this);
   for (QEXFeature* child : std::exchange(_children, {})) child->_father = nullptr;
   _lastKey = nullptr;

@@ -44,6 +44,8 @@ class QEXFeature final
   const QEXString& GetType() override { return _type->LateType->Name(); }
   QEXISpecObject* GetFather() override;
   QEXIContainer* GetOwningContainer() override;
+  QEXIContainer* GetContainer() override { return GetOwningContainer(); }
+  QEXISpecObject* Instanciate(const QEXUnicodeString& iName, QEXIContainer* iContainer, int) override;
   HRESULT RemoveComponent(QEXISpecObject* iChild, int iReserved) override;
   bool IsEqual(QEXBaseUnknown* iOther) override {
     return QEXComCmp(static_cast<QEXISpecObject*>(this), iOther);
@@ -70,9 +72,13 @@ class QEXFeature final
   QEXUnicodeString GetString(const QEXISpecAttrKey* iKey, int iPosition) override;
   HRESULT SetString(const QEXISpecAttrKey* iKey, const QEXUnicodeString& iValue, int iPosition) override;
   QEXISpecObject* GetSpecObject(const QEXISpecAttrKey* iKey, int iPosition) override;
+  QEXBaseUnknown* GetListItem(const QEXISpecAttrKey* iKey, QEXLinkResolution iMode, int iPosition) override;
   HRESULT SetListItem(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iObject, int iPosition) override;
   HRESULT InsertListItem(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iObject, int iPosition) override;
   HRESULT RemoveListItem(const QEXISpecAttrKey* iKey, int iPosition) override;
+  HRESULT RemoveListValue(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iObject) override;
+  int LocateListItem(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iObject) override;
+  HRESULT SetListItemPosition(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iObject, int iPosition) override;
   int GetListSize(const QEXISpecAttrKey* iKey) override;
   HRESULT UnsetAttribute(const QEXISpecAttrKey* iKey) override;
   QEXList<QEX_var<QEXISpecAttrKey>> ListAttributes() override;
@@ -122,10 +128,12 @@ class QEXFeature final
     return WriteProperty(iName, iValue);
   }
 
-  // The modeler's removal: hook, owned children, links both ways, then the container lets it go.
+  // The modeler's removal: hook, owned children, links both ways, caches, then the container lets it go.
   void RemoveFromModel(bool iClosing);
   // Closing: every link emptied without hooks; the container releases the feature afterwards.
   void Close();
+  // The feature is a container's start-up, from which Instanciate makes new features.
+  void MarkStartUp() { _isStartUp = true; }
 
  private:
   struct StoredBloc {
@@ -148,7 +156,8 @@ class QEXFeature final
   StoredBloc MakeBloc(std::string iName, const QEXFeatureLayout& iLayout);
   Place Find(std::string_view iName);
   Place Find(const QEXISpecAttrKey* iKey);
-  Place FindOfKind(const QEXISpecAttrKey* iKey, QEXItemKind iKind);
+  // A list attribute that holds features; none for any other.
+  Place FindFeatureList(const QEXISpecAttrKey* iKey);
   StoredBloc* Current();
   int CurrentListSize(QEXItemKind iKind);
   const QEXFeatureValue* Read(Place iPlace, int iPosition);
@@ -166,11 +175,17 @@ class QEXFeature final
   void Touched(const QEXFeatureLayout::Slot& iSlot);
   void AddPointer(QEXFeature* iSource);
   void RemovePointer(QEXFeature* iSource);
+  // The source no longer points to this feature, however many links it had.
+  void DropSource(const QEXFeature* iSource);
   // Empties every value of this feature that designates the target.
-  void ForgetTarget(const QEXFeature* iTarget);
+  void ForgetTarget(QEXFeature* iTarget);
   // The child leaves this feature: its items and its father.
   void ForgetChild(QEXFeature* iChild);
   std::vector<QEXFeature*> Inputs();
+  // Built after its own last edit and after the last change of each input.
+  bool IsBuiltAfterInputs();
+  // Up to date as the walk of that number finds it; each feature is judged once a walk.
+  bool IsUpToDateOnWalk(std::uint64_t iWalk);
   template <class Visit>
   void ForEachValue(Visit&& iVisit);
   template <class Value>
@@ -197,4 +212,8 @@ class QEXFeature final
   bool _forcedOutOfDate = false;
   bool _updating = false;
   bool _removing = false;
+  bool _isStartUp = false;
+  // The last walk of the up-to-date test that met the feature, and what it found.
+  std::uint64_t _walk = 0;
+  bool _upToDateOnWalk = false;
 };

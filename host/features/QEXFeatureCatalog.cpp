@@ -5,6 +5,7 @@
 
 #include "QEXFeatureCatalogRegistry.h"
 #include "features/QEXOsmEarlyEmulator.h"
+#include "runtime/QEXLog.h"
 
 namespace {
 // Every feature type is also of these kinds, so that a registration on them serves all features.
@@ -21,12 +22,21 @@ Catalog& TheCatalog() {
   return catalog;
 }
 
+// A type is declared once: features already made point to its layout, which must outlive them. A
+// second declaration is reported and changes nothing.
+bool DeclaredBefore(bool iKnown, std::string_view iName) {
+  if (iKnown)
+    QEXLog::Write(QEXLogLevel::Error, "feature catalog: " + std::string(iName) + " is declared already");
+  return iKnown;
+}
+
 void Declare(const QEXFeatureTypeDecl& iDecl, bool iStartUp) {
+  if (DeclaredBefore(TheCatalog().FeatureTypes.contains(iDecl.LateType), iDecl.LateType)) return;
   std::vector<std::string_view> supers(iDecl.SuperTypes.begin(), iDecl.SuperTypes.end());
   if (!iStartUp) supers.push_back(kEarlySpecRoot);
   supers.push_back(kFeatureRoot);
   const QEXLateType& lateType = QEXLateType::Declare(iDecl.LateType, supers);
-  TheCatalog().FeatureTypes.insert_or_assign(
+  TheCatalog().FeatureTypes.emplace(
       std::string(iDecl.LateType),
       std::make_unique<QEXFeatureType>(
           QEXFeatureType{&lateType, QEXFeatureLayout(iDecl.LateType, iDecl.Attributes), iStartUp}));
@@ -34,8 +44,9 @@ void Declare(const QEXFeatureTypeDecl& iDecl, bool iStartUp) {
 }  // namespace
 
 void QEXFeatureCatalog::DeclareBlocType(const QEXBlocTypeDecl& iDecl) {
-  TheCatalog().BlocTypes.insert_or_assign(std::string(iDecl.Type),
-                                          std::make_unique<QEXFeatureLayout>(iDecl.Type, iDecl.Items));
+  if (DeclaredBefore(TheCatalog().BlocTypes.contains(iDecl.Type), iDecl.Type)) return;
+  TheCatalog().BlocTypes.emplace(std::string(iDecl.Type),
+                                 std::make_unique<QEXFeatureLayout>(iDecl.Type, iDecl.Items));
 }
 void QEXFeatureCatalog::DeclareFeatureType(const QEXFeatureTypeDecl& iDecl) {
   Declare(iDecl, false);
@@ -48,6 +59,20 @@ bool QEXFeatureCatalog::KnowsBlocType(std::string_view iType) {
 }
 bool QEXFeatureCatalog::KnowsFeatureType(std::string_view iLateType) {
   return QEXFindFeatureType(iLateType) != nullptr;
+}
+
+std::vector<std::string_view> QEXFeatureCatalog::BlocTypes() {
+  std::vector<std::string_view> types;
+  for (const auto& [type, layout] : TheCatalog().BlocTypes) types.push_back(type);
+  return types;
+}
+
+std::vector<QEXItemDecl> QEXFeatureCatalog::BlocItems(std::string_view iType) {
+  std::vector<QEXItemDecl> items;
+  if (const QEXFeatureLayout* layout = QEXFindBlocLayout(iType))
+    for (const QEXFeatureLayout::Slot& slot : layout->Slots())
+      items.push_back({slot.Kind, slot.Name, slot.IsList, slot.ByNameOnly});
+  return items;
 }
 
 const QEXFeatureType* QEXFindFeatureType(std::string_view iLateType) {

@@ -4,6 +4,7 @@
 
 #include "QEXFeature.h"
 #include "QEXFeatureCatalogRegistry.h"
+#include "features/FindStartUp.h"
 #include "features/QEXOsmEarlyEmulator.h"
 #include "runtime/QEXDictionary.h"
 
@@ -11,61 +12,98 @@ QEXFeatureContainer::QEXFeatureContainer(std::string iClassName)
     : QEXObjectWith(QEXLateType::Declare(iClassName, {kQEXContainerLateType})),
       _className(std::move(iClassName)) {}
 
+// The container's own caches are released by its extensions' destruction, which follows.
 QEXFeatureContainer::~QEXFeatureContainer() {
-  Close();
+  CloseFeatures();
 }
 
-QEXFeatureContainer* QEXCreateFeatureContainer(std::string_view iClassName) {
-  return new QEXFeatureContainer(std::string(iClassName));
+QEXRef<QEXFeatureContainer> QEXCreateFeatureContainer(std::string_view iClassName) {
+  return QEXRef<QEXFeatureContainer>::Adopt(new QEXFeatureContainer(std::string(iClassName)));
 }
 
-HRESULT QEXFeatureContainer::Create(std::string_view iLateType, bool iStartUp, const QEXUnicodeString& iName,
-                                    QEXISpecObject** oFeature) {
-  if (!oFeature) return E_INVALIDARG;
-  *oFeature = nullptr;
-  const QEXFeatureType* type = QEXFindFeatureType(iLateType);
-  if (IsRemoved() || !type || type->AcceptsAddedAttributes != iStartUp) return E_FAIL;
-  auto* feature = new QEXFeature(*type, *this, iName);
-  _members.push_back(feature);  // the container's reference
-  if (QEXOsmEarlyEmulator* hooks = QEXOsmEarlyEmulator::Find(iLateType))
-    hooks->AfterCreation(feature, nullptr);
-  feature->AddRef();
-  *oFeature = feature;
-  return S_OK;
+QEXFeatureContainer* QEXFeatureContainer::From(QEXBaseUnknown* iObject) {
+  if (!iObject) return nullptr;
+  return dynamic_cast<QEXFeatureContainer*>(iObject->GetImpl());
+}
+
+QEXRef<QEXFeature> QEXFeatureContainer::Create(const QEXFeatureType& iType, const QEXUnicodeString& iName) {
+  QEXRef<QEXFeature> feature = QEXRef<QEXFeature>::Adopt(new QEXFeature(iType, *this, iName));
+  _members.push_back(feature);
+  if (QEXOsmEarlyEmulator* hooks = QEXOsmEarlyEmulator::Find(feature->GetType()))
+    hooks->AfterCreation(feature.Get(), nullptr);
+  return feature;
 }
 
 HRESULT QEXFeatureContainer::CreateFeature(const char* iLateType, const QEXUnicodeString& iName,
                                            QEXISpecObject** oFeature) {
-  return iLateType ? Create(iLateType, false, iName, oFeature) : E_INVALIDARG;
+  if (!iLateType || !oFeature) return E_INVALIDARG;
+  *oFeature = nullptr;
+  const QEXFeatureType* type = QEXFindFeatureType(iLateType);
+  if (IsRemoved() || !type || type->AcceptsAddedAttributes) return E_FAIL;
+  QEX_var<QEXISpecObject> created(Create(*type, iName).Get());
+  *oFeature = created.Detach();
+  return S_OK;
 }
 
-HRESULT QEXFeatureContainer::InstantiateStartUp(const char* iStartUp, const QEXUnicodeString& iName,
-                                                QEXISpecObject** oFeature) {
-  return iStartUp ? Create(iStartUp, true, iName, oFeature) : E_INVALIDARG;
+QEXFeature* QEXFeatureContainer::StartUp(std::string_view iLateType) {
+  if (IsRemoved()) return nullptr;
+  for (const QEXRef<QEXFeature>& startUp : _startUps)
+    if (startUp->GetType() == iLateType) return startUp.Get();
+  const QEXFeatureType* type = QEXFindFeatureType(iLateType);
+  if (!type || !type->AcceptsAddedAttributes) return nullptr;
+  _startUps.push_back(QEXRef<QEXFeature>::Adopt(new QEXFeature(*type, *this, QEXUnicodeString(iLateType))));
+  _startUps.back()->MarkStartUp();
+  return _startUps.back().Get();
+}
+
+QEXRef<QEXFeature> QEXFeatureContainer::Instantiate(const QEXFeatureType& iStartUpType,
+                                                    const QEXUnicodeString& iName) {
+  if (IsRemoved() || !iStartUpType.AcceptsAddedAttributes) return {};
+  return Create(iStartUpType, iName);
+}
+
+HRESULT FindStartUp(const char* iInterfaceName, const QEXUnicodeString& iStartUpType,
+                    const QEXUnicodeString& iStartUpName, QEXIContainer* iContainer, void** oStartUp) {
+  if (!oStartUp) return E_INVALIDARG;
+  *oStartUp = nullptr;
+  QEXFeatureContainer* container = QEXFeatureContainer::From(iContainer);
+  const QEXIID* interface = iInterfaceName ? QEXDictionary::FindInterface(iInterfaceName) : nullptr;
+  if (!container || !interface) return E_FAIL;
+  // Start-ups are named after their type.
+  const std::string type = iStartUpType.ConvertToChar();
+  if (iStartUpName.ConvertToChar() != type) return E_FAIL;
+  QEXFeature* startUp = container->StartUp(type);
+  if (!startUp) return E_FAIL;
+  return SUCCEEDED(static_cast<QEXISpecObject*>(startUp)->QueryInterface(*interface, oStartUp)) ? S_OK
+                                                                                                : E_FAIL;
 }
 
 HRESULT QEXFeatureContainer::ListMembersOfType(const char* iInterfaceName,
                                                QEXListValQEXBaseUnknown_var& ioMembers) {
   const QEXIID* interface = iInterfaceName ? QEXDictionary::FindInterface(iInterfaceName) : nullptr;
   if (!interface) return E_FAIL;
-  for (QEXFeature* member : _members) {
+  for (const QEXRef<QEXFeature>& member : _members) {
     QEXBaseUnknown_var answered;
-    if (SUCCEEDED(static_cast<QEXISpecObject*>(member)->QueryInterface(*interface, answered.OutVoid())))
+    if (SUCCEEDED(static_cast<QEXISpecObject*>(member.Get())->QueryInterface(*interface, answered.OutVoid())))
       ioMembers.Append(answered);
   }
   return S_OK;
 }
 
-void QEXFeatureContainer::Forget(QEXFeature* iMember) {
-  const auto found = std::find(_members.begin(), _members.end(), iMember);
-  if (found == _members.end()) return;
-  _members.erase(found);
-  static_cast<QEXISpecObject*>(iMember)->Release();
+void QEXFeatureContainer::Forget(QEXFeature* iFeature) {
+  const auto same = [&](const QEXRef<QEXFeature>& iHeld) { return iHeld.Get() == iFeature; };
+  std::erase_if(_members, same);
+  std::erase_if(_startUps, same);
 }
 
 void QEXFeatureContainer::Close() {
-  const std::vector<QEXFeature*> members = std::exchange(_members, {});
-  for (QEXFeature* member : members) member->ReleaseCaches();
-  for (QEXFeature* member : members) member->Close();
-  for (QEXFeature* member : members) static_cast<QEXISpecObject*>(member)->Release();
+  ReleaseCaches();
+  CloseFeatures();
+}
+
+void QEXFeatureContainer::CloseFeatures() {
+  std::vector<QEXRef<QEXFeature>> features = std::exchange(_members, {});
+  for (QEXRef<QEXFeature>& startUp : std::exchange(_startUps, {})) features.push_back(std::move(startUp));
+  for (const QEXRef<QEXFeature>& feature : features) feature->ReleaseCaches();
+  for (const QEXRef<QEXFeature>& feature : features) feature->Close();
 }

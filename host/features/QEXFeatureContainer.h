@@ -6,35 +6,45 @@
 
 #include "features/QEXIContainer.h"
 #include "runtime/QEXObject.h"
+#include "runtime/QEXRef.h"
 
 class QEXFeature;
+struct QEXFeatureType;
 
-// A container of features: it holds one reference on each member until the member is removed or the
-// container closes.
+// A container of features: it holds its members until they are removed or it closes, and the
+// start-ups it was asked for until it closes.
 class QEX_HOST_API QEXFeatureContainer final : public QEXObjectWith<QEXIContainer> {
  public:
   explicit QEXFeatureContainer(std::string iClassName);
 
+  // The modeler's container behind an interface pointer; null for anything else.
+  static QEXFeatureContainer* From(QEXBaseUnknown* iObject);
+
   const char* ClassName() override { return _className.c_str(); }
   HRESULT CreateFeature(const char* iLateType, const QEXUnicodeString& iName,
                         QEXISpecObject** oFeature) override;
-  HRESULT InstantiateStartUp(const char* iStartUp, const QEXUnicodeString& iName,
-                             QEXISpecObject** oFeature) override;
   HRESULT ListMembersOfType(const char* iInterfaceName, QEXListValQEXBaseUnknown_var& ioMembers) override;
 
-  // Releases every member: caches first, so that no cycle survives, then links, then references.
+  // The start-up of a catalog type, made on first demand; null for a type that is no start-up.
+  QEXFeature* StartUp(std::string_view iLateType);
+  // A new member of a start-up's type, its creation hook run; null when the type is no start-up.
+  QEXRef<QEXFeature> Instantiate(const QEXFeatureType& iStartUpType, const QEXUnicodeString& iName);
+
+  // Breaks every cycle through caches, the container's own and its features', then empties the links
+  // and lets every feature go.
   void Close();
-  // A removed member leaves the container.
-  void Forget(QEXFeature* iMember);
+  // A removed feature leaves the container.
+  void Forget(QEXFeature* iFeature);
 
  private:
   ~QEXFeatureContainer() override;
-  HRESULT Create(std::string_view iLateType, bool iStartUp, const QEXUnicodeString& iName,
-                 QEXISpecObject** oFeature);
+  QEXRef<QEXFeature> Create(const QEXFeatureType& iType, const QEXUnicodeString& iName);
+  void CloseFeatures();
 
   std::string _className;
-  std::vector<QEXFeature*> _members;  // in creation order
+  std::vector<QEXRef<QEXFeature>> _members;  // in creation order
+  std::vector<QEXRef<QEXFeature>> _startUps;
 };
 
-// A new, empty container (one reference for the caller).
-QEX_HOST_API QEXFeatureContainer* QEXCreateFeatureContainer(std::string_view iClassName);
+// A new, empty container.
+QEX_HOST_API QEXRef<QEXFeatureContainer> QEXCreateFeatureContainer(std::string_view iClassName);

@@ -52,7 +52,7 @@ int QEXFeatureLayout::Add(QEXItemKind iKind, std::string_view iName, bool iIsLis
   const QEXAttrKind element = QEXAttrKindOf(iKind);
   const QEXISpecAttrKey* key = iIsList ? QEXInternKey(iName, QEXAttrKind::List, element)
                                        : QEXInternKey(iName, element, QEXAttrKind::None);
-  _slots.push_back({iKind, std::string(iName), iIsList, key});
+  _slots.push_back({iKind, std::string(iName), iIsList, iByNameOnly, key});
   // Of two declarations of one name the first holds it.
   if (Find(iName) < 0) Index(Hash(iName), slot);
   // A by-name-only item takes no index.

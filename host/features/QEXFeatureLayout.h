@@ -17,6 +17,7 @@ class QEXFeatureLayout {
     QEXItemKind Kind;
     std::string Name;
     bool IsList;
+    bool ByNameOnly;
     const QEXISpecAttrKey* Key;  // interned: kind and list kind of the attribute
   };
 

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "features/QEXFeatureTypes.h"
 #include "runtime/QEXExport.h"
@@ -28,8 +29,9 @@ struct QEXFeatureTypeDecl {
   std::span<const QEXItemDecl> Attributes;
 };
 
-// The feature catalogs of the modeler: the reference host fills them from its tables at load; an
-// application may add its own types.
+// The feature catalogs of the modeler: the library declares its own when it is loaded; an
+// application may add its own types. Declarations are copied. A type is declared once: features point
+// to its layout, so a second declaration of a name is reported and changes nothing.
 class QEX_HOST_API QEXFeatureCatalog {
  public:
   static void DeclareBlocType(const QEXBlocTypeDecl& iDecl);
@@ -38,4 +40,9 @@ class QEX_HOST_API QEXFeatureCatalog {
   static void DeclareStartUp(const QEXFeatureTypeDecl& iDecl);
   static bool KnowsBlocType(std::string_view iType);
   static bool KnowsFeatureType(std::string_view iLateType);
+
+  // The bloc types declared so far, in name order, and the items of one in declaration order (none
+  // for a type the catalog does not know). The names stay valid until the type is declared again.
+  static std::vector<std::string_view> BlocTypes();
+  static std::vector<QEXItemDecl> BlocItems(std::string_view iType);
 };

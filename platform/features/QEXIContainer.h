@@ -17,12 +17,10 @@ class QEXIContainer : public QEXBaseUnknown {
   // The container's own kind, such as "QEXPrtCont" or "QEXTTRSCont".
   virtual const char* ClassName() = 0;
   // A new feature of a late type that the catalog declares, with that internal name; its type's
-  // creation hook has run when this returns. The caller releases it.
+  // creation hook has run when this returns. The caller releases it. Start-ups are instantiated
+  // instead (FindStartUp).
   virtual HRESULT CreateFeature(const char* iLateType, const QEXUnicodeString& iName,
                                 QEXISpecObject** oFeature) = 0;
-  // A new feature from a catalog start-up (a type without blocs, which accepts added attributes).
-  virtual HRESULT InstantiateStartUp(const char* iStartUp, const QEXUnicodeString& iName,
-                                     QEXISpecObject** oFeature) = 0;
   // Appends the live members that answer the interface of that name, in creation order.
   virtual HRESULT ListMembersOfType(const char* iInterfaceName, QEXListValQEXBaseUnknown_var& ioMembers) = 0;
 };

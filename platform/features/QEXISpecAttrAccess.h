@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "features/QEXFeatureTypes.h"
 #include "features/QEXISpecAttrKey.h"
 #include "runtime/QEXList.h"
 #include "runtime/QEX_var.h"
@@ -42,10 +43,24 @@ class QEXISpecAttrAccess : public QEXBaseUnknown {
   // Writes a feature (null empties the position). E_FAIL when the object is no feature. An owned
   // component takes the feature as its child; a child it no longer holds stays a child of the feature.
   virtual HRESULT SetListItem(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iObject, int iPosition = 0) = 0;
+  // The object at a position of a link, owned-component or list attribute, as its identity; null when
+  // there is none or it was removed. Links stay within one document, so both modes resolve alike for
+  // now. The caller releases it.
+  virtual QEXBaseUnknown* GetListItem(const QEXISpecAttrKey* iKey, QEXLinkResolution iMode,
+                                      int iPosition = 0) = 0;
   // Inserts a feature so that it lands at a position from 1 (Size + 1 appends).
   virtual HRESULT InsertListItem(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iObject, int iPosition) = 0;
   // Removes the item at a position from 1 and closes the gap.
   virtual HRESULT RemoveListItem(const QEXISpecAttrKey* iKey, int iPosition) = 0;
+  // Removes every item of a list that holds the object and closes the gaps; S_FALSE when none does.
+  virtual HRESULT RemoveListValue(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iObject) = 0;
+  // The position from 1 of the first item that holds the object (1 for a single value that holds it);
+  // 0 when none does.
+  virtual int LocateListItem(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iObject) = 0;
+  // Moves the first item of a list that holds the object so that it lands at a position from 1 to
+  // Size; the other items keep their order. E_FAIL when no item holds it.
+  virtual HRESULT SetListItemPosition(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iObject,
+                                      int iPosition) = 0;
   // The number of list items, holes included; 1 or 0 for a single value.
   virtual int GetListSize(const QEXISpecAttrKey* iKey) = 0;
   // Empties the attribute; it stays declared.

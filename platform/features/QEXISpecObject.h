@@ -23,12 +23,20 @@ class QEXISpecObject : public QEXBaseUnknown {
   // The feature that owns this one through a component attribute or an owned bloc item; null for a
   // root feature. The caller releases it.
   virtual QEXISpecObject* GetFather() = 0;
-  // The container the feature lives in. The caller releases it.
+  // The container the feature lives in; GetContainer answers the same. The caller releases it.
   virtual QEXIContainer* GetOwningContainer() = 0;
+  virtual QEXIContainer* GetContainer() = 0;
   // Removes an owned child (with what it owns): the modeler's removal, hooks included.
   virtual HRESULT RemoveComponent(QEXISpecObject* iChild, int iReserved) = 0;
   // The same object as the other one, whichever interface designates it.
   virtual bool IsEqual(QEXBaseUnknown* iOther) = 0;
+
+  // A new feature made from this start-up (as FindStartUp answers it) in a container of the modeler,
+  // under that name: the attributes its type declares, unwritten, and the type's creation hook run.
+  // Null when this is no start-up or the container is none of the modeler's. The last argument is
+  // reserved. The caller releases it.
+  virtual QEXISpecObject* Instanciate(const QEXUnicodeString& iName, QEXIContainer* iContainer,
+                                      int iReserved) = 0;
 
   // Declares a named attribute on this feature alone (features created from start-ups, which have no
   // blocs). S_FALSE when it is already declared with that kind.

@@ -48,12 +48,12 @@ class QEX_HOST_API QEXObject : public QEXBaseUnknown {
   // reference on itself and leaves the leak tracer.
   void KeepForTheRun();
 
-  // Drops every reference held by the object's extensions and its delegate, so that closing a
+  // Drops every reference held by the object's extensions and its delegates, so that closing a
   // document leaves no cycle. The extensions themselves live until the object does.
   void ReleaseCaches();
 
   // The instance of an extension class serving this object (for the data of iTarget: this object,
-  // or its delegate), created and bound on first demand.
+  // or one of its delegates), created and bound on first demand; null when its constructor raised.
   QEXExtensionBase* Extension(const QEXMetaClass& iClass, QEXExtensionBase* (*iCreate)(), QEXObject& iTarget);
 
  protected:

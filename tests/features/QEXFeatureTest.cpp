@@ -2,19 +2,59 @@
 
 #include "QEXTestDocument.h"
 #include "QEXTestFixture.h"
+#include "features/FindStartUp.h"
 #include "features/LifeCycleObject.h"
 #include "features/QEXFeatureCatalog.h"
-#include "features/QEXFeatureContainer.h"
+#include "features/QEXIBuild.h"
 #include "features/QEXIEarlySpec.h"
 #include "features/QEXIProperty.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "features/QEXISpecObject.h"
 #include "features/QEXOsmEarlyEmulator.h"
+#include "plugin/QEXITestCounter.h"
 #include "runtime/QEXError.h"
-#include "runtime/QEXLibrary.h"
+#include "runtime/QEXLeakTracer.h"
 
 namespace {
 using features = QEXTestFixture;
+
+// A feature with the test bloc added, as a factory would make it.
+QEXISpecObject_var CreateWithBloc(Document& iDocument, const char* iName) {
+  QEXISpecObject_var feature = iDocument.Create("TestFeatureType", iName);
+  EXPECT_EQ(QEX_var<QEXIEarlySpec>(feature)->AddBloc("TestBlocData", "TestBloc", 1024, 1, 1), S_OK);
+  return feature;
+}
+
+// The names of the features a list holds, "" for a hole.
+std::vector<std::string> Names(const QEX_var<QEXISpecAttrAccess>& iAccess, const char* iList) {
+  const QEXISpecAttrKey* key = iAccess->GetAttrKey(iList);
+  std::vector<std::string> names;
+  for (int position = 1; position <= iAccess->GetListSize(key); ++position) {
+    QEXISpecObject_var item = QEXISpecObject_var::Adopt(iAccess->GetSpecObject(key, position));
+    names.push_back(item ? item->GetName().ConvertToChar() : "");
+  }
+  return names;
+}
+
+// The names of the features that point to one and answer the interface; none for a null list.
+std::vector<std::string> Pointing(const QEXISpecObject_var& iTarget, const QEXIID& iIID) {
+  std::vector<std::string> names;
+  const auto pointing = QEX_var<QEXISpecAttrAccess>(iTarget)->ListPointingObjects(iIID);
+  if (!pointing) return names;
+  EXPECT_FALSE(pointing->IsEmpty()) << "a null list when nothing points";
+  for (const QEXBaseUnknown_var& source : *pointing)
+    names.push_back(QEXISpecObject_var(source)->GetName().ConvertToChar());
+  return names;
+}
+
+void Link(const QEXISpecObject_var& iFrom, const QEXISpecObject_var& iTo) {
+  QEX_var<QEXISpecAttrAccess> access(iFrom);
+  EXPECT_EQ(access->SetListItem(access->GetAttrKey("Inputs"), iTo.Get()), S_OK);
+}
+
+std::vector<std::string> BuiltSince(std::size_t iBefore) {
+  return {Built().begin() + static_cast<long>(iBefore), Built().end()};
+}
 
 TEST_F(features, ItemsWrittenByIndexReadByNameAndTheReverse) {
   Document document;
@@ -66,24 +106,119 @@ TEST_F(features, ItemsWrittenByIndexReadByNameAndTheReverse) {
   EXPECT_EQ(access->GetAttrKey("Nothing"), nullptr);
 }
 
+TEST_F(features, IntegersAndBooleansReadAndWriteAsEachOtherAndNoOtherKinds) {
+  Document document;
+  QEX_var<QEXISpecAttrAccess> access(CreateWithBloc(document, "f"));
+  const QEXISpecAttrKey* integer = access->GetAttrKey("Count");
+  const QEXISpecAttrKey* flag = access->GetAttrKey("Flag");
+  struct Case {
+    int Stored;
+    bool ReadsAs;
+  };
+  for (const Case& test : {Case{0, false}, Case{1, true}, Case{2, true}, Case{-1, true}}) {
+    ASSERT_EQ(access->SetInteger(integer, test.Stored), S_OK);
+    EXPECT_EQ(access->GetBoolean(integer), test.ReadsAs) << test.Stored;
+  }
+  for (const bool value : {true, false, true}) {
+    EXPECT_EQ(access->SetBoolean(integer, value), S_OK) << "an integer item takes a boolean";
+    EXPECT_EQ(access->GetInteger(integer), value ? 1 : 0);
+    ASSERT_EQ(access->SetBoolean(flag, value), S_OK);
+    EXPECT_EQ(access->GetInteger(flag), value ? 1 : 0) << "a boolean reads as 1 or 0";
+  }
+  EXPECT_EQ(access->SetDouble(integer, 1.0), E_FAIL);
+  EXPECT_EQ(access->GetDouble(integer), 0.0);
+  EXPECT_EQ(access->GetString(flag).ConvertToChar(), "");
+  EXPECT_EQ(access->SetBoolean(access->GetAttrKey("Length"), true), E_FAIL);
+}
+
+TEST_F(features, ListsInsertLocateMoveAndRemoveTheirFeatures) {
+  Document document;
+  QEXISpecObject_var set = CreateWithBloc(document, "set");
+  QEXISpecObject_var a = document.Create("TestFeatureType", "a"), b = document.Create("TestFeatureType", "b"),
+                     c = document.Create("TestFeatureType", "c"), d = document.Create("TestFeatureType", "d"),
+                     stranger = document.Create("TestFeatureType", "stranger");
+  QEX_var<QEXISpecAttrAccess> access(set);
+  const QEXISpecAttrKey* members = access->GetAttrKey("Members");
+  using Order = std::vector<std::string>;
+  access->SetListItem(members, a.Get());
+  access->SetListItem(members, b.Get());
+  EXPECT_EQ(access->InsertListItem(members, c.Get(), 1), S_OK);
+  EXPECT_EQ(access->InsertListItem(members, d.Get(), 4), S_OK) << "Size + 1 appends";
+  EXPECT_EQ(Names(access, "Members"), (Order{"c", "a", "b", "d"}));
+  EXPECT_EQ(access->InsertListItem(members, a.Get(), 6), E_INVALIDARG);
+  EXPECT_EQ(access->InsertListItem(access->GetAttrKey("Active"), a.Get(), 1), E_FAIL) << "no list";
+
+  EXPECT_EQ(access->LocateListItem(members, b.Get()), 3);
+  EXPECT_EQ(access->LocateListItem(members, stranger.Get()), 0);
+  EXPECT_EQ(access->SetListItemPosition(members, d.Get(), 1), S_OK);
+  EXPECT_EQ(Names(access, "Members"), (Order{"d", "c", "a", "b"}));
+  EXPECT_EQ(access->SetListItemPosition(members, d.Get(), 3), S_OK);
+  EXPECT_EQ(Names(access, "Members"), (Order{"c", "a", "d", "b"}));
+  EXPECT_EQ(access->SetListItemPosition(members, d.Get(), 5), E_INVALIDARG);
+  EXPECT_EQ(access->SetListItemPosition(members, stranger.Get(), 1), E_FAIL);
+
+  for (const QEXLinkResolution mode : {QEXLinkResolution::Load, QEXLinkResolution::LoadedOnly}) {
+    QEXBaseUnknown_var item = QEXBaseUnknown_var::Adopt(access->GetListItem(members, mode, 3));
+    EXPECT_TRUE(item == d) << "the same object, whatever the resolution";
+    EXPECT_EQ(access->GetListItem(members, mode, 5), nullptr);
+  }
+
+  EXPECT_EQ(access->RemoveListItem(members, 1), S_OK);
+  EXPECT_EQ(access->RemoveListItem(members, 4), E_INVALIDARG);
+  access->SetListItem(members, d.Get());  // held twice now
+  EXPECT_EQ(access->RemoveListValue(members, d.Get()), S_OK);
+  EXPECT_EQ(Names(access, "Members"), (Order{"a", "b"})) << "every item that held it goes";
+  EXPECT_EQ(access->RemoveListValue(members, d.Get()), S_FALSE);
+  EXPECT_TRUE(Pointing(c, QEXISpecObject::kIID).empty()) << "what the list no longer holds is not pointed";
+  EXPECT_TRUE(Pointing(d, QEXISpecObject::kIID).empty());
+
+  EXPECT_EQ(access->UnsetAttribute(members), S_OK);
+  EXPECT_EQ(access->GetListSize(members), 0);
+  EXPECT_TRUE(access->IsValuated(members)) << "an emptied attribute stays declared";
+  EXPECT_FALSE(access->HasValue(members));
+  EXPECT_TRUE(Pointing(a, QEXISpecObject::kIID).empty());
+}
+
+TEST_F(features, PointingObjectsComeInTheOrderTheyFirstPointedEachOnceAndFiltered) {
+  Document document;
+  QEXISpecObject_var target = document.Create("TestFeatureType", "target");
+  QEXISpecObject_var built = document.Create("TestBuilt", "built");
+  QEXISpecObject_var twice = CreateWithBloc(document, "twice");
+  QEXISpecObject_var last = CreateWithBloc(document, "last");
+  EXPECT_TRUE(Pointing(target, QEXISpecObject::kIID).empty());
+  Link(built, target);
+  QEX_var<QEXIEarlySpec> twiceBlocs(twice);
+  twiceBlocs->SetSpecItem(target.Get(), 1, 0, 0);
+  twiceBlocs->SetSpecItem(target.Get(), 2, 0, 0);
+  QEX_var<QEXIEarlySpec>(last)->SetSpecItem(target.Get(), 1, 0, 0);
+  twiceBlocs->SelectBloc("TestBloc");
+  twiceBlocs->SetLinkItem(target.Get(), 1, 0);
+
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(Pointing(target, QEXISpecObject::kIID), (Names{"built", "twice", "last"}));
+  EXPECT_EQ(Pointing(target, QEXIBuild::kIID), (Names{"built"}));
+  EXPECT_EQ(Pointing(target, QEXITestCache::kIID), (Names{"twice", "last"}));
+  EXPECT_TRUE(Pointing(target, QEXITestUnserved::kIID).empty());
+
+  QEX_var<LifeCycleObject>(twice)->remove(0);
+  EXPECT_EQ(Pointing(target, QEXISpecObject::kIID), (Names{"built", "last"}))
+      << "a removed source is left out";
+  QEX_var<QEXIEarlySpec>(last)->SetSpecItem(nullptr, 1, 0, 0);
+  EXPECT_EQ(Pointing(target, QEXISpecObject::kIID), (Names{"built"}));
+}
+
 TEST_F(features, RemovalCascadesToOwnedItemsAndEmptiesLinks) {
   Document document;
-  QEXISpecObject_var owner = document.Create("TestFeatureType", "owner");
+  QEXISpecObject_var owner = CreateWithBloc(document, "owner");
   QEXISpecObject_var parameter = document.Create("TestFeatureType", "parameter");
   QEX_var<QEXIEarlySpec> blocs(owner);
-  blocs->AddBloc("TestBlocData", "TestBloc", 1024, 1, 1);
   ASSERT_EQ(blocs->SetAggregatedItem(parameter.Get(), 1, 0, 0), S_OK);
   QEXISpecObject_var father = QEXISpecObject_var::Adopt(parameter->GetFather());
   EXPECT_TRUE(father == owner);
 
-  QEXISpecObject_var pointer = document.Create("TestFeatureType", "pointer");
-  QEX_var<QEXIEarlySpec>(pointer)->AddBloc("TestBlocData", "TestBloc", 1024, 1, 1);
+  QEXISpecObject_var pointer = CreateWithBloc(document, "pointer");
   QEX_var<QEXIEarlySpec>(pointer)->SetSpecItem(owner.Get(), 2, 0, 0);
-  auto pointing = QEX_var<QEXISpecAttrAccess>(owner)->ListPointingObjects(QEXISpecObject::kIID);
-  ASSERT_NE(pointing, nullptr);
-  ASSERT_EQ(pointing->Size(), 1);
-  EXPECT_TRUE(QEXComCmp((*pointing)[1].Get(), pointer.Get()));
-  EXPECT_EQ(QEX_var<QEXISpecAttrAccess>(pointer)->ListPointingObjects(QEXISpecObject::kIID), nullptr);
+  EXPECT_EQ(Pointing(owner, QEXISpecObject::kIID), std::vector<std::string>{"pointer"});
 
   QEX_var<LifeCycleObject>(owner)->remove(0);
   EXPECT_TRUE(owner.IsNull()) << "a handle outlives its feature's removal";
@@ -95,23 +230,39 @@ TEST_F(features, RemovalCascadesToOwnedItemsAndEmptiesLinks) {
   EXPECT_TRUE(QEX_var<QEXISpecAttrAccess>(parameter).IsNull());
 }
 
+TEST_F(features, RemovedFeaturesAndClosedContainersLeaveNoCycleThroughTheirCaches) {
+  {
+    Document document;
+    QEXISpecObject_var self = document.Create("TestFeatureType", "self");
+    QEXISpecObject_var first = document.Create("TestFeatureType", "first");
+    QEXISpecObject_var second = document.Create("TestFeatureType", "second");
+    QEXISpecObject_var live = document.Create("TestFeatureType", "live");
+    QEX_var<QEXITestCache>(self)->Hold(self.Get());
+    QEX_var<QEXITestCache>(first)->Hold(second.Get());
+    QEX_var<QEXITestCache>(second)->Hold(first.Get());
+    for (const QEXISpecObject_var& removed : {self, first, second})
+      QEX_var<LifeCycleObject>(removed)->remove(0);
+    // The container's own extension holds the container and one of its features.
+    QEX_var<QEXITestCache> containerCache(&document.Container());
+    ASSERT_FALSE(containerCache.IsNull());
+    containerCache->Hold(containerCache.Get());
+    QEX_var<QEXITestCache>(live)->Hold(containerCache.Get());
+  }
+  EXPECT_EQ(QEXLeakTracer::LiveCount(), 0u);
+}
+
 TEST_F(features, UpdateBuildsADiamondOnceInputsFirstAndEndsOnCycles) {
   Document document;
-  auto link = [](const QEXISpecObject_var& iFrom, const QEXISpecObject_var& iTo) {
-    QEX_var<QEXISpecAttrAccess> access(iFrom);
-    EXPECT_EQ(access->SetListItem(access->GetAttrKey("Inputs"), iTo.Get()), S_OK);
-  };
   const auto before = Built().size();
   QEXISpecObject_var a = document.Create("TestBuilt", "a"), b = document.Create("TestBuilt", "b"),
                      c = document.Create("TestBuilt", "c"), d = document.Create("TestBuilt", "d");
-  link(d, b);
-  link(d, c);
-  link(b, a);
-  link(c, a);
+  Link(d, b);
+  Link(d, c);
+  Link(b, a);
+  Link(c, a);
   EXPECT_FALSE(d->IsUpToDate());
   EXPECT_EQ(d->Update(), S_OK);
-  const std::vector<std::string> order(Built().begin() + static_cast<long>(before), Built().end());
-  EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "d"}));
+  EXPECT_EQ(BuiltSince(before), (std::vector<std::string>{"a", "b", "c", "d"}));
   EXPECT_TRUE(d->IsUpToDate()) << "a build's own writes leave its feature up to date";
   QEX_var<QEXISpecAttrAccess> dAccess(d);
   EXPECT_EQ(dAccess->GetInteger(dAccess->GetAttrKey("Builds")), 1);
@@ -122,50 +273,109 @@ TEST_F(features, UpdateBuildsADiamondOnceInputsFirstAndEndsOnCycles) {
   d->Update();
   EXPECT_EQ(Built().size(), before + 8) << "a rebuild that writes puts what depends on it out of date";
 
-  link(a, d);  // closes a cycle
+  Link(a, d);  // closes a cycle
   EXPECT_EQ(d->Update(), S_OK);
   EXPECT_EQ(Built().size(), before + 12) << "the walk ends where the cycle closes: each feature builds once";
   EXPECT_EQ(Built().back(), "d");
 }
+
+TEST_F(features, AFeatureIsOutOfDateWhenAnythingItDependsOnIs) {
+  Document document;
+  QEXISpecObject_var a = document.Create("TestBuilt", "a"), b = document.Create("TestBuilt", "b"),
+                     c = document.Create("TestBuilt", "c");
+  Link(a, b);
+  Link(b, c);
+  ASSERT_EQ(a->Update(), S_OK);
+  ASSERT_TRUE(a->IsUpToDate());
+  QEX_var<QEXISpecAttrAccess> cAccess(c);
+  cAccess->SetInteger(cAccess->GetAttrKey("Builds"), 7);
+  EXPECT_FALSE(b->IsUpToDate());
+  EXPECT_FALSE(a->IsUpToDate()) << "c, two links away, changed after a was built";
+
+  // Around a cycle the test ends too, and answers for every feature on it.
+  Link(c, a);
+  for (const QEXISpecObject_var& feature : {c, b, a}) feature->SetUpToDateState(true);
+  EXPECT_TRUE(a->IsUpToDate());
+  cAccess->SetInteger(cAccess->GetAttrKey("Builds"), 8);
+  EXPECT_FALSE(a->IsUpToDate());
+  EXPECT_FALSE(b->IsUpToDate());
+}
+
+TEST_F(features, ABuildMayUpdateOtherFeaturesAndReenterItsOwnUpdate) {
+  Document document;
+  const auto before = Built().size();
+  QEXISpecObject_var other = document.Create("TestBuilt", "other");
+  QEXISpecObject_var nests = document.Create("TestBuilt", "nests");
+  EXPECT_EQ(nests->Update(), S_OK);
+  EXPECT_EQ(BuiltSince(before), (std::vector<std::string>{"nests", "other"})) << "other built inside";
+  EXPECT_TRUE(other->IsUpToDate());
+  EXPECT_TRUE(nests->IsUpToDate());
+
+  QEXISpecObject_var reenters = document.Create("TestBuilt", "reenters");
+  EXPECT_EQ(reenters->Update(), S_OK);
+  EXPECT_EQ(Built().back(), "reenters");
+  QEX_var<QEXISpecAttrAccess> access(reenters);
+  EXPECT_EQ(access->GetInteger(access->GetAttrKey("Builds")), 1) << "built once";
+  EXPECT_TRUE(reenters->IsUpToDate());
+}
+
+TEST_F(features, AFailingBuildRaisesThroughRunUpdateAndFailsUpdate) {
+  Document document;
+  QEXISpecObject_var fails = document.Create("TestBuilt", "fails");
+  QEXISpecObject_var dependant = document.Create("TestBuilt", "dependant");
+  Link(dependant, fails);
+  const auto before = Built().size();
+  EXPECT_EQ(dependant->Update(), E_FAIL);
+  EXPECT_THROW(dependant->RunUpdate(QEXBaseUnknown_var()), QEXError);
+  EXPECT_EQ(BuiltSince(before), (std::vector<std::string>{"fails", "fails"})) << "what depends on it waits";
+  EXPECT_FALSE(fails->IsUpToDate());
+  EXPECT_FALSE(dependant->IsUpToDate());
+  EXPECT_EQ(fails->Update(), E_FAIL);
+}
 }  // namespace
 
 namespace {
-// Records what the removal hook of its type could still see.
+// Records what the hooks of its type saw.
 struct RemovalWitness : QEXOsmEarlyEmulator {
   void AfterCreation(QEXISpecObject* iFeature, QEXBaseUnknown*) override { ++Created; }
   bool OnRemove(QEXISpecObject* iFeature, bool iClosing) override {
     FatherReachable = QEXISpecObject_var::Adopt(iFeature->GetFather()).Get() != nullptr;
-    ++Removed;
+    const bool pointed =
+        QEX_var<QEXISpecAttrAccess>(iFeature)->ListPointingObjects(QEXISpecObject::kIID) != nullptr;
+    Removals().push_back(pointed ? "OnRemove: pointed" : "OnRemove: not pointed");
     return true;
   }
   int Created = 0;
-  int Removed = 0;
   bool FatherReachable = false;
 };
 
-TEST_F(features, HooksRunInsideCreationAndBeforeTheFatherLetsGo) {
+TEST_F(features, RemovalRunsTheTypesLifeCycleThenItsHookThenEmptiesTheLinks) {
   static RemovalWitness witness;
-  QEXOsmEarlyEmulator::Register("TestBuilt", &witness);
+  QEXOsmEarlyEmulator::Register("TestRemoved", &witness);
+  Removals().clear();
   Document document;
-  QEXISpecObject_var owner = document.Create("TestFeatureType", "owner");
-  QEXISpecObject_var child = document.Create("TestBuilt", "child");
+  QEXISpecObject_var owner = CreateWithBloc(document, "owner");
+  QEXISpecObject_var pointer = CreateWithBloc(document, "pointer");
+  QEXISpecObject_var child = document.Create("TestRemoved", "child");
   EXPECT_EQ(witness.Created, 1) << "the creation hook ran before the creator got the feature";
-  QEX_var<QEXIEarlySpec> blocs(owner);
-  blocs->AddBloc("TestBlocData", "TestBloc", 1024, 1, 1);
-  blocs->SetAggregatedItem(child.Get(), 1, 0, 0);
+  QEX_var<QEXIEarlySpec>(owner)->SetAggregatedItem(child.Get(), 1, 0, 0);
+  QEX_var<QEXIEarlySpec>(pointer)->SetSpecItem(child.Get(), 1, 0, 0);
+
   EXPECT_EQ(owner->RemoveComponent(child.Get(), 0), S_OK);
-  EXPECT_EQ(witness.Removed, 1);
+  EXPECT_EQ(Removals(), (std::vector<std::string>{"LifeCycleObject: pointed", "OnRemove: pointed"}));
   EXPECT_TRUE(witness.FatherReachable);
+  QEX_var<QEXISpecAttrAccess> pointerAccess(pointer);
+  EXPECT_FALSE(pointerAccess->HasValue(pointerAccess->GetAttrKey("Active")))
+      << "then the links to it are emptied";
   EXPECT_EQ(owner->RemoveComponent(child.Get(), 0), E_FAIL) << "no longer a child";
-  QEXOsmEarlyEmulator::Register("TestBuilt", nullptr);
+  QEXOsmEarlyEmulator::Register("TestRemoved", nullptr);
 }
 
 TEST_F(features, AChildHeldTwiceByItsOwnerGoesOnce) {
   Document document;
-  QEXISpecObject_var owner = document.Create("TestFeatureType", "owner");
+  QEXISpecObject_var owner = CreateWithBloc(document, "owner");
   QEXISpecObject_var child = document.Create("TestFeatureType", "child");
   QEX_var<QEXIEarlySpec> blocs(owner);
-  blocs->AddBloc("TestBlocData", "TestBloc", 1024, 1, 1);
   blocs->SetAggregatedItem(child.Get(), 1, 0, 0);
   blocs->SetAggregatedItem(child.Get(), 2, 0, 0);
   QEX_var<LifeCycleObject>(owner)->remove(0);
@@ -174,29 +384,31 @@ TEST_F(features, AChildHeldTwiceByItsOwnerGoesOnce) {
 
 TEST_F(features, MovingOwnedItemsOrphansNothing) {
   Document document;
-  QEXISpecObject_var owner = document.Create("TestFeatureType", "owner");
+  QEXISpecObject_var owner = CreateWithBloc(document, "owner");
   QEXISpecObject_var first = document.Create("TestFeatureType", "first");
   QEXISpecObject_var second = document.Create("TestFeatureType", "second");
   QEX_var<QEXIEarlySpec> blocs(owner);
-  blocs->AddBloc("TestBlocData", "TestBloc", 1024, 1, 1);
   blocs->SetAggregatedItem(first.Get(), 1, 0, 0);
   blocs->SetAggregatedItem(second.Get(), 2, 0, 0);
-  // Swap them through the items, as a reorder does.
+  // Swap them through the items, as a reorder does, then back through the list.
   blocs->SetAggregatedItem(second.Get(), 1, 0, 0);
   blocs->SetAggregatedItem(first.Get(), 2, 0, 0);
   EXPECT_FALSE(first.IsNull());
   EXPECT_FALSE(second.IsNull());
   EXPECT_TRUE(QEXISpecObject_var::Adopt(first->GetFather()) == owner);
   EXPECT_TRUE(QEXISpecObject_var::Adopt(blocs->GetAggregatedItem(1)) == second);
+  QEX_var<QEXISpecAttrAccess> access(owner);
+  EXPECT_EQ(access->SetListItemPosition(access->GetAttrKey("Parameters"), first.Get(), 1), S_OK);
+  EXPECT_EQ(Names(access, "Parameters"), (std::vector<std::string>{"first", "second"}));
+  EXPECT_TRUE(QEXISpecObject_var::Adopt(second->GetFather()) == owner);
   QEX_var<LifeCycleObject>(owner)->remove(0);
   EXPECT_TRUE(first.IsNull() && second.IsNull()) << "both still went with their owner";
 }
 
 TEST_F(features, StampsMoveOnRealEditsOnlyAndABuildsOwnWritesLeaveItUpToDate) {
   Document document;
-  QEXISpecObject_var feature = document.Create("TestFeatureType");
+  QEXISpecObject_var feature = CreateWithBloc(document, "f");
   QEX_var<QEXIEarlySpec> blocs(feature);
-  blocs->AddBloc("TestBlocData", "TestBloc", 1024, 1, 1);
   QEX_var<QEXISpecAttrAccess> access(feature);
   access->SetInteger(access->GetAttrKey("Count"), 4);
   const auto stamp = feature->GetChangeStamp();
@@ -212,19 +424,77 @@ TEST_F(features, StampsMoveOnRealEditsOnlyAndABuildsOwnWritesLeaveItUpToDate) {
   EXPECT_FALSE(feature->IsUpToDate()) << "an edit puts the feature out of date";
 }
 
-TEST_F(features, StartUpsAcceptAddedAttributesAndEnumerateThemWithTheirKinds) {
+TEST_F(features, BookkeepingMovesNoStampAndLinkEntriesDoOnChange) {
+  Document document;
+  QEXISpecObject_var feature = CreateWithBloc(document, "f");
+  QEX_var<QEXIEarlySpec> blocs(feature);
+  QEX_var<QEXISpecAttrAccess> access(feature);
+  ASSERT_EQ(blocs->AddBloc("TestBookkeeping", "BookkeepingBloc", 1, 0, 1), S_OK);
+  QEXISpecObject_var requirement = document.Create("TestFeatureType", "requirement");
+  QEXISpecObject_var member = document.Create("TestFeatureType", "member");
+  auto stamp = feature->GetChangeStamp();
+  EXPECT_EQ(access->SetString(access->GetAttrKey("SchemaData"), "schema", 3), S_OK);
+  EXPECT_EQ(access->SetListItem(access->GetAttrKey("Requirement"), requirement.Get()), S_OK);
+  QEX_var<LifeCycleObject>(requirement)->remove(0);
+  EXPECT_EQ(feature->GetChangeStamp(), stamp) << "neither the schema nor the requirement link is an edit";
+
+  access->SetListItem(access->GetAttrKey("Members"), member.Get());
+  stamp = feature->GetChangeStamp();
+  QEX_var<LifeCycleObject>(member)->remove(0);
+  EXPECT_GT(feature->GetChangeStamp(), stamp) << "losing a member is an edit";
+
+  QEXISpecObject_var container = document.Create("TestFeatureType", "container");
+  blocs->SelectBloc("TestBloc");
+  EXPECT_EQ(blocs->SetLinkItem(container.Get(), 1, 0), S_OK);
+  stamp = feature->GetChangeStamp();
+  EXPECT_EQ(blocs->SetLinkItem(container.Get(), 1, 0), S_OK);
+  EXPECT_EQ(blocs->SetLinkItem(nullptr, 2, 0), S_OK);
+  EXPECT_EQ(feature->GetChangeStamp(), stamp) << "rewriting what the entries hold is no edit";
+  EXPECT_TRUE(QEXISpecObject_var::Adopt(blocs->GetLinkItem(1)) == container);
+  EXPECT_EQ(blocs->GetLinkItem(2), nullptr);
+  EXPECT_EQ(blocs->SetLinkItem(container.Get(), 0, 0), E_FAIL) << "entries start at 1";
+  QEX_var<LifeCycleObject>(container)->remove(0);
+  EXPECT_GT(feature->GetChangeStamp(), stamp);
+  blocs->SelectBloc("TestBloc");
+  EXPECT_EQ(blocs->GetLinkItem(1), nullptr) << "a removed target leaves the entry empty";
+}
+
+TEST_F(features, StartUpsAreFoundInTheContainerAndInstantiateFeaturesThatAcceptAddedAttributes) {
   static constexpr QEXItemDecl kStartUpItems[] = {{QEXItemKind::String, "Name"},
                                                   {QEXItemKind::Integer, "Status"}};
   QEXFeatureCatalog::DeclareStartUp({"TestStartUp", {}, kStartUpItems});
-  QEXFeatureContainer* container = QEXCreateFeatureContainer("TestCont");
-  QEXISpecObject_var feature;
-  EXPECT_EQ(container->CreateFeature("TestStartUp", "s", feature.Out()), E_FAIL)
+  Document document;
+  QEXISpecObject_var refused;
+  EXPECT_EQ(document.Container().CreateFeature("TestStartUp", "s", refused.Out()), E_FAIL)
       << "a start-up is instantiated";
-  ASSERT_EQ(container->InstantiateStartUp("TestStartUp", "s", feature.Out()), S_OK);
+  QEXISpecObject_var startUp, again;
+  ASSERT_EQ(
+      FindStartUp("QEXISpecObject", "TestStartUp", "TestStartUp", &document.Container(), startUp.OutVoid()),
+      S_OK);
+  FindStartUp("QEXISpecObject", "TestStartUp", "TestStartUp", &document.Container(), again.OutVoid());
+  EXPECT_TRUE(startUp == again) << "one start-up a type and container";
+  for (const char* missing : {"TestFeatureType", "NoSuchStartUp"})
+    EXPECT_EQ(FindStartUp("QEXISpecObject", missing, missing, &document.Container(), again.OutVoid()),
+              E_FAIL);
+  EXPECT_EQ(FindStartUp("QEXISpecObject", "TestStartUp", "Other", &document.Container(), again.OutVoid()),
+            E_FAIL);
+  EXPECT_EQ(FindStartUp("QEXISpecObject", "TestStartUp", "TestStartUp", nullptr, again.OutVoid()), E_FAIL);
+
+  QEXISpecObject_var feature = QEXISpecObject_var::Adopt(startUp->Instanciate("s", &document.Container(), 0));
+  ASSERT_FALSE(feature.IsNull());
+  EXPECT_FALSE(feature == startUp);
+  EXPECT_EQ(feature->GetName().ConvertToChar(), "s");
+  EXPECT_EQ(feature->GetType(), "TestStartUp");
+  QEX_var<QEXIContainer> container = QEX_var<QEXIContainer>::Adopt(feature->GetContainer());
+  EXPECT_TRUE(container == QEX_var<QEXIContainer>::Adopt(feature->GetOwningContainer()));
+  QEXListValQEXBaseUnknown_var members;
+  container->ListMembersOfType("QEXISpecObject", members);
+  EXPECT_EQ(members.Size(), 1) << "the new feature is a member, its start-up is not";
+  EXPECT_EQ(feature->Instanciate("t", container.Get(), 0), nullptr) << "a feature that is no start-up";
+
   EXPECT_EQ(feature->AddAttribute("BasicDim", QEXAttrKind::List, QEXAttrKind::Link), S_OK);
   EXPECT_EQ(feature->AddAttribute("BasicDim", QEXAttrKind::List, QEXAttrKind::Link), S_FALSE);
   EXPECT_EQ(feature->AddAttribute("BasicDim", QEXAttrKind::Integer), E_FAIL) << "declared with another kind";
-
   QEX_var<QEXISpecAttrAccess> access(feature);
   const auto keys = access->ListAttributes();
   ASSERT_EQ(keys.Size(), 3);
@@ -234,6 +504,8 @@ TEST_F(features, StartUpsAcceptAddedAttributesAndEnumerateThemWithTheirKinds) {
   EXPECT_EQ(keys[3]->GetListType(), QEXAttrKind::Link);
   EXPECT_EQ(access->SetListItem(access->GetAttrKey("BasicDim"), feature.Get(), 0), S_OK);
   EXPECT_EQ(access->GetListSize(access->GetAttrKey("BasicDim")), 1);
+  EXPECT_EQ(QEX_var<QEXISpecAttrAccess>(startUp)->GetAttrKey("BasicDim"), nullptr)
+      << "the start-up keeps its own attributes";
 
   QEX_var<QEXIProperty> properties(feature);
   int assembly = 7;
@@ -244,8 +516,6 @@ TEST_F(features, StartUpsAcceptAddedAttributesAndEnumerateThemWithTheirKinds) {
   EXPECT_EQ(assembly, 1);
   double wrongKind = 0;
   EXPECT_EQ(properties->GetProperty("AssemblySet", wrongKind), E_FAIL);
-  container->Close();
-  container->Release();
 }
 
 TEST_F(features, RemovedAndClosedFeaturesFailCleanly) {
@@ -259,6 +529,7 @@ TEST_F(features, RemovedAndClosedFeaturesFailCleanly) {
     QEXISpecObject* raw = feature.Get();
     EXPECT_EQ(raw->Update(), E_FAIL);
     EXPECT_EQ(raw->GetOwningContainer(), nullptr);
+    EXPECT_EQ(raw->GetContainer(), nullptr);
     EXPECT_EQ(raw->SetName("x"), E_FAIL);
     EXPECT_THROW(raw->RunUpdate(QEXBaseUnknown_var()), QEXError) << "the raising form raises";
   }
@@ -275,5 +546,21 @@ TEST_F(features, MembersAreListedByTheNameOfAnyInterface) {
   EXPECT_EQ(document.Container().ListMembersOfType("QEXISpecObject", members), S_OK) << "a native interface";
   EXPECT_EQ(members.Size(), 2);
   EXPECT_EQ(document.Container().ListMembersOfType("QEXINoSuchInterface", members), E_FAIL);
+}
+}  // namespace
+
+namespace {
+TEST_F(features, ATypeIsDeclaredOnce) {
+  static constexpr QEXItemDecl kFirst[] = {{QEXItemKind::Integer, "First"}};
+  static constexpr QEXItemDecl kSecond[] = {{QEXItemKind::Integer, "Second"}};
+  QEXFeatureCatalog::DeclareBlocType({"TestDeclaredOnce", kFirst});
+  Document document;
+  QEXISpecObject_var feature = document.Create("TestFeatureType");
+  QEX_var<QEXIEarlySpec>(feature)->AddBloc("TestDeclaredOnce", "Once", 1, 0, 1);
+  QEXFeatureCatalog::DeclareBlocType({"TestDeclaredOnce", kSecond});
+  QEX_var<QEXISpecAttrAccess> access(feature);
+  EXPECT_NE(access->GetAttrKey("First"), nullptr) << "the feature's layout is still whole";
+  EXPECT_EQ(access->GetAttrKey("Second"), nullptr) << "the second declaration changed nothing";
+  EXPECT_FALSE(QEXLog::Records().empty());
 }
 }  // namespace

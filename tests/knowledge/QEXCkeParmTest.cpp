@@ -10,6 +10,7 @@
 #include "features/LifeCycleObject.h"
 #include "features/QEXIContainer.h"
 #include "features/QEXIEarlySpec.h"
+#include "features/QEXISpecAttrAccess.h"
 #include "knowledge/QEXEventCallbacks.h"
 #include "knowledge/QEXICkeParmFactory.h"
 #include "knowledge/QEXIParmAsStored.h"
@@ -242,6 +243,30 @@ TEST_F(knowledge, WritingAParameterPutsItsOwnerOutOfDate) {
   EXPECT_TRUE(owner->IsUpToDate()) << "writing the value it holds changes nothing";
   EXPECT_EQ(QEX_var<QEXIParmAsStored>(parameter)->SetStoredValue(2.0), S_OK);
   EXPECT_FALSE(owner->IsUpToDate());
+}
+
+TEST_F(knowledge, OwnedParametersWrittenByIndexReadByNameAndTheReverse) {
+  Document document;
+  QEXISpecObject_var owner = document.Create("TestFeatureType", "owner");
+  QEX_var<QEXIEarlySpec> blocs(owner);
+  QEX_var<QEXISpecAttrAccess> access(owner);
+  blocs->AddBloc("TestBlocData", "TestBloc", 1024, 1, 1);
+  QEXICkeParm_var first = FactoryOf(owner)->CreateLength("First", 0.01);
+  QEXICkeParm_var second = FactoryOf(owner)->CreateLength("Second", 0.02);
+  ASSERT_EQ(blocs->SetAggregatedItem(first.Get(), 1, 0, 0), S_OK);
+  QEXICkeParm_var byName =
+      QEXISpecObject_var::Adopt(access->GetSpecObject(access->GetAttrKey("Parameters"), 1));
+  ASSERT_FALSE(byName.IsNull());
+  EXPECT_EQ(byName->GetName().ConvertToChar(), "First");
+
+  ASSERT_EQ(access->SetListItem(access->GetAttrKey("Parameters"), second.Get(), 0), S_OK);
+  blocs->SelectBloc("TestBloc");
+  QEXICkeParm_var byIndex = QEXISpecObject_var::Adopt(blocs->GetAggregatedItem(2));
+  ASSERT_FALSE(byIndex.IsNull());
+  double value = 0;
+  EXPECT_EQ(QEX_var<QEXIParmAsStored>(byIndex)->GetStoredValue(value), S_OK);
+  EXPECT_EQ(value, 20) << "a length stored in millimetres";
+  EXPECT_EQ(blocs->GetAggregatedItemCount(), 2);
 }
 
 TEST_F(knowledge, ARemovedParameterFailsCleanly) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "features/QEXIBuild.h"
+#include "features/QEXIContainer.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "features/QEXISpecObject.h"
 #include "runtime/QEXDictionary.h"
@@ -9,12 +10,30 @@
 namespace {
 std::vector<std::string> gBuilt;
 
-// Records the name of every feature it builds, in build order.
+// Updates every other feature of the container that has a build, from inside this build.
+HRESULT UpdateTheOthers(const QEX_var<QEXISpecObject>& iFeature) {
+  QEX_var<QEXIContainer> container = QEX_var<QEXIContainer>::Adopt(iFeature->GetOwningContainer());
+  QEXListValQEXBaseUnknown_var built;
+  container->ListMembersOfType("QEXIBuild", built);
+  for (int i = 1; i <= built.Size(); ++i) {
+    QEX_var<QEXISpecObject> other(built[i]);
+    if (!(other == iFeature) && FAILED(other->Update())) return E_FAIL;
+  }
+  return S_OK;
+}
+
+// Records the name of every feature it builds, in build order, and counts its builds in "Builds".
+// Named "fails", the build fails; "nests", it updates the container's other features; "reenters",
+// it updates its own feature.
 class QEXETestBuild final : public QEXExtension<QEXIBuild> {
  public:
   HRESULT Build() override {
     QEX_var<QEXISpecObject> feature(static_cast<QEXIBuild*>(this));
-    gBuilt.push_back(feature->GetName().ConvertToChar());
+    const std::string name = feature->GetName().ConvertToChar();
+    gBuilt.push_back(name);
+    if (name == "fails") return E_FAIL;
+    if (name == "nests" && FAILED(UpdateTheOthers(feature))) return E_FAIL;
+    if (name == "reenters" && FAILED(feature->Update())) return E_FAIL;
     // A build that writes into its own feature, as most do.
     QEX_var<QEXISpecAttrAccess> access(feature);
     const QEXISpecAttrKey* builds = access->GetAttrKey("Builds");
@@ -23,7 +42,7 @@ class QEXETestBuild final : public QEXExtension<QEXIBuild> {
 };
 }  // namespace
 
-extern "C" QEX_LIBRARY_API const std::vector<std::string>* QEXTestBuiltFeatures() {
+extern "C" QEX_LIBRARY_API std::vector<std::string>* QEXTestBuiltFeatures() {
   return &gBuilt;
 }
 

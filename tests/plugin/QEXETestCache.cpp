@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include "plugin/QEXITestCounter.h"
 #include "runtime/QEXDictionary.h"
 #include "runtime/QEX_var.h"
@@ -20,4 +22,6 @@ class QEXETestCache final : public QEXExtension<QEXITestCache> {
 };
 }  // namespace
 
-QEX_TIE(QEXETestCache, QEXITestCache, "TestFeatureType");
+// Features of the modeler's test type, and the modeler's test containers.
+constexpr std::string_view kCachingTypes[] = {"TestFeatureType", "TestCont"};
+QEX_TIE(QEXETestCache, QEXITestCache, kCachingTypes);

@@ -28,8 +28,9 @@ class QEXITestUnserved : public QEXBaseUnknown {
 // The plug-in's exported switch of its condition.
 using QEXTestSetCounterEnabledFunction = void (*)(int iEnabled);
 
-// Served by the plug-in on the modeler's "TestFeatureType": keeps a reference until its object's
-// document closes, and checks in its constructor that a query reaches the instance being built.
+// Served by the plug-in on the modeler's "TestFeatureType" and "TestCont": keeps a reference until
+// its object's document closes or the object is removed, and checks in its constructor that a query reaches
+// the instance being built.
 class QEXITestCache : public QEXBaseUnknown {
   QEX_INTERFACE(QEXITestCache, "0B1D6E2A-54C3-4F7E-8A9B-1C2D3E4F5A05");
   virtual void Hold(QEXBaseUnknown* iObject) = 0;

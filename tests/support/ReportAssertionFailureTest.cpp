@@ -67,6 +67,8 @@ TEST_F(support, LongTextsAreCutAtTheirWidths) {
 TEST_F(support, ChecksReportTheirFormAndHandBackWhetherTheyHeld) {
   QEX_var<QEXBaseUnknown> empty;
   int value = 0;
+  EXPECT_FALSE(check::Handle(empty, {"f", 7}));
+  EXPECT_EQ(Last().Text, ">> ASSERTION FAILED ON POINTER : NULL handler [File: f:   7].<<\n");
   EXPECT_FALSE(check::Handle(empty, {"QEXTPSModel/QEXTPSFeature/src/sets/QEXTPSSetImpl.cpp", 7}));
   EXPECT_EQ(Last().Text,
             ">> ASSERTION FAILED ON POINTER : NULL handler [File: "

@@ -5,9 +5,9 @@
 // items marked ByName take no index and are reached by attribute name only. Unwritten items start
 // as 0, false, empty or null.
 
-#include "QEXFeatureCatalogTable.h"
-
 #include <vector>
+
+#include "features/QEXFeatureCatalog.h"
 
 namespace {
 constexpr QEXItemDecl Integer(std::string_view iName) {
@@ -30,8 +30,8 @@ constexpr QEXItemDecl Object(std::string_view iName) {
 constexpr QEXItemDecl Owned(std::string_view iName) {
   return {QEXItemKind::Owned, iName};
 }
-// A link that may designate an object of another document. The modeler keeps such links within
-// the document for now, as plain object links.
+// A link that may designate an object of another document. The modeler links within one document,
+// so such a link is an object link; the name marks where documents will meet.
 constexpr QEXItemDecl ExternalObject(std::string_view iName) {
   return Object(iName);
 }
@@ -179,8 +179,7 @@ constexpr QEXItemDecl kDRFModifiersData[] = {
     List(Boolean("DatumTranslation")),
     List(Double("BoundaryValue")),
     List(Object("SituationFeatures"))};
-// A kind has one indexed list, so the second integer list is reached by name. It comes first: the
-// modeler takes a by-name list out of its kind's index, which would drop an indexed one before it.
+// A kind has one indexed list, so the second integer list is reached by name.
 constexpr QEXItemDecl kDRFCollectionsData[] = {
     ByName(List(Integer("CollectionModifiers"))), List(Integer("Collections"))};
 constexpr QEXItemDecl kDRFUnicityTextsData[] = {List(String("DRFUnicityTexts"))};
@@ -275,123 +274,117 @@ constexpr QEXItemDecl kCaptureZgViewIndexData[] = {List(Integer("ZgViewIndex"))}
 constexpr QEXItemDecl kCaptureZgViewData[] = {List(ExternalObject("CapturedZgViews"))};
 constexpr QEXItemDecl kCaptureCGData[] = {List(Object("CapturedCGs"))};
 constexpr QEXItemDecl kExtLinkCaptureCGData[] = {List(ExternalObject("ExtLinkCapturedCGs"))};
-// Part instances and bodies of other documents first, by name (as the collections of a frame).
+// Part instances and bodies of other documents are reached by name.
 constexpr QEXItemDecl kCapturePartInstAndBodyDataUpgrade01[] = {
     ByName(List(ExternalObject("CapturedPartInstAndBody"))), List(Object("SpecCapturedPartInstAndBody"))};
 constexpr QEXItemDecl kCaptureViewModeData[] = {Integer("ViewModeType")};
 
-// Bloc type, the name its blocs usually take, the feature type that usually holds one, items.
-constexpr QEXCatalogBloc kBlocTypes[] = {
-    {"QEXTPSTTRSData", "TTRSBloc", "QEXTPSText", kTTRSData},
-    {"QEXTPSAnnotData", "AnnotBloc", "QEXTPSText", kAnnotData},
-    {"QEXTPSStatusData", "StatusBloc", "QEXTPSText", kStatusData},
-    {"QEXTPSHiddenText", "HiddenTextBloc", "QEXTPSText", kHiddenText},
-    {"MajorVersionData", "MajorVersionBloc", "QEXTPSText", kMajorVersionData},
-    {"QEXTPSKIRVOReleaseData", "KIRVORelease", "QEXTPSText", kKIRVOReleaseData},
-    {"QEXTPSTextData", "TextBloc", "QEXTPSFlagNote", kTextData},
-    {"QEXTPSDimVisuData", "DimsVisuBloc", "QEXTPSText", kDimVisuData},
-    {"QEXTPSTextVisuData", "TextVisuBloc", "QEXTPSDatum", kTextVisuData},
-    {"QEXTPSFeaturesData", "AgregatedBloc", "QEXTPSSet", kFeaturesData},
-    {"QEXTPSAttLinksData", "AttLinks", "QEXTPSText", kAttLinksData},
-    {"QEXTPSDefaultAnnot", "DefAnnotBloc", "QEXTPSText", kDefaultAnnot},
-    {"QEXTPSIsADefaultAnnot", "IsADefAnnotBloc", "QEXTPSText", kIsADefaultAnnot},
-    {"QEXTPSAssociatedBasicDimData", "BasicDimBloc", "QEXTPSToleranceWithDRF", kAssociatedBasicDimData},
-    {"QEXTPSPrincipalTPSData", "QEXTPSPrincipalTPSDataBloc", "QEXTPSText", kPrincipalTPSData},
-    {"QEXTPSFailureFeaturesTPSData", "FailureFeaturesBloc", "QEXTPSFlagNote", kFailureFeaturesTPSData},
-    {"QEXTPSManufacturingRequirementData", "ManufactReqBloc", "QEXTPSToleranceWithDRF",
-     kManufacturingRequirementData},
+// Each bloc type, with the name its blocs usually take.
+constexpr QEXBlocTypeDecl kBlocTypes[] = {
+    {"QEXTPSTTRSData", kTTRSData},  // "TTRSBloc"
+    {"QEXTPSAnnotData", kAnnotData},  // "AnnotBloc"
+    {"QEXTPSStatusData", kStatusData},  // "StatusBloc"
+    {"QEXTPSHiddenText", kHiddenText},  // "HiddenTextBloc"
+    {"MajorVersionData", kMajorVersionData},  // "MajorVersionBloc"
+    {"QEXTPSKIRVOReleaseData", kKIRVOReleaseData},  // "KIRVORelease"
+    {"QEXTPSTextData", kTextData},  // "TextBloc"
+    {"QEXTPSDimVisuData", kDimVisuData},  // "DimsVisuBloc"
+    {"QEXTPSTextVisuData", kTextVisuData},  // "TextVisuBloc"
+    {"QEXTPSFeaturesData", kFeaturesData},  // "AgregatedBloc"
+    {"QEXTPSAttLinksData", kAttLinksData},  // "AttLinks"
+    {"QEXTPSDefaultAnnot", kDefaultAnnot},  // "DefAnnotBloc"
+    {"QEXTPSIsADefaultAnnot", kIsADefaultAnnot},  // "IsADefAnnotBloc"
+    {"QEXTPSAssociatedBasicDimData", kAssociatedBasicDimData},  // "BasicDimBloc"
+    {"QEXTPSPrincipalTPSData", kPrincipalTPSData},  // "QEXTPSPrincipalTPSDataBloc"
+    {"QEXTPSFailureFeaturesTPSData", kFailureFeaturesTPSData},  // "FailureFeaturesBloc"
+    {"QEXTPSManufacturingRequirementData", kManufacturingRequirementData},  // "ManufactReqBloc"
 
-    {"QEXTPSToleranceData", "TolBloc", "QEXTPSToleranceWithoutDRF", kToleranceData},
-    {"QEXTPSTolUnitBasisData", "UnitBasisBloc", "QEXTPSToleranceWithoutDRF", kTolUnitBasisData},
-    {"QEXTPSToleranceWiDRFData", "TolWiDRF", "QEXTPSToleranceWithDRF", kToleranceWiDRFData},
-    {"QEXTPS3SegmentCompTolData", "Segment3Bloc", "QEXTPSToleranceWithDRF", k3SegmentCompTolData},
-    {"QEXTPSTolFeatData", "CtrlIndElemBloc", "QEXTPSToleranceWithDRF", kTolFeatData},
-    {"QEXTPSTolThreadGeomSpecData", "ThreadGeomSpecBloc", "QEXTPSToleranceWithoutDRF",
-     kTolThreadGeomSpecData},
-    {"QEXTPSNotesTabData01", "AutoDisplayNxBloc", "QEXTPSToleranceWithoutDRF", kNotesTabData01},
-    {"QEXTPSProjectedToleranceData", "ProjTolBloc", "QEXTPSToleranceWithDRF", kProjectedToleranceData},
-    {"QEXTPSDatumProjectedModifierData", "TolWithDRFProjExtBloc", "QEXTPSToleranceWithDRF",
-     kDatumProjectedModifierData},  // "DatumProjExtBloc" on datums
-    {"QEXTPSShiftedProfData", "ShiftedProfBloc", "QEXTPSToleranceWithoutDRF", kShiftedProfData},
-    {"QEXTPSOrientationPlaneData", "OrientationPlaneBloc", "QEXTPSToleranceWithDRF", kOrientationPlaneData},
-    {"QEXTPSIntersectionPlaneData", "IntersectionPlaneBloc", "QEXTPSToleranceWithDRF",
-     kIntersectionPlaneData},
-    {"QEXTPSCollectionPlaneData", "CollectionPlaneBloc", "QEXTPSToleranceWithDRF", kCollectionPlaneData},
-    {"QEXTPSDisplayCZModifierData", "DisplayCZModifierBloc", "QEXTPSToleranceWithDRF",
-     kDisplayCZModifierData},
-    {"QEXTPSTolMedianFeatureData", "MedianFeatureBloc", "QEXTPSToleranceWithDRF", kTolMedianFeatureData},
+    {"QEXTPSToleranceData", kToleranceData},  // "TolBloc"
+    {"QEXTPSTolUnitBasisData", kTolUnitBasisData},  // "UnitBasisBloc"
+    {"QEXTPSToleranceWiDRFData", kToleranceWiDRFData},  // "TolWiDRF"
+    {"QEXTPS3SegmentCompTolData", k3SegmentCompTolData},  // "Segment3Bloc"
+    {"QEXTPSTolFeatData", kTolFeatData},  // "CtrlIndElemBloc"
+    {"QEXTPSTolThreadGeomSpecData", kTolThreadGeomSpecData},  // "ThreadGeomSpecBloc"
+    {"QEXTPSNotesTabData01", kNotesTabData01},  // "AutoDisplayNxBloc"
+    {"QEXTPSProjectedToleranceData", kProjectedToleranceData},  // "ProjTolBloc"
+    // "TolWithDRFProjExtBloc" on tolerances, "DatumProjExtBloc" on datums
+    {"QEXTPSDatumProjectedModifierData", kDatumProjectedModifierData},
+    {"QEXTPSShiftedProfData", kShiftedProfData},  // "ShiftedProfBloc"
+    {"QEXTPSOrientationPlaneData", kOrientationPlaneData},  // "OrientationPlaneBloc"
+    {"QEXTPSIntersectionPlaneData", kIntersectionPlaneData},  // "IntersectionPlaneBloc"
+    {"QEXTPSCollectionPlaneData", kCollectionPlaneData},  // "CollectionPlaneBloc"
+    {"QEXTPSDisplayCZModifierData", kDisplayCZModifierData},  // "DisplayCZModifierBloc"
+    {"QEXTPSTolMedianFeatureData", kTolMedianFeatureData},  // "MedianFeatureBloc"
 
-    {"QEXTPSDimensionData", "DimensionBloc", "QEXTPSDimension", kDimensionData},
-    {"QEXTPSDimOrientedData", "OrientBloc", "QEXTPSDimension", kDimOrientedData},
-    {"QEXTPSDimTolGeneralStringData", "TolGeneralStringBloc", "QEXTPSDimension",
-     kDimTolGeneralStringData},  // "TolGeneralString" on older dimensions
-    {"QEXTPSDimFreeStateData", "DimFreeStateBloc", "QEXTPSDimension", kDimFreeStateData},
-    {"QEXTPSGenerativeDimData", "MfParamBloc", "QEXTPSDimension", kGenerativeDimData},
-    {"QEXTPSDimThreadPitchData", "PitchBloc", "QEXTPSDimension", kDimThreadPitchData},
-    {"QEXTPSChamferDirection", "ChamferDirectionBloc", "QEXTPSDimension", kChamferDirection},
-    {"QEXTPSDirectionTTRSData", "DirectionTTRSBloc", "QEXTPSBasicDim", kDirectionTTRSData},
+    {"QEXTPSDimensionData", kDimensionData},  // "DimensionBloc"
+    {"QEXTPSDimOrientedData", kDimOrientedData},  // "OrientBloc"
+    // "TolGeneralStringBloc"; "TolGeneralString" on older dimensions
+    {"QEXTPSDimTolGeneralStringData", kDimTolGeneralStringData},
+    {"QEXTPSDimFreeStateData", kDimFreeStateData},  // "DimFreeStateBloc"
+    {"QEXTPSGenerativeDimData", kGenerativeDimData},  // "MfParamBloc"
+    {"QEXTPSDimThreadPitchData", kDimThreadPitchData},  // "PitchBloc"
+    {"QEXTPSChamferDirection", kChamferDirection},  // "ChamferDirectionBloc"
+    {"QEXTPSDirectionTTRSData", kDirectionTTRSData},  // "DirectionTTRSBloc"
 
-    {"QEXTPSCkeData", "LabelBloc", "QEXTPSDatum", kCkeData},
-    {"QEXTPSDatumData", "TargetsBloc", "QEXTPSDatum", kDatumData},
-    {"QEXTPSDatumTypeData", "DatumType", "QEXTPSDatum", kDatumTypeData},
-    {"QEXTPSDatumCFData", "DatumCFBloc", "QEXTPSDatum", kDatumCFData},
-    {"QEXTPSDatumTheoreticallyExactSizeData", "DatumTheoExactBloc", "QEXTPSDatum",
-     kDatumTheoreticallyExactSizeData},
-    {"QEXTPSVisuTextDatumTargetIndicatorData", "TextVisuDatumTargetBloc", "QEXTPSDatum",
-     kVisuTextDatumTargetIndicatorData},
-    {"QEXTPSTargetData", "TargetBloc", "QEXTPSTarget", kTargetData},
-    {"QEXTPSTargetLabelData", "TargetLabelBloc", "QEXTPSTarget", kTargetLabelData},
-    {"QEXTPSTargetSizeDisplayData", "TargetSizeDisplayBloc", "QEXTPSTarget", kTargetSizeDisplayData},
-    {"QEXTPSFrameData", "FrameBloc", "QEXTPSReferenceFrame", kFrameData},
-    {"QEXTPSFrameBoxData", "FrameBoxBloc", "QEXTPSReferenceFrame", kFrameBoxData},
-    {"QEXTPSDRFData", "DRFBloc", "QEXTPSReferenceFrame", kDRFData},
-    {"QEXTPSDRFDOFData", "DRFDOFBloc", "QEXTPSReferenceFrame", kDRFDOFData},
-    {"QEXTPSDRFModifiersData", "DRFModifierBloc", "QEXTPSReferenceFrame", kDRFModifiersData},
-    {"QEXTPSDRFCollectionsData", "DRFCollectionsBloc", "QEXTPSReferenceFrame", kDRFCollectionsData},
-    {"QEXTPSDRFUnicityTextsData", "DRFUnicityBloc", "QEXTPSReferenceFrame", kDRFUnicityTextsData},
-    {"QEXTPSPattern", "PatternBloc", "QEXTPSRestrictedArea", kPattern},
+    {"QEXTPSCkeData", kCkeData},  // "LabelBloc"
+    {"QEXTPSDatumData", kDatumData},  // "TargetsBloc"
+    {"QEXTPSDatumTypeData", kDatumTypeData},  // "DatumType"
+    {"QEXTPSDatumCFData", kDatumCFData},  // "DatumCFBloc"
+    {"QEXTPSDatumTheoreticallyExactSizeData", kDatumTheoreticallyExactSizeData},  // "DatumTheoExactBloc"
+    // "TextVisuDatumTargetBloc"
+    {"QEXTPSVisuTextDatumTargetIndicatorData", kVisuTextDatumTargetIndicatorData},
+    {"QEXTPSTargetData", kTargetData},  // "TargetBloc"
+    {"QEXTPSTargetLabelData", kTargetLabelData},  // "TargetLabelBloc"
+    {"QEXTPSTargetSizeDisplayData", kTargetSizeDisplayData},  // "TargetSizeDisplayBloc"
+    {"QEXTPSFrameData", kFrameData},  // "FrameBloc"
+    {"QEXTPSFrameBoxData", kFrameBoxData},  // "FrameBoxBloc"
+    {"QEXTPSDRFData", kDRFData},  // "DRFBloc"
+    {"QEXTPSDRFDOFData", kDRFDOFData},  // "DRFDOFBloc"
+    {"QEXTPSDRFModifiersData", kDRFModifiersData},  // "DRFModifierBloc"
+    {"QEXTPSDRFCollectionsData", kDRFCollectionsData},  // "DRFCollectionsBloc"
+    {"QEXTPSDRFUnicityTextsData", kDRFUnicityTextsData},  // "DRFUnicityBloc"
+    {"QEXTPSPattern", kPattern},  // "PatternBloc"
 
-    {"QEXTPSNoaData", "NoaBloc", "QEXTPSNoa", kNoaData},
-    {"QEXTPSNoaEditData", "NoaEditBloc", "QEXTPSNoa", kNoaEditData},
-    {"QEXTPSNoaEnhancedData", "NoaEnhancedBloc", "QEXTPSNoa", kNoaEnhancedData},
-    {"QEXTPSSpecialTextData", "SpecialTextBloc", "QEXTPSText", kSpecialTextData},
+    {"QEXTPSNoaData", kNoaData},  // "NoaBloc"
+    {"QEXTPSNoaEditData", kNoaEditData},  // "NoaEditBloc"
+    {"QEXTPSNoaEnhancedData", kNoaEnhancedData},  // "NoaEnhancedBloc"
+    {"QEXTPSSpecialTextData", kSpecialTextData},  // "SpecialTextBloc"
 
-    {"QEXTPSSetData", "SetBloc", "QEXTPSSet", kSetData},
-    {"QEXTPSSetViewData", "SetViewBloc", "QEXTPSSet", kSetViewData},
-    {"QEXTPSSetCaptureData", "SetCaptureBloc", "QEXTPSSet", kSetCaptureData},
-    {"QEXTPSStandardVersionData", "StandardVersion", "QEXTPSSet", kStandardVersionData},
-    {"QEXTPSLayoutRatioData", "LayoutRatio", "QEXTPSSet", kLayoutRatioData},
-    {"QEXTPSSetRatioData", "DisplayRatioBloc", "QEXTPSSet", kSetRatioData},
-    {"QEXTPSSetSpecificationTypeData", "SpecificationTypeBloc", "QEXTPSSet", kSetSpecificationTypeData},
-    {"QEXTPSSetSupportISOData01", "ISO1101_14405_Bloc", "QEXTPSSet", kSetSupportISOData01},
-    {"QEXTPSSetSchemaData", "QEXTPSSetSchemaData", "QEXTPSSet", kSetSchemaData},
+    {"QEXTPSSetData", kSetData},  // "SetBloc"
+    {"QEXTPSSetViewData", kSetViewData},  // "SetViewBloc"
+    {"QEXTPSSetCaptureData", kSetCaptureData},  // "SetCaptureBloc"
+    {"QEXTPSStandardVersionData", kStandardVersionData},  // "StandardVersion"
+    {"QEXTPSLayoutRatioData", kLayoutRatioData},  // "LayoutRatio"
+    {"QEXTPSSetRatioData", kSetRatioData},  // "DisplayRatioBloc"
+    {"QEXTPSSetSpecificationTypeData", kSetSpecificationTypeData},  // "SpecificationTypeBloc"
+    {"QEXTPSSetSupportISOData01", kSetSupportISOData01},  // "ISO1101_14405_Bloc"
+    {"QEXTPSSetSchemaData", kSetSchemaData},  // "QEXTPSSetSchemaData"
 
-    {"QEXTPSViewDataUpgrade01", "ViewBloc", "QEXTPSView", kViewDataUpgrade01},
-    {"QEXTPSTTRSViewData", "TTRSViewBloc", "QEXTPSView", kTTRSViewData},
-    {"QEXTPSViewTransfData", "ViewTransfo", "QEXTPSView", kViewTransfData},
-    {"QEXTPSProjectedViewData", "ProjectedVBloc", "QEXTPSView", kProjectedViewData},
-    {"QEXTPSViewRatioData", "DisplayRatioBloc", "QEXTPSView", kViewRatioData},
-    {"QEXTPSViewSketchData", "ViewSketchBloc", "QEXTPSView", kViewSketchData},
-    {"QEXTPSViewReframeArea", "ReframeArea", "QEXTPSView", kViewReframeArea},
-    {"QEXTPSExtractionViewData", "ExtractionBloc", "QEXTPSExtractionView", kExtractionViewData},
-    {"QEXTPSSketchProfileData", "SketchProfBloc", "QEXTPSExtractionView", kSketchProfileData},
-    {"QEXTPSViewNameData", "ViewNameBloc", "QEXTPSExtractionView", kViewNameData},
+    {"QEXTPSViewDataUpgrade01", kViewDataUpgrade01},  // "ViewBloc"
+    {"QEXTPSTTRSViewData", kTTRSViewData},  // "TTRSViewBloc"
+    {"QEXTPSViewTransfData", kViewTransfData},  // "ViewTransfo"
+    {"QEXTPSProjectedViewData", kProjectedViewData},  // "ProjectedVBloc"
+    {"QEXTPSViewRatioData", kViewRatioData},  // "DisplayRatioBloc"
+    {"QEXTPSViewSketchData", kViewSketchData},  // "ViewSketchBloc"
+    {"QEXTPSViewReframeArea", kViewReframeArea},  // "ReframeArea"
+    {"QEXTPSExtractionViewData", kExtractionViewData},  // "ExtractionBloc"
+    {"QEXTPSSketchProfileData", kSketchProfileData},  // "SketchProfBloc"
+    {"QEXTPSViewNameData", kViewNameData},  // "ViewNameBloc"
 
-    {"QEXTPSCaptureDataUpgrade01", "CaptureBloc", "QEXTPSCapture", kCaptureDataUpgrade01},
-    {"QEXTPSCapturedCapture", "CapturedCaptureBloc", "QEXTPSCapture", kCapturedCapture},
-    {"QEXTPSCaptureViewDataUpgrade01", "CaptureViewBloc", "QEXTPSCapture", kCaptureViewDataUpgrade01},
-    {"QEXTPSCameraCache", "CacheCam", "QEXTPSCapture", kCameraCache},
-    {"QEXTPSCapture2DLViewsData", "Captured2DLViewsBloc", "QEXTPSCapture", kCapture2DLViewsData},
-    {"QEXTPSCaptureView3DData", "3DView", "QEXTPSCapture", kCaptureView3DData},
-    {"QEXTPSCaptureZgIndexData", "ZgTPSIdxBloc", "QEXTPSCapture", kCaptureZgIndexData},
-    {"QEXTPSCaptureZgData", "CapZgTPSsBloc", "QEXTPSCapture", kCaptureZgData},
-    {"QEXTPSCaptureZgViewIndexData", "ViewIdxBloc", "QEXTPSCapture", kCaptureZgViewIndexData},
-    {"QEXTPSCaptureZgViewData", "CapZgViewsBloc", "QEXTPSCapture", kCaptureZgViewData},
-    {"QEXTPSCaptureCGData", "CaptureCGBloc", "QEXTPSCapture", kCaptureCGData},
-    {"QEXTPSExtLinkCaptureCGData", "ExtLinkCaptureCGBloc", "QEXTPSCapture", kExtLinkCaptureCGData},
-    {"QEXTPSCapturePartInstAndBodyDataUpgrade01", "PartBodyBloc", "QEXTPSCapture",
-     kCapturePartInstAndBodyDataUpgrade01},
-    {"QEXTPSCaptureViewModeData", "ViewModeBloc", "QEXTPSCapture", kCaptureViewModeData},
+    {"QEXTPSCaptureDataUpgrade01", kCaptureDataUpgrade01},  // "CaptureBloc"
+    {"QEXTPSCapturedCapture", kCapturedCapture},  // "CapturedCaptureBloc"
+    {"QEXTPSCaptureViewDataUpgrade01", kCaptureViewDataUpgrade01},  // "CaptureViewBloc"
+    {"QEXTPSCameraCache", kCameraCache},  // "CacheCam"
+    {"QEXTPSCapture2DLViewsData", kCapture2DLViewsData},  // "Captured2DLViewsBloc"
+    {"QEXTPSCaptureView3DData", kCaptureView3DData},  // "3DView"
+    {"QEXTPSCaptureZgIndexData", kCaptureZgIndexData},  // "ZgTPSIdxBloc"
+    {"QEXTPSCaptureZgData", kCaptureZgData},  // "CapZgTPSsBloc"
+    {"QEXTPSCaptureZgViewIndexData", kCaptureZgViewIndexData},  // "ViewIdxBloc"
+    {"QEXTPSCaptureZgViewData", kCaptureZgViewData},  // "CapZgViewsBloc"
+    {"QEXTPSCaptureCGData", kCaptureCGData},  // "CaptureCGBloc"
+    {"QEXTPSExtLinkCaptureCGData", kExtLinkCaptureCGData},  // "ExtLinkCaptureCGBloc"
+    {"QEXTPSCapturePartInstAndBodyDataUpgrade01", kCapturePartInstAndBodyDataUpgrade01},  // "PartBodyBloc"
+    {"QEXTPSCaptureViewModeData", kCaptureViewModeData},  // "ViewModeBloc"
 };
 
 // ---- Feature types: their blocs carry their data; the type itself declares only what no bloc gives.
@@ -505,7 +498,7 @@ constexpr ConstructedGeometry kConstructedGeometries[] = {
 // clang-format on
 
 void DeclareCatalog() {
-  for (const QEXCatalogBloc& bloc : kBlocTypes) QEXFeatureCatalog::DeclareBlocType({bloc.Type, bloc.Items});
+  for (const QEXBlocTypeDecl& bloc : kBlocTypes) QEXFeatureCatalog::DeclareBlocType(bloc);
   for (const QEXFeatureTypeDecl& type : kFeatureTypes) QEXFeatureCatalog::DeclareFeatureType(type);
   for (const QEXFeatureTypeDecl& startUp : kStartUps) QEXFeatureCatalog::DeclareStartUp(startUp);
   for (const ConstructedGeometry& geometry : kConstructedGeometries) {
@@ -515,10 +508,6 @@ void DeclareCatalog() {
   }
 }
 
-// The catalog is part of the host: loading the host declares it.
+// Loading the library declares its catalog.
 [[maybe_unused]] const bool kCatalogDeclared = (DeclareCatalog(), true);
 }  // namespace
-
-std::span<const QEXCatalogBloc> QEXCatalogBlocTypes() {
-  return kBlocTypes;
-}

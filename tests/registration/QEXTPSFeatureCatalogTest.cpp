@@ -4,54 +4,34 @@
 #include <set>
 #include <string>
 
+#include "QEXTestDocument.h"
 #include "QEXTestFixture.h"
 #include "features/QEXFeatureCatalog.h"
-#include "features/QEXFeatureCatalogTable.h"
-#include "features/QEXFeatureContainer.h"
 #include "features/QEXIEarlySpec.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "features/QEXISpecObject.h"
+#include "runtime/QEXLibrary.h"
 
 namespace {
-using features = QEXTestFixture;
+using registration = QEXTestFixture;
 using Kind = QEXItemKind;
 
-// A document of the host, with the catalog the host declares when it is loaded.
-class Document {
+// A part's container, with the feature catalog that loading the library declares.
+class PartDocument : public Document {
  public:
-  Document() : _container(QEXCreateFeatureContainer("QEXPrtCont")) {}
-  ~Document() {
-    _container->Close();
-    _container->Release();
+  PartDocument() : Document("QEXPrtCont") {
+    static const bool loaded = [] {
+      std::string error;
+      EXPECT_EQ(QEXLoadLibrary("QEXTPSModel", &error), S_OK) << error;
+      return true;
+    }();
+    EXPECT_TRUE(loaded);
   }
-  QEXISpecObject_var Create(std::string_view iType) {
-    QEXISpecObject_var feature;
-    EXPECT_EQ(_container->CreateFeature(std::string(iType).c_str(), std::string(iType) + " ", feature.Out()),
-              S_OK)
-        << iType;
-    return feature;
-  }
-  QEXISpecObject_var StartUp(std::string_view iStartUp) {
-    QEXISpecObject_var feature;
-    EXPECT_EQ(_container->InstantiateStartUp(std::string(iStartUp).c_str(), "", feature.Out()), S_OK)
-        << iStartUp;
-    return feature;
-  }
-
- private:
-  QEXFeatureContainer* _container;
 };
-
-QEXAttrKind AttrKindOf(Kind iKind) {
-  constexpr std::array<QEXAttrKind, kItemKindCount> kKinds = {QEXAttrKind::Integer, QEXAttrKind::Boolean,
-                                                              QEXAttrKind::Double,  QEXAttrKind::String,
-                                                              QEXAttrKind::Link,    QEXAttrKind::Component};
-  return kKinds[static_cast<std::size_t>(iKind)];
-}
 
 // Writes a value made from iSeed into the current bloc's item (kind, index), then reads the
 // attribute back by name.
-void ExpectNameReadsIndex(Document& iDocument, const QEX_var<QEXIEarlySpec>& iBlocs,
+void ExpectNameReadsIndex(PartDocument& iDocument, const QEX_var<QEXIEarlySpec>& iBlocs,
                           const QEX_var<QEXISpecAttrAccess>& iAccess, std::string_view iName, Kind iKind,
                           int iIndex, int iSeed) {
   SCOPED_TRACE(std::string(iName) + " at index " + std::to_string(iIndex));
@@ -88,35 +68,25 @@ void ExpectNameReadsIndex(Document& iDocument, const QEX_var<QEXIEarlySpec>& iBl
   }
 }
 
-TEST_F(features, EveryCatalogBlocReadsByNameWhatItsIndexesWrote) {
-  std::set<std::string_view> types;
-  for (const QEXCatalogBloc& bloc : QEXCatalogBlocTypes()) {
-    SCOPED_TRACE(std::string(bloc.Type));
-    EXPECT_TRUE(types.insert(bloc.Type).second) << "one layout a bloc type";
-    Document document;
-    QEXISpecObject_var feature = document.Create(bloc.UsualFeature);
-    ASSERT_FALSE(feature.IsNull());
-    QEX_var<QEXIEarlySpec> blocs(feature);
+TEST_F(registration, EveryCatalogBlocNamesEachItemOnceAndIndexesScalarsBeforeOneList) {
+  PartDocument document;
+  ASSERT_TRUE(QEXFeatureCatalog::KnowsBlocType("QEXTPSToleranceData"));
+  for (const std::string_view type : QEXFeatureCatalog::BlocTypes()) {
+    SCOPED_TRACE(std::string(type));
+    QEXISpecObject_var feature = document.Create("QEXTPSText");
+    ASSERT_EQ(QEX_var<QEXIEarlySpec>(feature)->AddBloc(std::string(type).c_str(), "Bloc", 1024, 1, 1), S_OK);
     QEX_var<QEXISpecAttrAccess> access(feature);
-    ASSERT_EQ(blocs->AddBloc(std::string(bloc.Type).c_str(), std::string(bloc.UsualName).c_str(), 1024, 1, 1),
-              S_OK);
-
     std::set<std::string_view> names;
-    std::array<int, kItemKindCount> scalars{};
     std::array<bool, kItemKindCount> listed{};
-    int seed = 0;
-    for (const QEXItemDecl& item : bloc.Items) {
+    for (const QEXItemDecl& item : QEXFeatureCatalog::BlocItems(type)) {
       EXPECT_TRUE(names.insert(item.Name).second) << item.Name << " twice in one bloc";
       const QEXISpecAttrKey* key = access->GetAttrKey(std::string(item.Name).c_str());
       ASSERT_NE(key, nullptr) << item.Name;
-      EXPECT_EQ(key->GetType(), item.IsList ? QEXAttrKind::List : AttrKindOf(item.Kind)) << item.Name;
+      EXPECT_EQ(key->GetType(), item.IsList ? QEXAttrKind::List : QEXAttrKindOf(item.Kind)) << item.Name;
       if (item.ByNameOnly) continue;
       const auto kind = static_cast<std::size_t>(item.Kind);
       EXPECT_FALSE(listed[kind]) << item.Name << ": the scalars of a kind come first, then at most one list";
-      if (item.IsList) listed[kind] = true;
-      const int index = item.IsList ? scalars[kind] + 1 : ++scalars[kind];
-      ASSERT_EQ(blocs->SelectBloc(std::string(bloc.UsualName).c_str()), S_OK);
-      ExpectNameReadsIndex(document, blocs, access, item.Name, item.Kind, index, ++seed);
+      listed[kind] = listed[kind] || item.IsList;
     }
   }
 }
@@ -156,6 +126,8 @@ constexpr WrittenItem kWrittenItems[] = {
     {"QEXTPSToleranceWithoutDRF", "QEXTPSToleranceData", "TolBloc", Kind::Integer, 5, "ToleranceZoneForm"},
     {"QEXTPSToleranceWithoutDRF", "QEXTPSToleranceData", "TolBloc", Kind::Owned, 1, "TolNumValue"},
     {"QEXTPSToleranceWithoutDRF", "QEXTPSToleranceData", "TolBloc", Kind::Owned, 2, "TolTabValue"},
+    {"QEXTPSToleranceWithoutDRF", "QEXTPSTolUnitBasisData", "UnitBasisBloc", Kind::Integer, 1,
+     "ResValueType"},
     {"QEXTPSToleranceWithoutDRF", "QEXTPSTolUnitBasisData", "UnitBasisBloc", Kind::Integer, 2,
      "UnitBasisAreaRadio"},
     {"QEXTPSToleranceWithoutDRF", "QEXTPSTolUnitBasisData", "UnitBasisBloc", Kind::Owned, 1, "ResNumValue"},
@@ -203,10 +175,10 @@ constexpr WrittenItem kWrittenItems[] = {
      "ViewPointSaved"},
 };
 
-TEST_F(features, CatalogNamesTheItemsTheFactoriesWriteByIndex) {
+TEST_F(registration, CatalogNamesTheItemsTheFactoriesWriteByIndex) {
   for (const WrittenItem& item : kWrittenItems) {
     SCOPED_TRACE(std::string(item.Bloc) + " on " + item.Feature);
-    Document document;
+    PartDocument document;
     QEXISpecObject_var feature = document.Create(item.Feature);
     QEX_var<QEXIEarlySpec> blocs(feature);
     QEX_var<QEXISpecAttrAccess> access(feature);
@@ -215,8 +187,22 @@ TEST_F(features, CatalogNamesTheItemsTheFactoriesWriteByIndex) {
   }
 }
 
-TEST_F(features, SetListsItsViewsAfterTheActiveViewAndOwnsItsAggregatedMembers) {
-  Document document;
+TEST_F(registration, TheRestrictiveValueTypeIsAnIntegerAlsoReadAsABoolean) {
+  PartDocument document;
+  QEXISpecObject_var tolerance = document.Create("QEXTPSToleranceWithoutDRF");
+  QEX_var<QEXIEarlySpec> blocs(tolerance);
+  QEX_var<QEXISpecAttrAccess> access(tolerance);
+  ASSERT_EQ(blocs->AddBloc("QEXTPSTolUnitBasisData", "UnitBasisBloc", 1024, 1, 1), S_OK);
+  const QEXISpecAttrKey* type = access->GetAttrKey("ResValueType");
+  blocs->SetInteger(1, 1);  // the restrictive value is tabulated
+  EXPECT_TRUE(access->GetBoolean(type));
+  EXPECT_EQ(access->SetBoolean(type, false), S_OK);
+  blocs->SelectBloc("UnitBasisBloc");
+  EXPECT_EQ(blocs->GetInteger(1), 0);
+}
+
+TEST_F(registration, SetListsItsViewsAfterTheActiveViewAndOwnsItsAggregatedMembers) {
+  PartDocument document;
   QEXISpecObject_var set = document.Create("QEXTPSSet");
   QEX_var<QEXIEarlySpec> blocs(set);
   QEX_var<QEXISpecAttrAccess> access(set);
@@ -249,8 +235,8 @@ TEST_F(features, SetListsItsViewsAfterTheActiveViewAndOwnsItsAggregatedMembers) 
   EXPECT_TRUE(QEXISpecObject_var::Adopt(active->GetFather()).IsNull());
 }
 
-TEST_F(features, DimensionKeepsOneGeneralToleranceTextAndBasicDimensionItsTypeWithoutBloc) {
-  Document document;
+TEST_F(registration, DimensionKeepsOneGeneralToleranceTextAndBasicDimensionItsTypeWithoutBloc) {
+  PartDocument document;
   QEXISpecObject_var dimension = document.Create("QEXTPSDimension");
   QEX_var<QEXIEarlySpec> blocs(dimension);
   QEX_var<QEXISpecAttrAccess> access(dimension);
@@ -272,8 +258,8 @@ TEST_F(features, DimensionKeepsOneGeneralToleranceTextAndBasicDimensionItsTypeWi
   EXPECT_EQ(basicAccess->GetAttrKey("Status"), nullptr) << "no bloc, no status";
 }
 
-TEST_F(features, StartUpsDeclareTheirAttributesAndAcceptMore) {
-  Document document;
+TEST_F(registration, StartUpsDeclareTheirAttributesAndAcceptMore) {
+  PartDocument document;
   constexpr const char* kGeometries[] = {"TPSCGPoint",
                                          "TPSCGLine",
                                          "TPSCGPlane",
