@@ -1,0 +1,681 @@
+#include "QEXTTRSClassifier.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "geometry/QEXCell.h"
+#include "geometry/QEXCircle.h"
+#include "geometry/QEXCone.h"
+#include "geometry/QEXCylinder.h"
+#include "geometry/QEXFace.h"
+#include "geometry/QEXLine.h"
+#include "geometry/QEXPlane.h"
+#include "geometry/QEXPoint.h"
+#include "geometry/QEXSphere.h"
+#include "geometry/QEXSurface.h"
+#include "geometry/QEXTorus.h"
+#include "runtime/QEX_var.h"
+
+namespace {
+// The class and surface type of an element alone, by its kind of geometry, in the order of
+// QEXGeometryKind.
+struct ElementCodes {
+  QEXTTRSClass Class;
+  QEXTTRSSurfaceType SurfaceType;
+};
+constexpr std::array<ElementCodes, 10> kElementCodes{{
+    {QEXTTRSClass::Spherical, QEXTTRSSurfaceType::Point},       // Point
+    {QEXTTRSClass::Cylindrical, QEXTTRSSurfaceType::Line},      // Line
+    {QEXTTRSClass::Revolution, QEXTTRSSurfaceType::Circle},     // Circle
+    {QEXTTRSClass::Complex, QEXTTRSSurfaceType::NonCanonical},  // OtherCurve
+    {QEXTTRSClass::Planar, QEXTTRSSurfaceType::Plane},          // Plane
+    {QEXTTRSClass::Cylindrical, QEXTTRSSurfaceType::Cylinder},  // Cylinder
+    {QEXTTRSClass::Revolution, QEXTTRSSurfaceType::Cone},       // Cone
+    {QEXTTRSClass::Spherical, QEXTTRSSurfaceType::Sphere},      // Sphere
+    {QEXTTRSClass::Revolution, QEXTTRSSurfaceType::Torus},      // Torus
+    {QEXTTRSClass::Complex, QEXTTRSSurfaceType::NonCanonical},  // OtherSurface
+}};
+
+const ElementCodes& CodesOf(QEXGeometryKind iKind) {
+  return kElementCodes.at(static_cast<std::size_t>(iKind));
+}
+
+// The digit of each class in a configuration code, in the order of QEXTTRSClass (Unset has none).
+constexpr std::array<QEXTTRSClassDigit, 6> kClassDigits{
+    QEXTTRSClassDigit::Spherical, QEXTTRSClassDigit::Cylindrical, QEXTTRSClassDigit::Planar,
+    QEXTTRSClassDigit::Prismatic, QEXTTRSClassDigit::Revolution,  QEXTTRSClassDigit::Complex,
+};
+
+QEXTTRSClassDigit DigitOf(QEXTTRSClass iClass) {
+  return kClassDigits.at(static_cast<std::size_t>(iClass));
+}
+
+// The search type that finds each kind of geometry, in the order of QEXGeometryKind: points, lines,
+// planes and other geometry are found by none.
+constexpr std::array<std::optional<QEXRGESearchType>, 10> kSearchTypes{
+    std::nullopt,
+    std::nullopt,
+    QEXRGESearchType::Circle,
+    std::nullopt,
+    std::nullopt,
+    QEXRGESearchType::Cylinder,
+    QEXRGESearchType::Cone,
+    QEXRGESearchType::Sphere,
+    QEXRGESearchType::Torus,
+    std::nullopt,
+};
+
+// The geometric tests, to the modeler's tolerances.
+class Geometry {
+ public:
+  explicit Geometry(const QEXTolerance& iTolerance) : _tolerance(iTolerance) {}
+
+  bool Same(const QEXMathPoint& iFirst, const QEXMathPoint& iSecond) const {
+    return iFirst.DistanceTo(iSecond) <= _tolerance.Distance;
+  }
+  bool SameLength(double iFirst, double iSecond) const {
+    return std::abs(iFirst - iSecond) < _tolerance.Length;
+  }
+  bool SameAngle(double iFirst, double iSecond) const {
+    return std::abs(iFirst - iSecond) <= _tolerance.Angle;
+  }
+  bool Parallel(const QEXMathVector& iFirst, const QEXMathVector& iSecond) const {
+    return iFirst.IsParallel(iSecond, _tolerance.Angle);
+  }
+  // Of unit vectors.
+  bool Perpendicular(const QEXMathVector& iFirst, const QEXMathVector& iSecond) const {
+    return std::abs(iFirst.Dot(iSecond)) <= _tolerance.Angle;
+  }
+  bool On(const QEXMathPoint& iPoint, const QEXMathLine& iLine) const {
+    return iLine.DistanceTo(iPoint) <= _tolerance.Distance;
+  }
+  bool On(const QEXMathPoint& iPoint, const QEXMathPlane& iPlane) const {
+    return iPlane.DistanceTo(iPoint) <= _tolerance.Distance;
+  }
+  bool Coaxial(const QEXMathLine& iFirst, const QEXMathLine& iSecond) const {
+    return Parallel(iFirst.GetDirection(), iSecond.GetDirection()) && On(iSecond.GetOrigin(), iFirst);
+  }
+  bool Meet(const QEXMathLine& iFirst, const QEXMathLine& iSecond) const {
+    double parameter = 0.0;
+    double otherParameter = 0.0;
+    QEXMathLineDiagnostic diagnostic = QEXMathLineDiagnostic::Parallel;
+    return iFirst.DistanceTo(iSecond, parameter, otherParameter, diagnostic) <= _tolerance.Distance;
+  }
+
+ private:
+  const QEXTolerance& _tolerance;
+};
+
+QEXTTRSReference PointReference(const QEXMathPoint& iPoint) {
+  QEXTTRSReference reference;
+  reference.Type = QEXMathRGEType::Point;
+  reference.Point = iPoint;
+  return reference;
+}
+
+QEXTTRSReference LineReference(const QEXMathLine& iLine) {
+  QEXTTRSReference reference;
+  reference.Type = QEXMathRGEType::Line;
+  reference.Line = iLine;
+  reference.Point = iLine.GetOrigin();
+  return reference;
+}
+
+QEXTTRSReference PlaneReference(const QEXMathPlane& iPlane) {
+  QEXTTRSReference reference;
+  reference.Type = QEXMathRGEType::Plane;
+  reference.Plane = iPlane;
+  reference.Point = iPlane.GetOrigin();
+  return reference;
+}
+
+// The axis of revolution with its centre, which lies on it.
+QEXTTRSReference RevolutionReference(const QEXMathLine& iAxis, const QEXMathPoint& iCentre) {
+  QEXTTRSReference reference;
+  reference.Type = QEXMathRGEType::LineWithPoint;
+  reference.Line = QEXMathLine(iAxis.Project(iCentre), iAxis.GetDirection());
+  reference.Point = reference.Line.GetOrigin();
+  return reference;
+}
+
+// The translations along the line, in the plane through it spanned by the line and iAcross.
+QEXTTRSReference PrismaticReference(const QEXMathLine& iLine, const QEXMathVector& iAcross) {
+  QEXTTRSReference reference;
+  reference.Type = QEXMathRGEType::PlaneWithLine;
+  reference.Line = iLine;
+  reference.Point = iLine.GetOrigin();
+  reference.Plane = QEXMathPlane(iLine.GetOrigin(), iAcross, iLine.GetDirection());
+  return reference;
+}
+
+QEXMathLine AxisOf(const QEXTTRSElement& iElement) {
+  return QEXMathLine(iElement.Axis.GetOrigin(), iElement.Axis.GetThirdDirection());
+}
+
+std::optional<QEXTTRSReference> ReferenceOf(const QEXTTRSElement& iElement) {
+  switch (iElement.Kind) {
+    case QEXGeometryKind::Point:
+    case QEXGeometryKind::Sphere:
+      return PointReference(iElement.Axis.GetOrigin());
+    case QEXGeometryKind::Line:
+    case QEXGeometryKind::Cylinder:
+      return LineReference(AxisOf(iElement));
+    case QEXGeometryKind::Circle:
+    case QEXGeometryKind::Cone:
+    case QEXGeometryKind::Torus:
+      return RevolutionReference(AxisOf(iElement), iElement.Axis.GetOrigin());
+    case QEXGeometryKind::Plane:
+      return PlaneReference(QEXMathPlane(iElement.Axis.GetOrigin(), iElement.Axis.GetThirdDirection()));
+    case QEXGeometryKind::OtherCurve:
+    case QEXGeometryKind::OtherSurface:
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// The class and reference element of what two members keep in common: the motions that leave both
+// unchanged.
+struct Invariance {
+  QEXTTRSClass Class = QEXTTRSClass::Unset;
+  std::optional<QEXTTRSReference> Reference;
+};
+
+Invariance Complex() {
+  return {QEXTTRSClass::Complex, std::nullopt};
+}
+
+// Of a spherical (point) and any other member, the other given second.
+Invariance WithPoint(const Geometry& iGeometry, const QEXMathPoint& iPoint, const Invariance& iOther) {
+  const QEXTTRSReference& other = *iOther.Reference;
+  switch (iOther.Class) {
+    case QEXTTRSClass::Spherical:
+      if (iGeometry.Same(iPoint, other.Point)) return {QEXTTRSClass::Spherical, PointReference(iPoint)};
+      return {QEXTTRSClass::Revolution, RevolutionReference(QEXMathLine(iPoint, other.Point), iPoint)};
+    case QEXTTRSClass::Planar:
+      return {QEXTTRSClass::Revolution,
+              RevolutionReference(QEXMathLine(iPoint, other.Plane.GetNormal()), other.Plane.Project(iPoint))};
+    case QEXTTRSClass::Cylindrical:
+      if (!iGeometry.On(iPoint, other.Line)) return Complex();
+      return {QEXTTRSClass::Revolution, RevolutionReference(other.Line, iPoint)};
+    case QEXTTRSClass::Revolution:
+      if (!iGeometry.On(iPoint, other.Line)) return Complex();
+      return iOther;
+    default:
+      return Complex();
+  }
+}
+
+// Of a planar and any member but a spherical one.
+Invariance WithPlane(const Geometry& iGeometry, const QEXMathPlane& iPlane, const Invariance& iOther) {
+  const QEXTTRSReference& other = *iOther.Reference;
+  const QEXMathDirection& normal = iPlane.GetNormal();
+  const QEXMathDirection& direction = other.Line.GetDirection();
+  switch (iOther.Class) {
+    case QEXTTRSClass::Planar: {
+      const QEXMathDirection& otherNormal = other.Plane.GetNormal();
+      if (iGeometry.Parallel(normal, otherNormal)) {
+        // The plane midway between them.
+        const QEXMathPoint origin = iPlane.GetOrigin();
+        const QEXMathVector half = (other.Plane.Project(origin) - origin) * 0.5;
+        return {QEXTTRSClass::Planar, PlaneReference(QEXMathPlane(origin + half, normal))};
+      }
+      QEXMathLine common;
+      iPlane.Intersect(other.Plane, common);
+      return {QEXTTRSClass::Prismatic, PrismaticReference(common, normal + otherNormal)};
+    }
+    case QEXTTRSClass::Cylindrical:
+      if (iGeometry.Perpendicular(normal, direction))
+        return {QEXTTRSClass::Prismatic, PrismaticReference(other.Line, normal.Cross(direction))};
+      if (!iGeometry.Parallel(normal, direction)) return Complex();
+      return {QEXTTRSClass::Revolution,
+              RevolutionReference(other.Line, iPlane.Project(other.Line.GetOrigin()))};
+    case QEXTTRSClass::Revolution:
+      if (!iGeometry.Parallel(normal, direction)) return Complex();
+      return iOther;
+    case QEXTTRSClass::Prismatic:
+      if (!iGeometry.Perpendicular(normal, direction)) return Complex();
+      return {QEXTTRSClass::Prismatic, PrismaticReference(other.Line, normal.Cross(direction))};
+    default:
+      return Complex();
+  }
+}
+
+// Of two members that each keep a line: cylindrical, revolution or prismatic ones.
+Invariance WithLines(const Geometry& iGeometry, const Invariance& iFirst, const Invariance& iSecond) {
+  const QEXMathLine& first = iFirst.Reference->Line;
+  const QEXMathLine& second = iSecond.Reference->Line;
+  const bool prismatic = iFirst.Class == QEXTTRSClass::Prismatic || iSecond.Class == QEXTTRSClass::Prismatic;
+  if (prismatic) {
+    const bool revolution =
+        iFirst.Class == QEXTTRSClass::Revolution || iSecond.Class == QEXTTRSClass::Revolution;
+    if (revolution || !iGeometry.Parallel(first.GetDirection(), second.GetDirection())) return Complex();
+    return iFirst.Class == QEXTTRSClass::Prismatic ? iFirst : iSecond;
+  }
+  if (iGeometry.Coaxial(first, second)) return iFirst.Class == QEXTTRSClass::Revolution ? iFirst : iSecond;
+  const bool cylinders =
+      iFirst.Class == QEXTTRSClass::Cylindrical && iSecond.Class == QEXTTRSClass::Cylindrical;
+  if (!cylinders || !iGeometry.Parallel(first.GetDirection(), second.GetDirection())) return Complex();
+  // Parallel axes keep the translations along them, in the plane through both.
+  const QEXMathVector across = second.GetOrigin() - first.Project(second.GetOrigin());
+  return {QEXTTRSClass::Prismatic, PrismaticReference(first, across)};
+}
+
+Invariance Common(const Geometry& iGeometry, const Invariance& iFirst, const Invariance& iSecond) {
+  if (iFirst.Class == QEXTTRSClass::Unset || iSecond.Class == QEXTTRSClass::Unset) return {};
+  if (!iFirst.Reference || !iSecond.Reference) return Complex();
+  if (iFirst.Class == QEXTTRSClass::Spherical) return WithPoint(iGeometry, iFirst.Reference->Point, iSecond);
+  if (iSecond.Class == QEXTTRSClass::Spherical) return WithPoint(iGeometry, iSecond.Reference->Point, iFirst);
+  if (iFirst.Class == QEXTTRSClass::Planar) return WithPlane(iGeometry, iFirst.Reference->Plane, iSecond);
+  if (iSecond.Class == QEXTTRSClass::Planar) return WithPlane(iGeometry, iSecond.Reference->Plane, iFirst);
+  return WithLines(iGeometry, iFirst, iSecond);
+}
+
+// How the elements of two classes stand, the first of the lower digit.
+QEXTTRSRelation RelationOf(const Geometry& iGeometry, QEXTTRSClass iFirstClass,
+                           const QEXTTRSReference& iFirst, QEXTTRSClass iSecondClass,
+                           const QEXTTRSReference& iSecond) {
+  using enum QEXTTRSRelation;
+  const QEXMathDirection& direction = iSecond.Line.GetDirection();
+  const bool axis = iSecondClass == QEXTTRSClass::Cylindrical || iSecondClass == QEXTTRSClass::Revolution;
+  switch (iFirstClass) {
+    case QEXTTRSClass::Spherical:
+      if (iSecondClass == QEXTTRSClass::Spherical)
+        return iGeometry.Same(iFirst.Point, iSecond.Point) ? Coincident : General;
+      if (iSecondClass == QEXTTRSClass::Planar)
+        return iGeometry.On(iFirst.Point, iSecond.Plane) ? Coincident : General;
+      if (axis) return iGeometry.On(iFirst.Point, iSecond.Line) ? Coincident : General;
+      return General;
+    case QEXTTRSClass::Planar: {
+      const QEXMathDirection& normal = iFirst.Plane.GetNormal();
+      if (iSecondClass == QEXTTRSClass::Planar) {
+        const QEXMathDirection& otherNormal = iSecond.Plane.GetNormal();
+        if (iGeometry.Parallel(normal, otherNormal))
+          return iGeometry.On(iSecond.Plane.GetOrigin(), iFirst.Plane) ? Coincident : Parallel;
+        return iGeometry.Perpendicular(normal, otherNormal) ? Perpendicular : General;
+      }
+      if (axis || iSecondClass == QEXTTRSClass::Prismatic) {
+        if (iGeometry.Parallel(normal, direction)) return Perpendicular;
+        if (!iGeometry.Perpendicular(normal, direction)) return General;
+        const bool contained = axis && iGeometry.On(iSecond.Line.GetOrigin(), iFirst.Plane);
+        return contained ? Coincident : Parallel;
+      }
+      return General;
+    }
+    case QEXTTRSClass::Cylindrical:
+    case QEXTTRSClass::Revolution:
+    case QEXTTRSClass::Prismatic: {
+      if (iSecondClass == QEXTTRSClass::Complex) return General;
+      const QEXMathLine& first = iFirst.Line;
+      const QEXMathLine& second = iSecond.Line;
+      const bool parallel = iGeometry.Parallel(first.GetDirection(), direction);
+      const bool prismatic =
+          iFirstClass == QEXTTRSClass::Prismatic || iSecondClass == QEXTTRSClass::Prismatic;
+      if (prismatic) return parallel ? Parallel : General;
+      if (parallel) return iGeometry.Coaxial(first, second) ? Coincident : Parallel;
+      // Only two cylindrical axes tell how they pass each other.
+      const bool cylinders =
+          iFirstClass == QEXTTRSClass::Cylindrical && iSecondClass == QEXTTRSClass::Cylindrical;
+      if (!cylinders) return General;
+      const bool perpendicular = iGeometry.Perpendicular(first.GetDirection(), direction);
+      if (iGeometry.Meet(first, second)) return perpendicular ? MeetingPerpendicularly : MeetingObliquely;
+      return perpendicular ? Perpendicular : General;
+    }
+    default:
+      return General;
+  }
+}
+
+// The pattern bit of a member, when members equal to it make a pattern; 0 for none.
+unsigned PatternBitOf(const QEXTTRSClassification& iMember) {
+  if (iMember.Composition == QEXTTRSComposition::Composite) {
+    if (iMember.SurfaceType != QEXTTRSSurfaceType::ParallelPlanes) return 0;
+    // The walls of a slot face each other; those of a tab face away.
+    const QEXTTRSElement& wall = iMember.Elements.front();
+    const QEXTTRSElement& other = iMember.Elements.back();
+    const bool slot =
+        (other.Axis.GetOrigin() - wall.Axis.GetOrigin()).Dot(wall.Axis.GetThirdDirection()) > 0.0;
+    return QEXBits(slot ? QEXTTRSKindMask::SlotPattern : QEXTTRSKindMask::TabPattern);
+  }
+  const QEXTTRSElement& element = iMember.Elements.front();
+  switch (element.Kind) {
+    case QEXGeometryKind::Sphere:
+      return QEXBits(QEXTTRSKindMask::SpherePattern);
+    case QEXGeometryKind::Cylinder:
+      return QEXBits(element.Outward ? QEXTTRSKindMask::PinPattern : QEXTTRSKindMask::HolePattern);
+    case QEXGeometryKind::Circle:
+      return QEXBits(QEXTTRSKindMask::CirclePattern);
+    case QEXGeometryKind::Cone:
+      return QEXBits(QEXTTRSKindMask::ConePattern);
+    default:
+      return 0;
+  }
+}
+
+bool AllElementary(const std::vector<QEXTTRSClassification>& iMembers) {
+  return std::all_of(iMembers.begin(), iMembers.end(), [](const QEXTTRSClassification& iMember) {
+    return iMember.Composition == QEXTTRSComposition::Elementary;
+  });
+}
+
+// The distance across two parallel planes.
+double Across(const QEXTTRSElement& iPlane, const QEXTTRSElement& iOther) {
+  return std::abs((iOther.Axis.GetOrigin() - iPlane.Axis.GetOrigin()).Dot(iPlane.Axis.GetThirdDirection()));
+}
+
+// The pattern bit of members that are all equal to the first, of the same size and side, their axes or
+// normals parallel, and which lie on more than one surface; 0 when they make no pattern.
+unsigned PatternOf(const Geometry& iGeometry, const std::vector<QEXTTRSClassification>& iMembers) {
+  const QEXTTRSClassification& first = iMembers.front();
+  const unsigned pattern = PatternBitOf(first);
+  const QEXTTRSElement& model = first.Elements.front();
+  auto equal = [&](const QEXTTRSClassification& iMember) {
+    if (iMember.Composition != first.Composition || iMember.SurfaceType != first.SurfaceType) return false;
+    const QEXTTRSElement& element = iMember.Elements.front();
+    if (!iGeometry.Parallel(element.Axis.GetThirdDirection(), model.Axis.GetThirdDirection())) return false;
+    if (iMember.Composition == QEXTTRSComposition::Composite)
+      return iGeometry.SameLength(iMember.Width, first.Width) && PatternBitOf(iMember) == pattern;
+    return element.Outward == model.Outward && iGeometry.SameLength(element.Radius, model.Radius) &&
+           iGeometry.SameAngle(element.HalfAngle, model.HalfAngle);
+  };
+  if (pattern == 0 || !std::all_of(iMembers.begin(), iMembers.end(), equal)) return 0;
+  return pattern;
+}
+
+// The surface type of a composite of two members that make no pattern and lie on no one surface.
+QEXTTRSSurfaceType PairTypeOf(const Geometry& iGeometry, const QEXTTRSClassification& iFirst,
+                              const QEXTTRSClassification& iSecond, QEXTTRSClass iClass) {
+  using enum QEXTTRSSurfaceType;
+  auto pair = [&](QEXTTRSSurfaceType iOne, QEXTTRSSurfaceType iOther) {
+    return (iFirst.SurfaceType == iOne && iSecond.SurfaceType == iOther) ||
+           (iFirst.SurfaceType == iOther && iSecond.SurfaceType == iOne);
+  };
+  const bool elementary = iFirst.Composition == QEXTTRSComposition::Elementary &&
+                          iSecond.Composition == QEXTTRSComposition::Elementary;
+  if (elementary && pair(Plane, Plane)) {
+    if (iClass == QEXTTRSClass::Prismatic) return AngledPlanes;
+    // The walls of a slot or a tab: parallel planes whose faces look opposite ways.
+    const double facing = iFirst.Elements.front().Axis.GetThirdDirection().Dot(
+        iSecond.Elements.front().Axis.GetThirdDirection());
+    if (iClass == QEXTTRSClass::Planar && facing < 0.0) return ParallelPlanes;
+    return MixedComposite;
+  }
+  const QEXMathDirection& normal = iFirst.Elements.front().Axis.GetThirdDirection();
+  const QEXMathDirection& otherNormal = iSecond.Elements.front().Axis.GetThirdDirection();
+  // Two pairs of walls across each other.
+  if (pair(ParallelPlanes, ParallelPlanes) && iGeometry.Perpendicular(normal, otherNormal))
+    return RectangularHole;
+  if (!pair(ParallelPlanes, CutByPassingPlane)) return MixedComposite;
+  // Walls along the plane that passes through the axes of the round ends.
+  const bool wallsFirst = iFirst.SurfaceType == ParallelPlanes;
+  const QEXTTRSClassification& ends = wallsFirst ? iSecond : iFirst;
+  const QEXMathDirection& walls = wallsFirst ? normal : otherNormal;
+  if (ends.Reference && iGeometry.Parallel(walls, ends.Reference->Plane.GetNormal())) return OblongHole;
+  return MixedComposite;
+}
+
+// Calls iRead with the geometry's interface of its kind; E_FAIL when it does not answer that interface.
+template <class Interface, class Reader>
+HRESULT ReadAs(QEXGeometry* iGeometry, Reader&& iRead) {
+  QEX_var<Interface> canonical(iGeometry);
+  if (!canonical) return E_FAIL;
+  return iRead(*canonical);
+}
+
+// The canonical data of a geometry into the element.
+HRESULT ReadGeometry(QEXGeometry* iGeometry, QEXTTRSElement& oElement) {
+  oElement.Kind = iGeometry->GetKind();
+  QEXMathAxis& axis = oElement.Axis;
+  switch (oElement.Kind) {
+    case QEXGeometryKind::Point:
+      return ReadAs<QEXPoint>(iGeometry, [&](QEXPoint& iPoint) {
+        QEXMathPoint point;
+        QEX_TRY(iPoint.GetPoint(point));
+        axis.SetOrigin(point);
+        return S_OK;
+      });
+    case QEXGeometryKind::Line:
+      return ReadAs<QEXLine>(iGeometry, [&](QEXLine& iLine) {
+        QEXMathLine line;
+        QEX_TRY(iLine.GetLine(line));
+        const QEXMathPlane across(line.GetOrigin(), line.GetDirection());
+        axis = QEXMathAxis(line.GetOrigin(), across.GetFirstDirection(), across.GetSecondDirection(),
+                           line.GetDirection());
+        return S_OK;
+      });
+    case QEXGeometryKind::Circle:
+      return ReadAs<QEXCircle>(iGeometry, [&](QEXCircle& iCircle) {
+        QEX_TRY(iCircle.GetAxis(axis));
+        return iCircle.GetRadius(oElement.Radius);
+      });
+    case QEXGeometryKind::Plane:
+      return ReadAs<QEXPlane>(iGeometry, [&](QEXPlane& iPlane) {
+        QEXMathPlane plane;
+        QEX_TRY(iPlane.GetPlane(plane));
+        axis = QEXMathAxis(plane.GetOrigin(), plane.GetFirstDirection(), plane.GetSecondDirection(),
+                           plane.GetNormal());
+        return S_OK;
+      });
+    case QEXGeometryKind::Cylinder:
+      return ReadAs<QEXCylinder>(iGeometry, [&](QEXCylinder& iCylinder) {
+        QEX_TRY(iCylinder.GetAxis(axis));
+        return iCylinder.GetRadius(oElement.Radius);
+      });
+    case QEXGeometryKind::Cone:
+      return ReadAs<QEXCone>(iGeometry, [&](QEXCone& iCone) {
+        QEX_TRY(iCone.GetAxis(axis));
+        return iCone.GetHalfAngle(oElement.HalfAngle);
+      });
+    case QEXGeometryKind::Sphere:
+      return ReadAs<QEXSphere>(iGeometry, [&](QEXSphere& iSphere) {
+        QEX_TRY(iSphere.GetAxis(axis));
+        return iSphere.GetRadius(oElement.Radius);
+      });
+    case QEXGeometryKind::Torus:
+      return ReadAs<QEXTorus>(iGeometry, [&](QEXTorus& iTorus) {
+        QEX_TRY(iTorus.GetAxis(axis));
+        QEX_TRY(iTorus.GetMajorRadius(oElement.Radius));
+        return iTorus.GetMinorRadius(oElement.MinorRadius);
+      });
+    case QEXGeometryKind::OtherCurve:
+    case QEXGeometryKind::OtherSurface:
+      return S_OK;
+  }
+  return E_FAIL;
+}
+
+// The side of a face: its outward normal at its interior point, against its axis or centre. A plane's
+// axis turns so that its third direction is the outward normal.
+HRESULT ReadSide(QEXFace* iFace, QEXTTRSElement& ioElement) {
+  QEXSurface_var surface;
+  QEX_TRY(iFace->GetSurface(surface.Out()));
+  QEXMathPoint2D parameters;
+  QEXMathPoint point;
+  QEX_TRY(iFace->GetInteriorPoint(parameters, point));
+  QEXMathDirection normal;
+  QEX_TRY(surface->EvalNormal(parameters, normal));
+  const QEXMathAxis& axis = ioElement.Axis;
+  ioElement.HasSide = true;
+  if (ioElement.Kind == QEXGeometryKind::Plane) {
+    ioElement.Outward = true;
+    if (normal.Dot(axis.GetThirdDirection()) < 0.0)
+      ioElement.Axis = QEXMathAxis(axis.GetOrigin(), axis.GetFirstDirection(), -axis.GetSecondDirection(),
+                                   -axis.GetThirdDirection());
+    return S_OK;
+  }
+  QEXMathPoint centre = axis.GetOrigin();
+  if (ioElement.Kind != QEXGeometryKind::Sphere)
+    centre = QEXMathLine(axis.GetOrigin(), axis.GetThirdDirection()).Project(point);
+  ioElement.Outward = normal.Dot(point - centre) > 0.0;
+  return S_OK;
+}
+}  // namespace
+
+QEXTTRSClassifier::QEXTTRSClassifier(const QEXTolerance& iTolerance) : _tolerance(iTolerance) {}
+
+HRESULT QEXTTRSClassifier::Read(QEXBaseUnknown* iElement, QEXTTRSElement& oElement) const {
+  if (!iElement) return E_INVALIDARG;
+  oElement = {};
+  QEX_var<QEXCell> cell(iElement);
+  if (!cell) {
+    QEX_var<QEXGeometry> geometry(iElement);
+    if (!geometry) return E_INVALIDARG;
+    return ReadGeometry(geometry.Get(), oElement);
+  }
+  const int dimension = cell->GetDimension();
+  if (dimension < 0 || dimension > 2) return E_INVALIDARG;
+  QEXGeometry_var geometry;
+  QEX_TRY(cell->GetGeometry(geometry.Out()));
+  QEX_TRY(ReadGeometry(geometry.Get(), oElement));
+  if (dimension < 2) return S_OK;
+  QEX_var<QEXFace> face(cell);
+  if (!face) return E_FAIL;
+  return ReadSide(face.Get(), oElement);
+}
+
+HRESULT QEXTTRSClassifier::Classify(const QEXListValQEXBaseUnknown_var& iElements,
+                                    QEXTTRSClassification& oTTRS) const {
+  std::vector<QEXTTRSElement> elements;
+  for (const QEXBaseUnknown_var& item : iElements) {
+    QEXTTRSElement element;
+    QEX_TRY(Read(item.Get(), element));
+    elements.push_back(element);
+  }
+  return Classify(elements, oTTRS);
+}
+
+HRESULT QEXTTRSClassifier::Classify(const std::vector<QEXTTRSElement>& iElements,
+                                    QEXTTRSClassification& oTTRS) const {
+  if (iElements.empty()) return E_INVALIDARG;
+  std::vector<std::vector<QEXTTRSElement>> surfaces;
+  for (const QEXTTRSElement& element : iElements) {
+    auto on = [&](const std::vector<QEXTTRSElement>& iSurface) {
+      return OnOneSurface(iSurface.front(), element);
+    };
+    const auto surface = std::find_if(surfaces.begin(), surfaces.end(), on);
+    if (surface == surfaces.end())
+      surfaces.push_back({element});
+    else
+      surface->push_back(element);
+  }
+  std::vector<QEXTTRSClassification> members;
+  for (std::vector<QEXTTRSElement>& surface : surfaces) {
+    const ElementCodes& codes = CodesOf(surface.front().Kind);
+    QEXTTRSClassification member;
+    member.Class = codes.Class;
+    member.SurfaceType = codes.SurfaceType;
+    member.Mask = QEXBits(QEXTTRSKindMask::SingleFeature);
+    member.Reference = ReferenceOf(surface.front());
+    member.Elements = std::move(surface);
+    members.push_back(std::move(member));
+  }
+  if (members.size() == 1) {
+    oTTRS = std::move(members.front());
+    return S_OK;
+  }
+  return Compose(members, oTTRS);
+}
+
+HRESULT QEXTTRSClassifier::Compose(const std::vector<QEXTTRSClassification>& iMembers,
+                                   QEXTTRSClassification& oTTRS) const {
+  if (iMembers.size() < 2) return E_INVALIDARG;
+  for (const QEXTTRSClassification& member : iMembers)
+    if (member.Elements.empty()) return E_INVALIDARG;
+  const Geometry geometry(_tolerance);
+  QEXTTRSClassification composite;
+  composite.Composition = QEXTTRSComposition::Composite;
+  Invariance common{iMembers.front().Class, iMembers.front().Reference};
+  composite.Elements = iMembers.front().Elements;
+  for (auto member = iMembers.begin() + 1; member != iMembers.end(); ++member) {
+    common = Common(geometry, common, {member->Class, member->Reference});
+    composite.Elements.insert(composite.Elements.end(), member->Elements.begin(), member->Elements.end());
+  }
+  composite.Class = common.Class;
+  composite.Reference = common.Reference;
+  if (iMembers.size() == 2) composite.Configuration = Relate(iMembers.front(), iMembers.back());
+  composite.Mask = QEXBits(QEXTTRSKindMask::Composite);
+  composite.SurfaceType = QEXTTRSSurfaceType::MixedComposite;
+
+  const QEXTTRSClassification& first = iMembers.front();
+  const QEXTTRSClassification& last = iMembers.back();
+  auto onFirstSurface = [&](const QEXTTRSElement& iElement) {
+    return OnOneSurface(first.Elements.front(), iElement);
+  };
+  if (AllElementary(iMembers) &&
+      std::all_of(composite.Elements.begin(), composite.Elements.end(), onFirstSurface)) {
+    composite.SurfaceType = first.SurfaceType;
+  } else if (const unsigned pattern = PatternOf(geometry, iMembers); pattern != 0) {
+    composite.Mask = pattern;
+    if (iMembers.size() == 2 && first.SurfaceType == QEXTTRSSurfaceType::Cylinder)
+      composite.SurfaceType = QEXTTRSSurfaceType::CutByPassingPlane;
+  } else if (iMembers.size() == 2) {
+    composite.SurfaceType = PairTypeOf(geometry, first, last, composite.Class);
+    if (composite.SurfaceType == QEXTTRSSurfaceType::ParallelPlanes)
+      composite.Width = Across(first.Elements.front(), last.Elements.front());
+  }
+  oTTRS = std::move(composite);
+  return S_OK;
+}
+
+QEXTTRSConfiguration QEXTTRSClassifier::Relate(const QEXTTRSClassification& iFirst,
+                                               const QEXTTRSClassification& iSecond) const {
+  if (iFirst.Class == QEXTTRSClass::Unset || iSecond.Class == QEXTTRSClass::Unset) return {};
+  const bool inOrder = DigitOf(iFirst.Class) <= DigitOf(iSecond.Class);
+  const QEXTTRSClassification& low = inOrder ? iFirst : iSecond;
+  const QEXTTRSClassification& high = inOrder ? iSecond : iFirst;
+  QEXTTRSConfiguration configuration;
+  configuration.Known = true;
+  configuration.First = DigitOf(low.Class);
+  configuration.Second = DigitOf(high.Class);
+  if (low.Reference && high.Reference)
+    configuration.Relation =
+        RelationOf(Geometry(_tolerance), low.Class, *low.Reference, high.Class, *high.Reference);
+  return configuration;
+}
+
+bool QEXTTRSClassifier::OnOneSurface(const QEXTTRSElement& iFirst, const QEXTTRSElement& iSecond) const {
+  if (iFirst.Kind != iSecond.Kind) return false;
+  if (iFirst.HasSide != iSecond.HasSide || iFirst.Outward != iSecond.Outward) return false;
+  const Geometry geometry(_tolerance);
+  const QEXMathPoint& origin = iFirst.Axis.GetOrigin();
+  const QEXMathPoint& otherOrigin = iSecond.Axis.GetOrigin();
+  const QEXMathDirection& direction = iFirst.Axis.GetThirdDirection();
+  const QEXMathDirection& otherDirection = iSecond.Axis.GetThirdDirection();
+  const bool sameSize = geometry.SameLength(iFirst.Radius, iSecond.Radius) &&
+                        geometry.SameLength(iFirst.MinorRadius, iSecond.MinorRadius) &&
+                        geometry.SameAngle(iFirst.HalfAngle, iSecond.HalfAngle);
+  const bool parallel = geometry.Parallel(direction, otherDirection);
+  switch (iFirst.Kind) {
+    case QEXGeometryKind::Point:
+      return geometry.Same(origin, otherOrigin);
+    case QEXGeometryKind::Sphere:
+      return sameSize && geometry.Same(origin, otherOrigin);
+    case QEXGeometryKind::Line:
+    case QEXGeometryKind::Cylinder:
+      return sameSize && geometry.Coaxial(AxisOf(iFirst), AxisOf(iSecond));
+    case QEXGeometryKind::Plane:
+      // Faces of one plane face the same way.
+      return parallel && (!iFirst.HasSide || direction.Dot(otherDirection) > 0.0) &&
+             geometry.On(otherOrigin, QEXMathPlane(origin, direction));
+    case QEXGeometryKind::Circle:
+    case QEXGeometryKind::Torus:
+      return sameSize && parallel && geometry.Same(origin, otherOrigin);
+    case QEXGeometryKind::Cone:
+      return sameSize && direction.Dot(otherDirection) > 0.0 && parallel &&
+             geometry.Same(origin, otherOrigin);
+    case QEXGeometryKind::OtherCurve:
+    case QEXGeometryKind::OtherSurface:
+      return false;
+  }
+  return false;
+}
+
+std::optional<QEXRGESearchType> QEXTTRSClassifier::SearchTypeOf(QEXGeometryKind iKind) {
+  return kSearchTypes.at(static_cast<std::size_t>(iKind));
+}
+
+std::optional<QEXRGESearchType> QEXTTRSClassifier::Find(const QEXTTRSElement& iElement, int iSearched) {
+  const std::optional<QEXRGESearchType> type = SearchTypeOf(iElement.Kind);
+  if (!type || (static_cast<int>(*type) & iSearched) == 0) return std::nullopt;
+  return type;
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "geometry/QEXGeometry.h"
+#include "geometry/QEXTolerance.h"
+#include "math/QEXMathAxis.h"
+#include "math/QEXMathLine.h"
+#include "math/QEXMathPlane.h"
+#include "math/QEXMathPoint.h"
+#include "runtime/QEXBaseUnknown.h"
+#include "runtime/QEXExport.h"
+#include "runtime/QEXList.h"
+#include "runtime/QEXResult.h"
+#include "ttrs/QEXTTRSCodes.h"
+
+// The canonical geometry of one element of a TTRS: a vertex, an edge or a face of a body, or a point,
+// curve or surface. Lengths are millimetres, angles radians.
+struct QEXTTRSElement {
+  QEXGeometryKind Kind = QEXGeometryKind::OtherSurface;
+  // The canonical axis system: a point's position, a line's origin with its direction third, a circle's
+  // centre and normal, a plane's origin and normal, the axis of a cylinder, the apex of a cone and its
+  // axis towards the opening, the centre of a sphere or a torus.
+  QEXMathAxis Axis;
+  // The radius of a circle, a cylinder or a sphere; a torus's major radius.
+  double Radius = 0.0;
+  double MinorRadius = 0.0;
+  double HalfAngle = 0.0;
+  // For a face: whether its normal points away from its axis or centre (a pin, a ball), or for a plane
+  // the outward normal in the axis's third direction. Geometry without a face has no side.
+  bool HasSide = false;
+  bool Outward = false;
+};
+
+// The reference element of a TTRS (its math RGE): the geometry that the motions of its class keep.
+struct QEXTTRSReference {
+  QEXMathRGEType Type = QEXMathRGEType::Point;
+  // The point; the centre or apex on the axis of a LineWithPoint.
+  QEXMathPoint Point;
+  // The axis; the direction of translation of a PlaneWithLine, lying in its plane.
+  QEXMathLine Line;
+  QEXMathPlane Plane;
+};
+
+// The codes of a TTRS, with what composing it with others needs.
+struct QEXTTRSClassification {
+  QEXTTRSClass Class = QEXTTRSClass::Unset;
+  QEXTTRSComposition Composition = QEXTTRSComposition::Elementary;
+  QEXTTRSSurfaceType SurfaceType = QEXTTRSSurfaceType::Preset;
+  // Bits of QEXTTRSKindMask.
+  unsigned Mask = QEXBits(QEXTTRSKindMask::Preset);
+  // Of a composite of two members; unknown otherwise.
+  QEXTTRSConfiguration Configuration;
+  // None for a complex or unset class.
+  std::optional<QEXTTRSReference> Reference;
+  // The elements it stands on: an elementary TTRS's, on one surface; the members' of a composite.
+  std::vector<QEXTTRSElement> Elements;
+  // The distance between the planes of a pair of parallel planes.
+  double Width = 0.0;
+};
+
+// Classifies the elements of TTRS from their geometry, to the tolerances of the modeler: two positions
+// are one within its distance value, two directions parallel or perpendicular within its angle value,
+// two radii equal within its length value. It keeps no state.
+class QEX_HOST_API QEXTTRSClassifier {
+ public:
+  explicit QEXTTRSClassifier(const QEXTolerance& iTolerance = QEXGetDefaultTolerance());
+
+  // The canonical geometry of an element: a vertex, edge or face cell, or a QEXGeometry. E_INVALIDARG for
+  // a null or removed element, or one of another kind (a volume); E_FAIL when its geometry cannot be read.
+  HRESULT Read(QEXBaseUnknown* iElement, QEXTTRSElement& oElement) const;
+
+  // The TTRS of the elements, read as Read does. Elements on one surface make an elementary TTRS; those
+  // of several surfaces make the composite of one elementary member a surface, in the order in which
+  // the surfaces first come. E_INVALIDARG for no element; otherwise as Read.
+  HRESULT Classify(const QEXListValQEXBaseUnknown_var& iElements, QEXTTRSClassification& oTTRS) const;
+  HRESULT Classify(const std::vector<QEXTTRSElement>& iElements, QEXTTRSClassification& oTTRS) const;
+
+  // The composite TTRS of the members, in order (two at least); E_INVALIDARG for fewer.
+  HRESULT Compose(const std::vector<QEXTTRSClassification>& iMembers, QEXTTRSClassification& oTTRS) const;
+
+  // The configuration code of two TTRS: their class digits, the lower first, and how their reference
+  // elements stand; unknown when either has an unset class.
+  QEXTTRSConfiguration Relate(const QEXTTRSClassification& iFirst,
+                              const QEXTTRSClassification& iSecond) const;
+
+  // Whether two elements lie on one surface: the same canonical geometry, faces on the same side.
+  bool OnOneSurface(const QEXTTRSElement& iFirst, const QEXTTRSElement& iSecond) const;
+
+  // The search type of a kind of geometry; none for a kind that no search finds (a plane, a line).
+  static std::optional<QEXRGESearchType> SearchTypeOf(QEXGeometryKind iKind);
+  // The search type that a search of iSearched (a search type or a combination of their bits) finds on
+  // the element; none when it finds nothing.
+  static std::optional<QEXRGESearchType> Find(const QEXTTRSElement& iElement, int iSearched);
+
+ private:
+  QEXTolerance _tolerance;
+};
