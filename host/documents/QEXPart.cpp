@@ -51,6 +51,7 @@ class Shape {
 
   // A size, in millimetres; the size at that position of the type's sizes.
   double Size(std::size_t iPosition) const {
+    // The type's size names are literals, so their data ends in a null character.
     const Attribute<QEXISpecObject_var> size(_type.Sizes[iPosition].data());
     QEXISpecObject_var parameter;
     double metres = 0.0;
@@ -259,7 +260,7 @@ class Builder {
     QEXListPtrQEXCell all;
     Check(iSolid.Solid.Body->GetCells(1, all));
     for (const QEXMathPoint& point : iShape.EdgePoints()) {
-      const int position = NearestEdge(iSolid.Solid.Body.Get(), all, point);
+      const int position = NearestEdge(all, point);
       edges.Append(all[position]);
       positions.push_back(position);
     }
@@ -276,7 +277,7 @@ class Builder {
   }
 
   // The position from 1 of the solid's edge nearest to the point.
-  int NearestEdge(QEXBody* iSolid, const QEXListPtrQEXCell& iEdges, const QEXMathPoint& iPoint) {
+  int NearestEdge(const QEXListPtrQEXCell& iEdges, const QEXMathPoint& iPoint) {
     QEXBody_var vertex;
     Check(_geometry->CreateVertex(iPoint, vertex.Out()));
     _made.push_back(vertex);
@@ -296,7 +297,6 @@ class Builder {
         least = distance;
       }
     }
-    (void)iSolid;
     if (nearest == 0) throw QEXError("the solid has no edge to round", E_INVALIDARG);
     return nearest;
   }
