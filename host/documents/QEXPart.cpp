@@ -20,6 +20,7 @@ namespace {
 namespace attr {
 inline constexpr Attribute<QEXISpecObject_var> FeatureList{"_FtrList"};
 inline constexpr Attribute<QEXISpecObject_var> Sizes{"Sizes"};
+inline constexpr Attribute<int> SolidVersion{"SolidVersion"};
 inline constexpr Attribute<double> Axis{"Axis"};
 inline constexpr Attribute<double> EdgePoints{"EdgePoints"};
 }  // namespace attr
@@ -418,6 +419,11 @@ void QEXPart::Keep(QEXBody_var iSolid, std::vector<std::vector<QEXFaceName>> iNa
   if (!_solid.IsNull() && !_geometry.IsNull()) _geometry->Remove(_solid.Get());
   _solid = std::move(iSolid);
   _names = std::move(iNames);
+  // A new solid is an edit of the part: every feature that stands on its faces goes out of date.
+  QEXAttributes part(Feature().Get());
+  int version = 0;
+  part.Read(attr::SolidVersion, version);
+  part.Write(attr::SolidVersion, version + 1);
 }
 
 void QEXPart::ReleaseCaches() {

@@ -33,7 +33,10 @@ constexpr std::array kShapeTypes = {
 
 // A hole also names its thread's standard ("ISO", empty when unthreaded).
 constexpr QEXItemDecl kHoleExtras[] = {{QEXItemKind::String, "ThreadStandard"}};
-constexpr QEXItemDecl kPartItems[] = {{QEXItemKind::Owned, "_FtrList", true},
+// "SolidVersion" counts the solids the part has built: each is an edit of the part, which puts what
+// stands on its faces out of date.
+constexpr QEXItemDecl kPartItems[] = {{QEXItemKind::Integer, "SolidVersion"},
+                                      {QEXItemKind::Owned, "_FtrList", true},
                                       {QEXItemKind::Object, "Sizes", true}};
 
 void Declare(const QEXShapeType& iType) {

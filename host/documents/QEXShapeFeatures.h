@@ -29,7 +29,8 @@ constexpr bool QEXIsBaseSolid(QEXShapeKind iKind) {
 }
 
 // The late type of a part feature: it owns the shape features in "_FtrList" and links their sizes in
-// "Sizes", so that writing a size puts the part out of date.
+// "Sizes", so that writing a size puts the part out of date. Each solid it builds moves its
+// "SolidVersion", so that what stands on its faces goes out of date.
 inline constexpr std::string_view kQEXPartLateType = "QEXPart";
 
 // Declares the part's and the shape features' types in the feature catalog, once.

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "runtime/QEXBaseUnknown.h"
+#include "runtime/QEXList.h"
+#include "ttrs/QEXMathRGE.h"
+#include "ttrs/QEXTTRSCodes.h"
+
+// A TTRS: elementary, standing on RGEs, or composite, made of other TTRS. Its codes are those of its
+// last update, which reclassifies it from its faces' current geometry. Every operation answers E_FAIL
+// on a removed TTRS.
+class QEXITTRS : public QEXBaseUnknown {
+  QEX_INTERFACE(QEXITTRS, "15BFA504-1263-4E35-8DB2-39B8CC8B0B54");
+  // Its class; Unset before its first classification.
+  virtual HRESULT GetClass(QEXTTRSClass& oClass) = 0;
+  // Whether it is made of TTRS; Elementary for a removed TTRS.
+  virtual QEXTTRSComposition IsComposite() = 0;
+  // A composite's TTRS, an elementary one's RGEs, in order; a removed member leaves no item.
+  virtual HRESULT GetComponents(QEXListValQEXBaseUnknown_var& oComponents) = 0;
+  // A new reference element for the caller: E_FAIL for a complex or unset class.
+  virtual HRESULT GetMathRGE(std::unique_ptr<QEXMathRGE>& oRGE) = 0;
+  // The status word, bits of QEXTTRSStatus: NotBuilt before the first update.
+  virtual HRESULT GetStatus(unsigned& oStatus) = 0;
+};
+QEX_IID(QEXITTRS);
