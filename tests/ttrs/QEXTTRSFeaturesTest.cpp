@@ -105,7 +105,10 @@ TEST_F(ttrs, ThickeningTheBlockMovesTheTopFacesTTRSAndRemovingTheHoleDestroysOnl
   const QEX_var<QEXITTRS> bottom = part.TTRS(part.Block, "Bottom");
   const QEX_var<QEXITTRS> hole = part.TTRS(part.Hole, "Side");
   const QEX_var<QEXITTRS> entered = part.Composite({hole, top});
-  for (const QEX_var<QEXITTRS>& ttrs : {top, bottom, hole, entered}) EXPECT_EQ(StatusOf(ttrs), kSound);
+  for (const QEX_var<QEXITTRS>& ttrs : {top, bottom, hole, entered}) {
+    EXPECT_EQ(StatusOf(ttrs), kSound);
+    EXPECT_TRUE(IsUpToDate(ttrs)) << "nothing changed since they were made";
+  }
   EXPECT_NEAR(HeightOf(PlaneOf(top)), 20.0, 1e-9);
 
   part.Author.SetSize(part.Block, "Height", 30);
@@ -115,6 +118,7 @@ TEST_F(ttrs, ThickeningTheBlockMovesTheTopFacesTTRSAndRemovingTheHoleDestroysOnl
     ASSERT_EQ(Update(ttrs), S_OK);
     EXPECT_EQ(StatusOf(ttrs), kSound);
   }
+  for (const QEX_var<QEXITTRS>& ttrs : {top, bottom, hole, entered}) EXPECT_TRUE(IsUpToDate(ttrs));
   EXPECT_NEAR(HeightOf(PlaneOf(top)), 30.0, 1e-9);
   EXPECT_NEAR(HeightOf(PlaneOf(bottom)), 0.0, 1e-9);
   EXPECT_EQ(CodesOf(entered).Configuration, 233) << "a plane and an axis normal to it";
