@@ -140,7 +140,7 @@ FaceNames NamePrimitive(const QEXSolid& iSolid, const std::string& iFeature, con
     std::string role = RoleOf(face.Get(), iAxis);
     const auto repeats = std::count(roles.begin(), roles.end(), role);
     roles.push_back(role);
-    if (repeats > 0) role += "." + std::to_string(repeats + 1);
+    if (repeats > 0) role.append(".").append(std::to_string(repeats + 1));
     names.push_back({{iFeature, role}});
   }
   return names;
