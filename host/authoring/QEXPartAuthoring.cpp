@@ -1,4 +1,5 @@
 #include "QEXPartAuthoring.h"
+#include "geometry/QEXTolerance.h"
 
 #include <array>
 #include <string_view>
@@ -30,9 +31,16 @@ std::vector<double> Placement(const QEXMathAxis& iAxis) {
   return {origin.X, origin.Y, origin.Z, first.X, first.Y, first.Z, third.X, third.Y, third.Z};
 }
 
+// The direction of a command's vector; a vector of no length gives no direction, and the command fails.
+QEXMathDirection DirectionOf(const QEXMathVector& iVector, const char* iWhat) {
+  if (iVector.SquareNorm() <= QEXGetDefaultTolerance().Resolution * QEXGetDefaultTolerance().Resolution)
+    throw QEXError(std::string(iWhat) + " has no length", E_INVALIDARG);
+  return QEXMathDirection(iVector);
+}
+
 // An axis system whose third direction is iThird, its first one any direction across it.
 QEXMathAxis AcrossAxis(const QEXMathPoint& iOrigin, const QEXMathVector& iThird) {
-  const QEXMathDirection third(iThird);
+  const QEXMathDirection third = DirectionOf(iThird, "the direction");
   const QEXMathVector helper = std::abs(third.X) < 0.9 ? QEXMathVector{1, 0, 0} : QEXMathVector{0, 1, 0};
   const QEXMathDirection first(helper - helper.Dot(third) * third);
   return {iOrigin, first, third.Cross(first), third};
@@ -131,8 +139,9 @@ QEXISpecObject_var QEXPartAuthoring::ThreadedHole(const QEXMathPoint& iEntry, co
 QEXISpecObject_var QEXPartAuthoring::Slot(const QEXMathPoint& iCentre, const QEXMathVector& iAlong,
                                           const QEXMathVector& iInto, double iLength, double iWidth,
                                           double iDepth) {
-  const QEXMathDirection into(iInto);
-  const QEXMathDirection along(iAlong - iAlong.Dot(into) * into);
+  const QEXMathDirection into = DirectionOf(iInto, "the direction into the solid");
+  const QEXMathDirection along =
+      DirectionOf(iAlong - iAlong.Dot(into) * into, "the slot's length across its depth");
   return Create(QEXShapeKind::Slot, {iLength, iWidth, iDepth},
                 Placement({iCentre, along, into.Cross(along), into}));
 }

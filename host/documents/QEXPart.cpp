@@ -197,6 +197,12 @@ class Builder {
     const FaceNames toolNames = NamePrimitive(tool, iShape.Name(), Reversed(axis));
     QEXSolid result = Made(_modeler.Cut(iSolid.Solid.Body.Get(), tool.Body.Get()));
     FaceNames names = NameResult(result.History, {&iSolid.Names, &toolNames}, NoName);
+    // A hole or a slot that misses the solid takes nothing away: refused, as a command would refuse it.
+    const bool cuts = std::any_of(names.begin(), names.end(), [&](const std::vector<QEXFaceName>& iFace) {
+      return std::any_of(iFace.begin(), iFace.end(),
+                         [&](const QEXFaceName& iName) { return iName.Feature == iShape.Name(); });
+    });
+    if (!cuts) throw QEXError(iShape.Name() + " does not meet the solid", E_INVALIDARG);
     return {std::move(result), std::move(names)};
   }
 
@@ -241,6 +247,8 @@ class Builder {
   // the depth (through the whole solid for a depth of 0).
   QEXSolid Tool(const Shape& iShape, const QEXMathAxis& iAxis, double iReach) {
     const QEXMathDirection& into = iAxis.GetThirdDirection();
+    const double depth = iShape.Kind() == QEXShapeKind::Hole ? iShape.Size(1) : iShape.Size(2);
+    if (depth < 0.0) throw QEXError(iShape.Name() + " has a negative depth", E_INVALIDARG);
     const auto length = [&](double iDepth) { return iReach + (iDepth == 0.0 ? iReach : iDepth); };
     if (iShape.Kind() == QEXShapeKind::Hole) {
       const QEXMathAxis base{iAxis.GetOrigin() - iReach * into, iAxis.GetFirstDirection(),

@@ -186,6 +186,11 @@ TEST_F(documents, AnEditThatCannotBuildFailsAndKeepsTheSolid) {
   EXPECT_THROW(part.Author.SetSize(block, "Height", 0), QEXError);
   EXPECT_DOUBLE_EQ(part.Author.Size(block, "Height"), 20.0) << "the refused size is taken back";
   EXPECT_THROW(part.Author.FaceAt({500, 500, 500}), QEXError) << "no face there";
+  EXPECT_THROW(part.Author.Hole({50, 30, 20}, {0, 0, 0}, 10), QEXError) << "a direction of no length";
+  EXPECT_THROW(part.Author.Hole({50, 30, 20}, {0, 0, -1}, 10, -5), QEXError) << "a negative depth";
+  EXPECT_THROW(part.Author.Hole({500, 500, 20}, {0, 0, -1}, 10), QEXError) << "a hole that misses the solid";
+  EXPECT_THROW(part.Author.Slot({50, 30, 20}, {0, 0, 1}, {0, 0, -1}, 20, 6, 5), QEXError)
+      << "a slot whose length runs along its depth";
   EXPECT_NEAR(part.Volume(), 118429.204, 1e-3);
   EXPECT_EQ(part.Document.Part().Add(nullptr), E_INVALIDARG);
   EXPECT_EQ(part.Document.Part().Remove(part.Document.PartFeature().Get()), E_INVALIDARG);
