@@ -26,7 +26,10 @@ class QEXHostEditor final : public QEXObjectWith<QEXFrmEditor> {
   }
   HRESULT SetUIActiveObject(QEXPathElement* iPath) override {
     if (!iPath || iPath->GetSize() == 0) return E_INVALIDARG;
-    _active = QEXPathElement_var(iPath);
+    // A copy: the caller's later edits of its path leave the editor's active object alone.
+    QEXPathElement_var copy = QEXPathElement_var::Adopt(iPath->Clone());
+    if (copy.IsNull()) return E_FAIL;
+    _active = copy;
     return S_OK;
   }
   QEXSO* GetSelection() override { return _selection.Get(); }

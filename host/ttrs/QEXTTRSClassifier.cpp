@@ -37,8 +37,11 @@ constexpr std::array<ElementCodes, 10> kElementCodes{{
     {QEXTTRSClass::Complex, QEXTTRSSurfaceType::NonCanonical},  // OtherSurface
 }};
 
+// The codes of an element's kind; a kind outside the table is complex and non-canonical.
 const ElementCodes& CodesOf(QEXGeometryKind iKind) {
-  return kElementCodes.at(static_cast<std::size_t>(iKind));
+  static constexpr ElementCodes kUnknown{QEXTTRSClass::Complex, QEXTTRSSurfaceType::NonCanonical};
+  const auto index = static_cast<std::size_t>(iKind);
+  return index < kElementCodes.size() ? kElementCodes[index] : kUnknown;
 }
 
 // The digit of each class in a configuration code, in the order of QEXTTRSClass (Unset has none).
@@ -372,7 +375,10 @@ unsigned PatternOf(const Geometry& iGeometry, const std::vector<QEXTTRSClassific
   auto equal = [&](const QEXTTRSClassification& iMember) {
     if (iMember.Composition != first.Composition || iMember.SurfaceType != first.SurfaceType) return false;
     const QEXTTRSElement& element = iMember.Elements.front();
-    if (!iGeometry.Parallel(element.Axis.GetThirdDirection(), model.Axis.GetThirdDirection())) return false;
+    // A sphere has no direction of its own: its pole says nothing about the pattern.
+    const bool directed = element.Kind != QEXGeometryKind::Sphere;
+    if (directed && !iGeometry.Parallel(element.Axis.GetThirdDirection(), model.Axis.GetThirdDirection()))
+      return false;
     if (iMember.Composition == QEXTTRSComposition::Composite)
       return iGeometry.SameLength(iMember.Width, first.Width) && PatternBitOf(iMember) == pattern;
     return element.Outward == model.Outward && iGeometry.SameLength(element.Radius, model.Radius) &&
@@ -671,7 +677,8 @@ bool QEXTTRSClassifier::OnOneSurface(const QEXTTRSElement& iFirst, const QEXTTRS
 }
 
 std::optional<QEXRGESearchType> QEXTTRSClassifier::SearchTypeOf(QEXGeometryKind iKind) {
-  return kSearchTypes.at(static_cast<std::size_t>(iKind));
+  const auto index = static_cast<std::size_t>(iKind);
+  return index < kSearchTypes.size() ? kSearchTypes[index] : std::nullopt;
 }
 
 std::optional<QEXRGESearchType> QEXTTRSClassifier::Find(const QEXTTRSElement& iElement, int iSearched) {

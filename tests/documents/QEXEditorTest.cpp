@@ -26,6 +26,12 @@ TEST_F(documents, TheEditorHoldsItsActivePathAndSelection) {
     // A face picked in the part: its path walks up from the face to the part.
     const QEXPathElement_var picked = author.Path(QEXPartAuthoring::NameOf(block, "Top"));
     EXPECT_EQ(editor->SetUIActiveObject(picked.Get()), S_OK);
+    const QEXPathElement_var longer = QEXPathElement_var::Adopt(picked->Clone());
+    longer->AddChildElement(document.PartFeature().Get());
+    EXPECT_EQ(editor->SetUIActiveObject(longer.Get()), S_OK);
+    longer->AddChildElement(document.PartFeature().Get());
+    EXPECT_EQ(QEXPathElement_var::Adopt(editor->GetUIActiveObject())->GetSize(), picked->GetSize() + 1)
+        << "the editor keeps the path as it was given, not the caller's later edits";
     picked->InitToLeafElement();
     EXPECT_TRUE(QEX_var<QEXFace>(picked->NextFatherElement()));
     EXPECT_TRUE(QEXComCmp(picked->NextFatherElement(), document.PartFeature().Get()));
