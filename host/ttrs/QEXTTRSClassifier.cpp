@@ -509,9 +509,18 @@ HRESULT ReadSide(QEXFace* iFace, QEXTTRSElement& ioElement) {
                                    -axis.GetThirdDirection());
     return S_OK;
   }
+  // The side is taken from what the surface turns around: a sphere's centre, a torus's core circle,
+  // the axis of any other surface of revolution.
   QEXMathPoint centre = axis.GetOrigin();
   if (ioElement.Kind != QEXGeometryKind::Sphere)
     centre = QEXMathLine(axis.GetOrigin(), axis.GetThirdDirection()).Project(point);
+  if (ioElement.Kind == QEXGeometryKind::Torus) {
+    // The point of the core circle nearest to the face's point: in the torus's plane, at its major radius.
+    const QEXMathDirection& normalOfPlane = axis.GetThirdDirection();
+    const QEXMathVector fromCentre = point - axis.GetOrigin();
+    const QEXMathVector inPlane = fromCentre - fromCentre.Dot(normalOfPlane) * normalOfPlane;
+    if (inPlane.SquareNorm() > 0.0) centre = axis.GetOrigin() + ioElement.Radius * QEXMathDirection(inPlane);
+  }
   ioElement.Outward = normal.Dot(point - centre) > 0.0;
   return S_OK;
 }

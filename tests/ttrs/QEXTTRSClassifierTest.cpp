@@ -137,6 +137,30 @@ TEST_F(ttrs, RealFacesAreClassifiedByTheirGeometryWhereverTheSolidStands) {
   }
 }
 
+TEST_F(ttrs, ASolidFaceReadsTheSideOfItsMaterial) {
+  for (const Placement& place : Placements()) {
+    SCOPED_TRACE(place.Name);
+    Container container;
+    const Workshop w(container.Factory.Get(), place);
+    // A ring's tube and a ball hold their material inside: their faces look outward, wherever the
+    // interior point of the face falls.
+    for (const auto& [solid, kind] :
+         {std::pair{&w.Ring, QEXGeometryKind::Torus}, std::pair{&w.Ball, QEXGeometryKind::Sphere}}) {
+      const QEXListValQEXBaseUnknown_var faces = Workshop::OfKind(*solid, kind);
+      ASSERT_FALSE(faces.IsEmpty());
+      QEXTTRSElement element;
+      ASSERT_EQ(QEXTTRSClassifier().Read(faces[1].Get(), element), S_OK);
+      EXPECT_TRUE(element.HasSide);
+      EXPECT_TRUE(element.Outward);
+    }
+    // A hole's wall looks towards its axis.
+    QEXTTRSElement wall;
+    ASSERT_EQ(QEXTTRSClassifier().Read(Workshop::OfKind(w.Holed, QEXGeometryKind::Cylinder)[1].Get(), wall),
+              S_OK);
+    EXPECT_FALSE(wall.Outward);
+  }
+}
+
 TEST_F(ttrs, TheReferenceElementsStandWhereTheGeometryIs) {
   for (const Placement& place : Placements()) {
     SCOPED_TRACE(place.Name);
