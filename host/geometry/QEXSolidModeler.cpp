@@ -84,11 +84,19 @@ QEXBodyHistory OriginsOf(const QEXGeometryBody& iResult, const std::vector<QEXGe
 QEXSolid Finish(QEXGeometryContainer& iContainer, const TopoDS_Shape& iMade,
                 const std::vector<QEXGeometryBody*>& iArguments, BRepTools_History* ioHistory) {
   if (IsEmpty(iMade)) return {};
+  BRepTools_History own;
+  BRepTools_History& history = ioHistory ? *ioHistory : own;
   BRepTools_History division;
-  BRepTools_History& history = ioHistory ? *ioHistory : division;
-  const TopoDS_Shape divided = QEXGeometryContainer::DivideClosedEdges(iMade, &history);
-  if (!BRepCheck_Analyzer(divided).IsValid()) throw QEXError("the geometric kernel made an invalid solid");
-  QEXSolid solid{iContainer.HoldDivided(divided), {}};
+  TopoDS_Shape held = QEXGeometryContainer::DivideClosedEdges(iMade, &division);
+  if (BRepCheck_Analyzer(held).IsValid()) {
+    history.Merge(division);
+  } else {
+    // Dividing edges that an earlier operation divided already can spoil a sound solid: the solid as
+    // the operation made it is kept then, its closed edges whole.
+    if (!BRepCheck_Analyzer(iMade).IsValid()) throw QEXError("the geometric kernel made an invalid solid");
+    held = iMade;
+  }
+  QEXSolid solid{iContainer.HoldDivided(held), {}};
   solid.History = OriginsOf(*QEXGeometryBody::From(solid.Body.Get()), iArguments, history);
   return solid;
 }

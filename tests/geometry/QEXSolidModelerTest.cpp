@@ -184,3 +184,17 @@ TEST_F(geometry, AFilletIsGeneratedFromTheEdgeItRounds) {
   }
 }
 }  // namespace
+
+namespace {
+TEST_F(geometry, HalfARingIsASolid) {
+  Container container;
+  const QEXSolidModeler modeler(container.Factory.Get());
+  const QEXSolid ring = modeler.Torus({}, 20, 4);
+  const QEXSolid halfSpace =
+      modeler.Box(QEXMathAxis({-50, -50, -50}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}), 100, 50, 100);
+  const QEXSolid half = modeler.Cut(ring.Body.Get(), halfSpace.Body.Get());
+  ASSERT_TRUE(half.Body);
+  // Half of a torus's volume, 2 pi^2 R r^2.
+  EXPECT_NEAR(Measure(half.Body.Get(), 3), std::acos(-1.0) * std::acos(-1.0) * 20 * 16, 1e-3);
+}
+}  // namespace
