@@ -15,6 +15,7 @@
 #include "geometry/QEXSphere.h"
 #include "geometry/QEXSurface.h"
 #include "geometry/QEXTorus.h"
+#include "math/QEXMath3x3Matrix.h"
 #include "runtime/QEX_var.h"
 
 namespace {
@@ -177,19 +178,13 @@ std::optional<QEXTTRSReference> ReferenceOf(const QEXTTRSElement& iElement) {
   return std::nullopt;
 }
 
-// The class and reference element of what two members keep in common: the motions that leave both
-// unchanged.
-struct Invariance {
-  QEXTTRSClass Class = QEXTTRSClass::Unset;
-  std::optional<QEXTTRSReference> Reference;
-};
-
-Invariance Complex() {
+QEXTTRSInvariance Complex() {
   return {QEXTTRSClass::Complex, std::nullopt};
 }
 
 // Of a spherical (point) and any other member, the other given second.
-Invariance WithPoint(const Geometry& iGeometry, const QEXMathPoint& iPoint, const Invariance& iOther) {
+QEXTTRSInvariance WithPoint(const Geometry& iGeometry, const QEXMathPoint& iPoint,
+                            const QEXTTRSInvariance& iOther) {
   const QEXTTRSReference& other = *iOther.Reference;
   switch (iOther.Class) {
     case QEXTTRSClass::Spherical:
@@ -210,7 +205,8 @@ Invariance WithPoint(const Geometry& iGeometry, const QEXMathPoint& iPoint, cons
 }
 
 // Of a planar and any member but a spherical one.
-Invariance WithPlane(const Geometry& iGeometry, const QEXMathPlane& iPlane, const Invariance& iOther) {
+QEXTTRSInvariance WithPlane(const Geometry& iGeometry, const QEXMathPlane& iPlane,
+                            const QEXTTRSInvariance& iOther) {
   const QEXTTRSReference& other = *iOther.Reference;
   const QEXMathDirection& normal = iPlane.GetNormal();
   const QEXMathDirection& direction = other.Line.GetDirection();
@@ -245,7 +241,8 @@ Invariance WithPlane(const Geometry& iGeometry, const QEXMathPlane& iPlane, cons
 }
 
 // Of two members that each keep a line: cylindrical, revolution or prismatic ones.
-Invariance WithLines(const Geometry& iGeometry, const Invariance& iFirst, const Invariance& iSecond) {
+QEXTTRSInvariance WithLines(const Geometry& iGeometry, const QEXTTRSInvariance& iFirst,
+                            const QEXTTRSInvariance& iSecond) {
   const QEXMathLine& first = iFirst.Reference->Line;
   const QEXMathLine& second = iSecond.Reference->Line;
   const bool prismatic = iFirst.Class == QEXTTRSClass::Prismatic || iSecond.Class == QEXTTRSClass::Prismatic;
@@ -264,7 +261,10 @@ Invariance WithLines(const Geometry& iGeometry, const Invariance& iFirst, const 
   return {QEXTTRSClass::Prismatic, PrismaticReference(first, across)};
 }
 
-Invariance Common(const Geometry& iGeometry, const Invariance& iFirst, const Invariance& iSecond) {
+// The class and reference element of what two members keep in common: the motions that leave both
+// unchanged.
+QEXTTRSInvariance Common(const Geometry& iGeometry, const QEXTTRSInvariance& iFirst,
+                         const QEXTTRSInvariance& iSecond) {
   if (iFirst.Class == QEXTTRSClass::Unset || iSecond.Class == QEXTTRSClass::Unset) return {};
   if (!iFirst.Reference || !iSecond.Reference) return Complex();
   if (iFirst.Class == QEXTTRSClass::Spherical) return WithPoint(iGeometry, iFirst.Reference->Point, iSecond);
@@ -274,59 +274,70 @@ Invariance Common(const Geometry& iGeometry, const Invariance& iFirst, const Inv
   return WithLines(iGeometry, iFirst, iSecond);
 }
 
-// How the elements of two classes stand, the first of the lower digit.
-QEXTTRSRelation RelationOf(const Geometry& iGeometry, QEXTTRSClass iFirstClass,
-                           const QEXTTRSReference& iFirst, QEXTTRSClass iSecondClass,
-                           const QEXTTRSReference& iSecond) {
+bool HasAxis(QEXTTRSClass iClass) {
+  return iClass == QEXTTRSClass::Cylindrical || iClass == QEXTTRSClass::Revolution;
+}
+
+// Whether the reference element of the class holds a line: an axis or a direction of translation.
+bool HoldsLine(QEXTTRSClass iClass) {
+  return HasAxis(iClass) || iClass == QEXTTRSClass::Prismatic;
+}
+
+// How a point stands to the element of a class.
+QEXTTRSRelation PointRelation(const Geometry& iGeometry, const QEXMathPoint& iPoint, QEXTTRSClass iClass,
+                              const QEXTTRSReference& iOther) {
   using enum QEXTTRSRelation;
-  const QEXMathDirection& direction = iSecond.Line.GetDirection();
-  const bool axis = iSecondClass == QEXTTRSClass::Cylindrical || iSecondClass == QEXTTRSClass::Revolution;
-  switch (iFirstClass) {
-    case QEXTTRSClass::Spherical:
-      if (iSecondClass == QEXTTRSClass::Spherical)
-        return iGeometry.Same(iFirst.Point, iSecond.Point) ? Coincident : General;
-      if (iSecondClass == QEXTTRSClass::Planar)
-        return iGeometry.On(iFirst.Point, iSecond.Plane) ? Coincident : General;
-      if (axis) return iGeometry.On(iFirst.Point, iSecond.Line) ? Coincident : General;
-      return General;
-    case QEXTTRSClass::Planar: {
-      const QEXMathDirection& normal = iFirst.Plane.GetNormal();
-      if (iSecondClass == QEXTTRSClass::Planar) {
-        const QEXMathDirection& otherNormal = iSecond.Plane.GetNormal();
-        if (iGeometry.Parallel(normal, otherNormal))
-          return iGeometry.On(iSecond.Plane.GetOrigin(), iFirst.Plane) ? Coincident : Parallel;
-        return iGeometry.Perpendicular(normal, otherNormal) ? Perpendicular : General;
-      }
-      if (axis || iSecondClass == QEXTTRSClass::Prismatic) {
-        if (iGeometry.Parallel(normal, direction)) return Perpendicular;
-        if (!iGeometry.Perpendicular(normal, direction)) return General;
-        const bool contained = axis && iGeometry.On(iSecond.Line.GetOrigin(), iFirst.Plane);
-        return contained ? Coincident : Parallel;
-      }
-      return General;
-    }
-    case QEXTTRSClass::Cylindrical:
-    case QEXTTRSClass::Revolution:
-    case QEXTTRSClass::Prismatic: {
-      if (iSecondClass == QEXTTRSClass::Complex) return General;
-      const QEXMathLine& first = iFirst.Line;
-      const QEXMathLine& second = iSecond.Line;
-      const bool parallel = iGeometry.Parallel(first.GetDirection(), direction);
-      const bool prismatic =
-          iFirstClass == QEXTTRSClass::Prismatic || iSecondClass == QEXTTRSClass::Prismatic;
-      if (prismatic) return parallel ? Parallel : General;
-      if (parallel) return iGeometry.Coaxial(first, second) ? Coincident : Parallel;
-      // Only two cylindrical axes tell how they pass each other.
-      const bool cylinders =
-          iFirstClass == QEXTTRSClass::Cylindrical && iSecondClass == QEXTTRSClass::Cylindrical;
-      if (!cylinders) return General;
-      const bool perpendicular = iGeometry.Perpendicular(first.GetDirection(), direction);
-      if (iGeometry.Meet(first, second)) return perpendicular ? MeetingPerpendicularly : MeetingObliquely;
-      return perpendicular ? Perpendicular : General;
-    }
-    default:
-      return General;
+  if (iClass == QEXTTRSClass::Spherical) return iGeometry.Same(iPoint, iOther.Point) ? Coincident : General;
+  if (iClass == QEXTTRSClass::Planar) return iGeometry.On(iPoint, iOther.Plane) ? Coincident : General;
+  if (HasAxis(iClass)) return iGeometry.On(iPoint, iOther.Line) ? Coincident : General;
+  return General;
+}
+
+// How a plane stands to the element of a class other than spherical.
+QEXTTRSRelation PlaneRelation(const Geometry& iGeometry, const QEXMathPlane& iPlane, QEXTTRSClass iClass,
+                              const QEXTTRSReference& iOther) {
+  using enum QEXTTRSRelation;
+  const QEXMathDirection& normal = iPlane.GetNormal();
+  if (iClass == QEXTTRSClass::Planar) {
+    const QEXMathDirection& otherNormal = iOther.Plane.GetNormal();
+    if (iGeometry.Parallel(normal, otherNormal))
+      return iGeometry.On(iOther.Plane.GetOrigin(), iPlane) ? Coincident : Parallel;
+    return iGeometry.Perpendicular(normal, otherNormal) ? Perpendicular : General;
   }
+  if (!HoldsLine(iClass)) return General;
+  const QEXMathDirection& direction = iOther.Line.GetDirection();
+  if (iGeometry.Parallel(normal, direction)) return Perpendicular;
+  if (!iGeometry.Perpendicular(normal, direction)) return General;
+  const bool contained = HasAxis(iClass) && iGeometry.On(iOther.Line.GetOrigin(), iPlane);
+  return contained ? Coincident : Parallel;
+}
+
+// How two elements that hold lines stand: axes, or directions of translation.
+QEXTTRSRelation LinesRelation(const Geometry& iGeometry, QEXTTRSClass iFirstClass, const QEXMathLine& iFirst,
+                              QEXTTRSClass iSecondClass, const QEXMathLine& iSecond) {
+  using enum QEXTTRSRelation;
+  const bool parallel = iGeometry.Parallel(iFirst.GetDirection(), iSecond.GetDirection());
+  if (iFirstClass == QEXTTRSClass::Prismatic || iSecondClass == QEXTTRSClass::Prismatic)
+    return parallel ? Parallel : General;
+  if (parallel) return iGeometry.Coaxial(iFirst, iSecond) ? Coincident : Parallel;
+  // Only two cylindrical axes tell how they pass each other.
+  if (iFirstClass != QEXTTRSClass::Cylindrical || iSecondClass != QEXTTRSClass::Cylindrical) return General;
+  const bool perpendicular = iGeometry.Perpendicular(iFirst.GetDirection(), iSecond.GetDirection());
+  if (iGeometry.Meet(iFirst, iSecond)) return perpendicular ? MeetingPerpendicularly : MeetingObliquely;
+  return perpendicular ? Perpendicular : General;
+}
+
+// How the elements of two classes stand, the first of the lower digit.
+QEXTTRSRelation RelationOf(const Geometry& iGeometry, const QEXTTRSInvariance& iFirst,
+                           const QEXTTRSInvariance& iSecond) {
+  const QEXTTRSReference& first = *iFirst.Reference;
+  const QEXTTRSReference& second = *iSecond.Reference;
+  if (iFirst.Class == QEXTTRSClass::Spherical)
+    return PointRelation(iGeometry, first.Point, iSecond.Class, second);
+  if (iFirst.Class == QEXTTRSClass::Planar)
+    return PlaneRelation(iGeometry, first.Plane, iSecond.Class, second);
+  if (!HoldsLine(iFirst.Class) || !HoldsLine(iSecond.Class)) return QEXTTRSRelation::General;
+  return LinesRelation(iGeometry, iFirst.Class, first.Line, iSecond.Class, second.Line);
 }
 
 // The pattern bit of a member, when members equal to it make a pattern; 0 for none.
@@ -524,6 +535,63 @@ HRESULT ReadSide(QEXFace* iFace, QEXTTRSElement& ioElement) {
   ioElement.Outward = normal.Dot(point - centre) > 0.0;
   return S_OK;
 }
+
+// The motions of an element's class, as the projectors onto the directions of translation and the axes
+// of rotation that move it: those that its class does not keep. Rotation axes are taken as directions;
+// where they pass does not count here.
+struct Motions {
+  QEXMath3x3Matrix MovingTranslations;
+  QEXMath3x3Matrix MovingRotations;
+};
+
+constexpr QEXMath3x3Matrix kIdentity;
+constexpr QEXMath3x3Matrix kNone{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+
+// The projector onto the direction.
+QEXMath3x3Matrix ProjectorAlong(const QEXMathDirection& iDirection) {
+  const QEXMathVector d = iDirection;
+  return {d * d.X, d * d.Y, d * d.Z};
+}
+
+// The projector onto the plane normal to the direction.
+QEXMath3x3Matrix ProjectorAcross(const QEXMathDirection& iDirection) {
+  const QEXMath3x3Matrix along = ProjectorAlong(iDirection);
+  return {kIdentity.GetColumn(1) - along.GetColumn(1), kIdentity.GetColumn(2) - along.GetColumn(2),
+          kIdentity.GetColumn(3) - along.GetColumn(3)};
+}
+
+Motions MotionsOf(const QEXTTRSInvariance& iElement) {
+  if (!iElement.Reference) return {kIdentity, kIdentity};
+  const QEXMathDirection& direction = iElement.Reference->Line.GetDirection();
+  const QEXMathDirection& normal = iElement.Reference->Plane.GetNormal();
+  switch (iElement.Class) {
+    case QEXTTRSClass::Spherical:
+      return {kIdentity, kNone};
+    case QEXTTRSClass::Cylindrical:
+      return {ProjectorAcross(direction), ProjectorAcross(direction)};
+    case QEXTTRSClass::Planar:
+      return {ProjectorAlong(normal), ProjectorAcross(normal)};
+    case QEXTTRSClass::Prismatic:
+      return {ProjectorAcross(direction), kIdentity};
+    case QEXTTRSClass::Revolution:
+      return {kIdentity, ProjectorAcross(direction)};
+    default:
+      return {kIdentity, kIdentity};
+  }
+}
+
+// The rank of a matrix whose coefficients are of the order of 1, to the threshold.
+int RankOf(const QEXMath3x3Matrix& iMatrix, double iThreshold) {
+  const std::array<QEXMathVector, 3> columns{iMatrix.GetColumn(1), iMatrix.GetColumn(2),
+                                             iMatrix.GetColumn(3)};
+  if (std::abs(iMatrix.Determinant()) > iThreshold) return 3;
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    for (std::size_t j = i + 1; j < columns.size(); ++j)
+      if (columns[i].Cross(columns[j]).Norm() > iThreshold) return 2;
+  for (const QEXMathVector& column : columns)
+    if (column.Norm() > iThreshold) return 1;
+  return 0;
+}
 }  // namespace
 
 QEXTTRSClassifier::QEXTTRSClassifier(const QEXTolerance& iTolerance) : _tolerance(iTolerance) {}
@@ -596,56 +664,84 @@ HRESULT QEXTTRSClassifier::Compose(const std::vector<QEXTTRSClassification>& iMe
   if (iMembers.size() < 2) return E_INVALIDARG;
   for (const QEXTTRSClassification& member : iMembers)
     if (member.Elements.empty()) return E_INVALIDARG;
-  const Geometry geometry(_tolerance);
   QEXTTRSClassification composite;
   composite.Composition = QEXTTRSComposition::Composite;
-  Invariance common{iMembers.front().Class, iMembers.front().Reference};
-  composite.Elements = iMembers.front().Elements;
-  for (auto member = iMembers.begin() + 1; member != iMembers.end(); ++member) {
-    common = Common(geometry, common, {member->Class, member->Reference});
-    composite.Elements.insert(composite.Elements.end(), member->Elements.begin(), member->Elements.end());
+  QEXTTRSInvariance common = iMembers.front().Invariance();
+  for (const QEXTTRSClassification& member : iMembers) {
+    if (&member != &iMembers.front()) common = Common(common, member.Invariance());
+    composite.Elements.insert(composite.Elements.end(), member.Elements.begin(), member.Elements.end());
   }
   composite.Class = common.Class;
   composite.Reference = common.Reference;
   if (iMembers.size() == 2) composite.Configuration = Relate(iMembers.front(), iMembers.back());
-  composite.Mask = QEXBits(QEXTTRSKindMask::Composite);
-  composite.SurfaceType = QEXTTRSSurfaceType::MixedComposite;
-
-  const QEXTTRSClassification& first = iMembers.front();
-  const QEXTTRSClassification& last = iMembers.back();
-  auto onFirstSurface = [&](const QEXTTRSElement& iElement) {
-    return OnOneSurface(first.Elements.front(), iElement);
-  };
-  if (AllElementary(iMembers) &&
-      std::all_of(composite.Elements.begin(), composite.Elements.end(), onFirstSurface)) {
-    composite.SurfaceType = first.SurfaceType;
-  } else if (const unsigned pattern = PatternOf(geometry, iMembers); pattern != 0) {
-    composite.Mask = pattern;
-    if (iMembers.size() == 2 && first.SurfaceType == QEXTTRSSurfaceType::Cylinder)
-      composite.SurfaceType = QEXTTRSSurfaceType::CutByPassingPlane;
-  } else if (iMembers.size() == 2) {
-    composite.SurfaceType = PairTypeOf(geometry, first, last, composite.Class);
-    if (composite.SurfaceType == QEXTTRSSurfaceType::ParallelPlanes)
-      composite.Width = Across(first.Elements.front(), last.Elements.front());
-  }
+  Describe(iMembers, composite);
   oTTRS = std::move(composite);
   return S_OK;
 }
 
-QEXTTRSConfiguration QEXTTRSClassifier::Relate(const QEXTTRSClassification& iFirst,
-                                               const QEXTTRSClassification& iSecond) const {
+void QEXTTRSClassifier::Describe(const std::vector<QEXTTRSClassification>& iMembers,
+                                 QEXTTRSClassification& ioComposite) const {
+  const Geometry geometry(_tolerance);
+  const QEXTTRSClassification& first = iMembers.front();
+  const QEXTTRSClassification& last = iMembers.back();
+  ioComposite.Mask = QEXBits(QEXTTRSKindMask::Composite);
+  ioComposite.SurfaceType = QEXTTRSSurfaceType::MixedComposite;
+  auto onFirstSurface = [&](const QEXTTRSElement& iElement) {
+    return OnOneSurface(first.Elements.front(), iElement);
+  };
+  const std::vector<QEXTTRSElement>& elements = ioComposite.Elements;
+  if (AllElementary(iMembers) && std::all_of(elements.begin(), elements.end(), onFirstSurface)) {
+    ioComposite.SurfaceType = first.SurfaceType;
+    return;
+  }
+  if (const unsigned pattern = PatternOf(geometry, iMembers); pattern != 0) {
+    ioComposite.Mask = pattern;
+    if (iMembers.size() == 2 && first.SurfaceType == QEXTTRSSurfaceType::Cylinder)
+      ioComposite.SurfaceType = QEXTTRSSurfaceType::CutByPassingPlane;
+    return;
+  }
+  if (iMembers.size() != 2) return;
+  ioComposite.SurfaceType = PairTypeOf(geometry, first, last, ioComposite.Class);
+  if (ioComposite.SurfaceType == QEXTTRSSurfaceType::ParallelPlanes)
+    ioComposite.Width = Across(first.Elements.front(), last.Elements.front());
+}
+
+QEXTTRSInvariance QEXTTRSClassifier::Common(const QEXTTRSInvariance& iFirst,
+                                            const QEXTTRSInvariance& iSecond) const {
+  return ::Common(Geometry(_tolerance), iFirst, iSecond);
+}
+
+QEXTTRSConfiguration QEXTTRSClassifier::Relate(const QEXTTRSInvariance& iFirst,
+                                               const QEXTTRSInvariance& iSecond) const {
   if (iFirst.Class == QEXTTRSClass::Unset || iSecond.Class == QEXTTRSClass::Unset) return {};
   const bool inOrder = DigitOf(iFirst.Class) <= DigitOf(iSecond.Class);
-  const QEXTTRSClassification& low = inOrder ? iFirst : iSecond;
-  const QEXTTRSClassification& high = inOrder ? iSecond : iFirst;
+  const QEXTTRSInvariance& low = inOrder ? iFirst : iSecond;
+  const QEXTTRSInvariance& high = inOrder ? iSecond : iFirst;
   QEXTTRSConfiguration configuration;
   configuration.Known = true;
   configuration.First = DigitOf(low.Class);
   configuration.Second = DigitOf(high.Class);
-  if (low.Reference && high.Reference)
-    configuration.Relation =
-        RelationOf(Geometry(_tolerance), low.Class, *low.Reference, high.Class, *high.Reference);
+  if (low.Reference && high.Reference) configuration.Relation = RelationOf(Geometry(_tolerance), low, high);
   return configuration;
+}
+
+QEXTTRSConfiguration QEXTTRSClassifier::Relate(const QEXTTRSClassification& iFirst,
+                                               const QEXTTRSClassification& iSecond) const {
+  return Relate(iFirst.Invariance(), iSecond.Invariance());
+}
+
+QEXTTRSDegrees QEXTTRSClassifier::Fixes(const QEXTTRSInvariance& iToleranced,
+                                        const QEXTTRSInvariance& iReference) const {
+  const Motions toleranced = MotionsOf(iToleranced);
+  const Motions reference = MotionsOf(iReference);
+  return {RankOf(toleranced.MovingTranslations * reference.MovingTranslations, _tolerance.Angle),
+          RankOf(toleranced.MovingRotations * reference.MovingRotations, _tolerance.Angle)};
+}
+
+QEXTTRSDegrees QEXTTRSClassifier::FreedomOf(const QEXTTRSInvariance& iElement) {
+  const Motions motions = MotionsOf(iElement);
+  constexpr double kExact = 1e-9;
+  return {3 - RankOf(motions.MovingTranslations, kExact), 3 - RankOf(motions.MovingRotations, kExact)};
 }
 
 bool QEXTTRSClassifier::OnOneSurface(const QEXTTRSElement& iFirst, const QEXTTRSElement& iSecond) const {

@@ -43,6 +43,19 @@ struct QEXTTRSReference {
   QEXMathPlane Plane;
 };
 
+// The class of an element with its reference element: what the motions of the class keep. Complex and
+// unset classes have no reference element.
+struct QEXTTRSInvariance {
+  QEXTTRSClass Class = QEXTTRSClass::Unset;
+  std::optional<QEXTTRSReference> Reference;
+};
+
+// Numbers of independent translations and rotations.
+struct QEXTTRSDegrees {
+  int Translations = 0;
+  int Rotations = 0;
+};
+
 // The codes of a TTRS, with what composing it with others needs.
 struct QEXTTRSClassification {
   QEXTTRSClass Class = QEXTTRSClass::Unset;
@@ -58,6 +71,8 @@ struct QEXTTRSClassification {
   std::vector<QEXTTRSElement> Elements;
   // The distance between the planes of a pair of parallel planes.
   double Width = 0.0;
+
+  QEXTTRSInvariance Invariance() const { return {Class, Reference}; }
 };
 
 // Classifies the elements of TTRS from their geometry, to the tolerances of the modeler: two positions
@@ -80,10 +95,25 @@ class QEX_HOST_API QEXTTRSClassifier {
   // The composite TTRS of the members, in order (two at least); E_INVALIDARG for fewer.
   HRESULT Compose(const std::vector<QEXTTRSClassification>& iMembers, QEXTTRSClassification& oTTRS) const;
 
+  // What two elements keep in common: the class of the motions that leave both unchanged, and the
+  // reference element of that class. Unset when either is unset.
+  QEXTTRSInvariance Common(const QEXTTRSInvariance& iFirst, const QEXTTRSInvariance& iSecond) const;
+
   // The configuration code of two TTRS: their class digits, the lower first, and how their reference
   // elements stand; unknown when either has an unset class.
+  QEXTTRSConfiguration Relate(const QEXTTRSInvariance& iFirst, const QEXTTRSInvariance& iSecond) const;
   QEXTTRSConfiguration Relate(const QEXTTRSClassification& iFirst,
                               const QEXTTRSClassification& iSecond) const;
+
+  // How many of the translations and of the rotations that move the toleranced element the reference
+  // element fixes: the directions of translation and axes of rotation that move both elements. A point
+  // with a plane gives one translation, with a line two, with a point three; a line with a plane normal
+  // to it no translation and two rotations, with a plane along it one of each.
+  QEXTTRSDegrees Fixes(const QEXTTRSInvariance& iToleranced, const QEXTTRSInvariance& iReference) const;
+  // How many independent translations and rotations keep the element: 0 and 3 for a point, 1 and 1 for
+  // a line, 2 and 1 for a plane, 1 and 0 for a prismatic element, 0 and 1 for an axis with its point,
+  // none for a complex element.
+  static QEXTTRSDegrees FreedomOf(const QEXTTRSInvariance& iElement);
 
   // Whether two elements lie on one surface: the same canonical geometry, faces on the same side.
   bool OnOneSurface(const QEXTTRSElement& iFirst, const QEXTTRSElement& iSecond) const;
@@ -95,5 +125,8 @@ class QEX_HOST_API QEXTTRSClassifier {
   static std::optional<QEXRGESearchType> Find(const QEXTTRSElement& iElement, int iSearched);
 
  private:
+  // The mask and surface type of a composite of the members, and its width when it is a pair of walls.
+  void Describe(const std::vector<QEXTTRSClassification>& iMembers, QEXTTRSClassification& ioComposite) const;
+
   QEXTolerance _tolerance;
 };

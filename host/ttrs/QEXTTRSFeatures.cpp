@@ -23,6 +23,9 @@ inline constexpr Attribute<int> SolidVersion{"SolidVersion"};
 inline constexpr Attribute<int> Version{"Version"};
 // The RGE: its leaf.
 inline constexpr Attribute<QEXISpecObject_var> BRep{"BRep"};
+// The RGE and the TTRS: the object it represents, and whether it was given one.
+inline constexpr Attribute<QEXISpecObject_var> RelatedObject{"RelatedObject"};
+inline constexpr Attribute<bool> Represents{"Represents"};
 // The RGE and the TTRS: the status word of the last update.
 inline constexpr Attribute<int> Status{"Status"};
 // The TTRS: its RGEs or its member TTRS, and which; the class and surface type it was first classified
@@ -32,6 +35,10 @@ inline constexpr Attribute<int> Composition{"Composition"};
 inline constexpr Attribute<bool> Classified{"Classified"};
 inline constexpr Attribute<int> FirstClass{"FirstClass"};
 inline constexpr Attribute<int> FirstSurfaceType{"FirstSurfaceType"};
+inline constexpr Attribute<int> FirstConfiguration{"FirstConfiguration"};
+// The TTRS: its work mode (QEXTTRSWorkMode) and its respecification state.
+inline constexpr Attribute<int> WorkMode{"WorkMode"};
+inline constexpr Attribute<int> RespecificationState{"RespecificationState"};
 }  // namespace attr
 
 constexpr QEXItemDecl kLeafItems[] = {{QEXItemKind::Object, attr::Part.Name()},
@@ -40,17 +47,58 @@ constexpr QEXItemDecl kLeafItems[] = {{QEXItemKind::Object, attr::Part.Name()},
                                       {QEXItemKind::Integer, attr::SolidVersion.Name()}};
 constexpr QEXItemDecl kRGEItems[] = {{QEXItemKind::Integer, attr::Status.Name()},
                                      {QEXItemKind::Integer, attr::Version.Name()},
-                                     {QEXItemKind::Owned, attr::BRep.Name()}};
-constexpr QEXItemDecl kTTRSItems[] = {
-    {QEXItemKind::Integer, attr::Status.Name()},           {QEXItemKind::Integer, attr::Version.Name()},
-    {QEXItemKind::Integer, attr::Composition.Name()},      {QEXItemKind::Integer, attr::FirstClass.Name()},
-    {QEXItemKind::Integer, attr::FirstSurfaceType.Name()}, {QEXItemKind::Boolean, attr::Classified.Name()},
-    {QEXItemKind::Object, attr::Components.Name(), true}};
+                                     {QEXItemKind::Owned, attr::BRep.Name()},
+                                     {QEXItemKind::Object, attr::RelatedObject.Name()},
+                                     {QEXItemKind::Boolean, attr::Represents.Name()}};
+constexpr QEXItemDecl kTTRSItems[] = {{QEXItemKind::Integer, attr::Status.Name()},
+                                      {QEXItemKind::Integer, attr::Version.Name()},
+                                      {QEXItemKind::Integer, attr::Composition.Name()},
+                                      {QEXItemKind::Integer, attr::FirstClass.Name()},
+                                      {QEXItemKind::Integer, attr::FirstSurfaceType.Name()},
+                                      {QEXItemKind::Integer, attr::FirstConfiguration.Name()},
+                                      {QEXItemKind::Integer, attr::WorkMode.Name()},
+                                      {QEXItemKind::Integer, attr::RespecificationState.Name()},
+                                      {QEXItemKind::Boolean, attr::Classified.Name()},
+                                      {QEXItemKind::Boolean, attr::Represents.Name()},
+                                      {QEXItemKind::Object, attr::RelatedObject.Name()},
+                                      {QEXItemKind::Object, attr::Components.Name(), true}};
 
 constexpr unsigned kSound = QEXBits(QEXTTRSStatus::Sound);
 constexpr unsigned kNotBuilt = QEXBits(QEXTTRSStatus::NotBuilt);
 constexpr unsigned kDestroyed = QEXBits(QEXTTRSStatus::ComponentDestroyed);
 constexpr unsigned kBlocking = QEXBits(QEXTTRSStatus::Blocking);
+constexpr unsigned kUnresolved = QEXBits(QEXTTRSStatus::Unresolved);
+constexpr unsigned kInvalidComponent = QEXBits(QEXTTRSStatus::ComponentInvalid);
+constexpr unsigned kRepresentedInvalid = QEXBits(QEXTTRSStatus::RepresentedInvalid);
+// The bits that call for re-pointing a TTRS at new geometry.
+constexpr unsigned kBroken = kNotBuilt | kDestroyed | kInvalidComponent;
+constexpr int kDesignMode = static_cast<int>(QEXTTRSWorkMode::Design);
+constexpr int kVisualisationMode = static_cast<int>(QEXTTRSWorkMode::Visualisation);
+
+// What the status of a component gives its TTRS: a destroyed or unresolved component passes its state
+// on; any other state that blocks computations makes it an invalid component.
+unsigned FromComponent(unsigned iStatus) {
+  if (iStatus & (kDestroyed | kUnresolved)) return iStatus & (kDestroyed | kUnresolved);
+  return (iStatus & kBlocking) ? kInvalidComponent : 0;
+}
+
+// RepresentedInvalid when the feature was made to represent an object that is now removed.
+unsigned RepresentedState(const QEXAttributes& iFeature) {
+  bool represents = false;
+  QEXISpecObject_var object;
+  iFeature.Read(attr::Represents, represents);
+  iFeature.Read(attr::RelatedObject, object);
+  return represents && object.IsNull() ? kRepresentedInvalid : 0;
+}
+
+HRESULT RelatedObjectOf(const QEXAttributes& iFeature, QEXBaseUnknown_var& oObject) {
+  oObject = QEXBaseUnknown_var();
+  QEXISpecObject_var object;
+  QEX_TRY(iFeature.Read(attr::RelatedObject, object));
+  if (object.IsNull()) return S_FALSE;
+  oObject = QEXBaseUnknown_var(object.Get());
+  return S_OK;
+}
 
 // The surfaces of a feature of size: those whose size a dimension gives.
 bool IsFeatureOfSize(QEXTTRSSurfaceType iType) {
@@ -111,6 +159,7 @@ HRESULT CreateTTRS(QEXIContainer* iContainer, const std::vector<QEXISpecObject_v
   QEXAttributes ttrs(oTTRS.Get());
   QEX_TRY(ttrs.Write(attr::Status, static_cast<int>(kNotBuilt)));
   QEX_TRY(ttrs.Write(attr::Composition, static_cast<int>(iComposition)));
+  QEX_TRY(ttrs.Write(attr::WorkMode, kDesignMode));
   for (const QEXISpecObject_var& member : iMembers) QEX_TRY(ttrs.Write(attr::Components, member));
   return Finish(oTTRS);
 }
@@ -158,6 +207,13 @@ HRESULT QEXCreateCompositeTTRS(QEXIContainer* iContainer, const std::vector<QEXI
   return CreateTTRS(iContainer, iMembers, QEXTTRSComposition::Composite, oTTRS);
 }
 
+HRESULT QEXSetRelatedObject(QEXBaseUnknown* iTTRSOrRGE, QEXISpecObject* iObject) {
+  if (!iObject || (!QEXTTRSFeature::Of(iTTRSOrRGE) && !QEXRGEFeature::Of(iTTRSOrRGE))) return E_INVALIDARG;
+  QEXAttributes feature(iTTRSOrRGE);
+  QEX_TRY(feature.Write(attr::RelatedObject, QEXISpecObject_var(iObject)));
+  return feature.Write(attr::Represents, true);
+}
+
 // ---- The B-rep leaf
 
 QEXBRepLeaf* QEXBRepLeaf::Of(QEXBaseUnknown* iLeaf) {
@@ -177,6 +233,14 @@ HRESULT QEXBRepLeaf::Resolve(QEXFace_var& oFace) {
   return reference.Resolve(oFace);
 }
 
+QEXBody_var QEXBRepLeaf::Solid() {
+  const QEXAttributes leaf(static_cast<QEXIBuild*>(this));
+  QEXISpecObject_var part;
+  if (FAILED(leaf.Read(attr::Part, part)) || part.IsNull()) return QEXBody_var();
+  const QEXPart* model = QEXPart::Of(part.Get());
+  return model ? QEXBody_var(model->Solid()) : QEXBody_var();
+}
+
 HRESULT QEXBRepLeaf::Build() {
   QEXAttributes leaf(static_cast<QEXIBuild*>(this));
   QEXISpecObject_var part;
@@ -194,17 +258,20 @@ QEXRGEFeature* QEXRGEFeature::Of(QEXBaseUnknown* iRGE) {
   return dynamic_cast<QEXRGEFeature*>(rge.Get());
 }
 
+bool QEXRGEFeature::IsRemoved() {
+  return !QEXFeature::From(static_cast<QEXIRGE*>(this));
+}
+
 unsigned QEXRGEFeature::Status() {
   const QEXAttributes rge(static_cast<QEXIRGE*>(this));
   int status = static_cast<int>(kNotBuilt);
-  if (!QEXFeature::From(static_cast<QEXIRGE*>(this)) || FAILED(rge.Read(attr::Status, status)))
-    return kDestroyed;
-  return static_cast<unsigned>(status);
+  if (IsRemoved() || FAILED(rge.Read(attr::Status, status))) return kDestroyed;
+  return static_cast<unsigned>(status) | RepresentedState(rge);
 }
 
 HRESULT QEXRGEFeature::GetGeometry(QEXBaseUnknown_var& oGeometry) {
   oGeometry = QEXBaseUnknown_var();
-  if (!QEXFeature::From(static_cast<QEXIRGE*>(this)) || !_element) return E_FAIL;
+  if (IsRemoved() || !_element) return E_FAIL;
   const QEXAttributes rge(static_cast<QEXIRGE*>(this));
   QEXISpecObject_var leaf;
   QEX_TRY(rge.Read(attr::BRep, leaf));
@@ -217,8 +284,63 @@ HRESULT QEXRGEFeature::GetGeometry(QEXBaseUnknown_var& oGeometry) {
 
 HRESULT QEXRGEFeature::GetMathRGE(std::unique_ptr<QEXMathRGE>& oRGE) {
   oRGE.reset();
-  if (!QEXFeature::From(static_cast<QEXIRGE*>(this))) return E_FAIL;
+  if (IsRemoved()) return E_FAIL;
   return MathRGEOf(_classification, oRGE);
+}
+
+HRESULT QEXRGEFeature::GetSupport(QEXBaseUnknown_var& oSupport) {
+  oSupport = QEXBaseUnknown_var();
+  if (IsRemoved()) return E_FAIL;
+  const QEXAttributes rge(static_cast<QEXIRGE*>(this));
+  QEXISpecObject_var leaf;
+  QEX_TRY(rge.Read(attr::BRep, leaf));
+  if (leaf.IsNull()) return E_FAIL;
+  oSupport = QEXBaseUnknown_var(leaf.Get());
+  return S_OK;
+}
+
+HRESULT QEXRGEFeature::GetSupports(QEXBaseUnknown_var& oPoint, QEXBaseUnknown_var& oLine,
+                                   QEXBaseUnknown_var& oPlane) {
+  oPoint = QEXBaseUnknown_var();
+  oLine = QEXBaseUnknown_var();
+  oPlane = QEXBaseUnknown_var();
+  return IsRemoved() ? E_FAIL : S_OK;
+}
+
+HRESULT QEXRGEFeature::GetRelatedObject(QEXBaseUnknown_var& oObject) {
+  oObject = QEXBaseUnknown_var();
+  if (IsRemoved()) return E_FAIL;
+  return RelatedObjectOf(QEXAttributes(static_cast<QEXIRGE*>(this)), oObject);
+}
+
+HRESULT QEXRGEFeature::GetCells(QEXListValQEXBaseUnknown_var& oCells, QEXListValQEXBaseUnknown_var& oBodies) {
+  oCells.RemoveAll();
+  oBodies.RemoveAll();
+  if (IsRemoved()) return E_FAIL;
+  const QEXAttributes rge(static_cast<QEXIRGE*>(this));
+  QEXISpecObject_var leaf;
+  QEX_TRY(rge.Read(attr::BRep, leaf));
+  QEXBRepLeaf* brep = QEXBRepLeaf::Of(leaf.Get());
+  QEXFace_var face;
+  if (!brep || brep->Resolve(face) != S_OK) return S_OK;
+  QEXBody_var solid = brep->Solid();
+  if (solid.IsNull()) return S_OK;
+  oCells.Append(QEXBaseUnknown_var(face.Get()));
+  oBodies.Append(QEXBaseUnknown_var(solid.Get()));
+  return S_OK;
+}
+
+HRESULT QEXRGEFeature::GetOrientation(int& oSign) {
+  if (IsRemoved()) return E_FAIL;
+  oSign = 1;
+  return S_OK;
+}
+
+HRESULT QEXRGEFeature::GetTransformation(std::unique_ptr<QEXMathTransformation>& oTransformation) {
+  oTransformation.reset();
+  if (IsRemoved()) return E_FAIL;
+  oTransformation = std::make_unique<QEXMathTransformation>();
+  return S_OK;
 }
 
 HRESULT QEXRGEFeature::Build() {
@@ -228,7 +350,11 @@ HRESULT QEXRGEFeature::Build() {
   QEXBRepLeaf* brep = QEXBRepLeaf::Of(leaf.Get());
   QEXFace_var face;
   _element.reset();
-  if (!brep || brep->Resolve(face) != S_OK) return Classified(rge, kDestroyed);
+  if (!brep) return Classified(rge, kDestroyed);
+  const HRESULT resolved = brep->Resolve(face);
+  // A part that cannot be read leaves the face unresolved; a part without the face has lost it.
+  if (FAILED(resolved)) return Classified(rge, kUnresolved);
+  if (resolved != S_OK) return Classified(rge, kDestroyed);
   const QEXTTRSClassifier classifier;
   QEXTTRSElement element;
   QEXTTRSClassification classification;
@@ -286,8 +412,39 @@ HRESULT QEXTTRSFeature::GetStatus(unsigned& oStatus) {
   const QEXAttributes ttrs(static_cast<QEXITTRS*>(this));
   int status = static_cast<int>(kNotBuilt);
   QEX_TRY(ttrs.Read(attr::Status, status));
-  oStatus = static_cast<unsigned>(status);
+  oStatus = static_cast<unsigned>(status) | RepresentedState(ttrs);
   return S_OK;
+}
+
+HRESULT QEXTTRSFeature::GetTypeMask(unsigned& oMask) {
+  unsigned status = 0;
+  QEX_TRY(GetStatus(status));
+  oMask = status & kBroken;
+  return S_OK;
+}
+
+HRESULT QEXTTRSFeature::GetRelatedObject(QEXBaseUnknown_var& oObject) {
+  oObject = QEXBaseUnknown_var();
+  if (IsRemoved()) return E_FAIL;
+  return RelatedObjectOf(QEXAttributes(static_cast<QEXITTRS*>(this)), oObject);
+}
+
+HRESULT QEXTTRSFeature::AddReferenceElement(QEXIRGE* iRGE) {
+  if (!QEXRGEFeature::Of(iRGE)) return E_INVALIDARG;
+  if (IsRemoved() || IsComposite() == QEXTTRSComposition::Composite) return E_FAIL;
+  QEX_var<QEXISpecAttrAccess> access(static_cast<QEXITTRS*>(this));
+  const QEXISpecAttrKey* key = access ? access->GetAttrKey(attr::Components.Name()) : nullptr;
+  if (!key || access->LocateListItem(key, iRGE) > 0) return E_FAIL;
+  return access->SetListItem(key, iRGE);
+}
+
+HRESULT QEXTTRSFeature::RemoveReferenceElement(QEXIRGE* iRGE) {
+  if (!QEXRGEFeature::Of(iRGE)) return E_INVALIDARG;
+  if (IsRemoved() || IsComposite() == QEXTTRSComposition::Composite) return E_FAIL;
+  QEX_var<QEXISpecAttrAccess> access(static_cast<QEXITTRS*>(this));
+  const QEXISpecAttrKey* key = access ? access->GetAttrKey(attr::Components.Name()) : nullptr;
+  if (!key || access->LocateListItem(key, iRGE) == 0) return E_FAIL;
+  return access->RemoveListValue(key, iRGE);
 }
 
 HRESULT QEXTTRSFeature::GetKindMask(unsigned& oMask) {
@@ -308,6 +465,120 @@ HRESULT QEXTTRSFeature::GetSurfaceType(QEXTTRSSurfaceType& oType) {
   return S_OK;
 }
 
+HRESULT QEXTTRSFeature::GetClassification(QEXTTRSComposition& oComposition, QEXTTRSClass& oClass,
+                                          unsigned& oMask, QEXTTRSSurfaceType& oSurfaceType) {
+  if (IsRemoved()) return E_FAIL;
+  oComposition = IsComposite();
+  QEX_TRY(GetClass(oClass));
+  QEX_TRY(GetKindMask(oMask));
+  return GetSurfaceType(oSurfaceType);
+}
+
+HRESULT QEXTTRSFeature::GetRelationCode(QEXBaseUnknown* iOther, int& oCode) {
+  if (!iOther) return E_INVALIDARG;
+  QEXTTRSFeature* other = QEXTTRSFeature::Of(iOther);
+  if (IsRemoved() || !other || other->IsRemoved()) return E_FAIL;
+  const QEXTTRSInvariance unset;
+  const QEXTTRSInvariance mine = _classification ? _classification->Invariance() : unset;
+  const QEXTTRSInvariance others = other->_classification ? other->_classification->Invariance() : unset;
+  oCode = QEXTTRSClassifier().Relate(mine, others).Code();
+  return S_OK;
+}
+
+HRESULT QEXTTRSFeature::GetKindIndicator(int& oIndicator) {
+  if (IsRemoved()) return E_FAIL;
+  oIndicator = 0;
+  return S_OK;
+}
+
+HRESULT QEXTTRSFeature::GetSideFlag(bool& oFlag) {
+  if (IsRemoved() || !_classification || _classification->Elements.empty()) return E_FAIL;
+  const QEXTTRSElement& first = _classification->Elements.front();
+  oFlag = first.Kind == QEXGeometryKind::Plane || first.Outward;
+  return S_OK;
+}
+
+std::vector<QEXTTRSFeature*> QEXTTRSFeature::Members() {
+  std::vector<QEXTTRSFeature*> members;
+  if (IsComposite() != QEXTTRSComposition::Composite) return members;
+  QEXListValQEXBaseUnknown_var components;
+  GetComponents(components);
+  for (const QEXBaseUnknown_var& component : components)
+    if (QEXTTRSFeature* member = QEXTTRSFeature::Of(component.Get())) members.push_back(member);
+  return members;
+}
+
+HRESULT QEXTTRSFeature::StoreWorkMode(int iMode) {
+  QEXAttributes ttrs(static_cast<QEXITTRS*>(this));
+  int mode = kDesignMode;
+  QEX_TRY(ttrs.Read(attr::WorkMode, mode));
+  if (mode == iMode) return S_OK;
+  QEX_TRY(ttrs.Write(attr::WorkMode, iMode));
+  QEX_var<QEXISpecAttrAccess> access(static_cast<QEXITTRS*>(this));
+  const std::unique_ptr<QEXListValQEXBaseUnknown_var> pointing =
+      access ? access->ListPointingObjects(QEXITTRSWorkModeStatus::kIID) : nullptr;
+  if (!pointing) return S_OK;
+  for (const QEXBaseUnknown_var& object : *pointing)
+    if (QEX_var<QEXITTRSWorkModeStatus> dependent(object.Get()); dependent) dependent->UpdateWorkMode();
+  return S_OK;
+}
+
+HRESULT QEXTTRSFeature::SetWorkMode(int iMode) {
+  if (IsRemoved()) return E_FAIL;
+  bool allowed = false;
+  IsWorkModeAllowed(iMode, allowed);
+  if (!allowed) return E_INVALIDARG;
+  return StoreWorkMode(iMode);
+}
+
+HRESULT QEXTTRSFeature::GetWorkMode(int& oMode) {
+  if (IsRemoved()) return E_FAIL;
+  const QEXAttributes ttrs(static_cast<QEXITTRS*>(this));
+  int mode = kDesignMode;
+  QEX_TRY(ttrs.Read(attr::WorkMode, mode));
+  oMode = mode;
+  return S_OK;
+}
+
+HRESULT QEXTTRSFeature::UpdateWorkMode() {
+  if (IsRemoved()) return E_FAIL;
+  const std::vector<QEXTTRSFeature*> members = Members();
+  if (members.empty()) return S_OK;
+  // A composite is shown from a representation as soon as one of its members is.
+  int mode = kDesignMode;
+  for (QEXTTRSFeature* member : members) {
+    int memberMode = kDesignMode;
+    if (SUCCEEDED(member->GetWorkMode(memberMode)) && memberMode == kVisualisationMode) mode = memberMode;
+  }
+  return StoreWorkMode(mode);
+}
+
+HRESULT QEXTTRSFeature::IsWorkModeAllowed(int iMode, bool& oAllowed) {
+  if (IsRemoved()) return E_FAIL;
+  oAllowed = iMode == kDesignMode || iMode == kVisualisationMode;
+  return S_OK;
+}
+
+HRESULT QEXTTRSFeature::ApplyWorkMode(int iMode) {
+  if (IsRemoved()) return E_FAIL;
+  for (QEXTTRSFeature* member : Members()) QEX_TRY(member->ApplyWorkMode(iMode));
+  return SetWorkMode(iMode);
+}
+
+HRESULT QEXTTRSFeature::SetRespecificationState(int iState) {
+  if (IsRemoved()) return E_FAIL;
+  return QEXAttributes(static_cast<QEXITTRS*>(this)).Write(attr::RespecificationState, iState);
+}
+
+HRESULT QEXTTRSFeature::GetRespecificationState(int& oState, int iOption) {
+  if (iOption != 0) return E_INVALIDARG;
+  if (IsRemoved()) return E_FAIL;
+  int state = static_cast<int>(QEXTTRSRespecification::Compute);
+  QEX_TRY(QEXAttributes(static_cast<QEXITTRS*>(this)).Read(attr::RespecificationState, state));
+  oState = state;
+  return S_OK;
+}
+
 std::optional<QEXTTRSClassification> QEXTTRSFeature::Reclassify(unsigned& ioStatus) {
   const QEXAttributes ttrs(static_cast<QEXITTRS*>(this));
   const bool composite = IsComposite() == QEXTTRSComposition::Composite;
@@ -325,21 +596,12 @@ std::optional<QEXTTRSClassification> QEXTTRSFeature::Reclassify(unsigned& ioStat
       QEXTTRSFeature* member = QEXTTRSFeature::Of(component.Get());
       unsigned status = kNotBuilt;
       if (!member || FAILED(member->GetStatus(status))) status = kDestroyed;
-      // A destroyed face destroys every TTRS that stands on it; any other blocking state of a member
-      // makes it an invalid component.
-      if (status & kDestroyed)
-        ioStatus |= kDestroyed;
-      else if (status & kBlocking)
-        ioStatus |= QEXBits(QEXTTRSStatus::ComponentInvalid);
+      ioStatus |= FromComponent(status);
       if (member && member->Classification()) members.push_back(*member->Classification());
       continue;
     }
     QEXRGEFeature* rge = QEXRGEFeature::Of(component.Get());
-    const unsigned status = rge ? rge->Status() : kDestroyed;
-    if (status & kDestroyed)
-      ioStatus |= kDestroyed;
-    else if (status & kBlocking)
-      ioStatus |= QEXBits(QEXTTRSStatus::ComponentInvalid);
+    ioStatus |= FromComponent(rge ? rge->Status() : kDestroyed);
     if (rge && rge->Element()) elements.push_back(*rge->Element());
   }
   if (ioStatus & kBlocking) return std::nullopt;
@@ -362,16 +624,21 @@ unsigned QEXTTRSFeature::Changes(const QEXTTRSClassification& iNow) {
     ttrs.Write(attr::Classified, true);
     ttrs.Write(attr::FirstClass, static_cast<int>(iNow.Class));
     ttrs.Write(attr::FirstSurfaceType, static_cast<int>(iNow.SurfaceType));
+    ttrs.Write(attr::FirstConfiguration, iNow.Configuration.Code());
     return 0;
   }
   int firstClass = 0;
   int firstType = 0;
+  int firstConfiguration = QEXTTRSConfiguration::kUnknown;
   ttrs.Read(attr::FirstClass, firstClass);
   ttrs.Read(attr::FirstSurfaceType, firstType);
+  ttrs.Read(attr::FirstConfiguration, firstConfiguration);
   const auto first = static_cast<QEXTTRSSurfaceType>(firstType);
   const QEXTTRSSurfaceType now = iNow.SurfaceType;
   unsigned changes = 0;
   if (static_cast<QEXTTRSClass>(firstClass) != iNow.Class) changes |= QEXBits(QEXTTRSStatus::ClassChanged);
+  if (firstConfiguration != iNow.Configuration.Code())
+    changes |= QEXBits(QEXTTRSStatus::AssociationCaseChanged);
   if ((first == QEXTTRSSurfaceType::NonCanonical) != (now == QEXTTRSSurfaceType::NonCanonical))
     changes |= QEXBits(QEXTTRSStatus::CanonicityChanged);
   if (IsFeatureOfSize(first) != IsFeatureOfSize(now)) changes |= QEXBits(QEXTTRSStatus::FeatureOfSizeChanged);
@@ -385,13 +652,20 @@ HRESULT QEXTTRSFeature::Build() {
     status |= Changes(*classification);
     _classification = std::move(classification);
   }
+  int mode = kDesignMode;
   QEXAttributes ttrs(static_cast<QEXITTRS*>(this));
+  ttrs.Read(attr::WorkMode, mode);
+  if (mode == kVisualisationMode) status |= QEXBits(QEXTTRSStatus::VisualisationMode);
   return Classified(ttrs, status);
 }
 
 QEX_TIE(QEXBRepLeaf, QEXIBuild, kQEXBRepLeafLateType);
 QEX_TIE(QEXRGEFeature, QEXIRGE, kQEXRGELateType);
+QEX_TIE(QEXRGEFeature, QEXIRGETopology, kQEXRGELateType);
 QEX_TIE(QEXRGEFeature, QEXIBuild, kQEXRGELateType);
 QEX_TIE(QEXTTRSFeature, QEXITTRS, kQEXTTRSLateType);
 QEX_TIE(QEXTTRSFeature, QEXITTRSAdvanced, kQEXTTRSLateType);
+QEX_TIE(QEXTTRSFeature, QEXIKEBTTRS, kQEXTTRSLateType);
+QEX_TIE(QEXTTRSFeature, QEXITTRSWorkModeStatus, kQEXTTRSLateType);
+QEX_TIE(QEXTTRSFeature, QEXITTRSCanonicityRespec, kQEXTTRSLateType);
 QEX_TIE(QEXTTRSFeature, QEXIBuild, kQEXTTRSLateType);

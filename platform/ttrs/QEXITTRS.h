@@ -7,6 +7,8 @@
 #include "ttrs/QEXMathRGE.h"
 #include "ttrs/QEXTTRSCodes.h"
 
+class QEXIRGE;
+
 // A TTRS: elementary, standing on RGEs, or composite, made of other TTRS. Its codes are those of its
 // last update, which reclassifies it from its faces' current geometry. Every operation answers E_FAIL
 // on a removed TTRS.
@@ -20,7 +22,19 @@ class QEXITTRS : public QEXBaseUnknown {
   virtual HRESULT GetComponents(QEXListValQEXBaseUnknown_var& oComponents) = 0;
   // A new reference element for the caller: E_FAIL for a complex or unset class.
   virtual HRESULT GetMathRGE(std::unique_ptr<QEXMathRGE>& oRGE) = 0;
-  // The status word, bits of QEXTTRSStatus: NotBuilt before the first update.
+  // The status word, bits of QEXTTRSStatus: NotBuilt before the first update. NotPresent is never set
+  // here: it belongs to whoever finds a TTRS missing.
   virtual HRESULT GetStatus(unsigned& oStatus) = 0;
+  // The bits of the status word that call for re-pointing the TTRS at new geometry: NotBuilt,
+  // ComponentDestroyed and ComponentInvalid.
+  virtual HRESULT GetTypeMask(unsigned& oMask) = 0;
+  // The object that the TTRS was made to represent, such as a constructed geometry: S_OK with it,
+  // S_FALSE and null when it represents none (a TTRS of faces).
+  virtual HRESULT GetRelatedObject(QEXBaseUnknown_var& oObject) = 0;
+  // Adds an RGE after the components of an elementary TTRS, or takes one away. The codes follow at the
+  // next update. E_INVALIDARG for a null RGE or one of another host; E_FAIL on a composite TTRS, for an
+  // RGE it holds already (adding) or does not hold (removing).
+  virtual HRESULT AddReferenceElement(QEXIRGE* iRGE) = 0;
+  virtual HRESULT RemoveReferenceElement(QEXIRGE* iRGE) = 0;
 };
 QEX_IID(QEXITTRS);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "QEXTTRSTesting.h"
 #include "QEXTestFixture.h"
 #include "authoring/QEXPartAuthoring.h"
 #include "documents/QEXPart.h"
@@ -22,38 +23,6 @@ using ttrs = QEXTestFixture;
 
 constexpr unsigned kSound = QEXBits(QEXTTRSStatus::Sound);
 constexpr unsigned kDestroyed = QEXBits(QEXTTRSStatus::ComponentDestroyed);
-
-// A part of the 100 x 60 x 20 block with a through hole of diameter 10 at (50, 30), and the TTRS
-// container of its document.
-struct HoledBlock {
-  QEXPartDocument Document;
-  QEXPartAuthoring Author{Document};
-  QEXISpecObject_var Block = Author.Block(100, 60, 20);
-  QEXISpecObject_var Hole = Author.Hole({50, 30, 20}, {0, 0, -1}, 10);
-  QEXFeatureContainer& Container = Document.Applicative("QEXTTRSCont");
-
-  QEXISpecObject_var RGE(const QEXISpecObject_var& iShape, const char* iRole) {
-    QEXISpecObject_var rge;
-    EXPECT_EQ(
-        QEXCreateRGE(&Container, {Document.PartFeature(), QEXPartAuthoring::NameOf(iShape, iRole)}, rge),
-        S_OK)
-        << iRole;
-    return rge;
-  }
-  // The elementary TTRS of one face.
-  QEX_var<QEXITTRS> TTRS(const QEXISpecObject_var& iShape, const char* iRole) {
-    QEXISpecObject_var ttrs;
-    EXPECT_EQ(QEXCreateTTRS(&Container, {RGE(iShape, iRole)}, ttrs), S_OK) << iRole;
-    return QEX_var<QEXITTRS>(ttrs.Get());
-  }
-  QEX_var<QEXITTRS> Composite(const std::vector<QEX_var<QEXITTRS>>& iMembers) {
-    std::vector<QEXISpecObject_var> members;
-    for (const QEX_var<QEXITTRS>& member : iMembers) members.push_back(QEXISpecObject_var(member.Get()));
-    QEXISpecObject_var ttrs;
-    EXPECT_EQ(QEXCreateCompositeTTRS(&Container, members, ttrs), S_OK);
-    return QEX_var<QEXITTRS>(ttrs.Get());
-  }
-};
 
 unsigned StatusOf(const QEX_var<QEXITTRS>& iTTRS) {
   unsigned status = ~0u;
