@@ -12,10 +12,17 @@
 #include "features/LifeCycleObject.h"
 #include "features/QEXAttributes.h"
 #include "math/QEXMathExpect.h"
+#include "ttrs/QEXIKEBTTRS.h"
 #include "ttrs/QEXIRGE.h"
+#include "ttrs/QEXIRGETopology.h"
 #include "ttrs/QEXITTRS.h"
 #include "ttrs/QEXITTRSAdvanced.h"
+#include "ttrs/QEXITTRSCanonicityRespec.h"
+#include "ttrs/QEXITTRSList.h"
+#include "ttrs/QEXITTRSRespecQuantDataManager.h"
+#include "ttrs/QEXITTRSWorkModeStatus.h"
 #include "ttrs/QEXTTRSFeatures.h"
+#include "ttrs/QEXTTRSGeometryServices.h"
 #include "ttrs/QEXTTRSStatus.h"
 
 namespace {
@@ -23,6 +30,9 @@ using ttrs = QEXTestFixture;
 
 constexpr unsigned kSound = QEXBits(QEXTTRSStatus::Sound);
 constexpr unsigned kDestroyed = QEXBits(QEXTTRSStatus::ComponentDestroyed);
+constexpr unsigned kUnresolved = QEXBits(QEXTTRSStatus::Unresolved);
+constexpr int kDesign = static_cast<int>(QEXTTRSWorkMode::Design);
+constexpr int kVisualisation = static_cast<int>(QEXTTRSWorkMode::Visualisation);
 
 unsigned StatusOf(const QEX_var<QEXITTRS>& iTTRS) {
   unsigned status = ~0u;
@@ -180,6 +190,16 @@ TEST_F(ttrs, ResizingAHoleOfAPairReclassifiesThePair) {
   EXPECT_EQ(equal.Class, QEXTTRSClass::Prismatic);
   EXPECT_EQ(equal.Type, QEXTTRSSurfaceType::CutByPassingPlane);
   EXPECT_EQ(equal.Mask, QEXBits(QEXTTRSKindMask::HolePattern));
+  // A prismatic composite gives the direction of its translations, in the plane through both axes.
+  std::unique_ptr<QEXMathRGE> reference;
+  ASSERT_EQ(pair->GetMathRGE(reference), S_OK);
+  QEXMathLine line;
+  QEXMathPlane plane;
+  ASSERT_EQ(reference->GetLine(line), S_OK);
+  ASSERT_EQ(reference->GetPlane(plane), S_OK);
+  EXPECT_NEAR(std::abs(line.GetDirection().Z), 1.0, 1e-9);
+  for (const QEXMathPoint& onAxis : {QEXMathPoint{50, 30, 3}, QEXMathPoint{20, 30, 17}})
+    EXPECT_NEAR(plane.DistanceTo(onAxis), 0.0, 1e-9);
 
   part.Author.SetSize(second, "Diameter", 8);
   EXPECT_FALSE(IsUpToDate(pair));
@@ -229,5 +249,277 @@ TEST_F(ttrs, TTRSFeaturesRefuseWhatTheyCannotStandOnAndFailCleanlyOnceRemoved) {
   EXPECT_EQ(removed->GetMathRGE(rge), E_FAIL);
   EXPECT_EQ(removed->GetComponents(rges), E_FAIL);
   EXPECT_EQ(removed->IsComposite(), QEXTTRSComposition::Elementary);
+}
+
+struct Classification {
+  QEXTTRSComposition Composition = QEXTTRSComposition::Elementary;
+  QEXTTRSClass Class = QEXTTRSClass::Unset;
+  unsigned Mask = 0;
+  QEXTTRSSurfaceType Type = QEXTTRSSurfaceType::Preset;
+};
+Classification ClassificationOf(const QEX_var<QEXITTRS>& iTTRS) {
+  Classification codes;
+  QEX_var<QEXIKEBTTRS> ttrs(iTTRS.Get());
+  EXPECT_FALSE(ttrs.IsNull());
+  if (ttrs) {
+    EXPECT_EQ(ttrs->GetClassification(codes.Composition, codes.Class, codes.Mask, codes.Type), S_OK);
+  }
+  return codes;
+}
+bool SideOf(const QEX_var<QEXITTRS>& iTTRS) {
+  bool side = false;
+  EXPECT_EQ(QEX_var<QEXIKEBTTRS>(iTTRS.Get())->GetSideFlag(side), S_OK);
+  return side;
+}
+int RelationOf(const QEX_var<QEXITTRS>& iTTRS, const QEX_var<QEXITTRS>& iOther) {
+  int code = -1;
+  EXPECT_EQ(QEX_var<QEXIKEBTTRS>(iTTRS.Get())->GetRelationCode(iOther.Get(), code), S_OK);
+  return code;
+}
+QEX_var<QEXIRGE> FirstRGEOf(const QEX_var<QEXITTRS>& iTTRS) {
+  QEXListValQEXBaseUnknown_var rges;
+  EXPECT_EQ(iTTRS->GetComponents(rges), S_OK);
+  return rges.IsEmpty() ? QEX_var<QEXIRGE>() : QEX_var<QEXIRGE>(rges[1]);
+}
+
+TEST_F(ttrs, TheClassificationForAnnotationRulesReadsTheTTRSCodesAndTheMaterialSide) {
+  HoledBlock part;
+  TTRSPart pinPart;
+  const QEXISpecObject_var pin =
+      pinPart.Author.Shaft(4, 10, QEXMathAxis({20, 30, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}));
+  const QEX_var<QEXITTRS> hole = part.TTRS(part.Hole, "Side");
+  const QEX_var<QEXITTRS> top = part.TTRS(part.Block, "Top");
+  const QEX_var<QEXITTRS> bottom = part.TTRS(part.Block, "Bottom");
+  const QEX_var<QEXITTRS> shaft = pinPart.TTRS(pin, "Side");
+
+  const Classification holeCodes = ClassificationOf(hole);
+  EXPECT_EQ(holeCodes.Composition, QEXTTRSComposition::Elementary);
+  EXPECT_EQ(holeCodes.Class, QEXTTRSClass::Cylindrical);
+  EXPECT_EQ(holeCodes.Mask, QEXBits(QEXTTRSKindMask::SingleFeature));
+  EXPECT_EQ(holeCodes.Type, QEXTTRSSurfaceType::Cylinder);
+  const Classification wall = ClassificationOf(part.Composite({top, bottom}));
+  EXPECT_EQ(wall.Composition, QEXTTRSComposition::Composite);
+  EXPECT_EQ(wall.Class, QEXTTRSClass::Planar);
+  EXPECT_EQ(wall.Type, QEXTTRSSurfaceType::ParallelPlanes);
+
+  // A hole's material lies around it, a pin's inside it: their sides differ.
+  EXPECT_FALSE(SideOf(hole));
+  EXPECT_TRUE(SideOf(shaft));
+  EXPECT_TRUE(SideOf(top));
+
+  // Relation codes: the lower class digit first, whichever TTRS asks.
+  EXPECT_EQ(RelationOf(hole, top), 233) << "an axis normal to a plane";
+  EXPECT_EQ(RelationOf(top, hole), 233);
+  EXPECT_EQ(RelationOf(top, bottom), 222) << "two parallel planes";
+  EXPECT_EQ(RelationOf(hole, shaft), 332) << "two parallel axes";
+  int code = -1;
+  QEX_var<QEXIKEBTTRS> asked(hole.Get());
+  EXPECT_EQ(asked->GetRelationCode(nullptr, code), E_INVALIDARG);
+  EXPECT_EQ(asked->GetRelationCode(FirstRGEOf(top).Get(), code), E_FAIL) << "an RGE is no TTRS";
+  EXPECT_EQ(code, -1);
+  int indicator = -1;
+  EXPECT_EQ(asked->GetKindIndicator(indicator), S_OK);
+  EXPECT_EQ(indicator, 0);
+}
+
+TEST_F(ttrs, StatusBitsFollowWhatBecomesOfThePartAndOfTheRepresentedObject) {
+  HoledBlock part;
+  const QEX_var<QEXITTRS> top = part.TTRS(part.Block, "Top");
+  const QEX_var<QEXITTRS> hole = part.TTRS(part.Hole, "Side");
+  const QEX_var<QEXITTRS> entered = part.Composite({hole, top});
+  unsigned mask = ~0u;
+  ASSERT_EQ(hole->GetTypeMask(mask), S_OK);
+  EXPECT_EQ(mask, 0u) << "a sound TTRS needs no re-pointing";
+
+  // A TTRS made to represent another object says so, and loses it with that object.
+  const QEX_var<QEXITTRS> represented = part.TTRS(part.Block, "Bottom");
+  QEXBaseUnknown_var related;
+  EXPECT_EQ(top->GetRelatedObject(related), S_FALSE);
+  EXPECT_TRUE(related.IsNull());
+  ASSERT_EQ(QEXSetRelatedObject(top.Get(), QEXISpecObject_var(represented.Get()).Get()), S_OK);
+  ASSERT_EQ(top->GetRelatedObject(related), S_OK);
+  EXPECT_TRUE(QEXComCmp(related.Get(), represented.Get()));
+  EXPECT_EQ(QEXSetRelatedObject(top.Get(), nullptr), E_INVALIDARG);
+  EXPECT_EQ(QEXSetRelatedObject(part.Block.Get(), QEXISpecObject_var(represented.Get()).Get()), E_INVALIDARG)
+      << "a shape feature is no TTRS";
+  QEX_var<LifeCycleObject>(represented)->remove(0);
+  EXPECT_EQ(StatusOf(top), QEXBits(QEXTTRSStatus::RepresentedInvalid));
+
+  // The hole gone, its TTRS asks to be re-pointed; the part gone, its faces cannot be resolved.
+  part.Author.Remove(part.Hole);
+  ASSERT_EQ(Update(hole), S_OK);
+  ASSERT_EQ(hole->GetTypeMask(mask), S_OK);
+  EXPECT_EQ(mask, kDestroyed);
+  QEX_var<LifeCycleObject>(part.Document.PartFeature())->remove(0);
+  ASSERT_EQ(Update(entered), S_OK);
+  EXPECT_EQ(StatusOf(entered), kUnresolved) << "neither member can find its part";
+  const QEX_var<QEXITTRS> faceOfRemovedPart = QEX_var<QEXITTRS>(top.Get());
+  unsigned topStatus = 0;
+  ASSERT_EQ(faceOfRemovedPart->GetStatus(topStatus), S_OK);
+  EXPECT_TRUE(topStatus & kUnresolved) << "its part is removed, not its face";
+  EXPECT_FALSE(topStatus & kDestroyed);
+}
+
+TEST_F(ttrs, ReferenceElementsAddedToAndRemovedFromAnElementaryTTRSReclassifyIt) {
+  HoledBlock part;
+  const QEX_var<QEXITTRS> top = part.TTRS(part.Block, "Top");
+  const QEX_var<QEXIRGE> bottom(part.RGE(part.Block, "Bottom").Get());
+  ASSERT_EQ(top->AddReferenceElement(bottom.Get()), S_OK);
+  EXPECT_EQ(top->AddReferenceElement(bottom.Get()), E_FAIL) << "held already";
+  ASSERT_EQ(Update(top), S_OK);
+  EXPECT_EQ(CodesOf(top).Type, QEXTTRSSurfaceType::ParallelPlanes) << "the two faces of the block's wall";
+  double thickness = 0.0;
+  QEXTTRSGeometryServices services;
+  ASSERT_EQ(services.SetTTRS(top.Get()), S_OK);
+  ASSERT_EQ(services.GetTabSlotDistance(thickness), S_OK);
+  EXPECT_NEAR(thickness, 20.0, 1e-9);
+
+  ASSERT_EQ(top->RemoveReferenceElement(bottom.Get()), S_OK);
+  EXPECT_EQ(top->RemoveReferenceElement(bottom.Get()), E_FAIL) << "no longer held";
+  ASSERT_EQ(Update(top), S_OK);
+  EXPECT_EQ(CodesOf(top).Type, QEXTTRSSurfaceType::Plane);
+  EXPECT_EQ(StatusOf(top), kSound);
+
+  EXPECT_EQ(top->AddReferenceElement(nullptr), E_INVALIDARG);
+  const QEX_var<QEXITTRS> entered = part.Composite({part.TTRS(part.Hole, "Side"), top});
+  EXPECT_EQ(entered->AddReferenceElement(bottom.Get()), E_FAIL) << "a composite holds TTRS";
+}
+
+TEST_F(ttrs, AnRGEGivesItsFaceWithItsSolidAsItsTopologyUntilTheFaceGoes) {
+  HoledBlock part;
+  const QEX_var<QEXIRGE> rge(part.RGE(part.Hole, "Side").Get());
+  QEX_var<QEXIRGETopology> topology(rge.Get());
+  ASSERT_FALSE(topology.IsNull());
+  QEXListValQEXBaseUnknown_var cells;
+  QEXListValQEXBaseUnknown_var bodies;
+  ASSERT_EQ(topology->GetCells(cells, bodies), S_OK);
+  ASSERT_EQ(cells.Size(), 1);
+  ASSERT_EQ(bodies.Size(), 1);
+  EXPECT_TRUE(QEXComCmp(cells[1].Get(), part.Author.Face(part.Hole, "Side").Get()));
+  EXPECT_TRUE(QEXComCmp(bodies[1].Get(), part.Author.Part().Solid()));
+  int sign = 0;
+  ASSERT_EQ(topology->GetOrientation(sign), S_OK);
+  EXPECT_EQ(sign, 1);
+  std::unique_ptr<QEXMathTransformation> placement;
+  ASSERT_EQ(topology->GetTransformation(placement), S_OK);
+  ASSERT_NE(placement, nullptr);
+  EXPECT_TRUE(Near(*placement * QEXMathPoint{1, 2, 3}, QEXMathPoint{1, 2, 3}, 1e-12));
+
+  QEXBaseUnknown_var support;
+  QEXBaseUnknown_var point;
+  QEXBaseUnknown_var line;
+  QEXBaseUnknown_var plane;
+  ASSERT_EQ(rge->GetSupport(support), S_OK);
+  const QEXISpecObject_var leaf(support.Get());
+  ASSERT_FALSE(leaf.IsNull());
+  EXPECT_TRUE(QEXComCmp(QEXISpecObject_var::Adopt(leaf->GetFather()).Get(), rge.Get()))
+      << "its own B-rep leaf";
+  ASSERT_EQ(rge->GetSupports(point, line, plane), S_OK);
+  EXPECT_TRUE(point.IsNull() && line.IsNull() && plane.IsNull());
+
+  part.Author.Remove(part.Hole);
+  ASSERT_EQ(QEXISpecObject_var(rge.Get())->Update(), S_OK);
+  ASSERT_EQ(topology->GetCells(cells, bodies), S_OK);
+  EXPECT_TRUE(cells.IsEmpty());
+  EXPECT_TRUE(bodies.IsEmpty());
+}
+
+TEST_F(ttrs, AWorkModeIsKeptByTheTTRSSharedByItsCompositesAndShownInTheStatus) {
+  HoledBlock part;
+  const QEX_var<QEXITTRS> top = part.TTRS(part.Block, "Top");
+  const QEX_var<QEXITTRS> hole = part.TTRS(part.Hole, "Side");
+  const QEX_var<QEXITTRS> entered = part.Composite({hole, top});
+  QEX_var<QEXITTRSWorkModeStatus> topMode(top.Get());
+  QEX_var<QEXITTRSWorkModeStatus> composite(entered.Get());
+  int mode = 0;
+  ASSERT_EQ(topMode->GetWorkMode(mode), S_OK);
+  EXPECT_EQ(mode, kDesign);
+  bool allowed = true;
+  ASSERT_EQ(topMode->IsWorkModeAllowed(7, allowed), S_OK);
+  EXPECT_FALSE(allowed);
+  EXPECT_EQ(topMode->SetWorkMode(7), E_INVALIDARG);
+
+  // The composite points to its members: a member's new mode reaches it.
+  ASSERT_EQ(topMode->SetWorkMode(kVisualisation), S_OK);
+  ASSERT_EQ(composite->GetWorkMode(mode), S_OK);
+  EXPECT_EQ(mode, kVisualisation);
+  ASSERT_EQ(Update(top), S_OK);
+  EXPECT_EQ(StatusOf(top), QEXBits(QEXTTRSStatus::VisualisationMode));
+
+  // Applied to the composite, a mode reaches its members.
+  ASSERT_EQ(composite->ApplyWorkMode(kDesign), S_OK);
+  for (const QEX_var<QEXITTRS>& ttrs : {top, hole, entered}) {
+    ASSERT_EQ(QEX_var<QEXITTRSWorkModeStatus>(ttrs.Get())->GetWorkMode(mode), S_OK);
+    EXPECT_EQ(mode, kDesign);
+    ASSERT_EQ(Update(ttrs), S_OK);
+    EXPECT_EQ(StatusOf(ttrs), kSound);
+  }
+}
+
+TEST_F(ttrs, RespecificationStateAndQuantitativeDataAreKeptWithTheTTRS) {
+  HoledBlock part;
+  const QEX_var<QEXITTRS> hole = part.TTRS(part.Hole, "Side");
+  QEX_var<QEXITTRSCanonicityRespec> respec(hole.Get());
+  int state = -1;
+  ASSERT_EQ(respec->GetRespecificationState(state, 0), S_OK);
+  EXPECT_EQ(state, static_cast<int>(QEXTTRSRespecification::Compute));
+  ASSERT_EQ(respec->SetRespecificationState(static_cast<int>(QEXTTRSRespecification::KeptAsPending)), S_OK);
+  ASSERT_EQ(respec->GetRespecificationState(state, 0), S_OK);
+  EXPECT_EQ(state, static_cast<int>(QEXTTRSRespecification::KeptAsPending));
+  EXPECT_EQ(respec->GetRespecificationState(state, 1), E_INVALIDARG);
+
+  QEX_var<QEXITTRSRespecQuantDataManager> data(hole.Get());
+  ASSERT_FALSE(data.IsNull());
+  double measured = -1.0;
+  double ideal = -1.0;
+  EXPECT_EQ(data->GetSurfaceArea(measured, ideal), S_FALSE) << "nothing stored yet";
+  EXPECT_EQ(measured, 0.0);
+  ASSERT_EQ(data->SetSurfaceArea(628.3, 628.318), S_OK);
+  ASSERT_EQ(data->GetSurfaceArea(measured, ideal), S_OK);
+  EXPECT_EQ(measured, 628.3);
+  EXPECT_EQ(ideal, 628.318);
+  double first = 0.0;
+  double second = 0.0;
+  double third = 0.0;
+  double fourth = 0.0;
+  ASSERT_EQ(data->SetGeneratrixOverlaps(1, 2, 3, 4), S_OK);
+  ASSERT_EQ(data->GetGeneratrixOverlaps(first, second, third, fourth), S_OK);
+  EXPECT_EQ((std::vector<double>{first, second, third, fourth}), (std::vector<double>{1, 2, 3, 4}));
+  EXPECT_EQ(data->GetSectionAngles(first, second, third), S_FALSE) << "each datum is kept apart";
+
+  QEXITTRSRespecQuantDataManager* removed = data.Get();
+  QEXITTRSCanonicityRespec* removedRespec = respec.Get();
+  QEX_var<LifeCycleObject>(hole)->remove(0);
+  EXPECT_EQ(removed->GetSurfaceArea(measured, ideal), E_FAIL);
+  EXPECT_EQ(removed->SetArcAngle(90), E_FAIL);
+  EXPECT_EQ(removedRespec->GetRespecificationState(state, 0), E_FAIL);
+}
+
+TEST_F(ttrs, TTRSListsHoldTheirItemsInOrderAndCopy) {
+  HoledBlock part;
+  const QEX_var<QEXITTRS> top = part.TTRS(part.Block, "Top");
+  const QEX_var<QEXITTRS> hole = part.TTRS(part.Hole, "Side");
+  const QEXITTRSList_var list = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
+  ASSERT_EQ(list->InsertItem(0, top.Get()), S_OK);
+  ASSERT_EQ(list->InsertItem(0, hole.Get()), S_OK);
+  ASSERT_EQ(list->InsertItem(2, top.Get()), S_OK) << "at the count: appended";
+  EXPECT_EQ(list->InsertItem(4, top.Get()), E_INVALIDARG);
+  EXPECT_EQ(list->InsertItem(0, nullptr), E_INVALIDARG);
+  ASSERT_EQ(list->GetCount(), 3);
+  QEX_var<QEXITTRS> item;
+  ASSERT_EQ(list->GetItem(0, item.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(item.Get(), hole.Get()));
+  EXPECT_EQ(list->GetItem(3, item.Out()), E_FAIL);
+  EXPECT_EQ(list->GetItem(0, nullptr), E_INVALIDARG);
+
+  const QEXITTRSList_var copy = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList(list.Get()));
+  ASSERT_EQ(list->RemoveItem(top.Get()), S_OK) << "the first that holds it";
+  EXPECT_EQ(list->GetCount(), 2);
+  ASSERT_EQ(list->GetItem(1, item.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(item.Get(), top.Get()));
+  EXPECT_EQ(copy->GetCount(), 3) << "a copy has items of its own";
+  ASSERT_EQ(list->RemoveItem(top.Get()), S_OK);
+  EXPECT_EQ(list->RemoveItem(top.Get()), E_FAIL);
+  EXPECT_EQ(list->RemoveItem(nullptr), E_INVALIDARG);
 }
 }  // namespace
