@@ -78,6 +78,37 @@ Codes CodesOf(const QEX_var<QEXITTRS>& iTTRS) {
   return codes;
 }
 
+struct Classification {
+  QEXTTRSComposition Composition = QEXTTRSComposition::Elementary;
+  QEXTTRSClass Class = QEXTTRSClass::Unset;
+  unsigned Mask = 0;
+  QEXTTRSSurfaceType Type = QEXTTRSSurfaceType::Preset;
+};
+Classification ClassificationOf(const QEX_var<QEXITTRS>& iTTRS) {
+  Classification codes;
+  QEX_var<QEXIKEBTTRS> ttrs(iTTRS.Get());
+  EXPECT_FALSE(ttrs.IsNull());
+  if (ttrs) {
+    EXPECT_EQ(ttrs->GetClassification(codes.Composition, codes.Class, codes.Mask, codes.Type), S_OK);
+  }
+  return codes;
+}
+bool SideOf(const QEX_var<QEXITTRS>& iTTRS) {
+  bool side = false;
+  EXPECT_EQ(QEX_var<QEXIKEBTTRS>(iTTRS.Get())->GetSideFlag(side), S_OK);
+  return side;
+}
+int RelationOf(const QEX_var<QEXITTRS>& iTTRS, const QEX_var<QEXITTRS>& iOther) {
+  int code = -1;
+  EXPECT_EQ(QEX_var<QEXIKEBTTRS>(iTTRS.Get())->GetRelationCode(iOther.Get(), code), S_OK);
+  return code;
+}
+QEX_var<QEXIRGE> FirstRGEOf(const QEX_var<QEXITTRS>& iTTRS) {
+  QEXListValQEXBaseUnknown_var rges;
+  EXPECT_EQ(iTTRS->GetComponents(rges), S_OK);
+  return rges.IsEmpty() ? QEX_var<QEXIRGE>() : QEX_var<QEXIRGE>(rges[1]);
+}
+
 TEST_F(ttrs, ThickeningTheBlockMovesTheTopFacesTTRSAndRemovingTheHoleDestroysOnlyItsOwn) {
   HoledBlock part;
   const QEX_var<QEXITTRS> top = part.TTRS(part.Block, "Top");
@@ -239,6 +270,9 @@ TEST_F(ttrs, TTRSFeaturesRefuseWhatTheyCannotStandOnAndFailCleanlyOnceRemoved) {
   EXPECT_EQ(rges.Size(), 0);
 
   QEXITTRS* removed = top.Get();
+  QEXIKEBTTRS* removedClassification = QEX_var<QEXIKEBTTRS>(top.Get()).Get();
+  QEXITTRSWorkModeStatus* removedMode = QEX_var<QEXITTRSWorkModeStatus>(top.Get()).Get();
+  const QEX_var<QEXIRGE> rgeOfRemoved = FirstRGEOf(top);
   QEX_var<LifeCycleObject>(top)->remove(0);
   EXPECT_TRUE(top.IsNull());
   unsigned status = 0;
@@ -249,37 +283,19 @@ TEST_F(ttrs, TTRSFeaturesRefuseWhatTheyCannotStandOnAndFailCleanlyOnceRemoved) {
   EXPECT_EQ(removed->GetMathRGE(rge), E_FAIL);
   EXPECT_EQ(removed->GetComponents(rges), E_FAIL);
   EXPECT_EQ(removed->IsComposite(), QEXTTRSComposition::Elementary);
-}
-
-struct Classification {
-  QEXTTRSComposition Composition = QEXTTRSComposition::Elementary;
-  QEXTTRSClass Class = QEXTTRSClass::Unset;
-  unsigned Mask = 0;
-  QEXTTRSSurfaceType Type = QEXTTRSSurfaceType::Preset;
-};
-Classification ClassificationOf(const QEX_var<QEXITTRS>& iTTRS) {
-  Classification codes;
-  QEX_var<QEXIKEBTTRS> ttrs(iTTRS.Get());
-  EXPECT_FALSE(ttrs.IsNull());
-  if (ttrs) {
-    EXPECT_EQ(ttrs->GetClassification(codes.Composition, codes.Class, codes.Mask, codes.Type), S_OK);
-  }
-  return codes;
-}
-bool SideOf(const QEX_var<QEXITTRS>& iTTRS) {
+  unsigned mask = 0;
+  QEXBaseUnknown_var related;
+  EXPECT_EQ(removed->GetTypeMask(mask), E_FAIL);
+  EXPECT_EQ(removed->GetRelatedObject(related), E_FAIL);
+  EXPECT_EQ(removed->AddReferenceElement(rgeOfRemoved.Get()), E_FAIL);
+  QEXTTRSComposition composition = QEXTTRSComposition::Elementary;
+  QEXTTRSSurfaceType surfaceType = QEXTTRSSurfaceType::Preset;
   bool side = false;
-  EXPECT_EQ(QEX_var<QEXIKEBTTRS>(iTTRS.Get())->GetSideFlag(side), S_OK);
-  return side;
-}
-int RelationOf(const QEX_var<QEXITTRS>& iTTRS, const QEX_var<QEXITTRS>& iOther) {
-  int code = -1;
-  EXPECT_EQ(QEX_var<QEXIKEBTTRS>(iTTRS.Get())->GetRelationCode(iOther.Get(), code), S_OK);
-  return code;
-}
-QEX_var<QEXIRGE> FirstRGEOf(const QEX_var<QEXITTRS>& iTTRS) {
-  QEXListValQEXBaseUnknown_var rges;
-  EXPECT_EQ(iTTRS->GetComponents(rges), S_OK);
-  return rges.IsEmpty() ? QEX_var<QEXIRGE>() : QEX_var<QEXIRGE>(rges[1]);
+  int mode = 0;
+  EXPECT_EQ(removedClassification->GetClassification(composition, ttrsClass, mask, surfaceType), E_FAIL);
+  EXPECT_EQ(removedClassification->GetSideFlag(side), E_FAIL);
+  EXPECT_EQ(removedMode->GetWorkMode(mode), E_FAIL);
+  EXPECT_EQ(removedMode->SetWorkMode(kDesign), E_FAIL);
 }
 
 TEST_F(ttrs, TheClassificationForAnnotationRulesReadsTheTTRSCodesAndTheMaterialSide) {
