@@ -78,6 +78,8 @@ class Geometry {
   bool Same(const QEXMathPoint& iFirst, const QEXMathPoint& iSecond) const {
     return iFirst.DistanceTo(iSecond) <= _tolerance.Distance;
   }
+  double DistanceTolerance() const { return _tolerance.Distance; }
+  double AngleTolerance() const { return _tolerance.Angle; }
   bool SameLength(double iFirst, double iSecond) const {
     return std::abs(iFirst - iSecond) < _tolerance.Length;
   }
@@ -111,6 +113,62 @@ class Geometry {
   const QEXTolerance& _tolerance;
 };
 
+// The motions of an element's class, as the projectors onto the directions of translation and the axes
+// of rotation that move it: those that its class does not keep. Rotation axes are taken as directions;
+// where they pass does not count here.
+struct Motions {
+  QEXMath3x3Matrix MovingTranslations;
+  QEXMath3x3Matrix MovingRotations;
+};
+
+constexpr QEXMath3x3Matrix kIdentity;
+constexpr QEXMath3x3Matrix kNone{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+
+// The projector onto the direction.
+QEXMath3x3Matrix ProjectorAlong(const QEXMathDirection& iDirection) {
+  const QEXMathVector d = iDirection;
+  return {d * d.X, d * d.Y, d * d.Z};
+}
+
+// The projector onto the plane normal to the direction.
+QEXMath3x3Matrix ProjectorAcross(const QEXMathDirection& iDirection) {
+  const QEXMath3x3Matrix along = ProjectorAlong(iDirection);
+  return {kIdentity.GetColumn(1) - along.GetColumn(1), kIdentity.GetColumn(2) - along.GetColumn(2),
+          kIdentity.GetColumn(3) - along.GetColumn(3)};
+}
+
+Motions MotionsOf(const QEXTTRSInvariance& iElement) {
+  if (!iElement.Reference) return {kIdentity, kIdentity};
+  const QEXMathDirection& direction = iElement.Reference->Line.GetDirection();
+  const QEXMathDirection& normal = iElement.Reference->Plane.GetNormal();
+  switch (iElement.Class) {
+    case QEXTTRSClass::Spherical:
+      return {kIdentity, kNone};
+    case QEXTTRSClass::Cylindrical:
+      return {ProjectorAcross(direction), ProjectorAcross(direction)};
+    case QEXTTRSClass::Planar:
+      return {ProjectorAlong(normal), ProjectorAcross(normal)};
+    case QEXTTRSClass::Prismatic:
+      return {ProjectorAcross(direction), kIdentity};
+    case QEXTTRSClass::Revolution:
+      return {kIdentity, ProjectorAcross(direction)};
+    default:
+      return {kIdentity, kIdentity};
+  }
+}
+
+// The rank of a matrix whose coefficients are of the order of 1, to the threshold.
+int RankOf(const QEXMath3x3Matrix& iMatrix, double iThreshold) {
+  const std::array<QEXMathVector, 3> columns{iMatrix.GetColumn(1), iMatrix.GetColumn(2),
+                                             iMatrix.GetColumn(3)};
+  if (std::abs(iMatrix.Determinant()) > iThreshold) return 3;
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    for (std::size_t j = i + 1; j < columns.size(); ++j)
+      if (columns[i].Cross(columns[j]).Norm() > iThreshold) return 2;
+  for (const QEXMathVector& column : columns)
+    if (column.Norm() > iThreshold) return 1;
+  return 0;
+}
 QEXTTRSReference PointReference(const QEXMathPoint& iPoint) {
   QEXTTRSReference reference;
   reference.Type = QEXMathRGEType::Point;
@@ -343,13 +401,25 @@ QEXTTRSRelation RelationOf(const Geometry& iGeometry, const QEXTTRSInvariance& i
 // The pattern bit of a member, when members equal to it make a pattern; 0 for none.
 unsigned PatternBitOf(const QEXTTRSClassification& iMember) {
   if (iMember.Composition == QEXTTRSComposition::Composite) {
-    if (iMember.SurfaceType != QEXTTRSSurfaceType::ParallelPlanes) return 0;
-    // The walls of a slot face each other; those of a tab face away.
-    const QEXTTRSElement& wall = iMember.Elements.front();
-    const QEXTTRSElement& other = iMember.Elements.back();
-    const bool slot =
-        (other.Axis.GetOrigin() - wall.Axis.GetOrigin()).Dot(wall.Axis.GetThirdDirection()) > 0.0;
-    return QEXBits(slot ? QEXTTRSKindMask::SlotPattern : QEXTTRSKindMask::TabPattern);
+    switch (iMember.SurfaceType) {
+      case QEXTTRSSurfaceType::ParallelPlanes: {
+        // The walls of a slot face each other; those of a tab face away.
+        const QEXTTRSElement& wall = iMember.Elements.front();
+        const QEXTTRSElement& other = iMember.Elements.back();
+        const bool slot =
+            (other.Axis.GetOrigin() - wall.Axis.GetOrigin()).Dot(wall.Axis.GetThirdDirection()) > 0.0;
+        return QEXBits(slot ? QEXTTRSKindMask::SlotPattern : QEXTTRSKindMask::TabPattern);
+      }
+      case QEXTTRSSurfaceType::OblongHole:
+        return QEXBits(QEXTTRSKindMask::OblongHolePattern);
+      case QEXTTRSSurfaceType::RectangularHole:
+      case QEXTTRSSurfaceType::RectangularHoleWithThirdMember:
+        return QEXBits(QEXTTRSKindMask::RectangularHolePattern);
+      case QEXTTRSSurfaceType::AngledPlanes:
+        return QEXBits(QEXTTRSKindMask::AngledPairPattern);
+      default:
+        return 0;
+    }
   }
   const QEXTTRSElement& element = iMember.Elements.front();
   switch (element.Kind) {
@@ -377,6 +447,73 @@ double Across(const QEXTTRSElement& iPlane, const QEXTTRSElement& iOther) {
   return std::abs((iOther.Axis.GetOrigin() - iPlane.Axis.GetOrigin()).Dot(iPlane.Axis.GetThirdDirection()));
 }
 
+// The directions along which an element's position is fixed: a plane's normal, the two directions
+// across a line or a cylinder, every direction for a point or a surface with a centre.
+std::vector<QEXMathVector> FixedDirectionsOf(const QEXTTRSElement& iElement) {
+  const QEXMathAxis& axis = iElement.Axis;
+  switch (iElement.Kind) {
+    case QEXGeometryKind::Plane:
+      return {axis.GetThirdDirection()};
+    case QEXGeometryKind::Line:
+    case QEXGeometryKind::Cylinder:
+      return {axis.GetFirstDirection(), axis.GetSecondDirection()};
+    default:
+      return {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  }
+}
+
+// Whether the elements are of one shape and size, on the same side, their directions parallel (a
+// plane's facing the same way).
+bool SameShape(const Geometry& iGeometry, const QEXTTRSElement& iFirst, const QEXTTRSElement& iSecond) {
+  const QEXMathDirection& direction = iFirst.Axis.GetThirdDirection();
+  const QEXMathDirection& otherDirection = iSecond.Axis.GetThirdDirection();
+  if (iFirst.Kind != iSecond.Kind || iFirst.HasSide != iSecond.HasSide || iFirst.Outward != iSecond.Outward)
+    return false;
+  if (!iGeometry.SameLength(iFirst.Radius, iSecond.Radius) ||
+      !iGeometry.SameLength(iFirst.MinorRadius, iSecond.MinorRadius) ||
+      !iGeometry.SameAngle(iFirst.HalfAngle, iSecond.HalfAngle))
+    return false;
+  if (iFirst.Kind == QEXGeometryKind::Sphere || iFirst.Kind == QEXGeometryKind::Point) return true;
+  if (!iGeometry.Parallel(direction, otherDirection)) return false;
+  return iFirst.Kind != QEXGeometryKind::Plane || direction.Dot(otherDirection) > 0.0;
+}
+
+// Whether one translation moves every element of the first composite onto the element of the second at
+// the same position. Each direction along which an element is fixed asks the translation for the
+// element's offset along it; the first independent directions set the translation, every other must
+// agree with it.
+bool Congruent(const Geometry& iGeometry, const QEXTTRSClassification& iFirst,
+               const QEXTTRSClassification& iSecond) {
+  if (iFirst.Elements.size() != iSecond.Elements.size()) return false;
+  struct Demand {
+    QEXMathVector Direction;
+    double Offset;
+  };
+  std::vector<Demand> demands;
+  for (std::size_t i = 0; i < iFirst.Elements.size(); ++i) {
+    const QEXTTRSElement& element = iFirst.Elements[i];
+    const QEXTTRSElement& other = iSecond.Elements[i];
+    if (!SameShape(iGeometry, element, other)) return false;
+    const QEXMathVector offset = other.Axis.GetOrigin() - element.Axis.GetOrigin();
+    for (const QEXMathVector& direction : FixedDirectionsOf(element))
+      demands.push_back({direction, direction.Dot(offset)});
+  }
+  QEXMathVector translation{0, 0, 0};
+  std::vector<QEXMathVector> basis;
+  for (const Demand& demand : demands) {
+    QEXMathVector independent = demand.Direction;
+    for (const QEXMathVector& known : basis) independent = independent - independent.Dot(known) * known;
+    const double length = independent.Norm();
+    if (length <= iGeometry.AngleTolerance()) continue;
+    const QEXMathVector unit = independent * (1.0 / length);
+    translation = translation + unit * ((demand.Offset - demand.Direction.Dot(translation)) / length);
+    basis.push_back(unit);
+  }
+  return std::all_of(demands.begin(), demands.end(), [&](const Demand& iDemand) {
+    return std::abs(iDemand.Direction.Dot(translation) - iDemand.Offset) <= iGeometry.DistanceTolerance();
+  });
+}
+
 // The pattern bit of members that are all equal to the first, of the same size and side, their axes or
 // normals parallel, and which lie on more than one surface; 0 when they make no pattern.
 unsigned PatternOf(const Geometry& iGeometry, const std::vector<QEXTTRSClassification>& iMembers) {
@@ -391,7 +528,7 @@ unsigned PatternOf(const Geometry& iGeometry, const std::vector<QEXTTRSClassific
     if (directed && !iGeometry.Parallel(element.Axis.GetThirdDirection(), model.Axis.GetThirdDirection()))
       return false;
     if (iMember.Composition == QEXTTRSComposition::Composite)
-      return iGeometry.SameLength(iMember.Width, first.Width) && PatternBitOf(iMember) == pattern;
+      return PatternBitOf(iMember) == pattern && Congruent(iGeometry, first, iMember);
     return element.Outward == model.Outward && iGeometry.SameLength(element.Radius, model.Radius) &&
            iGeometry.SameAngle(element.HalfAngle, model.HalfAngle);
   };
@@ -536,62 +673,6 @@ HRESULT ReadSide(QEXFace* iFace, QEXTTRSElement& ioElement) {
   return S_OK;
 }
 
-// The motions of an element's class, as the projectors onto the directions of translation and the axes
-// of rotation that move it: those that its class does not keep. Rotation axes are taken as directions;
-// where they pass does not count here.
-struct Motions {
-  QEXMath3x3Matrix MovingTranslations;
-  QEXMath3x3Matrix MovingRotations;
-};
-
-constexpr QEXMath3x3Matrix kIdentity;
-constexpr QEXMath3x3Matrix kNone{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
-
-// The projector onto the direction.
-QEXMath3x3Matrix ProjectorAlong(const QEXMathDirection& iDirection) {
-  const QEXMathVector d = iDirection;
-  return {d * d.X, d * d.Y, d * d.Z};
-}
-
-// The projector onto the plane normal to the direction.
-QEXMath3x3Matrix ProjectorAcross(const QEXMathDirection& iDirection) {
-  const QEXMath3x3Matrix along = ProjectorAlong(iDirection);
-  return {kIdentity.GetColumn(1) - along.GetColumn(1), kIdentity.GetColumn(2) - along.GetColumn(2),
-          kIdentity.GetColumn(3) - along.GetColumn(3)};
-}
-
-Motions MotionsOf(const QEXTTRSInvariance& iElement) {
-  if (!iElement.Reference) return {kIdentity, kIdentity};
-  const QEXMathDirection& direction = iElement.Reference->Line.GetDirection();
-  const QEXMathDirection& normal = iElement.Reference->Plane.GetNormal();
-  switch (iElement.Class) {
-    case QEXTTRSClass::Spherical:
-      return {kIdentity, kNone};
-    case QEXTTRSClass::Cylindrical:
-      return {ProjectorAcross(direction), ProjectorAcross(direction)};
-    case QEXTTRSClass::Planar:
-      return {ProjectorAlong(normal), ProjectorAcross(normal)};
-    case QEXTTRSClass::Prismatic:
-      return {ProjectorAcross(direction), kIdentity};
-    case QEXTTRSClass::Revolution:
-      return {kIdentity, ProjectorAcross(direction)};
-    default:
-      return {kIdentity, kIdentity};
-  }
-}
-
-// The rank of a matrix whose coefficients are of the order of 1, to the threshold.
-int RankOf(const QEXMath3x3Matrix& iMatrix, double iThreshold) {
-  const std::array<QEXMathVector, 3> columns{iMatrix.GetColumn(1), iMatrix.GetColumn(2),
-                                             iMatrix.GetColumn(3)};
-  if (std::abs(iMatrix.Determinant()) > iThreshold) return 3;
-  for (std::size_t i = 0; i < columns.size(); ++i)
-    for (std::size_t j = i + 1; j < columns.size(); ++j)
-      if (columns[i].Cross(columns[j]).Norm() > iThreshold) return 2;
-  for (const QEXMathVector& column : columns)
-    if (column.Norm() > iThreshold) return 1;
-  return 0;
-}
 }  // namespace
 
 QEXTTRSClassifier::QEXTTRSClassifier(const QEXTolerance& iTolerance) : _tolerance(iTolerance) {}

@@ -409,6 +409,29 @@ TEST_F(ttrs, EqualMembersOnSeveralSurfacesMakeAPattern) {
                 {ttrs({Shaft({0, 4, 0}, {0, 0, 1}, 4)}), ttrs({Shaft({20, 4, 0}, {0, 0, 1}, 4)})}, ends),
             S_OK);
   ASSERT_EQ(ends.SurfaceType, QEXTTRSSurfaceType::CutByPassingPlane);
+  auto compose = [&](std::vector<QEXTTRSClassification> iMembers) {
+    QEXTTRSClassification composite;
+    EXPECT_EQ(classifier.Compose(iMembers, composite), S_OK);
+    return composite;
+  };
+  // An oblong hole 8 wide, its round ends iLength apart, the first at (iX, iY + 4).
+  auto oblong = [&](double iX, double iY, double iLength) {
+    QEXTTRSElement wall = Flat({iX, iY, 0}, {0, 1, 0});
+    QEXTTRSElement otherWall = Flat({iX, iY + 8, 0}, {0, -1, 0});
+    wall.HasSide = otherWall.HasSide = wall.Outward = otherWall.Outward = true;
+    const QEXTTRSClassification roundEnds = compose({ttrs({Shaft({iX, iY + 4, 0}, {0, 0, 1}, 4)}),
+                                                     ttrs({Shaft({iX + iLength, iY + 4, 0}, {0, 0, 1}, 4)})});
+    return compose({ttrs({wall, otherWall}), roundEnds});
+  };
+  // A rectangular hole: a slot 10 wide at iX crossed by the walls 8 apart.
+  auto rectangle = [&](double iX) { return compose({slot(iX, 10), crossing}); };
+  // A groove of two planes at right angles, its bottom edge the line through (iX, 0, 0) along y.
+  auto groove = [&](double iX) {
+    return compose({ttrs({Flat({iX, 0, 0}, {1, 0, 1})}), ttrs({Flat({iX, 0, 0}, {-1, 0, 1})})});
+  };
+  ASSERT_EQ(oblong(0, 0, 20).SurfaceType, QEXTTRSSurfaceType::OblongHole);
+  ASSERT_EQ(rectangle(0).SurfaceType, QEXTTRSSurfaceType::RectangularHole);
+  ASSERT_EQ(groove(0).SurfaceType, QEXTTRSSurfaceType::AngledPlanes);
   struct Case {
     const char* Name;
     std::vector<QEXTTRSClassification> Members;
@@ -470,6 +493,31 @@ TEST_F(ttrs, EqualMembersOnSeveralSurfacesMakeAPattern) {
        kComposite},
       {"crossing slots", {slot(0, 10), crossing}, QEXTTRSClass::Prismatic, Type::RectangularHole, kComposite},
       {"a slot with round ends", {crossing, ends}, QEXTTRSClass::Prismatic, Type::OblongHole, kComposite},
+      {"two equal oblong holes",
+       {oblong(0, 0, 20), oblong(35, 12, 20)},
+       QEXTTRSClass::Prismatic,
+       Type::MixedComposite,
+       QEXBits(QEXTTRSKindMask::OblongHolePattern)},
+      {"oblong holes of two lengths",
+       {oblong(0, 0, 20), oblong(35, 12, 25)},
+       QEXTTRSClass::Prismatic,
+       Type::MixedComposite,
+       kComposite},
+      {"two equal rectangular holes",
+       {rectangle(0), rectangle(30)},
+       QEXTTRSClass::Prismatic,
+       Type::MixedComposite,
+       QEXBits(QEXTTRSKindMask::RectangularHolePattern)},
+      {"three equal grooves",
+       {groove(0), groove(20), groove(40)},
+       QEXTTRSClass::Prismatic,
+       Type::MixedComposite,
+       QEXBits(QEXTTRSKindMask::AngledPairPattern)},
+      {"a groove beside a groove turned over",
+       {groove(0), compose({ttrs({Flat({20, 0, 0}, {1, 0, -1})}), ttrs({Flat({20, 0, 0}, {-1, 0, -1})})})},
+       QEXTTRSClass::Prismatic,
+       Type::MixedComposite,
+       kComposite},
       {"a slot across round ends",
        {slot(0, 10), ends},
        QEXTTRSClass::Prismatic,
