@@ -426,6 +426,7 @@ unsigned PatternBitOf(const QEXTTRSClassification& iMember) {
     case QEXGeometryKind::Sphere:
       return QEXBits(QEXTTRSKindMask::SpherePattern);
     case QEXGeometryKind::Cylinder:
+      if (element.Threaded) return QEXBits(QEXTTRSKindMask::ThreadPattern);
       return QEXBits(element.Outward ? QEXTTRSKindMask::PinPattern : QEXTTRSKindMask::HolePattern);
     case QEXGeometryKind::Circle:
       return QEXBits(QEXTTRSKindMask::CirclePattern);
@@ -467,7 +468,8 @@ std::vector<QEXMathVector> FixedDirectionsOf(const QEXTTRSElement& iElement) {
 bool SameShape(const Geometry& iGeometry, const QEXTTRSElement& iFirst, const QEXTTRSElement& iSecond) {
   const QEXMathDirection& direction = iFirst.Axis.GetThirdDirection();
   const QEXMathDirection& otherDirection = iSecond.Axis.GetThirdDirection();
-  if (iFirst.Kind != iSecond.Kind || iFirst.HasSide != iSecond.HasSide || iFirst.Outward != iSecond.Outward)
+  if (iFirst.Kind != iSecond.Kind || iFirst.HasSide != iSecond.HasSide || iFirst.Outward != iSecond.Outward ||
+      iFirst.Threaded != iSecond.Threaded)
     return false;
   if (!iGeometry.SameLength(iFirst.Radius, iSecond.Radius) ||
       !iGeometry.SameLength(iFirst.MinorRadius, iSecond.MinorRadius) ||
@@ -727,7 +729,7 @@ HRESULT QEXTTRSClassifier::Classify(const std::vector<QEXTTRSElement>& iElements
     const ElementCodes& codes = CodesOf(surface.front().Kind);
     QEXTTRSClassification member;
     member.Class = codes.Class;
-    member.SurfaceType = codes.SurfaceType;
+    member.SurfaceType = surface.front().Threaded ? QEXTTRSSurfaceType::ThreadCylinder : codes.SurfaceType;
     member.Mask = QEXBits(QEXTTRSKindMask::SingleFeature);
     member.Reference = ReferenceOf(surface.front());
     member.Elements = std::move(surface);
@@ -828,6 +830,7 @@ QEXTTRSDegrees QEXTTRSClassifier::FreedomOf(const QEXTTRSInvariance& iElement) {
 bool QEXTTRSClassifier::OnOneSurface(const QEXTTRSElement& iFirst, const QEXTTRSElement& iSecond) const {
   if (iFirst.Kind != iSecond.Kind) return false;
   if (iFirst.HasSide != iSecond.HasSide || iFirst.Outward != iSecond.Outward) return false;
+  if (iFirst.Threaded != iSecond.Threaded) return false;
   const Geometry geometry(_tolerance);
   const QEXMathPoint& origin = iFirst.Axis.GetOrigin();
   const QEXMathPoint& otherOrigin = iSecond.Axis.GetOrigin();

@@ -31,6 +31,9 @@ struct QEXTTRSElement {
   // the outward normal in the axis's third direction. Geometry without a face has no side.
   bool HasSide = false;
   bool Outward = false;
+  // For a cylinder: whether it carries a thread. Read leaves it false, since a face's geometry does not
+  // tell; whoever knows the face is threaded sets it.
+  bool Threaded = false;
 };
 
 // The reference element of a TTRS (its math RGE): the geometry that the motions of its class keep.

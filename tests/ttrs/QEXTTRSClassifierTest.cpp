@@ -429,6 +429,15 @@ TEST_F(ttrs, EqualMembersOnSeveralSurfacesMakeAPattern) {
   auto groove = [&](double iX) {
     return compose({ttrs({Flat({iX, 0, 0}, {1, 0, 1})}), ttrs({Flat({iX, 0, 0}, {-1, 0, 1})})});
   };
+  auto bore = [&](const QEXMathPoint& iOrigin, bool iThreaded) {
+    QEXTTRSElement element = Shaft(iOrigin, {0, 0, 1}, 3);
+    element.HasSide = true;
+    element.Threaded = iThreaded;
+    return ttrs({element});
+  };
+  auto threaded = [&](const QEXMathPoint& iOrigin) { return bore(iOrigin, true); };
+  ASSERT_EQ(threaded({0, 0, 0}).SurfaceType, QEXTTRSSurfaceType::ThreadCylinder);
+  ASSERT_EQ(threaded({0, 0, 0}).Class, QEXTTRSClass::Cylindrical);
   ASSERT_EQ(oblong(0, 0, 20).SurfaceType, QEXTTRSSurfaceType::OblongHole);
   ASSERT_EQ(rectangle(0).SurfaceType, QEXTTRSSurfaceType::RectangularHole);
   ASSERT_EQ(groove(0).SurfaceType, QEXTTRSSurfaceType::AngledPlanes);
@@ -493,6 +502,16 @@ TEST_F(ttrs, EqualMembersOnSeveralSurfacesMakeAPattern) {
        kComposite},
       {"crossing slots", {slot(0, 10), crossing}, QEXTTRSClass::Prismatic, Type::RectangularHole, kComposite},
       {"a slot with round ends", {crossing, ends}, QEXTTRSClass::Prismatic, Type::OblongHole, kComposite},
+      {"two equal threaded holes",
+       {threaded({0, 0, 0}), threaded({9, 0, 0})},
+       QEXTTRSClass::Prismatic,
+       Type::MixedComposite,
+       QEXBits(QEXTTRSKindMask::ThreadPattern)},
+      {"a threaded hole on the axis of a plain one",
+       {threaded({0, 0, 0}), bore({0, 0, 9}, false)},
+       QEXTTRSClass::Cylindrical,
+       Type::MixedComposite,
+       kComposite},
       {"two equal oblong holes",
        {oblong(0, 0, 20), oblong(35, 12, 20)},
        QEXTTRSClass::Prismatic,
