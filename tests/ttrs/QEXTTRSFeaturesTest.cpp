@@ -384,6 +384,9 @@ TEST_F(ttrs, ReferenceElementsAddedToAndRemovedFromAnElementaryTTRSReclassifyIt)
   EXPECT_EQ(top->AddReferenceElement(bottom.Get()), E_FAIL) << "held already";
   ASSERT_EQ(Update(top), S_OK);
   EXPECT_EQ(CodesOf(top).Type, QEXTTRSSurfaceType::ParallelPlanes) << "the two faces of the block's wall";
+  EXPECT_EQ(StatusOf(top),
+            QEXBits(QEXTTRSStatus::AssociationCaseChanged) | QEXBits(QEXTTRSStatus::FeatureOfSizeChanged))
+      << "first a plane alone, now two planes 20 apart";
   double thickness = 0.0;
   QEXTTRSGeometryServices services;
   ASSERT_EQ(services.SetTTRS(top.Get()), S_OK);
