@@ -39,6 +39,8 @@ inline constexpr Attribute<int> FirstConfiguration{"FirstConfiguration"};
 // The TTRS: its work mode (QEXTTRSWorkMode) and its respecification state.
 inline constexpr Attribute<int> WorkMode{"WorkMode"};
 inline constexpr Attribute<int> RespecificationState{"RespecificationState"};
+// The TTRS: whether another has taken its place.
+inline constexpr Attribute<bool> Replaced{"Replaced"};
 }  // namespace attr
 
 constexpr QEXItemDecl kLeafItems[] = {{QEXItemKind::Object, attr::Part.Name()},
@@ -60,6 +62,7 @@ constexpr QEXItemDecl kTTRSItems[] = {{QEXItemKind::Integer, attr::Status.Name()
                                       {QEXItemKind::Integer, attr::RespecificationState.Name()},
                                       {QEXItemKind::Boolean, attr::Classified.Name()},
                                       {QEXItemKind::Boolean, attr::Represents.Name()},
+                                      {QEXItemKind::Boolean, attr::Replaced.Name()},
                                       {QEXItemKind::Object, attr::RelatedObject.Name()},
                                       {QEXItemKind::Object, attr::Components.Name(), true}};
 
@@ -445,6 +448,38 @@ HRESULT QEXTTRSFeature::RemoveReferenceElement(QEXIRGE* iRGE) {
   const QEXISpecAttrKey* key = access ? access->GetAttrKey(attr::Components.Name()) : nullptr;
   if (!key || access->LocateListItem(key, iRGE) == 0) return E_FAIL;
   return access->RemoveListValue(key, iRGE);
+}
+
+HRESULT QEXTTRSFeature::Replace(QEXBaseUnknown* iReplaced) {
+  if (!iReplaced || QEXComCmp(iReplaced, static_cast<QEXITTRS*>(this))) return E_INVALIDARG;
+  if (IsRemoved()) return E_FAIL;
+  QEX_var<QEXISpecAttrAccess> replaced(iReplaced);
+  const std::unique_ptr<QEXListValQEXBaseUnknown_var> holders =
+      replaced ? replaced->ListPointingObjects(QEXITTRS::kIID) : nullptr;
+  if (!holders) return S_OK;
+  for (const QEXBaseUnknown_var& holder : *holders) {
+    QEXTTRSFeature* composite = QEXTTRSFeature::Of(holder.Get());
+    QEX_var<QEXISpecAttrAccess> access(holder.Get());
+    const QEXISpecAttrKey* key = access ? access->GetAttrKey(attr::Components.Name()) : nullptr;
+    if (!composite || !key || composite->IsComposite() != QEXTTRSComposition::Composite) continue;
+    for (int position = access->LocateListItem(key, iReplaced); position > 0;
+         position = access->LocateListItem(key, iReplaced))
+      QEX_TRY(access->SetListItem(key, static_cast<QEXITTRS*>(this), position));
+  }
+  return S_OK;
+}
+
+HRESULT QEXTTRSFeature::SetReplaced(bool iReplaced) {
+  if (IsRemoved()) return E_FAIL;
+  return QEXAttributes(static_cast<QEXITTRS*>(this)).Write(attr::Replaced, iReplaced);
+}
+
+HRESULT QEXTTRSFeature::IsReplaced(bool& oReplaced) {
+  if (IsRemoved()) return E_FAIL;
+  bool replaced = false;
+  QEX_TRY(QEXAttributes(static_cast<QEXITTRS*>(this)).Read(attr::Replaced, replaced));
+  oReplaced = replaced;
+  return S_OK;
 }
 
 HRESULT QEXTTRSFeature::GetKindMask(unsigned& oMask) {

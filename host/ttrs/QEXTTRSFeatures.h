@@ -110,6 +110,9 @@ class QEX_HOST_API QEXTTRSFeature final
   HRESULT GetRelatedObject(QEXBaseUnknown_var& oObject) override;
   HRESULT AddReferenceElement(QEXIRGE* iRGE) override;
   HRESULT RemoveReferenceElement(QEXIRGE* iRGE) override;
+  HRESULT Replace(QEXBaseUnknown* iReplaced) override;
+  HRESULT SetReplaced(bool iReplaced) override;
+  HRESULT IsReplaced(bool& oReplaced) override;
   // QEXITTRSAdvanced
   HRESULT GetKindMask(unsigned& oMask) override;
   HRESULT GetConfigurationCode(int& oCode) override;

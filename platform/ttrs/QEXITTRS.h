@@ -36,5 +36,11 @@ class QEXITTRS : public QEXBaseUnknown {
   // RGE it holds already (adding) or does not hold (removing).
   virtual HRESULT AddReferenceElement(QEXIRGE* iRGE) = 0;
   virtual HRESULT RemoveReferenceElement(QEXIRGE* iRGE) = 0;
+  // Takes the place of the object in every composite TTRS that holds it as a member, at its position:
+  // S_OK, also when none holds it. E_INVALIDARG for null or this TTRS itself.
+  virtual HRESULT Replace(QEXBaseUnknown* iReplaced) = 0;
+  // Whether another TTRS has taken this one's place: false until it is flagged.
+  virtual HRESULT SetReplaced(bool iReplaced) = 0;
+  virtual HRESULT IsReplaced(bool& oReplaced) = 0;
 };
 QEX_IID(QEXITTRS);

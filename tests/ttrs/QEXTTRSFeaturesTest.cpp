@@ -541,4 +541,34 @@ TEST_F(ttrs, TTRSListsHoldTheirItemsInOrderAndCopy) {
   EXPECT_EQ(list->RemoveItem(top.Get()), E_FAIL);
   EXPECT_EQ(list->RemoveItem(nullptr), E_INVALIDARG);
 }
+
+TEST_F(ttrs, ATTRSThatReplacesAnotherTakesItsPlaceInTheCompositesThatHoldIt) {
+  HoledBlock part;
+  const QEX_var<QEXITTRS> top = part.TTRS(part.Block, "Top");
+  const QEX_var<QEXITTRS> bottom = part.TTRS(part.Block, "Bottom");
+  const QEX_var<QEXITTRS> hole = part.TTRS(part.Hole, "Side");
+  const QEX_var<QEXITTRS> entered = part.Composite({hole, top});
+  ASSERT_EQ(bottom->Replace(top.Get()), S_OK);
+  QEXListValQEXBaseUnknown_var members;
+  ASSERT_EQ(entered->GetComponents(members), S_OK);
+  ASSERT_EQ(members.Size(), 2);
+  EXPECT_TRUE(QEXComCmp(members[1].Get(), hole.Get()));
+  EXPECT_TRUE(QEXComCmp(members[2].Get(), bottom.Get())) << "at the place of the top";
+  ASSERT_EQ(Update(entered), S_OK);
+  std::unique_ptr<QEXMathRGE> reference;
+  ASSERT_EQ(entered->GetMathRGE(reference), S_OK);
+  QEXMathPoint centre;
+  ASSERT_EQ(reference->GetPoint(centre), S_OK);
+  EXPECT_TRUE(Near(centre, QEXMathPoint{50, 30, 0}, 1e-9)) << "where the axis meets the bottom";
+
+  bool replaced = true;
+  ASSERT_EQ(top->IsReplaced(replaced), S_OK);
+  EXPECT_FALSE(replaced);
+  ASSERT_EQ(top->SetReplaced(true), S_OK);
+  ASSERT_EQ(top->IsReplaced(replaced), S_OK);
+  EXPECT_TRUE(replaced);
+  EXPECT_EQ(bottom->Replace(nullptr), E_INVALIDARG);
+  EXPECT_EQ(bottom->Replace(bottom.Get()), E_INVALIDARG);
+  EXPECT_EQ(bottom->Replace(part.Block.Get()), S_OK) << "no composite holds a shape feature";
+}
 }  // namespace
