@@ -18,7 +18,7 @@ QEX_IID(QEXITTRSCanonicityRespec);
 // them fail.
 enum class QEXTTRSRespecification : int {
   Compute = 0,
-  // The data are kept as they are: the TTRS is respecified by hand, or waits for it.
-  KeptAsSpecified = 3,
-  KeptAsPending = 4,
+  // Both keep the data as they are; the host gives them no further meaning.
+  KeepData = 3,
+  KeepDataToo = 4,
 };

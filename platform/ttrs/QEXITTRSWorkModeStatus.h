@@ -3,15 +3,16 @@
 #include "runtime/QEXBaseUnknown.h"
 
 // The work mode of a TTRS, which the objects built on it (annotations, constructed geometry) cache
-// and pass on. On a TTRS: a mode it is given stays until another is given; a composite takes its
-// members' mode. A change of mode asks every object that points to the TTRS and answers this interface
-// to update its own. Every operation answers E_FAIL on a removed TTRS.
+// and pass on. On a TTRS: a mode it is given stays until another is given, and a composite's update
+// makes it Visualisation when a member is, Design otherwise. A change of mode asks every object that
+// points to the TTRS and answers this interface (a composite holding it, an annotation) to update its
+// own. Every operation answers E_FAIL on a removed TTRS.
 class QEXITTRSWorkModeStatus : public QEXBaseUnknown {
   QEX_INTERFACE(QEXITTRSWorkModeStatus, "2F73846C-0E01-4A53-AE92-4952FA6D5F55");
   // Stores the mode; E_INVALIDARG for a mode that a TTRS does not take (IsWorkModeAllowed).
   virtual HRESULT SetWorkMode(int iMode) = 0;
   virtual HRESULT GetWorkMode(int& oMode) = 0;
-  // Recomputes the mode from what the object stands on.
+  // Recomputes the mode from what the object stands on: on an elementary TTRS, nothing to do.
   virtual HRESULT UpdateWorkMode() = 0;
   // Whether the object can take the mode: on a TTRS, the modes of QEXTTRSWorkMode.
   virtual HRESULT IsWorkModeAllowed(int iMode, bool& oAllowed) = 0;

@@ -482,9 +482,9 @@ TEST_F(ttrs, RespecificationStateAndQuantitativeDataAreKeptWithTheTTRS) {
   int state = -1;
   ASSERT_EQ(respec->GetRespecificationState(state, 0), S_OK);
   EXPECT_EQ(state, static_cast<int>(QEXTTRSRespecification::Compute));
-  ASSERT_EQ(respec->SetRespecificationState(static_cast<int>(QEXTTRSRespecification::KeptAsPending)), S_OK);
+  ASSERT_EQ(respec->SetRespecificationState(static_cast<int>(QEXTTRSRespecification::KeepDataToo)), S_OK);
   ASSERT_EQ(respec->GetRespecificationState(state, 0), S_OK);
-  EXPECT_EQ(state, static_cast<int>(QEXTTRSRespecification::KeptAsPending));
+  EXPECT_EQ(state, static_cast<int>(QEXTTRSRespecification::KeepDataToo));
   EXPECT_EQ(respec->GetRespecificationState(state, 1), E_INVALIDARG);
 
   QEX_var<QEXITTRSRespecQuantDataManager> data(hole.Get());
