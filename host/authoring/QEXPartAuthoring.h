@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "documents/QEXFaceName.h"
@@ -38,13 +41,15 @@ class QEX_HOST_API QEXPartAuthoring {
   // A hole entering the solid at the point, in the direction, to the depth (0: through the solid).
   QEXISpecObject_var Hole(const QEXMathPoint& iEntry, const QEXMathVector& iInto, double iDiameter,
                           double iDepth = 0.0);
-  // The same hole, threaded: its nominal diameter, the thread's pitch and standard.
+  // The same hole, threaded: its nominal diameter, the thread's pitch (above 0) and standard ("ISO", or
+  // another name, or empty for a thread of no standard). The hole owns its thread, "Thread.n".
   QEXISpecObject_var ThreadedHole(const QEXMathPoint& iEntry, const QEXMathVector& iInto, double iDiameter,
                                   double iDepth, double iPitch, const std::string& iStandard = "ISO");
   // A straight slot centred on the point of the entry face, its length along iAlong.
   QEXISpecObject_var Slot(const QEXMathPoint& iCentre, const QEXMathVector& iAlong,
                           const QEXMathVector& iInto, double iLength, double iWidth, double iDepth);
-  // Rounds the edges through (or nearest to) the points.
+  // Rounds the edges through the points, one point an edge: a point on no edge, or on several (a
+  // corner), is refused.
   QEXISpecObject_var Fillet(double iRadius, const std::vector<QEXMathPoint>& iEdgePoints);
 
   // Writes a size of a shape feature ("Length", "Diameter" ...) and updates the part.
@@ -70,8 +75,21 @@ class QEX_HOST_API QEXPartAuthoring {
   QEXPart& Part() const;
 
  private:
+  // A new shape feature with its sizes and placement, completed before it is appended to the part.
   QEXISpecObject_var Create(QEXShapeKind iKind, const std::vector<double>& iSizes,
-                            const std::vector<double>& iPlacement);
+                            const std::vector<double>& iPlacement,
+                            const std::function<void(const QEXISpecObject_var&)>& iComplete = {});
+  // Writes a threaded hole's designation from its sizes; nothing for another feature.
+  void WriteDesignation(const QEXISpecObject_var& iHole);
+  // The name of the next feature a command makes: "Hole.3".
+  std::string NextName(std::string_view iCommand);
+  // A new feature of the part container, named by its command.
+  QEXISpecObject_var NewFeature(std::string_view iLateType, std::string_view iCommand);
+  // Gives a feature its sizes, each a new knowledge length parameter (0 for a size not given).
+  void GiveSizes(const QEXISpecObject_var& iFeature, std::span<const std::string_view> iNames,
+                 const std::vector<double>& iSizes);
+  // Appends a shape feature to the part and updates it; a part that does not build takes it back.
+  void Commit(const QEXISpecObject_var& iShape);
   QEXCell_var CellAt(int iDimension, const QEXMathPoint& iPoint) const;
 
   QEXPartDocument& _document;

@@ -31,13 +31,26 @@ constexpr std::array kShapeTypes = {
     QEXShapeType{QEXShapeKind::Fillet, "QEXFillet", kFilletSizes},
 };
 
-// A hole also names its thread's standard ("ISO", empty when unthreaded).
-constexpr QEXItemDecl kHoleExtras[] = {{QEXItemKind::String, "ThreadStandard"}};
+// A threaded hole owns its thread.
+constexpr QEXItemDecl kHoleExtras[] = {{QEXItemKind::Owned, "Thread"}};
+// A thread: the name of its standard and its designation, a string parameter.
+constexpr QEXItemDecl kThreadItems[] = {{QEXItemKind::String, "Standard"},
+                                        {QEXItemKind::Owned, "Designation"}};
+// An axis system: "Axis" as a shape feature's. A sketch: its plane's "Axis" and its elements; an element
+// its kind and its 2D points, in millimetres in the sketch's plane.
+constexpr QEXItemDecl kAxisSystemItems[] = {{QEXItemKind::Double, "Axis", true}};
+constexpr QEXItemDecl kSketchItems[] = {{QEXItemKind::Double, "Axis", true},
+                                        {QEXItemKind::Owned, "Elements", true}};
+constexpr QEXItemDecl kSketchElementItems[] = {{QEXItemKind::Integer, "Kind"},
+                                               {QEXItemKind::Double, "Points", true}};
 // "SolidVersion" counts the solids the part has built: each is an edit of the part, which puts what
 // stands on its faces out of date.
+// The part also owns its axis systems and sketches, which build no solid.
 constexpr QEXItemDecl kPartItems[] = {{QEXItemKind::Integer, "SolidVersion"},
                                       {QEXItemKind::Owned, "_FtrList", true},
-                                      {QEXItemKind::Object, "Sizes", true}};
+                                      {QEXItemKind::Object, "Sizes", true},
+                                      {QEXItemKind::Owned, "AxisSystems", true},
+                                      {QEXItemKind::Owned, "Sketches", true}};
 
 void Declare(const QEXShapeType& iType) {
   // The catalog keeps the declaration's items for good.
@@ -66,6 +79,10 @@ void QEXDeclarePartFeatureTypes() {
   static const bool declared = [] {
     QEXFeatureCatalog::DeclareFeatureType({kQEXPartLateType, {}, kPartItems});
     for (const QEXShapeType& type : kShapeTypes) Declare(type);
+    QEXFeatureCatalog::DeclareFeatureType({kQEXThreadLateType, {}, kThreadItems});
+    QEXFeatureCatalog::DeclareFeatureType({kQEXAxisSystemLateType, {}, kAxisSystemItems});
+    QEXFeatureCatalog::DeclareFeatureType({kQEXSketchLateType, {}, kSketchItems});
+    QEXFeatureCatalog::DeclareFeatureType({kQEXSketchElementLateType, {}, kSketchElementItems});
     return true;
   }();
   (void)declared;

@@ -33,5 +33,12 @@ constexpr bool QEXIsBaseSolid(QEXShapeKind iKind) {
 // "SolidVersion", so that what stands on its faces goes out of date.
 inline constexpr std::string_view kQEXPartLateType = "QEXPart";
 
-// Declares the part's and the shape features' types in the feature catalog, once.
+// The late types of what a part holds besides its shape features: a hole's thread, an axis system, a
+// sketch and a sketch's element.
+inline constexpr std::string_view kQEXThreadLateType = "QEXThread";
+inline constexpr std::string_view kQEXAxisSystemLateType = "AxisSystem";
+inline constexpr std::string_view kQEXSketchLateType = "Sketch";
+inline constexpr std::string_view kQEXSketchElementLateType = "SketchElement";
+
+// Declares the part's, the shape features' and their companions' types in the feature catalog, once.
 QEX_HOST_API void QEXDeclarePartFeatureTypes();
