@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "documents/QEXBRepSelection.h"
 #include "documents/QEXHoleFeature.h"
 #include "documents/QEXPart.h"
 #include "documents/QEXPartDocument.h"
@@ -200,6 +201,47 @@ QEXISpecObject_var QEXPartAuthoring::Fillet(double iRadius, const std::vector<QE
   return Create(QEXShapeKind::Fillet, {iRadius}, numbers);
 }
 
+void QEXPartAuthoring::Attach(const char* iList, const QEXISpecObject_var& iFeature) {
+  QEXAttributes part(_document.PartFeature().Get());
+  Check(part.Write(Attribute<QEXISpecObject_var>(iList), iFeature), "cannot give the part its feature");
+}
+
+QEXISpecObject_var QEXPartAuthoring::AxisSystem(const QEXMathAxis& iAxis) {
+  QEXISpecObject_var axisSystem = NewFeature(kQEXAxisSystemLateType, "AxisSystem");
+  Check(QEXWriteAxis(axisSystem.Get(), iAxis), "cannot place the axis system");
+  Attach("AxisSystems", axisSystem);
+  return axisSystem;
+}
+
+QEXISpecObject_var QEXPartAuthoring::Sketch(const QEXMathAxis& iPlane) {
+  QEXISpecObject_var sketch = NewFeature(kQEXSketchLateType, "Sketch");
+  Check(QEXWriteAxis(sketch.Get(), iPlane), "cannot place the sketch");
+  Attach("Sketches", sketch);
+  return sketch;
+}
+
+QEXISpecObject_var QEXPartAuthoring::SketchElement(const QEXISpecObject_var& iSketch,
+                                                   QEXSketchElementKind iKind,
+                                                   const std::vector<QEXMathPoint2D>& iPoints) {
+  constexpr std::array<std::string_view, 4> kElementNames = {"Point", "Segment", "Circle", "Axis"};
+  const std::size_t points = iKind == QEXSketchElementKind::Point ? 1 : 2;
+  if (QEXISketch_var(iSketch).IsNull()) throw QEXError("no sketch", E_INVALIDARG);
+  if (iPoints.size() != points)
+    throw QEXError("a sketch element of that kind has " + std::to_string(points) + " points", E_INVALIDARG);
+  QEXISpecObject_var element =
+      NewFeature(kQEXSketchElementLateType, kElementNames[static_cast<std::size_t>(iKind)]);
+  QEXAttributes attributes(element.Get());
+  Check(attributes.Write(Attribute<int>("Kind"), static_cast<int>(iKind)),
+        "cannot give the element its kind");
+  for (const QEXMathPoint2D& point : iPoints) {
+    Check(attributes.Write(Attribute<double>("Points"), point.X), "cannot place the element");
+    Check(attributes.Write(Attribute<double>("Points"), point.Y), "cannot place the element");
+  }
+  Check(QEXAttributes(iSketch.Get()).Write(Attribute<QEXISpecObject_var>("Elements"), element),
+        "cannot give the sketch its element");
+  return element;
+}
+
 void QEXPartAuthoring::SetSize(const QEXISpecObject_var& iShape, const char* iSize, double iMillimetres) {
   const QEXICkeParm_var size = SizeOf(iShape, iSize);
   double previous = 0.0;
@@ -253,6 +295,12 @@ QEXFaceName QEXPartAuthoring::FaceAt(const QEXMathPoint& iPoint) const {
 
 QEXCell_var QEXPartAuthoring::EdgeAt(const QEXMathPoint& iPoint) const {
   return CellAt(1, iPoint);
+}
+
+QEXIBRepAccess_var QEXPartAuthoring::Select(const std::vector<QEXCellName>& iNames) const {
+  QEXIBRepAccess_var selection = QEXBRepSelection::Create(_document.PartFeature().Get(), iNames);
+  if (selection.IsNull()) throw QEXError("no such selection", E_INVALIDARG);
+  return selection;
 }
 
 QEXPathElement_var QEXPartAuthoring::Path(const QEXFaceName& iName) const {

@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "documents/QEXFaceName.h"
+#include "documents/QEXIBRepAccess.h"
+#include "documents/QEXISketch.h"
 #include "documents/QEXPathElement.h"
 #include "documents/QEXShapeFeatures.h"
 #include "features/QEXISpecObject.h"
 #include "geometry/QEXCell.h"
 #include "geometry/QEXFace.h"
+#include "math/QEXMath2D.h"
 #include "math/QEXMathAxis.h"
 #include "math/QEXMathPoint.h"
 #include "math/QEXMathVector.h"
@@ -52,6 +55,14 @@ class QEX_HOST_API QEXPartAuthoring {
   // corner), is refused.
   QEXISpecObject_var Fillet(double iRadius, const std::vector<QEXMathPoint>& iEdgePoints);
 
+  // An axis system of the part ("AxisSystem.n"), placed as the axis.
+  QEXISpecObject_var AxisSystem(const QEXMathAxis& iAxis = {});
+  // A sketch of the part ("Sketch.n") in the plane of the axis's first two directions, and an element
+  // of it ("Point.n", "Segment.n", "Circle.n", "Axis.n") with its 2D points (a point one, the others two).
+  QEXISpecObject_var Sketch(const QEXMathAxis& iPlane = {});
+  QEXISpecObject_var SketchElement(const QEXISpecObject_var& iSketch, QEXSketchElementKind iKind,
+                                   const std::vector<QEXMathPoint2D>& iPoints);
+
   // Writes a size of a shape feature ("Length", "Diameter" ...) and updates the part.
   void SetSize(const QEXISpecObject_var& iShape, const char* iSize, double iMillimetres);
   // A size of a shape feature.
@@ -69,6 +80,8 @@ class QEX_HOST_API QEXPartAuthoring {
   // The name of the solid's face, or the edge, on which the point lies; raises when none lies there.
   QEXFaceName FaceAt(const QEXMathPoint& iPoint) const;
   QEXCell_var EdgeAt(const QEXMathPoint& iPoint) const;
+  // The selection of the named cells: faces by their names, edges by the two faces they bound.
+  QEXIBRepAccess_var Select(const std::vector<QEXCellName>& iNames) const;
   // The selection path of the named face: the part feature, then the face.
   QEXPathElement_var Path(const QEXFaceName& iName) const;
 
@@ -88,6 +101,8 @@ class QEX_HOST_API QEXPartAuthoring {
   // Gives a feature its sizes, each a new knowledge length parameter (0 for a size not given).
   void GiveSizes(const QEXISpecObject_var& iFeature, std::span<const std::string_view> iNames,
                  const std::vector<double>& iSizes);
+  // Appends a feature that builds no solid to a list of the part ("AxisSystems", "Sketches").
+  void Attach(const char* iList, const QEXISpecObject_var& iFeature);
   // Appends a shape feature to the part and updates it; a part that does not build takes it back.
   void Commit(const QEXISpecObject_var& iShape);
   QEXCell_var CellAt(int iDimension, const QEXMathPoint& iPoint) const;

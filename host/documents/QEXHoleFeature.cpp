@@ -18,27 +18,12 @@
 
 namespace {
 namespace attr {
-inline constexpr Attribute<double> Axis{"Axis"};
 inline constexpr Attribute<QEXISpecObject_var> Thread{"Thread"};
 }  // namespace attr
 
 bool IsHole(QEXISpecObject* iFeature) {
   const QEXShapeType* type = iFeature ? QEXFindShapeType(iFeature->GetType()) : nullptr;
   return type && type->Kind == QEXShapeKind::Hole;
-}
-
-// The axis system a hole was given: origin at its entry point, third direction into the material.
-HRESULT ReadPlacement(QEXISpecObject* iHole, QEXMathAxis& oAxis) {
-  const QEXAttributes attributes(iHole);
-  if (attributes.Size(attr::Axis) != 9) return E_FAIL;
-  double numbers[9] = {};
-  for (int position = 1; position <= 9; ++position)
-    QEX_TRY(attributes.Read(attr::Axis, numbers[position - 1], position));
-  const QEXMathVector first{numbers[3], numbers[4], numbers[5]};
-  const QEXMathVector third{numbers[6], numbers[7], numbers[8]};
-  if (first.Cross(third).SquareNorm() == 0.0) return E_FAIL;
-  oAxis = QEXMathAxis({numbers[0], numbers[1], numbers[2]}, first, third.Cross(first), third);
-  return S_OK;
 }
 
 // The vertices of a face: those of the edges of its wires.
@@ -89,7 +74,7 @@ HRESULT QEXMeasureHole(QEXISpecObject* iHole, QEXHoleGeometry& oGeometry) {
   const QEXPart* part = QEXPart::Owning(iHole);
   if (!part) return E_FAIL;
   QEXHoleGeometry& geometry = oGeometry;
-  QEX_TRY(ReadPlacement(iHole, geometry.Placement));
+  QEX_TRY(QEXReadAxis(iHole, geometry.Placement));
   QEX_TRY(QEXReadSize(iHole, "Diameter", geometry.Diameter));
   std::vector<QEXFace_var> walls;
   if (part->Faces({iHole->GetName().ConvertToChar(), "Side"}, walls) != S_OK) return E_FAIL;

@@ -563,9 +563,29 @@ HRESULT QEXFaceReference::ResolveAll(std::vector<QEXFace_var>& oFaces) const {
   return part ? part->Faces(Name, oFaces) : E_FAIL;
 }
 
+std::vector<std::int64_t> QEXPart::InputStamps() const {
+  std::vector<std::int64_t> stamps;
+  const QEXAttributes part(Feature().Get());
+  for (int position = 1; position <= part.Size(attr::FeatureList); ++position) {
+    QEXISpecObject_var feature;
+    part.Read(attr::FeatureList, feature, position);
+    stamps.push_back(feature.IsNull() ? 0 : feature->GetChangeStamp());
+  }
+  for (int position = 1; position <= part.Size(attr::Sizes); ++position) {
+    QEXISpecObject_var size;
+    part.Read(attr::Sizes, size, position);
+    stamps.push_back(size.IsNull() ? 0 : size->GetChangeStamp());
+  }
+  return stamps;
+}
+
 HRESULT QEXPart::Build() {
   return QEXGuarded("part build", [&] {
     if (_geometry.IsNull()) throw QEXError("the part has no geometry container");
+    // An edit of what builds no solid (an axis system, a sketch, a thread) leaves the solid as it is,
+    // so that what stands on its faces stays up to date.
+    std::vector<std::int64_t> inputs = InputStamps();
+    if (!_solid.IsNull() && inputs == _builtFrom) return;
     Scratch scratch(_geometry.Get());
     Builder builder(_geometry.Get(), scratch.Made());
     std::optional<Stage> built = BuildFeatures(QEXAttributes(Feature().Get()), builder);
@@ -575,6 +595,7 @@ HRESULT QEXPart::Build() {
     }
     scratch.Keep(built->Solid.Body.Get());
     Keep(built->Solid.Body, std::move(built->Names));
+    _builtFrom = std::move(inputs);
   });
 }
 
@@ -590,6 +611,7 @@ void QEXPart::Keep(QEXBody_var iSolid, std::vector<std::vector<QEXFaceName>> iNa
 }
 
 void QEXPart::ReleaseCaches() {
+  _builtFrom.clear();
   _solid = QEXBody_var();
   _names.clear();
   _geometry = QEXGeoFactory_var();

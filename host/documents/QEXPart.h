@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "QEXFaceName.h"
@@ -75,12 +76,15 @@ class QEX_HOST_API QEXPart final : public QEXExtension<QEXIBuild, QEXIPrtPart, Q
 
  private:
   void Keep(QEXBody_var iSolid, std::vector<std::vector<QEXFaceName>> iNames);
+  // The change stamps of the shape features and sizes that the solid is built from, in order.
+  std::vector<std::int64_t> InputStamps() const;
   // The position from 1 of the face among the solid's faces; 0 for another cell.
   int PositionOf(QEXBaseUnknown* iFace, const QEXListPtrQEXCell& iFaces) const;
 
   QEXGeoFactory_var _geometry;
   QEXBody_var _solid;
   std::vector<std::vector<QEXFaceName>> _names;  // of each face of the solid, in the solid's order
+  std::vector<std::int64_t> _builtFrom;          // the input stamps of the current solid
 };
 
 // A reference to a face of a part, as annotations hold it: the part feature and the face's name. It

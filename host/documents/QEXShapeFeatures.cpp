@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "features/QEXAttributes.h"
 #include "features/QEXFeatureCatalog.h"
 
 namespace {
@@ -52,6 +53,9 @@ constexpr QEXItemDecl kPartItems[] = {{QEXItemKind::Integer, "SolidVersion"},
                                       {QEXItemKind::Owned, "AxisSystems", true},
                                       {QEXItemKind::Owned, "Sketches", true}};
 
+inline constexpr Attribute<double> kAxis{"Axis"};
+constexpr int kAxisNumbers = 9;
+
 void Declare(const QEXShapeType& iType) {
   // The catalog keeps the declaration's items for good.
   static std::vector<std::vector<QEXItemDecl>> items;
@@ -86,4 +90,33 @@ void QEXDeclarePartFeatureTypes() {
     return true;
   }();
   (void)declared;
+}
+
+HRESULT QEXReadAxis(QEXISpecObject* iFeature, QEXMathAxis& oAxis) {
+  if (!iFeature) return E_INVALIDARG;
+  const QEXAttributes attributes(iFeature);
+  if (attributes.Size(kAxis) != kAxisNumbers) return E_FAIL;
+  double numbers[kAxisNumbers] = {};
+  for (int position = 1; position <= kAxisNumbers; ++position)
+    QEX_TRY(attributes.Read(kAxis, numbers[position - 1], position));
+  const QEXMathVector first{numbers[3], numbers[4], numbers[5]};
+  const QEXMathVector third{numbers[6], numbers[7], numbers[8]};
+  if (first.Cross(third).SquareNorm() == 0.0) return E_FAIL;
+  oAxis = QEXMathAxis({numbers[0], numbers[1], numbers[2]}, first, third.Cross(first), third);
+  return S_OK;
+}
+
+HRESULT QEXWriteAxis(QEXISpecObject* iFeature, const QEXMathAxis& iAxis) {
+  if (!iFeature) return E_INVALIDARG;
+  const QEXMathPoint& origin = iAxis.GetOrigin();
+  const QEXMathDirection& first = iAxis.GetFirstDirection();
+  const QEXMathDirection& third = iAxis.GetThirdDirection();
+  const double numbers[kAxisNumbers] = {origin.X, origin.Y, origin.Z, first.X, first.Y,
+                                        first.Z,  third.X,  third.Y,  third.Z};
+  QEXAttributes attributes(iFeature);
+  // A written axis is rewritten in place; a new one appended.
+  const bool rewrite = attributes.Size(kAxis) == kAxisNumbers;
+  for (int position = 1; position <= kAxisNumbers; ++position)
+    QEX_TRY(attributes.Write(kAxis, numbers[position - 1], rewrite ? position : 0));
+  return S_OK;
 }

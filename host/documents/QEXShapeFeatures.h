@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "features/QEXISpecObject.h"
+#include "math/QEXMathAxis.h"
 #include "runtime/QEXExport.h"
 
 // The parametric features from which a part's solid is built, in the order of its feature list: a base
@@ -39,6 +41,12 @@ inline constexpr std::string_view kQEXThreadLateType = "QEXThread";
 inline constexpr std::string_view kQEXAxisSystemLateType = "AxisSystem";
 inline constexpr std::string_view kQEXSketchLateType = "Sketch";
 inline constexpr std::string_view kQEXSketchElementLateType = "SketchElement";
+
+// The axis system a feature holds in "Axis" (a shape feature, an axis system, a sketch's plane): E_FAIL
+// when it holds none, or one whose directions are parallel.
+QEX_HOST_API HRESULT QEXReadAxis(QEXISpecObject* iFeature, QEXMathAxis& oAxis);
+// Writes it: the origin, the first and the third direction.
+QEX_HOST_API HRESULT QEXWriteAxis(QEXISpecObject* iFeature, const QEXMathAxis& iAxis);
 
 // Declares the part's, the shape features' and their companions' types in the feature catalog, once.
 QEX_HOST_API void QEXDeclarePartFeatureTypes();

@@ -6,7 +6,10 @@
 #include "QEXTestFixture.h"
 #include "authoring/QEXPartAuthoring.h"
 #include "documents/QEXBRepSelection.h"
+#include "documents/QEXCharacteristicElement.h"
+#include "documents/QEXICharacteristicElement.h"
 #include "documents/QEXIHole.h"
+#include "documents/QEXIMf3DAxisSystem.h"
 #include "documents/QEXIMfBRep.h"
 #include "documents/QEXIMfGeometryAccess.h"
 #include "documents/QEXIMfMonoDimResult.h"
@@ -18,6 +21,7 @@
 #include "documents/QEXIPrtThread.h"
 #include "documents/QEXIPrtThreadStandard.h"
 #include "documents/QEXIPrtThreadable.h"
+#include "documents/QEXISketch.h"
 #include "documents/QEXITerTechRes.h"
 #include "documents/QEXITerTechnoResultServices.h"
 #include "documents/QEXIThread.h"
@@ -395,5 +399,148 @@ TEST_F(documents, TheTechnologicalResultsOfASelection) {
   EXPECT_EQ(faces.Size(), 2) << "the wall and the bottom";
   QEXListValQEXBaseUnknown_var results;
   EXPECT_EQ(services->GetResults(nullptr, results), E_INVALIDARG);
+}
+}  // namespace
+
+namespace {
+// An axis system's planes and origin are geometry that stays while it stays, and follows its moves.
+TEST_F(documents, AnAxisSystemGivesItsPlanesAndOrigin) {
+  PartDocument part;
+  const QEXMathAxis placed({10, 20, 30}, QEXMathVector{0, 1, 0}, QEXMathVector{-1, 0, 0},
+                           QEXMathVector{0, 0, 1});
+  const QEXISpecObject_var feature = part.Author.AxisSystem(placed);
+  const QEXIMf3DAxisSystem_var axisSystem(feature);
+  ASSERT_FALSE(axisSystem.IsNull());
+  QEXMathAxis axis;
+  ASSERT_EQ(axisSystem->GetAxis(axis), S_OK);
+  EXPECT_TRUE(Near(axis.GetOrigin(), QEXMathPoint{10, 20, 30}, 1e-12));
+  EXPECT_TRUE(Near(axis.GetSecondDirection(), QEXMathDirection{-1, 0, 0}, 1e-12));
+
+  QEX_var<QEXPlane> yz, again;
+  ASSERT_EQ(axisSystem->GetPlane(QEXAxisPlane::YZ, yz), S_OK);
+  ASSERT_EQ(axisSystem->GetPlane(QEXAxisPlane::YZ, again), S_OK);
+  EXPECT_EQ(yz.Get(), again.Get()) << "the same plane while the axis system stays";
+  QEXMathPlane plane;
+  ASSERT_EQ(yz->GetPlane(plane), S_OK);
+  EXPECT_TRUE(Near(plane.GetNormal(), QEXMathDirection{0, 1, 0}, 1e-12)) << "the normal of YZ is X";
+  EXPECT_EQ(axisSystem->GetPlane(static_cast<QEXAxisPlane>(4), again), E_INVALIDARG);
+  QEX_var<QEXPoint> origin;
+  ASSERT_EQ(axisSystem->GetOriginPoint(origin), S_OK);
+  QEXMathPoint point;
+  ASSERT_EQ(origin->GetPoint(point), S_OK);
+  EXPECT_TRUE(Near(point, QEXMathPoint{10, 20, 30}, 1e-9));
+
+  ASSERT_EQ(axisSystem->SetAxis({0, 0, 5}, {2, 0, 0}, {1, 1, 0}), S_OK);
+  ASSERT_EQ(axisSystem->GetAxis(axis), S_OK);
+  EXPECT_TRUE(Near(axis.GetSecondDirection(), QEXMathDirection{0, 1, 0}, 1e-12)) << "made orthogonal";
+  EXPECT_TRUE(Near(axis.GetThirdDirection(), QEXMathDirection{0, 0, 1}, 1e-12));
+  ASSERT_EQ(axisSystem->GetPlane(QEXAxisPlane::YZ, again), S_OK);
+  EXPECT_TRUE(yz.IsNull()) << "the old plane left the container";
+  ASSERT_EQ(again->GetPlane(plane), S_OK);
+  EXPECT_TRUE(Near(plane.GetOrigin(), QEXMathPoint{0, 0, 5}, 1e-12));
+  EXPECT_EQ(axisSystem->SetAxis({0, 0, 0}, {1, 0, 0}, {2, 0, 0}), E_INVALIDARG);
+
+  const QEXFace_var top = part.Author.Face(part.Top());
+  EXPECT_EQ(part.Part().Update(), S_OK);
+  EXPECT_FALSE(top.IsNull()) << "moving an axis system leaves the solid as it is";
+  QEXIMf3DAxisSystem* held = axisSystem.Get();
+  part.Document.Close();
+  EXPECT_EQ(held->GetOrigin(point), E_FAIL);
+}
+
+TEST_F(documents, ASketchPlacesItsElementsInItsPlane) {
+  PartDocument part;
+  const QEXISpecObject_var sketch = part.Author.Sketch(
+      {{0, 0, 20}, QEXMathVector{1, 0, 0}, QEXMathVector{0, 1, 0}, QEXMathVector{0, 0, 1}});
+  const QEXISpecObject_var segment =
+      part.Author.SketchElement(sketch, QEXSketchElementKind::Segment, {{0, 0}, {10, 5}});
+  const QEXISpecObject_var axis =
+      part.Author.SketchElement(sketch, QEXSketchElementKind::Axis, {{0, 0}, {0, 1}});
+  EXPECT_THROW(part.Author.SketchElement(sketch, QEXSketchElementKind::Point, {{0, 0}, {1, 1}}), QEXError);
+
+  const QEXISketch_var asSketch(sketch);
+  ASSERT_FALSE(asSketch.IsNull());
+  QEXListValQEXISpecObject_var elements;
+  ASSERT_EQ(asSketch->GetElements(elements), S_OK);
+  ASSERT_EQ(elements.Size(), 2);
+  EXPECT_TRUE(elements[1]->IsEqual(segment.Get()));
+
+  const QEX_var<QEXISketchElement> element(segment);
+  QEXMathPoint end;
+  ASSERT_EQ(element->GetPoint3D(2, end), S_OK);
+  EXPECT_TRUE(Near(end, QEXMathPoint{10, 5, 20}, 1e-12));
+  EXPECT_EQ(element->GetPoint3D(3, end), E_INVALIDARG);
+  EXPECT_TRUE(QEX_var<QEXI2DAxis>(segment).IsNull()) << "a segment is no axis";
+  ASSERT_FALSE(QEX_var<QEXI2DAxis>(axis).IsNull());
+
+  // Turned upright about the model's x axis, the sketch carries its elements with it.
+  ASSERT_EQ(asSketch->SetAbsolutePosition({0, 0, 0}, {1, 0, 0}, {0, 0, 1}), S_OK);
+  ASSERT_EQ(element->GetPoint3D(2, end), S_OK);
+  EXPECT_TRUE(Near(end, QEXMathPoint{10, 0, 5}, 1e-12));
+  QEXMathLine line;
+  ASSERT_EQ(QEX_var<QEXI2DAxis>(axis)->GetLine(line), S_OK);
+  EXPECT_TRUE(Near(line.GetDirection(), QEXMathDirection{0, 0, 1}, 1e-12));
+  EXPECT_EQ(asSketch->SetAbsolutePosition({0, 0, 0}, {1, 0, 0}, {3, 0, 0}), E_INVALIDARG);
+
+  bool open = true;
+  EXPECT_EQ(asSketch->CloseEdition(0, 0), E_FAIL) << "no edition open";
+  ASSERT_EQ(asSketch->OpenEdition(0), S_OK);
+  ASSERT_EQ(asSketch->OpenEdition(0), S_OK);
+  EXPECT_EQ(asSketch->CloseEdition(0, 0), S_OK);
+  ASSERT_EQ(asSketch->IsInEdition(open), S_OK);
+  EXPECT_TRUE(open) << "editions nest";
+  EXPECT_EQ(asSketch->CloseEdition(0, 0), S_OK);
+  ASSERT_EQ(asSketch->IsInEdition(open), S_OK);
+  EXPECT_FALSE(open);
+  EXPECT_TRUE(sketch->IsUpToDate());
+}
+
+// A characteristic element stands on a selection: an axis of a hole's wall or of its circle, an end
+// of an edge, the plane of a face. Each answers its own interface only and follows the solid.
+TEST_F(documents, CharacteristicElementsDeriveFromTheirSelection) {
+  PartDocument part;
+  const QEXISpecObject_var hole = part.Author.Hole({30, 20, 20}, {0, 0, -1}, 10);
+  const QEXFaceName wall = QEXPartAuthoring::NameOf(hole, "Side");
+  const QEXBaseUnknown_var axis =
+      QEXCreateCharacteristicElement(QEXCharacteristicKind::Axis, part.Author.Select({{wall}}).Get());
+  const QEXBaseUnknown_var circleAxis = QEXCreateCharacteristicElement(
+      QEXCharacteristicKind::Axis, part.Author.Select({{wall, part.Top()}}).Get());
+  const QEXBaseUnknown_var plane = QEXCreateCharacteristicElement(QEXCharacteristicKind::Plane,
+                                                                  part.Author.Select({{part.Front()}}).Get());
+  const QEXIBRepAccess_var edge = part.Author.Select({{part.Top(), part.Front()}});
+  const QEXBaseUnknown_var start = QEXCreateCharacteristicElement(QEXCharacteristicKind::Start, edge.Get());
+  const QEXBaseUnknown_var end = QEXCreateCharacteristicElement(QEXCharacteristicKind::End, edge.Get());
+  EXPECT_TRUE(QEXCreateCharacteristicElement(QEXCharacteristicKind::Axis, nullptr).IsNull());
+
+  for (const QEXBaseUnknown_var& onAxis : {axis, circleAxis}) {
+    QEXMathLine line;
+    ASSERT_EQ(QEX_var<QEXICharacteristicAxis>(onAxis)->GetLine(line), S_OK);
+    EXPECT_NEAR(line.GetOrigin().X, 30, 1e-9);
+    EXPECT_NEAR(line.GetOrigin().Y, 20, 1e-9);
+    EXPECT_NEAR(std::abs(line.GetDirection().Z), 1, 1e-12);
+  }
+  EXPECT_TRUE(QEX_var<QEXICharacteristicExtremity>(axis).IsNull());
+  EXPECT_TRUE(QEX_var<QEXICharacteristicPlanarSubElement>(axis).IsNull());
+
+  QEXMathPlane front;
+  ASSERT_EQ(QEX_var<QEXICharacteristicPlanarSubElement>(plane)->GetPlane(front), S_OK);
+  EXPECT_TRUE(Near(front.GetNormal(), QEXMathDirection{0, -1, 0}, 1e-12)) << "out of the material";
+  EXPECT_TRUE(QEX_var<QEXICharacteristicAxis>(plane).IsNull());
+
+  QEXMathPoint first, second;
+  ASSERT_EQ(QEX_var<QEXICharacteristicExtremity>(start)->GetPoint(first), S_OK);
+  ASSERT_EQ(QEX_var<QEXICharacteristicExtremity>(end)->GetPoint(second), S_OK);
+  EXPECT_NEAR(first.DistanceTo(second), 100, 1e-9);
+  QEXBaseUnknown_var support;
+  ASSERT_EQ(QEX_var<QEXICharacteristicExtremity>(start)->GetSupport(support), S_OK);
+  EXPECT_TRUE(QEXComCmp(support.Get(), edge.Get()));
+
+  part.Author.SetSize(part.Block, "Length", 120);
+  ASSERT_EQ(QEX_var<QEXICharacteristicExtremity>(end)->GetPoint(second), S_OK);
+  ASSERT_EQ(QEX_var<QEXICharacteristicExtremity>(start)->GetPoint(first), S_OK);
+  EXPECT_NEAR(first.DistanceTo(second), 120, 1e-9);
+  part.Author.Remove(hole);
+  QEXMathLine line;
+  EXPECT_EQ(QEX_var<QEXICharacteristicAxis>(axis)->GetLine(line), E_FAIL) << "the wall is gone";
 }
 }  // namespace
