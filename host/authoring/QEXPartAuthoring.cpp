@@ -196,9 +196,24 @@ QEXISpecObject_var QEXPartAuthoring::Slot(const QEXMathPoint& iCentre, const QEX
 }
 
 QEXISpecObject_var QEXPartAuthoring::Fillet(double iRadius, const std::vector<QEXMathPoint>& iEdgePoints) {
+  // The fillet keeps its edges by name, so that it rounds the same edges wherever an edit moves them.
+  std::vector<std::string> edges;
   std::vector<double> numbers;
-  for (const QEXMathPoint& point : iEdgePoints) numbers.insert(numbers.end(), {point.X, point.Y, point.Z});
-  return Create(QEXShapeKind::Fillet, {iRadius}, numbers);
+  for (const QEXMathPoint& point : iEdgePoints) {
+    QEXListPtrQEXCell through;
+    if (Part().Solid())
+      Check(Part().CellsThrough(1, point, kPickTolerance, through), "cannot measure the edges");
+    const QEXCellName name = through.Size() == 1 ? Part().CellNameOf(through[1].Get()) : QEXCellName{};
+    if (name.empty()) throw QEXError("the fillet's point lies on no single named edge", E_INVALIDARG);
+    edges.push_back(QEXCellNameText(name));
+    numbers.insert(numbers.end(), {point.X, point.Y, point.Z});
+  }
+  return Create(QEXShapeKind::Fillet, {iRadius}, numbers, [&](const QEXISpecObject_var& iFillet) {
+    QEXAttributes attributes(iFillet.Get());
+    for (const std::string& edge : edges)
+      Check(attributes.Write(Attribute<QEXUnicodeString>("Edges"), QEXUnicodeString(edge.c_str())),
+            "cannot name the fillet's edges");
+  });
 }
 
 void QEXPartAuthoring::Attach(const char* iList, const QEXISpecObject_var& iFeature) {

@@ -25,6 +25,7 @@ inline constexpr Attribute<QEXISpecObject_var> Sizes{"Sizes"};
 inline constexpr Attribute<int> SolidVersion{"SolidVersion"};
 inline constexpr Attribute<double> Axis{"Axis"};
 inline constexpr Attribute<double> EdgePoints{"EdgePoints"};
+inline constexpr Attribute<QEXUnicodeString> Edges{"Edges"};
 }  // namespace attr
 
 using FaceNames = std::vector<std::vector<QEXFaceName>>;
@@ -73,6 +74,20 @@ class Shape {
     const QEXMathVector third{numbers[6], numbers[7], numbers[8]};
     if (first.Cross(third).SquareNorm() == 0.0) throw QEXError(_name + " has no axis system", E_INVALIDARG);
     return {origin, first, third.Cross(first), third};
+  }
+
+  // The names of the edges it rounds; none when it holds only points.
+  std::vector<QEXCellName> EdgeNames() const {
+    std::vector<QEXCellName> names;
+    for (int position = 1; position <= _attributes.Size(attr::Edges); ++position) {
+      QEXUnicodeString text;
+      _attributes.Read(attr::Edges, text, position);
+      std::optional<QEXCellName> name = QEXParseCellName(text.ConvertToChar());
+      if (!name || name->size() != 2)
+        throw QEXError(_name + " names no edge " + text.ConvertToChar(), E_INVALIDARG);
+      names.push_back(std::move(*name));
+    }
+    return names;
   }
 
   std::vector<QEXMathPoint> EdgePoints() const {
@@ -175,6 +190,38 @@ FaceNames NameResult(const QEXBodyHistory& iHistory, const std::vector<const Fac
 QEXMathAxis Reversed(const QEXMathAxis& iAxis) {
   return {iAxis.GetOrigin(), iAxis.GetFirstDirection(), -iAxis.GetSecondDirection(),
           -iAxis.GetThirdDirection()};
+}
+
+// The faces of a solid that bound the edge.
+std::vector<int> FacesAround(QEXCell* iEdge, const QEXListPtrQEXCell& iFaces) {
+  std::vector<int> around;
+  for (int position = 1; position <= iFaces.Size(); ++position) {
+    QEXCell* face = iFaces[position].Get();
+    for (int domain = 1; domain <= face->GetDomainCount(); ++domain) {
+      QEX_var<QEXDomain> wire;
+      QEXListPtrQEXCell edges;
+      if (FAILED(face->GetDomain(domain, wire.Out())) || wire.IsNull() || FAILED(wire->GetCells(edges)))
+        continue;
+      if (edges.Locate(QEXCell_var(iEdge)) > 0) {
+        around.push_back(position);
+        break;
+      }
+    }
+  }
+  return around;
+}
+// The positions from 1 of the faces that bear the name, in the solid's order: every piece for piece 0,
+// the one piece otherwise.
+std::vector<int> FacesNamed(const FaceNames& iNames, const QEXFaceName& iName) {
+  const QEXFaceName whole = iName.Whole();
+  std::vector<int> positions;
+  int piece = 0;
+  for (std::size_t face = 0; face < iNames.size(); ++face) {
+    if (std::find(iNames[face].begin(), iNames[face].end(), whole) == iNames[face].end()) continue;
+    ++piece;
+    if (iName.Piece == 0 || iName.Piece == piece) positions.push_back(static_cast<int>(face) + 1);
+  }
+  return positions;
 }
 
 // A point lies on a cell within this distance, in millimetres.
@@ -298,15 +345,21 @@ class Builder {
   }
 
   Stage Fillet(const Shape& iShape, const Stage& iSolid) {
-    QEXListPtrQEXCell edges;
-    std::vector<int> positions;  // of the rounded edges among the solid's edges
     QEXListPtrQEXCell all;
     Check(iSolid.Solid.Body->GetCells(1, all));
-    for (const QEXMathPoint& point : iShape.EdgePoints()) {
-      const int position = EdgeThrough(iSolid.Solid.Body.Get(), all, point, iShape.Name());
-      edges.Append(all[position]);
-      positions.push_back(position);
-    }
+    // The positions of the rounded edges among the solid's edges: those of its edges' names, found
+    // again wherever an edit moved them; for a fillet that holds only points, the edge through each.
+    std::vector<int> positions;
+    const std::vector<QEXCellName> edgeNames = iShape.EdgeNames();
+    for (const QEXCellName& edgeName : edgeNames)
+      for (int position : EdgesNamed(iSolid, all, edgeName, iShape.Name()))
+        if (std::find(positions.begin(), positions.end(), position) == positions.end())
+          positions.push_back(position);
+    if (edgeNames.empty())
+      for (const QEXMathPoint& point : iShape.EdgePoints())
+        positions.push_back(EdgeThrough(iSolid.Solid.Body.Get(), all, point, iShape.Name()));
+    QEXListPtrQEXCell edges;
+    for (int position : positions) edges.Append(all[position]);
     if (positions.empty()) throw QEXError(iShape.Name() + " rounds no edge", E_INVALIDARG);
     QEXSolid result = Made(_modeler.Fillet(iSolid.Solid.Body.Get(), edges, iShape.Size(0)));
     const std::string& name = iShape.Name();
@@ -332,6 +385,27 @@ class Builder {
       throw QEXError(iFillet + (through.IsEmpty() ? " finds no edge" : " finds several edges") + where,
                      E_INVALIDARG);
     return iEdges.Locate(through[1]);
+  }
+
+  // The positions from 1 of the solid's edges between a face of each name.
+  static std::vector<int> EdgesNamed(const Stage& iSolid, const QEXListPtrQEXCell& iEdges,
+                                     const QEXCellName& iName, const std::string& iFillet) {
+    QEXListPtrQEXCell faces;
+    Check(iSolid.Solid.Body->GetCells(2, faces));
+    const std::vector<int> first = FacesNamed(iSolid.Names, iName.front());
+    const std::vector<int> second = FacesNamed(iSolid.Names, iName.back());
+    const auto meets = [](const std::vector<int>& iAround, const std::vector<int>& iNamed) {
+      return std::any_of(iAround.begin(), iAround.end(), [&](int iFace) {
+        return std::find(iNamed.begin(), iNamed.end(), iFace) != iNamed.end();
+      });
+    };
+    std::vector<int> positions;
+    for (int position = 1; position <= iEdges.Size(); ++position) {
+      const std::vector<int> around = FacesAround(iEdges[position].Get(), faces);
+      if (meets(around, first) && meets(around, second)) positions.push_back(position);
+    }
+    if (positions.empty()) throw QEXError(iFillet + " finds no edge " + QEXCellNameText(iName), E_INVALIDARG);
+    return positions;
   }
 
   QEXGeoFactory* _geometry;
@@ -376,24 +450,6 @@ class Scratch {
   const QEXBody* _kept = nullptr;
 };
 
-// The faces of a solid that bound the edge.
-std::vector<int> FacesAround(QEXCell* iEdge, const QEXListPtrQEXCell& iFaces) {
-  std::vector<int> around;
-  for (int position = 1; position <= iFaces.Size(); ++position) {
-    QEXCell* face = iFaces[position].Get();
-    for (int domain = 1; domain <= face->GetDomainCount(); ++domain) {
-      QEX_var<QEXDomain> wire;
-      QEXListPtrQEXCell edges;
-      if (FAILED(face->GetDomain(domain, wire.Out())) || wire.IsNull() || FAILED(wire->GetCells(edges)))
-        continue;
-      if (edges.Locate(QEXCell_var(iEdge)) > 0) {
-        around.push_back(position);
-        break;
-      }
-    }
-  }
-  return around;
-}
 }  // namespace
 
 QEXPart* QEXPart::Of(QEXBaseUnknown* iPartFeature) {
@@ -469,14 +525,7 @@ HRESULT QEXPart::Faces(const QEXFaceName& iName, std::vector<QEXFace_var>& oFace
   oFaces.clear();
   QEXListPtrQEXCell faces;
   if (_solid.IsNull() || FAILED(_solid->GetCells(2, faces))) return E_FAIL;
-  const QEXFaceName whole = iName.Whole();
-  int piece = 0;
-  for (int position = 1; position <= faces.Size(); ++position) {
-    const std::vector<QEXFaceName>& names = _names[static_cast<std::size_t>(position - 1)];
-    if (std::find(names.begin(), names.end(), whole) == names.end()) continue;
-    ++piece;
-    if (iName.Piece == 0 || iName.Piece == piece) oFaces.push_back(QEXFace_var(faces[position]));
-  }
+  for (int position : FacesNamed(_names, iName)) oFaces.push_back(QEXFace_var(faces[position]));
   return oFaces.empty() ? S_FALSE : S_OK;
 }
 

@@ -63,6 +63,7 @@ void Declare(const QEXShapeType& iType) {
   for (std::string_view size : iType.Sizes) declared.push_back({QEXItemKind::Owned, size});
   const bool isFillet = iType.Kind == QEXShapeKind::Fillet;
   declared.push_back({QEXItemKind::Double, isFillet ? "EdgePoints" : "Axis", true});
+  if (isFillet) declared.push_back({QEXItemKind::String, "Edges", true});
   if (iType.Kind == QEXShapeKind::Hole)
     declared.insert(declared.end(), std::begin(kHoleExtras), std::end(kHoleExtras));
   QEXFeatureCatalog::DeclareFeatureType({iType.LateType, {}, declared});

@@ -15,7 +15,8 @@ enum class QEXShapeKind { Block, Shaft, Cone, Sphere, Torus, Wedge, Hole, Slot, 
 // parameter. Every type but the fillet also holds "Axis", nine millimetre numbers: the origin, the first
 // and the third direction of the axis system it stands in (for a hole or a slot, the third direction
 // points into the material from the entry point). A fillet holds "EdgePoints", three numbers a point,
-// one point on each edge it rounds.
+// one point on each edge it rounds, and "Edges", the names of those edges (QEXCellNameText), by which
+// it finds them again after an edit; a fillet without names rounds the edge through each point.
 struct QEXShapeType {
   QEXShapeKind Kind;
   std::string_view LateType;

@@ -199,14 +199,32 @@ TEST_F(documents, EachPieceOfASplitFaceIsFound) {
 
 // A fillet rounds the edge that passes through its point, or none: a point off every edge, or on a
 // corner where three meet, is refused.
-TEST_F(documents, AFilletRoundsOnlyTheEdgeThroughItsPoint) {
+TEST_F(documents, AFilletRoundsTheEdgeThroughItsPointAndFollowsIt) {
   PartDocument part;
-  Block(part);
+  const QEXISpecObject_var block = Block(part);
   EXPECT_THROW(part.Author.Fillet(2, {{50, 0.5, 20}}), QEXError) << "near an edge, on none";
   EXPECT_THROW(part.Author.Fillet(2, {{0, 0, 20}}), QEXError) << "a corner";
   EXPECT_NEAR(part.Volume(), 120000.0, 1e-6) << "nothing rounded";
   const QEXISpecObject_var fillet = part.Author.Fillet(2, {{50, 60, 20}});
-  EXPECT_NEAR(part.Area(QEXPartAuthoring::NameOf(fillet, "Round.1")), QEXPI * 2 / 2 * 100, 1e-6);
+  const QEXFaceName round = QEXPartAuthoring::NameOf(fillet, "Round.1");
+  EXPECT_NEAR(part.Area(round), QEXPI * 2 / 2 * 100, 1e-6);
+
+  // Its edge moves up with the top and stretches with the block: the fillet follows it by name.
+  part.Author.SetSize(block, "Height", 30);
+  part.Author.SetSize(block, "Length", 120);
+  EXPECT_NEAR(part.Area(round), QEXPI * 2 / 2 * 120, 1e-6);
+  EXPECT_NEAR(part.Volume(), 120 * 60 * 30 - (4 - QEXPI) * 120, 1e-6);
+  EXPECT_EQ(part.Author.FaceAt({60, 60 - 2 + 2 * std::cos(QEXPI / 4), 30 - 2 + 2 * std::sin(QEXPI / 4)}),
+            round);
+}
+
+TEST_F(documents, CellNamesReadBackFromTheirText) {
+  const QEXCellName edge = {{"Block.1", "Top", 2}, {"Hole.3", "Side"}};
+  EXPECT_EQ(QEXCellNameText(edge), "Block.1/Top#2|Hole.3/Side");
+  EXPECT_EQ(QEXParseCellName(QEXCellNameText(edge)), edge);
+  for (const char* text : {"", "Top", "/Top", "Block.1/", "Block.1/Top#", "Block.1/Top#0", "Block.1/Top#x",
+                           "a/b|c/d|e/f", "a/b|"})
+    EXPECT_FALSE(QEXParseCellName(text).has_value()) << text;
 }
 
 // A size the kernel refuses, or a list with no base solid, fails and keeps the solid as it was.
