@@ -12,17 +12,23 @@
 #include "runtime/QEXObject.h"
 
 namespace {
+template <class Revolution>
+HRESULT AxisFrom(QEXGeometry* iGeometry, QEXMathAxis& oAxis) {
+  const QEX_var<Revolution> revolution(iGeometry);
+  return revolution.IsNull() ? E_FAIL : revolution->GetAxis(oAxis);
+}
+
 // The axis system of a surface or a curve of revolution; E_FAIL for any other.
 HRESULT AxisOf(QEXGeometry* iGeometry, QEXMathAxis& oAxis) {
   switch (iGeometry->GetKind()) {
     case QEXGeometryKind::Cylinder:
-      return QEX_var<QEXCylinder>(iGeometry)->GetAxis(oAxis);
+      return AxisFrom<QEXCylinder>(iGeometry, oAxis);
     case QEXGeometryKind::Cone:
-      return QEX_var<QEXCone>(iGeometry)->GetAxis(oAxis);
+      return AxisFrom<QEXCone>(iGeometry, oAxis);
     case QEXGeometryKind::Torus:
-      return QEX_var<QEXTorus>(iGeometry)->GetAxis(oAxis);
+      return AxisFrom<QEXTorus>(iGeometry, oAxis);
     case QEXGeometryKind::Circle:
-      return QEX_var<QEXCircle>(iGeometry)->GetAxis(oAxis);
+      return AxisFrom<QEXCircle>(iGeometry, oAxis);
     default:
       return E_FAIL;
   }

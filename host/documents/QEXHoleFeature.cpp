@@ -93,9 +93,9 @@ HRESULT QEXMeasureHole(QEXISpecObject* iHole, QEXHoleGeometry& oGeometry) {
   geometry.Length = farthest - nearest;
   QEX_var<QEXGeometry> surface;
   QEXMathAxis cylinderAxis;
-  if (FAILED(QEXCell_var(walls.front())->GetGeometry(surface.Out())) ||
-      FAILED(QEX_var<QEXCylinder>(surface)->GetAxis(cylinderAxis)))
-    return E_FAIL;
+  if (FAILED(QEXCell_var(walls.front())->GetGeometry(surface.Out()))) return E_FAIL;
+  const QEX_var<QEXCylinder> cylinder(surface);
+  if (cylinder.IsNull() || FAILED(cylinder->GetAxis(cylinderAxis))) return E_FAIL;
   geometry.SurfaceAxis = cylinderAxis.GetThirdDirection();
   return S_OK;
 }

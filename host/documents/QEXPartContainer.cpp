@@ -32,7 +32,8 @@ class QEXPartContainer final : public QEXExtension<QEXIPrtContainer, QEXIMmiPrtC
     oContainer = QEXGeoFactory_var();
     QEXISpecObject_var part;
     QEX_TRY(GetPartFeature(part));
-    oContainer = QEXPart::Of(part.Get())->Geometry();
+    const QEXPart* owner = QEXPart::Of(part.Get());
+    oContainer = owner ? owner->Geometry() : nullptr;
     return oContainer.IsNull() ? E_FAIL : S_OK;
   }
 

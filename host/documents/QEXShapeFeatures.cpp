@@ -32,6 +32,9 @@ constexpr std::array kShapeTypes = {
     QEXShapeType{QEXShapeKind::Fillet, "QEXFillet", kFilletSizes},
 };
 
+// Every shape feature is a mechanical shape feature; a hole also its own technological result.
+constexpr std::string_view kShapeSuperTypes[] = {kQEXMechanicalShapeLateType};
+constexpr std::string_view kHoleSuperTypes[] = {kQEXMechanicalShapeLateType, kQEXHoleResultLateType};
 // A threaded hole owns its thread.
 constexpr QEXItemDecl kHoleExtras[] = {{QEXItemKind::Owned, "Thread"}};
 // A thread: the name of its standard and its designation, a string parameter.
@@ -66,7 +69,11 @@ void Declare(const QEXShapeType& iType) {
   if (isFillet) declared.push_back({QEXItemKind::String, "Edges", true});
   if (iType.Kind == QEXShapeKind::Hole)
     declared.insert(declared.end(), std::begin(kHoleExtras), std::end(kHoleExtras));
-  QEXFeatureCatalog::DeclareFeatureType({iType.LateType, {}, declared});
+  const bool isHole = iType.Kind == QEXShapeKind::Hole;
+  const std::span<const std::string_view> supers = isHole
+                                                       ? std::span<const std::string_view>(kHoleSuperTypes)
+                                                       : std::span<const std::string_view>(kShapeSuperTypes);
+  QEXFeatureCatalog::DeclareFeatureType({iType.LateType, supers, declared});
 }
 }  // namespace
 

@@ -36,6 +36,11 @@ constexpr bool QEXIsBaseSolid(QEXShapeKind iKind) {
 // "SolidVersion", so that what stands on its faces goes out of date.
 inline constexpr std::string_view kQEXPartLateType = "QEXPart";
 
+// The super-types of the shape features, by which the extensions of shape features and of holes
+// reach them: every shape type is a "MechanicalShapeFeature", a hole also a "QEXTRHole".
+inline constexpr std::string_view kQEXMechanicalShapeLateType = "MechanicalShapeFeature";
+inline constexpr std::string_view kQEXHoleResultLateType = "QEXTRHole";
+
 // The late types of what a part holds besides its shape features: a hole's thread, an axis system, a
 // sketch and a sketch's element.
 inline constexpr std::string_view kQEXThreadLateType = "QEXThread";

@@ -544,3 +544,14 @@ TEST_F(documents, CharacteristicElementsDeriveFromTheirSelection) {
   EXPECT_EQ(QEX_var<QEXICharacteristicAxis>(axis)->GetLine(line), E_FAIL) << "the wall is gone";
 }
 }  // namespace
+
+namespace {
+TEST_F(documents, ShapeFeaturesAreMechanicalShapes) {
+  PartDocument part;
+  const QEXISpecObject_var hole = part.Author.Hole({50, 30, 20}, {0, 0, -1}, 10);
+  EXPECT_TRUE(part.Block->IsAKindOf("MechanicalShapeFeature"));
+  EXPECT_FALSE(part.Block->IsAKindOf("QEXTRHole"));
+  EXPECT_TRUE(hole->IsAKindOf("MechanicalShapeFeature"));
+  EXPECT_TRUE(hole->IsAKindOf("QEXTRHole")) << "a hole is its own technological result";
+}
+}  // namespace
