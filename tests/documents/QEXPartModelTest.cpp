@@ -555,3 +555,34 @@ TEST_F(documents, ShapeFeaturesAreMechanicalShapes) {
   EXPECT_TRUE(hole->IsAKindOf("QEXTRHole")) << "a hole is its own technological result";
 }
 }  // namespace
+
+namespace {
+// The thread's placement comes from the solid, wherever the part stands.
+TEST_F(documents, AThreadIsPlacedWhereverThePartStands) {
+  for (const Placement& placement : Placements()) {
+    SCOPED_TRACE(placement.Name);
+    QEXPartDocument document;
+    QEXPartAuthoring author(document);
+    const QEXISpecObject_var block = author.Block(100, 60, 20, placement.Axis());
+    const QEXISpecObject_var hole =
+        author.ThreadedHole(placement.Point({50, 30, 20}), placement.Vector({0, 0, -1}), 8, 12, 1.25);
+    QEXISpecObject_var thread;
+    ASSERT_EQ(QEXIPrtThreadable_var(hole)->GetThread(thread), S_OK);
+    const QEXIPrtThread_var placed(thread);
+    QEXMathPoint origin;
+    QEXMathDirection depth;
+    ASSERT_EQ(placed->GetOrigin(origin), S_OK);
+    ASSERT_EQ(placed->GetDepthDirection(depth), S_OK);
+    EXPECT_TRUE(Near(origin, placement.Point({50, 30, 20}), 1e-6));
+    EXPECT_TRUE(Near(depth, QEXMathDirection(placement.Vector({0, 0, -1})), 1e-9));
+    double length = 0.0;
+    ASSERT_EQ(QEXIThread_var(thread)->GetLength(length), S_OK);
+    EXPECT_NEAR(length, 12.0, 1e-6);
+    QEXBaseUnknown_var limit;
+    ASSERT_EQ(QEXIThread_var(thread)->GetLimitFace(limit), S_OK);
+    QEXUnicodeString label;
+    ASSERT_EQ(QEXIBRepAccess_var(limit)->GetLabel(label), S_OK);
+    EXPECT_EQ(Text(label), QEXPartAuthoring::NameOf(block, "Top").Text());
+  }
+}
+}  // namespace
