@@ -95,6 +95,12 @@ QEX_var<QEXITTRS> FindTTRS(QEXIContainer& iContainer, const QEXListValQEXBaseUnk
   return {};
 }
 
+// The sets alive in the run, so that a face of a part's solid finds its part's set: a face knows no part.
+std::vector<QEXTTRSSetFeature*>& LiveSets() {
+  static std::vector<QEXTTRSSetFeature*> sets;
+  return sets;
+}
+
 // The creation context of a request for one part.
 class QEXTTRSCreationContext final : public QEXObjectWith<QEXITTRSCreationContext> {
  public:
@@ -185,6 +191,25 @@ HRESULT QEXGetTTRSContext(QEXBaseUnknown* iObject, QEXITTRSFactory** oFactory, Q
 }
 
 // ---- The set
+
+QEXTTRSSetFeature::QEXTTRSSetFeature() {
+  LiveSets().push_back(this);
+}
+
+QEXTTRSSetFeature::~QEXTTRSSetFeature() {
+  std::erase(LiveSets(), this);
+}
+
+QEXITTRSSet_var QEXTTRSSetFeature::OfFace(QEXBaseUnknown* iFace) {
+  const QEXFace_var face(iFace);
+  if (face.IsNull()) return {};
+  for (const QEXTTRSSetFeature* set : LiveSets()) {
+    const QEXISpecObject_var part = set->Part();
+    const QEXPart* solid = part.IsNull() ? nullptr : QEXPart::Of(part.Get());
+    if (solid && !solid->NamesOf(face.Get()).empty()) return QEXITTRSSet_var(set->Feature().Get());
+  }
+  return {};
+}
 
 QEXTTRSSetFeature* QEXTTRSSetFeature::Of(QEXBaseUnknown* iObject) {
   QEXITTRSSet_var set(iObject);

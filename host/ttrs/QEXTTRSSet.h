@@ -37,6 +37,13 @@ QEX_HOST_API HRESULT QEXGetTTRSContext(QEXBaseUnknown* iObject, QEXITTRSFactory*
 // set feature's (Target).
 class QEX_HOST_API QEXTTRSSetFeature final : public QEXExtension<QEXITTRSSet, QEXITTRSFactory> {
  public:
+  QEXTTRSSetFeature();
+  ~QEXTTRSSetFeature() override;
+  QEXTTRSSetFeature(const QEXTTRSSetFeature&) = delete;
+  QEXTTRSSetFeature& operator=(const QEXTTRSSetFeature&) = delete;
+
+  // The live set whose part's current solid holds the face cell; null when none does.
+  static QEXITTRSSet_var OfFace(QEXBaseUnknown* iFace);
   // The set behind a set feature, or behind the container that delegates to it; null for anything else.
   static QEXTTRSSetFeature* Of(QEXBaseUnknown* iObject);
   // The set feature; null once it is removed.

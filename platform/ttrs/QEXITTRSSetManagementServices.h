@@ -7,8 +7,9 @@
 #include "ttrs/QEXITTRSSet.h"
 
 // How the TTRS container and the TTRS set of a part are found from what stands in it. An object leads
-// to its part when it is the part feature, a feature the part owns, the part's TTRS container, its TTRS
-// set, or a feature of that container (an RGE, a TTRS, a B-rep leaf). A stateless service.
+// to its part when it is the part feature, a feature the part owns, a face of the part's current solid,
+// the part's TTRS container, its TTRS set, a creation context for the part, or a feature of that
+// container (an RGE, a TTRS, a B-rep leaf). A stateless service.
 class QEXITTRSSetManagementServices : public QEXBaseUnknown {
   QEX_INTERFACE(QEXITTRSSetManagementServices, "8A41C0E2-5D3B-4F19-9C6E-2B7D1A0F4E34");
 

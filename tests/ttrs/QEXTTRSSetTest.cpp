@@ -148,12 +148,13 @@ TEST_F(ttrs, EverythingOfAPartLeadsToItsOneTTRSSet) {
   const QEX_var<QEXIRGE> rge = RGEOf(request, part.Author.Face(part.Block, "Top").Get());
   const QEX_var<QEXITTRS> top = TTRSOf(request, {rge.Get()});
   QEXIContainer* container = &part.Document.Applicative("QEXTTRSCont");
+  const QEXFace_var holeFace = part.Author.Face(part.Hole, "Side");
 
   for (QEXBaseUnknown* object :
        {static_cast<QEXBaseUnknown*>(part.Document.PartFeature().Get()),
         static_cast<QEXBaseUnknown*>(part.Hole.Get()), static_cast<QEXBaseUnknown*>(rge.Get()),
         static_cast<QEXBaseUnknown*>(top.Get()), static_cast<QEXBaseUnknown*>(container),
-        static_cast<QEXBaseUnknown*>(request.Context.Get())}) {
+        static_cast<QEXBaseUnknown*>(request.Context.Get()), static_cast<QEXBaseUnknown*>(holeFace.Get())}) {
     QEXITTRSSet_var set;
     QEX_var<QEXIContainer> holder;
     ASSERT_EQ(
@@ -180,7 +181,7 @@ TEST_F(ttrs, EverythingOfAPartLeadsToItsOneTTRSSet) {
 
   // A part whose document made no TTRS container has no set to find.
   QEXPartDocument other;
-  QEXPartAuthoring(other).Block(10, 10, 10);
+  const QEXISpecObject_var otherBlock = QEXPartAuthoring(other).Block(10, 10, 10);
   EXPECT_EQ(services->GetTTRSSet(other.PartFeature().Get(), QEXITTRSSetManagementServices::FindOnly,
                                  set.Out(), nullptr),
             S_FALSE);
@@ -191,6 +192,11 @@ TEST_F(ttrs, EverythingOfAPartLeadsToItsOneTTRSSet) {
   EXPECT_EQ(services->GetTTRSSet(nullptr, 0, set.Out(), nullptr), E_INVALIDARG);
   EXPECT_EQ(services->GetTTRSSet(part.Hole.Get(), 7, set.Out(), nullptr), E_INVALIDARG);
   EXPECT_EQ(services->GetTTRSContainerOf(part.Hole.Get(), of.Out()), E_FAIL) << "a shape feature is no TTRS";
+  const QEXFace_var otherFace = QEXPartAuthoring(other).Face(otherBlock, "Top");
+  EXPECT_EQ(
+      services->GetTTRSSet(otherFace.Get(), QEXITTRSSetManagementServices::FindOnly, set.Out(), nullptr),
+      S_FALSE)
+      << "a face of a part without a set";
 }
 
 TEST_F(ttrs, TheSetAndTheFactoryRefuseWhatTheyCannotStandOn) {
