@@ -233,6 +233,26 @@ TEST_F(ttrs, TheSetAndTheFactoryRefuseWhatTheyCannotStandOn) {
   EXPECT_FALSE(QEXComCmp(onLeaf.Get(), topRGE.Get()));
   EXPECT_FALSE(leaf.IsNull()) << "a leaf with a father is kept";
 
+  // A leaf that nothing owns, as a selection's resolution leaves it, is taken over by the new RGE.
+  QEXISpecObject_var orphan;
+  QEXIContainer* container = &part.Document.Applicative("QEXTTRSCont");
+  ASSERT_EQ(container->CreateFeature("QEXMmrBRep", "BRep", orphan.Out()), S_OK);
+  const QEXFaceName topName = QEXPartAuthoring::NameOf(part.Block, "Top");
+  QEXAttributes leafAttributes(orphan.Get());
+  ASSERT_EQ(leafAttributes.Write(Attribute<QEXISpecObject_var>("Part"), part.Document.PartFeature()), S_OK);
+  ASSERT_EQ(leafAttributes.Write(Attribute<QEXUnicodeString>("FaceFeature"),
+                                 QEXUnicodeString(topName.Feature.c_str())),
+            S_OK);
+  ASSERT_EQ(
+      leafAttributes.Write(Attribute<QEXUnicodeString>("FaceRole"), QEXUnicodeString(topName.Role.c_str())),
+      S_OK);
+  const QEX_var<QEXIRGE> onOrphan = RGEOf(request, orphan.Get());
+  ASSERT_FALSE(onOrphan.IsNull());
+  QEXBaseUnknown_var orphanFace;
+  ASSERT_EQ(onOrphan->GetGeometry(orphanFace), S_OK);
+  EXPECT_TRUE(QEXComCmp(orphanFace.Get(), top.Get()));
+  EXPECT_TRUE(orphan.IsNull()) << "the orphan leaf is removed";
+
   // The factory: RGEs or TTRS, never both, never nothing; what it answers with comes back with a reference.
   const QEX_var<QEXITTRS> holeTTRS = TTRSOf(request, {RGEOf(request, hole.Get()).Get()});
   QEX_var<QEXITTRS> made;
@@ -257,8 +277,8 @@ TEST_F(ttrs, TheSetAndTheFactoryRefuseWhatTheyCannotStandOn) {
   removed->AddRef();
   QEX_var<LifeCycleObject>(part.Set.Get())->remove(0);
   EXPECT_EQ(removed->CreateRGE(top.Get(), rge.Out(), nullptr), E_FAIL);
-  QEX_var<QEXIContainer> container;
-  EXPECT_EQ(removed->GetContainer(container.Out()), E_FAIL);
+  QEX_var<QEXIContainer> setContainer;
+  EXPECT_EQ(removed->GetContainer(setContainer.Out()), E_FAIL);
   removed->Release();
   QEXITTRSSetManagementServices_var services;
   ASSERT_EQ(CreateQEXITTRSSetManagementServices(services.Out()), S_OK);
