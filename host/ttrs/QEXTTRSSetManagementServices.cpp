@@ -1,10 +1,11 @@
+#include "ttrs/QEXITTRSSetManagementServices.h"
+
 #include "QEXTTRSSet.h"
 #include "documents/QEXPart.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "runtime/QEXObject.h"
 #include "ttrs/QEXIRGE.h"
 #include "ttrs/QEXITTRS.h"
-#include "ttrs/QEXITTRSSetManagementServices.h"
 
 namespace {
 // The set feature itself, found directly or through the container that delegates to it; null when it
@@ -32,8 +33,9 @@ QEXITTRSSet_var SetOf(QEXBaseUnknown* iObject) {
   while (!feature.IsNull() && !QEXPart::Of(feature.Get()))
     feature = QEXISpecObject_var::Adopt(feature->GetFather());
   if (feature.IsNull()) return {};
-  const std::unique_ptr<QEXListValQEXBaseUnknown_var> sets =
-      QEX_var<QEXISpecAttrAccess>(feature.Get())->ListPointingObjects(QEXITTRSSet::kIID);
+  const QEX_var<QEXISpecAttrAccess> part(feature.Get());
+  if (part.IsNull()) return {};
+  const std::unique_ptr<QEXListValQEXBaseUnknown_var> sets = part->ListPointingObjects(QEXITTRSSet::kIID);
   if (!sets || sets->Size() == 0) return {};
   return QEXITTRSSet_var((*sets)[1].Get());
 }

@@ -179,6 +179,11 @@ TEST_F(ttrs, EverythingOfAPartLeadsToItsOneTTRSSet) {
   EXPECT_FALSE(created);
   EXPECT_TRUE(QEXComCmp(set.Get(), part.Set.Get()));
 
+  // One set a container, made once, for the part of its document only.
+  ASSERT_EQ(QEXGetOrCreateTTRSSet(container, part.Document.PartFeature().Get(), set.Out(), &created), S_OK);
+  EXPECT_FALSE(created);
+  EXPECT_TRUE(QEXComCmp(set.Get(), part.Set.Get()));
+
   // A part whose document made no TTRS container has no set to find.
   QEXPartDocument other;
   const QEXISpecObject_var otherBlock = QEXPartAuthoring(other).Block(10, 10, 10);
@@ -189,6 +194,14 @@ TEST_F(ttrs, EverythingOfAPartLeadsToItsOneTTRSSet) {
   EXPECT_EQ(services->GetTTRSSet(other.PartFeature().Get(), QEXITTRSSetManagementServices::GetOrCreate,
                                  set.Out(), nullptr),
             E_FAIL);
+  EXPECT_EQ(QEXGetOrCreateTTRSSet(container, other.PartFeature().Get(), set.Out()), E_FAIL) << "another part";
+  EXPECT_EQ(QEXGetOrCreateTTRSSet(container, part.Hole.Get(), set.Out()), E_INVALIDARG) << "no part";
+  EXPECT_EQ(QEXGetOrCreateTTRSSet(nullptr, other.PartFeature().Get(), set.Out()), E_INVALIDARG);
+  QEX_var<QEXITTRSFactory> factory;
+  QEX_var<QEXITTRSCreationContext> context;
+  EXPECT_EQ(QEXGetTTRSContext(other.PartFeature().Get(), factory.Out(), set.Out(), context.Out()), E_FAIL);
+  EXPECT_EQ(QEXGetTTRSContext(nullptr, factory.Out(), set.Out(), context.Out()), E_INVALIDARG);
+  EXPECT_TRUE(factory.IsNull() && set.IsNull() && context.IsNull());
   EXPECT_EQ(services->GetTTRSSet(nullptr, 0, set.Out(), nullptr), E_INVALIDARG);
   EXPECT_EQ(services->GetTTRSSet(part.Hole.Get(), 7, set.Out(), nullptr), E_INVALIDARG);
   EXPECT_EQ(services->GetTTRSContainerOf(part.Hole.Get(), of.Out()), E_FAIL) << "a shape feature is no TTRS";
