@@ -141,13 +141,21 @@ HRESULT QEXGetOrCreateTTRSSet(QEXIContainer* iContainer, QEXISpecObject* iPart, 
   DeclareSetType();
   QEXISpecObject_var set;
   QEX_TRY(container->CreateFeature(kQEXTTRSSetLateType.data(), "TTRSSet", set.Out()));
+  QEXFeature* feature = QEXFeature::From(set.Get());
   QEXAttributes attributes(set.Get());
-  QEX_TRY(attributes.Write(attr::Part, QEXISpecObject_var(iPart)));
-  QEX_TRY(QEXStampCurrentLevels(set.Get()));
+  const bool made = feature && SUCCEEDED(attributes.Write(attr::Part, QEXISpecObject_var(iPart))) &&
+                    SUCCEEDED(QEXStampCurrentLevels(set.Get()));
+  if (!made) {
+    if (feature) feature->RemoveFromModel(false);
+    return E_FAIL;
+  }
   // A container whose former set was removed delegates to the new one only.
   for (QEXObject* former : std::vector<QEXObject*>(container->Delegates()))
-    if (QEXTTRSSetFeature::Of(former)) container->RemoveDelegatedInterface(former);
-  if (container->AddDelegatedInterface(QEXFeature::From(set.Get())) != 0) return E_FAIL;
+    if (former->IsRemoved() || QEXTTRSSetFeature::Of(former)) container->RemoveDelegatedInterface(former);
+  if (container->AddDelegatedInterface(feature) != 0) {
+    feature->RemoveFromModel(false);
+    return E_FAIL;
+  }
   if (oCreated) *oCreated = true;
   return HandOut(QEXITTRSSet_var(set.Get()), oSet);
 }

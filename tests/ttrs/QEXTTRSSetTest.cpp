@@ -302,5 +302,11 @@ TEST_F(ttrs, TheSetAndTheFactoryRefuseWhatTheyCannotStandOn) {
   // The document makes it again.
   ASSERT_EQ(QEXGetOrCreateTTRSSet(part.Document, none.Out()), S_OK);
   EXPECT_EQ(none->CreateRGE(part.Author.Face(part.Block, "Top").Get(), rge.Out(), nullptr), S_OK);
+  const QEXITTRSSet_var throughContainer(
+      static_cast<QEXIContainer*>(&part.Document.Applicative("QEXTTRSCont")));
+  ASSERT_FALSE(throughContainer.IsNull());
+  EXPECT_EQ(throughContainer->CreateRGE(part.Author.Face(part.Block, "Bottom").Get(), rge.Out(), nullptr),
+            S_OK)
+      << "the container answers for its new set";
 }
 }  // namespace
