@@ -16,8 +16,12 @@
 
 namespace {
 namespace attr {
-// The part the set makes TTRS for.
+// The part the set makes TTRS for; that of a B-rep leaf.
 inline constexpr Attribute<QEXISpecObject_var> Part{"Part"};
+// A B-rep leaf's face: the name of the feature that made it and its role there, as the TTRS features
+// declare them.
+inline constexpr Attribute<QEXUnicodeString> FaceFeature{"FaceFeature"};
+inline constexpr Attribute<QEXUnicodeString> FaceRole{"FaceRole"};
 }  // namespace attr
 
 constexpr QEXItemDecl kSetItems[] = {{QEXItemKind::Object, attr::Part.Name()}};
@@ -265,6 +269,31 @@ HRESULT QEXTTRSSetFeature::CreateRGE(QEXBaseUnknown* iSupport, QEXIRGE** oRGE, Q
     if (feature && QEXISpecObject_var::Adopt(leaf->GetFather()).IsNull()) feature->RemoveFromModel(false);
   }
   return HandOut(QEX_var<QEXIRGE>(rge.Get()), oRGE);
+}
+
+HRESULT QEXTTRSSetFeature::CreateLeaf(QEXBaseUnknown* iFace, QEXISpecObject_var& oLeaf) {
+  oLeaf = QEXISpecObject_var();
+  const QEXFace_var face(iFace);
+  if (face.IsNull()) return E_INVALIDARG;
+  const QEXISpecObject_var part = Part();
+  const QEXPart* solid = part.IsNull() ? nullptr : QEXPart::Of(part.Get());
+  QEX_var<QEXIContainer> container;
+  if (!solid || FAILED(GetContainer(container.Out()))) return E_FAIL;
+  QEXFaceName name;
+  QEX_TRY(NameOf(*solid, face.Get(), name));
+  QEXISpecObject_var leaf;
+  QEX_TRY(container->CreateFeature(kQEXBRepLeafLateType.data(), "BRep", leaf.Out()));
+  QEXAttributes attributes(leaf.Get());
+  const bool made = SUCCEEDED(attributes.Write(attr::Part, part)) &&
+                    SUCCEEDED(attributes.Write(attr::FaceFeature, QEXUnicodeString(name.Feature.c_str()))) &&
+                    SUCCEEDED(attributes.Write(attr::FaceRole, QEXUnicodeString(name.Role.c_str()))) &&
+                    SUCCEEDED(QEXStampCurrentLevels(leaf.Get())) && SUCCEEDED(leaf->Update());
+  if (!made) {
+    if (QEXFeature* feature = QEXFeature::From(leaf.Get())) feature->RemoveFromModel(false);
+    return E_FAIL;
+  }
+  oLeaf = leaf;
+  return S_OK;
 }
 
 HRESULT QEXTTRSSetFeature::FindRGE(QEXBaseUnknown* iSupport, QEXIRGE** oRGE) {

@@ -8,12 +8,14 @@
 #include "features/LifeCycleObject.h"
 #include "features/QEXAttributes.h"
 #include "math/QEXMathExpect.h"
+#include "ttrs/QEXIRGEAssociativityServices.h"
 #include "ttrs/QEXITTRSAdvanced.h"
 #include "ttrs/QEXITTRSCreationContext.h"
 #include "ttrs/QEXITTRSFactory.h"
 #include "ttrs/QEXITTRSSet.h"
 #include "ttrs/QEXITTRSSetManagementServices.h"
 #include "ttrs/QEXITTRSVersionningServices.h"
+#include "ttrs/QEXTTRSFeatures.h"
 #include "ttrs/QEXTTRSSet.h"
 
 namespace {
@@ -140,6 +142,67 @@ TEST_F(ttrs, ASelectedFaceBecomesAnRGEAndATTRSOfThePartsSetInItsTTRSContainer) {
   }
 }
 
+TEST_F(ttrs, ASelectedFaceResolvesIntoALeafThatFollowsEditsUntilItsRGETakesItOver) {
+  HoledBlock part;
+  const QEXPathElement_var path = part.PathTo(part.Block, "Top");
+  QEXIRGEAssociativityServices_var associativity;
+  ASSERT_EQ(CreateQEXIRGEAssociativityServices(associativity.Out()), S_OK);
+  QEXBaseUnknown_var resolved;
+  ASSERT_EQ(associativity->GetStableElement(part.Leaf(path), resolved.Out()), S_OK);
+  const QEXISpecObject_var leaf(resolved.Get());
+  ASSERT_FALSE(leaf.IsNull());
+  EXPECT_TRUE(QEXISpecObject_var::Adopt(leaf->GetFather()).IsNull()) << "nothing owns it yet";
+  EXPECT_TRUE(leaf->IsUpToDate());
+  EXPECT_TRUE(associativity->IsAssociativeContract(leaf.Get()));
+  EXPECT_FALSE(associativity->IsAssociativeContract(part.Document.PartFeature().Get()));
+  EXPECT_FALSE(associativity->IsAssociativeContract(nullptr));
+  QEXBaseUnknown_var same;
+  ASSERT_EQ(associativity->GetAssociativeElement(leaf.Get(), same.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(same.Get(), leaf.Get())) << "a feature is its own associative element";
+
+  // It designates the top face after the block is thickened.
+  part.Author.SetSize(part.Block, "Height", 30);
+  QEXFace_var top;
+  ASSERT_EQ(QEXBRepLeaf::Of(leaf.Get())->Resolve(top), S_OK);
+  QEXMathPoint2D parameters;
+  QEXMathPoint inside;
+  ASSERT_EQ(top->GetInteriorPoint(parameters, inside), S_OK);
+  EXPECT_NEAR(inside.Z, 30.0, 1e-9);
+
+  // The RGE made on it takes it over; the TTRS stands on the top face.
+  const Request request = RequestFor(path->GetElement(1));
+  const QEX_var<QEXIRGE> rge = RGEOf(request, leaf.Get());
+  ASSERT_FALSE(rge.IsNull());
+  EXPECT_TRUE(leaf.IsNull()) << "the leaf that nothing owned is removed";
+  const QEX_var<QEXITTRS> ttrs = TTRSOf(request, {rge.Get()});
+  std::unique_ptr<QEXMathRGE> plane;
+  ASSERT_EQ(ttrs->GetMathRGE(plane), S_OK);
+  QEXMathPlane topPlane;
+  ASSERT_EQ(plane->GetPlane(topPlane), S_OK);
+  EXPECT_NEAR(topPlane.GetOrigin().Z, 30.0, 1e-9);
+
+  // Faces it cannot designate.
+  QEXPartDocument other;
+  const QEXISpecObject_var otherBlock = QEXPartAuthoring(other).Block(10, 10, 10);
+  const QEXFace_var withoutSet = QEXPartAuthoring(other).Face(otherBlock, "Top");
+  const QEXFace_var hole = part.Author.Face(part.Hole, "Side");
+  part.Author.Remove(part.Hole);
+  for (QEXBaseUnknown* face :
+       {static_cast<QEXBaseUnknown*>(withoutSet.Get()), static_cast<QEXBaseUnknown*>(hole.Get())}) {
+    QEXBaseUnknown_var none;
+    EXPECT_EQ(associativity->GetAssociativeElement(face, none.Out()), E_FAIL);
+    EXPECT_EQ(associativity->CreateDynamicBRep(face, none.Out()), E_FAIL);
+    EXPECT_TRUE(none.IsNull());
+  }
+  QEXBaseUnknown_var none;
+  EXPECT_EQ(associativity->CreateDynamicBRep(part.Block.Get(), none.Out()), E_FAIL) << "a feature is no face";
+  EXPECT_EQ(associativity->GetAssociativeElement(nullptr, none.Out()), E_INVALIDARG);
+  EXPECT_EQ(associativity->CreateDynamicBRep(part.Author.Face(part.Block, "Top").Get(), nullptr),
+            E_INVALIDARG);
+  ASSERT_EQ(associativity->CreateDynamicBRep(part.Author.Face(part.Block, "Top").Get(), none.Out()), S_OK);
+  EXPECT_FALSE(QEXISpecObject_var(none.Get()).IsNull());
+}
+
 TEST_F(ttrs, EverythingOfAPartLeadsToItsOneTTRSSet) {
   HoledBlock part;
   QEXITTRSSetManagementServices_var services;
@@ -245,26 +308,6 @@ TEST_F(ttrs, TheSetAndTheFactoryRefuseWhatTheyCannotStandOn) {
   ASSERT_FALSE(onLeaf.IsNull());
   EXPECT_FALSE(QEXComCmp(onLeaf.Get(), topRGE.Get()));
   EXPECT_FALSE(leaf.IsNull()) << "a leaf with a father is kept";
-
-  // A leaf that nothing owns, as a selection's resolution leaves it, is taken over by the new RGE.
-  QEXISpecObject_var orphan;
-  QEXIContainer* container = &part.Document.Applicative("QEXTTRSCont");
-  ASSERT_EQ(container->CreateFeature("QEXMmrBRep", "BRep", orphan.Out()), S_OK);
-  const QEXFaceName topName = QEXPartAuthoring::NameOf(part.Block, "Top");
-  QEXAttributes leafAttributes(orphan.Get());
-  ASSERT_EQ(leafAttributes.Write(Attribute<QEXISpecObject_var>("Part"), part.Document.PartFeature()), S_OK);
-  ASSERT_EQ(leafAttributes.Write(Attribute<QEXUnicodeString>("FaceFeature"),
-                                 QEXUnicodeString(topName.Feature.c_str())),
-            S_OK);
-  ASSERT_EQ(
-      leafAttributes.Write(Attribute<QEXUnicodeString>("FaceRole"), QEXUnicodeString(topName.Role.c_str())),
-      S_OK);
-  const QEX_var<QEXIRGE> onOrphan = RGEOf(request, orphan.Get());
-  ASSERT_FALSE(onOrphan.IsNull());
-  QEXBaseUnknown_var orphanFace;
-  ASSERT_EQ(onOrphan->GetGeometry(orphanFace), S_OK);
-  EXPECT_TRUE(QEXComCmp(orphanFace.Get(), top.Get()));
-  EXPECT_TRUE(orphan.IsNull()) << "the orphan leaf is removed";
 
   // The factory: RGEs or TTRS, never both, never nothing; what it answers with comes back with a reference.
   const QEX_var<QEXITTRS> holeTTRS = TTRSOf(request, {RGEOf(request, hole.Get()).Get()});
