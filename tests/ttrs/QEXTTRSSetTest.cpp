@@ -14,6 +14,7 @@
 #include "ttrs/QEXITTRSFactory.h"
 #include "ttrs/QEXITTRSSet.h"
 #include "ttrs/QEXITTRSSetManagementServices.h"
+#include "ttrs/QEXITTRSSubscriber.h"
 #include "ttrs/QEXITTRSVersionningServices.h"
 #include "ttrs/QEXTTRSFeatures.h"
 #include "ttrs/QEXTTRSSet.h"
@@ -351,5 +352,41 @@ TEST_F(ttrs, TheSetAndTheFactoryRefuseWhatTheyCannotStandOn) {
   EXPECT_EQ(throughContainer->CreateRGE(part.Author.Face(part.Block, "Bottom").Get(), rge.Out(), nullptr),
             S_OK)
       << "the container answers for its new set";
+}
+TEST_F(ttrs, AnActivatedRGEIsInStepWithItsFace) {
+  HoledBlock part;
+  const Request request = RequestFor(part.Document.PartFeature().Get());
+  const QEX_var<QEXIRGE> top = RGEOf(request, part.Author.Face(part.Block, "Top").Get());
+  const QEX_var<QEXIRGE> hole = RGEOf(request, part.Author.Face(part.Hole, "Side").Get());
+  const QEXITTRSSubscriber_var subscriber(top);
+  ASSERT_FALSE(subscriber.IsNull());
+  EXPECT_FALSE(subscriber->IsActive());
+
+  part.Author.SetSize(part.Block, "Height", 30);
+  EXPECT_FALSE(QEXISpecObject_var(top)->IsUpToDate());
+  ASSERT_EQ(subscriber->Activate(true), S_OK);
+  EXPECT_TRUE(subscriber->IsActive());
+  EXPECT_TRUE(QEXISpecObject_var(top)->IsUpToDate());
+  std::unique_ptr<QEXMathRGE> plane;
+  ASSERT_EQ(top->GetMathRGE(plane), S_OK);
+  QEXMathPlane topPlane;
+  ASSERT_EQ(plane->GetPlane(topPlane), S_OK);
+  EXPECT_NEAR(topPlane.GetOrigin().Z, 30.0, 1e-9);
+  ASSERT_EQ(subscriber->Activate(false), S_OK);
+  EXPECT_FALSE(subscriber->IsActive());
+
+  // A face that is gone: activation succeeds and the RGE has no face.
+  part.Author.Remove(part.Hole);
+  ASSERT_EQ(QEXITTRSSubscriber_var(hole)->Activate(true), S_OK);
+  QEXBaseUnknown_var face;
+  EXPECT_EQ(hole->GetGeometry(face), E_FAIL);
+
+  QEXIRGE* removed = top.Get();
+  removed->AddRef();
+  QEXITTRSSubscriber* removedSubscriber = subscriber.Get();
+  QEX_var<LifeCycleObject>(top)->remove(0);
+  EXPECT_EQ(removedSubscriber->Activate(true), E_FAIL);
+  EXPECT_FALSE(removedSubscriber->IsActive());
+  removed->Release();
 }
 }  // namespace
