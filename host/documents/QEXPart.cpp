@@ -225,11 +225,11 @@ std::vector<int> FacesNamed(const FaceNames& iNames, const QEXFaceName& iName) {
 }
 
 // A point lies on a cell within this distance, in millimetres.
-constexpr double kQEXOnCellDistance = 0.01;
+constexpr double kOnCellDistance = 0.01;
 
 // The cells of that dimension of the body that pass within the distance of the point, in its order.
-HRESULT QEXCellsNear(QEXGeoFactory* iGeometry, QEXBody* iBody, int iDimension, const QEXMathPoint& iPoint,
-                     double iDistance, QEXListPtrQEXCell& oCells) {
+HRESULT CellsNear(QEXGeoFactory* iGeometry, QEXBody* iBody, int iDimension, const QEXMathPoint& iPoint,
+                  double iDistance, QEXListPtrQEXCell& oCells) {
   oCells.RemoveAll();
   QEXListPtrQEXCell cells;
   QEXBody_var vertex;
@@ -378,7 +378,7 @@ class Builder {
   int EdgeThrough(QEXBody* iSolid, const QEXListPtrQEXCell& iEdges, const QEXMathPoint& iPoint,
                   const std::string& iFillet) {
     QEXListPtrQEXCell through;
-    Check(QEXCellsNear(_geometry, iSolid, 1, iPoint, kQEXOnCellDistance, through));
+    Check(CellsNear(_geometry, iSolid, 1, iPoint, kOnCellDistance, through));
     const std::string where = " at (" + std::to_string(iPoint.X) + ", " + std::to_string(iPoint.Y) + ", " +
                               std::to_string(iPoint.Z) + ")";
     if (through.Size() != 1)
@@ -584,7 +584,7 @@ QEXCellName QEXPart::CellNameOf(QEXBaseUnknown* iCell) const {
 
 HRESULT QEXPart::CellsThrough(int iDimension, const QEXMathPoint& iPoint, double iDistance,
                               QEXListPtrQEXCell& oCells) const {
-  return QEXCellsNear(_geometry.Get(), _solid.Get(), iDimension, iPoint, iDistance, oCells);
+  return CellsNear(_geometry.Get(), _solid.Get(), iDimension, iPoint, iDistance, oCells);
 }
 
 QEXISpecObject_var QEXPart::Shape(const std::string& iName, int* oRank) const {
