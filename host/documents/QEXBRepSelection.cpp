@@ -4,7 +4,6 @@
 #include <string>
 
 #include "QEXPart.h"
-#include "QEXThreadFeature.h"
 #include "runtime/QEXLateType.h"
 
 namespace {
@@ -53,16 +52,7 @@ void* QEXBRepSelection::QueryNative(const QEXIID& iIID) {
     QEXListPtrQEXCell cells;
     if (GetCells(cells) != S_OK || cells.Size() < 2) return nullptr;
   }
-  if (iIID == QEXIPrtThreadable::kIID) {
-    QEXISpecObject_var thread;
-    if (FAILED(GetThread(thread))) return nullptr;
-  }
   return QEXObjectWith::QueryNative(iIID);
-}
-
-HRESULT QEXBRepSelection::GetThread(QEXISpecObject_var& oThread) {
-  oThread = QEXThreadOfFace(_part.Get(), static_cast<QEXIBRepAccess*>(this));
-  return oThread.IsNull() ? E_FAIL : S_OK;
 }
 
 QEXBRepKind QEXBRepSelection::Kind() const {

@@ -8,7 +8,6 @@
 #include "documents/QEXIMfGeometryAccess.h"
 #include "documents/QEXIMfMonoDimResult.h"
 #include "documents/QEXIMfSubElements.h"
-#include "documents/QEXIPrtThreadable.h"
 #include "features/QEXISpecObject.h"
 #include "runtime/QEXObject.h"
 
@@ -16,11 +15,10 @@
 // the current solid at every query. It is its own B-rep feature and geometry access; a selection of
 // edges is a one-dimensional result, and a selection of several cells (a face that an edit split, a
 // chain of edges) decomposes into one selection a cell. An object that stands for a selection (the
-// B-rep leaf of a reference element) answers these interfaces by delegating to one. The selection of
-// a threaded hole's wall carries the hole's thread.
+// B-rep leaf of a reference element) answers these interfaces by delegating to one.
 class QEX_HOST_API QEXBRepSelection final
     : public QEXObjectWith<QEXIBRepAccess, QEXIMfBRep, QEXIMfGeometryAccess, QEXIMfMonoDimResult,
-                           QEXIMfSubElements, QEXIPrtThreadable> {
+                           QEXIMfSubElements> {
  public:
   // A new selection of the named cells of the part feature, for the caller; null for no part feature,
   // no name, or names of cells of different dimensions.
@@ -45,12 +43,9 @@ class QEX_HOST_API QEXBRepSelection final
   HRESULT GetBRepAccesses(int iKinds, QEXListValQEXIBRepAccess_var& ioAccesses) override;
   // QEXIMfSubElements
   HRESULT GetSubElements(QEXPathElement* iPath, QEXList<QEXPathElement_var>& ioSubPaths) override;
-  // QEXIPrtThreadable
-  HRESULT GetThread(QEXISpecObject_var& oThread) override;
 
  protected:
-  // A selection of faces is no one-dimensional result, a selection of one cell has no sub-elements, and
-  // only that of a threaded wall carries a thread.
+  // A selection of faces is no one-dimensional result, and a selection of one cell has no sub-elements.
   void* QueryNative(const QEXIID& iIID) override;
 
  private:

@@ -265,13 +265,11 @@ TEST_F(documents, AThreadedHoleCarriesItsThread) {
   QEXBaseUnknown_var face;
   ASSERT_EQ(thread->GetThreadedFace(face), S_OK);
   EXPECT_NEAR(Total(CellsOf(QEXIBRepAccess_var(face))), QEXPI * 8 * 12, 1e-6);
-  EXPECT_FALSE(QEXIPrtThreadable_var(face).IsNull()) << "the wall's selection carries the thread";
   ASSERT_EQ(thread->GetLimitFace(face), S_OK);
   QEXUnicodeString label;
   EXPECT_EQ(QEXIBRepAccess_var(face)->GetLabel(label), S_OK);
   EXPECT_EQ(Text(label), "Block.1/Top");
-  EXPECT_TRUE(QEXIPrtThreadable_var(part.Select({part.Top()})).IsNull());
-  EXPECT_TRUE(QEXIPrtThreadable_var(part.Select({QEXPartAuthoring::NameOf(hole, "Bottom")})).IsNull());
+  EXPECT_TRUE(QEXIPrtThreadable_var(face).IsNull()) << "a selected face carries no thread of its own";
 
   // Its standard's parameters: the designation, then the hole's own diameter and pitch.
   const QEXIPrtThreadStandard_var standard(thread);
