@@ -72,6 +72,12 @@ const TopoDS_Shape* QEXGeometryBody::ShapeOf(QEXBaseUnknown* iBody) {
   return body ? &body->Shape() : nullptr;
 }
 
+QEXGeometryBody& QEXGeometryBody::Require(QEXBaseUnknown* iBody) {
+  QEXGeometryBody* body = From(iBody);
+  if (!body) QEXRaiseInvalid("a null or removed body");
+  return *body;
+}
+
 const TopoDS_Shape& QEXGeometryBody::Shape() const {
   return _topology->Shape;
 }

@@ -20,6 +20,8 @@ class QEXGeometryBody final : public QEXObjectWith<QEXBody> {
   // The body behind an interface pointer, and its shape; null for anything else, or a removed body.
   static QEXGeometryBody* From(QEXBaseUnknown* iBody);
   static const TopoDS_Shape* ShapeOf(QEXBaseUnknown* iBody);
+  // The same for an argument that must be a body: raises QEXError (E_INVALIDARG) for anything else.
+  static QEXGeometryBody& Require(QEXBaseUnknown* iBody);
 
   const TopoDS_Shape& Shape() const;
   // The number of cells of a dimension (0 to 3).

@@ -52,9 +52,20 @@ QEXMathDirection Oriented(const QEXMathDirection& iNormal, bool iReversed) {
   return iReversed ? -iNormal : iNormal;
 }
 
-template <class... Canonical>
-class Surface : public QEXObjectWith<QEXGeometry, QEXSurface, Canonical...> {
+// What every surface answers to the geometry area: its kernel surface.
+class KernelSurface {
  public:
+  virtual const Handle(Geom_Surface) & Kernel() const = 0;
+
+ protected:
+  ~KernelSurface() = default;
+};
+
+template <class... Canonical>
+class Surface : public QEXObjectWith<QEXGeometry, QEXSurface, Canonical...>, public KernelSurface {
+ public:
+  const Handle(Geom_Surface) & Kernel() const override { return _placement.Surface; }
+
   Surface(const QEXLateType& iType, QEXGeometryKind iKind, Placement iPlacement)
       : QEXObjectWith<QEXGeometry, QEXSurface, Canonical...>(iType),
         _kind(iKind),
@@ -273,6 +284,12 @@ QEXGeometry* Create(Placement iPlacement) {
 }
 }  // namespace
 
+Handle(Geom_Surface) QEXKernelSurfaceOf(QEXBaseUnknown* iSurface) {
+  QEXObject* object = iSurface ? iSurface->GetImpl() : nullptr;
+  const auto* surface = dynamic_cast<const KernelSurface*>(object);
+  return surface ? surface->Kernel() : Handle(Geom_Surface)();
+}
+
 QEXGeometry* QEXCreateSurface(const TopoDS_Face& iFace) {
   Placement placement;
   placement.Surface = BRep_Tool::Surface(iFace);
@@ -288,12 +305,8 @@ QEXGeometry* QEXCreateSurface(const TopoDS_Face& iFace) {
 }
 
 QEXObject* QEXCreatePlaneSurface(const QEXMathPlane& iPlane) {
-  const QEXMathDirection& normal = iPlane.GetNormal();
-  const QEXMathDirection& first = iPlane.GetFirstDirection();
   Placement placement;
-  placement.Surface =
-      new Geom_Plane(gp_Ax3(QEXToKernel(iPlane.GetOrigin()), gp_Dir(normal.X, normal.Y, normal.Z),
-                            gp_Dir(first.X, first.Y, first.Z)));
+  placement.Surface = new Geom_Plane(QEXToKernel(iPlane));
   double lowU = 0.0;
   double highU = 0.0;
   double lowV = 0.0;

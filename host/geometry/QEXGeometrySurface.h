@@ -2,6 +2,10 @@
 
 #include "math/QEXMathPlane.h"
 
+#include <Standard_Handle.hxx>
+
+class Geom_Surface;
+class QEXBaseUnknown;
 class QEXGeometry;
 class QEXObject;
 class TopoDS_Face;
@@ -12,3 +16,6 @@ QEXGeometry* QEXCreateSurface(const TopoDS_Face& iFace);
 // An unbounded plane surface that keeps the plane's origin and directions, with one reference for the
 // caller.
 QEXObject* QEXCreatePlaneSurface(const QEXMathPlane& iPlane);
+// The kernel's surface behind a surface of the modeler, placed in the model (whatever the sense of its
+// face); null for anything else, or a removed surface.
+Handle(Geom_Surface) QEXKernelSurfaceOf(QEXBaseUnknown* iSurface);

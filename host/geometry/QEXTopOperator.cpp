@@ -1,0 +1,212 @@
+#include "geometry/QEXTopOperator.h"
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <GeomAPI_Interpolate.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <TColStd_HArray1OfBoolean.hxx>
+#include <TColgp_Array1OfVec.hxx>
+#include <TColgp_HArray1OfPnt.hxx>
+#include <TopoDS_Shape.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <gp_Trsf.hxx>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "QEXGeometryBody.h"
+#include "QEXGeometryContainer.h"
+#include "QEXGeometryKernel.h"
+#include "math/QEXMathConstants.h"
+#include "runtime/QEXLog.h"
+
+QEXTopOperator::~QEXTopOperator() = default;
+
+HRESULT QEXTopOperator::GetResult(QEXBody** oBody) {
+  if (!oBody) return E_INVALIDARG;
+  *oBody = nullptr;
+  if (!_done) return E_FAIL;
+  if (!_result) return _result.Get() ? E_FAIL : S_FALSE;
+  *oBody = QEXBody_var(_result).Detach();
+  return S_OK;
+}
+
+void QEXTopOperator::SetResult(QEXBody_var iBody) {
+  _result = std::move(iBody);
+  _done = true;
+}
+
+namespace {
+// What every operator of this file shares: its container, held, and the inputs checked at creation.
+class ContainerOperator : public QEXTopOperator {
+ public:
+  explicit ContainerOperator(QEXGeoFactory* iContainer) : _container(iContainer) {}
+
+  void Run() final {
+    if (_ran) return;
+    QEXGeometryContainer* container = QEXGeometryContainer::From(_container.Get());
+    if (!container) throw QEXError("the operator's geometry container is closed");
+    const TopoDS_Shape made = QEXKernelCall([&] { return Make(*container); });
+    _ran = true;
+    SetResult(QEXGeometryContainer::IsEmpty(made) ? QEXBody_var() : container->Hold(made));
+  }
+
+ protected:
+  // The shape of the result, computed by the kernel.
+  virtual TopoDS_Shape Make(const QEXGeometryContainer& iContainer) = 0;
+
+ private:
+  QEXGeoFactory_var _container;
+  bool _ran = false;
+};
+
+// The container of a creation, when every common input is usable.
+QEXGeometryContainer* ContainerFor(QEXGeoFactory* iContainer, QEXTopData* iTopData) {
+  if (!iTopData || !iTopData->GetSoftwareConfiguration()) return nullptr;
+  return QEXGeometryContainer::From(iContainer);
+}
+
+// A creation's refusal: logged, and no operator.
+template <class Operator>
+std::unique_ptr<Operator> Refuse(const char* iWhere, const char* iWhy) {
+  QEXLog::Write(QEXLogLevel::Warning, std::string(iWhere) + ": " + iWhy);
+  return nullptr;
+}
+
+class Prism final : public ContainerOperator {
+ public:
+  Prism(QEXGeoFactory* iContainer, const TopoDS_Shape& iProfile, const QEXMathDirection& iDirection,
+        double iStart, double iEnd)
+      : ContainerOperator(iContainer),
+        _profile(iProfile),
+        _direction(iDirection),
+        _start(iStart),
+        _end(iEnd) {}
+
+ private:
+  TopoDS_Shape Make(const QEXGeometryContainer&) override {
+    gp_Trsf start;
+    start.SetTranslation(QEXToKernel(_direction * std::min(_start, _end)));
+    BRepPrimAPI_MakePrism prism(_profile.Moved(TopLoc_Location(start)),
+                                QEXToKernel(_direction * std::abs(_end - _start)));
+    if (!prism.IsDone()) throw QEXError("the kernel made no prism");
+    return prism.Shape();
+  }
+
+  TopoDS_Shape _profile;
+  QEXMathDirection _direction;
+  double _start;
+  double _end;
+};
+
+// A point of a spline: where it passes, and the tangent it imposes there, if any.
+struct SplinePoint {
+  QEXMathPoint Position;
+  bool HasTangent = false;
+  QEXMathVector Tangent;
+};
+
+class Spline final : public ContainerOperator {
+ public:
+  Spline(QEXGeoFactory* iContainer, std::vector<SplinePoint> iPoints)
+      : ContainerOperator(iContainer), _points(std::move(iPoints)) {}
+
+ private:
+  TopoDS_Shape Make(const QEXGeometryContainer& iContainer) override {
+    const int count = static_cast<int>(_points.size());
+    const Handle(TColgp_HArray1OfPnt) positions = new TColgp_HArray1OfPnt(1, count);
+    TColgp_Array1OfVec tangents(1, count);
+    const Handle(TColStd_HArray1OfBoolean) given = new TColStd_HArray1OfBoolean(1, count);
+    bool anyTangent = false;
+    for (int i = 1; i <= count; ++i) {
+      const SplinePoint& point = _points[static_cast<std::size_t>(i - 1)];
+      positions->SetValue(i, QEXToKernel(point.Position));
+      tangents.SetValue(i, point.HasTangent ? QEXToKernel(point.Tangent) : gp_Vec(1.0, 0.0, 0.0));
+      given->SetValue(i, point.HasTangent);
+      anyTangent = anyTangent || point.HasTangent;
+    }
+    GeomAPI_Interpolate interpolation(positions, false, iContainer.Tolerance());
+    if (anyTangent) interpolation.Load(tangents, given);
+    interpolation.Perform();
+    if (!interpolation.IsDone()) throw QEXError("the kernel made no spline");
+    BRepBuilderAPI_MakeEdge edge(interpolation.Curve());
+    if (!edge.IsDone()) throw QEXError("the kernel made no spline edge");
+    return QEXGeometryContainer::WireOf(edge.Edge());
+  }
+
+  std::vector<SplinePoint> _points;
+};
+
+class Vertex final : public ContainerOperator {
+ public:
+  Vertex(QEXGeoFactory* iContainer, const QEXMathPoint& iPoint)
+      : ContainerOperator(iContainer), _point(iPoint) {}
+
+ private:
+  TopoDS_Shape Make(const QEXGeometryContainer&) override {
+    return BRepBuilderAPI_MakeVertex(QEXToKernel(_point)).Vertex();
+  }
+
+  QEXMathPoint _point;
+};
+
+QEXMathVector VectorAt(const double* iVectors, int iIndex) {
+  const double* vector = iVectors + 3 * iIndex;
+  return {vector[0], vector[1], vector[2]};
+}
+}  // namespace
+
+std::unique_ptr<QEXTopOperator> QEXCGMCreateTopPrism(QEXGeoFactory* iContainer, QEXTopData* iTopData,
+                                                     QEXBody* iProfile, const QEXMathDirection& iDirection,
+                                                     double iStart, double iEnd) {
+  constexpr const char* kWhere = "QEXCGMCreateTopPrism";
+  const QEXGeometryContainer* container = ContainerFor(iContainer, iTopData);
+  const TopoDS_Shape* profile = QEXGeometryBody::ShapeOf(iProfile);
+  if (!container || !profile) return Refuse<QEXTopOperator>(kWhere, "a null or closed input");
+  if (!(std::abs(iEnd - iStart) > container->Tolerance()))
+    return Refuse<QEXTopOperator>(kWhere, "a prism of no length");
+  return std::make_unique<Prism>(iContainer, *profile, iDirection, iStart, iEnd);
+}
+
+std::unique_ptr<QEXTopOperator> QEXCGMCreateTopStableSplineOperator(
+    QEXGeoFactory* iContainer, QEXTopData* iTopData, int iCount, QEXBody* const* iVertices,
+    const double* iFirstVectors, const double* iSecondVectors, const int* iConstraints) {
+  constexpr const char* kWhere = "QEXCGMCreateTopStableSplineOperator";
+  (void)iSecondVectors;  // curvatures: refused below wherever a point would impose one
+  const QEXGeometryContainer* container = ContainerFor(iContainer, iTopData);
+  if (!container || !iVertices) return Refuse<QEXTopOperator>(kWhere, "a null or closed input");
+  if (iCount < 2) return Refuse<QEXTopOperator>(kWhere, "a spline passes through two vertices at least");
+  std::vector<SplinePoint> points;
+  for (int i = 0; i < iCount; ++i) {
+    SplinePoint point;
+    const HRESULT read = QEXGeometryGuarded(
+        kWhere, [&] { point.Position = QEXFromKernel(QEXGeometryContainer::VertexOf(iVertices[i])); });
+    if (FAILED(read)) return nullptr;
+    if (!points.empty() && point.Position.DistanceTo(points.back().Position) <= container->Tolerance())
+      return Refuse<QEXTopOperator>(kWhere, "a spline passes twice through one place in a row");
+    const int constraint = iConstraints ? iConstraints[i] : static_cast<int>(QEXSplineConstraint::None);
+    if (constraint == static_cast<int>(QEXSplineConstraint::Tangent)) {
+      if (!iFirstVectors) return Refuse<QEXTopOperator>(kWhere, "a tangent constraint without tangents");
+      point.Tangent = VectorAt(iFirstVectors, i);
+      if (point.Tangent.Norm() <= QEXMathLengthTolerance)
+        return Refuse<QEXTopOperator>(kWhere, "a tangent of no length");
+      point.HasTangent = true;
+    } else if (constraint != static_cast<int>(QEXSplineConstraint::None)) {
+      return Refuse<QEXTopOperator>(kWhere, "a constraint that this modeler cannot impose");
+    }
+    points.push_back(point);
+  }
+  return std::make_unique<Spline>(iContainer, std::move(points));
+}
+
+std::unique_ptr<QEXTopOperator> QEXPGMCreateVertexOperator(QEXGeoFactory* iContainer, QEXTopData* iTopData,
+                                                           QEXPoint* iPoint) {
+  constexpr const char* kWhere = "QEXPGMCreateVertexOperator";
+  QEXMathPoint point;
+  if (!ContainerFor(iContainer, iTopData) || !iPoint || FAILED(iPoint->GetPoint(point)))
+    return Refuse<QEXTopOperator>(kWhere, "a null or closed input");
+  return std::make_unique<Vertex>(iContainer, point);
+}
