@@ -48,8 +48,8 @@ struct QEXGeometryBody::Topology {
   std::array<TopTools_IndexedMapOfShape, 4> Cells;  // in the order in which the shape lists them
 };
 
-QEXGeometryBody::QEXGeometryBody(const TopoDS_Shape& iShape)
-    : QEXObjectWith(BodyType()), _topology(std::make_unique<Topology>()) {
+QEXGeometryBody::QEXGeometryBody(const TopoDS_Shape& iShape, QEXGeometryContainer& iContainer)
+    : QEXObjectWith(BodyType()), _topology(std::make_unique<Topology>()), _container(&iContainer) {
   _topology->Shape = iShape;
   for (int dimension = 0; dimension <= 3; ++dimension) {
     TopTools_IndexedMapOfShape all;

@@ -23,6 +23,7 @@
 #include "QEXGeometryCurve.h"
 #include "QEXGeometryDomain.h"
 #include "QEXGeometryKernel.h"
+#include "QEXGeometryOwner.h"
 #include "QEXGeometryPoint.h"
 #include "QEXGeometrySurface.h"
 #include "geometry/QEXCurve.h"
@@ -190,7 +191,7 @@ class Vertex final : public Cell<QEXVertex> {
     *oGeometry = nullptr;
     QEXMathPoint point;
     QEX_TRY(GetPoint(point));
-    *oGeometry = new QEXGeometryPoint(point);
+    *oGeometry = new QEXGeometryPoint(point, QEXGeometryOwner(Body()));
     return S_OK;
   }
 };
@@ -213,8 +214,9 @@ class Edge final : public Cell<QEXEdge> {
     if (!oGeometry) return E_INVALIDARG;
     *oGeometry = nullptr;
     if (IsRemoved()) return E_FAIL;
-    return QEXGeometryGuarded("QEXCell::GetGeometry",
-                              [&] { *oGeometry = QEXCreateCurve(TopoDS::Edge(Shape())); });
+    return QEXGeometryGuarded("QEXCell::GetGeometry", [&] {
+      *oGeometry = QEXCreateCurve(TopoDS::Edge(Shape()), QEXGeometryOwner(Body()));
+    });
   }
 
   HRESULT GetVertices(QEXVertex** oStart, QEXVertex** oEnd) override {
@@ -273,8 +275,9 @@ class Face final : public Cell<QEXFace> {
     if (!oGeometry) return E_INVALIDARG;
     *oGeometry = nullptr;
     if (IsRemoved()) return E_FAIL;
-    return QEXGeometryGuarded("QEXCell::GetGeometry",
-                              [&] { *oGeometry = QEXCreateSurface(TopoDS::Face(Shape())); });
+    return QEXGeometryGuarded("QEXCell::GetGeometry", [&] {
+      *oGeometry = QEXCreateSurface(TopoDS::Face(Shape()), QEXGeometryOwner(Body()));
+    });
   }
 
   HRESULT GetSurface(QEXSurface** oSurface) override {

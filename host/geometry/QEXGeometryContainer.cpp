@@ -28,6 +28,7 @@
 #include "QEXGeometryBody.h"
 #include "QEXGeometryCell.h"
 #include "QEXGeometryKernel.h"
+#include "QEXGeometryOwner.h"
 #include "QEXGeometryPoint.h"
 #include "QEXGeometrySurface.h"
 #include "geometry/QEXPlane.h"
@@ -113,7 +114,7 @@ QEXBody_var QEXGeometryContainer::Hold(const TopoDS_Shape& iShape) {
 }
 
 QEXBody_var QEXGeometryContainer::HoldDivided(const TopoDS_Shape& iShape) {
-  auto* body = new QEXGeometryBody(iShape);
+  auto* body = new QEXGeometryBody(iShape, *this);
   _members.push_back(body);  // the container's reference
   return QEXBody_var(static_cast<QEXBody*>(body));
 }
@@ -162,7 +163,7 @@ HRESULT QEXGeometryContainer::CreatePlane(const QEXMathPlane& iPlane, QEXPlane**
   *oPlane = nullptr;
   if (IsRemoved()) return E_FAIL;
   return QEXGeometryGuarded("QEXGeoFactory::CreatePlane", [&]() -> HRESULT {
-    QEXObject* plane = QEXCreatePlaneSurface(iPlane);
+    QEXObject* plane = QEXCreatePlaneSurface(iPlane, QEXGeometryOwner(*this));
     _members.push_back(plane);  // the container's reference
     return plane->Query(QEXPlane::kIID, reinterpret_cast<void**>(oPlane));
   });
@@ -172,7 +173,7 @@ HRESULT QEXGeometryContainer::CreateCartesianPoint(const QEXMathPoint& iPoint, Q
   if (!oPoint) return E_INVALIDARG;
   *oPoint = nullptr;
   if (IsRemoved()) return E_FAIL;
-  auto* point = new QEXGeometryPoint(iPoint);
+  auto* point = new QEXGeometryPoint(iPoint, QEXGeometryOwner(*this));
   _members.push_back(point);  // the container's reference
   return point->Query(QEXPoint::kIID, reinterpret_cast<void**>(oPoint));
 }

@@ -7,7 +7,10 @@
 #include <gp_Circ.hxx>
 #include <gp_Lin.hxx>
 
+#include <utility>
+
 #include "QEXGeometryKernel.h"
+#include "QEXGeometryOwner.h"
 #include "geometry/QEXCircle.h"
 #include "geometry/QEXCurve.h"
 #include "geometry/QEXGeometry.h"
@@ -20,10 +23,17 @@ namespace {
 template <class... Canonical>
 class Curve : public QEXObjectWith<QEXGeometry, QEXCurve, Canonical...> {
  public:
-  Curve(const QEXLateType& iType, QEXGeometryKind iKind, const Handle(Geom_Curve) & iCurve)
-      : QEXObjectWith<QEXGeometry, QEXCurve, Canonical...>(iType), _kind(iKind), _curve(iCurve) {}
+  Curve(const QEXLateType& iType, QEXGeometryKind iKind, const Handle(Geom_Curve) & iCurve,
+        QEXGeometryOwner iOwner)
+      : QEXObjectWith<QEXGeometry, QEXCurve, Canonical...>(iType),
+        _kind(iKind),
+        _curve(iCurve),
+        _owner(std::move(iOwner)) {}
 
   QEXGeometryKind GetKind() override { return _kind; }
+  HRESULT GetContainer(QEXGeoFactory** oContainer) override {
+    return _owner.GetContainer(this->IsRemoved(), oContainer);
+  }
 
   HRESULT EvalPoint(double iParameter, QEXMathPoint& oPoint) override {
     return Evaluate("QEXCurve::EvalPoint", [&] { oPoint = QEXFromKernel(_curve.Value(iParameter)); });
@@ -44,6 +54,7 @@ class Curve : public QEXObjectWith<QEXGeometry, QEXCurve, Canonical...> {
  private:
   QEXGeometryKind _kind;
   GeomAdaptor_Curve _curve;
+  QEXGeometryOwner _owner;
 };
 
 const QEXLateType& CurveType(const char* iName) {
@@ -52,7 +63,8 @@ const QEXLateType& CurveType(const char* iName) {
 
 class Line final : public Curve<QEXLine> {
  public:
-  explicit Line(const Handle(Geom_Curve) & iCurve) : Curve(Type(), QEXGeometryKind::Line, iCurve) {}
+  Line(const Handle(Geom_Curve) & iCurve, QEXGeometryOwner iOwner)
+      : Curve(Type(), QEXGeometryKind::Line, iCurve, std::move(iOwner)) {}
 
   HRESULT GetLine(QEXMathLine& oLine) override {
     return Evaluate("QEXLine::GetLine", [&] {
@@ -70,7 +82,8 @@ class Line final : public Curve<QEXLine> {
 
 class Circle final : public Curve<QEXCircle> {
  public:
-  explicit Circle(const Handle(Geom_Curve) & iCurve) : Curve(Type(), QEXGeometryKind::Circle, iCurve) {}
+  Circle(const Handle(Geom_Curve) & iCurve, QEXGeometryOwner iOwner)
+      : Curve(Type(), QEXGeometryKind::Circle, iCurve, std::move(iOwner)) {}
 
   HRESULT GetAxis(QEXMathAxis& oAxis) override {
     return Evaluate("QEXCircle::GetAxis", [&] {
@@ -92,8 +105,8 @@ class Circle final : public Curve<QEXCircle> {
 
 class OtherCurve final : public Curve<> {
  public:
-  explicit OtherCurve(const Handle(Geom_Curve) & iCurve)
-      : Curve(Type(), QEXGeometryKind::OtherCurve, iCurve) {}
+  OtherCurve(const Handle(Geom_Curve) & iCurve, QEXGeometryOwner iOwner)
+      : Curve(Type(), QEXGeometryKind::OtherCurve, iCurve, std::move(iOwner)) {}
 
  private:
   static const QEXLateType& Type() {
@@ -103,17 +116,17 @@ class OtherCurve final : public Curve<> {
 };
 }  // namespace
 
-QEXGeometry* QEXCreateCurve(const TopoDS_Edge& iEdge) {
+QEXGeometry* QEXCreateCurve(const TopoDS_Edge& iEdge, QEXGeometryOwner iOwner) {
   double first = 0.0;
   double last = 0.0;
   const Handle(Geom_Curve) curve = BRep_Tool::Curve(iEdge, first, last);
   if (curve.IsNull()) throw QEXError("an edge without a curve");
   switch (GeomAdaptor_Curve(curve).GetType()) {
     case GeomAbs_Line:
-      return new Line(curve);
+      return new Line(curve, std::move(iOwner));
     case GeomAbs_Circle:
-      return new Circle(curve);
+      return new Circle(curve, std::move(iOwner));
     default:
-      return new OtherCurve(curve);
+      return new OtherCurve(curve, std::move(iOwner));
   }
 }

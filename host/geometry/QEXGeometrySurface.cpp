@@ -20,6 +20,7 @@
 #include <numeric>
 
 #include "QEXGeometryKernel.h"
+#include "QEXGeometryOwner.h"
 #include "geometry/QEXCone.h"
 #include "geometry/QEXCylinder.h"
 #include "geometry/QEXGeometry.h"
@@ -37,6 +38,7 @@ struct Placement {
   Handle(Geom_Surface) Surface;
   bool Reversed = false;
   QEXMathBox2D Parameters;
+  QEXGeometryOwner Owner;
 };
 
 double Bounded(double iParameter) {
@@ -73,6 +75,9 @@ class Surface : public QEXObjectWith<QEXGeometry, QEXSurface, Canonical...>, pub
         _adaptor(_placement.Surface) {}
 
   QEXGeometryKind GetKind() override { return _kind; }
+  HRESULT GetContainer(QEXGeoFactory** oContainer) override {
+    return _placement.Owner.GetContainer(this->IsRemoved(), oContainer);
+  }
 
   HRESULT GetParameterBox(QEXMathBox2D& oBox) override {
     if (this->IsRemoved()) return E_FAIL;
@@ -290,8 +295,9 @@ Handle(Geom_Surface) QEXKernelSurfaceOf(QEXBaseUnknown* iSurface) {
   return surface ? surface->Kernel() : Handle(Geom_Surface)();
 }
 
-QEXGeometry* QEXCreateSurface(const TopoDS_Face& iFace) {
+QEXGeometry* QEXCreateSurface(const TopoDS_Face& iFace, QEXGeometryOwner iOwner) {
   Placement placement;
+  placement.Owner = std::move(iOwner);
   placement.Surface = BRep_Tool::Surface(iFace);
   if (placement.Surface.IsNull()) throw QEXError("a face without a surface");
   placement.Reversed = iFace.Orientation() == TopAbs_REVERSED;
@@ -304,8 +310,9 @@ QEXGeometry* QEXCreateSurface(const TopoDS_Face& iFace) {
   return Create(std::move(placement));
 }
 
-QEXObject* QEXCreatePlaneSurface(const QEXMathPlane& iPlane) {
+QEXObject* QEXCreatePlaneSurface(const QEXMathPlane& iPlane, QEXGeometryOwner iOwner) {
   Placement placement;
+  placement.Owner = std::move(iOwner);
   placement.Surface = new Geom_Plane(QEXToKernel(iPlane));
   double lowU = 0.0;
   double highU = 0.0;

@@ -3,11 +3,17 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <GeomAPI_Interpolate.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <TColStd_HArray1OfBoolean.hxx>
 #include <TColgp_Array1OfVec.hxx>
 #include <TColgp_HArray1OfPnt.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TopoDS_Shape.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <gp_Trsf.hxx>
@@ -153,6 +159,64 @@ class Vertex final : public ContainerOperator {
   QEXMathPoint _point;
 };
 
+class Compound final : public ContainerOperator {
+ public:
+  Compound(QEXGeoFactory* iContainer, std::vector<TopoDS_Shape> iParts)
+      : ContainerOperator(iContainer), _parts(std::move(iParts)) {}
+
+ private:
+  TopoDS_Shape Make(const QEXGeometryContainer&) override {
+    BRep_Builder builder;
+    TopoDS_Compound compound;
+    builder.MakeCompound(compound);
+    for (const TopoDS_Shape& part : _parts) builder.Add(compound, part);
+    return compound;
+  }
+
+  std::vector<TopoDS_Shape> _parts;
+};
+
+// Whether an edge starts and ends at one vertex.
+bool IsClosed(const TopoDS_Edge& iEdge) {
+  TopoDS_Vertex start;
+  TopoDS_Vertex end;
+  TopExp::Vertices(iEdge, start, end);
+  return !start.IsNull() && start.IsSame(end);
+}
+
+class Boundary final : public ContainerOperator {
+ public:
+  Boundary(QEXGeoFactory* iContainer, const TopoDS_Shape& iBody, int iDimension)
+      : ContainerOperator(iContainer), _body(iBody), _dimension(iDimension) {}
+
+ private:
+  // The cells of the dimension below that belong to one cell of the body's dimension only.
+  TopoDS_Shape Make(const QEXGeometryContainer&) override {
+    constexpr TopAbs_ShapeEnum kTypes[] = {TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE, TopAbs_SOLID};
+    const TopAbs_ShapeEnum cells = kTypes[_dimension];
+    const TopAbs_ShapeEnum bounds = kTypes[_dimension - 1];
+    TopTools_IndexedDataMapOfShapeListOfShape owners;
+    TopExp::MapShapesAndUniqueAncestors(_body, bounds, cells, owners);
+    BRep_Builder builder;
+    TopoDS_Compound boundary;
+    builder.MakeCompound(boundary);
+    for (int i = 1; i <= owners.Extent(); ++i) {
+      const TopoDS_Shape& bound = owners.FindKey(i);
+      const TopTools_ListOfShape& around = owners(i);
+      if (around.Extent() != 1 && cells != TopAbs_SOLID) continue;
+      if (bounds == TopAbs_EDGE && BRep_Tool::IsClosed(TopoDS::Edge(bound), TopoDS::Face(around.First())))
+        continue;
+      if (bounds == TopAbs_EDGE && BRep_Tool::Degenerated(TopoDS::Edge(bound))) continue;
+      if (bounds == TopAbs_VERTEX && IsClosed(TopoDS::Edge(around.First()))) continue;
+      builder.Add(boundary, bound);
+    }
+    return boundary;
+  }
+
+  TopoDS_Shape _body;
+  int _dimension;
+};
+
 QEXMathVector VectorAt(const double* iVectors, int iIndex) {
   const double* vector = iVectors + 3 * iIndex;
   return {vector[0], vector[1], vector[2]};
@@ -209,4 +273,32 @@ std::unique_ptr<QEXTopOperator> QEXPGMCreateVertexOperator(QEXGeoFactory* iConta
   if (!ContainerFor(iContainer, iTopData) || !iPoint || FAILED(iPoint->GetPoint(point)))
     return Refuse<QEXTopOperator>(kWhere, "a null or closed input");
   return std::make_unique<Vertex>(iContainer, point);
+}
+
+std::unique_ptr<QEXTopOperator> QEXCGMCreateTopAssemble(QEXGeoFactory* iContainer, QEXTopData* iTopData,
+                                                        const QEXListPtrQEXBody& iBodies) {
+  constexpr const char* kWhere = "QEXCGMCreateTopAssemble";
+  if (!ContainerFor(iContainer, iTopData)) return Refuse<QEXTopOperator>(kWhere, "a null or closed input");
+  if (iBodies.IsEmpty()) return Refuse<QEXTopOperator>(kWhere, "no body to assemble");
+  std::vector<TopoDS_Shape> parts;
+  for (const QEXBody_var& body : iBodies) {
+    const TopoDS_Shape* shape = QEXGeometryBody::ShapeOf(body.Get());
+    if (!shape) return Refuse<QEXTopOperator>(kWhere, "a null or removed body");
+    parts.push_back(*shape);
+  }
+  return std::make_unique<Compound>(iContainer, std::move(parts));
+}
+
+std::unique_ptr<QEXTopOperator> QEXCGMCreateTopBoundary(QEXGeoFactory* iContainer, QEXTopData* iTopData,
+                                                        QEXBody* iBody, QEXDomain* iDomain, QEXCell* iCell,
+                                                        int iPropagation) {
+  constexpr const char* kWhere = "QEXCGMCreateTopBoundary";
+  const TopoDS_Shape* body = QEXGeometryBody::ShapeOf(iBody);
+  if (!ContainerFor(iContainer, iTopData) || !body)
+    return Refuse<QEXTopOperator>(kWhere, "a null or closed input");
+  if (iDomain || iCell || iPropagation != 0)
+    return Refuse<QEXTopOperator>(kWhere, "the boundary of a part of a body, or one that propagates");
+  const int dimension = iBody->GetDimension();
+  if (dimension < 1) return Refuse<QEXTopOperator>(kWhere, "a body of vertices has no boundary");
+  return std::make_unique<Boundary>(iContainer, *body, dimension);
 }

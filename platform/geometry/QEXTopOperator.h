@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "geometry/QEXBody.h"
+#include "geometry/QEXCell.h"
+#include "geometry/QEXDomain.h"
 #include "geometry/QEXGeoFactory.h"
 #include "geometry/QEXPoint.h"
 #include "geometry/QEXTopData.h"
@@ -68,6 +70,22 @@ enum class QEXSplineConstraint : int {
 QEX_HOST_API std::unique_ptr<QEXTopOperator> QEXCGMCreateTopStableSplineOperator(
     QEXGeoFactory* iContainer, QEXTopData* iTopData, int iCount, QEXBody* const* iVertices,
     const double* iFirstVectors, const double* iSecondVectors, const int* iConstraints);
+
+// One body made of the bodies' cells, shared with them: their compound. No operator for an empty list
+// or one with a null or removed body.
+QEX_HOST_API std::unique_ptr<QEXTopOperator> QEXCGMCreateTopAssemble(QEXGeoFactory* iContainer,
+                                                                     QEXTopData* iTopData,
+                                                                     const QEXListPtrQEXBody& iBodies);
+
+// The boundary of the body, one dimension down, as a body of cells shared with it: the edges that
+// bound its faces (those of one face only, seams left out), the vertices that end its wires, the
+// faces of its solids. The boundary of the whole body is the only one this modeler takes: iDomain and
+// iCell are null and iPropagation 0, or no operator is made; none for a body of vertices either. An
+// empty result (a closed shell, a closed wire) is a null body.
+QEX_HOST_API std::unique_ptr<QEXTopOperator> QEXCGMCreateTopBoundary(QEXGeoFactory* iContainer,
+                                                                     QEXTopData* iTopData, QEXBody* iBody,
+                                                                     QEXDomain* iDomain, QEXCell* iCell,
+                                                                     int iPropagation);
 
 // The body of one vertex at the point (a point geometry of any container,
 // QEXGeoFactory::CreateCartesianPoint).

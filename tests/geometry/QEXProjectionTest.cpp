@@ -104,3 +104,30 @@ TEST_F(geometry, AProjectionOfMissingInputsIsNoOperator) {
       << "a removed surface";
 }
 }  // namespace
+
+namespace {
+// A surface names the container that holds it, in which a point to project on it is made.
+TEST_F(geometry, AGeometryNamesItsContainerWhileItIsHeld) {
+  Container container;
+  const QEXSolid block = QEXSolidModeler(container.Factory.Get()).Box(QEXMathAxis(), 10, 10, 10);
+  QEXGeometry_var top;
+  ASSERT_EQ(CellsOf(block.Body.Get(), 2)[1]->GetGeometry(top.Out()), S_OK);
+  QEXGeometry_var corner;
+  ASSERT_EQ(CellsOf(block.Body.Get(), 0)[1]->GetGeometry(corner.Out()), S_OK);
+  QEXPlane_var plane;
+  ASSERT_EQ(container->CreatePlane(QEXMathPlane(), plane.Out()), S_OK);
+  const QEXGeometry_var made(plane);
+  for (const QEXGeometry_var& geometry : {top, corner, made}) {
+    QEXGeoFactory_var holder;
+    ASSERT_EQ(geometry->GetContainer(holder.Out()), S_OK);
+    EXPECT_TRUE(holder == container.Factory);
+  }
+  QEXGeoFactory_var none;
+  EXPECT_EQ(top->GetContainer(nullptr), E_INVALIDARG);
+  ASSERT_EQ(container->Remove(block.Body.Get()), S_OK);
+  EXPECT_EQ(top->GetContainer(none.Out()), E_FAIL) << "its body is removed";
+  EXPECT_FALSE(none);
+  QEXCloseCGMContainer(container.Factory.Get());
+  EXPECT_EQ(made.Get()->GetContainer(none.Out()), E_FAIL) << "its container closed";
+}
+}  // namespace

@@ -9,6 +9,7 @@
 #include "geometry/QEXCurve.h"
 #include "geometry/QEXPoint.h"
 #include "geometry/QEXSolidModeler.h"
+#include "math/QEXMathConstants.h"
 #include "math/QEXMathExpect.h"
 #include "math/QEXMathLine.h"
 
@@ -168,5 +169,90 @@ TEST_F(geometry, ASplineImposesTangentsAndRefusesWhatItCannotImpose) {
   ASSERT_EQ(container->Remove(point.Get()), S_OK);
   EXPECT_FALSE(QEXPGMCreateVertexOperator(factory, &topData, point.Get())) << "a removed point";
   EXPECT_FALSE(QEXPGMCreateVertexOperator(factory, &topData, nullptr));
+}
+}  // namespace
+
+namespace {
+// A three-quarter cylinder of its arc swept along the axis, outlined by its boundary and assembled with
+// the arc that made it: the body that marks a thread.
+TEST_F(geometry, ABoundaryOutlinesWhatItBoundsAndAnAssemblyJoinsBodies) {
+  for (const Placement& place : Placements()) {
+    SCOPED_TRACE(place.Name);
+    Container container;
+    Computation computation;
+    QEXTopData& topData = computation.TopData;
+    QEXGeoFactory* const factory = container.Factory.Get();
+    const double radius = 4.0;
+    const QEXBody_var x1 = VertexAt(container, topData, place.Point({radius, 0, 0}));
+    const QEXBody_var x2 = VertexAt(container, topData, place.Point({0, radius, 0}));
+    const QEXBody_var x3 = VertexAt(container, topData, place.Point({-radius, 0, 0}));
+    const QEXBody_var arc = Arc(factory, topData, x1.Get(), x2.Get(), x3.Get(), 0.0, 1.5 * QEXPI);
+    ASSERT_TRUE(arc);
+    const QEXMathDirection axis(place.Vector({0, 0, 1}));
+    const QEXBody_var side = RunOperator(QEXCGMCreateTopPrism(factory, &topData, arc.Get(), axis, -6, 6));
+    ASSERT_TRUE(side);
+    EXPECT_NEAR(Measure(side.Get(), 2), 1.5 * QEXPI * radius * 12.0, 1e-6);
+
+    const QEXBody_var outline =
+        RunOperator(QEXCGMCreateTopBoundary(factory, &topData, side.Get(), nullptr, nullptr, 0));
+    ASSERT_TRUE(outline);
+    EXPECT_EQ(outline->GetDimension(), 1);
+    EXPECT_EQ(CellsOf(outline.Get(), 1).Size(), 4) << "two arcs and two segments";
+    EXPECT_NEAR(Measure(outline.Get(), 1), 2.0 * 1.5 * QEXPI * radius + 2.0 * 12.0, 1e-6);
+
+    QEXListPtrQEXBody parts;
+    parts.Append(outline);
+    parts.Append(arc);
+    const QEXBody_var mark = RunOperator(QEXCGMCreateTopAssemble(factory, &topData, parts));
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(CellsOf(mark.Get(), 1).Size(), 5);
+    EXPECT_NEAR(Measure(mark.Get(), 1), 3.0 * 1.5 * QEXPI * radius + 2.0 * 12.0, 1e-6);
+
+    // A whole tube is bounded by its two circles, its seam left out; a circle bounds nothing.
+    const QEXBody_var circle = Arc(factory, topData, x1.Get(), x2.Get(), x3.Get(), 0.0, QEX2PI);
+    const QEXBody_var tube = RunOperator(QEXCGMCreateTopPrism(factory, &topData, circle.Get(), axis, 0, 5));
+    const QEXBody_var rims =
+        RunOperator(QEXCGMCreateTopBoundary(factory, &topData, tube.Get(), nullptr, nullptr, 0));
+    ASSERT_TRUE(rims);
+    EXPECT_NEAR(Measure(rims.Get(), 1), 2.0 * QEX2PI * radius, 1e-6);
+    const std::unique_ptr<QEXTopOperator> ends =
+        QEXCGMCreateTopBoundary(factory, &topData, circle.Get(), nullptr, nullptr, 0);
+    ASSERT_TRUE(ends);
+    EXPECT_FALSE(RunOperator(ends));
+    QEXBody_var nothing;
+    EXPECT_EQ(ends->GetResult(nothing.Out()), S_FALSE) << "an empty boundary";
+  }
+}
+
+TEST_F(geometry, BoundariesOfSolidsAndWiresAndWhatNoOperatorIsMadeFor) {
+  Container container;
+  Computation computation;
+  QEXTopData& topData = computation.TopData;
+  QEXGeoFactory* const factory = container.Factory.Get();
+  const QEXSolid block = QEXSolidModeler(factory).Box(QEXMathAxis(), 10, 20, 30);
+  const QEXBody_var skin =
+      RunOperator(QEXCGMCreateTopBoundary(factory, &topData, block.Body.Get(), nullptr, nullptr, 0));
+  ASSERT_TRUE(skin);
+  EXPECT_EQ(skin->GetDimension(), 2);
+  EXPECT_NEAR(Measure(skin.Get(), 2), 2.0 * (10 * 20 + 20 * 30 + 10 * 30), 1e-6);
+
+  const QEXBody_var a = VertexAt(container, topData, {0, 0, 0});
+  const QEXBody_var b = VertexAt(container, topData, {3, 4, 0});
+  const QEXBody_var segment = Segment(factory, topData, a.Get(), b.Get());
+  const QEXBody_var ends =
+      RunOperator(QEXCGMCreateTopBoundary(factory, &topData, segment.Get(), nullptr, nullptr, 0));
+  ASSERT_TRUE(ends);
+  EXPECT_EQ(CellsOf(ends.Get(), 0).Size(), 2);
+  EXPECT_NEAR(DistanceBetween(ends.Get(), b.Get()), 0.0, 1e-12);
+
+  const QEXCell_var face = CellsOf(block.Body.Get(), 2)[1];
+  EXPECT_FALSE(QEXCGMCreateTopBoundary(factory, &topData, a.Get(), nullptr, nullptr, 0)) << "a vertex";
+  EXPECT_FALSE(QEXCGMCreateTopBoundary(factory, &topData, block.Body.Get(), nullptr, face.Get(), 0));
+  EXPECT_FALSE(QEXCGMCreateTopBoundary(factory, &topData, block.Body.Get(), nullptr, nullptr, 1));
+  EXPECT_FALSE(QEXCGMCreateTopBoundary(factory, &topData, nullptr, nullptr, nullptr, 0));
+  EXPECT_FALSE(QEXCGMCreateTopAssemble(factory, &topData, QEXListPtrQEXBody()));
+  QEXListPtrQEXBody withNull;
+  withNull.Append(QEXBody_var());
+  EXPECT_FALSE(QEXCGMCreateTopAssemble(factory, &topData, withNull));
 }
 }  // namespace
