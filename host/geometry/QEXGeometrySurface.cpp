@@ -289,10 +289,10 @@ QEXGeometry* Create(Placement iPlacement) {
 }
 }  // namespace
 
-Handle(Geom_Surface) QEXKernelSurfaceOf(QEXBaseUnknown* iSurface) {
+const Geom_Surface* QEXKernelSurfaceOf(QEXBaseUnknown* iSurface) {
   QEXObject* object = iSurface ? iSurface->GetImpl() : nullptr;
   const auto* surface = dynamic_cast<const KernelSurface*>(object);
-  return surface ? surface->Kernel() : Handle(Geom_Surface)();
+  return surface ? surface->Kernel().get() : nullptr;
 }
 
 QEXGeometry* QEXCreateSurface(const TopoDS_Face& iFace, QEXGeometryOwner iOwner) {

@@ -2,8 +2,6 @@
 
 #include "math/QEXMathPlane.h"
 
-#include <Standard_Handle.hxx>
-
 class Geom_Surface;
 class QEXBaseUnknown;
 class QEXGeometry;
@@ -18,5 +16,5 @@ QEXGeometry* QEXCreateSurface(const TopoDS_Face& iFace, QEXGeometryOwner iOwner)
 // caller.
 QEXObject* QEXCreatePlaneSurface(const QEXMathPlane& iPlane, QEXGeometryOwner iOwner);
 // The kernel's surface behind a surface of the modeler, placed in the model (whatever the sense of its
-// face); null for anything else, or a removed surface.
-Handle(Geom_Surface) QEXKernelSurfaceOf(QEXBaseUnknown* iSurface);
+// face), as long as the surface lives; null for anything else, or a removed surface.
+const Geom_Surface* QEXKernelSurfaceOf(QEXBaseUnknown* iSurface);

@@ -68,8 +68,8 @@ class Projection final : public QEXProjection {
 
   // Where the line through the point along the direction meets the surface.
   std::vector<Solution> AlongDirection() {
-    const Handle(Geom_Surface) surface = QEXKernelSurfaceOf(_surface.Get());
-    if (surface.IsNull()) throw QEXError("the surface of the projection is removed");
+    const Geom_Surface* surface = QEXKernelSurfaceOf(_surface.Get());
+    if (!surface) throw QEXError("the surface of the projection is removed");
     return QEXKernelCall([&] {
       // Solved about the point, where the coordinates are small: far from the model's origin the
       // kernel's equations of a quadric lose the digits that the answer needs.

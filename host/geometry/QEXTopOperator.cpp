@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -52,11 +53,10 @@ class ContainerOperator : public QEXTopOperator {
   explicit ContainerOperator(QEXGeoFactory* iContainer) : _container(iContainer) {}
 
   void Run() final {
-    if (_ran) return;
+    if (HasRun()) return;
     QEXGeometryContainer* container = QEXGeometryContainer::From(_container.Get());
     if (!container) throw QEXError("the operator's geometry container is closed");
     const TopoDS_Shape made = QEXKernelCall([&] { return Make(*container); });
-    _ran = true;
     SetResult(QEXGeometryContainer::IsEmpty(made) ? QEXBody_var() : container->Hold(made));
   }
 
@@ -66,7 +66,6 @@ class ContainerOperator : public QEXTopOperator {
 
  private:
   QEXGeoFactory_var _container;
-  bool _ran = false;
 };
 
 // The container of a creation, when every common input is usable.
@@ -76,8 +75,7 @@ QEXGeometryContainer* ContainerFor(QEXGeoFactory* iContainer, QEXTopData* iTopDa
 }
 
 // A creation's refusal: logged, and no operator.
-template <class Operator>
-std::unique_ptr<Operator> Refuse(const char* iWhere, const char* iWhy) {
+std::nullptr_t Refuse(const char* iWhere, const char* iWhy) {
   QEXLog::Write(QEXLogLevel::Warning, std::string(iWhere) + ": " + iWhy);
   return nullptr;
 }
@@ -190,7 +188,8 @@ class Boundary final : public ContainerOperator {
       : ContainerOperator(iContainer), _body(iBody), _dimension(iDimension) {}
 
  private:
-  // The cells of the dimension below that belong to one cell of the body's dimension only.
+  // The cells of the dimension below that belong to one cell of the body's dimension only; every face
+  // of a solid.
   TopoDS_Shape Make(const QEXGeometryContainer&) override {
     constexpr TopAbs_ShapeEnum kTypes[] = {TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE, TopAbs_SOLID};
     const TopAbs_ShapeEnum cells = kTypes[_dimension];
@@ -229,9 +228,8 @@ std::unique_ptr<QEXTopOperator> QEXCGMCreateTopPrism(QEXGeoFactory* iContainer, 
   constexpr const char* kWhere = "QEXCGMCreateTopPrism";
   const QEXGeometryContainer* container = ContainerFor(iContainer, iTopData);
   const TopoDS_Shape* profile = QEXGeometryBody::ShapeOf(iProfile);
-  if (!container || !profile) return Refuse<QEXTopOperator>(kWhere, "a null or closed input");
-  if (!(std::abs(iEnd - iStart) > container->Tolerance()))
-    return Refuse<QEXTopOperator>(kWhere, "a prism of no length");
+  if (!container || !profile) return Refuse(kWhere, "a null or closed input");
+  if (!(std::abs(iEnd - iStart) > container->Tolerance())) return Refuse(kWhere, "a prism of no length");
   return std::make_unique<Prism>(iContainer, *profile, iDirection, iStart, iEnd);
 }
 
@@ -241,8 +239,8 @@ std::unique_ptr<QEXTopOperator> QEXCGMCreateTopStableSplineOperator(
   constexpr const char* kWhere = "QEXCGMCreateTopStableSplineOperator";
   (void)iSecondVectors;  // curvatures: refused below wherever a point would impose one
   const QEXGeometryContainer* container = ContainerFor(iContainer, iTopData);
-  if (!container || !iVertices) return Refuse<QEXTopOperator>(kWhere, "a null or closed input");
-  if (iCount < 2) return Refuse<QEXTopOperator>(kWhere, "a spline passes through two vertices at least");
+  if (!container || !iVertices) return Refuse(kWhere, "a null or closed input");
+  if (iCount < 2) return Refuse(kWhere, "a spline passes through two vertices at least");
   std::vector<SplinePoint> points;
   for (int i = 0; i < iCount; ++i) {
     SplinePoint point;
@@ -250,16 +248,15 @@ std::unique_ptr<QEXTopOperator> QEXCGMCreateTopStableSplineOperator(
         kWhere, [&] { point.Position = QEXFromKernel(QEXGeometryContainer::VertexOf(iVertices[i])); });
     if (FAILED(read)) return nullptr;
     if (!points.empty() && point.Position.DistanceTo(points.back().Position) <= container->Tolerance())
-      return Refuse<QEXTopOperator>(kWhere, "a spline passes twice through one place in a row");
+      return Refuse(kWhere, "a spline passes twice through one place in a row");
     const int constraint = iConstraints ? iConstraints[i] : static_cast<int>(QEXSplineConstraint::None);
     if (constraint == static_cast<int>(QEXSplineConstraint::Tangent)) {
-      if (!iFirstVectors) return Refuse<QEXTopOperator>(kWhere, "a tangent constraint without tangents");
+      if (!iFirstVectors) return Refuse(kWhere, "a tangent constraint without tangents");
       point.Tangent = VectorAt(iFirstVectors, i);
-      if (point.Tangent.Norm() <= QEXMathLengthTolerance)
-        return Refuse<QEXTopOperator>(kWhere, "a tangent of no length");
+      if (point.Tangent.Norm() <= QEXMathLengthTolerance) return Refuse(kWhere, "a tangent of no length");
       point.HasTangent = true;
     } else if (constraint != static_cast<int>(QEXSplineConstraint::None)) {
-      return Refuse<QEXTopOperator>(kWhere, "a constraint that this modeler cannot impose");
+      return Refuse(kWhere, "a constraint that this modeler cannot impose");
     }
     points.push_back(point);
   }
@@ -271,19 +268,19 @@ std::unique_ptr<QEXTopOperator> QEXPGMCreateVertexOperator(QEXGeoFactory* iConta
   constexpr const char* kWhere = "QEXPGMCreateVertexOperator";
   QEXMathPoint point;
   if (!ContainerFor(iContainer, iTopData) || !iPoint || FAILED(iPoint->GetPoint(point)))
-    return Refuse<QEXTopOperator>(kWhere, "a null or closed input");
+    return Refuse(kWhere, "a null or closed input");
   return std::make_unique<Vertex>(iContainer, point);
 }
 
 std::unique_ptr<QEXTopOperator> QEXCGMCreateTopAssemble(QEXGeoFactory* iContainer, QEXTopData* iTopData,
                                                         const QEXListPtrQEXBody& iBodies) {
   constexpr const char* kWhere = "QEXCGMCreateTopAssemble";
-  if (!ContainerFor(iContainer, iTopData)) return Refuse<QEXTopOperator>(kWhere, "a null or closed input");
-  if (iBodies.IsEmpty()) return Refuse<QEXTopOperator>(kWhere, "no body to assemble");
+  if (!ContainerFor(iContainer, iTopData)) return Refuse(kWhere, "a null or closed input");
+  if (iBodies.IsEmpty()) return Refuse(kWhere, "no body to assemble");
   std::vector<TopoDS_Shape> parts;
   for (const QEXBody_var& body : iBodies) {
     const TopoDS_Shape* shape = QEXGeometryBody::ShapeOf(body.Get());
-    if (!shape) return Refuse<QEXTopOperator>(kWhere, "a null or removed body");
+    if (!shape) return Refuse(kWhere, "a null or removed body");
     parts.push_back(*shape);
   }
   return std::make_unique<Compound>(iContainer, std::move(parts));
@@ -294,11 +291,10 @@ std::unique_ptr<QEXTopOperator> QEXCGMCreateTopBoundary(QEXGeoFactory* iContaine
                                                         int iPropagation) {
   constexpr const char* kWhere = "QEXCGMCreateTopBoundary";
   const TopoDS_Shape* body = QEXGeometryBody::ShapeOf(iBody);
-  if (!ContainerFor(iContainer, iTopData) || !body)
-    return Refuse<QEXTopOperator>(kWhere, "a null or closed input");
+  if (!ContainerFor(iContainer, iTopData) || !body) return Refuse(kWhere, "a null or closed input");
   if (iDomain || iCell || iPropagation != 0)
-    return Refuse<QEXTopOperator>(kWhere, "the boundary of a part of a body, or one that propagates");
+    return Refuse(kWhere, "the boundary of a part of a body, or one that propagates");
   const int dimension = iBody->GetDimension();
-  if (dimension < 1) return Refuse<QEXTopOperator>(kWhere, "a body of vertices has no boundary");
+  if (dimension < 1) return Refuse(kWhere, "a body of vertices has no boundary");
   return std::make_unique<Boundary>(iContainer, *body, dimension);
 }

@@ -22,8 +22,8 @@ class QEXPoint;
 // Lengths are millimetres. The container's tolerance is the distance under which two positions are one
 // in its operations. Each operation that makes a body hands it out with one reference for the caller.
 // An operation whose result is empty (a section that misses) answers S_FALSE and a null body. A null or
-// removed argument, or one the operation cannot use (a zero-length direction, a vertex body where none
-// is asked for), answers E_INVALIDARG; a failure of the geometric kernel E_FAIL, logged. On a failure
+// removed argument, or one the operation cannot use (a motion that is not rigid, a box that covers no
+// area of the plane), answers E_INVALIDARG; a failure of the geometric kernel E_FAIL, logged. On a failure
 // the out-argument is null.
 class QEXGeoFactory : public QEXBaseUnknown {
   QEX_INTERFACE(QEXGeoFactory, "9D2B6F40-5C13-4E7A-B8D1-2A4C6E8F1030");

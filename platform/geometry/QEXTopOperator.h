@@ -36,6 +36,7 @@ class QEX_HOST_API QEXTopOperator {
  protected:
   // For the operators' Run: the body made (null for an empty result), which the operator keeps.
   void SetResult(QEXBody_var iBody);
+  bool HasRun() const { return _done; }
 
  private:
   QEXBody_var _result;
