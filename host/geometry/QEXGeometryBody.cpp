@@ -179,8 +179,7 @@ int QEXGeometryBody::GetDomainCount() {
 HRESULT QEXGeometryBody::GetDomain(int iPosition, QEXDomain** oDomain) {
   if (!oDomain) return E_INVALIDARG;
   *oDomain = nullptr;
-  if (IsRemoved()) return E_FAIL;
-  return QEXGeometryGuarded("QEXBody::GetDomain", [&]() -> HRESULT {
+  return QEXGeometryGuarded(*this, "QEXBody::GetDomain", [&]() -> HRESULT {
     const std::vector<Part>& parts = Parts();
     if (iPosition < 1 || iPosition > static_cast<int>(parts.size())) return E_INVALIDARG;
     const Part& part = parts[static_cast<std::size_t>(iPosition - 1)];
@@ -192,8 +191,7 @@ HRESULT QEXGeometryBody::GetDomain(int iPosition, QEXDomain** oDomain) {
 }
 
 HRESULT QEXGeometryBody::GetBox(QEXMathBox& oBox) {
-  if (IsRemoved()) return E_FAIL;
-  return QEXGeometryGuarded("QEXBody::GetBox", [&] { return QEXBoxOf(Shape(), oBox); });
+  return QEXGeometryGuarded(*this, "QEXBody::GetBox", [&] { return QEXBoxOf(Shape(), oBox); });
 }
 
 HRESULT QEXGeometryBody::GetBoundingSphere(QEXMathPoint& oCentre, double& oRadius) {

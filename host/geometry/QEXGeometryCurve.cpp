@@ -36,19 +36,16 @@ class Curve : public QEXObjectWith<QEXGeometry, QEXCurve, Canonical...> {
   }
 
   HRESULT EvalPoint(double iParameter, QEXMathPoint& oPoint) override {
-    return Evaluate("QEXCurve::EvalPoint", [&] { oPoint = QEXFromKernel(_curve.Value(iParameter)); });
+    return QEXGeometryGuarded(*this, "QEXCurve::EvalPoint",
+                              [&] { oPoint = QEXFromKernel(_curve.Value(iParameter)); });
   }
 
   HRESULT EvalTangent(double iParameter, QEXMathVector& oTangent) override {
-    return Evaluate("QEXCurve::EvalTangent", [&] { oTangent = QEXFromKernel(_curve.DN(iParameter, 1)); });
+    return QEXGeometryGuarded(*this, "QEXCurve::EvalTangent",
+                              [&] { oTangent = QEXFromKernel(_curve.DN(iParameter, 1)); });
   }
 
  protected:
-  template <class Body>
-  HRESULT Evaluate(const char* iWhere, Body&& iBody) {
-    if (this->IsRemoved()) return E_FAIL;
-    return QEXGeometryGuarded(iWhere, iBody);
-  }
   const GeomAdaptor_Curve& Adaptor() const { return _curve; }
 
  private:
@@ -67,7 +64,7 @@ class Line final : public Curve<QEXLine> {
       : Curve(Type(), QEXGeometryKind::Line, iCurve, std::move(iOwner)) {}
 
   HRESULT GetLine(QEXMathLine& oLine) override {
-    return Evaluate("QEXLine::GetLine", [&] {
+    return QEXGeometryGuarded(*this, "QEXLine::GetLine", [&] {
       const gp_Lin line = Adaptor().Line();
       oLine = QEXMathLine(QEXFromKernel(line.Location()), QEXFromKernel(line.Direction()));
     });
@@ -86,14 +83,14 @@ class Circle final : public Curve<QEXCircle> {
       : Curve(Type(), QEXGeometryKind::Circle, iCurve, std::move(iOwner)) {}
 
   HRESULT GetAxis(QEXMathAxis& oAxis) override {
-    return Evaluate("QEXCircle::GetAxis", [&] {
+    return QEXGeometryGuarded(*this, "QEXCircle::GetAxis", [&] {
       const gp_Ax2 position = Adaptor().Circle().Position();
       oAxis = QEXFromKernel(position.Location(), position.Direction(), position.XDirection());
     });
   }
 
   HRESULT GetRadius(double& oRadius) override {
-    return Evaluate("QEXCircle::GetRadius", [&] { oRadius = Adaptor().Circle().Radius(); });
+    return QEXGeometryGuarded(*this, "QEXCircle::GetRadius", [&] { oRadius = Adaptor().Circle().Radius(); });
   }
 
  private:

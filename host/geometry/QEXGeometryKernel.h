@@ -10,6 +10,7 @@
 #include "math/QEXMathPoint.h"
 #include "math/QEXMathVector.h"
 #include "runtime/QEXError.h"
+#include "runtime/QEXObject.h"
 
 // What the geometry area's sources share about the geometric kernel, without its headers: the
 // conversions between its values and the platform's, and the boundary at which its exceptions become
@@ -64,4 +65,11 @@ decltype(auto) QEXKernelCall(Body&& iBody) {
 template <class Body>
 HRESULT QEXGeometryGuarded(const char* iWhere, Body&& iBody) noexcept {
   return QEXGuarded(iWhere, [&] { return QEXKernelCall(iBody); });
+}
+
+// The same for an operation of an object of the geometry area, which answers E_FAIL once removed.
+template <class Body>
+HRESULT QEXGeometryGuarded(const QEXObject& iObject, const char* iWhere, Body&& iBody) noexcept {
+  if (iObject.IsRemoved()) return E_FAIL;
+  return QEXGeometryGuarded(iWhere, iBody);
 }

@@ -86,12 +86,12 @@ class Surface : public QEXObjectWith<QEXGeometry, QEXSurface, Canonical...>, pub
   }
 
   HRESULT EvalPoint(const QEXMathPoint2D& iParameters, QEXMathPoint& oPoint) override {
-    return Evaluate("QEXSurface::EvalPoint",
-                    [&] { oPoint = QEXFromKernel(_adaptor.Value(iParameters.X, iParameters.Y)); });
+    return QEXGeometryGuarded(*this, "QEXSurface::EvalPoint",
+                              [&] { oPoint = QEXFromKernel(_adaptor.Value(iParameters.X, iParameters.Y)); });
   }
 
   HRESULT EvalNormal(const QEXMathPoint2D& iParameters, QEXMathDirection& oNormal) override {
-    return Evaluate("QEXSurface::EvalNormal", [&]() -> HRESULT {
+    return QEXGeometryGuarded(*this, "QEXSurface::EvalNormal", [&]() -> HRESULT {
       GeomLProp_SLProps properties(_placement.Surface, iParameters.X, iParameters.Y, 1,
                                    Precision::Confusion());
       if (!properties.IsNormalDefined()) return E_FAIL;
@@ -101,7 +101,7 @@ class Surface : public QEXObjectWith<QEXGeometry, QEXSurface, Canonical...>, pub
   }
 
   HRESULT Project(const QEXMathPoint& iPoint, std::vector<QEXMathPoint2D>& oParameters) override {
-    return Evaluate("QEXSurface::Project", [&]() -> HRESULT {
+    return QEXGeometryGuarded(*this, "QEXSurface::Project", [&]() -> HRESULT {
       oParameters.clear();
       GeomAPI_ProjectPointOnSurf projection(QEXToKernel(iPoint), _placement.Surface);
       std::vector<int> order(static_cast<std::size_t>(projection.NbPoints()));
@@ -120,11 +120,6 @@ class Surface : public QEXObjectWith<QEXGeometry, QEXSurface, Canonical...>, pub
   }
 
  protected:
-  template <class Body>
-  HRESULT Evaluate(const char* iWhere, Body&& iBody) {
-    if (this->IsRemoved()) return E_FAIL;
-    return QEXGeometryGuarded(iWhere, iBody);
-  }
   const GeomAdaptor_Surface& Adaptor() const { return _adaptor; }
   bool IsReversed() const { return _placement.Reversed; }
 
@@ -150,7 +145,7 @@ class Plane final : public Surface<QEXPlane> {
       oPlane = _made;
       return S_OK;
     }
-    return Evaluate("QEXPlane::GetPlane", [&] {
+    return QEXGeometryGuarded(*this, "QEXPlane::GetPlane", [&] {
       const gp_Ax3 position = Adaptor().Plane().Position();
       const QEXMathVector second = QEXFromKernel(position.YDirection());
       // The surface's normal is x cross y, whichever hand the kernel's frame has.
@@ -174,13 +169,14 @@ class Cylinder final : public Surface<QEXCylinder> {
       : Surface(Type(), QEXGeometryKind::Cylinder, std::move(iPlacement)) {}
 
   HRESULT GetAxis(QEXMathAxis& oAxis) override {
-    return Evaluate("QEXCylinder::GetAxis", [&] {
+    return QEXGeometryGuarded(*this, "QEXCylinder::GetAxis", [&] {
       const gp_Ax3 position = Adaptor().Cylinder().Position();
       oAxis = QEXFromKernel(position.Location(), position.Direction(), position.XDirection());
     });
   }
   HRESULT GetRadius(double& oRadius) override {
-    return Evaluate("QEXCylinder::GetRadius", [&] { oRadius = Adaptor().Cylinder().Radius(); });
+    return QEXGeometryGuarded(*this, "QEXCylinder::GetRadius",
+                              [&] { oRadius = Adaptor().Cylinder().Radius(); });
   }
 
  private:
@@ -195,7 +191,7 @@ class Cone final : public Surface<QEXCone> {
   explicit Cone(Placement iPlacement) : Surface(Type(), QEXGeometryKind::Cone, std::move(iPlacement)) {}
 
   HRESULT GetAxis(QEXMathAxis& oAxis) override {
-    return Evaluate("QEXCone::GetAxis", [&] {
+    return QEXGeometryGuarded(*this, "QEXCone::GetAxis", [&] {
       const gp_Cone cone = Adaptor().Cone();
       const gp_Ax3& position = cone.Position();
       // The radius grows along the kernel's axis for a positive angle, against it for a negative one.
@@ -204,7 +200,8 @@ class Cone final : public Surface<QEXCone> {
     });
   }
   HRESULT GetHalfAngle(double& oHalfAngle) override {
-    return Evaluate("QEXCone::GetHalfAngle", [&] { oHalfAngle = std::abs(Adaptor().Cone().SemiAngle()); });
+    return QEXGeometryGuarded(*this, "QEXCone::GetHalfAngle",
+                              [&] { oHalfAngle = std::abs(Adaptor().Cone().SemiAngle()); });
   }
 
  private:
@@ -219,13 +216,13 @@ class Sphere final : public Surface<QEXSphere> {
   explicit Sphere(Placement iPlacement) : Surface(Type(), QEXGeometryKind::Sphere, std::move(iPlacement)) {}
 
   HRESULT GetAxis(QEXMathAxis& oAxis) override {
-    return Evaluate("QEXSphere::GetAxis", [&] {
+    return QEXGeometryGuarded(*this, "QEXSphere::GetAxis", [&] {
       const gp_Ax3 position = Adaptor().Sphere().Position();
       oAxis = QEXFromKernel(position.Location(), position.Direction(), position.XDirection());
     });
   }
   HRESULT GetRadius(double& oRadius) override {
-    return Evaluate("QEXSphere::GetRadius", [&] { oRadius = Adaptor().Sphere().Radius(); });
+    return QEXGeometryGuarded(*this, "QEXSphere::GetRadius", [&] { oRadius = Adaptor().Sphere().Radius(); });
   }
 
  private:
@@ -240,16 +237,18 @@ class Torus final : public Surface<QEXTorus> {
   explicit Torus(Placement iPlacement) : Surface(Type(), QEXGeometryKind::Torus, std::move(iPlacement)) {}
 
   HRESULT GetAxis(QEXMathAxis& oAxis) override {
-    return Evaluate("QEXTorus::GetAxis", [&] {
+    return QEXGeometryGuarded(*this, "QEXTorus::GetAxis", [&] {
       const gp_Ax3 position = Adaptor().Torus().Position();
       oAxis = QEXFromKernel(position.Location(), position.Direction(), position.XDirection());
     });
   }
   HRESULT GetMajorRadius(double& oRadius) override {
-    return Evaluate("QEXTorus::GetMajorRadius", [&] { oRadius = Adaptor().Torus().MajorRadius(); });
+    return QEXGeometryGuarded(*this, "QEXTorus::GetMajorRadius",
+                              [&] { oRadius = Adaptor().Torus().MajorRadius(); });
   }
   HRESULT GetMinorRadius(double& oRadius) override {
-    return Evaluate("QEXTorus::GetMinorRadius", [&] { oRadius = Adaptor().Torus().MinorRadius(); });
+    return QEXGeometryGuarded(*this, "QEXTorus::GetMinorRadius",
+                              [&] { oRadius = Adaptor().Torus().MinorRadius(); });
   }
 
  private:
