@@ -136,7 +136,8 @@ void QEXGeometryContainer::Close() {
   MarkRemoved();
 }
 
-HRESULT QEXGeometryContainer::Remove(QEXBaseUnknown* iObject) {
+HRESULT QEXGeometryContainer::Remove(QEXBaseUnknown* iObject, int iMode) {
+  if (iMode != 1) return E_INVALIDARG;
   QEXObject* object = iObject ? iObject->GetImpl() : nullptr;
   const auto found = std::find(_members.begin(), _members.end(), object);
   if (IsRemoved() || !object || found == _members.end()) return E_FAIL;

@@ -47,8 +47,9 @@ class QEXGeoFactory : public QEXBaseUnknown {
   // The image of the body by a rigid motion (a rotation and a translation, possibly a mirror).
   virtual HRESULT Transform(QEXBody* iBody, const QEXMathTransformation& iMotion, QEXBody** oImage) = 0;
   // Removes a body, a point or a surface that this container made: handles on it then hold nothing. E_FAIL
-  // for an object that it does not hold.
-  virtual HRESULT Remove(QEXBaseUnknown* iObject) = 0;
+  // for an object that it does not hold. iMode is 1, the one removal there is (the object alone: what
+  // was made from it keeps its own cells); E_INVALIDARG for another.
+  virtual HRESULT Remove(QEXBaseUnknown* iObject, int iMode = 1) = 0;
 };
 QEX_IID(QEXGeoFactory);
 using QEXGeoFactory_var = QEX_var<QEXGeoFactory>;

@@ -495,7 +495,8 @@ TEST_F(geometry, ClosingTheContainerRemovesWhatItHolds) {
   QEXBody_var removed;
   ASSERT_EQ(container->CreateVertex({4, 5, 6}, removed.Out()), S_OK);
 
-  EXPECT_EQ(container->Remove(removed.Get()), S_OK);
+  EXPECT_EQ(container->Remove(removed.Get(), 0), E_INVALIDARG) << "no other mode of removal";
+  EXPECT_EQ(container->Remove(removed.Get(), 1), S_OK);
   EXPECT_TRUE(removed.IsNull());
   EXPECT_EQ(container->Remove(removed.Get()), E_FAIL) << "no longer held";
   EXPECT_EQ(container->Remove(vertex.Get()), E_FAIL) << "a cell belongs to its body, not to the container";
