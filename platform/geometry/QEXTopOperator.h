@@ -26,9 +26,8 @@ class QEX_HOST_API QEXTopOperator {
   QEXTopOperator& operator=(const QEXTopOperator&) = delete;
   virtual ~QEXTopOperator();
 
-  // Computes the body. Raises QEXError when the geometric kernel fails or the container has closed: run
-  // it in a guarded frame
-  // (QEXXHContext). A second run computes nothing new.
+  // Computes the body. Raises QEXError when the geometric kernel fails or the container has closed:
+  // run it in a guarded frame (QEXXHContext). A second run computes nothing new.
   virtual void Run() = 0;
   // The body made: S_OK; S_FALSE with a null body when the result is empty; E_FAIL before a successful
   // run or once the body has left the container. E_INVALIDARG for a null out-argument.
