@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "documents/QEXThreadFeature.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXFeature.h"
 #include "features/QEXFeatureCatalog.h"
@@ -361,8 +362,13 @@ HRESULT QEXRGEFeature::Build() {
   const QEXTTRSClassifier classifier;
   QEXTTRSElement element;
   QEXTTRSClassification classification;
-  if (FAILED(classifier.Read(face.Get(), element)) || FAILED(classifier.Classify({element}, classification)))
-    return Classified(rge, kNotBuilt);
+  if (FAILED(classifier.Read(face.Get(), element))) return Classified(rge, kNotBuilt);
+  // The part knows which of its faces carry a thread; their geometry does not tell.
+  QEXISpecObject_var part;
+  QEXAttributes(leaf.Get()).Read(attr::Part, part);
+  element.Threaded =
+      element.Kind == QEXGeometryKind::Cylinder && !QEXThreadOfFace(part.Get(), face.Get()).IsNull();
+  if (FAILED(classifier.Classify({element}, classification))) return Classified(rge, kNotBuilt);
   _element = element;
   _classification = std::move(classification);
   return Classified(rge, kSound);

@@ -571,4 +571,24 @@ TEST_F(ttrs, ATTRSThatReplacesAnotherTakesItsPlaceInTheCompositesThatHoldIt) {
   EXPECT_EQ(bottom->Replace(bottom.Get()), E_INVALIDARG);
   EXPECT_EQ(bottom->Replace(part.Block.Get()), S_OK) << "no composite holds a shape feature";
 }
+
+TEST_F(ttrs, TheWallOfAThreadedHoleIsAThreadCylinderAndEqualOnesMakeAThreadPattern) {
+  HoledBlock part;
+  const QEXISpecObject_var first = part.Author.ThreadedHole({20, 30, 20}, {0, 0, -1}, 8, 12, 1.25);
+  const QEXISpecObject_var second = part.Author.ThreadedHole({80, 30, 20}, {0, 0, -1}, 8, 12, 1.25);
+  const QEX_var<QEXITTRS> threaded = part.TTRS(first, "Side");
+  const Codes codes = CodesOf(threaded);
+  EXPECT_EQ(codes.Class, QEXTTRSClass::Cylindrical);
+  EXPECT_EQ(codes.Type, QEXTTRSSurfaceType::ThreadCylinder);
+  EXPECT_EQ(CodesOf(part.TTRS(part.Hole, "Side")).Type, QEXTTRSSurfaceType::Cylinder) << "a plain hole";
+  double radius = 0.0;
+  QEXTTRSGeometryServices services;
+  ASSERT_EQ(services.SetTTRS(threaded.Get()), S_OK);
+  ASSERT_EQ(services.GetCylinderRadius(radius), S_OK);
+  EXPECT_NEAR(radius, 4.0, 1e-9);
+
+  const Codes pair = CodesOf(part.Composite({threaded, part.TTRS(second, "Side")}));
+  EXPECT_EQ(pair.Class, QEXTTRSClass::Prismatic);
+  EXPECT_EQ(pair.Mask, QEXBits(QEXTTRSKindMask::ThreadPattern));
+}
 }  // namespace
