@@ -6,14 +6,14 @@
 
 #include "QEXTTRSClassifier.h"
 #include "QEXTTRSFeatures.h"
+#include "features/QEXFeature.h"
 #include "math/QEXMathConstants.h"
 
 namespace {
 // The classification of a live TTRS of this host; null for any other.
 const QEXTTRSClassification* ClassificationOf(QEXITTRS* iTTRS) {
-  QEXTTRSClass unset = QEXTTRSClass::Unset;
   QEXTTRSFeature* ttrs = QEXTTRSFeature::Of(iTTRS);
-  if (!ttrs || FAILED(ttrs->GetClass(unset)) || !ttrs->Classification()) return nullptr;
+  if (!ttrs || !QEXFeature::From(iTTRS) || !ttrs->Classification()) return nullptr;
   return &*ttrs->Classification();
 }
 

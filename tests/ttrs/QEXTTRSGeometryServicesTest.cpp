@@ -4,6 +4,7 @@
 
 #include "QEXTTRSTesting.h"
 #include "QEXTestFixture.h"
+#include "features/LifeCycleObject.h"
 #include "math/QEXMathConstants.h"
 #include "math/QEXMathExpect.h"
 #include "ttrs/QEXRGEGeometryServices.h"
@@ -58,9 +59,14 @@ TEST_F(ttrs, TTRSGeometryServicesReadTheSizesOfRealSurfaces) {
   EXPECT_NEAR(std::abs(axis.GetThirdDirection().Z), 1.0, 1e-9);
 
   TTRSPart ball;
-  services = BoundTo(ball.TTRS(ball.Author.Sphere(8), "Surface"));
+  const QEX_var<QEXITTRS> sphere = ball.TTRS(ball.Author.Sphere(8), "Surface");
+  services = BoundTo(sphere);
   ASSERT_EQ(services.GetSphereRadius(radius), S_OK);
   EXPECT_NEAR(radius, 8.0, 1e-9);
+  QEX_var<LifeCycleObject>(sphere)->remove(0);
+  radius = -1.0;
+  EXPECT_EQ(services.GetSphereRadius(radius), E_FAIL) << "its TTRS is removed";
+  EXPECT_EQ(radius, -1.0);
 }
 
 TEST_F(ttrs, TheThicknessOfAWallIsTheDistanceBetweenItsTwoOffsetSurfaces) {
