@@ -1,0 +1,191 @@
+#include "QEXProduct.h"
+
+#include <cmath>
+#include <utility>
+
+#include "QEXDocument.h"
+
+namespace {
+// Below this, a placement's columns are taken as unit length and at right angles.
+constexpr double kRigidityTolerance = 1e-9;
+
+const QEXLateType& ProductType() {
+  return QEXLateType::Declare(kQEXProductLateType);
+}
+
+// Hands the object out as the interface asked, with a reference, the way an interface query does.
+HRESULT Answer(QEXBaseUnknown* iObject, const QEXIID& iIID, void** oAnswer) {
+  if (!oAnswer) return E_INVALIDARG;
+  *oAnswer = nullptr;
+  if (!iObject || !iObject->GetImpl() || FAILED(iObject->QueryInterface(iIID, oAnswer)) || !*oAnswer)
+    return E_FAIL;
+  return S_OK;
+}
+}  // namespace
+
+QEXProduct::QEXProduct(QEXDocument& iDocument, QEXDocument* iRepresentation)
+    : QEXObjectWith(ProductType()), _document(&iDocument), _representation(iRepresentation) {}
+
+QEXProduct::~QEXProduct() {
+  Close();
+}
+
+QEXRef<QEXProduct> QEXProduct::CreateRoot(QEXDocument& iDocument) {
+  return QEXRef<QEXProduct>::Adopt(new QEXProduct(iDocument, nullptr));
+}
+
+QEXRef<QEXProduct> QEXProduct::CreateReference(QEXDocument& iPartDocument) {
+  return QEXRef<QEXProduct>::Adopt(new QEXProduct(iPartDocument, &iPartDocument));
+}
+
+QEXProduct* QEXProduct::From(QEXBaseUnknown* iObject) {
+  return iObject ? dynamic_cast<QEXProduct*>(iObject->GetImpl()) : nullptr;
+}
+
+QEXProductInstance* QEXProduct::AddInstance(std::string iName, QEXDocument& iPart,
+                                            const QEXMathTransformation& iPlacement) {
+  if (IsRemoved() || _representation || iPart.IsClosed() || iPart.GetKind() != QEXDocument::Kind::Part ||
+      !QEXProductInstance::IsRigid(iPlacement))
+    return nullptr;
+  _instances.push_back(
+      QEXRef<QEXProductInstance>::Adopt(new QEXProductInstance(std::move(iName), *this, iPart, iPlacement)));
+  return _instances.back().Get();
+}
+
+void QEXProduct::Close() {
+  for (const QEXRef<QEXProductInstance>& instance : std::exchange(_instances, {})) instance->Close();
+  _document = nullptr;
+  _representation = nullptr;
+  MarkRemoved();
+}
+
+HRESULT QEXProduct::ListChildren(const QEXIID& iIID, QEXListValQEXBaseUnknown_var& ioChildren) {
+  if (IsRemoved()) return E_FAIL;
+  for (const QEXRef<QEXProductInstance>& instance : _instances) {
+    QEXBaseUnknown* answer = nullptr;
+    if (SUCCEEDED(Answer(static_cast<QEXObject*>(instance.Get()), iIID, reinterpret_cast<void**>(&answer))))
+      ioChildren.Append(QEXBaseUnknown_var::Adopt(answer));
+  }
+  return S_OK;
+}
+
+bool QEXProduct::IsEqual(QEXBaseUnknown* iOther) {
+  return QEXComCmp(static_cast<QEXObject*>(this), iOther);
+}
+
+HRESULT QEXProduct::GetReferenceProduct(const QEXIID& iIID, void** oReference) {
+  return Answer(static_cast<QEXObject*>(this), iIID, oReference);
+}
+
+HRESULT QEXProduct::GetRelatedObject(const QEXIID& iIID, void** oObject) {
+  return Answer(_representation ? static_cast<QEXObject*>(_representation) : nullptr, iIID, oObject);
+}
+
+HRESULT QEXProduct::BuildPath(QEXPathElement* iFatherPath, QEXPathElement** oPath) {
+  if (!oPath) return E_INVALIDARG;
+  *oPath = nullptr;
+  if (IsRemoved()) return E_FAIL;
+  QEXBaseUnknown* const own[] = {static_cast<QEXObject*>(this)};
+  *oPath = QEXBuildPathBelow(iFatherPath, own);
+  return *oPath ? S_OK : E_FAIL;
+}
+
+QEXBaseUnknown* QEXProduct::GetDocument() {
+  return _document && !_document->IsClosed() ? static_cast<QEXObject*>(_document) : nullptr;
+}
+
+QEXProductInstance::QEXProductInstance(std::string iName, QEXProduct& iFather, QEXDocument& iPart,
+                                       const QEXMathTransformation& iPlacement)
+    : QEXObjectWith(ProductType()),
+      _name(std::move(iName)),
+      _father(&iFather),
+      _part(QEXRef<QEXDocument>::Share(&iPart)),
+      _placement(iPlacement) {}
+
+QEXProductInstance* QEXProductInstance::From(QEXBaseUnknown* iObject) {
+  return iObject ? dynamic_cast<QEXProductInstance*>(iObject->GetImpl()) : nullptr;
+}
+
+bool QEXProductInstance::IsRigid(const QEXMathTransformation& iMotion) {
+  const QEXMath3x3Matrix& matrix = iMotion.GetMatrix();
+  const QEXMath3x3Matrix product = matrix.Transposed() * matrix;
+  for (int row = 1; row <= 3; ++row)
+    for (int column = 1; column <= 3; ++column)
+      if (std::abs(product(row, column) - (row == column ? 1.0 : 0.0)) > kRigidityTolerance) return false;
+  return matrix.Determinant() > 0;
+}
+
+QEXDocument* QEXProductInstance::Part() const {
+  return _part && !_part->IsClosed() ? _part.Get() : nullptr;
+}
+
+void QEXProductInstance::Close() {
+  _part.Reset();
+  _father = nullptr;
+  MarkRemoved();
+}
+
+HRESULT QEXProductInstance::ListChildren(const QEXIID&, QEXListValQEXBaseUnknown_var&) {
+  return IsRemoved() ? E_FAIL : S_OK;
+}
+
+bool QEXProductInstance::IsEqual(QEXBaseUnknown* iOther) {
+  return QEXComCmp(static_cast<QEXObject*>(this), iOther);
+}
+
+HRESULT QEXProductInstance::GetReferenceProduct(const QEXIID& iIID, void** oReference) {
+  QEXDocument* part = IsRemoved() ? nullptr : Part();
+  QEXProduct* reference = part ? part->ReferenceProduct() : nullptr;
+  return Answer(reference ? static_cast<QEXObject*>(reference) : nullptr, iIID, oReference);
+}
+
+HRESULT QEXProductInstance::GetRelatedObject(const QEXIID& iIID, void** oObject) {
+  QEXDocument* part = IsRemoved() ? nullptr : Part();
+  return Answer(part ? static_cast<QEXObject*>(part) : nullptr, iIID, oObject);
+}
+
+HRESULT QEXProductInstance::GetFatherProduct(QEXIProduct** oFather) {
+  if (!oFather) return E_INVALIDARG;
+  *oFather = nullptr;
+  if (IsRemoved() || !_father) return E_FAIL;
+  *oFather = _father;
+  _father->AddRef();
+  return S_OK;
+}
+
+HRESULT QEXProductInstance::GetPosition(QEXMathTransformation& oPosition) {
+  if (IsRemoved()) return E_FAIL;
+  oPosition = _placement;
+  return S_OK;
+}
+
+HRESULT QEXProductInstance::SetPosition(const QEXMathTransformation& iPosition) {
+  if (IsRemoved()) return E_FAIL;
+  if (!IsRigid(iPosition)) return E_INVALIDARG;
+  _placement = iPosition;
+  return S_OK;
+}
+
+// Instances stand directly in their root product, whose axes are the assembly's.
+HRESULT QEXProductInstance::GetAbsolutePosition(QEXMathTransformation& oPosition) {
+  return GetPosition(oPosition);
+}
+
+HRESULT QEXProductInstance::GetFatherOccurrence(QEXIPLMNavOccurrence** oFather) {
+  if (!oFather) return E_INVALIDARG;
+  *oFather = nullptr;
+  return IsRemoved() ? E_FAIL : S_FALSE;
+}
+
+HRESULT QEXProductInstance::BuildPath(QEXPathElement* iFatherPath, QEXPathElement** oPath) {
+  if (!oPath) return E_INVALIDARG;
+  *oPath = nullptr;
+  if (IsRemoved() || !_father) return E_FAIL;
+  QEXBaseUnknown* const own[] = {static_cast<QEXObject*>(_father), static_cast<QEXObject*>(this)};
+  *oPath = QEXBuildPathBelow(iFatherPath, own);
+  return *oPath ? S_OK : E_FAIL;
+}
+
+QEXBaseUnknown* QEXProductInstance::GetDocument() {
+  return _father && !IsRemoved() ? _father->GetDocument() : nullptr;
+}

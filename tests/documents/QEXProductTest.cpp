@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "QEXTestFixture.h"
+#include "authoring/QEXPartAuthoring.h"
+#include "documents/QEXApplicativeContainer.h"
+#include "documents/QEXPart.h"
+#include "documents/QEXPartDocument.h"
+#include "documents/QEXProduct.h"
+#include "documents/QEXProductDocument.h"
+#include "features/QEXIContainer.h"
+#include "math/QEXMathConstants.h"
+#include "math/QEXMathExpect.h"
+#include "runtime/QEXError.h"
+
+namespace {
+using documents = QEXTestFixture;
+
+const QEXMathTransformation kQuarterTurn(QEXPI / 2, QEXMathLine({0, 0, 0}, QEXMathVector{0, 0, 1}));
+
+// One block part shown twice in a product: once moved along x, once turned a quarter about z and
+// moved along y.
+struct TwoBlocks {
+  QEXPartDocument Part;
+  QEXPartAuthoring Author{Part};
+  QEXISpecObject_var Block = Author.Block(100, 60, 20);
+  QEXProductDocument Product;
+  int First = Product.AddInstance("Block.1", Part, QEXMathTransformation(QEXMathVector{200, 0, 0}));
+  int Second =
+      Product.AddInstance("Block.2", Part, QEXMathTransformation(QEXMathVector{0, 100, 0}) * kQuarterTurn);
+
+  QEXBaseUnknown* Root() const { return static_cast<QEXObject*>(&Product.Product()); }
+  QEXBaseUnknown* Instance(int iPosition) const {
+    return static_cast<QEXObject*>(Product.Instance(iPosition));
+  }
+  QEXBaseUnknown* PartDocument() const { return static_cast<QEXObject*>(&Part.Object()); }
+};
+
+QEXBaseUnknown* DocumentOf(QEXBaseUnknown* iObject) {
+  const QEXILinkableObject_var linkable(iObject);
+  return linkable ? linkable->GetDocument() : nullptr;
+}
+
+QEXPathElement_var PathOf(QEXBaseUnknown* iObject, QEXPathElement* iFather) {
+  QEXPathElement_var path;
+  EXPECT_EQ(QEXIBuildPath_var(iObject)->BuildPath(iFather, path.Out()), S_OK);
+  return path;
+}
+
+TEST_F(documents, AProductHoldsPlacedInstancesOfOnePart) {
+  TwoBlocks blocks;
+  QEXIProduct_var root(blocks.Root());
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->GetChildrenCount(), 2);
+  QEXListValQEXBaseUnknown_var movables;
+  ASSERT_EQ(root->ListChildren(IID_QEXIMovable, movables), S_OK);
+  ASSERT_EQ(movables.Size(), 2);
+  EXPECT_TRUE(QEXComCmp(movables[2].Get(), blocks.Instance(2)));
+  EXPECT_FALSE(QEXIMovable_var(blocks.Root())) << "the root stands in its own axes";
+  EXPECT_TRUE(root->IsEqual(QEXIPrdObject_var(blocks.Root()).Get()));
+
+  // The second block's corner (100, 60, 0) turns to (-60, 100, 0) and moves to (-60, 200, 0).
+  QEXIMovable_var second(blocks.Instance(2));
+  QEXMathTransformation placement;
+  ASSERT_EQ(second->GetAbsolutePosition(placement), S_OK);
+  EXPECT_TRUE(Near(placement * QEXMathPoint{100, 60, 0}, QEXMathPoint{-60, 200, 0}, 1e-9));
+  const QEXMathTransformation scaling(QEXMath3x3Matrix({2, 0, 0}, {0, 2, 0}, {0, 0, 2}), {});
+  const QEXMathTransformation mirror(QEXMath3x3Matrix({-1, 0, 0}, {0, 1, 0}, {0, 0, 1}), {});
+  EXPECT_EQ(second->SetPosition(scaling), E_INVALIDARG);
+  EXPECT_EQ(second->SetPosition(mirror), E_INVALIDARG);
+  EXPECT_THROW(blocks.Product.AddInstance("Block.3", blocks.Part, mirror), QEXError);
+  EXPECT_EQ(second->SetPosition(QEXMathTransformation(QEXMathVector{0, 0, 5})), S_OK);
+  ASSERT_EQ(second->GetPosition(placement), S_OK);
+  EXPECT_TRUE(Near(placement * QEXMathPoint{100, 60, 0}, QEXMathPoint{100, 60, 5}, 1e-12));
+
+  QEXIProduct_var father;
+  ASSERT_EQ(QEXIPrdInstance_var(blocks.Instance(1))->GetFatherProduct(father.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(father.Get(), blocks.Root()));
+  QEXIPLMNavOccurrence_var above;
+  EXPECT_EQ(QEXIPLMNavOccurrence_var(blocks.Instance(1))->GetFatherOccurrence(above.Out()), S_FALSE);
+
+  // Both instances show one reference product, whose representation is the part document.
+  QEXIPrdObject_var first;
+  QEXIPrdObject_var other;
+  ASSERT_EQ(QEXIPrdObject_var(blocks.Instance(1))->GetReferenceProduct(IID_QEXIPrdObject, first.OutVoid()),
+            S_OK);
+  ASSERT_EQ(QEXIPrdObject_var(blocks.Instance(2))->GetReferenceProduct(IID_QEXIPrdObject, other.OutVoid()),
+            S_OK);
+  EXPECT_TRUE(QEXComCmp(first.Get(), other.Get()));
+  EXPECT_FALSE(QEXIMovable_var(first.Get()));
+  QEXIPLMNavRepReference_var representation;
+  ASSERT_EQ(first->GetRelatedObject(IID_QEXIPLMNavRepReference, representation.OutVoid()), S_OK);
+  EXPECT_TRUE(QEXComCmp(representation.Get(), blocks.PartDocument()));
+  QEXBaseUnknown_var none;
+  EXPECT_EQ(QEXIPrdObject_var(blocks.Root())->GetRelatedObject(IID_QEXBaseUnknown, none.OutVoid()), E_FAIL)
+      << "an assembly shows no representation";
+  QEXIPrdObject_var self;
+  ASSERT_EQ(QEXIPrdObject_var(blocks.Root())->GetReferenceProduct(IID_QEXIPrdObject, self.OutVoid()), S_OK);
+  EXPECT_TRUE(QEXComCmp(self.Get(), blocks.Root()));
+}
+
+TEST_F(documents, FeaturesContainersAndProductsKnowTheirDocument) {
+  TwoBlocks blocks;
+  QEXBaseUnknown* part = blocks.PartDocument();
+  QEXBaseUnknown* product = static_cast<QEXObject*>(&blocks.Product.Object());
+  EXPECT_TRUE(part->IsAKindOf("QEXPartDocument") && part->IsAKindOf("QEXDocument"));
+  EXPECT_TRUE(product->IsAKindOf("QEXProduct") && product->IsAKindOf("QEXDocument"));
+  QEXFeatureContainer& ttrs = blocks.Part.Applicative("QEXTTRSCont");
+  const std::vector<QEXBaseUnknown*> inPart = {blocks.Part.PartFeature().Get(), blocks.Block.Get(),
+                                               static_cast<QEXObject*>(&blocks.Part.Container()),
+                                               static_cast<QEXObject*>(&ttrs)};
+  for (QEXBaseUnknown* object : inPart) EXPECT_TRUE(QEXComCmp(DocumentOf(object), part));
+  for (QEXBaseUnknown* object : {blocks.Root(), blocks.Instance(1)})
+    EXPECT_TRUE(QEXComCmp(DocumentOf(object), product));
+
+  // The part container as a root container, and the document's containers by kind.
+  EXPECT_TRUE(QEXComCmp(QEXInit_var(part)->GetRootContainer("QEXIPrtContainer"), inPart[2]));
+  EXPECT_EQ(QEXInit_var(product)->GetRootContainer("QEXIPrtContainer"), nullptr);
+  EXPECT_EQ(QEXInit_var(part)->GetRootContainer("QEXIContainer"), nullptr);
+  QEXIContainer_var found;
+  ASSERT_EQ(QEXIPLMNavRepReference_var(part)->GetApplicativeContainer("QEXPrtCont", IID_QEXIContainer,
+                                                                      found.OutVoid()),
+            S_OK);
+  EXPECT_STREQ(found->ClassName(), "QEXPrtCont");
+  EXPECT_FALSE(QEXIPLMNavRepReference_var(product)) << "only a part document represents a product";
+  struct Case {
+    const char* Kind;
+    QEXBaseUnknown* Document;
+    HRESULT Found;
+  };
+  const Case cases[] = {{"QEXPrtCont", part, S_OK},
+                        {"QEXTTRSCont", part, S_OK},
+                        {"QEXDrwCont", part, E_FAIL},
+                        {"QEXPrtCont", product, E_FAIL},
+                        {"QEXPrtCont", nullptr, E_INVALIDARG},
+                        {"QEXPrtCont", blocks.Root(), E_FAIL}};
+  for (const Case& test : cases) {
+    QEXIContainer_var container;
+    EXPECT_EQ(QEXGetApplicativeContainer(container.OutVoid(), test.Document, IID_QEXIContainer, test.Kind),
+              test.Found)
+        << test.Kind;
+    EXPECT_EQ(container.IsNull(), test.Found != S_OK) << test.Kind;
+  }
+  QEXIContainer_var made;
+  EXPECT_EQ(QEXCreateApplicativeContainer(made.OutVoid(), product, "QEXTTRSCont", IID_QEXIContainer,
+                                          "QEXFeatCont", ""),
+            S_OK);
+  EXPECT_TRUE(QEXComCmp(DocumentOf(made.Get()), product));
+  EXPECT_EQ(QEXCreateApplicativeContainer(made.OutVoid(), product, "QEXTTRSCont", IID_QEXIContainer,
+                                          "QEXFeatCont", ""),
+            E_FAIL)
+      << "made once";
+  EXPECT_EQ(
+      QEXCreateApplicativeContainer(made.OutVoid(), product, "QEXOther", IID_QEXIContainer, "QEXGeoCont", ""),
+      E_INVALIDARG);
+  EXPECT_EQ(QEXGetApplicativeContainer(made.OutVoid(), product, IID_QEXIContainer, "QEXTTRSCont"), S_OK);
+}
+
+TEST_F(documents, PathsAreBuiltBelowAFatherPath) {
+  TwoBlocks blocks;
+  const QEXPathElement_var second = PathOf(blocks.Instance(2), nullptr);
+  ASSERT_EQ(second->GetSize(), 2);
+  EXPECT_TRUE(QEXComCmp(second->GetElement(1), blocks.Root()));
+  const QEXPathElement_var own = PathOf(blocks.Block.Get(), nullptr);
+  ASSERT_EQ(own->GetSize(), 2) << "the block below its part";
+  EXPECT_TRUE(QEXComCmp(own->GetElement(1), blocks.Part.PartFeature().Get()));
+
+  // Below the instance; and below a path that ends on the part already, the part is not repeated.
+  const QEXPathElement_var placed = PathOf(blocks.Block.Get(), second.Get());
+  ASSERT_EQ(placed->GetSize(), 4);
+  const QEXPathElement_var toPart = PathOf(blocks.Part.PartFeature().Get(), second.Get());
+  ASSERT_EQ(toPart->GetSize(), 3);
+  EXPECT_TRUE(PathOf(blocks.Block.Get(), toPart.Get())->IsEqual(placed.Get()));
+  EXPECT_TRUE(PathOf(blocks.Instance(2), PathOf(blocks.Root(), nullptr).Get())->IsEqual(second.Get()));
+  EXPECT_EQ(QEXIBuildPath_var(blocks.Root())->BuildPath(nullptr, nullptr), E_INVALIDARG);
+}
+
+TEST_F(documents, AnInstanceOutlivingItsPartFailsCleanly) {
+  QEXIPrdObject_var instance;
+  QEXIMovable_var movable;
+  {
+    QEXProductDocument product;
+    {
+      QEXPartDocument part;
+      QEXPartAuthoring(part).Block(10, 10, 10);
+      product.AddInstance("Block.1", part, {});
+      instance = product.Instance(1);
+      movable = product.Instance(1);
+    }
+    QEXBaseUnknown_var reference;
+    EXPECT_EQ(instance->GetReferenceProduct(IID_QEXBaseUnknown, reference.OutVoid()), E_FAIL);
+    EXPECT_EQ(instance->GetRelatedObject(IID_QEXBaseUnknown, reference.OutVoid()), E_FAIL);
+    QEXBody_var solid;
+    EXPECT_EQ(product.PlacedSolid(1, solid), E_INVALIDARG);
+    EXPECT_THROW(product.Path(1, {"Block.1", "Top"}), QEXError);
+    EXPECT_FALSE(movable.IsNull()) << "the instance itself stays in its product";
+  }
+  EXPECT_TRUE(instance.IsNull() && movable.IsNull()) << "and goes with it";
+  QEXMathTransformation position;
+  EXPECT_EQ(movable.Get()->GetPosition(position), E_FAIL);
+  EXPECT_FALSE(QEXIBuildPath_var(instance.Get()));
+}
+}  // namespace
