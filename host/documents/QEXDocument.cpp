@@ -166,6 +166,21 @@ HRESULT QEXDocument::GetApplicativeContainer(const QEXUnicodeString& iName, cons
   return container ? Answer(static_cast<QEXObject*>(container), iIID, oContainer) : E_FAIL;
 }
 
+HRESULT QEXDocument::GetProducts(QEXListValQEXBaseUnknown_var& ioProducts) {
+  QEXProduct* product = _kind == Kind::Part ? ReferenceProduct() : RootProduct();
+  if (!product) return E_FAIL;
+  ioProducts.Append(QEXBaseUnknown_var(static_cast<QEXObject*>(product)));
+  return S_OK;
+}
+
+HRESULT QEXDocument::GetResultContainer(QEXBaseUnknown** oContainer) {
+  if (!oContainer) return E_INVALIDARG;
+  *oContainer = nullptr;
+  if (_closed || _geometry.IsNull()) return E_FAIL;
+  *oContainer = QEXBaseUnknown_var(_geometry).Detach();
+  return *oContainer ? S_OK : E_FAIL;
+}
+
 void* QEXDocument::QueryNative(const QEXIID& iIID) {
   // Only a part document is the representation of a reference product.
   if (iIID == IID_QEXIPLMNavRepReference && _kind != Kind::Part) return nullptr;

@@ -4,7 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "documents/QEXIContainerOfDocument.h"
+#include "documents/QEXIDocRoots.h"
 #include "documents/QEXIPLMNavRepReference.h"
+#include "documents/QEXIPrdDocumentToProducts.h"
 #include "documents/QEXInit.h"
 #include "documents/QEXPathElement.h"
 #include "features/QEXFeatureContainer.h"
@@ -30,7 +33,9 @@ inline constexpr std::string_view kQEXPartContainerClass = "QEXPrtCont";
 // instance of a part, a path) sees it gone. Documents are in memory only; nothing is saved.
 //
 // A part document answers QEXIPLMNavRepReference: it is what its part's reference product shows.
-class QEX_HOST_API QEXDocument final : public QEXObjectWith<QEXInit, QEXIPLMNavRepReference> {
+class QEX_HOST_API QEXDocument final
+    : public QEXObjectWith<QEXInit, QEXIPLMNavRepReference, QEXIDocRoots, QEXIPrdDocumentToProducts,
+                           QEXIContainerOfDocument> {
  public:
   enum class Kind { Part, Product };
 
@@ -70,6 +75,11 @@ class QEX_HOST_API QEXDocument final : public QEXObjectWith<QEXInit, QEXIPLMNavR
   // QEXIPLMNavRepReference
   HRESULT GetApplicativeContainer(const QEXUnicodeString& iName, const QEXIID& iIID,
                                   void** oContainer) override;
+  // QEXIDocRoots, QEXIPrdDocumentToProducts: the one reference product of the document.
+  HRESULT GetRootObjects(QEXListValQEXBaseUnknown_var& ioRoots) override { return GetProducts(ioRoots); }
+  HRESULT GetProducts(QEXListValQEXBaseUnknown_var& ioProducts) override;
+  // QEXIContainerOfDocument
+  HRESULT GetResultContainer(QEXBaseUnknown** oContainer) override;
 
  protected:
   void* QueryNative(const QEXIID& iIID) override;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "QEXDocument.h"
+#include "documents/QEXIPLMPort.h"
 
 namespace {
 // Below this, a placement's columns are taken as unit length and at right angles.
@@ -21,6 +22,34 @@ HRESULT Answer(QEXBaseUnknown* iObject, const QEXIID& iIID, void** oAnswer) {
     return E_FAIL;
   return S_OK;
 }
+// A port of a product, named.
+class QEXProductPort final : public QEXObjectWith<QEXIPLMPort, QEXILinkableObject> {
+ public:
+  QEXProductPort(QEXProduct& iOwner, std::string iName)
+      : QEXObjectWith(QEXLateType::Declare("QEXPort")), _owner(&iOwner), _name(std::move(iName)) {}
+
+  const std::string& Name() const { return _name; }
+  void Close() {
+    _owner = nullptr;
+    MarkRemoved();
+  }
+
+  HRESULT GetOwner(QEXBaseUnknown** oOwner) override {
+    if (!oOwner) return E_INVALIDARG;
+    *oOwner = nullptr;
+    if (IsRemoved() || !_owner) return E_FAIL;
+    *oOwner = static_cast<QEXObject*>(_owner);
+    _owner->AddRef();
+    return S_OK;
+  }
+  QEXBaseUnknown* GetDocument() override { return _owner && !IsRemoved() ? _owner->GetDocument() : nullptr; }
+
+ private:
+  ~QEXProductPort() override = default;
+
+  QEXProduct* _owner;  // the product that closes the port
+  std::string _name;
+};
 }  // namespace
 
 QEXProduct::QEXProduct(QEXDocument& iDocument, QEXDocument* iRepresentation)
@@ -52,7 +81,17 @@ QEXProductInstance* QEXProduct::AddInstance(std::string iName, QEXDocument& iPar
   return _instances.back().Get();
 }
 
+QEXBaseUnknown* QEXProduct::Port(std::string_view iName) {
+  if (IsRemoved() || iName.empty()) return nullptr;
+  for (const QEXRef<QEXObject>& port : _ports)
+    if (static_cast<QEXProductPort*>(port.Get())->Name() == iName) return port.Get();
+  _ports.push_back(QEXRef<QEXObject>::Adopt(new QEXProductPort(*this, std::string(iName))));
+  return _ports.back().Get();
+}
+
 void QEXProduct::Close() {
+  for (const QEXRef<QEXObject>& port : std::exchange(_ports, {}))
+    static_cast<QEXProductPort*>(port.Get())->Close();
   for (const QEXRef<QEXProductInstance>& instance : std::exchange(_instances, {})) instance->Close();
   _document = nullptr;
   _representation = nullptr;

@@ -39,6 +39,10 @@ class QEX_HOST_API QEXProduct final
   QEXProductInstance* AddInstance(std::string iName, QEXDocument& iPart,
                                   const QEXMathTransformation& iPlacement);
   const std::vector<QEXRef<QEXProductInstance>>& Instances() const { return _instances; }
+  // The port of that name by which the product publishes an element (QEXIPLMPort), made on first demand,
+  // borrowed: it lives until the product closes. Null for an empty name or a closed product.
+  QEXBaseUnknown* Port(std::string_view iName);
+
   // The part document a part's reference product shows; null for a root product or once closed.
   QEXDocument* Representation() const { return _representation; }
 
@@ -64,6 +68,7 @@ class QEX_HOST_API QEXProduct final
   QEXDocument* _document;        // the document that holds the product and closes it
   QEXDocument* _representation;  // the same document, for a part's reference product
   std::vector<QEXRef<QEXProductInstance>> _instances;
+  std::vector<QEXRef<QEXObject>> _ports;
 };
 
 // An instance of a part in a root product, with its placement. It holds its part document, so that a

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "QEXTestFixture.h"
 #include "authoring/QEXPartAuthoring.h"
 #include "documents/QEXApplicativeContainer.h"
+#include "documents/QEXIPLMPort.h"
 #include "documents/QEXPart.h"
 #include "documents/QEXPartDocument.h"
 #include "documents/QEXProduct.h"
@@ -156,6 +158,26 @@ TEST_F(documents, FeaturesContainersAndProductsKnowTheirDocument) {
       QEXCreateApplicativeContainer(made.OutVoid(), product, "QEXOther", IID_QEXIContainer, "QEXGeoCont", ""),
       E_INVALIDARG);
   EXPECT_EQ(QEXGetApplicativeContainer(made.OutVoid(), product, IID_QEXIContainer, "QEXTTRSCont"), S_OK);
+
+  // Each document's one reference product, and the geometry container of its results.
+  QEXBaseUnknown_var partReference;
+  ASSERT_EQ(
+      QEXIPrdObject_var(blocks.Instance(1))->GetReferenceProduct(IID_QEXBaseUnknown, partReference.OutVoid()),
+      S_OK);
+  const std::pair<QEXBaseUnknown*, QEXBaseUnknown*> references[] = {{part, partReference.Get()},
+                                                                    {product, blocks.Root()}};
+  for (const auto& [document, reference] : references) {
+    QEXListValQEXBaseUnknown_var roots;
+    QEXListValQEXBaseUnknown_var products;
+    ASSERT_EQ(QEXIDocRoots_var(document)->GetRootObjects(roots), S_OK);
+    ASSERT_EQ(QEXIPrdDocumentToProducts_var(document)->GetProducts(products), S_OK);
+    ASSERT_EQ(roots.Size(), 1);
+    ASSERT_EQ(products.Size(), 1);
+    EXPECT_TRUE(QEXComCmp(roots[1].Get(), reference) && QEXComCmp(products[1].Get(), reference));
+  }
+  QEXBaseUnknown_var geometry;
+  ASSERT_EQ(QEXIContainerOfDocument_var(part)->GetResultContainer(geometry.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(geometry.Get(), blocks.Part.Geometry()));
 }
 
 TEST_F(documents, PathsAreBuiltBelowAFatherPath) {
@@ -175,6 +197,31 @@ TEST_F(documents, PathsAreBuiltBelowAFatherPath) {
   EXPECT_TRUE(PathOf(blocks.Block.Get(), toPart.Get())->IsEqual(placed.Get()));
   EXPECT_TRUE(PathOf(blocks.Instance(2), PathOf(blocks.Root(), nullptr).Get())->IsEqual(second.Get()));
   EXPECT_EQ(QEXIBuildPath_var(blocks.Root())->BuildPath(nullptr, nullptr), E_INVALIDARG);
+}
+
+TEST_F(documents, APortBelongsToItsProductAndGoesWithIt) {
+  QEXIPLMPort_var port;
+  {
+    TwoBlocks blocks;
+    port = blocks.Product.Product().Port("Datum plane");
+    ASSERT_TRUE(port);
+    EXPECT_EQ(blocks.Product.Product().Port("Datum plane"), blocks.Product.Product().Port("Datum plane"));
+    EXPECT_EQ(blocks.Product.Product().Port(""), nullptr);
+    QEXBaseUnknown_var owner;
+    ASSERT_EQ(port->GetOwner(owner.Out()), S_OK);
+    EXPECT_TRUE(QEXComCmp(owner.Get(), blocks.Root()));
+    EXPECT_TRUE(QEXComCmp(DocumentOf(port.Get()), static_cast<QEXObject*>(&blocks.Product.Object())));
+
+    // A path through the port drops it as it drops any element.
+    const QEXPathElement_var path = PathOf(blocks.Instance(1), nullptr);
+    ASSERT_EQ(path->AddChildElement(port.Get(), blocks.Root()), S_OK);
+    const QEXBaseUnknown_var found = QEXBaseUnknown_var::Adopt(path->Search(IID_QEXIPLMPort));
+    ASSERT_EQ(path->RemoveElement(found.Get()), S_OK);
+    EXPECT_TRUE(path->IsEqual(PathOf(blocks.Instance(1), nullptr).Get()));
+  }
+  EXPECT_TRUE(port.IsNull());
+  QEXBaseUnknown_var owner;
+  EXPECT_EQ(port.Get()->GetOwner(owner.Out()), E_FAIL);
 }
 
 TEST_F(documents, AnInstanceOutlivingItsPartFailsCleanly) {
