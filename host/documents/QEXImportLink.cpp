@@ -53,7 +53,8 @@ struct QEXResolvedTarget {
 class QEXLinkTarget;
 
 // An import link: a feature of the part container standing for its target.
-class QEXImportLink final : public QEXExtension<QEXIMmiImportExtLink, QEXIConnection, QEXIMmiContract> {
+class QEXImportLink final
+    : public QEXExtension<QEXIMmiImportExtLink, QEXIConnection, QEXIMmiContract, QEXIMmiDelegateAccess> {
  public:
   static QEXImportLink* Of(QEXBaseUnknown* iLink) {
     return dynamic_cast<QEXImportLink*>(QEXIMmiImportExtLink_var(iLink).Get());
@@ -104,6 +105,15 @@ class QEXImportLink final : public QEXExtension<QEXIMmiImportExtLink, QEXIConnec
     return *oPath ? S_OK : E_FAIL;
   }
   bool IsBroken() override { return !Resolve(); }
+  // QEXIMmiDelegateAccess: the link is its own contract.
+  HRESULT GetDelegate(QEXBaseUnknown** oDelegate) override {
+    if (!oDelegate) return E_INVALIDARG;
+    *oDelegate = nullptr;
+    if (Object().IsRemoved()) return E_FAIL;
+    *oDelegate = &Object();
+    Object().AddRef();
+    return S_OK;
+  }
 
   void ReleaseCaches() override { _binding = {}; }
 
@@ -252,6 +262,7 @@ class QEXPartContainerLinks final
 QEX_TIE(QEXImportLink, QEXIMmiImportExtLink, kQEXImportLinkLateType);
 QEX_TIE(QEXImportLink, QEXIConnection, kQEXImportLinkLateType);
 QEX_TIE(QEXImportLink, QEXIMmiContract, kQEXImportLinkLateType);
+QEX_TIE(QEXImportLink, QEXIMmiDelegateAccess, kQEXImportLinkLateType);
 QEX_TIE(QEXPartContainerLinks, QEXIMfInternalImportFactory, kQEXPartContainerClass);
 QEX_TIE(QEXPartContainerLinks, QEXIMmiExternalLinkFactory, kQEXPartContainerClass);
 

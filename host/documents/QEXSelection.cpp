@@ -9,7 +9,12 @@
 
 namespace {
 // Whether two paths hold the same elements, whichever interfaces designate them.
-bool SameElements(QEXPathElement* iFirst, QEXPathElement* iSecond);
+bool SameElements(QEXPathElement* iFirst, QEXPathElement* iSecond) {
+  if (iFirst->GetSize() != iSecond->GetSize()) return false;
+  for (int position = 1; position <= iFirst->GetSize(); ++position)
+    if (!QEXComCmp(iFirst->GetElement(position), iSecond->GetElement(position))) return false;
+  return true;
+}
 
 // Whether the object answers the interface.
 bool Answers(QEXBaseUnknown* iObject, const QEXIID& iIID) {
@@ -126,14 +131,6 @@ class QEXHostPath final : public QEXObjectWith<QEXPathElement> {
   int _upward = 0;    // the position of the last element NextFatherElement answered
   int _downward = 0;  // the position of the last element NextChildElement answered
 };
-
-// Whether two paths hold the same elements, whichever interfaces designate them.
-bool SameElements(QEXPathElement* iFirst, QEXPathElement* iSecond) {
-  if (iFirst->GetSize() != iSecond->GetSize()) return false;
-  for (int position = 1; position <= iFirst->GetSize(); ++position)
-    if (!QEXComCmp(iFirst->GetElement(position), iSecond->GetElement(position))) return false;
-  return true;
-}
 
 class QEXHostSO final : public QEXObjectWith<QEXSO> {
  public:

@@ -7,8 +7,8 @@
 
 // The part container's maker of import links: a feature of the part that stands for an element seen in
 // another context (another instance, of this part or of another one) and follows it. The link answers
-// QEXIMmiImportExtLink, QEXIConnection and QEXIMmiContract; its geometry is its target's, placed in the
-// part's axes by the relative placement of the two contexts.
+// QEXIMmiImportExtLink, QEXIConnection, QEXIMmiContract and QEXIMmiDelegateAccess; its geometry is its
+// target's, placed in the part's axes by the relative placement of the two contexts.
 class QEXIMmiExternalLinkFactory : public QEXBaseUnknown {
   QEX_INTERFACE(QEXIMmiExternalLinkFactory, "5D2B8E31-6C4A-4E97-B1F0-2A3C4D5E6F0B");
 

@@ -15,6 +15,7 @@
 #include "documents/QEXProduct.h"
 #include "documents/QEXProductDocument.h"
 #include "features/QEXIContainer.h"
+#include "geometry/QEXGeometryTesting.h"
 #include "math/QEXMathBox.h"
 #include "math/QEXMathConstants.h"
 #include "math/QEXMathExpect.h"
@@ -130,7 +131,28 @@ TEST_F(documents, AFaceOfTheOtherInstanceIsImportedPlacedAndFollowed) {
   QEXBaseUnknown_var delegate;
   ASSERT_EQ(QEXIMmiDelegateAccess_var(inContext.Get())->GetDelegate(delegate.Out()), S_OK);
   EXPECT_TRUE(QEXComCmp(delegate.Get(), link));
+  ASSERT_EQ(QEXIMmiDelegateAccess_var(link)->GetDelegate(delegate.Out()), S_OK);
+  EXPECT_TRUE(QEXIMmiContract_var(delegate.Get())) << "the link is its own contract";
   EXPECT_EQ(QEXIMmiImportExtLink_var(link)->GetTarget(inContext.Out(), 1), E_INVALIDARG);
+}
+
+TEST_F(documents, AFaceOfAnotherPartOfTheProductIsImportedToo) {
+  TwoBlocks blocks;
+  QEXPartDocument shaft;
+  QEXPartAuthoring author(shaft);
+  author.Shaft(5, 10);
+  const int placed = blocks.Product.AddInstance("Shaft.1", shaft, {});
+  const QEXPathElement_var path = blocks.Link(blocks.Product.Path(placed, author.FaceAt({0, 0, 10})));
+  ASSERT_TRUE(path);
+  QEXBody_var top;
+  ASSERT_EQ(QEXImportedFace(path->GetElement(4), top), S_OK);
+  EXPECT_NEAR(Measure(top.Get(), 2), 25 * QEXPI, 1e-6);
+  // The disc at the product's origin, 200 along -x of the first block's axes.
+  QEXMathBox box;
+  ASSERT_EQ(top->GetBox(box), S_OK);
+  EXPECT_TRUE(Near(box.GetLow() + (box.GetHigh() - box.GetLow()) / 2, QEXMathPoint{-200, 0, 10}, 1e-6));
+  blocks.Product.Close();
+  EXPECT_EQ(QEXImportedFace(path->GetElement(4), top), E_FAIL) << "the instances are gone";
 }
 
 TEST_F(documents, ALinkToAFaceThatGoesIsBroken) {
