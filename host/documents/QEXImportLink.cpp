@@ -194,24 +194,18 @@ class QEXPartContainerLinks final
     if (!iTarget || !iContext || !iInterface || iKind != kAssociative ||
         (iLoadMode != kLoad && iLoadMode != kNoLoad))
       return nullptr;
-    QEXDocument* document = QEXDocument::Of(&Object());
-    if (!document || iContext->GetSize() == 0 || !QEXComCmp(LeafOf(iContext), document->PartFeature().Get()))
-      return nullptr;
+    if (!EndsOnThisPart(*iContext)) return nullptr;
     QEXBaseUnknown* context = LastInstanceOn(iContext);
-    QEXBaseUnknown* targetInstance = iTarget->GetSize() > 0 ? LastInstanceOn(iTarget) : nullptr;
+    QEXBaseUnknown* targetInstance = LastInstanceOn(iTarget);
     if (!context || !targetInstance || QEXComCmp(context, targetInstance)) return nullptr;
-    QEXProductInstance* placed = QEXProductInstance::From(targetInstance);
-    QEXDocument* targetPart = placed ? placed->Part() : nullptr;
-    QEXBaseUnknown* leaf = LeafOf(iTarget);
-    if (!targetPart || !AnswersInterface(leaf, iInterface)) return nullptr;
-    const std::vector<QEXFaceName> names = targetPart->Part().NamesOf(leaf);
-    if (names.empty()) return nullptr;
+    const std::optional<QEXFaceName> face = FaceOf(*iTarget, targetInstance, iInterface);
+    if (!face) return nullptr;
 
-    QEXISpecObject_var link = FindLink(targetInstance, names.front(), context);
+    QEXISpecObject_var link = FindLink(targetInstance, *face, context);
     if (!link)
-      link = CreateLink({QEXPathElement_var::Adopt(iTarget->Clone()),
-                         QEXPathElement_var::Adopt(iContext->Clone()), names.front()},
-                        iName);
+      link = CreateLink(
+          {QEXPathElement_var::Adopt(iTarget->Clone()), QEXPathElement_var::Adopt(iContext->Clone()), *face},
+          iName);
     if (!link) return nullptr;
     QEXPathElement* path = iContext->Clone();
     if (path) path->AddChildElement(link.Get());
@@ -219,6 +213,24 @@ class QEXPartContainerLinks final
   }
 
  private:
+  // Whether the path leads to this container's part.
+  bool EndsOnThisPart(QEXPathElement& iPath) {
+    QEXDocument* document = QEXDocument::Of(&Object());
+    return document && iPath.GetSize() > 0 && QEXComCmp(LeafOf(&iPath), document->PartFeature().Get());
+  }
+
+  // The name of the target's leaf on the part of its instance, when it is a face answering the interface.
+  static std::optional<QEXFaceName> FaceOf(QEXPathElement& iTarget, QEXBaseUnknown* iInstance,
+                                           std::string_view iInterface) {
+    QEXProductInstance* placed = QEXProductInstance::From(iInstance);
+    QEXDocument* part = placed ? placed->Part() : nullptr;
+    QEXBaseUnknown* leaf = LeafOf(&iTarget);
+    if (!part || !AnswersInterface(leaf, iInterface)) return std::nullopt;
+    const std::vector<QEXFaceName> names = part->Part().NamesOf(leaf);
+    if (names.empty()) return std::nullopt;
+    return names.front();
+  }
+
   static bool AnswersInterface(QEXBaseUnknown* iObject, std::string_view iInterface) {
     if (iInterface == kAnyInterface) return iObject != nullptr;
     const QEXIID* interface = QEXDictionary::FindInterface(iInterface);
