@@ -14,6 +14,7 @@
 #include "documents/QEXPartDocument.h"
 #include "documents/QEXProduct.h"
 #include "documents/QEXProductDocument.h"
+#include "features/LifeCycleObject.h"
 #include "features/QEXIContainer.h"
 #include "geometry/QEXGeometryTesting.h"
 #include "math/QEXMathBox.h"
@@ -173,6 +174,14 @@ TEST_F(documents, ALinkToAFaceThatGoesIsBroken) {
   ASSERT_EQ(contract->GetBoundPath(bound.Out()), S_OK);
   EXPECT_EQ(bound->GetSize(), 4) << "the contract still says what it was bound to";
   EXPECT_EQ(QEXImportedFace(blocks.Block.Get(), face), E_INVALIDARG);
+
+  // A link removed is made anew, under a number of its own.
+  QEX_var<LifeCycleObject>(link)->remove(0);
+  EXPECT_EQ(blocks.LinkCount(), 0);
+  EXPECT_EQ(QEXImportedFace(link, face), E_INVALIDARG);
+  const QEXPathElement_var again = blocks.Link(blocks.Product.Path(blocks.Second, blocks.Right));
+  ASSERT_TRUE(again);
+  EXPECT_EQ(QEXISpecObject_var(again->GetElement(4))->GetName().ConvertToChar(), "Import.2");
 }
 
 TEST_F(documents, OnlyAFaceOfAnotherContextIsLinked) {
