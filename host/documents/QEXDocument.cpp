@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "QEXAnswers.h"
 #include "QEXPart.h"
 #include "QEXProduct.h"
 #include "QEXShapeFeatures.h"
@@ -35,12 +36,6 @@ const QEXLateType& TypeOf(QEXDocument::Kind iKind) {
       iKind == QEXDocument::Kind::Part ? kQEXPartDocumentLateType : kQEXProductDocumentLateType, kSuperTypes);
 }
 
-// Hands the object out as the interface asked, with a reference, the way an interface query does.
-HRESULT Answer(QEXBaseUnknown* iObject, const QEXIID& iIID, void** oAnswer) {
-  *oAnswer = nullptr;
-  if (!iObject || FAILED(iObject->QueryInterface(iIID, oAnswer)) || !*oAnswer) return E_FAIL;
-  return S_OK;
-}
 }  // namespace
 
 QEXDocument::QEXDocument(Kind iKind) : QEXObjectWith(TypeOf(iKind)), _kind(iKind) {}
@@ -163,7 +158,7 @@ HRESULT QEXDocument::GetApplicativeContainer(const QEXUnicodeString& iName, cons
   *oContainer = nullptr;
   if (_closed) return E_FAIL;
   QEXFeatureContainer* container = FindContainer(iName.ConvertToChar());
-  return container ? Answer(static_cast<QEXObject*>(container), iIID, oContainer) : E_FAIL;
+  return container ? QEXAnswerAs(static_cast<QEXObject*>(container), iIID, oContainer) : E_FAIL;
 }
 
 HRESULT QEXDocument::GetProducts(QEXListValQEXBaseUnknown_var& ioProducts) {
@@ -194,7 +189,7 @@ HRESULT QEXGetApplicativeContainer(void** oContainer, QEXBaseUnknown* iDocument,
   QEXDocument* document = QEXDocument::Of(iDocument);
   if (!document || !QEXComCmp(static_cast<QEXObject*>(document), iDocument)) return E_FAIL;
   QEXFeatureContainer* container = document->FindContainer(iIdentifier.ConvertToChar());
-  return container ? Answer(static_cast<QEXObject*>(container), iIID, oContainer) : E_FAIL;
+  return container ? QEXAnswerAs(static_cast<QEXObject*>(container), iIID, oContainer) : E_FAIL;
 }
 
 HRESULT QEXCreateApplicativeContainer(void** oContainer, QEXBaseUnknown* iDocument,
@@ -208,7 +203,7 @@ HRESULT QEXCreateApplicativeContainer(void** oContainer, QEXBaseUnknown* iDocume
   QEXDocument* document = QEXDocument::Of(iDocument);
   if (!document || !QEXComCmp(static_cast<QEXObject*>(document), iDocument)) return E_FAIL;
   QEXFeatureContainer* container = document->CreateApplicative(iIdentifier.ConvertToChar());
-  return container ? Answer(static_cast<QEXObject*>(container), iIID, oContainer) : E_FAIL;
+  return container ? QEXAnswerAs(static_cast<QEXObject*>(container), iIID, oContainer) : E_FAIL;
 }
 
 QEXPathElement* QEXBuildPathBelow(QEXPathElement* iFatherPath, std::span<QEXBaseUnknown* const> iOwnPath) {

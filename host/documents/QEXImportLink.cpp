@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "QEXAnswers.h"
 #include "QEXDocument.h"
 #include "QEXFaceName.h"
 #include "QEXPart.h"
@@ -234,10 +235,7 @@ class QEXPartContainerLinks final
   static bool AnswersInterface(QEXBaseUnknown* iObject, std::string_view iInterface) {
     if (iInterface == kAnyInterface) return iObject != nullptr;
     const QEXIID* interface = QEXDictionary::FindInterface(iInterface);
-    void* found = nullptr;
-    if (!interface || !iObject || FAILED(iObject->QueryInterface(*interface, &found)) || !found) return false;
-    static_cast<QEXBaseUnknown*>(found)->Release();
-    return true;
+    return interface && QEXAnswers(iObject, *interface);
   }
 
   QEXISpecObject_var FindLink(QEXBaseUnknown* iTargetInstance, const QEXFaceName& iFace,

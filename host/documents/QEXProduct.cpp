@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "QEXAnswers.h"
 #include "QEXDocument.h"
 #include "documents/QEXIPLMPort.h"
 
@@ -14,14 +15,6 @@ const QEXLateType& ProductType() {
   return QEXLateType::Declare(kQEXProductLateType);
 }
 
-// Hands the object out as the interface asked, with a reference, the way an interface query does.
-HRESULT Answer(QEXBaseUnknown* iObject, const QEXIID& iIID, void** oAnswer) {
-  if (!oAnswer) return E_INVALIDARG;
-  *oAnswer = nullptr;
-  if (!iObject || !iObject->GetImpl() || FAILED(iObject->QueryInterface(iIID, oAnswer)) || !*oAnswer)
-    return E_FAIL;
-  return S_OK;
-}
 // A port of a product, named.
 class QEXProductPort final : public QEXObjectWith<QEXIPLMPort, QEXILinkableObject> {
  public:
@@ -102,7 +95,8 @@ HRESULT QEXProduct::ListChildren(const QEXIID& iIID, QEXListValQEXBaseUnknown_va
   if (IsRemoved()) return E_FAIL;
   for (const QEXRef<QEXProductInstance>& instance : _instances) {
     QEXBaseUnknown* answer = nullptr;
-    if (SUCCEEDED(Answer(static_cast<QEXObject*>(instance.Get()), iIID, reinterpret_cast<void**>(&answer))))
+    if (SUCCEEDED(
+            QEXAnswerAs(static_cast<QEXObject*>(instance.Get()), iIID, reinterpret_cast<void**>(&answer))))
       ioChildren.Append(QEXBaseUnknown_var::Adopt(answer));
   }
   return S_OK;
@@ -113,11 +107,11 @@ bool QEXProduct::IsEqual(QEXBaseUnknown* iOther) {
 }
 
 HRESULT QEXProduct::GetReferenceProduct(const QEXIID& iIID, void** oReference) {
-  return Answer(static_cast<QEXObject*>(this), iIID, oReference);
+  return QEXAnswerAs(static_cast<QEXObject*>(this), iIID, oReference);
 }
 
 HRESULT QEXProduct::GetRelatedObject(const QEXIID& iIID, void** oObject) {
-  return Answer(_representation ? static_cast<QEXObject*>(_representation) : nullptr, iIID, oObject);
+  return QEXAnswerAs(_representation ? static_cast<QEXObject*>(_representation) : nullptr, iIID, oObject);
 }
 
 HRESULT QEXProduct::BuildPath(QEXPathElement* iFatherPath, QEXPathElement** oPath) {
@@ -175,12 +169,12 @@ bool QEXProductInstance::IsEqual(QEXBaseUnknown* iOther) {
 HRESULT QEXProductInstance::GetReferenceProduct(const QEXIID& iIID, void** oReference) {
   QEXDocument* part = IsRemoved() ? nullptr : Part();
   QEXProduct* reference = part ? part->ReferenceProduct() : nullptr;
-  return Answer(reference ? static_cast<QEXObject*>(reference) : nullptr, iIID, oReference);
+  return QEXAnswerAs(reference ? static_cast<QEXObject*>(reference) : nullptr, iIID, oReference);
 }
 
 HRESULT QEXProductInstance::GetRelatedObject(const QEXIID& iIID, void** oObject) {
   QEXDocument* part = IsRemoved() ? nullptr : Part();
-  return Answer(part ? static_cast<QEXObject*>(part) : nullptr, iIID, oObject);
+  return QEXAnswerAs(part ? static_cast<QEXObject*>(part) : nullptr, iIID, oObject);
 }
 
 HRESULT QEXProductInstance::GetFatherProduct(QEXIProduct** oFather) {

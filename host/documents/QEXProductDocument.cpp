@@ -33,8 +33,7 @@ QEXProductInstance* QEXProductDocument::Instance(int iPosition) const {
 HRESULT QEXProductDocument::SetPlacement(int iPosition, const QEXMathTransformation& iPlacement) {
   QEXProductInstance* instance = Instance(iPosition);
   if (!instance) return E_INVALIDARG;
-  const HRESULT placed = instance->SetPosition(iPlacement);
-  return placed == E_FAIL ? E_INVALIDARG : placed;
+  return instance->SetPosition(iPlacement);
 }
 
 HRESULT QEXProductDocument::PlacedSolid(int iPosition, QEXBody_var& oSolid) {

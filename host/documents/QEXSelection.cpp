@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "QEXAnswers.h"
 #include "documents/QEXPathElement.h"
 #include "documents/QEXSO.h"
 #include "runtime/QEXDictionary.h"
@@ -13,14 +14,6 @@ bool SameElements(QEXPathElement* iFirst, QEXPathElement* iSecond) {
   if (iFirst->GetSize() != iSecond->GetSize()) return false;
   for (int position = 1; position <= iFirst->GetSize(); ++position)
     if (!QEXComCmp(iFirst->GetElement(position), iSecond->GetElement(position))) return false;
-  return true;
-}
-
-// Whether the object answers the interface.
-bool Answers(QEXBaseUnknown* iObject, const QEXIID& iIID) {
-  void* found = nullptr;
-  if (!iObject || FAILED(iObject->QueryInterface(iIID, &found)) || !found) return false;
-  static_cast<QEXBaseUnknown*>(found)->Release();
   return true;
 }
 
@@ -36,7 +29,7 @@ bool IsOfType(QEXBaseUnknown* iElement, std::string_view iType) {
   if (!iElement) return false;
   if (iElement->IsAKindOf(iType)) return true;
   const QEXIID* interface = QEXDictionary::FindInterface(iType);
-  return interface && Answers(iElement, *interface);
+  return interface && QEXAnswers(iElement, *interface);
 }
 
 class QEXHostPath final : public QEXObjectWith<QEXPathElement> {
@@ -65,7 +58,7 @@ class QEXHostPath final : public QEXObjectWith<QEXPathElement> {
 
   QEXBaseUnknown* FindElement(const QEXIID& iIID) override {
     for (const QEXBaseUnknown_var& element : _elements)
-      if (Answers(element.Get(), iIID)) return Shared(element.Get());
+      if (QEXAnswers(element.Get(), iIID)) return Shared(element.Get());
     return nullptr;
   }
   int FindElement(QEXBaseUnknown* iObject) override {
