@@ -139,9 +139,9 @@ class QEXHostSO final : public QEXObjectWith<QEXSO> {
     return S_OK;
   }
   int GetSize() override { return static_cast<int>(_paths.size()); }
-  QEXPathElement* GetElement(int iPosition) override {
-    if (iPosition < 1 || iPosition > GetSize()) return nullptr;
-    return _paths[static_cast<std::size_t>(iPosition - 1)].Get();
+  QEXPathElement* GetElement(int iIndex) override {
+    if (iIndex < 0 || iIndex >= GetSize()) return nullptr;
+    return _paths[static_cast<std::size_t>(iIndex)].Get();
   }
   void Empty() override { _paths.clear(); }
 

@@ -54,6 +54,9 @@ TEST_F(documents, TheEditorHoldsItsActivePathAndSelection) {
     EXPECT_EQ(selection->AddElement(copy.Get(), 1), S_OK);
     EXPECT_EQ(selection->AddElement(nullptr, 1), E_INVALIDARG);
     EXPECT_EQ(selection->GetSize(), 2);
+    EXPECT_EQ(selection->GetElement(0), picked.Get()) << "walked from index 0";
+    EXPECT_EQ(selection->GetElement(1), copy.Get());
+    EXPECT_EQ(selection->GetElement(2), nullptr);
     EXPECT_EQ(copy->AddFatherElement(nullptr), E_INVALIDARG);
     EXPECT_EQ(editor->SetUIActiveObject(nullptr), E_INVALIDARG);
   }
