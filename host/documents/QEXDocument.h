@@ -6,6 +6,7 @@
 
 #include "documents/QEXIContainerOfDocument.h"
 #include "documents/QEXIDocRoots.h"
+#include "documents/QEXILinkableObject.h"
 #include "documents/QEXIPLMNavRepReference.h"
 #include "documents/QEXIPrdDocumentToProducts.h"
 #include "documents/QEXInit.h"
@@ -35,7 +36,7 @@ inline constexpr std::string_view kQEXPartContainerClass = "QEXPrtCont";
 // A part document answers QEXIPLMNavRepReference: it is what its part's reference product shows.
 class QEX_HOST_API QEXDocument final
     : public QEXObjectWith<QEXInit, QEXIPLMNavRepReference, QEXIDocRoots, QEXIPrdDocumentToProducts,
-                           QEXIContainerOfDocument> {
+                           QEXIContainerOfDocument, QEXILinkableObject> {
  public:
   enum class Kind { Part, Product };
 
@@ -80,6 +81,9 @@ class QEX_HOST_API QEXDocument final
   HRESULT GetProducts(QEXListValQEXBaseUnknown_var& ioProducts) override;
   // QEXIContainerOfDocument
   HRESULT GetResultContainer(QEXBaseUnknown** oContainer) override;
+  // QEXILinkableObject: a document lives in itself, so that whoever reaches one as a representation
+  // tells its kind the same way.
+  QEXBaseUnknown* GetDocument() override { return _closed ? nullptr : static_cast<QEXObject*>(this); }
 
  protected:
   void* QueryNative(const QEXIID& iIID) override;

@@ -4,7 +4,7 @@
 #include "runtime/QEX_var.h"
 
 // An object that lives in a document: features and containers of a part or product document, the
-// products and instances of a product document.
+// products, instances and ports of a product document, and documents themselves (each in itself).
 class QEXILinkableObject : public QEXBaseUnknown {
   QEX_INTERFACE(QEXILinkableObject, "5D2B8E31-6C4A-4E97-B1F0-2A3C4D5E6F01");
 

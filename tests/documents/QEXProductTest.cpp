@@ -114,6 +114,7 @@ TEST_F(documents, FeaturesContainersAndProductsKnowTheirDocument) {
                                                static_cast<QEXObject*>(&blocks.Part.Container()),
                                                static_cast<QEXObject*>(&ttrs)};
   for (QEXBaseUnknown* object : inPart) EXPECT_TRUE(QEXComCmp(DocumentOf(object), part));
+  EXPECT_TRUE(QEXComCmp(DocumentOf(part), part)) << "a document lives in itself";
   for (QEXBaseUnknown* object : {blocks.Root(), blocks.Instance(1)})
     EXPECT_TRUE(QEXComCmp(DocumentOf(object), product));
 
