@@ -12,7 +12,7 @@ class QEXIBuildPath : public QEXBaseUnknown {
   // those of the object's own path from its root (a product, or the part feature of its document) down
   // to the object. When the father path ends on an element of that own path, only the elements below
   // it follow. A null father path gives the object's own path. E_INVALIDARG for a null output, E_FAIL
-  // for a removed object or one whose document is closed.
+  // for a removed object or one of no open document.
   virtual HRESULT BuildPath(QEXPathElement* iFatherPath, QEXPathElement** oPath) = 0;
 };
 QEX_IID(QEXIBuildPath);

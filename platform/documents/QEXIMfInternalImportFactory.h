@@ -13,7 +13,7 @@ class QEXIMfInternalImportFactory : public QEXBaseUnknown {
   // The object that using the path's element in the part of iPartPath would import, with a reference
   // for the caller: S_OK and the path's leaf when the path runs through an instance of a product (its
   // element is seen in a context), S_FALSE and null when it holds no instance (an element designated
-  // within a part). E_INVALIDARG for a null path or output.
+  // within a part). E_INVALIDARG for a null path, part path or output.
   virtual HRESULT GetImportedObject(QEXPathElement* iPath, QEXPathElement* iPartPath,
                                     QEXBaseUnknown** oObject) = 0;
   // The context of a path: its last instance from the top (an element answering QEXIPrdInstance), with

@@ -12,7 +12,8 @@ class QEXIMovable : public QEXBaseUnknown {
   // The placement in the father product. E_FAIL, oPosition untouched, for a removed instance.
   virtual HRESULT GetPosition(QEXMathTransformation& oPosition) = 0;
   // Moves the instance. E_INVALIDARG, nothing changed, for a motion that is no rotation and
-  // translation (a scaling, a shear or a mirror would distort or turn the part inside out).
+  // translation (a scaling, a shear or a mirror would distort or turn the part inside out); E_FAIL for
+  // a removed instance.
   virtual HRESULT SetPosition(const QEXMathTransformation& iPosition) = 0;
   // The placement in the root product: the fathers' placements composed with this one.
   virtual HRESULT GetAbsolutePosition(QEXMathTransformation& oPosition) = 0;
