@@ -152,6 +152,9 @@ TEST_F(documents, AFaceOfAnotherPartOfTheProductIsImportedToo) {
   QEXMathBox box;
   ASSERT_EQ(top->GetBox(box), S_OK);
   EXPECT_TRUE(Near(box.GetLow() + (box.GetHigh() - box.GetLow()) / 2, QEXMathPoint{-200, 0, 10}, 1e-6));
+  shaft.Close();
+  EXPECT_EQ(QEXImportedFace(path->GetElement(4), top), E_FAIL) << "the target's part is closed";
+  EXPECT_TRUE(QEXIMmiContract_var(path->GetElement(4))->IsBroken());
   blocks.Product.Close();
   EXPECT_EQ(QEXImportedFace(path->GetElement(4), top), E_FAIL) << "the instances are gone";
 }
