@@ -1,0 +1,55 @@
+#include "ttrs/QEXIRGEAssociativityServices.h"
+
+#include "QEXTTRSFeatures.h"
+#include "QEXTTRSSet.h"
+#include "features/QEXISpecObject.h"
+#include "geometry/QEXFace.h"
+#include "runtime/QEXObject.h"
+
+namespace {
+// A new B-rep leaf of a face of a part that has a TTRS set.
+HRESULT LeafOf(QEXBaseUnknown* iFace, QEXBaseUnknown** oLeaf) {
+  QEXTTRSSetFeature* set = QEXTTRSSetFeature::Of(QEXTTRSSetFeature::OfFace(iFace).Get());
+  if (!set) return E_FAIL;
+  QEXISpecObject_var leaf;
+  if (FAILED(set->CreateLeaf(iFace, leaf))) return E_FAIL;
+  *oLeaf = QEXBaseUnknown_var(leaf.Get()).Detach();
+  return S_OK;
+}
+
+class QEXRGEAssociativityServices final : public QEXObjectWith<QEXIRGEAssociativityServices> {
+ public:
+  QEXRGEAssociativityServices() : QEXObjectWith(QEXLateType::Declare("QEXRGEAssociativityServices")) {}
+
+  HRESULT GetAssociativeElement(QEXBaseUnknown* iSelected, QEXBaseUnknown** oElement) override {
+    if (!iSelected || !oElement) return E_INVALIDARG;
+    *oElement = nullptr;
+    if (QEXISpecObject_var feature(iSelected); !feature.IsNull()) {
+      *oElement = QEXBaseUnknown_var(feature.Get()).Detach();
+      return S_OK;
+    }
+    return LeafOf(iSelected, oElement);
+  }
+
+  HRESULT GetStableElement(QEXBaseUnknown* iSelected, QEXBaseUnknown** oElement) override {
+    return GetAssociativeElement(iSelected, oElement);
+  }
+
+  bool IsAssociativeContract(QEXBaseUnknown* iContract) override {
+    return iContract && QEXBRepLeaf::Of(iContract) != nullptr;
+  }
+
+  HRESULT CreateDynamicBRep(QEXBaseUnknown* iBRepAccess, QEXBaseUnknown** oBRep) override {
+    if (!iBRepAccess || !oBRep) return E_INVALIDARG;
+    *oBRep = nullptr;
+    if (QEXFace_var(iBRepAccess).IsNull()) return E_FAIL;
+    return LeafOf(iBRepAccess, oBRep);
+  }
+};
+}  // namespace
+
+HRESULT CreateQEXIRGEAssociativityServices(QEXIRGEAssociativityServices** oServices) {
+  if (!oServices) return E_INVALIDARG;
+  *oServices = new QEXRGEAssociativityServices();
+  return S_OK;
+}

@@ -1,0 +1,371 @@
+#include "QEXTTRSSet.h"
+
+#include <vector>
+
+#include "QEXTTRSFeatures.h"
+#include "QEXTTRSVersionningServices.h"
+#include "documents/QEXPart.h"
+#include "features/QEXAttributes.h"
+#include "features/QEXFeature.h"
+#include "features/QEXFeatureCatalog.h"
+#include "features/QEXFeatureContainer.h"
+#include "geometry/QEXFace.h"
+#include "runtime/QEXDictionary.h"
+#include "runtime/QEXObject.h"
+#include "ttrs/QEXITTRSSetManagementServices.h"
+
+namespace {
+namespace attr {
+// The part the set makes TTRS for; that of a B-rep leaf.
+inline constexpr Attribute<QEXISpecObject_var> Part{"Part"};
+// A B-rep leaf's face: the name of the feature that made it and its role there, as the TTRS features
+// declare them.
+inline constexpr Attribute<QEXUnicodeString> FaceFeature{"FaceFeature"};
+inline constexpr Attribute<QEXUnicodeString> FaceRole{"FaceRole"};
+}  // namespace attr
+
+constexpr QEXItemDecl kSetItems[] = {{QEXItemKind::Object, attr::Part.Name()}};
+
+void DeclareSetType() {
+  static const bool declared = [] {
+    QEXDeclareTTRSFeatureTypes();
+    QEXFeatureCatalog::DeclareFeatureType({kQEXTTRSSetLateType, {}, kSetItems});
+    return true;
+  }();
+  (void)declared;
+}
+
+template <class Interface>
+HRESULT HandOut(const QEX_var<Interface>& iHandle, Interface** oOut) {
+  *oOut = nullptr;
+  if (iHandle.IsNull()) return E_FAIL;
+  *oOut = QEX_var<Interface>(iHandle).Detach();
+  return S_OK;
+}
+
+// The face that a support designates now: a face cell as it stands, the face of a B-rep leaf or of an
+// RGE. E_INVALIDARG for anything else, or a leaf or RGE whose face is gone.
+HRESULT FaceOf(QEXBaseUnknown* iSupport, QEXFace_var& oFace) {
+  oFace = QEXFace_var();
+  if (QEXBRepLeaf* leaf = QEXBRepLeaf::Of(iSupport))
+    return leaf->Resolve(oFace) == S_OK ? S_OK : E_INVALIDARG;
+  if (QEX_var<QEXIRGE> rge(iSupport); !rge.IsNull()) {
+    QEXBaseUnknown_var geometry;
+    if (rge->GetGeometry(geometry) != S_OK) return E_INVALIDARG;
+    oFace = QEXFace_var(geometry.Get());
+  } else {
+    oFace = QEXFace_var(iSupport);
+  }
+  return oFace.IsNull() ? E_INVALIDARG : S_OK;
+}
+
+// The name under which the part's current solid gives back exactly that face: a face that carries
+// several names (faces merged by an edit) goes by the first that designates it alone.
+HRESULT NameOf(const QEXPart& iPart, QEXFace* iFace, QEXFaceName& oName) {
+  for (const QEXFaceName& name : iPart.NamesOf(iFace)) {
+    QEXFace_var found;
+    if (iPart.Face(name, found) == S_OK && QEXComCmp(found.Get(), iFace)) {
+      oName = name;
+      return S_OK;
+    }
+  }
+  return E_INVALIDARG;
+}
+
+// The components of a TTRS, in order.
+QEXListValQEXBaseUnknown_var ComponentsOf(QEXITTRS& iTTRS) {
+  QEXListValQEXBaseUnknown_var components;
+  iTTRS.GetComponents(components);
+  return components;
+}
+
+bool SameMembers(const QEXListValQEXBaseUnknown_var& iFirst, const QEXListValQEXBaseUnknown_var& iSecond) {
+  if (iFirst.Size() != iSecond.Size()) return false;
+  for (int position = 1; position <= iFirst.Size(); ++position)
+    if (!QEXComCmp(iFirst[position].Get(), iSecond[position].Get())) return false;
+  return true;
+}
+
+// A live TTRS of the container made of exactly these members, in this order; null when there is none.
+QEX_var<QEXITTRS> FindTTRS(QEXIContainer& iContainer, const QEXListValQEXBaseUnknown_var& iMembers,
+                           QEXTTRSComposition iComposition) {
+  QEXListValQEXBaseUnknown_var candidates;
+  iContainer.ListMembersOfType(QEXITTRS::kInterfaceName, candidates);
+  for (const QEXBaseUnknown_var& candidate : candidates) {
+    QEX_var<QEXITTRS> ttrs(candidate.Get());
+    if (ttrs.IsNull() || ttrs->IsComposite() != iComposition) continue;
+    if (SameMembers(ComponentsOf(*ttrs), iMembers)) return ttrs;
+  }
+  return {};
+}
+
+// The sets alive in the run, so that a face of a part's solid finds its part's set: a face knows no part.
+std::vector<QEXTTRSSetFeature*>& LiveSets() {
+  static std::vector<QEXTTRSSetFeature*> sets;
+  return sets;
+}
+
+// The creation context of a request for one part.
+class QEXTTRSCreationContext final : public QEXObjectWith<QEXITTRSCreationContext> {
+ public:
+  QEXTTRSCreationContext(QEXISpecObject_var iPart, QEXITTRSSet_var iSet)
+      : QEXObjectWith(QEXLateType::Declare("QEXTTRSCreationContext")),
+        _part(std::move(iPart)),
+        _set(std::move(iSet)) {}
+
+  HRESULT GetPart(QEXISpecObject** oPart) override {
+    if (!oPart) return E_INVALIDARG;
+    return HandOut(_part, oPart);
+  }
+  HRESULT GetTTRSSet(QEXITTRSSet** oSet) override {
+    if (!oSet) return E_INVALIDARG;
+    return HandOut(_set, oSet);
+  }
+
+ private:
+  QEXISpecObject_var _part;
+  QEXITTRSSet_var _set;
+};
+}  // namespace
+
+// ---- Finding and making the set
+
+HRESULT QEXGetOrCreateTTRSSet(QEXIContainer* iContainer, QEXISpecObject* iPart, QEXITTRSSet** oSet,
+                              bool* oCreated) {
+  if (oSet) *oSet = nullptr;
+  if (oCreated) *oCreated = false;
+  QEXFeatureContainer* container = QEXFeatureContainer::From(iContainer);
+  if (!container || !iPart || !oSet || !QEXPart::Of(iPart)) return E_INVALIDARG;
+  if (QEXTTRSSetFeature* existing = QEXTTRSSetFeature::Of(iContainer); existing && existing->Feature()) {
+    QEXISpecObject_var part;
+    existing->GetPart(part.Out());
+    if (!QEXComCmp(part.Get(), iPart)) return E_FAIL;
+    return HandOut(QEXITTRSSet_var(existing->Feature().Get()), oSet);
+  }
+  DeclareSetType();
+  QEXISpecObject_var set;
+  QEX_TRY(container->CreateFeature(kQEXTTRSSetLateType.data(), "TTRSSet", set.Out()));
+  QEXFeature* feature = QEXFeature::From(set.Get());
+  QEXAttributes attributes(set.Get());
+  const bool made = feature && SUCCEEDED(attributes.Write(attr::Part, QEXISpecObject_var(iPart))) &&
+                    SUCCEEDED(QEXStampCurrentLevels(set.Get()));
+  if (!made) {
+    if (feature) feature->RemoveFromModel(false);
+    return E_FAIL;
+  }
+  // A container whose former set was removed delegates to the new one only.
+  for (QEXObject* former : std::vector<QEXObject*>(container->Delegates()))
+    if (former->IsRemoved() || QEXTTRSSetFeature::Of(former)) container->RemoveDelegatedInterface(former);
+  if (container->AddDelegatedInterface(feature) != 0) {
+    feature->RemoveFromModel(false);
+    return E_FAIL;
+  }
+  if (oCreated) *oCreated = true;
+  return HandOut(QEXITTRSSet_var(set.Get()), oSet);
+}
+
+HRESULT QEXGetOrCreateTTRSSet(QEXPartDocument& iDocument, QEXITTRSSet** oSet) {
+  if (!oSet) return E_INVALIDARG;
+  *oSet = nullptr;
+  if (iDocument.IsClosed()) return E_FAIL;
+  return QEXGetOrCreateTTRSSet(&iDocument.Applicative(kQEXTTRSContainerClass), iDocument.PartFeature().Get(),
+                               oSet);
+}
+
+HRESULT QEXGetTTRSContext(QEXBaseUnknown* iObject, QEXITTRSFactory** oFactory, QEXITTRSSet** oSet,
+                          QEXITTRSCreationContext** oContext) {
+  if (!iObject || !oFactory || !oSet || !oContext) return E_INVALIDARG;
+  *oFactory = nullptr;
+  *oSet = nullptr;
+  *oContext = nullptr;
+  QEXITTRSSet_var set;
+  QEX_var<QEXITTRSCreationContext> given(iObject);
+  if (!given.IsNull()) {
+    QEX_TRY(given->GetTTRSSet(set.Out()));
+  } else {
+    QEXITTRSSetManagementServices_var services;
+    QEX_TRY(CreateQEXITTRSSetManagementServices(services.Out()));
+    if (services->GetTTRSSet(iObject, QEXITTRSSetManagementServices::GetOrCreate, set.Out(), nullptr) != S_OK)
+      return E_FAIL;
+  }
+  QEXISpecObject_var part;
+  QEX_var<QEXIContainer> container;
+  QEX_TRY(set->GetPart(part.Out()));
+  QEX_TRY(set->GetContainer(container.Out()));
+  QEX_var<QEXITTRSFactory> factory(container.Get());
+  if (factory.IsNull()) return E_FAIL;
+  QEX_var<QEXITTRSCreationContext> context =
+      given.IsNull() ? QEX_var<QEXITTRSCreationContext>::Adopt(new QEXTTRSCreationContext(part, set)) : given;
+  *oFactory = factory.Detach();
+  *oSet = set.Detach();
+  *oContext = context.Detach();
+  return S_OK;
+}
+
+// ---- The set
+
+QEXTTRSSetFeature::QEXTTRSSetFeature() {
+  LiveSets().push_back(this);
+}
+
+QEXTTRSSetFeature::~QEXTTRSSetFeature() {
+  std::erase(LiveSets(), this);
+}
+
+QEXITTRSSet_var QEXTTRSSetFeature::OfFace(QEXBaseUnknown* iFace) {
+  const QEXFace_var face(iFace);
+  if (face.IsNull()) return {};
+  for (const QEXTTRSSetFeature* set : LiveSets()) {
+    const QEXISpecObject_var part = set->Part();
+    const QEXPart* solid = part.IsNull() ? nullptr : QEXPart::Of(part.Get());
+    if (solid && !solid->NamesOf(face.Get()).empty()) return QEXITTRSSet_var(set->Feature().Get());
+  }
+  return {};
+}
+
+QEXTTRSSetFeature* QEXTTRSSetFeature::Of(QEXBaseUnknown* iObject) {
+  QEXITTRSSet_var set(iObject);
+  return dynamic_cast<QEXTTRSSetFeature*>(set.Get());
+}
+
+QEXISpecObject_var QEXTTRSSetFeature::Feature() const {
+  return QEXISpecObject_var(&Target());
+}
+
+QEXISpecObject_var QEXTTRSSetFeature::Part() const {
+  const QEXISpecObject_var feature = Feature();
+  QEXISpecObject_var part;
+  if (!feature.IsNull()) QEXAttributes(feature.Get()).Read(attr::Part, part);
+  return part;
+}
+
+HRESULT QEXTTRSSetFeature::CreateRGE(QEXBaseUnknown* iSupport, QEXIRGE** oRGE, QEXBaseUnknown* iContext) {
+  if (!iSupport || !oRGE) return E_INVALIDARG;
+  *oRGE = nullptr;
+  const QEXISpecObject_var part = Part();
+  const QEXPart* solid = part.IsNull() ? nullptr : QEXPart::Of(part.Get());
+  QEX_var<QEXIContainer> container;
+  if (!solid || FAILED(GetContainer(container.Out()))) return E_FAIL;
+  if (iContext) {
+    QEX_var<QEXITTRSCreationContext> context(iContext);
+    QEXISpecObject_var contextPart;
+    if (context.IsNull() || FAILED(context->GetPart(contextPart.Out())) ||
+        !QEXComCmp(contextPart.Get(), part.Get()))
+      return E_INVALIDARG;
+  }
+  // An RGE is found, never made again from another.
+  if (!QEX_var<QEXIRGE>(iSupport).IsNull()) return E_INVALIDARG;
+  QEXFace_var face;
+  QEX_TRY(FaceOf(iSupport, face));
+  QEXFaceName name;
+  QEX_TRY(NameOf(*solid, face.Get(), name));
+  QEXISpecObject_var rge;
+  QEX_TRY(QEXCreateRGE(container.Get(), {part, name}, rge));
+  QEX_TRY(QEXStampCurrentLevels(rge.Get()));
+  // The new RGE stands on the leaf's face with a leaf of its own: a leaf that nothing owns is done with.
+  if (QEXBRepLeaf::Of(iSupport)) {
+    const QEXISpecObject_var leaf(iSupport);
+    QEXFeature* feature = QEXFeature::From(iSupport);
+    if (feature && QEXISpecObject_var::Adopt(leaf->GetFather()).IsNull()) feature->RemoveFromModel(false);
+  }
+  return HandOut(QEX_var<QEXIRGE>(rge.Get()), oRGE);
+}
+
+HRESULT QEXTTRSSetFeature::CreateLeaf(QEXBaseUnknown* iFace, QEXISpecObject_var& oLeaf) {
+  oLeaf = QEXISpecObject_var();
+  const QEXFace_var face(iFace);
+  if (face.IsNull()) return E_INVALIDARG;
+  const QEXISpecObject_var part = Part();
+  const QEXPart* solid = part.IsNull() ? nullptr : QEXPart::Of(part.Get());
+  QEX_var<QEXIContainer> container;
+  if (!solid || FAILED(GetContainer(container.Out()))) return E_FAIL;
+  QEXFaceName name;
+  QEX_TRY(NameOf(*solid, face.Get(), name));
+  QEXISpecObject_var leaf;
+  QEX_TRY(container->CreateFeature(kQEXBRepLeafLateType.data(), "BRep", leaf.Out()));
+  QEXAttributes attributes(leaf.Get());
+  const bool made = SUCCEEDED(attributes.Write(attr::Part, part)) &&
+                    SUCCEEDED(attributes.Write(attr::FaceFeature, QEXUnicodeString(name.Feature.c_str()))) &&
+                    SUCCEEDED(attributes.Write(attr::FaceRole, QEXUnicodeString(name.Role.c_str()))) &&
+                    SUCCEEDED(QEXStampCurrentLevels(leaf.Get())) && SUCCEEDED(leaf->Update());
+  if (!made) {
+    if (QEXFeature* feature = QEXFeature::From(leaf.Get())) feature->RemoveFromModel(false);
+    return E_FAIL;
+  }
+  oLeaf = leaf;
+  return S_OK;
+}
+
+HRESULT QEXTTRSSetFeature::FindRGE(QEXBaseUnknown* iSupport, QEXIRGE** oRGE) {
+  if (!iSupport || !oRGE) return E_INVALIDARG;
+  *oRGE = nullptr;
+  QEX_var<QEXIContainer> container;
+  QEX_TRY(GetContainer(container.Out()));
+  QEXFace_var face;
+  if (FAILED(FaceOf(iSupport, face))) return S_FALSE;
+  QEXListValQEXBaseUnknown_var rges;
+  container->ListMembersOfType(QEXIRGE::kInterfaceName, rges);
+  for (const QEXBaseUnknown_var& candidate : rges) {
+    QEX_var<QEXIRGE> rge(candidate.Get());
+    QEXBaseUnknown_var geometry;
+    if (rge.IsNull() || rge->GetGeometry(geometry) != S_OK || !QEXComCmp(geometry.Get(), face.Get()))
+      continue;
+    return HandOut(rge, oRGE);
+  }
+  return S_FALSE;
+}
+
+HRESULT QEXTTRSSetFeature::GetContainer(QEXIContainer** oContainer) {
+  if (!oContainer) return E_INVALIDARG;
+  *oContainer = nullptr;
+  const QEXISpecObject_var feature = Feature();
+  if (feature.IsNull() || Part().IsNull()) return E_FAIL;
+  return HandOut(QEX_var<QEXIContainer>::Adopt(feature->GetContainer()), oContainer);
+}
+
+HRESULT QEXTTRSSetFeature::GetPart(QEXISpecObject** oPart) {
+  if (!oPart) return E_INVALIDARG;
+  return HandOut(Part(), oPart);
+}
+
+HRESULT QEXTTRSSetFeature::CreateTTRS(const QEXListValQEXBaseUnknown_var& iMembers, QEXITTRS** oTTRS,
+                                      int* oFound) {
+  if (!oTTRS) return E_INVALIDARG;
+  *oTTRS = nullptr;
+  if (oFound) *oFound = 0;
+  std::vector<QEXISpecObject_var> rges;
+  std::vector<QEXISpecObject_var> members;
+  QEXListValQEXBaseUnknown_var given;
+  for (const QEXBaseUnknown_var& member : iMembers) {
+    if (member.IsNull()) continue;
+    const bool isTTRS = !QEX_var<QEXITTRS>(member.Get()).IsNull();
+    const bool isRGE = !QEX_var<QEXIRGE>(member.Get()).IsNull();
+    if (!isTTRS && !isRGE) return E_INVALIDARG;
+    (isTTRS ? members : rges).push_back(QEXISpecObject_var(member.Get()));
+    given.Append(QEXBaseUnknown_var(member.Get()));
+  }
+  if (given.Size() == 0 || (!rges.empty() && !members.empty())) return E_INVALIDARG;
+  QEX_var<QEXIContainer> container;
+  QEX_TRY(GetContainer(container.Out()));
+  if (members.size() == 1) {
+    if (oFound) *oFound = 1;
+    return HandOut(QEX_var<QEXITTRS>(members.front().Get()), oTTRS);
+  }
+  const QEXTTRSComposition composition =
+      rges.empty() ? QEXTTRSComposition::Composite : QEXTTRSComposition::Elementary;
+  if (QEX_var<QEXITTRS> found = FindTTRS(*container, given, composition); !found.IsNull()) {
+    if (oFound) *oFound = 1;
+    // It may stand on faces that moved since it was last built.
+    QEXISpecObject_var(found.Get())->Update();
+    return HandOut(found, oTTRS);
+  }
+  QEXISpecObject_var made;
+  const HRESULT created = rges.empty() ? QEXCreateCompositeTTRS(container.Get(), members, made)
+                                       : QEXCreateTTRS(container.Get(), rges, made);
+  if (FAILED(created)) return created == E_INVALIDARG ? E_INVALIDARG : E_FAIL;
+  QEX_TRY(QEXStampCurrentLevels(made.Get()));
+  return HandOut(QEX_var<QEXITTRS>(made.Get()), oTTRS);
+}
+
+QEX_TIE(QEXTTRSSetFeature, QEXITTRSSet, kQEXTTRSSetLateType);
+QEX_TIE(QEXTTRSSetFeature, QEXITTRSFactory, kQEXTTRSSetLateType);

@@ -1,0 +1,179 @@
+#include "QEXTTRSVersionningServices.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "features/QEXIProperty.h"
+#include "features/QEXISpecObject.h"
+#include "runtime/QEXObject.h"
+#include "ttrs/QEXITTRSVersionningServices.h"
+
+namespace {
+using Services = QEXITTRSVersionningServices;
+
+// The properties that carry a feature's stamps: they are no attributes, so stamping moves no
+// modification stamp.
+constexpr const char* kDataLevel = "QEXDataLevel";
+constexpr const char* kKindLevel = "QEXKindDataLevel";
+constexpr const char* kVersion = "QEXSoftwareVersion";
+constexpr const char* kRelease = "QEXSoftwareRelease";
+constexpr const char* kServicePack = "QEXSoftwareServicePack";
+constexpr const char* kFixLevel = "QEXSoftwareFixLevel";
+
+constexpr int kReleasesPerGeneration = 100;
+constexpr int kLevelsPerRelease = 100;
+constexpr int kLevelsPerGeneration = kReleasesPerGeneration * kLevelsPerRelease;
+
+struct SoftwareLevel {
+  int Version = Services::kCurrentVersion;
+  int Release = Services::kCurrentRelease;
+  int ServicePack = Services::kCurrentServicePack;
+  int FixLevel = Services::kCurrentFixLevel;
+};
+
+// What an object's stamps are read from: its properties when it is a feature. kNoFeature for an
+// object that is none, which is at the current levels; kRemoved for a removed feature.
+enum class Stamped { Feature, NoFeature, Removed };
+
+Stamped Classify(QEXBaseUnknown* iObject, QEX_var<QEXIProperty>& oProperties) {
+  QEX_var<QEXISpecObject> feature(iObject);
+  oProperties = QEX_var<QEXIProperty>(iObject);
+  if (!feature.IsNull() && !oProperties.IsNull()) return Stamped::Feature;
+  QEXObject* object = iObject->GetImpl();
+  if (!object) return Stamped::Removed;
+  return Stamped::NoFeature;
+}
+
+int PropertyOr(QEXIProperty& iProperties, const char* iName, int iDefault) {
+  int value = iDefault;
+  iProperties.GetProperty(iName, value);
+  return value;
+}
+
+class QEXTTRSVersionningServices final : public QEXObjectWith<QEXITTRSVersionningServices> {
+ public:
+  QEXTTRSVersionningServices() : QEXObjectWith(QEXLateType::Declare("QEXTTRSVersionningServices")) {}
+
+  HRESULT GetCurrentDataLevel(int* oLevel) override {
+    if (!oLevel) return E_INVALIDARG;
+    *oLevel = kCurrentDataLevel;
+    return S_OK;
+  }
+
+  HRESULT GetDataLevel(QEXBaseUnknown* iObject, int* oLevel, int* oKindLevel) override {
+    if (!iObject || !oLevel) return E_INVALIDARG;
+    int level = kCurrentDataLevel;
+    int kindLevel = 0;
+    QEX_var<QEXIProperty> properties;
+    switch (Classify(iObject, properties)) {
+      case Stamped::Removed:
+        return E_FAIL;
+      case Stamped::NoFeature:
+        break;
+      case Stamped::Feature:
+        level = PropertyOr(*properties, kDataLevel, kCurrentDataLevel);
+        kindLevel = PropertyOr(*properties, kKindLevel, 0);
+        break;
+    }
+    *oLevel = level;
+    if (oKindLevel) *oKindLevel = kindLevel;
+    return S_OK;
+  }
+
+  HRESULT SetDataLevel(QEXBaseUnknown* iObject, int iLevel, const int* iKindLevel) override {
+    if (!iObject || iLevel < 0) return E_INVALIDARG;
+    QEX_var<QEXIProperty> properties;
+    if (Classify(iObject, properties) != Stamped::Feature) return E_FAIL;
+    QEX_TRY(properties->SetProperty(kDataLevel, iLevel));
+    if (iKindLevel) QEX_TRY(properties->SetProperty(kKindLevel, *iKindLevel));
+    return S_OK;
+  }
+
+  HRESULT GetDocumentDataLevel(QEXBaseUnknown* iObject, int* oGeneration, int* oLevel, int* oKindLevel,
+                               int) override {
+    if (!oGeneration) return E_INVALIDARG;
+    int level = 0;
+    QEX_TRY(GetDataLevel(iObject, &level, oKindLevel));
+    *oGeneration = level / kLevelsPerGeneration;
+    if (oLevel) *oLevel = level;
+    return S_OK;
+  }
+
+  HRESULT TestDataLevel(QEXBaseUnknown* iObject, int iVersion, int iRelease, int iServicePack,
+                        bool* oAtLevel) override {
+    if (!oAtLevel) return E_INVALIDARG;
+    int level = 0;
+    QEX_TRY(GetDataLevel(iObject, &level, nullptr));
+    *oAtLevel = level >= QEXDataLevelOf(iVersion, iRelease, iServicePack);
+    return S_OK;
+  }
+
+  HRESULT GetFeatureLevel(QEXBaseUnknown* iObject, int* oVersion, int* oRelease, int* oServicePack,
+                          int* oFixLevel) override {
+    SoftwareLevel software;
+    QEX_TRY(Read(iObject, software));
+    if (oVersion) *oVersion = software.Version;
+    if (oRelease) *oRelease = software.Release;
+    if (oServicePack) *oServicePack = software.ServicePack;
+    if (oFixLevel) *oFixLevel = software.FixLevel;
+    return S_OK;
+  }
+
+  bool TestLevel(QEXBaseUnknown* iObject, int iVersion, int iRelease, int iServicePack) override {
+    SoftwareLevel software;
+    if (FAILED(Read(iObject, software))) return false;
+    return std::tie(software.Version, software.Release, software.ServicePack) >=
+           std::tie(iVersion, iRelease, iServicePack);
+  }
+
+ private:
+  static HRESULT Read(QEXBaseUnknown* iObject, SoftwareLevel& oLevel) {
+    if (!iObject) return E_INVALIDARG;
+    QEX_var<QEXIProperty> properties;
+    switch (Classify(iObject, properties)) {
+      case Stamped::Removed:
+        return E_FAIL;
+      case Stamped::NoFeature:
+        return S_OK;
+      case Stamped::Feature:
+        break;
+    }
+    // A feature without a stamp was made by this host.
+    if (!properties->HasProperty(kVersion)) return S_OK;
+    oLevel = {PropertyOr(*properties, kVersion, 0), PropertyOr(*properties, kRelease, 0),
+              PropertyOr(*properties, kServicePack, 0), PropertyOr(*properties, kFixLevel, 0)};
+    return S_OK;
+  }
+};
+}  // namespace
+
+int QEXDataLevelOf(int iVersion, int iRelease, int iServicePack) {
+  return iVersion * kLevelsPerGeneration + (iRelease % kReleasesPerGeneration) * kLevelsPerRelease +
+         std::clamp(iServicePack, 0, kLevelsPerRelease - 1);
+}
+
+HRESULT QEXStampFeatureLevel(QEXBaseUnknown* iFeature, int iVersion, int iRelease, int iServicePack,
+                             int iFixLevel) {
+  if (!iFeature) return E_INVALIDARG;
+  QEX_var<QEXIProperty> properties;
+  if (Classify(iFeature, properties) != Stamped::Feature) return E_FAIL;
+  QEX_TRY(properties->SetProperty(kVersion, iVersion));
+  QEX_TRY(properties->SetProperty(kRelease, iRelease));
+  QEX_TRY(properties->SetProperty(kServicePack, iServicePack));
+  return properties->SetProperty(kFixLevel, iFixLevel);
+}
+
+HRESULT QEXStampCurrentLevels(QEXBaseUnknown* iFeature) {
+  QEX_TRY(QEXStampFeatureLevel(iFeature, Services::kCurrentVersion, Services::kCurrentRelease,
+                               Services::kCurrentServicePack, Services::kCurrentFixLevel));
+  constexpr int kNoKindLevel = 0;
+  QEX_var<QEXIProperty> properties(iFeature);
+  QEX_TRY(properties->SetProperty(kDataLevel, Services::kCurrentDataLevel));
+  return properties->SetProperty(kKindLevel, kNoKindLevel);
+}
+
+HRESULT CreateQEXITTRSVersionningServices(QEXITTRSVersionningServices** oServices) {
+  if (!oServices) return E_INVALIDARG;
+  *oServices = new QEXTTRSVersionningServices();
+  return S_OK;
+}

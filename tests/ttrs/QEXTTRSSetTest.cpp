@@ -1,0 +1,392 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "QEXTestFixture.h"
+#include "authoring/QEXPartAuthoring.h"
+#include "documents/QEXPartDocument.h"
+#include "features/LifeCycleObject.h"
+#include "features/QEXAttributes.h"
+#include "math/QEXMathExpect.h"
+#include "ttrs/QEXIRGEAssociativityServices.h"
+#include "ttrs/QEXITTRSAdvanced.h"
+#include "ttrs/QEXITTRSCreationContext.h"
+#include "ttrs/QEXITTRSFactory.h"
+#include "ttrs/QEXITTRSSet.h"
+#include "ttrs/QEXITTRSSetManagementServices.h"
+#include "ttrs/QEXITTRSSubscriber.h"
+#include "ttrs/QEXITTRSVersionningServices.h"
+#include "ttrs/QEXTTRSFeatures.h"
+#include "ttrs/QEXTTRSSet.h"
+
+namespace {
+using ttrs = QEXTestFixture;
+
+// The 100 x 60 x 20 block with a through hole of diameter 10 at (50, 30), and its part's TTRS set.
+struct HoledBlock {
+  QEXPartDocument Document;
+  QEXPartAuthoring Author{Document};
+  QEXISpecObject_var Block = Author.Block(100, 60, 20);
+  QEXISpecObject_var Hole = Author.Hole({50, 30, 20}, {0, 0, -1}, 10);
+  QEXITTRSSet_var Set = MakeSet();
+
+  QEXITTRSSet_var MakeSet() {
+    QEXITTRSSet_var set;
+    EXPECT_EQ(QEXGetOrCreateTTRSSet(Document, set.Out()), S_OK);
+    return set;
+  }
+  QEXBaseUnknown* Leaf(const QEXPathElement_var& iPath) {
+    iPath->InitToLeafElement();
+    return iPath->NextFatherElement();
+  }
+  QEXPathElement_var PathTo(const QEXISpecObject_var& iShape, const char* iRole) {
+    return Author.Path(QEXPartAuthoring::NameOf(iShape, iRole));
+  }
+};
+
+// What a request for a selection works with.
+struct Request {
+  QEX_var<QEXITTRSFactory> Factory;
+  QEXITTRSSet_var Set;
+  QEX_var<QEXITTRSCreationContext> Context;
+};
+
+Request RequestFor(QEXBaseUnknown* iPartObject) {
+  Request request;
+  EXPECT_EQ(QEXGetTTRSContext(iPartObject, request.Factory.Out(), request.Set.Out(), request.Context.Out()),
+            S_OK);
+  return request;
+}
+
+QEX_var<QEXIRGE> RGEOf(const Request& iRequest, QEXBaseUnknown* iSupport) {
+  QEX_var<QEXIRGE> rge;
+  EXPECT_EQ(iRequest.Set->CreateRGE(iSupport, rge.Out(), iRequest.Context.Get()), S_OK);
+  return rge;
+}
+
+QEX_var<QEXITTRS> TTRSOf(const Request& iRequest, const std::vector<QEXBaseUnknown*>& iMembers,
+                         int* oFound = nullptr) {
+  QEXListValQEXBaseUnknown_var members;
+  for (QEXBaseUnknown* member : iMembers) members.Append(QEXBaseUnknown_var(member));
+  QEX_var<QEXITTRS> ttrs;
+  EXPECT_EQ(iRequest.Factory->CreateTTRS(members, ttrs.Out(), oFound), S_OK);
+  return ttrs;
+}
+
+TEST_F(ttrs, ASelectedFaceBecomesAnRGEAndATTRSOfThePartsSetInItsTTRSContainer) {
+  HoledBlock part;
+  const QEXPathElement_var path = part.PathTo(part.Hole, "Side");
+  // The context of the part at the top of the selection.
+  const Request request = RequestFor(path->GetElement(1));
+  ASSERT_FALSE(request.Factory.IsNull());
+  EXPECT_TRUE(QEXComCmp(request.Set.Get(), part.Set.Get()));
+  QEXISpecObject_var contextPart;
+  ASSERT_EQ(request.Context->GetPart(contextPart.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(contextPart.Get(), part.Document.PartFeature().Get()));
+  QEX_var<QEXIContainer> container;
+  ASSERT_EQ(part.Set->GetContainer(container.Out()), S_OK);
+  EXPECT_TRUE(
+      QEXComCmp(container.Get(), static_cast<QEXIContainer*>(&part.Document.Applicative("QEXTTRSCont"))));
+  EXPECT_TRUE(QEXComCmp(request.Factory.Get(), container.Get())) << "the container makes the TTRS";
+
+  const QEX_var<QEXIRGE> rge = RGEOf(request, part.Leaf(path));
+  ASSERT_FALSE(rge.IsNull());
+  QEXBaseUnknown_var face;
+  ASSERT_EQ(rge->GetGeometry(face), S_OK);
+  EXPECT_TRUE(QEXComCmp(face.Get(), part.Author.Face(part.Hole, "Side").Get()));
+  EXPECT_TRUE(QEXComCmp(QEX_var<QEXIContainer>::Adopt(QEXISpecObject_var(rge.Get())->GetContainer()).Get(),
+                        container.Get()));
+
+  int found = -1;
+  const QEX_var<QEXITTRS> hole = TTRSOf(request, {rge.Get()}, &found);
+  ASSERT_FALSE(hole.IsNull());
+  EXPECT_EQ(found, 0);
+  QEXTTRSClass holeClass = QEXTTRSClass::Unset;
+  ASSERT_EQ(hole->GetClass(holeClass), S_OK);
+  EXPECT_EQ(holeClass, QEXTTRSClass::Cylindrical);
+  std::unique_ptr<QEXMathRGE> axis;
+  ASSERT_EQ(hole->GetMathRGE(axis), S_OK);
+  QEXMathLine line;
+  ASSERT_EQ(axis->GetLine(line), S_OK);
+  EXPECT_TRUE(Near(line.Project({50, 30, 0}), QEXMathPoint{50, 30, 0}, 1e-9));
+
+  // The same members give the same TTRS back; one TTRS is itself.
+  EXPECT_TRUE(QEXComCmp(TTRSOf(request, {rge.Get()}, &found).Get(), hole.Get()));
+  EXPECT_EQ(found, 1);
+  EXPECT_TRUE(QEXComCmp(TTRSOf(request, {hole.Get()}, &found).Get(), hole.Get()));
+  EXPECT_EQ(found, 1);
+
+  // The hole with the face it enters, found again by the face.
+  const QEXPathElement_var top = part.PathTo(part.Block, "Top");
+  const QEX_var<QEXITTRS> entered =
+      TTRSOf(request, {hole.Get(), TTRSOf(request, {RGEOf(request, part.Leaf(top)).Get()}).Get()});
+  ASSERT_FALSE(entered.IsNull());
+  int configuration = 0;
+  ASSERT_EQ(QEX_var<QEXITTRSAdvanced>(entered)->GetConfigurationCode(configuration), S_OK);
+  EXPECT_EQ(configuration, 233) << "a plane and an axis normal to it";
+  QEX_var<QEXIRGE> again;
+  EXPECT_EQ(part.Set->FindRGE(part.Leaf(path), again.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(again.Get(), rge.Get()));
+
+  // What the road made is at the current level.
+  QEXITTRSVersionningServices_var levels;
+  ASSERT_EQ(CreateQEXITTRSVersionningServices(levels.Out()), S_OK);
+  for (QEXBaseUnknown* made :
+       {static_cast<QEXBaseUnknown*>(rge.Get()), static_cast<QEXBaseUnknown*>(hole.Get()),
+        static_cast<QEXBaseUnknown*>(entered.Get()), static_cast<QEXBaseUnknown*>(part.Set.Get())}) {
+    int level = 0;
+    ASSERT_EQ(levels->GetDataLevel(made, &level, nullptr), S_OK);
+    EXPECT_GE(level, 63600);
+    bool atLevel = false;
+    ASSERT_EQ(levels->TestDataLevel(made, 6, 209, 0, &atLevel), S_OK);
+    EXPECT_TRUE(atLevel);
+  }
+}
+
+TEST_F(ttrs, ASelectedFaceResolvesIntoALeafThatFollowsEditsUntilItsRGETakesItOver) {
+  HoledBlock part;
+  const QEXPathElement_var path = part.PathTo(part.Block, "Top");
+  QEXIRGEAssociativityServices_var associativity;
+  ASSERT_EQ(CreateQEXIRGEAssociativityServices(associativity.Out()), S_OK);
+  QEXBaseUnknown_var resolved;
+  ASSERT_EQ(associativity->GetStableElement(part.Leaf(path), resolved.Out()), S_OK);
+  const QEXISpecObject_var leaf(resolved.Get());
+  ASSERT_FALSE(leaf.IsNull());
+  EXPECT_TRUE(QEXISpecObject_var::Adopt(leaf->GetFather()).IsNull()) << "nothing owns it yet";
+  EXPECT_TRUE(leaf->IsUpToDate());
+  EXPECT_TRUE(associativity->IsAssociativeContract(leaf.Get()));
+  EXPECT_FALSE(associativity->IsAssociativeContract(part.Document.PartFeature().Get()));
+  EXPECT_FALSE(associativity->IsAssociativeContract(nullptr));
+  QEXBaseUnknown_var same;
+  ASSERT_EQ(associativity->GetAssociativeElement(leaf.Get(), same.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(same.Get(), leaf.Get())) << "a feature is its own associative element";
+
+  // It designates the top face after the block is thickened.
+  part.Author.SetSize(part.Block, "Height", 30);
+  QEXFace_var top;
+  ASSERT_EQ(QEXBRepLeaf::Of(leaf.Get())->Resolve(top), S_OK);
+  QEXMathPoint2D parameters;
+  QEXMathPoint inside;
+  ASSERT_EQ(top->GetInteriorPoint(parameters, inside), S_OK);
+  EXPECT_NEAR(inside.Z, 30.0, 1e-9);
+
+  // The RGE made on it takes it over; the TTRS stands on the top face.
+  const Request request = RequestFor(path->GetElement(1));
+  const QEX_var<QEXIRGE> rge = RGEOf(request, leaf.Get());
+  ASSERT_FALSE(rge.IsNull());
+  EXPECT_TRUE(leaf.IsNull()) << "the leaf that nothing owned is removed";
+  const QEX_var<QEXITTRS> ttrs = TTRSOf(request, {rge.Get()});
+  std::unique_ptr<QEXMathRGE> plane;
+  ASSERT_EQ(ttrs->GetMathRGE(plane), S_OK);
+  QEXMathPlane topPlane;
+  ASSERT_EQ(plane->GetPlane(topPlane), S_OK);
+  EXPECT_NEAR(topPlane.GetOrigin().Z, 30.0, 1e-9);
+
+  // Faces it cannot designate.
+  QEXPartDocument other;
+  const QEXISpecObject_var otherBlock = QEXPartAuthoring(other).Block(10, 10, 10);
+  const QEXFace_var withoutSet = QEXPartAuthoring(other).Face(otherBlock, "Top");
+  const QEXFace_var hole = part.Author.Face(part.Hole, "Side");
+  part.Author.Remove(part.Hole);
+  for (QEXBaseUnknown* face :
+       {static_cast<QEXBaseUnknown*>(withoutSet.Get()), static_cast<QEXBaseUnknown*>(hole.Get())}) {
+    QEXBaseUnknown_var none;
+    EXPECT_EQ(associativity->GetAssociativeElement(face, none.Out()), E_FAIL);
+    EXPECT_EQ(associativity->CreateDynamicBRep(face, none.Out()), E_FAIL);
+    EXPECT_TRUE(none.IsNull());
+  }
+  QEXBaseUnknown_var none;
+  EXPECT_EQ(associativity->CreateDynamicBRep(part.Block.Get(), none.Out()), E_FAIL) << "a feature is no face";
+  EXPECT_EQ(associativity->GetAssociativeElement(nullptr, none.Out()), E_INVALIDARG);
+  EXPECT_EQ(associativity->CreateDynamicBRep(part.Author.Face(part.Block, "Top").Get(), nullptr),
+            E_INVALIDARG);
+  ASSERT_EQ(associativity->CreateDynamicBRep(part.Author.Face(part.Block, "Top").Get(), none.Out()), S_OK);
+  EXPECT_FALSE(QEXISpecObject_var(none.Get()).IsNull());
+}
+
+TEST_F(ttrs, EverythingOfAPartLeadsToItsOneTTRSSet) {
+  HoledBlock part;
+  QEXITTRSSetManagementServices_var services;
+  ASSERT_EQ(CreateQEXITTRSSetManagementServices(services.Out()), S_OK);
+  const Request request = RequestFor(part.Document.PartFeature().Get());
+  const QEX_var<QEXIRGE> rge = RGEOf(request, part.Author.Face(part.Block, "Top").Get());
+  const QEX_var<QEXITTRS> top = TTRSOf(request, {rge.Get()});
+  QEXIContainer* container = &part.Document.Applicative("QEXTTRSCont");
+  const QEXFace_var holeFace = part.Author.Face(part.Hole, "Side");
+
+  for (QEXBaseUnknown* object :
+       {static_cast<QEXBaseUnknown*>(part.Document.PartFeature().Get()),
+        static_cast<QEXBaseUnknown*>(part.Hole.Get()), static_cast<QEXBaseUnknown*>(rge.Get()),
+        static_cast<QEXBaseUnknown*>(top.Get()), static_cast<QEXBaseUnknown*>(container),
+        static_cast<QEXBaseUnknown*>(request.Context.Get()), static_cast<QEXBaseUnknown*>(holeFace.Get())}) {
+    QEXITTRSSet_var set;
+    QEX_var<QEXIContainer> holder;
+    ASSERT_EQ(
+        services->GetTTRSSet(object, QEXITTRSSetManagementServices::GetOrCreate, set.Out(), holder.Out()),
+        S_OK);
+    EXPECT_TRUE(QEXComCmp(set.Get(), part.Set.Get()));
+    EXPECT_TRUE(QEXComCmp(holder.Get(), container));
+  }
+  QEX_var<QEXIContainer> of;
+  ASSERT_EQ(services->GetTTRSContainerOf(top.Get(), of.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(of.Get(), container));
+  // The container makes RGEs as its set does.
+  QEX_var<QEXIRGE> bottom;
+  EXPECT_EQ(QEXITTRSSet_var(of.Get())->CreateRGE(part.Author.Face(part.Block, "Bottom").Get(), bottom.Out(),
+                                                 nullptr),
+            S_OK);
+  bool created = true;
+  QEXITTRSSet_var set;
+  ASSERT_EQ(services->GetOrCreateTTRSSet(container, QEXITTRSSetManagementServices::GetOrCreate, set.Out(),
+                                         &created),
+            S_OK);
+  EXPECT_FALSE(created);
+  EXPECT_TRUE(QEXComCmp(set.Get(), part.Set.Get()));
+
+  // One set a container, made once, for the part of its document only.
+  ASSERT_EQ(QEXGetOrCreateTTRSSet(container, part.Document.PartFeature().Get(), set.Out(), &created), S_OK);
+  EXPECT_FALSE(created);
+  EXPECT_TRUE(QEXComCmp(set.Get(), part.Set.Get()));
+
+  // A part whose document made no TTRS container has no set to find.
+  QEXPartDocument other;
+  const QEXISpecObject_var otherBlock = QEXPartAuthoring(other).Block(10, 10, 10);
+  EXPECT_EQ(services->GetTTRSSet(other.PartFeature().Get(), QEXITTRSSetManagementServices::FindOnly,
+                                 set.Out(), nullptr),
+            S_FALSE);
+  EXPECT_TRUE(set.IsNull());
+  EXPECT_EQ(services->GetTTRSSet(other.PartFeature().Get(), QEXITTRSSetManagementServices::GetOrCreate,
+                                 set.Out(), nullptr),
+            E_FAIL);
+  EXPECT_EQ(QEXGetOrCreateTTRSSet(container, other.PartFeature().Get(), set.Out()), E_FAIL) << "another part";
+  EXPECT_EQ(QEXGetOrCreateTTRSSet(container, part.Hole.Get(), set.Out()), E_INVALIDARG) << "no part";
+  EXPECT_EQ(QEXGetOrCreateTTRSSet(nullptr, other.PartFeature().Get(), set.Out()), E_INVALIDARG);
+  QEX_var<QEXITTRSFactory> factory;
+  QEX_var<QEXITTRSCreationContext> context;
+  EXPECT_EQ(QEXGetTTRSContext(other.PartFeature().Get(), factory.Out(), set.Out(), context.Out()), E_FAIL);
+  EXPECT_EQ(QEXGetTTRSContext(nullptr, factory.Out(), set.Out(), context.Out()), E_INVALIDARG);
+  EXPECT_TRUE(factory.IsNull() && set.IsNull() && context.IsNull());
+  EXPECT_EQ(services->GetTTRSSet(nullptr, 0, set.Out(), nullptr), E_INVALIDARG);
+  EXPECT_EQ(services->GetTTRSSet(part.Hole.Get(), 7, set.Out(), nullptr), E_INVALIDARG);
+  EXPECT_EQ(services->GetTTRSContainerOf(part.Hole.Get(), of.Out()), E_FAIL) << "a shape feature is no TTRS";
+  const QEXFace_var otherFace = QEXPartAuthoring(other).Face(otherBlock, "Top");
+  EXPECT_EQ(
+      services->GetTTRSSet(otherFace.Get(), QEXITTRSSetManagementServices::FindOnly, set.Out(), nullptr),
+      S_FALSE)
+      << "a face of a part without a set";
+}
+
+TEST_F(ttrs, TheSetAndTheFactoryRefuseWhatTheyCannotStandOn) {
+  HoledBlock part;
+  const Request request = RequestFor(part.Document.PartFeature().Get());
+  QEXPartDocument other;
+  QEXPartAuthoring otherAuthor(other);
+  const QEXISpecObject_var otherBlock = otherAuthor.Block(10, 10, 10);
+  QEXITTRSSet_var otherSet;
+  ASSERT_EQ(QEXGetOrCreateTTRSSet(other, otherSet.Out()), S_OK);
+  const Request otherRequest = RequestFor(other.PartFeature().Get());
+  const QEXFace_var top = part.Author.Face(part.Block, "Top");
+  const QEXFace_var hole = part.Author.Face(part.Hole, "Side");
+
+  QEX_var<QEXIRGE> rge;
+  EXPECT_EQ(part.Set->CreateRGE(nullptr, rge.Out(), nullptr), E_INVALIDARG);
+  EXPECT_EQ(part.Set->CreateRGE(top.Get(), nullptr, nullptr), E_INVALIDARG);
+  EXPECT_EQ(part.Set->CreateRGE(part.Hole.Get(), rge.Out(), nullptr), E_INVALIDARG)
+      << "a shape feature is no face";
+  EXPECT_EQ(part.Set->CreateRGE(otherAuthor.Face(otherBlock, "Top").Get(), rge.Out(), nullptr), E_INVALIDARG)
+      << "a face of another part";
+  EXPECT_EQ(part.Set->CreateRGE(top.Get(), rge.Out(), otherRequest.Context.Get()), E_INVALIDARG)
+      << "the context of another part";
+  EXPECT_EQ(part.Set->CreateRGE(top.Get(), rge.Out(), part.Hole.Get()), E_INVALIDARG) << "no context";
+  EXPECT_TRUE(rge.IsNull());
+
+  // An RGE is no support of another; its B-rep leaf is, and the leaf stays with the RGE that owns it.
+  const QEX_var<QEXIRGE> topRGE = RGEOf(request, top.Get());
+  EXPECT_EQ(part.Set->CreateRGE(topRGE.Get(), rge.Out(), nullptr), E_INVALIDARG);
+  QEXISpecObject_var leaf;
+  ASSERT_EQ(QEXAttributes(topRGE.Get()).Read(Attribute<QEXISpecObject_var>("BRep"), leaf), S_OK);
+  const QEX_var<QEXIRGE> onLeaf = RGEOf(request, leaf.Get());
+  ASSERT_FALSE(onLeaf.IsNull());
+  EXPECT_FALSE(QEXComCmp(onLeaf.Get(), topRGE.Get()));
+  EXPECT_FALSE(leaf.IsNull()) << "a leaf with a father is kept";
+
+  // The factory: RGEs or TTRS, never both, never nothing; what it answers with comes back with a reference.
+  const QEX_var<QEXITTRS> holeTTRS = TTRSOf(request, {RGEOf(request, hole.Get()).Get()});
+  QEX_var<QEXITTRS> made;
+  QEXListValQEXBaseUnknown_var mixed;
+  mixed.Append(QEXBaseUnknown_var(topRGE.Get()));
+  mixed.Append(QEXBaseUnknown_var(holeTTRS.Get()));
+  EXPECT_EQ(request.Factory->CreateTTRS(mixed, made.Out(), nullptr), E_INVALIDARG);
+  EXPECT_EQ(request.Factory->CreateTTRS(QEXListValQEXBaseUnknown_var(), made.Out(), nullptr), E_INVALIDARG);
+  QEXListValQEXBaseUnknown_var strangers;
+  strangers.Append(QEXBaseUnknown_var(part.Hole.Get()));
+  EXPECT_EQ(request.Factory->CreateTTRS(strangers, made.Out(), nullptr), E_INVALIDARG);
+  EXPECT_EQ(request.Factory->CreateTTRS(mixed, nullptr, nullptr), E_INVALIDARG);
+  EXPECT_TRUE(made.IsNull());
+
+  // A face that an edit removed can no longer be stood on.
+  part.Author.Remove(part.Hole);
+  EXPECT_EQ(part.Set->CreateRGE(hole.Get(), rge.Out(), nullptr), E_INVALIDARG);
+  EXPECT_EQ(part.Set->FindRGE(hole.Get(), rge.Out()), S_FALSE);
+
+  // A removed set answers nothing, and its container stops answering for it.
+  QEXITTRSSet* removed = part.Set.Get();
+  removed->AddRef();
+  QEX_var<LifeCycleObject>(part.Set.Get())->remove(0);
+  EXPECT_EQ(removed->CreateRGE(top.Get(), rge.Out(), nullptr), E_FAIL);
+  QEX_var<QEXIContainer> setContainer;
+  EXPECT_EQ(removed->GetContainer(setContainer.Out()), E_FAIL);
+  removed->Release();
+  QEXITTRSSetManagementServices_var services;
+  ASSERT_EQ(CreateQEXITTRSSetManagementServices(services.Out()), S_OK);
+  QEXITTRSSet_var none;
+  EXPECT_EQ(services->GetTTRSSet(part.Document.PartFeature().Get(), QEXITTRSSetManagementServices::FindOnly,
+                                 none.Out(), nullptr),
+            S_FALSE);
+  // The document makes it again.
+  ASSERT_EQ(QEXGetOrCreateTTRSSet(part.Document, none.Out()), S_OK);
+  EXPECT_EQ(none->CreateRGE(part.Author.Face(part.Block, "Top").Get(), rge.Out(), nullptr), S_OK);
+  const QEXITTRSSet_var throughContainer(
+      static_cast<QEXIContainer*>(&part.Document.Applicative("QEXTTRSCont")));
+  ASSERT_FALSE(throughContainer.IsNull());
+  EXPECT_EQ(throughContainer->CreateRGE(part.Author.Face(part.Block, "Bottom").Get(), rge.Out(), nullptr),
+            S_OK)
+      << "the container answers for its new set";
+}
+TEST_F(ttrs, AnActivatedRGEIsInStepWithItsFace) {
+  HoledBlock part;
+  const Request request = RequestFor(part.Document.PartFeature().Get());
+  const QEX_var<QEXIRGE> top = RGEOf(request, part.Author.Face(part.Block, "Top").Get());
+  const QEX_var<QEXIRGE> hole = RGEOf(request, part.Author.Face(part.Hole, "Side").Get());
+  const QEXITTRSSubscriber_var subscriber(top);
+  ASSERT_FALSE(subscriber.IsNull());
+  EXPECT_FALSE(subscriber->IsActive());
+
+  part.Author.SetSize(part.Block, "Height", 30);
+  EXPECT_FALSE(QEXISpecObject_var(top)->IsUpToDate());
+  ASSERT_EQ(subscriber->Activate(true), S_OK);
+  EXPECT_TRUE(subscriber->IsActive());
+  EXPECT_TRUE(QEXISpecObject_var(top)->IsUpToDate());
+  std::unique_ptr<QEXMathRGE> plane;
+  ASSERT_EQ(top->GetMathRGE(plane), S_OK);
+  QEXMathPlane topPlane;
+  ASSERT_EQ(plane->GetPlane(topPlane), S_OK);
+  EXPECT_NEAR(topPlane.GetOrigin().Z, 30.0, 1e-9);
+  ASSERT_EQ(subscriber->Activate(false), S_OK);
+  EXPECT_FALSE(subscriber->IsActive());
+
+  // A face that is gone: activation succeeds and the RGE has no face.
+  part.Author.Remove(part.Hole);
+  ASSERT_EQ(QEXITTRSSubscriber_var(hole)->Activate(true), S_OK);
+  QEXBaseUnknown_var face;
+  EXPECT_EQ(hole->GetGeometry(face), E_FAIL);
+
+  QEXIRGE* removed = top.Get();
+  removed->AddRef();
+  QEXITTRSSubscriber* removedSubscriber = subscriber.Get();
+  QEX_var<LifeCycleObject>(top)->remove(0);
+  EXPECT_EQ(removedSubscriber->Activate(true), E_FAIL);
+  EXPECT_FALSE(removedSubscriber->IsActive());
+  removed->Release();
+}
+}  // namespace
