@@ -6,6 +6,7 @@
 #include "QEXAnswers.h"
 #include "QEXDocument.h"
 #include "documents/QEXIPLMPort.h"
+#include "documents/QEXIPrdRepInstance.h"
 
 namespace {
 // Below this, a placement's columns are taken as unit length and at right angles.
@@ -43,6 +44,39 @@ class QEXProductPort final : public QEXObjectWith<QEXIPLMPort, QEXILinkableObjec
   QEXProduct* _owner;  // the product that closes the port
   std::string _name;
 };
+// The representation instance of a part's reference product: it places the part document there.
+class QEXRepresentationInstance final : public QEXObjectWith<QEXIPrdRepInstance, QEXILinkableObject> {
+ public:
+  explicit QEXRepresentationInstance(QEXProduct& iFather)
+      : QEXObjectWith(QEXLateType::Declare("QEXRepInstance")), _father(&iFather) {}
+
+  void Close() {
+    _father = nullptr;
+    MarkRemoved();
+  }
+
+  HRESULT GetFatherProduct(QEXIProduct** oFather) override {
+    if (!oFather) return E_INVALIDARG;
+    *oFather = nullptr;
+    if (IsRemoved() || !_father) return E_FAIL;
+    *oFather = _father;
+    _father->AddRef();
+    return S_OK;
+  }
+  HRESULT GetRepReference(QEXBaseUnknown** oReference) override {
+    QEXDocument* representation = _father && !IsRemoved() ? _father->Representation() : nullptr;
+    return QEXAnswerAs(representation ? static_cast<QEXObject*>(representation) : nullptr, IID_QEXBaseUnknown,
+                       reinterpret_cast<void**>(oReference));
+  }
+  QEXBaseUnknown* GetDocument() override {
+    return _father && !IsRemoved() ? _father->GetDocument() : nullptr;
+  }
+
+ private:
+  ~QEXRepresentationInstance() override = default;
+
+  QEXProduct* _father;  // the reference product that closes it
+};
 }  // namespace
 
 QEXProduct::QEXProduct(QEXDocument& iDocument, QEXDocument* iRepresentation)
@@ -57,7 +91,9 @@ QEXRef<QEXProduct> QEXProduct::CreateRoot(QEXDocument& iDocument) {
 }
 
 QEXRef<QEXProduct> QEXProduct::CreateReference(QEXDocument& iPartDocument) {
-  return QEXRef<QEXProduct>::Adopt(new QEXProduct(iPartDocument, &iPartDocument));
+  QEXRef<QEXProduct> reference = QEXRef<QEXProduct>::Adopt(new QEXProduct(iPartDocument, &iPartDocument));
+  reference->_representationInstance = QEXRef<QEXObject>::Adopt(new QEXRepresentationInstance(*reference));
+  return reference;
 }
 
 QEXProduct* QEXProduct::From(QEXBaseUnknown* iObject) {
@@ -86,6 +122,8 @@ void QEXProduct::Close() {
   for (const QEXRef<QEXObject>& port : std::exchange(_ports, {}))
     static_cast<QEXProductPort*>(port.Get())->Close();
   for (const QEXRef<QEXProductInstance>& instance : std::exchange(_instances, {})) instance->Close();
+  if (_representationInstance)
+    static_cast<QEXRepresentationInstance*>(std::exchange(_representationInstance, {}).Get())->Close();
   _document = nullptr;
   _representation = nullptr;
   MarkRemoved();
@@ -112,6 +150,27 @@ HRESULT QEXProduct::GetReferenceProduct(const QEXIID& iIID, void** oReference) {
 
 HRESULT QEXProduct::GetRelatedObject(const QEXIID& iIID, void** oObject) {
   return QEXAnswerAs(_representation ? static_cast<QEXObject*>(_representation) : nullptr, iIID, oObject);
+}
+
+HRESULT QEXProduct::GetRepReferences(QEXListValQEXBaseUnknown_var& ioReferences) {
+  if (IsRemoved()) return E_FAIL;
+  if (_representation) {
+    ioReferences.Append(QEXBaseUnknown_var(static_cast<QEXObject*>(_representation)));
+    return S_OK;
+  }
+  for (const QEXRef<QEXProductInstance>& instance : _instances) {
+    QEXListValQEXBaseUnknown_var shown;
+    instance->GetRepReferences(shown);
+    for (const QEXBaseUnknown_var& reference : shown)
+      if (ioReferences.Locate(reference) == 0) ioReferences.Append(reference);
+  }
+  return S_OK;
+}
+
+HRESULT QEXProduct::ListRepInstances(QEXListValQEXBaseUnknown_var& ioInstances) {
+  if (IsRemoved()) return E_FAIL;
+  if (_representationInstance) ioInstances.Append(QEXBaseUnknown_var(_representationInstance.Get()));
+  return S_OK;
 }
 
 HRESULT QEXProduct::BuildPath(QEXPathElement* iFatherPath, QEXPathElement** oPath) {
@@ -152,6 +211,11 @@ QEXDocument* QEXProductInstance::Part() const {
   return _part && !_part->IsClosed() ? _part.Get() : nullptr;
 }
 
+QEXProduct* QEXProductInstance::Reference() const {
+  QEXDocument* part = IsRemoved() ? nullptr : Part();
+  return part ? part->ReferenceProduct() : nullptr;
+}
+
 void QEXProductInstance::Close() {
   _part.Reset();
   _father = nullptr;
@@ -167,14 +231,25 @@ bool QEXProductInstance::IsEqual(QEXBaseUnknown* iOther) {
 }
 
 HRESULT QEXProductInstance::GetReferenceProduct(const QEXIID& iIID, void** oReference) {
-  QEXDocument* part = IsRemoved() ? nullptr : Part();
-  QEXProduct* reference = part ? part->ReferenceProduct() : nullptr;
+  QEXProduct* reference = Reference();
   return QEXAnswerAs(reference ? static_cast<QEXObject*>(reference) : nullptr, iIID, oReference);
 }
 
 HRESULT QEXProductInstance::GetRelatedObject(const QEXIID& iIID, void** oObject) {
   QEXDocument* part = IsRemoved() ? nullptr : Part();
   return QEXAnswerAs(part ? static_cast<QEXObject*>(part) : nullptr, iIID, oObject);
+}
+
+HRESULT QEXProductInstance::GetRepReferences(QEXListValQEXBaseUnknown_var& ioReferences) {
+  if (IsRemoved()) return E_FAIL;
+  QEXProduct* reference = Reference();
+  return reference ? reference->GetRepReferences(ioReferences) : S_OK;
+}
+
+HRESULT QEXProductInstance::ListRepInstances(QEXListValQEXBaseUnknown_var& ioInstances) {
+  if (IsRemoved()) return E_FAIL;
+  QEXProduct* reference = Reference();
+  return reference ? reference->ListRepInstances(ioInstances) : S_OK;
 }
 
 HRESULT QEXProductInstance::GetFatherProduct(QEXIProduct** oFather) {

@@ -8,8 +8,10 @@
 #include "documents/QEXILinkableObject.h"
 #include "documents/QEXIMovable.h"
 #include "documents/QEXIPLMNavOccurrence.h"
+#include "documents/QEXIPLMRepInstances.h"
 #include "documents/QEXIPrdInstance.h"
 #include "documents/QEXIPrdObject.h"
+#include "documents/QEXIPrdReferenceServices.h"
 #include "documents/QEXIProduct.h"
 #include "math/QEXMathTransformation.h"
 #include "runtime/QEXExport.h"
@@ -26,7 +28,8 @@ inline constexpr std::string_view kQEXProductLateType = "ASMPRODUCT";
 // product of a part, which holds none and shows the part document. It lives in its document, which
 // closes it; a closed product answers nothing but its identity.
 class QEX_HOST_API QEXProduct final
-    : public QEXObjectWith<QEXIProduct, QEXIPrdObject, QEXIBuildPath, QEXILinkableObject> {
+    : public QEXObjectWith<QEXIProduct, QEXIPrdObject, QEXIPrdReferenceServices, QEXIPLMRepInstances,
+                           QEXIBuildPath, QEXILinkableObject> {
  public:
   // The root product of a product document, and the reference product of a part document.
   static QEXRef<QEXProduct> CreateRoot(QEXDocument& iDocument);
@@ -56,6 +59,9 @@ class QEX_HOST_API QEXProduct final
   // QEXIPrdObject
   HRESULT GetReferenceProduct(const QEXIID& iIID, void** oReference) override;
   HRESULT GetRelatedObject(const QEXIID& iIID, void** oObject) override;
+  // QEXIPrdReferenceServices, QEXIPLMRepInstances
+  HRESULT GetRepReferences(QEXListValQEXBaseUnknown_var& ioReferences) override;
+  HRESULT ListRepInstances(QEXListValQEXBaseUnknown_var& ioInstances) override;
   // QEXIBuildPath
   HRESULT BuildPath(QEXPathElement* iFatherPath, QEXPathElement** oPath) override;
   // QEXILinkableObject
@@ -69,14 +75,16 @@ class QEX_HOST_API QEXProduct final
   QEXDocument* _representation;  // the same document, for a part's reference product
   std::vector<QEXRef<QEXProductInstance>> _instances;
   std::vector<QEXRef<QEXObject>> _ports;
+  QEXRef<QEXObject> _representationInstance;  // a part's reference product's, placing its part document
 };
 
 // An instance of a part in a root product, with its placement. It holds its part document, so that a
 // part closed before the product leaves an instance that answers failures rather than a dangling one.
 // In this host an instance is also its own occurrence under the root product.
 class QEX_HOST_API QEXProductInstance final
-    : public QEXObjectWith<QEXIProduct, QEXIPrdObject, QEXIPrdInstance, QEXIMovable, QEXIPLMNavOccurrence,
-                           QEXIBuildPath, QEXILinkableObject> {
+    : public QEXObjectWith<QEXIProduct, QEXIPrdObject, QEXIPrdReferenceServices, QEXIPLMRepInstances,
+                           QEXIPrdInstance, QEXIMovable, QEXIPLMNavOccurrence, QEXIBuildPath,
+                           QEXILinkableObject> {
  public:
   QEXProductInstance(std::string iName, QEXProduct& iFather, QEXDocument& iPart,
                      const QEXMathTransformation& iPlacement);
@@ -89,6 +97,8 @@ class QEX_HOST_API QEXProductInstance final
   const QEXMathTransformation& Placement() const { return _placement; }
   // The part document the instance shows; null when it is closed.
   QEXDocument* Part() const;
+  // The reference product of its part; null when the instance or the part is closed.
+  QEXProduct* Reference() const;
 
   // Leaves the product: drops the part and the father, and answers nothing but its identity.
   void Close();
@@ -100,6 +110,9 @@ class QEX_HOST_API QEXProductInstance final
   // QEXIPrdObject
   HRESULT GetReferenceProduct(const QEXIID& iIID, void** oReference) override;
   HRESULT GetRelatedObject(const QEXIID& iIID, void** oObject) override;
+  // QEXIPrdReferenceServices, QEXIPLMRepInstances: those of its reference.
+  HRESULT GetRepReferences(QEXListValQEXBaseUnknown_var& ioReferences) override;
+  HRESULT ListRepInstances(QEXListValQEXBaseUnknown_var& ioInstances) override;
   // QEXIPrdInstance
   HRESULT GetFatherProduct(QEXIProduct** oFather) override;
   // QEXIMovable

@@ -8,6 +8,8 @@
 #include "authoring/QEXPartAuthoring.h"
 #include "documents/QEXApplicativeContainer.h"
 #include "documents/QEXIPLMPort.h"
+#include "documents/QEXIPLMRepInstances.h"
+#include "documents/QEXIPrdRepInstance.h"
 #include "documents/QEXPart.h"
 #include "documents/QEXPartDocument.h"
 #include "documents/QEXProduct.h"
@@ -101,6 +103,50 @@ TEST_F(documents, AProductHoldsPlacedInstancesOfOnePart) {
   QEXIPrdObject_var self;
   ASSERT_EQ(QEXIPrdObject_var(blocks.Root())->GetReferenceProduct(IID_QEXIPrdObject, self.OutVoid()), S_OK);
   EXPECT_TRUE(QEXComCmp(self.Get(), blocks.Root()));
+}
+
+TEST_F(documents, AProductShowsThePartsBelowIt) {
+  TwoBlocks blocks;
+  QEXPartDocument shaft;
+  QEXPartAuthoring(shaft).Shaft(5, 10);
+  blocks.Product.AddInstance("Shaft.1", shaft, {});
+  const auto shown = [](QEXBaseUnknown* iProduct) {
+    QEXListValQEXBaseUnknown_var references;
+    EXPECT_EQ(QEXIPrdReferenceServices_var(iProduct)->GetRepReferences(references), S_OK);
+    return references;
+  };
+  QEXListValQEXBaseUnknown_var references = shown(blocks.Root());
+  ASSERT_EQ(references.Size(), 2) << "each part once";
+  EXPECT_TRUE(QEXComCmp(references[1].Get(), blocks.PartDocument()));
+  EXPECT_TRUE(QEXComCmp(references[2].Get(), static_cast<QEXObject*>(&shaft.Object())));
+  references = shown(blocks.Instance(2));
+  ASSERT_EQ(references.Size(), 1);
+  EXPECT_TRUE(QEXComCmp(DocumentOf(references[1].Get()), blocks.PartDocument()));
+
+  // An assembly aggregates no representation; a part's reference product the one of its part.
+  QEXListValQEXBaseUnknown_var placed;
+  ASSERT_EQ(QEXIPLMRepInstances_var(blocks.Root())->ListRepInstances(placed), S_OK);
+  EXPECT_EQ(placed.Size(), 0);
+  ASSERT_EQ(QEXIPLMRepInstances_var(blocks.Instance(1))->ListRepInstances(placed), S_OK);
+  ASSERT_EQ(placed.Size(), 1);
+  QEXIPrdRepInstance_var representation(placed[1].Get());
+  QEXBaseUnknown_var part;
+  ASSERT_EQ(representation->GetRepReference(part.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(part.Get(), blocks.PartDocument()));
+  QEXIProduct_var father;
+  ASSERT_EQ(representation->GetFatherProduct(father.Out()), S_OK);
+  QEXBaseUnknown_var reference;
+  ASSERT_EQ(
+      QEXIPrdObject_var(blocks.Instance(1))->GetReferenceProduct(IID_QEXBaseUnknown, reference.OutVoid()),
+      S_OK);
+  EXPECT_TRUE(father->IsEqual(reference.Get()));
+
+  shaft.Close();
+  EXPECT_EQ(shown(blocks.Root()).Size(), 1) << "a closed part is shown no more";
+  EXPECT_EQ(shown(blocks.Instance(3)).Size(), 0);
+  blocks.Part.Close();
+  EXPECT_TRUE(representation.IsNull());
+  EXPECT_EQ(representation.Get()->GetRepReference(part.Out()), E_FAIL);
 }
 
 TEST_F(documents, FeaturesContainersAndProductsKnowTheirDocument) {
