@@ -4,8 +4,11 @@
 #include <array>
 #include <string_view>
 
+#include "documents/QEXBRepSelection.h"
+#include "documents/QEXHoleFeature.h"
 #include "documents/QEXPart.h"
 #include "documents/QEXPartDocument.h"
+#include "documents/QEXThreadFeature.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXIProperty.h"
 #include "knowledge/QEXICkeParm.h"
@@ -17,7 +20,7 @@ namespace {
 // What a command calls each kind, in the order of QEXShapeKind.
 constexpr std::array<std::string_view, 9> kCommandNames = {"Block", "Shaft", "Cone", "Sphere", "Torus",
                                                            "Wedge", "Hole",  "Slot", "Fillet"};
-// A point lies on a cell within this distance, in millimetres.
+// A picked point lies on a cell within this distance, in millimetres.
 constexpr double kPickTolerance = 0.01;
 
 void Check(HRESULT iResult, const std::string& iWhat) {
@@ -59,41 +62,61 @@ QEXPart& QEXPartAuthoring::Part() const {
   return _document.Part();
 }
 
-QEXISpecObject_var QEXPartAuthoring::Create(QEXShapeKind iKind, const std::vector<double>& iSizes,
-                                            const std::vector<double>& iPlacement) {
-  const QEXShapeType& type = QEXShapeTypeOf(iKind);
+std::string QEXPartAuthoring::NextName(std::string_view iCommand) {
   // The part counts the features of each kind it was ever given, so that no name comes back.
   QEX_var<QEXIProperty> counts(_document.PartFeature());
-  const std::string counter = "Count." + std::string(kCommandNames[static_cast<std::size_t>(iKind)]);
+  const std::string counter = "Count." + std::string(iCommand);
   int count = 0;
   counts->GetProperty(counter.c_str(), count);
   Check(counts->SetProperty(counter.c_str(), ++count), "the part cannot count its features");
-  const std::string name =
-      std::string(kCommandNames[static_cast<std::size_t>(iKind)]) + "." + std::to_string(count);
+  return std::string(iCommand) + "." + std::to_string(count);
+}
 
-  QEXISpecObject_var shape;
-  QEXFeatureContainer& container = _document.Container();
-  Check(container.CreateFeature(type.LateType.data(), name.c_str(), shape.Out()), "cannot create " + name);
-  QEXAttributes attributes(shape.Get());
-  QEXICkeParmFactory_var factory(static_cast<QEXIContainer*>(&container));
-  for (std::size_t i = 0; i < type.Sizes.size(); ++i) {
-    const std::string size(type.Sizes[i]);
+QEXISpecObject_var QEXPartAuthoring::NewFeature(std::string_view iLateType, std::string_view iCommand) {
+  const std::string name = NextName(iCommand);
+  QEXISpecObject_var feature;
+  Check(_document.Container().CreateFeature(std::string(iLateType).c_str(), name.c_str(), feature.Out()),
+        "cannot create " + name);
+  return feature;
+}
+
+void QEXPartAuthoring::GiveSizes(const QEXISpecObject_var& iFeature, std::span<const std::string_view> iNames,
+                                 const std::vector<double>& iSizes) {
+  QEXAttributes attributes(iFeature.Get());
+  QEXICkeParmFactory_var factory(static_cast<QEXIContainer*>(&_document.Container()));
+  const std::string name = iFeature->GetName().ConvertToChar();
+  for (std::size_t i = 0; i < iNames.size(); ++i) {
+    const std::string size(iNames[i]);
     QEXICkeParm_var parameter =
         factory->CreateLength(size.c_str(), ToMetres(i < iSizes.size() ? iSizes[i] : 0.0));
     if (parameter.IsNull()) throw QEXError("cannot create the size " + size + " of " + name, E_INVALIDARG);
-    Check(
-        attributes.Write(Attribute<QEXISpecObject_var>(type.Sizes[i].data()), QEXISpecObject_var(parameter)),
-        "cannot give " + name + " its size " + size);
+    Check(attributes.Write(Attribute<QEXISpecObject_var>(iNames[i].data()), QEXISpecObject_var(parameter)),
+          "cannot give " + name + " its size " + size);
   }
-  const Attribute<double> placement(iKind == QEXShapeKind::Fillet ? "EdgePoints" : "Axis");
-  for (double number : iPlacement) Check(attributes.Write(placement, number), "cannot place " + name);
-  Check(Part().Add(shape.Get()), "cannot add " + name + " to the part");
+}
+
+void QEXPartAuthoring::Commit(const QEXISpecObject_var& iShape) {
+  const std::string name = iShape->GetName().ConvertToChar();
+  Check(Part().Add(iShape.Get()), "cannot add " + name + " to the part");
   if (const HRESULT built = Part().Update(); FAILED(built)) {
     // The command is refused whole: the part goes back to the features it had.
-    Part().Remove(shape.Get());
+    Part().Remove(iShape.Get());
     Part().Update();
     throw QEXError("the part does not build with " + name, built);
   }
+}
+
+QEXISpecObject_var QEXPartAuthoring::Create(QEXShapeKind iKind, const std::vector<double>& iSizes,
+                                            const std::vector<double>& iPlacement,
+                                            const std::function<void(const QEXISpecObject_var&)>& iComplete) {
+  const QEXShapeType& type = QEXShapeTypeOf(iKind);
+  QEXISpecObject_var shape = NewFeature(type.LateType, kCommandNames[static_cast<std::size_t>(iKind)]);
+  GiveSizes(shape, type.Sizes, iSizes);
+  QEXAttributes attributes(shape.Get());
+  const Attribute<double> placement(iKind == QEXShapeKind::Fillet ? "EdgePoints" : "Axis");
+  for (double number : iPlacement) Check(attributes.Write(placement, number), "cannot place the feature");
+  if (iComplete) iComplete(shape);
+  Commit(shape);
   return shape;
 }
 
@@ -128,12 +151,38 @@ QEXISpecObject_var QEXPartAuthoring::Hole(const QEXMathPoint& iEntry, const QEXM
 QEXISpecObject_var QEXPartAuthoring::ThreadedHole(const QEXMathPoint& iEntry, const QEXMathVector& iInto,
                                                   double iDiameter, double iDepth, double iPitch,
                                                   const std::string& iStandard) {
-  QEXISpecObject_var hole =
-      Create(QEXShapeKind::Hole, {iDiameter, iDepth, iPitch}, Placement(AcrossAxis(iEntry, iInto)));
-  QEXAttributes attributes(hole.Get());
-  Check(attributes.Write(Attribute<QEXUnicodeString>("ThreadStandard"), QEXUnicodeString(iStandard.c_str())),
-        "cannot give the hole its thread standard");
-  return hole;
+  if (iPitch <= 0.0) throw QEXError("a thread needs a pitch", E_INVALIDARG);
+  return Create(
+      QEXShapeKind::Hole, {iDiameter, iDepth, iPitch}, Placement(AcrossAxis(iEntry, iInto)),
+      [&](const QEXISpecObject_var& iHole) {
+        QEXISpecObject_var thread = NewFeature(kQEXThreadLateType, "Thread");
+        QEXAttributes attributes(thread.Get());
+        Check(attributes.Write(Attribute<QEXUnicodeString>("Standard"), QEXUnicodeString(iStandard.c_str())),
+              "cannot give the thread its standard");
+        QEXICkeParmFactory_var factory(static_cast<QEXIContainer*>(&_document.Container()));
+        const QEXICkeParm_var designation = factory->CreateString("Designation", QEXUnicodeString());
+        if (designation.IsNull()) throw QEXError("cannot create the thread's designation");
+        Check(attributes.Write(Attribute<QEXISpecObject_var>("Designation"), QEXISpecObject_var(designation)),
+              "cannot give the thread its designation");
+        Check(QEXAttributes(iHole.Get()).Write(Attribute<QEXISpecObject_var>("Thread"), thread),
+              "cannot thread the hole");
+        WriteDesignation(iHole);
+      });
+}
+
+void QEXPartAuthoring::WriteDesignation(const QEXISpecObject_var& iHole) {
+  const QEXISpecObject_var thread = QEXThreadOfHole(iHole.Get());
+  if (thread.IsNull()) return;
+  QEXUnicodeString standard;
+  QEXISpecObject_var parameter;
+  const QEXAttributes attributes(thread.Get());
+  Check(attributes.Read(Attribute<QEXUnicodeString>("Standard"), standard), "the thread has no standard");
+  Check(attributes.Read(Attribute<QEXISpecObject_var>("Designation"), parameter),
+        "the thread has no designation");
+  const std::string designation =
+      QEXThreadDesignation(standard.ConvertToChar(), Size(iHole, "Diameter"), Size(iHole, "Pitch"));
+  Check(QEXICkeParm_var(parameter)->SetValueText(QEXUnicodeString(designation.c_str())),
+        "cannot write the thread's designation");
 }
 
 QEXISpecObject_var QEXPartAuthoring::Slot(const QEXMathPoint& iCentre, const QEXMathVector& iAlong,
@@ -147,9 +196,65 @@ QEXISpecObject_var QEXPartAuthoring::Slot(const QEXMathPoint& iCentre, const QEX
 }
 
 QEXISpecObject_var QEXPartAuthoring::Fillet(double iRadius, const std::vector<QEXMathPoint>& iEdgePoints) {
+  // The fillet keeps its edges by name, so that it rounds the same edges wherever an edit moves them.
+  std::vector<std::string> edges;
   std::vector<double> numbers;
-  for (const QEXMathPoint& point : iEdgePoints) numbers.insert(numbers.end(), {point.X, point.Y, point.Z});
-  return Create(QEXShapeKind::Fillet, {iRadius}, numbers);
+  for (const QEXMathPoint& point : iEdgePoints) {
+    QEXListPtrQEXCell through;
+    if (Part().Solid())
+      Check(Part().CellsThrough(1, point, kPickTolerance, through), "cannot measure the edges");
+    const QEXCellName name = through.Size() == 1 ? Part().CellNameOf(through[1].Get()) : QEXCellName{};
+    if (name.empty()) throw QEXError("the fillet's point lies on no single named edge", E_INVALIDARG);
+    edges.push_back(QEXCellNameText(name));
+    numbers.insert(numbers.end(), {point.X, point.Y, point.Z});
+  }
+  return Create(QEXShapeKind::Fillet, {iRadius}, numbers, [&](const QEXISpecObject_var& iFillet) {
+    QEXAttributes attributes(iFillet.Get());
+    for (const std::string& edge : edges)
+      Check(attributes.Write(Attribute<QEXUnicodeString>("Edges"), QEXUnicodeString(edge.c_str())),
+            "cannot name the fillet's edges");
+  });
+}
+
+void QEXPartAuthoring::Attach(const char* iList, const QEXISpecObject_var& iFeature) {
+  QEXAttributes part(_document.PartFeature().Get());
+  Check(part.Write(Attribute<QEXISpecObject_var>(iList), iFeature), "cannot give the part its feature");
+}
+
+QEXISpecObject_var QEXPartAuthoring::AxisSystem(const QEXMathAxis& iAxis) {
+  QEXISpecObject_var axisSystem = NewFeature(kQEXAxisSystemLateType, "AxisSystem");
+  Check(QEXWriteAxis(axisSystem.Get(), iAxis), "cannot place the axis system");
+  Attach("AxisSystems", axisSystem);
+  return axisSystem;
+}
+
+QEXISpecObject_var QEXPartAuthoring::Sketch(const QEXMathAxis& iPlane) {
+  QEXISpecObject_var sketch = NewFeature(kQEXSketchLateType, "Sketch");
+  Check(QEXWriteAxis(sketch.Get(), iPlane), "cannot place the sketch");
+  Attach("Sketches", sketch);
+  return sketch;
+}
+
+QEXISpecObject_var QEXPartAuthoring::SketchElement(const QEXISpecObject_var& iSketch,
+                                                   QEXSketchElementKind iKind,
+                                                   const std::vector<QEXMathPoint2D>& iPoints) {
+  constexpr std::array<std::string_view, 4> kElementNames = {"Point", "Segment", "Circle", "Axis"};
+  const std::size_t points = iKind == QEXSketchElementKind::Point ? 1 : 2;
+  if (QEXISketch_var(iSketch).IsNull()) throw QEXError("no sketch", E_INVALIDARG);
+  if (iPoints.size() != points)
+    throw QEXError("a sketch element of that kind has " + std::to_string(points) + " points", E_INVALIDARG);
+  QEXISpecObject_var element =
+      NewFeature(kQEXSketchElementLateType, kElementNames[static_cast<std::size_t>(iKind)]);
+  QEXAttributes attributes(element.Get());
+  Check(attributes.Write(Attribute<int>("Kind"), static_cast<int>(iKind)),
+        "cannot give the element its kind");
+  for (const QEXMathPoint2D& point : iPoints) {
+    Check(attributes.Write(Attribute<double>("Points"), point.X), "cannot place the element");
+    Check(attributes.Write(Attribute<double>("Points"), point.Y), "cannot place the element");
+  }
+  Check(QEXAttributes(iSketch.Get()).Write(Attribute<QEXISpecObject_var>("Elements"), element),
+        "cannot give the sketch its element");
+  return element;
 }
 
 void QEXPartAuthoring::SetSize(const QEXISpecObject_var& iShape, const char* iSize, double iMillimetres) {
@@ -157,9 +262,11 @@ void QEXPartAuthoring::SetSize(const QEXISpecObject_var& iShape, const char* iSi
   double previous = 0.0;
   Check(size->GetRealValue(previous), std::string("cannot read ") + iSize);
   Check(size->SetRealValue(ToMetres(iMillimetres)), std::string("cannot write ") + iSize);
+  WriteDesignation(iShape);
   if (const HRESULT built = Part().Update(); FAILED(built)) {
     // The edit is refused whole: the size goes back to its value.
     size->SetRealValue(previous);
+    WriteDesignation(iShape);
     Part().Update();
     throw QEXError(std::string("the part does not build with its new ") + iSize, built);
   }
@@ -188,31 +295,11 @@ QEXFace_var QEXPartAuthoring::Face(const QEXFaceName& iName) const {
 }
 
 QEXCell_var QEXPartAuthoring::CellAt(int iDimension, const QEXMathPoint& iPoint) const {
-  QEXBody* solid = Part().Solid();
-  QEXGeoFactory* geometry = _document.Geometry();
-  if (!solid) throw QEXError("the part has no solid");
-  QEXBody_var vertex;
-  Check(geometry->CreateVertex(iPoint, vertex.Out()), "cannot make the picked point");
+  if (!Part().Solid()) throw QEXError("the part has no solid");
   QEXListPtrQEXCell cells;
-  Check(solid->GetCells(iDimension, cells), "cannot list the solid's cells");
-  QEXCell_var found;
-  for (const QEXCell_var& cell : cells) {
-    QEXListPtrQEXCell one;
-    one.Append(cell);
-    QEXBody_var body;
-    double distance = 0.0;
-    QEXMathPoint onCell, onPoint;
-    const bool measured = SUCCEEDED(geometry->CreateBodyFromCells(one, body.Out())) &&
-                          SUCCEEDED(body->GetDistance(vertex.Get(), distance, onCell, onPoint));
-    if (!body.IsNull()) geometry->Remove(body.Get());
-    if (measured && distance <= kPickTolerance) {
-      found = cell;
-      break;
-    }
-  }
-  geometry->Remove(vertex.Get());
-  if (found.IsNull()) throw QEXError("no cell of the solid lies at the point", E_INVALIDARG);
-  return found;
+  Check(Part().CellsThrough(iDimension, iPoint, kPickTolerance, cells), "cannot measure the solid's cells");
+  if (cells.IsEmpty()) throw QEXError("no cell of the solid lies at the point", E_INVALIDARG);
+  return cells[1];
 }
 
 QEXFaceName QEXPartAuthoring::FaceAt(const QEXMathPoint& iPoint) const {
@@ -223,6 +310,12 @@ QEXFaceName QEXPartAuthoring::FaceAt(const QEXMathPoint& iPoint) const {
 
 QEXCell_var QEXPartAuthoring::EdgeAt(const QEXMathPoint& iPoint) const {
   return CellAt(1, iPoint);
+}
+
+QEXIBRepAccess_var QEXPartAuthoring::Select(const std::vector<QEXCellName>& iNames) const {
+  QEXIBRepAccess_var selection = QEXBRepSelection::Create(_document.PartFeature().Get(), iNames);
+  if (selection.IsNull()) throw QEXError("no such selection", E_INVALIDARG);
+  return selection;
 }
 
 QEXPathElement_var QEXPartAuthoring::Path(const QEXFaceName& iName) const {

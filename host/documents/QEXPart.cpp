@@ -6,8 +6,10 @@
 #include <string>
 #include <utility>
 
+#include "QEXBRepSelection.h"
 #include "QEXShapeFeatures.h"
 #include "features/QEXAttributes.h"
+#include "geometry/QEXDomain.h"
 #include "geometry/QEXGeometry.h"
 #include "geometry/QEXSolidModeler.h"
 #include "geometry/QEXSurface.h"
@@ -23,6 +25,7 @@ inline constexpr Attribute<QEXISpecObject_var> Sizes{"Sizes"};
 inline constexpr Attribute<int> SolidVersion{"SolidVersion"};
 inline constexpr Attribute<double> Axis{"Axis"};
 inline constexpr Attribute<double> EdgePoints{"EdgePoints"};
+inline constexpr Attribute<QEXUnicodeString> Edges{"Edges"};
 }  // namespace attr
 
 using FaceNames = std::vector<std::vector<QEXFaceName>>;
@@ -71,6 +74,20 @@ class Shape {
     const QEXMathVector third{numbers[6], numbers[7], numbers[8]};
     if (first.Cross(third).SquareNorm() == 0.0) throw QEXError(_name + " has no axis system", E_INVALIDARG);
     return {origin, first, third.Cross(first), third};
+  }
+
+  // The names of the edges it rounds; none when it holds only points.
+  std::vector<QEXCellName> EdgeNames() const {
+    std::vector<QEXCellName> names;
+    for (int position = 1; position <= _attributes.Size(attr::Edges); ++position) {
+      QEXUnicodeString text;
+      _attributes.Read(attr::Edges, text, position);
+      std::optional<QEXCellName> name = QEXParseCellName(text.ConvertToChar());
+      if (!name || name->size() != 2)
+        throw QEXError(_name + " names no edge " + text.ConvertToChar(), E_INVALIDARG);
+      names.push_back(std::move(*name));
+    }
+    return names;
   }
 
   std::vector<QEXMathPoint> EdgePoints() const {
@@ -175,6 +192,70 @@ QEXMathAxis Reversed(const QEXMathAxis& iAxis) {
           -iAxis.GetThirdDirection()};
 }
 
+// The faces of a solid that bound the edge.
+std::vector<int> FacesAround(QEXCell* iEdge, const QEXListPtrQEXCell& iFaces) {
+  std::vector<int> around;
+  for (int position = 1; position <= iFaces.Size(); ++position) {
+    QEXCell* face = iFaces[position].Get();
+    for (int domain = 1; domain <= face->GetDomainCount(); ++domain) {
+      QEX_var<QEXDomain> wire;
+      QEXListPtrQEXCell edges;
+      if (FAILED(face->GetDomain(domain, wire.Out())) || wire.IsNull() || FAILED(wire->GetCells(edges)))
+        continue;
+      if (edges.Locate(QEXCell_var(iEdge)) > 0) {
+        around.push_back(position);
+        break;
+      }
+    }
+  }
+  return around;
+}
+// The positions from 1 of the faces that bear the name, in the solid's order: every piece for piece 0,
+// the one piece otherwise.
+std::vector<int> FacesNamed(const FaceNames& iNames, const QEXFaceName& iName) {
+  const QEXFaceName whole = iName.Whole();
+  std::vector<int> positions;
+  int piece = 0;
+  for (std::size_t face = 0; face < iNames.size(); ++face) {
+    if (std::find(iNames[face].begin(), iNames[face].end(), whole) == iNames[face].end()) continue;
+    ++piece;
+    if (iName.Piece == 0 || iName.Piece == piece) positions.push_back(static_cast<int>(face) + 1);
+  }
+  return positions;
+}
+
+// A point lies on a cell within this distance, in millimetres.
+constexpr double kOnCellDistance = 0.01;
+
+// The cells of that dimension of the body that pass within the distance of the point, in its order.
+HRESULT CellsNear(QEXGeoFactory* iGeometry, QEXBody* iBody, int iDimension, const QEXMathPoint& iPoint,
+                  double iDistance, QEXListPtrQEXCell& oCells) {
+  oCells.RemoveAll();
+  QEXListPtrQEXCell cells;
+  QEXBody_var vertex;
+  if (!iGeometry || !iBody || FAILED(iBody->GetCells(iDimension, cells)) ||
+      FAILED(iGeometry->CreateVertex(iPoint, vertex.Out())))
+    return E_FAIL;
+  HRESULT result = S_OK;
+  for (const QEXCell_var& cell : cells) {
+    QEXListPtrQEXCell one;
+    one.Append(cell);
+    QEXBody_var body;
+    double distance = 0.0;
+    QEXMathPoint onCell, onPoint;
+    if (FAILED(iGeometry->CreateBodyFromCells(one, body.Out())) ||
+        FAILED(body->GetDistance(vertex.Get(), distance, onCell, onPoint)))
+      result = E_FAIL;
+    else if (distance <= iDistance)
+      oCells.Append(cell);
+    if (!body.IsNull()) iGeometry->Remove(body.Get());
+    if (FAILED(result)) break;
+  }
+  iGeometry->Remove(vertex.Get());
+  if (FAILED(result)) oCells.RemoveAll();
+  return result;
+}
+
 // Builds one shape feature over the solid made so far, recording every body it makes.
 class Builder {
  public:
@@ -264,15 +345,21 @@ class Builder {
   }
 
   Stage Fillet(const Shape& iShape, const Stage& iSolid) {
-    QEXListPtrQEXCell edges;
-    std::vector<int> positions;  // of the rounded edges among the solid's edges
     QEXListPtrQEXCell all;
     Check(iSolid.Solid.Body->GetCells(1, all));
-    for (const QEXMathPoint& point : iShape.EdgePoints()) {
-      const int position = NearestEdge(all, point);
-      edges.Append(all[position]);
-      positions.push_back(position);
-    }
+    // The positions of the rounded edges among the solid's edges: those of its edges' names, found
+    // again wherever an edit moved them; for a fillet that holds only points, the edge through each.
+    std::vector<int> positions;
+    const std::vector<QEXCellName> edgeNames = iShape.EdgeNames();
+    for (const QEXCellName& edgeName : edgeNames)
+      for (int position : EdgesNamed(iSolid, all, edgeName, iShape.Name()))
+        if (std::find(positions.begin(), positions.end(), position) == positions.end())
+          positions.push_back(position);
+    if (edgeNames.empty())
+      for (const QEXMathPoint& point : iShape.EdgePoints())
+        positions.push_back(EdgeThrough(iSolid.Solid.Body.Get(), all, point, iShape.Name()));
+    QEXListPtrQEXCell edges;
+    for (int position : positions) edges.Append(all[position]);
     if (positions.empty()) throw QEXError(iShape.Name() + " rounds no edge", E_INVALIDARG);
     QEXSolid result = Made(_modeler.Fillet(iSolid.Solid.Body.Get(), edges, iShape.Size(0)));
     const std::string& name = iShape.Name();
@@ -285,40 +372,98 @@ class Builder {
     return {std::move(result), std::move(names)};
   }
 
-  // The position from 1 of the solid's edge nearest to the point.
-  int NearestEdge(const QEXListPtrQEXCell& iEdges, const QEXMathPoint& iPoint) {
-    QEXBody_var vertex;
-    Check(_geometry->CreateVertex(iPoint, vertex.Out()));
-    _made.push_back(vertex);
-    int nearest = 0;
-    double least = 0.0;
+  // The position from 1 of the one edge of the solid that passes through the point. A point on no
+  // edge, or on several (a corner), designates no edge: the fillet is refused rather than given
+  // another edge than the one meant.
+  int EdgeThrough(QEXBody* iSolid, const QEXListPtrQEXCell& iEdges, const QEXMathPoint& iPoint,
+                  const std::string& iFillet) {
+    QEXListPtrQEXCell through;
+    Check(CellsNear(_geometry, iSolid, 1, iPoint, kOnCellDistance, through));
+    const std::string where = " at (" + std::to_string(iPoint.X) + ", " + std::to_string(iPoint.Y) + ", " +
+                              std::to_string(iPoint.Z) + ")";
+    if (through.Size() != 1)
+      throw QEXError(iFillet + (through.IsEmpty() ? " finds no edge" : " finds several edges") + where,
+                     E_INVALIDARG);
+    return iEdges.Locate(through[1]);
+  }
+
+  // The positions from 1 of the solid's edges between a face of each name.
+  static std::vector<int> EdgesNamed(const Stage& iSolid, const QEXListPtrQEXCell& iEdges,
+                                     const QEXCellName& iName, const std::string& iFillet) {
+    QEXListPtrQEXCell faces;
+    Check(iSolid.Solid.Body->GetCells(2, faces));
+    const std::vector<int> first = FacesNamed(iSolid.Names, iName.front());
+    const std::vector<int> second = FacesNamed(iSolid.Names, iName.back());
+    const auto meets = [](const std::vector<int>& iAround, const std::vector<int>& iNamed) {
+      return std::any_of(iAround.begin(), iAround.end(), [&](int iFace) {
+        return std::find(iNamed.begin(), iNamed.end(), iFace) != iNamed.end();
+      });
+    };
+    std::vector<int> positions;
     for (int position = 1; position <= iEdges.Size(); ++position) {
-      QEXListPtrQEXCell one;
-      one.Append(iEdges[position]);
-      QEXBody_var edge;
-      Check(_geometry->CreateBodyFromCells(one, edge.Out()));
-      _made.push_back(edge);
-      double distance = 0.0;
-      QEXMathPoint onEdge, onVertex;
-      Check(edge->GetDistance(vertex.Get(), distance, onEdge, onVertex));
-      if (nearest == 0 || distance < least) {
-        nearest = position;
-        least = distance;
-      }
+      const std::vector<int> around = FacesAround(iEdges[position].Get(), faces);
+      if (meets(around, first) && meets(around, second)) positions.push_back(position);
     }
-    if (nearest == 0) throw QEXError("the solid has no edge to round", E_INVALIDARG);
-    return nearest;
+    if (positions.empty()) throw QEXError(iFillet + " finds no edge " + QEXCellNameText(iName), E_INVALIDARG);
+    return positions;
   }
 
   QEXGeoFactory* _geometry;
   QEXSolidModeler _modeler;
   std::vector<QEXBody_var>& _made;
 };
+// The solid of a part's feature list, built feature by feature; none for an empty list.
+std::optional<Stage> BuildFeatures(const QEXAttributes& iPart, Builder& ioBuilder) {
+  std::optional<Stage> current;
+  for (int position = 1; position <= iPart.Size(attr::FeatureList); ++position) {
+    QEXISpecObject_var feature;
+    iPart.Read(attr::FeatureList, feature, position);
+    if (feature.IsNull()) continue;  // a removed feature's place
+    const QEXShapeType* type = QEXFindShapeType(feature->GetType());
+    if (!type) throw QEXError("a part's feature list holds a feature that is no shape", E_INVALIDARG);
+    const Shape shape(feature.Get(), *type);
+    if (QEXIsBaseSolid(type->Kind) == current.has_value())
+      throw QEXError(shape.Name() + (current ? " makes a second base solid" : " has no solid to change"),
+                     E_INVALIDARG);
+    current = current ? ioBuilder.Apply(shape, *current) : ioBuilder.Base(shape);
+  }
+  return current;
+}
+
+// Every body that a build makes, removed from the container when the build ends or fails, but the
+// one kept as the part's solid.
+class Scratch {
+ public:
+  explicit Scratch(QEXGeoFactory* iGeometry) : _geometry(iGeometry) {}
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+  ~Scratch() {
+    for (const QEXBody_var& body : _made)
+      if (body.Get() != _kept) _geometry->Remove(body.Get());
+  }
+  std::vector<QEXBody_var>& Made() { return _made; }
+  void Keep(const QEXBody* iBody) { _kept = iBody; }
+
+ private:
+  QEXGeoFactory* _geometry;
+  std::vector<QEXBody_var> _made;
+  const QEXBody* _kept = nullptr;
+};
+
 }  // namespace
 
 QEXPart* QEXPart::Of(QEXBaseUnknown* iPartFeature) {
   QEX_var<QEXIBuild> build(iPartFeature);
   return dynamic_cast<QEXPart*>(build.Get());
+}
+
+QEXPart* QEXPart::Owning(QEXBaseUnknown* iFeature) {
+  QEXISpecObject_var feature(iFeature);
+  while (!feature.IsNull()) {
+    if (QEXPart* part = Of(feature.Get())) return part;
+    feature = QEXISpecObject_var::Adopt(feature->GetFather());
+  }
+  return nullptr;
 }
 
 QEXISpecObject_var QEXPart::Feature() const {
@@ -350,24 +495,37 @@ HRESULT QEXPart::Update() {
   return Feature()->Update();
 }
 
+int QEXPart::PositionOf(QEXBaseUnknown* iFace, const QEXListPtrQEXCell& iFaces) const {
+  for (int position = 1; position <= iFaces.Size(); ++position)
+    if (QEXComCmp(iFaces[position].Get(), iFace)) return position;
+  return 0;
+}
+
 std::vector<QEXFaceName> QEXPart::NamesOf(QEXBaseUnknown* iFace) const {
-  if (_solid.IsNull() || !iFace) return {};
   QEXListPtrQEXCell faces;
-  if (FAILED(_solid->GetCells(2, faces))) return {};
-  for (int position = 1; position <= faces.Size(); ++position)
-    if (QEXComCmp(faces[position].Get(), iFace)) return _names[static_cast<std::size_t>(position - 1)];
-  return {};
+  if (_solid.IsNull() || !iFace || FAILED(_solid->GetCells(2, faces))) return {};
+  const int position = PositionOf(iFace, faces);
+  if (position == 0) return {};
+  std::vector<QEXFaceName> names = _names[static_cast<std::size_t>(position - 1)];
+  for (QEXFaceName& name : names) {
+    // The pieces of a name are numbered in the solid's order; a face alone with its name has none.
+    const QEXFaceName whole = name;
+    int pieces = 0;
+    for (std::size_t other = 0; other < _names.size(); ++other) {
+      if (std::find(_names[other].begin(), _names[other].end(), whole) == _names[other].end()) continue;
+      ++pieces;
+      if (other + 1 == static_cast<std::size_t>(position)) name.Piece = pieces;
+    }
+    if (pieces == 1) name.Piece = 0;
+  }
+  return names;
 }
 
 HRESULT QEXPart::Faces(const QEXFaceName& iName, std::vector<QEXFace_var>& oFaces) const {
   oFaces.clear();
   QEXListPtrQEXCell faces;
   if (_solid.IsNull() || FAILED(_solid->GetCells(2, faces))) return E_FAIL;
-  for (int position = 1; position <= faces.Size(); ++position) {
-    const std::vector<QEXFaceName>& names = _names[static_cast<std::size_t>(position - 1)];
-    if (std::find(names.begin(), names.end(), iName) != names.end())
-      oFaces.push_back(QEXFace_var(faces[position]));
-  }
+  for (int position : FacesNamed(_names, iName)) oFaces.push_back(QEXFace_var(faces[position]));
   return oFaces.empty() ? S_FALSE : S_OK;
 }
 
@@ -378,48 +536,115 @@ HRESULT QEXPart::Face(const QEXFaceName& iName, QEXFace_var& oFace) const {
   return found;
 }
 
+HRESULT QEXPart::Cells(const QEXCellName& iName, QEXListPtrQEXCell& oCells) const {
+  oCells.RemoveAll();
+  if (iName.empty() || iName.size() > 2) return E_INVALIDARG;
+  std::vector<QEXFace_var> first;
+  const HRESULT found = Faces(iName.front(), first);
+  if (found != S_OK) return found;
+  if (iName.size() == 1) {
+    for (const QEXFace_var& face : first) oCells.Append(QEXCell_var(face));
+    return S_OK;
+  }
+  std::vector<QEXFace_var> second;
+  if (Faces(iName.back(), second) != S_OK) return S_FALSE;
+  QEXListPtrQEXCell edges;
+  QEXListPtrQEXCell faces;
+  if (FAILED(_solid->GetCells(1, edges)) || FAILED(_solid->GetCells(2, faces))) return E_FAIL;
+  const auto isAmong = [&](int iPosition, const std::vector<QEXFace_var>& iFaces) {
+    return std::any_of(iFaces.begin(), iFaces.end(),
+                       [&](const QEXFace_var& iFace) { return PositionOf(iFace.Get(), faces) == iPosition; });
+  };
+  for (const QEXCell_var& edge : edges) {
+    const std::vector<int> around = FacesAround(edge.Get(), faces);
+    const bool onFirst = std::any_of(around.begin(), around.end(), [&](int i) { return isAmong(i, first); });
+    const bool onSecond =
+        std::any_of(around.begin(), around.end(), [&](int i) { return isAmong(i, second); });
+    if (onFirst && onSecond) oCells.Append(edge);
+  }
+  return oCells.IsEmpty() ? S_FALSE : S_OK;
+}
+
+QEXCellName QEXPart::CellNameOf(QEXBaseUnknown* iCell) const {
+  const QEXCell_var cell(iCell);
+  if (cell.IsNull() || _solid.IsNull()) return {};
+  if (cell->GetDimension() == 2) {
+    std::vector<QEXFaceName> names = NamesOf(iCell);
+    return names.empty() ? QEXCellName{} : QEXCellName{names.front()};
+  }
+  QEXListPtrQEXCell faces;
+  if (cell->GetDimension() != 1 || FAILED(_solid->GetCells(2, faces))) return {};
+  QEXCellName name;
+  for (int position : FacesAround(cell.Get(), faces)) {
+    const std::vector<QEXFaceName> names = NamesOf(faces[position].Get());
+    if (!names.empty()) name.push_back(names.front());
+  }
+  return name.size() == 2 ? name : QEXCellName{};
+}
+
+HRESULT QEXPart::CellsThrough(int iDimension, const QEXMathPoint& iPoint, double iDistance,
+                              QEXListPtrQEXCell& oCells) const {
+  return CellsNear(_geometry.Get(), _solid.Get(), iDimension, iPoint, iDistance, oCells);
+}
+
+QEXISpecObject_var QEXPart::Shape(const std::string& iName, int* oRank) const {
+  if (oRank) *oRank = 0;
+  const QEXAttributes part(Feature().Get());
+  for (int position = 1; position <= part.Size(attr::FeatureList); ++position) {
+    QEXISpecObject_var feature;
+    part.Read(attr::FeatureList, feature, position);
+    if (feature.IsNull() || feature->GetName().ConvertToChar() != iName) continue;
+    if (oRank) *oRank = position;
+    return feature;
+  }
+  return {};
+}
+
 HRESULT QEXFaceReference::Resolve(QEXFace_var& oFace) const {
   oFace = QEXFace_var();
   const QEXPart* part = Part.IsNull() ? nullptr : QEXPart::Of(Part.Get());
   return part ? part->Face(Name, oFace) : E_FAIL;
 }
 
+HRESULT QEXFaceReference::ResolveAll(std::vector<QEXFace_var>& oFaces) const {
+  oFaces.clear();
+  const QEXPart* part = Part.IsNull() ? nullptr : QEXPart::Of(Part.Get());
+  return part ? part->Faces(Name, oFaces) : E_FAIL;
+}
+
+std::vector<std::int64_t> QEXPart::InputStamps() const {
+  std::vector<std::int64_t> stamps;
+  const QEXAttributes part(Feature().Get());
+  for (int position = 1; position <= part.Size(attr::FeatureList); ++position) {
+    QEXISpecObject_var feature;
+    part.Read(attr::FeatureList, feature, position);
+    stamps.push_back(feature.IsNull() ? 0 : feature->GetChangeStamp());
+  }
+  for (int position = 1; position <= part.Size(attr::Sizes); ++position) {
+    QEXISpecObject_var size;
+    part.Read(attr::Sizes, size, position);
+    stamps.push_back(size.IsNull() ? 0 : size->GetChangeStamp());
+  }
+  return stamps;
+}
+
 HRESULT QEXPart::Build() {
   return QEXGuarded("part build", [&] {
     if (_geometry.IsNull()) throw QEXError("the part has no geometry container");
-    std::vector<QEXBody_var> made;
-    // Every body of the build but the result leaves the container, whether the build ends or fails.
-    struct Sweep {
-      QEXGeoFactory* Geometry;
-      std::vector<QEXBody_var>& Made;
-      const QEXBody* Kept = nullptr;
-      ~Sweep() {
-        for (const QEXBody_var& body : Made)
-          if (body.Get() != Kept) Geometry->Remove(body.Get());
-      }
-    } sweep{_geometry.Get(), made};
-
-    Builder builder(_geometry.Get(), made);
-    std::optional<Stage> current;
-    const QEXAttributes part(Feature().Get());
-    for (int position = 1; position <= part.Size(attr::FeatureList); ++position) {
-      QEXISpecObject_var feature;
-      part.Read(attr::FeatureList, feature, position);
-      if (feature.IsNull()) continue;  // a removed feature's place
-      const QEXShapeType* type = QEXFindShapeType(feature->GetType());
-      if (!type) throw QEXError("a part's feature list holds a feature that is no shape", E_INVALIDARG);
-      const Shape shape(feature.Get(), *type);
-      if (QEXIsBaseSolid(type->Kind) == current.has_value())
-        throw QEXError(shape.Name() + (current ? " makes a second base solid" : " has no solid to change"),
-                       E_INVALIDARG);
-      current = current ? builder.Apply(shape, *current) : builder.Base(shape);
-    }
-    if (!current) {
+    // An edit of what builds no solid (an axis system, a sketch, a thread) leaves the solid as it is,
+    // so that what stands on its faces stays up to date.
+    std::vector<std::int64_t> inputs = InputStamps();
+    if (!_solid.IsNull() && inputs == _builtFrom) return;
+    Scratch scratch(_geometry.Get());
+    Builder builder(_geometry.Get(), scratch.Made());
+    std::optional<Stage> built = BuildFeatures(QEXAttributes(Feature().Get()), builder);
+    if (!built) {
       Keep(QEXBody_var(), {});
       return;
     }
-    sweep.Kept = current->Solid.Body.Get();
-    Keep(current->Solid.Body, std::move(current->Names));
+    scratch.Keep(built->Solid.Body.Get());
+    Keep(built->Solid.Body, std::move(built->Names));
+    _builtFrom = std::move(inputs);
   });
 }
 
@@ -435,9 +660,50 @@ void QEXPart::Keep(QEXBody_var iSolid, std::vector<std::vector<QEXFaceName>> iNa
 }
 
 void QEXPart::ReleaseCaches() {
+  _builtFrom.clear();
   _solid = QEXBody_var();
   _names.clear();
   _geometry = QEXGeoFactory_var();
 }
 
+HRESULT QEXPart::GetCells(QEXListPtrQEXCell& oCells) {
+  oCells.RemoveAll();
+  if (_solid.IsNull() || FAILED(_solid->GetCells(2, oCells))) return E_FAIL;
+  return oCells.IsEmpty() ? S_FALSE : S_OK;
+}
+
+HRESULT QEXPart::GetBRepAccesses(int iKinds, QEXListValQEXIBRepAccess_var& ioAccesses) {
+  QEXListPtrQEXCell faces;
+  if (FAILED(GetCells(faces))) return E_FAIL;
+  return SelectionsOf(faces, iKinds, ioAccesses);
+}
+
+HRESULT QEXPart::SelectionsOf(const QEXListPtrQEXCell& iFaces, int iKinds,
+                              QEXListValQEXIBRepAccess_var& ioAccesses) {
+  if (_solid.IsNull()) return E_FAIL;
+  const QEXISpecObject_var part = Feature();
+  if (iKinds & QEXFaceAccesses)
+    for (const QEXCell_var& face : iFaces)
+      if (QEXCellName name = CellNameOf(face.Get()); !name.empty())
+        ioAccesses.Append(QEXBRepSelection::Create(part.Get(), {std::move(name)}));
+  if (!(iKinds & QEXEdgeAccesses)) return S_OK;
+  QEXListPtrQEXCell edges;
+  QEXListPtrQEXCell faces;
+  if (FAILED(_solid->GetCells(1, edges)) || FAILED(_solid->GetCells(2, faces))) return E_FAIL;
+  std::vector<QEXCellName> named;
+  for (const QEXCell_var& edge : edges) {
+    const std::vector<int> around = FacesAround(edge.Get(), faces);
+    const bool bounds =
+        std::any_of(around.begin(), around.end(), [&](int iFace) { return iFaces.Locate(faces[iFace]) > 0; });
+    QEXCellName name = CellNameOf(edge.Get());
+    // The edges between two faces are one selection: the two halves of a circle.
+    if (!bounds || name.empty() || std::find(named.begin(), named.end(), name) != named.end()) continue;
+    named.push_back(name);
+    ioAccesses.Append(QEXBRepSelection::Create(part.Get(), {std::move(name)}));
+  }
+  return S_OK;
+}
+
 QEX_TIE(QEXPart, QEXIBuild, kQEXPartLateType);
+QEX_TIE(QEXPart, QEXIPrtPart, kQEXPartLateType);
+QEX_TIE(QEXPart, QEXIMfGeometryAccess, kQEXPartLateType);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "features/QEXAttributes.h"
 #include "features/QEXFeatureCatalog.h"
 
 namespace {
@@ -31,13 +32,32 @@ constexpr std::array kShapeTypes = {
     QEXShapeType{QEXShapeKind::Fillet, "QEXFillet", kFilletSizes},
 };
 
-// A hole also names its thread's standard ("ISO", empty when unthreaded).
-constexpr QEXItemDecl kHoleExtras[] = {{QEXItemKind::String, "ThreadStandard"}};
+// Every shape feature is a mechanical shape feature; a hole also its own technological result.
+constexpr std::string_view kShapeSuperTypes[] = {kQEXMechanicalShapeLateType};
+constexpr std::string_view kHoleSuperTypes[] = {kQEXMechanicalShapeLateType, kQEXHoleResultLateType};
+// A threaded hole owns its thread.
+constexpr QEXItemDecl kHoleExtras[] = {{QEXItemKind::Owned, "Thread"}};
+// A thread: the name of its standard and its designation, a string parameter.
+constexpr QEXItemDecl kThreadItems[] = {{QEXItemKind::String, "Standard"},
+                                        {QEXItemKind::Owned, "Designation"}};
+// An axis system: "Axis" as a shape feature's. A sketch: its plane's "Axis" and its elements; an element
+// its kind and its 2D points, in millimetres in the sketch's plane.
+constexpr QEXItemDecl kAxisSystemItems[] = {{QEXItemKind::Double, "Axis", true}};
+constexpr QEXItemDecl kSketchItems[] = {{QEXItemKind::Double, "Axis", true},
+                                        {QEXItemKind::Owned, "Elements", true}};
+constexpr QEXItemDecl kSketchElementItems[] = {{QEXItemKind::Integer, "Kind"},
+                                               {QEXItemKind::Double, "Points", true}};
 // "SolidVersion" counts the solids the part has built: each is an edit of the part, which puts what
 // stands on its faces out of date.
+// The part also owns its axis systems and sketches, which build no solid.
 constexpr QEXItemDecl kPartItems[] = {{QEXItemKind::Integer, "SolidVersion"},
                                       {QEXItemKind::Owned, "_FtrList", true},
-                                      {QEXItemKind::Object, "Sizes", true}};
+                                      {QEXItemKind::Object, "Sizes", true},
+                                      {QEXItemKind::Owned, "AxisSystems", true},
+                                      {QEXItemKind::Owned, "Sketches", true}};
+
+inline constexpr Attribute<double> kAxis{"Axis"};
+constexpr int kAxisNumbers = 9;
 
 void Declare(const QEXShapeType& iType) {
   // The catalog keeps the declaration's items for good.
@@ -46,9 +66,14 @@ void Declare(const QEXShapeType& iType) {
   for (std::string_view size : iType.Sizes) declared.push_back({QEXItemKind::Owned, size});
   const bool isFillet = iType.Kind == QEXShapeKind::Fillet;
   declared.push_back({QEXItemKind::Double, isFillet ? "EdgePoints" : "Axis", true});
+  if (isFillet) declared.push_back({QEXItemKind::String, "Edges", true});
   if (iType.Kind == QEXShapeKind::Hole)
     declared.insert(declared.end(), std::begin(kHoleExtras), std::end(kHoleExtras));
-  QEXFeatureCatalog::DeclareFeatureType({iType.LateType, {}, declared});
+  const bool isHole = iType.Kind == QEXShapeKind::Hole;
+  const std::span<const std::string_view> supers = isHole
+                                                       ? std::span<const std::string_view>(kHoleSuperTypes)
+                                                       : std::span<const std::string_view>(kShapeSuperTypes);
+  QEXFeatureCatalog::DeclareFeatureType({iType.LateType, supers, declared});
 }
 }  // namespace
 
@@ -66,7 +91,40 @@ void QEXDeclarePartFeatureTypes() {
   static const bool declared = [] {
     QEXFeatureCatalog::DeclareFeatureType({kQEXPartLateType, {}, kPartItems});
     for (const QEXShapeType& type : kShapeTypes) Declare(type);
+    QEXFeatureCatalog::DeclareFeatureType({kQEXThreadLateType, {}, kThreadItems});
+    QEXFeatureCatalog::DeclareFeatureType({kQEXAxisSystemLateType, {}, kAxisSystemItems});
+    QEXFeatureCatalog::DeclareFeatureType({kQEXSketchLateType, {}, kSketchItems});
+    QEXFeatureCatalog::DeclareFeatureType({kQEXSketchElementLateType, {}, kSketchElementItems});
     return true;
   }();
   (void)declared;
+}
+
+HRESULT QEXReadAxis(QEXISpecObject* iFeature, QEXMathAxis& oAxis) {
+  if (!iFeature) return E_INVALIDARG;
+  const QEXAttributes attributes(iFeature);
+  if (attributes.Size(kAxis) != kAxisNumbers) return E_FAIL;
+  double numbers[kAxisNumbers] = {};
+  for (int position = 1; position <= kAxisNumbers; ++position)
+    QEX_TRY(attributes.Read(kAxis, numbers[position - 1], position));
+  const QEXMathVector first{numbers[3], numbers[4], numbers[5]};
+  const QEXMathVector third{numbers[6], numbers[7], numbers[8]};
+  if (first.Cross(third).SquareNorm() == 0.0) return E_FAIL;
+  oAxis = QEXMathAxis({numbers[0], numbers[1], numbers[2]}, first, third.Cross(first), third);
+  return S_OK;
+}
+
+HRESULT QEXWriteAxis(QEXISpecObject* iFeature, const QEXMathAxis& iAxis) {
+  if (!iFeature) return E_INVALIDARG;
+  const QEXMathPoint& origin = iAxis.GetOrigin();
+  const QEXMathDirection& first = iAxis.GetFirstDirection();
+  const QEXMathDirection& third = iAxis.GetThirdDirection();
+  const double numbers[kAxisNumbers] = {origin.X, origin.Y, origin.Z, first.X, first.Y,
+                                        first.Z,  third.X,  third.Y,  third.Z};
+  QEXAttributes attributes(iFeature);
+  // A written axis is rewritten in place; a new one appended.
+  const bool rewrite = attributes.Size(kAxis) == kAxisNumbers;
+  for (int position = 1; position <= kAxisNumbers; ++position)
+    QEX_TRY(attributes.Write(kAxis, numbers[position - 1], rewrite ? position : 0));
+  return S_OK;
 }

@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "features/QEXISpecObject.h"
+#include "math/QEXMathAxis.h"
 #include "runtime/QEXExport.h"
 
 // The parametric features from which a part's solid is built, in the order of its feature list: a base
@@ -13,7 +15,8 @@ enum class QEXShapeKind { Block, Shaft, Cone, Sphere, Torus, Wedge, Hole, Slot, 
 // parameter. Every type but the fillet also holds "Axis", nine millimetre numbers: the origin, the first
 // and the third direction of the axis system it stands in (for a hole or a slot, the third direction
 // points into the material from the entry point). A fillet holds "EdgePoints", three numbers a point,
-// one point on each edge it rounds.
+// one point on each edge it rounds, and "Edges", the names of those edges (QEXCellNameText), by which
+// it finds them again after an edit; a fillet without names rounds the edge through each point.
 struct QEXShapeType {
   QEXShapeKind Kind;
   std::string_view LateType;
@@ -33,5 +36,23 @@ constexpr bool QEXIsBaseSolid(QEXShapeKind iKind) {
 // "SolidVersion", so that what stands on its faces goes out of date.
 inline constexpr std::string_view kQEXPartLateType = "QEXPart";
 
-// Declares the part's and the shape features' types in the feature catalog, once.
+// The super-types of the shape features, by which the extensions of shape features and of holes
+// reach them: every shape type is a "MechanicalShapeFeature", a hole also a "QEXTRHole".
+inline constexpr std::string_view kQEXMechanicalShapeLateType = "MechanicalShapeFeature";
+inline constexpr std::string_view kQEXHoleResultLateType = "QEXTRHole";
+
+// The late types of what a part holds besides its shape features: a hole's thread, an axis system, a
+// sketch and a sketch's element.
+inline constexpr std::string_view kQEXThreadLateType = "QEXThread";
+inline constexpr std::string_view kQEXAxisSystemLateType = "AxisSystem";
+inline constexpr std::string_view kQEXSketchLateType = "Sketch";
+inline constexpr std::string_view kQEXSketchElementLateType = "SketchElement";
+
+// The axis system a feature holds in "Axis" (a shape feature, an axis system, a sketch's plane): E_FAIL
+// when it holds none, or one whose directions are parallel.
+QEX_HOST_API HRESULT QEXReadAxis(QEXISpecObject* iFeature, QEXMathAxis& oAxis);
+// Writes it: the origin, the first and the third direction.
+QEX_HOST_API HRESULT QEXWriteAxis(QEXISpecObject* iFeature, const QEXMathAxis& iAxis);
+
+// Declares the part's, the shape features' and their companions' types in the feature catalog, once.
 QEX_HOST_API void QEXDeclarePartFeatureTypes();

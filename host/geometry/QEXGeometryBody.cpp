@@ -48,8 +48,8 @@ struct QEXGeometryBody::Topology {
   std::array<TopTools_IndexedMapOfShape, 4> Cells;  // in the order in which the shape lists them
 };
 
-QEXGeometryBody::QEXGeometryBody(const TopoDS_Shape& iShape)
-    : QEXObjectWith(BodyType()), _topology(std::make_unique<Topology>()) {
+QEXGeometryBody::QEXGeometryBody(const TopoDS_Shape& iShape, QEXGeometryContainer& iContainer)
+    : QEXObjectWith(BodyType()), _topology(std::make_unique<Topology>()), _container(&iContainer) {
   _topology->Shape = iShape;
   for (int dimension = 0; dimension <= 3; ++dimension) {
     TopTools_IndexedMapOfShape all;
@@ -70,6 +70,12 @@ QEXGeometryBody* QEXGeometryBody::From(QEXBaseUnknown* iBody) {
 const TopoDS_Shape* QEXGeometryBody::ShapeOf(QEXBaseUnknown* iBody) {
   QEXGeometryBody* body = From(iBody);
   return body ? &body->Shape() : nullptr;
+}
+
+QEXGeometryBody& QEXGeometryBody::Require(QEXBaseUnknown* iBody) {
+  QEXGeometryBody* body = From(iBody);
+  if (!body) QEXRaiseInvalid("a null or removed body");
+  return *body;
 }
 
 const TopoDS_Shape& QEXGeometryBody::Shape() const {
@@ -173,8 +179,7 @@ int QEXGeometryBody::GetDomainCount() {
 HRESULT QEXGeometryBody::GetDomain(int iPosition, QEXDomain** oDomain) {
   if (!oDomain) return E_INVALIDARG;
   *oDomain = nullptr;
-  if (IsRemoved()) return E_FAIL;
-  return QEXGeometryGuarded("QEXBody::GetDomain", [&]() -> HRESULT {
+  return QEXGeometryGuarded(*this, "QEXBody::GetDomain", [&]() -> HRESULT {
     const std::vector<Part>& parts = Parts();
     if (iPosition < 1 || iPosition > static_cast<int>(parts.size())) return E_INVALIDARG;
     const Part& part = parts[static_cast<std::size_t>(iPosition - 1)];
@@ -186,8 +191,7 @@ HRESULT QEXGeometryBody::GetDomain(int iPosition, QEXDomain** oDomain) {
 }
 
 HRESULT QEXGeometryBody::GetBox(QEXMathBox& oBox) {
-  if (IsRemoved()) return E_FAIL;
-  return QEXGeometryGuarded("QEXBody::GetBox", [&] { return QEXBoxOf(Shape(), oBox); });
+  return QEXGeometryGuarded(*this, "QEXBody::GetBox", [&] { return QEXBoxOf(Shape(), oBox); });
 }
 
 HRESULT QEXGeometryBody::GetBoundingSphere(QEXMathPoint& oCentre, double& oRadius) {

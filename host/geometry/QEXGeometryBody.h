@@ -8,6 +8,7 @@
 #include "runtime/QEXObject.h"
 
 class QEXDomain;
+class QEXGeometryContainer;
 class TopoDS_Shape;
 
 // A body of the geometric kernel: a shape and, by dimension, its cells in the stable order in which the
@@ -15,13 +16,18 @@ class TopoDS_Shape;
 // and each holds a reference on the body; the body remembers them, without a reference, until they go.
 class QEXGeometryBody final : public QEXObjectWith<QEXBody> {
  public:
-  explicit QEXGeometryBody(const TopoDS_Shape& iShape);
+  // A body of the container, which holds it.
+  QEXGeometryBody(const TopoDS_Shape& iShape, QEXGeometryContainer& iContainer);
 
   // The body behind an interface pointer, and its shape; null for anything else, or a removed body.
   static QEXGeometryBody* From(QEXBaseUnknown* iBody);
   static const TopoDS_Shape* ShapeOf(QEXBaseUnknown* iBody);
+  // The same for an argument that must be a body: raises QEXError (E_INVALIDARG) for anything else.
+  static QEXGeometryBody& Require(QEXBaseUnknown* iBody);
 
   const TopoDS_Shape& Shape() const;
+  // The container that holds the body; null once the body is removed.
+  QEXGeometryContainer* Container() const { return IsRemoved() ? nullptr : _container; }
   // The number of cells of a dimension (0 to 3).
   int CellCount(int iDimension) const;
   // The shape of a cell, by dimension and position from 1, as the body holds it: a face oriented as in
@@ -60,6 +66,8 @@ class QEXGeometryBody final : public QEXObjectWith<QEXBody> {
   const std::vector<Part>& Parts();
 
   std::unique_ptr<Topology> _topology;
+  QEXGeometryContainer*
+      _container;  // valid while the body is not removed: the container removes its bodies first
   std::array<std::vector<QEXObject*>, 4> _cells;  // by dimension, then position - 1; null until made
   std::unique_ptr<std::vector<Part>> _parts;      // made on first demand
 };

@@ -23,6 +23,7 @@
 #include "QEXGeometryCurve.h"
 #include "QEXGeometryDomain.h"
 #include "QEXGeometryKernel.h"
+#include "QEXGeometryOwner.h"
 #include "QEXGeometryPoint.h"
 #include "QEXGeometrySurface.h"
 #include "geometry/QEXCurve.h"
@@ -126,8 +127,7 @@ class Cell : public QEXObjectWith<QEXCell, Kind>, public QEXGeometryCellPlace {
   int GetDimension() override { return this->IsRemoved() ? -1 : Dimension(); }
 
   HRESULT GetBox(QEXMathBox& oBox) override {
-    if (this->IsRemoved()) return E_FAIL;
-    return QEXGeometryGuarded("QEXCell::GetBox", [&] { return QEXBoxOf(Shape(), oBox); });
+    return QEXGeometryGuarded(*this, "QEXCell::GetBox", [&] { return QEXBoxOf(Shape(), oBox); });
   }
 
   int GetDomainCount() override {
@@ -141,8 +141,7 @@ class Cell : public QEXObjectWith<QEXCell, Kind>, public QEXGeometryCellPlace {
   HRESULT GetDomain(int iPosition, QEXDomain** oDomain) override {
     if (!oDomain) return E_INVALIDARG;
     *oDomain = nullptr;
-    if (this->IsRemoved()) return E_FAIL;
-    return QEXGeometryGuarded("QEXCell::GetDomain", [&]() -> HRESULT {
+    return QEXGeometryGuarded(*this, "QEXCell::GetDomain", [&]() -> HRESULT {
       const std::vector<Boundary> domains = BoundaryOf(Shape());
       if (iPosition < 1 || iPosition > static_cast<int>(domains.size())) return E_INVALIDARG;
       const Boundary& domain = domains[static_cast<std::size_t>(iPosition - 1)];
@@ -164,8 +163,7 @@ class Cell : public QEXObjectWith<QEXCell, Kind>, public QEXGeometryCellPlace {
   // A measure of the cell by the kernel's mass properties.
   template <class Measure>
   HRESULT MeasureWith(const char* iWhere, Measure&& iMeasure, double& oValue) {
-    if (this->IsRemoved()) return E_FAIL;
-    return QEXGeometryGuarded(iWhere, [&]() -> HRESULT {
+    return QEXGeometryGuarded(*this, iWhere, [&]() -> HRESULT {
       if (QEXIsInfinite(Shape())) return E_FAIL;
       GProp_GProps properties;
       iMeasure(Shape(), properties);
@@ -190,7 +188,7 @@ class Vertex final : public Cell<QEXVertex> {
     *oGeometry = nullptr;
     QEXMathPoint point;
     QEX_TRY(GetPoint(point));
-    *oGeometry = new QEXGeometryPoint(point);
+    *oGeometry = new QEXGeometryPoint(point, QEXGeometryOwner(Body()));
     return S_OK;
   }
 };
@@ -200,8 +198,7 @@ class Edge final : public Cell<QEXEdge> {
   using Cell::Cell;
 
   HRESULT GetPoint(QEXMathPoint& oPoint) override {
-    if (IsRemoved()) return E_FAIL;
-    return QEXGeometryGuarded("QEXCell::GetPoint", [&]() -> HRESULT {
+    return QEXGeometryGuarded(*this, "QEXCell::GetPoint", [&]() -> HRESULT {
       if (QEXIsInfinite(Shape())) return E_FAIL;
       const BRepAdaptor_Curve curve(TopoDS::Edge(Shape()));
       oPoint = QEXFromKernel(curve.Value((curve.FirstParameter() + curve.LastParameter()) / 2.0));
@@ -212,17 +209,16 @@ class Edge final : public Cell<QEXEdge> {
   HRESULT GetGeometry(QEXGeometry** oGeometry) override {
     if (!oGeometry) return E_INVALIDARG;
     *oGeometry = nullptr;
-    if (IsRemoved()) return E_FAIL;
-    return QEXGeometryGuarded("QEXCell::GetGeometry",
-                              [&] { *oGeometry = QEXCreateCurve(TopoDS::Edge(Shape())); });
+    return QEXGeometryGuarded(*this, "QEXCell::GetGeometry", [&] {
+      *oGeometry = QEXCreateCurve(TopoDS::Edge(Shape()), QEXGeometryOwner(Body()));
+    });
   }
 
   HRESULT GetVertices(QEXVertex** oStart, QEXVertex** oEnd) override {
     if (!oStart || !oEnd) return E_INVALIDARG;
     *oStart = nullptr;
     *oEnd = nullptr;
-    if (IsRemoved()) return E_FAIL;
-    return QEXGeometryGuarded("QEXEdge::GetVertices", [&]() -> HRESULT {
+    return QEXGeometryGuarded(*this, "QEXEdge::GetVertices", [&]() -> HRESULT {
       TopoDS_Vertex start;
       TopoDS_Vertex end;
       TopExp::Vertices(TopoDS::Edge(Shape().Oriented(TopAbs_FORWARD)), start, end);
@@ -245,8 +241,7 @@ class Edge final : public Cell<QEXEdge> {
   }
 
   HRESULT GetLimits(double& oStart, double& oEnd) override {
-    if (IsRemoved()) return E_FAIL;
-    return QEXGeometryGuarded("QEXEdge::GetLimits",
+    return QEXGeometryGuarded(*this, "QEXEdge::GetLimits",
                               [&] { BRep_Tool::Range(TopoDS::Edge(Shape()), oStart, oEnd); });
   }
 
@@ -272,9 +267,9 @@ class Face final : public Cell<QEXFace> {
   HRESULT GetGeometry(QEXGeometry** oGeometry) override {
     if (!oGeometry) return E_INVALIDARG;
     *oGeometry = nullptr;
-    if (IsRemoved()) return E_FAIL;
-    return QEXGeometryGuarded("QEXCell::GetGeometry",
-                              [&] { *oGeometry = QEXCreateSurface(TopoDS::Face(Shape())); });
+    return QEXGeometryGuarded(*this, "QEXCell::GetGeometry", [&] {
+      *oGeometry = QEXCreateSurface(TopoDS::Face(Shape()), QEXGeometryOwner(Body()));
+    });
   }
 
   HRESULT GetSurface(QEXSurface** oSurface) override {

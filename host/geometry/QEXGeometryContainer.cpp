@@ -6,18 +6,12 @@
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
-#include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepTools_History.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
-#include <GeomAPI_Interpolate.hxx>
-#include <Geom_BSplineCurve.hxx>
 #include <Geom_Circle.hxx>
 #include <ShapeBuild_ReShape.hxx>
 #include <ShapeUpgrade_ShapeDivideClosedEdges.hxx>
-#include <TColStd_HArray1OfBoolean.hxx>
-#include <TColgp_Array1OfVec.hxx>
-#include <TColgp_HArray1OfPnt.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
@@ -34,8 +28,11 @@
 #include "QEXGeometryBody.h"
 #include "QEXGeometryCell.h"
 #include "QEXGeometryKernel.h"
+#include "QEXGeometryOwner.h"
+#include "QEXGeometryPoint.h"
 #include "QEXGeometrySurface.h"
 #include "geometry/QEXPlane.h"
+#include "geometry/QEXTopData.h"
 #include "math/QEXMath2D.h"
 #include "math/QEXMathConstants.h"
 #include "math/QEXMathLine.h"
@@ -47,45 +44,7 @@ const QEXLateType& ContainerType() {
 }
 
 const TopoDS_Shape& ShapeOf(QEXBody* iBody) {
-  const TopoDS_Shape* shape = QEXGeometryBody::ShapeOf(iBody);
-  if (!shape) QEXRaiseInvalid("a null or removed body");
-  return *shape;
-}
-
-// The vertex of a body made of one vertex.
-TopoDS_Vertex VertexOf(QEXBody* iBody) {
-  const TopoDS_Shape& shape = ShapeOf(iBody);
-  TopExp_Explorer vertex(shape, TopAbs_VERTEX);
-  if (!vertex.More() || TopExp_Explorer(shape, TopAbs_EDGE).More()) QEXRaiseInvalid("not a vertex body");
-  const TopoDS_Vertex found = TopoDS::Vertex(vertex.Current());
-  for (vertex.Next(); vertex.More(); vertex.Next())
-    if (!vertex.Current().IsSame(found)) QEXRaiseInvalid("a body of more than one vertex");
-  return found;
-}
-
-QEXMathPoint PointOf(const TopoDS_Vertex& iVertex) {
-  return QEXFromKernel(BRep_Tool::Pnt(iVertex));
-}
-
-// A body with no cell at all is an empty result.
-bool IsEmpty(const TopoDS_Shape& iShape) {
-  if (iShape.IsNull()) return true;
-  for (TopAbs_ShapeEnum type : {TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE})
-    if (TopExp_Explorer(iShape, type).More()) return false;
-  return true;
-}
-
-TopoDS_Shape WireOf(const TopoDS_Edge& iEdge) {
-  BRepBuilderAPI_MakeWire wire(iEdge);
-  if (!wire.IsDone()) throw QEXError("the kernel made no wire of the edge");
-  return wire.Wire();
-}
-
-gp_Pln KernelPlane(const QEXMathPlane& iPlane) {
-  const QEXMathDirection& normal = iPlane.GetNormal();
-  const QEXMathDirection& first = iPlane.GetFirstDirection();
-  return gp_Pln(gp_Ax3(QEXToKernel(iPlane.GetOrigin()), gp_Dir(normal.X, normal.Y, normal.Z),
-                       gp_Dir(first.X, first.Y, first.Z)));
+  return QEXGeometryBody::Require(iBody).Shape();
 }
 
 // Whether the matrix turns without stretching: its columns are orthonormal.
@@ -113,6 +72,29 @@ void QEXCloseCGMContainer(QEXGeoFactory* iContainer) {
   if (QEXGeometryContainer* container = QEXGeometryContainer::From(iContainer)) container->Close();
 }
 
+TopoDS_Vertex QEXGeometryContainer::VertexOf(QEXBaseUnknown* iBody) {
+  const TopoDS_Shape& shape = QEXGeometryBody::Require(iBody).Shape();
+  TopExp_Explorer vertex(shape, TopAbs_VERTEX);
+  if (!vertex.More() || TopExp_Explorer(shape, TopAbs_EDGE).More()) QEXRaiseInvalid("not a vertex body");
+  const TopoDS_Vertex found = TopoDS::Vertex(vertex.Current());
+  for (vertex.Next(); vertex.More(); vertex.Next())
+    if (!vertex.Current().IsSame(found)) QEXRaiseInvalid("a body of more than one vertex");
+  return found;
+}
+
+TopoDS_Shape QEXGeometryContainer::WireOf(const TopoDS_Edge& iEdge) {
+  BRepBuilderAPI_MakeWire wire(iEdge);
+  if (!wire.IsDone()) throw QEXError("the kernel made no wire of the edge");
+  return wire.Wire();
+}
+
+bool QEXGeometryContainer::IsEmpty(const TopoDS_Shape& iShape) {
+  if (iShape.IsNull()) return true;
+  for (TopAbs_ShapeEnum type : {TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE})
+    if (TopExp_Explorer(iShape, type).More()) return false;
+  return true;
+}
+
 QEXGeometryContainer* QEXGeometryContainer::From(QEXBaseUnknown* iContainer) {
   return iContainer ? dynamic_cast<QEXGeometryContainer*>(iContainer->GetImpl()) : nullptr;
 }
@@ -132,7 +114,7 @@ QEXBody_var QEXGeometryContainer::Hold(const TopoDS_Shape& iShape) {
 }
 
 QEXBody_var QEXGeometryContainer::HoldDivided(const TopoDS_Shape& iShape) {
-  auto* body = new QEXGeometryBody(iShape);
+  auto* body = new QEXGeometryBody(iShape, *this);
   _members.push_back(body);  // the container's reference
   return QEXBody_var(static_cast<QEXBody*>(body));
 }
@@ -154,7 +136,8 @@ void QEXGeometryContainer::Close() {
   MarkRemoved();
 }
 
-HRESULT QEXGeometryContainer::Remove(QEXBaseUnknown* iObject) {
+HRESULT QEXGeometryContainer::Remove(QEXBaseUnknown* iObject, int iMode) {
+  if (iMode != 1) return E_INVALIDARG;
   QEXObject* object = iObject ? iObject->GetImpl() : nullptr;
   const auto found = std::find(_members.begin(), _members.end(), object);
   if (IsRemoved() || !object || found == _members.end()) return E_FAIL;
@@ -181,10 +164,19 @@ HRESULT QEXGeometryContainer::CreatePlane(const QEXMathPlane& iPlane, QEXPlane**
   *oPlane = nullptr;
   if (IsRemoved()) return E_FAIL;
   return QEXGeometryGuarded("QEXGeoFactory::CreatePlane", [&]() -> HRESULT {
-    QEXObject* plane = QEXCreatePlaneSurface(iPlane);
+    QEXObject* plane = QEXCreatePlaneSurface(iPlane, QEXGeometryOwner(*this));
     _members.push_back(plane);  // the container's reference
     return plane->Query(QEXPlane::kIID, reinterpret_cast<void**>(oPlane));
   });
+}
+
+HRESULT QEXGeometryContainer::CreateCartesianPoint(const QEXMathPoint& iPoint, QEXPoint** oPoint) {
+  if (!oPoint) return E_INVALIDARG;
+  *oPoint = nullptr;
+  if (IsRemoved()) return E_FAIL;
+  auto* point = new QEXGeometryPoint(iPoint, QEXGeometryOwner(*this));
+  _members.push_back(point);  // the container's reference
+  return point->Query(QEXPoint::kIID, reinterpret_cast<void**>(oPoint));
 }
 
 HRESULT QEXGeometryContainer::CreateVertex(const QEXMathPoint& iPoint, QEXBody** oVertex) {
@@ -192,91 +184,69 @@ HRESULT QEXGeometryContainer::CreateVertex(const QEXMathPoint& iPoint, QEXBody**
               [&]() -> TopoDS_Shape { return BRepBuilderAPI_MakeVertex(QEXToKernel(iPoint)).Vertex(); });
 }
 
-HRESULT QEXGeometryContainer::CreateWire(QEXBody* iStart, QEXBody* iEnd, QEXBody** oSegment) {
-  return Make("QEXIBasicBodyFactory::CreateWire", oSegment, [&]() -> TopoDS_Shape {
-    const TopoDS_Vertex start = VertexOf(iStart);
-    const TopoDS_Vertex end = VertexOf(iEnd);
-    if (PointOf(start).DistanceTo(PointOf(end)) <= _tolerance) QEXRaiseInvalid("a segment of no length");
-    BRepBuilderAPI_MakeEdge edge(start, end);
-    if (!edge.IsDone()) throw QEXError("the kernel made no segment");
-    return WireOf(edge.Edge());
-  });
+TopoDS_Shape QEXGeometryContainer::Segment(QEXBody* iStart, QEXBody* iEnd) const {
+  const TopoDS_Vertex start = VertexOf(iStart);
+  const TopoDS_Vertex end = VertexOf(iEnd);
+  if (QEXFromKernel(start).DistanceTo(QEXFromKernel(end)) <= _tolerance)
+    QEXRaiseInvalid("a segment of no length");
+  BRepBuilderAPI_MakeEdge edge(start, end);
+  if (!edge.IsDone()) throw QEXError("the kernel made no segment");
+  return WireOf(edge.Edge());
 }
 
-HRESULT QEXGeometryContainer::CreateWire(QEXBody* iFirst, QEXBody* iSecond, QEXBody* iThird, double iStart,
-                                         double iEnd, QEXBody** oArc) {
-  return Make("QEXIBasicBodyFactory::CreateWire", oArc, [&]() -> TopoDS_Shape {
-    const QEXMathPoint first = PointOf(VertexOf(iFirst));
-    const QEXMathPoint second = PointOf(VertexOf(iSecond));
-    const QEXMathPoint third = PointOf(VertexOf(iThird));
-    if (first.DistanceTo(second) <= _tolerance || QEXMathLine(first, second).DistanceTo(third) <= _tolerance)
-      QEXRaiseInvalid("no circle passes through three points of one line");
-    if (!(iStart < iEnd) || iEnd - iStart > QEX2PI * (1.0 + QEXMathAngularTolerance))
-      QEXRaiseInvalid("an arc runs over an increasing range of at most a full turn");
-    // The kernel's circle through three points starts at the first and turns towards the second.
-    const gce_MakeCirc circle(QEXToKernel(first), QEXToKernel(second), QEXToKernel(third));
-    if (!circle.IsDone()) QEXRaiseInvalid("no circle passes through the three points");
-    BRepBuilderAPI_MakeEdge edge(new Geom_Circle(circle.Value()), iStart, std::min(iEnd, iStart + QEX2PI));
-    if (!edge.IsDone()) throw QEXError("the kernel made no arc");
-    return WireOf(edge.Edge());
-  });
+TopoDS_Shape QEXGeometryContainer::Arc(QEXBody* iFirst, QEXBody* iSecond, QEXBody* iThird, double iStart,
+                                       double iEnd) const {
+  const QEXMathPoint first = QEXFromKernel(VertexOf(iFirst));
+  const QEXMathPoint second = QEXFromKernel(VertexOf(iSecond));
+  const QEXMathPoint third = QEXFromKernel(VertexOf(iThird));
+  if (first.DistanceTo(second) <= _tolerance || QEXMathLine(first, second).DistanceTo(third) <= _tolerance)
+    QEXRaiseInvalid("no circle passes through three points of one line");
+  if (!(iStart < iEnd) || iEnd - iStart > QEX2PI * (1.0 + QEXMathAngularTolerance))
+    QEXRaiseInvalid("an arc runs over an increasing range of at most a full turn");
+  // The kernel's circle through three points starts at the first and turns towards the second.
+  const gce_MakeCirc circle(QEXToKernel(first), QEXToKernel(second), QEXToKernel(third));
+  if (!circle.IsDone()) QEXRaiseInvalid("no circle passes through the three points");
+  BRepBuilderAPI_MakeEdge edge(new Geom_Circle(circle.Value()), iStart, std::min(iEnd, iStart + QEX2PI));
+  if (!edge.IsDone()) throw QEXError("the kernel made no arc");
+  return WireOf(edge.Edge());
 }
 
-HRESULT QEXGeometryContainer::CreatePrism(QEXBody* iProfile, const QEXMathVector& iDirection, double iStart,
-                                          double iEnd, QEXBody** oPrism) {
-  return Make("QEXGeoFactory::CreatePrism", oPrism, [&]() -> TopoDS_Shape {
-    const TopoDS_Shape& profile = ShapeOf(iProfile);
-    if (iDirection.Norm() <= QEXMathLengthTolerance) QEXRaiseInvalid("a prism along a zero-length direction");
-    if (std::abs(iEnd - iStart) <= _tolerance) QEXRaiseInvalid("a prism of no length");
-    const QEXMathDirection direction(iDirection);
-    gp_Trsf start;
-    start.SetTranslation(QEXToKernel(direction * std::min(iStart, iEnd)));
-    BRepPrimAPI_MakePrism prism(profile.Moved(TopLoc_Location(start)),
-                                QEXToKernel(direction * std::abs(iEnd - iStart)));
-    if (!prism.IsDone()) throw QEXError("the kernel made no prism");
-    return prism.Shape();
-  });
-}
+namespace {
+enum class WireType : int { Segment = 0, Arc = 1 };
+// The count of inputs that goes with each type of wire.
+constexpr int kSegmentInputs = 2;
+constexpr int kArcInputs = 4;
+constexpr short kForwardSense = 1;
+constexpr int kPlainMode = 0;
+}  // namespace
 
-HRESULT QEXGeometryContainer::CreateSpline(const QEXListPtrQEXBody& iVertices,
-                                           const QEXMathSetOfVectors& iTangents, QEXBody** oWire) {
-  return Make("QEXGeoFactory::CreateSpline", oWire, [&]() -> TopoDS_Shape {
-    const int count = iVertices.Size();
-    if (count < 2) QEXRaiseInvalid("a spline passes through two vertices at least");
-    if (!iTangents.empty() && static_cast<int>(iTangents.size()) != count)
-      QEXRaiseInvalid("a spline takes one tangent a vertex, or none");
-    const Handle(TColgp_HArray1OfPnt) points = new TColgp_HArray1OfPnt(1, count);
-    for (int i = 1; i <= count; ++i) {
-      const QEXMathPoint point = PointOf(VertexOf(iVertices[i].Get()));
-      if (i > 1 && point.DistanceTo(QEXFromKernel(points->Value(i - 1))) <= _tolerance)
-        QEXRaiseInvalid("a spline passes twice through one place in a row");
-      points->SetValue(i, QEXToKernel(point));
+QEXBody* QEXGeometryContainer::CreateWire(QEXTopData* iTopData, int iType, int iCount, QEXBody* iFirst,
+                                          QEXBody* iSecond, QEXBody* iThird, QEXBaseUnknown* iFirstSupport,
+                                          QEXBaseUnknown* iSecondSupport, const double* iStart,
+                                          const double* iEnd, short iSense, int iMode, void* iReserved) {
+  QEXBody* wire = nullptr;
+  Make("QEXIBasicBodyFactory::CreateWire", &wire, [&]() -> TopoDS_Shape {
+    if (!iTopData || !iTopData->GetSoftwareConfiguration()) QEXRaiseInvalid("a wire without top data");
+    if (iFirstSupport || iSecondSupport || iReserved || iSense != kForwardSense || iMode != kPlainMode)
+      QEXRaiseInvalid("a wire with options this modeler does not have");
+    if (iType == static_cast<int>(WireType::Segment) && iCount == kSegmentInputs) {
+      if (iThird || iStart || iEnd) QEXRaiseInvalid("a segment through a third vertex or over a range");
+      return Segment(iFirst, iSecond);
     }
-    GeomAPI_Interpolate interpolation(points, false, _tolerance);
-    if (!iTangents.empty()) {
-      TColgp_Array1OfVec tangents(1, count);
-      const Handle(TColStd_HArray1OfBoolean) given = new TColStd_HArray1OfBoolean(1, count);
-      for (int i = 1; i <= count; ++i) {
-        const QEXMathVector& tangent = iTangents[static_cast<std::size_t>(i - 1)];
-        const bool free = tangent.Norm() <= QEXMathLengthTolerance;
-        tangents.SetValue(i, free ? gp_Vec(1.0, 0.0, 0.0) : QEXToKernel(tangent));
-        given->SetValue(i, !free);
-      }
-      interpolation.Load(tangents, given);
+    if (iType == static_cast<int>(WireType::Arc) && iCount == kArcInputs) {
+      if (!iStart || !iEnd) QEXRaiseInvalid("an arc without its range");
+      return Arc(iFirst, iSecond, iThird, *iStart, *iEnd);
     }
-    interpolation.Perform();
-    if (!interpolation.IsDone()) throw QEXError("the kernel made no spline");
-    BRepBuilderAPI_MakeEdge edge(interpolation.Curve());
-    if (!edge.IsDone()) throw QEXError("the kernel made no spline edge");
-    return WireOf(edge.Edge());
+    QEXRaiseInvalid("an unknown type of wire");
   });
+  return wire;
 }
 
 HRESULT QEXGeometryContainer::CreateSkin(QEXPlane* iPlane, const QEXMathBox& iBox, QEXBody** oSkin) {
   return Make("QEXGeoFactory::CreateSkin", oSkin, [&]() -> TopoDS_Shape {
     QEXMathPlane plane;
     if (!iPlane || FAILED(iPlane->GetPlane(plane))) QEXRaiseInvalid("a null or removed plane");
-    if (iBox.IsEmpty()) return BRepBuilderAPI_MakeFace(KernelPlane(plane)).Face();
+    if (iBox.IsEmpty()) return BRepBuilderAPI_MakeFace(gp_Pln(QEXToKernel(plane))).Face();
     QEXMathBox2D range;
     const QEXMathPoint& low = iBox.GetLow();
     const QEXMathPoint& high = iBox.GetHigh();
@@ -290,8 +260,8 @@ HRESULT QEXGeometryContainer::CreateSkin(QEXPlane* iPlane, const QEXMathBox& iBo
     if (range.GetHigh().X - range.GetLow().X <= _tolerance ||
         range.GetHigh().Y - range.GetLow().Y <= _tolerance)
       QEXRaiseInvalid("the box covers no area of the plane");
-    BRepBuilderAPI_MakeFace face(KernelPlane(plane), range.GetLow().X, range.GetHigh().X, range.GetLow().Y,
-                                 range.GetHigh().Y);
+    BRepBuilderAPI_MakeFace face(gp_Pln(QEXToKernel(plane)), range.GetLow().X, range.GetHigh().X,
+                                 range.GetLow().Y, range.GetHigh().Y);
     if (!face.IsDone()) throw QEXError("the kernel made no skin");
     return face.Face();
   });

@@ -8,7 +8,9 @@
 
 class BRepTools_History;
 class QEXGeometryBody;
+class TopoDS_Edge;
 class TopoDS_Shape;
+class TopoDS_Vertex;
 
 // A geometry container of the kernel's bodies and surfaces. It holds one reference on each object it
 // made until the object is removed or the container closes.
@@ -24,6 +26,14 @@ class QEXGeometryContainer final : public QEXObjectWith<QEXGeoFactory, QEXIBasic
   // one is given.
   static TopoDS_Shape DivideClosedEdges(const TopoDS_Shape& iShape, BRepTools_History* ioHistory);
 
+  // The vertex of an argument that must be a body of one vertex: raises QEXError (E_INVALIDARG) for
+  // anything else.
+  static TopoDS_Vertex VertexOf(QEXBaseUnknown* iBody);
+  // The wire of one edge.
+  static TopoDS_Shape WireOf(const TopoDS_Edge& iEdge);
+  // Whether a shape has no cell at all: an empty result.
+  static bool IsEmpty(const TopoDS_Shape& iShape);
+
   double Tolerance() const { return _tolerance; }
   // A new body of the shape, its closed edges divided, held by the container, with one reference for
   // the caller.
@@ -35,22 +45,20 @@ class QEXGeometryContainer final : public QEXObjectWith<QEXGeoFactory, QEXIBasic
 
   // QEXGeoFactory
   HRESULT CreatePlane(const QEXMathPlane& iPlane, QEXPlane** oPlane) override;
+  HRESULT CreateCartesianPoint(const QEXMathPoint& iPoint, QEXPoint** oPoint) override;
   HRESULT CreateVertex(const QEXMathPoint& iPoint, QEXBody** oVertex) override;
-  HRESULT CreatePrism(QEXBody* iProfile, const QEXMathVector& iDirection, double iStart, double iEnd,
-                      QEXBody** oPrism) override;
-  HRESULT CreateSpline(const QEXListPtrQEXBody& iVertices, const QEXMathSetOfVectors& iTangents,
-                       QEXBody** oWire) override;
   HRESULT CreateSkin(QEXPlane* iPlane, const QEXMathBox& iBox, QEXBody** oSkin) override;
   HRESULT Assemble(const QEXListPtrQEXBody& iBodies, QEXBody** oCompound) override;
   HRESULT CreateBodyFromCells(const QEXListPtrQEXCell& iCells, QEXBody** oBody) override;
   HRESULT Intersect(QEXBody* iFirst, QEXBody* iSecond, QEXBody** oIntersection) override;
   HRESULT Transform(QEXBody* iBody, const QEXMathTransformation& iMotion, QEXBody** oImage) override;
-  HRESULT Remove(QEXBaseUnknown* iObject) override;
+  HRESULT Remove(QEXBaseUnknown* iObject, int iMode = 1) override;
 
   // QEXIBasicBodyFactory
-  HRESULT CreateWire(QEXBody* iStart, QEXBody* iEnd, QEXBody** oSegment) override;
-  HRESULT CreateWire(QEXBody* iFirst, QEXBody* iSecond, QEXBody* iThird, double iStart, double iEnd,
-                     QEXBody** oArc) override;
+  QEXBody* CreateWire(QEXTopData* iTopData, int iType, int iCount, QEXBody* iFirst, QEXBody* iSecond,
+                      QEXBody* iThird, QEXBaseUnknown* iFirstSupport, QEXBaseUnknown* iSecondSupport,
+                      const double* iStart, const double* iEnd, short iSense, int iMode,
+                      void* iReserved) override;
 
  private:
   ~QEXGeometryContainer() override;
@@ -58,6 +66,9 @@ class QEXGeometryContainer final : public QEXObjectWith<QEXGeoFactory, QEXIBasic
   // operation hands back is an empty result (S_FALSE).
   template <class Operation>
   HRESULT Make(const char* iWhere, QEXBody** oBody, Operation&& iOperation);
+  // The segment between two vertex bodies, and the arc through three over a range.
+  TopoDS_Shape Segment(QEXBody* iStart, QEXBody* iEnd) const;
+  TopoDS_Shape Arc(QEXBody* iFirst, QEXBody* iSecond, QEXBody* iThird, double iStart, double iEnd) const;
 
   double _tolerance;
   std::vector<QEXObject*> _members;  // in the order made, one reference each

@@ -7,7 +7,10 @@
 #include <gp_Circ.hxx>
 #include <gp_Lin.hxx>
 
+#include <utility>
+
 #include "QEXGeometryKernel.h"
+#include "QEXGeometryOwner.h"
 #include "geometry/QEXCircle.h"
 #include "geometry/QEXCurve.h"
 #include "geometry/QEXGeometry.h"
@@ -20,30 +23,35 @@ namespace {
 template <class... Canonical>
 class Curve : public QEXObjectWith<QEXGeometry, QEXCurve, Canonical...> {
  public:
-  Curve(const QEXLateType& iType, QEXGeometryKind iKind, const Handle(Geom_Curve) & iCurve)
-      : QEXObjectWith<QEXGeometry, QEXCurve, Canonical...>(iType), _kind(iKind), _curve(iCurve) {}
+  Curve(const QEXLateType& iType, QEXGeometryKind iKind, const Handle(Geom_Curve) & iCurve,
+        QEXGeometryOwner iOwner)
+      : QEXObjectWith<QEXGeometry, QEXCurve, Canonical...>(iType),
+        _kind(iKind),
+        _curve(iCurve),
+        _owner(std::move(iOwner)) {}
 
   QEXGeometryKind GetKind() override { return _kind; }
+  HRESULT GetContainer(QEXGeoFactory** oContainer) override {
+    return _owner.GetContainer(this->IsRemoved(), oContainer);
+  }
 
   HRESULT EvalPoint(double iParameter, QEXMathPoint& oPoint) override {
-    return Evaluate("QEXCurve::EvalPoint", [&] { oPoint = QEXFromKernel(_curve.Value(iParameter)); });
+    return QEXGeometryGuarded(*this, "QEXCurve::EvalPoint",
+                              [&] { oPoint = QEXFromKernel(_curve.Value(iParameter)); });
   }
 
   HRESULT EvalTangent(double iParameter, QEXMathVector& oTangent) override {
-    return Evaluate("QEXCurve::EvalTangent", [&] { oTangent = QEXFromKernel(_curve.DN(iParameter, 1)); });
+    return QEXGeometryGuarded(*this, "QEXCurve::EvalTangent",
+                              [&] { oTangent = QEXFromKernel(_curve.DN(iParameter, 1)); });
   }
 
  protected:
-  template <class Body>
-  HRESULT Evaluate(const char* iWhere, Body&& iBody) {
-    if (this->IsRemoved()) return E_FAIL;
-    return QEXGeometryGuarded(iWhere, iBody);
-  }
   const GeomAdaptor_Curve& Adaptor() const { return _curve; }
 
  private:
   QEXGeometryKind _kind;
   GeomAdaptor_Curve _curve;
+  QEXGeometryOwner _owner;
 };
 
 const QEXLateType& CurveType(const char* iName) {
@@ -52,10 +60,11 @@ const QEXLateType& CurveType(const char* iName) {
 
 class Line final : public Curve<QEXLine> {
  public:
-  explicit Line(const Handle(Geom_Curve) & iCurve) : Curve(Type(), QEXGeometryKind::Line, iCurve) {}
+  Line(const Handle(Geom_Curve) & iCurve, QEXGeometryOwner iOwner)
+      : Curve(Type(), QEXGeometryKind::Line, iCurve, std::move(iOwner)) {}
 
   HRESULT GetLine(QEXMathLine& oLine) override {
-    return Evaluate("QEXLine::GetLine", [&] {
+    return QEXGeometryGuarded(*this, "QEXLine::GetLine", [&] {
       const gp_Lin line = Adaptor().Line();
       oLine = QEXMathLine(QEXFromKernel(line.Location()), QEXFromKernel(line.Direction()));
     });
@@ -70,17 +79,18 @@ class Line final : public Curve<QEXLine> {
 
 class Circle final : public Curve<QEXCircle> {
  public:
-  explicit Circle(const Handle(Geom_Curve) & iCurve) : Curve(Type(), QEXGeometryKind::Circle, iCurve) {}
+  Circle(const Handle(Geom_Curve) & iCurve, QEXGeometryOwner iOwner)
+      : Curve(Type(), QEXGeometryKind::Circle, iCurve, std::move(iOwner)) {}
 
   HRESULT GetAxis(QEXMathAxis& oAxis) override {
-    return Evaluate("QEXCircle::GetAxis", [&] {
+    return QEXGeometryGuarded(*this, "QEXCircle::GetAxis", [&] {
       const gp_Ax2 position = Adaptor().Circle().Position();
       oAxis = QEXFromKernel(position.Location(), position.Direction(), position.XDirection());
     });
   }
 
   HRESULT GetRadius(double& oRadius) override {
-    return Evaluate("QEXCircle::GetRadius", [&] { oRadius = Adaptor().Circle().Radius(); });
+    return QEXGeometryGuarded(*this, "QEXCircle::GetRadius", [&] { oRadius = Adaptor().Circle().Radius(); });
   }
 
  private:
@@ -92,8 +102,8 @@ class Circle final : public Curve<QEXCircle> {
 
 class OtherCurve final : public Curve<> {
  public:
-  explicit OtherCurve(const Handle(Geom_Curve) & iCurve)
-      : Curve(Type(), QEXGeometryKind::OtherCurve, iCurve) {}
+  OtherCurve(const Handle(Geom_Curve) & iCurve, QEXGeometryOwner iOwner)
+      : Curve(Type(), QEXGeometryKind::OtherCurve, iCurve, std::move(iOwner)) {}
 
  private:
   static const QEXLateType& Type() {
@@ -103,17 +113,17 @@ class OtherCurve final : public Curve<> {
 };
 }  // namespace
 
-QEXGeometry* QEXCreateCurve(const TopoDS_Edge& iEdge) {
+QEXGeometry* QEXCreateCurve(const TopoDS_Edge& iEdge, QEXGeometryOwner iOwner) {
   double first = 0.0;
   double last = 0.0;
   const Handle(Geom_Curve) curve = BRep_Tool::Curve(iEdge, first, last);
   if (curve.IsNull()) throw QEXError("an edge without a curve");
   switch (GeomAdaptor_Curve(curve).GetType()) {
     case GeomAbs_Line:
-      return new Line(curve);
+      return new Line(curve, std::move(iOwner));
     case GeomAbs_Circle:
-      return new Circle(curve);
+      return new Circle(curve, std::move(iOwner));
     default:
-      return new OtherCurve(curve);
+      return new OtherCurve(curve, std::move(iOwner));
   }
 }

@@ -1,10 +1,13 @@
 #include "QEXGeometryKernel.h"
 
 #include <BRepBndLib.hxx>
+#include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <Standard_Failure.hxx>
 #include <TopoDS_Shape.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <gp_Ax2.hxx>
+#include <gp_Ax3.hxx>
 #include <gp_Dir.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_Vec.hxx>
@@ -29,8 +32,19 @@ gp_Ax2 QEXToKernel(const QEXMathAxis& iAxis) {
           gp_Dir(first.X, first.Y, first.Z)};
 }
 
+gp_Ax3 QEXToKernel(const QEXMathPlane& iPlane) {
+  const QEXMathDirection& normal = iPlane.GetNormal();
+  const QEXMathDirection& first = iPlane.GetFirstDirection();
+  return {QEXToKernel(iPlane.GetOrigin()), gp_Dir(normal.X, normal.Y, normal.Z),
+          gp_Dir(first.X, first.Y, first.Z)};
+}
+
 QEXMathPoint QEXFromKernel(const gp_Pnt& iPoint) {
   return {iPoint.X(), iPoint.Y(), iPoint.Z()};
+}
+
+QEXMathPoint QEXFromKernel(const TopoDS_Vertex& iVertex) {
+  return QEXFromKernel(BRep_Tool::Pnt(iVertex));
 }
 
 QEXMathVector QEXFromKernel(const gp_Vec& iVector) {

@@ -1,7 +1,11 @@
 #include "QEXGeometryPoint.h"
 
-QEXGeometryPoint::QEXGeometryPoint(const QEXMathPoint& iPoint)
-    : QEXObjectWith(QEXLateType::Declare("QEXPoint", {"QEXGeometry"})), _point(iPoint) {}
+#include <utility>
+
+QEXGeometryPoint::QEXGeometryPoint(const QEXMathPoint& iPoint, QEXGeometryOwner iOwner)
+    : QEXObjectWith(QEXLateType::Declare("QEXPoint", {"QEXGeometry"})),
+      _point(iPoint),
+      _owner(std::move(iOwner)) {}
 
 HRESULT QEXGeometryPoint::GetPoint(QEXMathPoint& oPoint) {
   if (IsRemoved()) return E_FAIL;

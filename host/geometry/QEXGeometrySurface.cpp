@@ -20,6 +20,7 @@
 #include <numeric>
 
 #include "QEXGeometryKernel.h"
+#include "QEXGeometryOwner.h"
 #include "geometry/QEXCone.h"
 #include "geometry/QEXCylinder.h"
 #include "geometry/QEXGeometry.h"
@@ -37,6 +38,7 @@ struct Placement {
   Handle(Geom_Surface) Surface;
   bool Reversed = false;
   QEXMathBox2D Parameters;
+  QEXGeometryOwner Owner;
 };
 
 double Bounded(double iParameter) {
@@ -52,9 +54,20 @@ QEXMathDirection Oriented(const QEXMathDirection& iNormal, bool iReversed) {
   return iReversed ? -iNormal : iNormal;
 }
 
-template <class... Canonical>
-class Surface : public QEXObjectWith<QEXGeometry, QEXSurface, Canonical...> {
+// What every surface answers to the geometry area: its kernel surface.
+class KernelSurface {
  public:
+  virtual const Handle(Geom_Surface) & Kernel() const = 0;
+
+ protected:
+  ~KernelSurface() = default;
+};
+
+template <class... Canonical>
+class Surface : public QEXObjectWith<QEXGeometry, QEXSurface, Canonical...>, public KernelSurface {
+ public:
+  const Handle(Geom_Surface) & Kernel() const override { return _placement.Surface; }
+
   Surface(const QEXLateType& iType, QEXGeometryKind iKind, Placement iPlacement)
       : QEXObjectWith<QEXGeometry, QEXSurface, Canonical...>(iType),
         _kind(iKind),
@@ -62,6 +75,9 @@ class Surface : public QEXObjectWith<QEXGeometry, QEXSurface, Canonical...> {
         _adaptor(_placement.Surface) {}
 
   QEXGeometryKind GetKind() override { return _kind; }
+  HRESULT GetContainer(QEXGeoFactory** oContainer) override {
+    return _placement.Owner.GetContainer(this->IsRemoved(), oContainer);
+  }
 
   HRESULT GetParameterBox(QEXMathBox2D& oBox) override {
     if (this->IsRemoved()) return E_FAIL;
@@ -70,12 +86,12 @@ class Surface : public QEXObjectWith<QEXGeometry, QEXSurface, Canonical...> {
   }
 
   HRESULT EvalPoint(const QEXMathPoint2D& iParameters, QEXMathPoint& oPoint) override {
-    return Evaluate("QEXSurface::EvalPoint",
-                    [&] { oPoint = QEXFromKernel(_adaptor.Value(iParameters.X, iParameters.Y)); });
+    return QEXGeometryGuarded(*this, "QEXSurface::EvalPoint",
+                              [&] { oPoint = QEXFromKernel(_adaptor.Value(iParameters.X, iParameters.Y)); });
   }
 
   HRESULT EvalNormal(const QEXMathPoint2D& iParameters, QEXMathDirection& oNormal) override {
-    return Evaluate("QEXSurface::EvalNormal", [&]() -> HRESULT {
+    return QEXGeometryGuarded(*this, "QEXSurface::EvalNormal", [&]() -> HRESULT {
       GeomLProp_SLProps properties(_placement.Surface, iParameters.X, iParameters.Y, 1,
                                    Precision::Confusion());
       if (!properties.IsNormalDefined()) return E_FAIL;
@@ -85,7 +101,7 @@ class Surface : public QEXObjectWith<QEXGeometry, QEXSurface, Canonical...> {
   }
 
   HRESULT Project(const QEXMathPoint& iPoint, std::vector<QEXMathPoint2D>& oParameters) override {
-    return Evaluate("QEXSurface::Project", [&]() -> HRESULT {
+    return QEXGeometryGuarded(*this, "QEXSurface::Project", [&]() -> HRESULT {
       oParameters.clear();
       GeomAPI_ProjectPointOnSurf projection(QEXToKernel(iPoint), _placement.Surface);
       std::vector<int> order(static_cast<std::size_t>(projection.NbPoints()));
@@ -104,11 +120,6 @@ class Surface : public QEXObjectWith<QEXGeometry, QEXSurface, Canonical...> {
   }
 
  protected:
-  template <class Body>
-  HRESULT Evaluate(const char* iWhere, Body&& iBody) {
-    if (this->IsRemoved()) return E_FAIL;
-    return QEXGeometryGuarded(iWhere, iBody);
-  }
   const GeomAdaptor_Surface& Adaptor() const { return _adaptor; }
   bool IsReversed() const { return _placement.Reversed; }
 
@@ -134,7 +145,7 @@ class Plane final : public Surface<QEXPlane> {
       oPlane = _made;
       return S_OK;
     }
-    return Evaluate("QEXPlane::GetPlane", [&] {
+    return QEXGeometryGuarded(*this, "QEXPlane::GetPlane", [&] {
       const gp_Ax3 position = Adaptor().Plane().Position();
       const QEXMathVector second = QEXFromKernel(position.YDirection());
       // The surface's normal is x cross y, whichever hand the kernel's frame has.
@@ -158,13 +169,14 @@ class Cylinder final : public Surface<QEXCylinder> {
       : Surface(Type(), QEXGeometryKind::Cylinder, std::move(iPlacement)) {}
 
   HRESULT GetAxis(QEXMathAxis& oAxis) override {
-    return Evaluate("QEXCylinder::GetAxis", [&] {
+    return QEXGeometryGuarded(*this, "QEXCylinder::GetAxis", [&] {
       const gp_Ax3 position = Adaptor().Cylinder().Position();
       oAxis = QEXFromKernel(position.Location(), position.Direction(), position.XDirection());
     });
   }
   HRESULT GetRadius(double& oRadius) override {
-    return Evaluate("QEXCylinder::GetRadius", [&] { oRadius = Adaptor().Cylinder().Radius(); });
+    return QEXGeometryGuarded(*this, "QEXCylinder::GetRadius",
+                              [&] { oRadius = Adaptor().Cylinder().Radius(); });
   }
 
  private:
@@ -179,7 +191,7 @@ class Cone final : public Surface<QEXCone> {
   explicit Cone(Placement iPlacement) : Surface(Type(), QEXGeometryKind::Cone, std::move(iPlacement)) {}
 
   HRESULT GetAxis(QEXMathAxis& oAxis) override {
-    return Evaluate("QEXCone::GetAxis", [&] {
+    return QEXGeometryGuarded(*this, "QEXCone::GetAxis", [&] {
       const gp_Cone cone = Adaptor().Cone();
       const gp_Ax3& position = cone.Position();
       // The radius grows along the kernel's axis for a positive angle, against it for a negative one.
@@ -188,7 +200,8 @@ class Cone final : public Surface<QEXCone> {
     });
   }
   HRESULT GetHalfAngle(double& oHalfAngle) override {
-    return Evaluate("QEXCone::GetHalfAngle", [&] { oHalfAngle = std::abs(Adaptor().Cone().SemiAngle()); });
+    return QEXGeometryGuarded(*this, "QEXCone::GetHalfAngle",
+                              [&] { oHalfAngle = std::abs(Adaptor().Cone().SemiAngle()); });
   }
 
  private:
@@ -203,13 +216,13 @@ class Sphere final : public Surface<QEXSphere> {
   explicit Sphere(Placement iPlacement) : Surface(Type(), QEXGeometryKind::Sphere, std::move(iPlacement)) {}
 
   HRESULT GetAxis(QEXMathAxis& oAxis) override {
-    return Evaluate("QEXSphere::GetAxis", [&] {
+    return QEXGeometryGuarded(*this, "QEXSphere::GetAxis", [&] {
       const gp_Ax3 position = Adaptor().Sphere().Position();
       oAxis = QEXFromKernel(position.Location(), position.Direction(), position.XDirection());
     });
   }
   HRESULT GetRadius(double& oRadius) override {
-    return Evaluate("QEXSphere::GetRadius", [&] { oRadius = Adaptor().Sphere().Radius(); });
+    return QEXGeometryGuarded(*this, "QEXSphere::GetRadius", [&] { oRadius = Adaptor().Sphere().Radius(); });
   }
 
  private:
@@ -224,16 +237,18 @@ class Torus final : public Surface<QEXTorus> {
   explicit Torus(Placement iPlacement) : Surface(Type(), QEXGeometryKind::Torus, std::move(iPlacement)) {}
 
   HRESULT GetAxis(QEXMathAxis& oAxis) override {
-    return Evaluate("QEXTorus::GetAxis", [&] {
+    return QEXGeometryGuarded(*this, "QEXTorus::GetAxis", [&] {
       const gp_Ax3 position = Adaptor().Torus().Position();
       oAxis = QEXFromKernel(position.Location(), position.Direction(), position.XDirection());
     });
   }
   HRESULT GetMajorRadius(double& oRadius) override {
-    return Evaluate("QEXTorus::GetMajorRadius", [&] { oRadius = Adaptor().Torus().MajorRadius(); });
+    return QEXGeometryGuarded(*this, "QEXTorus::GetMajorRadius",
+                              [&] { oRadius = Adaptor().Torus().MajorRadius(); });
   }
   HRESULT GetMinorRadius(double& oRadius) override {
-    return Evaluate("QEXTorus::GetMinorRadius", [&] { oRadius = Adaptor().Torus().MinorRadius(); });
+    return QEXGeometryGuarded(*this, "QEXTorus::GetMinorRadius",
+                              [&] { oRadius = Adaptor().Torus().MinorRadius(); });
   }
 
  private:
@@ -273,8 +288,15 @@ QEXGeometry* Create(Placement iPlacement) {
 }
 }  // namespace
 
-QEXGeometry* QEXCreateSurface(const TopoDS_Face& iFace) {
+const Geom_Surface* QEXKernelSurfaceOf(QEXBaseUnknown* iSurface) {
+  QEXObject* object = iSurface ? iSurface->GetImpl() : nullptr;
+  const auto* surface = dynamic_cast<const KernelSurface*>(object);
+  return surface ? surface->Kernel().get() : nullptr;
+}
+
+QEXGeometry* QEXCreateSurface(const TopoDS_Face& iFace, QEXGeometryOwner iOwner) {
   Placement placement;
+  placement.Owner = std::move(iOwner);
   placement.Surface = BRep_Tool::Surface(iFace);
   if (placement.Surface.IsNull()) throw QEXError("a face without a surface");
   placement.Reversed = iFace.Orientation() == TopAbs_REVERSED;
@@ -287,13 +309,10 @@ QEXGeometry* QEXCreateSurface(const TopoDS_Face& iFace) {
   return Create(std::move(placement));
 }
 
-QEXObject* QEXCreatePlaneSurface(const QEXMathPlane& iPlane) {
-  const QEXMathDirection& normal = iPlane.GetNormal();
-  const QEXMathDirection& first = iPlane.GetFirstDirection();
+QEXObject* QEXCreatePlaneSurface(const QEXMathPlane& iPlane, QEXGeometryOwner iOwner) {
   Placement placement;
-  placement.Surface =
-      new Geom_Plane(gp_Ax3(QEXToKernel(iPlane.GetOrigin()), gp_Dir(normal.X, normal.Y, normal.Z),
-                            gp_Dir(first.X, first.Y, first.Z)));
+  placement.Owner = std::move(iOwner);
+  placement.Surface = new Geom_Plane(QEXToKernel(iPlane));
   double lowU = 0.0;
   double highU = 0.0;
   double lowV = 0.0;

@@ -34,18 +34,13 @@ QEXGeometryContainer& ContainerOf(const QEXGeoFactory_var& iContainer) {
   return *container;
 }
 
-QEXGeometryBody& BodyOf(QEXBody* iBody) {
-  QEXGeometryBody* body = QEXGeometryBody::From(iBody);
-  if (!body) QEXRaiseInvalid("a null or removed body");
-  return *body;
-}
-
 // Raises for a size that is not above the tolerance.
 void RequireSize(double iSize, double iTolerance, const char* iWhat) {
   if (!(iSize > iTolerance)) QEXRaiseInvalid(std::string(iWhat) + " of no size");
 }
 
-bool IsEmpty(const TopoDS_Shape& iShape) {
+// A solid's result with no face left: the tool took the whole solid.
+bool HasNoFace(const TopoDS_Shape& iShape) {
   return iShape.IsNull() || !TopExp_Explorer(iShape, TopAbs_FACE).More();
 }
 
@@ -83,7 +78,7 @@ QEXBodyHistory OriginsOf(const QEXGeometryBody& iResult, const std::vector<QEXGe
 // the division of its closed edges. A primitive has no arguments and no history.
 QEXSolid Finish(QEXGeometryContainer& iContainer, const TopoDS_Shape& iMade,
                 const std::vector<QEXGeometryBody*>& iArguments, BRepTools_History* ioHistory) {
-  if (IsEmpty(iMade)) return {};
+  if (HasNoFace(iMade)) return {};
   BRepTools_History own;
   BRepTools_History& history = ioHistory ? *ioHistory : own;
   BRepTools_History division;
@@ -177,8 +172,8 @@ QEXSolid QEXSolidModeler::Wedge(const QEXMathAxis& iCorner, double iLength, doub
 
 QEXSolid QEXSolidModeler::Cut(QEXBody* iSolid, QEXBody* iTool) const {
   QEXGeometryContainer& container = ContainerOf(_container);
-  QEXGeometryBody& solid = BodyOf(iSolid);
-  QEXGeometryBody& tool = BodyOf(iTool);
+  QEXGeometryBody& solid = QEXGeometryBody::Require(iSolid);
+  QEXGeometryBody& tool = QEXGeometryBody::Require(iTool);
   return QEXKernelCall([&] {
     BRepAlgoAPI_Cut cut(solid.Shape(), tool.Shape());
     if (cut.HasErrors()) throw QEXError("the geometric kernel could not cut the solid");
@@ -190,7 +185,7 @@ QEXSolid QEXSolidModeler::Cut(QEXBody* iSolid, QEXBody* iTool) const {
 
 QEXSolid QEXSolidModeler::Fillet(QEXBody* iSolid, const QEXListPtrQEXCell& iEdges, double iRadius) const {
   QEXGeometryContainer& container = ContainerOf(_container);
-  QEXGeometryBody& solid = BodyOf(iSolid);
+  QEXGeometryBody& solid = QEXGeometryBody::Require(iSolid);
   RequireSize(iRadius, container.Tolerance(), "a fillet's radius");
   if (iEdges.IsEmpty()) QEXRaiseInvalid("a fillet of no edge");
   std::vector<TopoDS_Edge> edges;

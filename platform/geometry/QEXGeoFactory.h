@@ -12,34 +12,28 @@
 #include "runtime/QEX_var.h"
 
 class QEXPlane;
+class QEXPoint;
 
-// A geometry container: the factory of bodies and surfaces. It holds what it makes, one reference each,
-// until the object is removed or the container closes (QEXCloseCGMContainer), which removes them all:
-// handles on them then hold nothing (IsNull). The same container also answers QEXIBasicBodyFactory.
+// A geometry container: the factory of bodies, points and surfaces. It holds what it makes, one reference
+// each, until the object is removed or the container closes (QEXCloseCGMContainer), which removes them all:
+// handles on them then hold nothing (IsNull). The same container also answers QEXIBasicBodyFactory; the
+// operators (QEXTopOperator, QEXProjection) make their bodies in it.
 //
 // Lengths are millimetres. The container's tolerance is the distance under which two positions are one
 // in its operations. Each operation that makes a body hands it out with one reference for the caller.
 // An operation whose result is empty (a section that misses) answers S_FALSE and a null body. A null or
-// removed argument, or one the operation cannot use (a zero-length direction, a vertex body where none
-// is asked for), answers E_INVALIDARG; a failure of the geometric kernel E_FAIL, logged. On a failure
+// removed argument, or one the operation cannot use (a motion that is not rigid, a box that covers no
+// area of the plane), answers E_INVALIDARG; a failure of the geometric kernel E_FAIL, logged. On a failure
 // the out-argument is null.
 class QEXGeoFactory : public QEXBaseUnknown {
   QEX_INTERFACE(QEXGeoFactory, "9D2B6F40-5C13-4E7A-B8D1-2A4C6E8F1030");
 
   // An unbounded plane surface with the plane's origin and directions.
   virtual HRESULT CreatePlane(const QEXMathPlane& iPlane, QEXPlane** oPlane) = 0;
+  // A point geometry at the point (QEXPoint, QEXGeometry), for the operators that take points.
+  virtual HRESULT CreateCartesianPoint(const QEXMathPoint& iPoint, QEXPoint** oPoint) = 0;
   // A body of one vertex at the point.
   virtual HRESULT CreateVertex(const QEXMathPoint& iPoint, QEXBody** oVertex) = 0;
-  // What the profile (vertices, wires, faces) sweeps along the direction (of any length but zero)
-  // between two offsets: signed distances along the direction from the profile, in either order but
-  // distinct. A vertex sweeps an edge, an edge a face, a face a solid.
-  virtual HRESULT CreatePrism(QEXBody* iProfile, const QEXMathVector& iDirection, double iStart, double iEnd,
-                              QEXBody** oPrism) = 0;
-  // The wire of the spline that passes through the vertex bodies in order (at least two, none at the
-  // place of the one before it). iTangents is empty, or holds a tangent direction for each vertex, a
-  // zero vector leaving the spline free there.
-  virtual HRESULT CreateSpline(const QEXListPtrQEXBody& iVertices, const QEXMathSetOfVectors& iTangents,
-                               QEXBody** oWire) = 0;
   // The face of the plane over the box: the rectangle of the plane's parameters that covers the
   // projections of the box's corners; the whole unbounded plane for an empty box.
   virtual HRESULT CreateSkin(QEXPlane* iPlane, const QEXMathBox& iBox, QEXBody** oSkin) = 0;
@@ -52,9 +46,10 @@ class QEXGeoFactory : public QEXBaseUnknown {
   virtual HRESULT Intersect(QEXBody* iFirst, QEXBody* iSecond, QEXBody** oIntersection) = 0;
   // The image of the body by a rigid motion (a rotation and a translation, possibly a mirror).
   virtual HRESULT Transform(QEXBody* iBody, const QEXMathTransformation& iMotion, QEXBody** oImage) = 0;
-  // Removes a body or a surface that this container made: handles on it then hold nothing. E_FAIL for
-  // an object that it does not hold.
-  virtual HRESULT Remove(QEXBaseUnknown* iObject) = 0;
+  // Removes a body, a point or a surface that this container made: handles on it then hold nothing. E_FAIL
+  // for an object that it does not hold. iMode is 1, the one removal there is (the object alone: what
+  // was made from it keeps its own cells); E_INVALIDARG for another.
+  virtual HRESULT Remove(QEXBaseUnknown* iObject, int iMode = 1) = 0;
 };
 QEX_IID(QEXGeoFactory);
 using QEXGeoFactory_var = QEX_var<QEXGeoFactory>;

@@ -3,6 +3,8 @@
 #include "runtime/QEXBaseUnknown.h"
 #include "runtime/QEX_var.h"
 
+class QEXGeoFactory;
+
 // Which geometry an object is. Each canonical kind answers its own interface with its canonical data
 // (QEXPoint, QEXLine, QEXCircle, QEXPlane, QEXCylinder, QEXCone, QEXSphere, QEXTorus) besides QEXCurve
 // or QEXSurface; another curve or surface answers QEXCurve or QEXSurface alone.
@@ -24,6 +26,10 @@ enum class QEXGeometryKind : int {
 class QEXGeometry : public QEXBaseUnknown {
   QEX_INTERFACE(QEXGeometry, "9D2B6F40-5C13-4E7A-B8D1-2A4C6E8F1001");
   virtual QEXGeometryKind GetKind() = 0;
+  // The geometry container that holds it, with one reference for the caller: the container of the body
+  // whose cell it was read from, or the one that made it. E_FAIL once that body, the geometry or the
+  // container is removed.
+  virtual HRESULT GetContainer(QEXGeoFactory** oContainer) = 0;
 };
 QEX_IID(QEXGeometry);
 using QEXGeometry_var = QEX_var<QEXGeometry>;

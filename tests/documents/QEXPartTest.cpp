@@ -112,16 +112,13 @@ TEST_F(documents, EachFeatureBuildsItsSolid) {
   }
 }
 
-TEST_F(documents, AHoleReadsItsDiameterDepthAndThread) {
+TEST_F(documents, AHoleReadsItsDiameterDepthAndPitch) {
   PartDocument part;
   Block(part);
   const QEXISpecObject_var hole = part.Author.ThreadedHole({50, 30, 20}, {0, 0, -1}, 8, 12, 1.25, "ISO");
   EXPECT_DOUBLE_EQ(part.Author.Size(hole, "Diameter"), 8.0);
   EXPECT_DOUBLE_EQ(part.Author.Size(hole, "Depth"), 12.0);
   EXPECT_DOUBLE_EQ(part.Author.Size(hole, "Pitch"), 1.25);
-  QEXUnicodeString standard;
-  EXPECT_EQ(QEXAttributes(hole.Get()).Read(Attribute<QEXUnicodeString>("ThreadStandard"), standard), S_OK);
-  EXPECT_EQ(standard.ConvertToChar(), "ISO");
 }
 
 // A face picked before an edit is the same face after it: its area follows the new size.
@@ -171,6 +168,63 @@ TEST_F(documents, TheFacesOfARemovedHoleAreKnownGone) {
   // A new hole is another feature: the old hole's faces stay gone.
   ThroughHole(part);
   EXPECT_TRUE(part.IsGone(wall));
+}
+
+// A slot across the block splits its top in two: each piece has a name of its own, which finds that
+// piece alone, also after an edit; the name of the face whole finds both.
+TEST_F(documents, EachPieceOfASplitFaceIsFound) {
+  PartDocument part;
+  const QEXISpecObject_var block = Block(part);
+  part.Author.Slot({50, 30, 20}, {0, 1, 0}, {0, 0, -1}, 80, 10, 5);
+  const QEXFaceName left = part.Author.FaceAt({10, 30, 20});
+  const QEXFaceName right = part.Author.FaceAt({90, 30, 20});
+  const QEXFaceName top = QEXPartAuthoring::NameOf(block, "Top");
+  EXPECT_EQ(left.Whole(), top);
+  EXPECT_EQ(right.Whole(), top);
+  EXPECT_NE(left.Piece, right.Piece);
+  EXPECT_NE(left.Piece, 0);
+  EXPECT_NEAR(part.Area(left), 45 * 60, 1e-6);
+  EXPECT_NEAR(part.Area(right), 45 * 60, 1e-6);
+  std::vector<QEXFace_var> pieces;
+  EXPECT_EQ(part.Document.Part().Faces(top, pieces), S_OK);
+  EXPECT_EQ(pieces.size(), 2u);
+  EXPECT_EQ(part.Document.Part().Faces({top.Feature, top.Role, 3}, pieces), S_FALSE)
+      << "there is no third piece";
+
+  part.Author.SetSize(block, "Length", 120);
+  EXPECT_NEAR(part.Area(left), 45 * 60, 1e-6);
+  EXPECT_NEAR(part.Area(right), 65 * 60, 1e-6);
+  EXPECT_EQ(part.Author.FaceAt({110, 30, 20}), right);
+}
+
+// A fillet rounds the edge that passes through its point, or none: a point off every edge, or on a
+// corner where three meet, is refused.
+TEST_F(documents, AFilletRoundsTheEdgeThroughItsPointAndFollowsIt) {
+  PartDocument part;
+  const QEXISpecObject_var block = Block(part);
+  EXPECT_THROW(part.Author.Fillet(2, {{50, 0.5, 20}}), QEXError) << "near an edge, on none";
+  EXPECT_THROW(part.Author.Fillet(2, {{0, 0, 20}}), QEXError) << "a corner";
+  EXPECT_NEAR(part.Volume(), 120000.0, 1e-6) << "nothing rounded";
+  const QEXISpecObject_var fillet = part.Author.Fillet(2, {{50, 60, 20}});
+  const QEXFaceName round = QEXPartAuthoring::NameOf(fillet, "Round.1");
+  EXPECT_NEAR(part.Area(round), QEXPI * 2 / 2 * 100, 1e-6);
+
+  // Its edge moves up with the top and stretches with the block: the fillet follows it by name.
+  part.Author.SetSize(block, "Height", 30);
+  part.Author.SetSize(block, "Length", 120);
+  EXPECT_NEAR(part.Area(round), QEXPI * 2 / 2 * 120, 1e-6);
+  EXPECT_NEAR(part.Volume(), 120 * 60 * 30 - (4 - QEXPI) * 120, 1e-6);
+  EXPECT_EQ(part.Author.FaceAt({60, 60 - 2 + 2 * std::cos(QEXPI / 4), 30 - 2 + 2 * std::sin(QEXPI / 4)}),
+            round);
+}
+
+TEST_F(documents, CellNamesReadBackFromTheirText) {
+  const QEXCellName edge = {{"Block.1", "Top", 2}, {"Hole.3", "Side"}};
+  EXPECT_EQ(QEXCellNameText(edge), "Block.1/Top#2|Hole.3/Side");
+  EXPECT_EQ(QEXParseCellName(QEXCellNameText(edge)), edge);
+  for (const char* text : {"", "Top", "/Top", "Block.1/", "Block.1/Top#", "Block.1/Top#0", "Block.1/Top#x",
+                           "a/b|c/d|e/f", "a/b|"})
+    EXPECT_FALSE(QEXParseCellName(text).has_value()) << text;
 }
 
 // A size the kernel refuses, or a list with no base solid, fails and keeps the solid as it was.

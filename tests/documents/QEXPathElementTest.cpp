@@ -103,6 +103,7 @@ TEST_F(documents, ASubPathEndsOnTheFirstElementOfAnyOfTheTypes) {
       {{"QEXIPrdInstance"}, 2, 1},  // an interface the instance answers
       {{"QEXIProduct"}, 1, 1},      // the root answers it first
       {{"QEXPart"}, 3, 1},          // the part feature's late type
+      {{"QEXIPrtPart"}, 3, 1},      // and an interface it answers
       {{"QEXTTRS", "QEXIMovable", "QEXFace"}, 2, 2},
       {{"QEXFace", "QEXIMovable"}, 2, 2},  // the first element from the top wins, not the first type
       {{"NoSuchType", "QEXIBuild"}, 3, 2},

@@ -7,6 +7,7 @@
 #include "QEXTestFixture.h"
 #include "authoring/QEXPartAuthoring.h"
 #include "documents/QEXApplicativeContainer.h"
+#include "documents/QEXIMmiPrtContainer.h"
 #include "documents/QEXIPLMPort.h"
 #include "documents/QEXIPLMRepInstances.h"
 #include "documents/QEXIPrdRepInstance.h"
@@ -173,6 +174,14 @@ TEST_F(documents, FeaturesContainersAndProductsKnowTheirDocument) {
                                                                       found.OutVoid()),
             S_OK);
   EXPECT_STREQ(found->ClassName(), "QEXPrtCont");
+  // From a representation to the path of its part.
+  QEXIMmiPrtContainer_var partContainer;
+  ASSERT_EQ(QEXIPLMNavRepReference_var(part)->GetApplicativeContainer("QEXPrtCont", IID_QEXIMmiPrtContainer,
+                                                                      partContainer.OutVoid()),
+            S_OK);
+  QEXBaseUnknown_var partFeature;
+  ASSERT_EQ(partContainer->GetPart(partFeature), S_OK);
+  EXPECT_EQ(PathOf(partFeature.Get(), nullptr)->GetSize(), 1);
   EXPECT_FALSE(QEXIPLMNavRepReference_var(product)) << "only a part document represents a product";
   struct Case {
     const char* Kind;

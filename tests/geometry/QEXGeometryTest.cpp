@@ -123,31 +123,60 @@ TEST_F(geometry, DegenerateArgumentsFailAndMissesAreNullBodies) {
   const QEXSolid nothing = modeler.Cut(block.Body.Get(), whole.Body.Get());
   EXPECT_FALSE(nothing.Body) << "a cut that takes the whole solid leaves a null body";
   QEXBody_var body;
-  EXPECT_EQ(container->CreatePrism(block.Body.Get(), QEXMathVector{}, 0, 5, body.Out()), E_INVALIDARG)
-      << "a zero-length direction";
-  EXPECT_FALSE(body);
   const QEXBody_var a = Vertex(container, {0, 0, 0});
   const QEXBody_var b = Vertex(container, {10, 0, 0});
   const QEXBody_var c = Vertex(container, {20, 0, 0});
-  EXPECT_EQ(container->CreatePrism(a.Get(), QEXMathVector{0, 0, 1}, 3, 3, body.Out()), E_INVALIDARG);
-  QEX_var<QEXIBasicBodyFactory> wires(container.Factory);
-  EXPECT_EQ(wires->CreateWire(a.Get(), Vertex(container, {0, 0, 0.0005}).Get(), body.Out()), E_INVALIDARG)
+  Computation computation;
+  QEXTopData& topData = computation.TopData;
+  EXPECT_FALSE(QEXCGMCreateTopPrism(container.Factory.Get(), &topData, a.Get(), {0, 0, 1}, 3, 3.0005))
+      << "a prism of no length";
+  EXPECT_FALSE(QEXCGMCreateTopPrism(container.Factory.Get(), &topData, nullptr, {0, 0, 1}, 0, 1));
+  QEXTopData without(nullptr);
+  EXPECT_FALSE(QEXCGMCreateTopPrism(container.Factory.Get(), &without, a.Get(), {0, 0, 1}, 0, 1))
+      << "top data without a configuration";
+  EXPECT_FALSE(Segment(container.Factory.Get(), topData, a.Get(), Vertex(container, {0, 0, 0.0005}).Get()))
       << "a segment of no length";
-  EXPECT_EQ(wires->CreateWire(a.Get(), b.Get(), c.Get(), 0, 1, body.Out()), E_INVALIDARG) << "collinear";
-  EXPECT_EQ(wires->CreateWire(a.Get(), b.Get(), Vertex(container, {0, 10, 0}).Get(), 1, 1, body.Out()),
-            E_INVALIDARG)
+  EXPECT_FALSE(Arc(container.Factory.Get(), topData, a.Get(), b.Get(), c.Get(), 0, 1)) << "collinear";
+  EXPECT_FALSE(
+      Arc(container.Factory.Get(), topData, a.Get(), b.Get(), Vertex(container, {0, 10, 0}).Get(), 1, 1))
       << "an empty range";
-  EXPECT_EQ(wires->CreateWire(block.Body.Get(), b.Get(), body.Out()), E_INVALIDARG) << "not a vertex";
-  EXPECT_EQ(wires->CreateWire(nullptr, b.Get(), body.Out()), E_INVALIDARG);
+  EXPECT_FALSE(Segment(container.Factory.Get(), topData, block.Body.Get(), b.Get())) << "not a vertex";
+  EXPECT_FALSE(Segment(container.Factory.Get(), topData, nullptr, b.Get()));
+  EXPECT_FALSE(Segment(container.Factory.Get(), without, a.Get(), b.Get()));
+  QEX_var<QEXIBasicBodyFactory> wires(container.Factory);
+  const double range[] = {0.0, 1.0};
+  const struct {
+    const char* Case;
+    int Type;
+    int Count;
+    QEXBody* Third;
+    const double* Start;
+    short Sense;
+    int Mode;
+  } kRefused[] = {
+      {"an unknown type", 2, 2, nullptr, nullptr, 1, 0},
+      {"a type with another count", 0, 4, nullptr, nullptr, 1, 0},
+      {"a segment over a range", 0, 2, nullptr, &range[0], 1, 0},
+      {"an arc without a range", 1, 4, c.Get(), nullptr, 1, 0},
+      {"another sense", 0, 2, nullptr, nullptr, -1, 0},
+      {"another mode", 0, 2, nullptr, nullptr, 1, 1},
+  };
+  for (const auto& refused : kRefused)
+    EXPECT_EQ(wires->CreateWire(&topData, refused.Type, refused.Count, a.Get(), b.Get(), refused.Third,
+                                nullptr, nullptr, refused.Start, refused.Start ? &range[1] : nullptr,
+                                refused.Sense, refused.Mode, nullptr),
+              nullptr)
+        << refused.Case;
   EXPECT_EQ(container->Intersect(block.Body.Get(), nullptr, body.Out()), E_INVALIDARG);
   EXPECT_EQ(container->CreateVertex({}, nullptr), E_INVALIDARG);
   EXPECT_EQ(container->Transform(block.Body.Get(),
                                  QEXMathTransformation({2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}), body.Out()),
             E_INVALIDARG)
       << "a stretch is no rigid motion";
-  QEXListPtrQEXBody one{};
-  one.Append(a);
-  EXPECT_EQ(container->CreateSpline(one, {}, body.Out()), E_INVALIDARG) << "a spline through one vertex";
+  QEXBody* const one[] = {a.Get()};
+  EXPECT_FALSE(QEXCGMCreateTopStableSplineOperator(container.Factory.Get(), &topData, 1, one, nullptr,
+                                                   nullptr, nullptr))
+      << "a spline through one vertex";
 
   QEXPlane_var plane;
   ASSERT_EQ(container->CreatePlane(QEXMathPlane({0, 0, 30}, QEXMathVector{0, 0, 1}), plane.Out()), S_OK);
@@ -377,13 +406,12 @@ TEST_F(geometry, ADiscHasTwoCircularEdgesAndClosedCellsHaveSeamVertices) {
     EXPECT_NEAR(Measure(section.Get(), 1), QEX2PI * 4.0, 1e-9);
 
     // A full circle is a closed edge: its seam vertex starts and ends it.
-    QEX_var<QEXIBasicBodyFactory> wires(container.Factory);
-    QEXBody_var circle;
-    ASSERT_EQ(
-        wires->CreateWire(Vertex(container, place.Point({4, 0, 0})).Get(),
-                          Vertex(container, place.Point({0, 4, 0})).Get(),
-                          Vertex(container, place.Point({-4, 0, 0})).Get(), 1.0, 1.0 + QEX2PI, circle.Out()),
-        S_OK);
+    Computation computation;
+    const QEXBody_var circle =
+        Arc(container.Factory.Get(), computation.TopData, Vertex(container, place.Point({4, 0, 0})).Get(),
+            Vertex(container, place.Point({0, 4, 0})).Get(), Vertex(container, place.Point({-4, 0, 0})).Get(),
+            1.0, 1.0 + QEX2PI);
+    ASSERT_TRUE(circle);
     QEXListPtrQEXCell closed = CellsOf(circle.Get(), 1);
     ASSERT_EQ(closed.Size(), 1);
     ASSERT_EQ(CellsOf(circle.Get(), 0).Size(), 1);
@@ -467,7 +495,8 @@ TEST_F(geometry, ClosingTheContainerRemovesWhatItHolds) {
   QEXBody_var removed;
   ASSERT_EQ(container->CreateVertex({4, 5, 6}, removed.Out()), S_OK);
 
-  EXPECT_EQ(container->Remove(removed.Get()), S_OK);
+  EXPECT_EQ(container->Remove(removed.Get(), 0), E_INVALIDARG) << "no other mode of removal";
+  EXPECT_EQ(container->Remove(removed.Get(), 1), S_OK);
   EXPECT_TRUE(removed.IsNull());
   EXPECT_EQ(container->Remove(removed.Get()), E_FAIL) << "no longer held";
   EXPECT_EQ(container->Remove(vertex.Get()), E_FAIL) << "a cell belongs to its body, not to the container";
@@ -495,11 +524,13 @@ TEST_F(geometry, ClosingTheContainerRemovesWhatItHolds) {
 
 TEST_F(geometry, WiresPrismsAndCompoundsFromVertices) {
   Container container;
-  QEX_var<QEXIBasicBodyFactory> wires(container.Factory);
+  QEXGeoFactory* const factory = container.Factory.Get();
+  Computation computation;
+  QEXTopData& topData = computation.TopData;
   const QEXBody_var a = Vertex(container, {0, 0, 0});
   const QEXBody_var b = Vertex(container, {10, 0, 0});
-  QEXBody_var segment;
-  ASSERT_EQ(wires->CreateWire(a.Get(), b.Get(), segment.Out()), S_OK);
+  const QEXBody_var segment = Segment(factory, topData, a.Get(), b.Get());
+  ASSERT_TRUE(segment);
   EXPECT_EQ(segment->GetDimension(), 1);
   EXPECT_NEAR(Measure(segment.Get(), 1), 10.0, 1e-12);
   EXPECT_EQ(KindOf(CellsOf(segment.Get(), 1)[1].Get()), QEXGeometryKind::Line);
@@ -509,8 +540,8 @@ TEST_F(geometry, WiresPrismsAndCompoundsFromVertices) {
   const QEXBody_var x1 = Vertex(container, {10, 0, 0});
   const QEXBody_var x2 = Vertex(container, {0, 10, 0});
   const QEXBody_var x3 = Vertex(container, {-10, 0, 0});
-  QEXBody_var arc;
-  ASSERT_EQ(wires->CreateWire(x1.Get(), x2.Get(), x3.Get(), 0.0, 1.5 * QEXPI, arc.Out()), S_OK);
+  const QEXBody_var arc = Arc(factory, topData, x1.Get(), x2.Get(), x3.Get(), 0.0, 1.5 * QEXPI);
+  ASSERT_TRUE(arc);
   EXPECT_NEAR(Measure(arc.Get(), 1), 15.0 * QEXPI, 1e-9);
   const QEXCell_var arcEdge = CellsOf(arc.Get(), 1)[1];
   QEXMathAxis axis;
@@ -524,33 +555,38 @@ TEST_F(geometry, WiresPrismsAndCompoundsFromVertices) {
   QEXMathPoint point;
   end->GetPoint(point);
   EXPECT_TRUE(Near(point, QEXMathPoint{0, -10, 0}, 1e-9)) << "three quarters of a turn";
-  QEXBody_var circle;
-  ASSERT_EQ(wires->CreateWire(x1.Get(), x2.Get(), x3.Get(), 0.0, QEX2PI, circle.Out()), S_OK);
+  const QEXBody_var circle = Arc(factory, topData, x1.Get(), x2.Get(), x3.Get(), 0.0, QEX2PI);
+  ASSERT_TRUE(circle);
 
   // A prism of the segment is a face; of the full circle, the side of a cylinder, whose closed edges
   // are divided.
-  QEXBody_var strip;
-  ASSERT_EQ(container->CreatePrism(segment.Get(), QEXMathVector{0, 0, 3}, 4, -1, strip.Out()), S_OK);
+  const QEXBody_var strip =
+      RunOperator(QEXCGMCreateTopPrism(factory, &topData, segment.Get(), {0, 0, 3}, 4, -1));
+  ASSERT_TRUE(strip);
   EXPECT_NEAR(Measure(strip.Get(), 2), 50.0, 1e-9);
   QEXMathBox box;
   ASSERT_EQ(strip->GetBox(box), S_OK);
   EXPECT_NEAR(box.GetLow().Z, -1.0, 1e-9);
   EXPECT_NEAR(box.GetHigh().Z, 4.0, 1e-9);
-  QEXBody_var tube;
-  ASSERT_EQ(container->CreatePrism(circle.Get(), QEXMathVector{0, 0, 1}, 0, 5, tube.Out()), S_OK);
+  const QEXBody_var tube =
+      RunOperator(QEXCGMCreateTopPrism(factory, &topData, circle.Get(), {0, 0, 1}, 0, 5));
+  ASSERT_TRUE(tube);
   EXPECT_NEAR(Measure(tube.Get(), 2), QEX2PI * 10.0 * 5.0, 1e-9);
   EXPECT_EQ(CellsOf(tube.Get(), 1).Size(), 5) << "two circles of two halves, and the seam";
-  QEXBody_var block;
-  ASSERT_EQ(container->CreatePrism(strip.Get(), QEXMathVector{0, 1, 0}, 0, 2, block.Out()), S_OK);
+  const QEXBody_var block =
+      RunOperator(QEXCGMCreateTopPrism(factory, &topData, strip.Get(), {0, 1, 0}, 0, 2));
+  ASSERT_TRUE(block);
   EXPECT_NEAR(Measure(block.Get(), 3), 100.0, 1e-9) << "a face sweeps a solid";
 
   // The spline passes through its vertices, and keeps a tangent it is given.
   const QEXBody_var c = Vertex(container, {20, 5, 0});
-  QEXListPtrQEXBody through;
-  for (const QEXBody_var& vertex : {a, b, c}) through.Append(vertex);
-  QEXBody_var spline;
-  ASSERT_EQ(container->CreateSpline(through, {{0, 1, 0}, {}, {}}, spline.Out()), S_OK);
-  for (const QEXBody_var& vertex : through) EXPECT_LT(DistanceBetween(vertex.Get(), spline.Get()), 1e-7);
+  QEXBody* const through[] = {a.Get(), b.Get(), c.Get()};
+  const double tangents[] = {0, 1, 0, 0, 0, 0, 0, 0, 0};
+  const int constraints[] = {1, 0, 0};
+  const QEXBody_var spline = RunOperator(
+      QEXCGMCreateTopStableSplineOperator(factory, &topData, 3, through, tangents, nullptr, constraints));
+  ASSERT_TRUE(spline);
+  for (QEXBody* vertex : through) EXPECT_LT(DistanceBetween(vertex, spline.Get()), 1e-7);
   const QEXCell_var curve = CellsOf(spline.Get(), 1)[1];
   double first = 0;
   double last = 0;

@@ -12,9 +12,14 @@
 #include "geometry/QEXFace.h"
 #include "geometry/QEXGeoFactory.h"
 #include "geometry/QEXGeometry.h"
+#include "geometry/QEXIBasicBodyFactory.h"
 #include "geometry/QEXPlane.h"
+#include "geometry/QEXSoftwareConfiguration.h"
 #include "geometry/QEXSurface.h"
+#include "geometry/QEXTopData.h"
+#include "geometry/QEXTopOperator.h"
 #include "geometry/QEXVolume.h"
+#include "geometry/QEXXHContext.h"
 #include "math/QEXMathAxis.h"
 #include "math/QEXMathTransformation.h"
 
@@ -24,6 +29,38 @@ struct Container {
   ~Container() { QEXCloseCGMContainer(Factory.Get()); }
   QEXGeoFactory* operator->() const { return Factory.Get(); }
 };
+
+// The software configuration and top data of a test's computation.
+struct Computation {
+  QEXSoftwareConfiguration_var Configuration =
+      QEXSoftwareConfiguration_var::Adopt(QEXCreateSoftwareConfiguration());
+  QEXTopData TopData{Configuration.Get()};
+};
+
+// Runs an operator in a guarded frame: its body, or null when there is no operator, it raised or it
+// made nothing.
+inline QEXBody_var RunOperator(const std::unique_ptr<QEXTopOperator>& iOperator) {
+  QEXBody_var body;
+  if (!iOperator) return body;
+  QEXXHContext frame("test operator");
+  const HRESULT ran = frame.Run([&] { iOperator->Run(); });
+  if (SUCCEEDED(ran)) iOperator->GetResult(body.Out());
+  return body;
+}
+
+// The segment and the arc forms of the wire factory.
+inline QEXBody_var Segment(QEXGeoFactory* iContainer, QEXTopData& iTopData, QEXBody* iStart, QEXBody* iEnd) {
+  QEX_var<QEXIBasicBodyFactory> wires(iContainer);
+  return QEXBody_var::Adopt(wires->CreateWire(&iTopData, 0, 2, iStart, iEnd, nullptr, nullptr, nullptr,
+                                              nullptr, nullptr, 1, 0, nullptr));
+}
+
+inline QEXBody_var Arc(QEXGeoFactory* iContainer, QEXTopData& iTopData, QEXBody* iFirst, QEXBody* iSecond,
+                       QEXBody* iThird, double iStart, double iEnd) {
+  QEX_var<QEXIBasicBodyFactory> wires(iContainer);
+  return QEXBody_var::Adopt(wires->CreateWire(&iTopData, 1, 4, iFirst, iSecond, iThird, nullptr, nullptr,
+                                              &iStart, &iEnd, 1, 0, nullptr));
+}
 
 // Where a test's solids stand: the model's axes, and an oblique rotation far from the origin, under
 // which every result must hold the same.

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "QEXFaceName.h"
+#include "documents/QEXIBRepAccess.h"
+#include "documents/QEXIMfBRep.h"
+#include "documents/QEXIMfGeometryAccess.h"
+#include "documents/QEXIMfMonoDimResult.h"
+#include "documents/QEXIMfSubElements.h"
+#include "features/QEXISpecObject.h"
+#include "runtime/QEXObject.h"
+
+// A topological selection of a part: named cells of its solid, all of one dimension, found again in
+// the current solid at every query. It is its own B-rep feature and geometry access; a selection of
+// edges is a one-dimensional result, and a selection of several cells (a face that an edit split, a
+// chain of edges) decomposes into one selection a cell. An object that stands for a selection (the
+// B-rep leaf of a reference element) answers these interfaces by delegating to one.
+class QEX_HOST_API QEXBRepSelection final
+    : public QEXObjectWith<QEXIBRepAccess, QEXIMfBRep, QEXIMfGeometryAccess, QEXIMfMonoDimResult,
+                           QEXIMfSubElements> {
+ public:
+  // A new selection of the named cells of the part feature, for the caller; null for no part feature,
+  // no name, or names of cells of different dimensions.
+  static QEXIBRepAccess_var Create(QEXISpecObject* iPart, std::vector<QEXCellName> iNames);
+  // The selection behind an interface pointer; null for anything else.
+  static QEXBRepSelection* From(QEXBaseUnknown* iObject);
+
+  const std::vector<QEXCellName>& Names() const { return _names; }
+  QEXISpecObject_var Part() const { return _part; }
+
+  // QEXIBRepAccess and QEXIMfBRep
+  HRESULT GetFeature(QEXISpecObject_var& oFeature) override;
+  HRESULT GetLabel(QEXUnicodeString& oLabel) override;
+  HRESULT GetNamingReference(QEXUnicodeString& oReference) override;
+  HRESULT GetCells(QEXListPtrQEXCell& oCells) override;
+  HRESULT GetCell(QEXCell_var& oCell) override;
+  HRESULT GetRank(int& oRank) override;
+  bool IsSameSelection(QEXBaseUnknown* iOther) override;
+  HRESULT GetBRepKind(QEXBRepKind& oKind) override;
+  HRESULT GetBRepAccess(QEXIBRepAccess_var& oAccess) override;
+  // QEXIMfGeometryAccess
+  HRESULT GetBRepAccesses(int iKinds, QEXListValQEXIBRepAccess_var& ioAccesses) override;
+  // QEXIMfSubElements
+  HRESULT GetSubElements(QEXPathElement* iPath, QEXList<QEXPathElement_var>& ioSubPaths) override;
+
+ protected:
+  // A selection of faces is no one-dimensional result, and a selection of one cell has no sub-elements.
+  void* QueryNative(const QEXIID& iIID) override;
+
+ private:
+  QEXBRepSelection(QEXISpecObject* iPart, std::vector<QEXCellName> iNames);
+  ~QEXBRepSelection() override = default;
+  QEXBRepKind Kind() const;
+
+  QEXISpecObject_var _part;
+  std::vector<QEXCellName> _names;
+};
