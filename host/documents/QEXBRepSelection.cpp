@@ -22,7 +22,10 @@ std::string Joined(const std::vector<QEXCellName>& iNames, Text iText) {
   std::string joined;
   for (const QEXCellName& cell : iNames) {
     if (!joined.empty()) joined += ",";
-    for (std::size_t i = 0; i < cell.size(); ++i) joined += (i ? "|" : "") + iText(cell[i]);
+    for (std::size_t i = 0; i < cell.size(); ++i) {
+      if (i > 0) joined.append("|");
+      joined.append(iText(cell[i]));
+    }
   }
   return joined;
 }

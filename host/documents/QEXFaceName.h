@@ -46,7 +46,10 @@ using QEXCellName = std::vector<QEXFaceName>;
 // Its text: the faces' texts joined by "|"; and back, none for a text that names no face or edge.
 inline std::string QEXCellNameText(const QEXCellName& iName) {
   std::string text;
-  for (const QEXFaceName& face : iName) text += (text.empty() ? "" : "|") + face.Text();
+  for (const QEXFaceName& face : iName) {
+    if (!text.empty()) text.append("|");
+    text.append(face.Text());
+  }
   return text;
 }
 inline std::optional<QEXCellName> QEXParseCellName(std::string_view iText) {

@@ -2,16 +2,12 @@
 
 #include "QEXPart.h"
 #include "QEXPartDocument.h"
+#include "QEXProduct.h"
 #include "runtime/QEXError.h"
 
-namespace {
-constexpr double kGeometryTolerance = 0.001;  // millimetres, as in its parts
-}
-
 QEXProductDocument::QEXProductDocument()
-    : _geometry(QEXGeoFactory_var::Adopt(QEXCreateCGMContainer(kGeometryTolerance))) {
-  if (_geometry.IsNull()) throw QEXError("the product's geometry container cannot be made");
-}
+    : _object(QEXDocument::Create(QEXDocument::Kind::Product)),
+      _product(QEXRef<QEXProduct>::Share(_object->RootProduct())) {}
 
 QEXProductDocument::~QEXProductDocument() {
   Close();
@@ -19,53 +15,67 @@ QEXProductDocument::~QEXProductDocument() {
 
 int QEXProductDocument::AddInstance(std::string iName, QEXPartDocument& iPart,
                                     const QEXMathTransformation& iPlacement) {
-  _instances.push_back({std::move(iName), &iPart, iPlacement});
+  if (_object->IsClosed() || iPart.IsClosed()) throw QEXError("an instance needs an open product and part");
+  if (!_product->AddInstance(std::move(iName), iPart.Object(), iPlacement))
+    throw QEXError("an instance is placed by a rotation and a translation", E_INVALIDARG);
   return InstanceCount();
 }
 
-const QEXProductInstance* QEXProductDocument::Instance(int iPosition) const {
+int QEXProductDocument::InstanceCount() const {
+  return static_cast<int>(_product->Instances().size());
+}
+
+QEXProductInstance* QEXProductDocument::Instance(int iPosition) const {
   if (iPosition < 1 || iPosition > InstanceCount()) return nullptr;
-  return &_instances[static_cast<std::size_t>(iPosition - 1)];
+  return _product->Instances()[static_cast<std::size_t>(iPosition - 1)].Get();
 }
 
 HRESULT QEXProductDocument::SetPlacement(int iPosition, const QEXMathTransformation& iPlacement) {
-  if (!Instance(iPosition)) return E_INVALIDARG;
-  _instances[static_cast<std::size_t>(iPosition - 1)].Placement = iPlacement;
-  return S_OK;
-}
-
-HRESULT QEXProductDocument::Place(int iPosition, QEXBody* iBody, QEXBody_var& oImage) {
-  oImage = QEXBody_var();
-  if (_geometry.IsNull()) return E_FAIL;
-  return _geometry->Transform(iBody, Instance(iPosition)->Placement, oImage.Out());
+  QEXProductInstance* instance = Instance(iPosition);
+  if (!instance) return E_INVALIDARG;
+  return instance->SetPosition(iPlacement);
 }
 
 HRESULT QEXProductDocument::PlacedSolid(int iPosition, QEXBody_var& oSolid) {
   oSolid = QEXBody_var();
   const QEXProductInstance* instance = Instance(iPosition);
-  if (!instance || instance->Reference->IsClosed()) return E_INVALIDARG;
-  QEXBody* solid = instance->Reference->Part().Solid();
-  return solid ? Place(iPosition, solid, oSolid) : E_FAIL;
+  QEXDocument* part = instance ? instance->Part() : nullptr;
+  if (!part || !_object->Geometry()) return E_INVALIDARG;
+  QEXBody* solid = part->Part().Solid();
+  if (!solid) return E_FAIL;
+  return _object->Geometry()->Transform(solid, instance->Placement(), oSolid.Out());
 }
 
 HRESULT QEXProductDocument::PlacedFace(int iPosition, const QEXFaceName& iFace, QEXBody_var& oFace) {
   oFace = QEXBody_var();
   const QEXProductInstance* instance = Instance(iPosition);
-  if (!instance || instance->Reference->IsClosed()) return E_INVALIDARG;
+  QEXDocument* part = instance ? instance->Part() : nullptr;
+  if (!part || !_object->Geometry()) return E_INVALIDARG;
   QEXFace_var face;
-  const HRESULT found = instance->Reference->Part().Face(iFace, face);
+  const HRESULT found = part->Part().Face(iFace, face);
   if (found != S_OK) return found;
   QEXListPtrQEXCell cells;
   cells.Append(QEXCell_var(face));
   QEXBody_var body;
-  QEX_TRY(instance->Reference->Geometry()->CreateBodyFromCells(cells, body.Out()));
-  const HRESULT placed = Place(iPosition, body.Get(), oFace);
-  instance->Reference->Geometry()->Remove(body.Get());
+  QEX_TRY(part->Geometry()->CreateBodyFromCells(cells, body.Out()));
+  const HRESULT placed = _object->Geometry()->Transform(body.Get(), instance->Placement(), oFace.Out());
+  part->Geometry()->Remove(body.Get());
   return placed;
 }
 
+QEXPathElement_var QEXProductDocument::Path(int iPosition, const QEXFaceName& iFace) const {
+  QEXProductInstance* instance = Instance(iPosition);
+  QEXDocument* part = instance ? instance->Part() : nullptr;
+  if (!part) throw QEXError("no instance of an open part at that position", E_INVALIDARG);
+  QEXFace_var face;
+  if (part->Part().Face(iFace, face) != S_OK) throw QEXError("the part has no face " + iFace.Text());
+  QEXPathElement_var path;
+  if (FAILED(instance->BuildPath(nullptr, path.Out())) ||
+      FAILED(path->AddChildElement(part->PartFeature().Get())) || FAILED(path->AddChildElement(face.Get())))
+    throw QEXError("cannot make the path of " + iFace.Text());
+  return path;
+}
+
 void QEXProductDocument::Close() {
-  _instances.clear();
-  if (!_geometry.IsNull()) QEXCloseCGMContainer(_geometry.Get());
-  _geometry = QEXGeoFactory_var();
+  _object->Close();
 }

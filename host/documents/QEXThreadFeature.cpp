@@ -39,7 +39,9 @@ QEXFaceName WallOf(const QEXISpecObject_var& iHole) {
 
 std::string QEXThreadDesignation(std::string_view iStandard, double iDiameter, double iPitch) {
   if (iStandard != kISO) return {};
-  return "M" + Number(iDiameter) + "x" + Number(iPitch);
+  std::string designation("M");
+  designation.append(Number(iDiameter)).append("x").append(Number(iPitch));
+  return designation;
 }
 
 QEXISpecObject_var QEXThreadOfFace(QEXBaseUnknown* iPartFeature, QEXBaseUnknown* iFace) {

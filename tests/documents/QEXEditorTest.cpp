@@ -5,6 +5,8 @@
 #include "documents/QEXFrmEditor.h"
 #include "documents/QEXPart.h"
 #include "documents/QEXPartDocument.h"
+#include "documents/QEXProduct.h"
+#include "documents/QEXProductDocument.h"
 #include "features/QEXISpecObject.h"
 #include "geometry/QEXFace.h"
 
@@ -52,9 +54,45 @@ TEST_F(documents, TheEditorHoldsItsActivePathAndSelection) {
     EXPECT_EQ(selection->AddElement(copy.Get(), 1), S_OK);
     EXPECT_EQ(selection->AddElement(nullptr, 1), E_INVALIDARG);
     EXPECT_EQ(selection->GetSize(), 2);
+    EXPECT_EQ(selection->GetElement(0), picked.Get()) << "walked from index 0";
+    EXPECT_EQ(selection->GetElement(1), copy.Get());
+    EXPECT_EQ(selection->GetElement(2), nullptr);
     EXPECT_EQ(copy->AddFatherElement(nullptr), E_INVALIDARG);
     EXPECT_EQ(editor->SetUIActiveObject(nullptr), E_INVALIDARG);
   }
   EXPECT_EQ(QEXFrmEditor::GetCurrentEditor(), nullptr) << "a released editor is no longer current";
+}
+
+TEST_F(documents, APartActiveInAProductIsPlacedByItsInstance) {
+  QEXPartDocument part;
+  QEXPartAuthoring author(part);
+  author.Block(100, 60, 20);
+  QEXProductDocument product;
+  const int placed = product.AddInstance("Block.1", part, QEXMathTransformation(QEXMathVector{0, 0, 50}));
+  QEXFrmEditor_var editor =
+      QEXFrmEditor_var::Adopt(QEXCreateEditor(static_cast<QEXObject*>(&product.Product())));
+
+  // The user activates the part through its instance.
+  QEXPathElement_var instance;
+  ASSERT_EQ(product.Instance(placed)->BuildPath(QEXPathElement_var::Adopt(editor->GetUIActiveObject()).Get(),
+                                                instance.Out()),
+            S_OK);
+  QEXPathElement_var active;
+  ASSERT_EQ(QEXIBuildPath_var(part.PartFeature().Get())->BuildPath(instance.Get(), active.Out()), S_OK);
+  ASSERT_EQ(editor->SetUIActiveObject(active.Get()), S_OK);
+
+  // What a command finds there: the element below the top, the movable that places the part.
+  const QEXPathElement_var path = QEXPathElement_var::Adopt(editor->GetUIActiveObject());
+  ASSERT_EQ(path->GetSize(), 3);
+  path->InitToTopElement();
+  path->NextChildElement();
+  QEXBaseUnknown* below = path->NextChildElement();
+  EXPECT_TRUE(below && below->IsAKindOf("ASMPRODUCT"));
+  const QEXBaseUnknown_var placing = QEXBaseUnknown_var::Adopt(path->FindElement(IID_QEXIMovable));
+  const QEXIMovable_var movable(placing.Get());
+  ASSERT_TRUE(movable);
+  QEXMathTransformation position;
+  ASSERT_EQ(movable->GetAbsolutePosition(position), S_OK);
+  EXPECT_NEAR((position * QEXMathPoint{100, 60, 20}).Z, 70, 1e-12);
 }
 }  // namespace

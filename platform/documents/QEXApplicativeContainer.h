@@ -1,0 +1,24 @@
+#pragma once
+
+#include "runtime/QEXBaseUnknown.h"
+#include "runtime/QEXExport.h"
+#include "runtime/QEXUnicodeString.h"
+
+// The containers of a document, by kind: a part document's part container "QEXPrtCont" and the
+// applicative containers that modules add to any document ("QEXTTRSCont" ...).
+
+// The document's container of that kind, as the interface asked, into *oContainer with a reference for
+// the caller. Nothing is created. E_INVALIDARG for a null output or document; E_FAIL, and null, when
+// the document has no such container, it does not answer the interface or the document is closed.
+QEX_HOST_API HRESULT QEXGetApplicativeContainer(void** oContainer, QEXBaseUnknown* iDocument,
+                                                const QEXIID& iIID, const QEXUnicodeString& iIdentifier);
+
+// A new applicative container of that kind in the document, as the interface asked, the same way. The
+// container type names the modeler's kind of container ("QEXFeatCont": of features, the only kind made
+// here); the applicative identifier is reserved (pass an empty text). E_INVALIDARG as above, for an
+// empty kind or another type; E_FAIL when the document holds a container of that kind already (it is
+// found with QEXGetApplicativeContainer) or is closed.
+QEX_HOST_API HRESULT QEXCreateApplicativeContainer(void** oContainer, QEXBaseUnknown* iDocument,
+                                                   const QEXUnicodeString& iIdentifier, const QEXIID& iIID,
+                                                   const char* iContainerType,
+                                                   const QEXUnicodeString& iApplicativeIdentifier);
