@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "documents/QEXBRepSelection.h"
 #include "documents/QEXThreadFeature.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXFeature.h"
@@ -344,6 +345,28 @@ HRESULT QEXRGEFeature::GetTransformation(std::unique_ptr<QEXMathTransformation>&
   oTransformation.reset();
   if (IsRemoved()) return E_FAIL;
   oTransformation = std::make_unique<QEXMathTransformation>();
+  return S_OK;
+}
+
+HRESULT QEXRGEFeature::GetPath(QEXPathElement** oPath) {
+  if (!oPath) return E_INVALIDARG;
+  *oPath = nullptr;
+  if (IsRemoved()) return E_FAIL;
+  QEXISpecObject_var leaf;
+  QEXISpecObject_var part;
+  QEXUnicodeString feature, role;
+  QEX_TRY(QEXAttributes(static_cast<QEXIRGE*>(this)).Read(attr::BRep, leaf));
+  const QEXAttributes brep(leaf.Get());
+  if (FAILED(brep.Read(attr::Part, part)) || FAILED(brep.Read(attr::FaceFeature, feature)) ||
+      FAILED(brep.Read(attr::FaceRole, role)) || part.IsNull())
+    return E_FAIL;
+  const QEXIBRepAccess_var face =
+      QEXBRepSelection::Create(part.Get(), {{{feature.ConvertToChar(), role.ConvertToChar()}}});
+  QEXPathElement_var path = QEXPathElement_var::Adopt(QEXCreatePathElement());
+  if (face.IsNull() || FAILED(path->AddChildElement(part.Get())) || FAILED(path->AddChildElement(face.Get())))
+    return E_FAIL;
+  *oPath = path.Get();
+  (*oPath)->AddRef();
   return S_OK;
 }
 
@@ -703,6 +726,7 @@ HRESULT QEXTTRSFeature::Build() {
 QEX_TIE(QEXBRepLeaf, QEXIBuild, kQEXBRepLeafLateType);
 QEX_TIE(QEXRGEFeature, QEXIRGE, kQEXRGELateType);
 QEX_TIE(QEXRGEFeature, QEXIRGETopology, kQEXRGELateType);
+QEX_TIE(QEXRGEFeature, QEXIPathAccess, kQEXRGELateType);
 QEX_TIE(QEXRGEFeature, QEXIBuild, kQEXRGELateType);
 QEX_TIE(QEXTTRSFeature, QEXITTRS, kQEXTTRSLateType);
 QEX_TIE(QEXTTRSFeature, QEXITTRSAdvanced, kQEXTTRSLateType);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "QEXTTRSClassifier.h"
+#include "documents/QEXIPathAccess.h"
 #include "documents/QEXPart.h"
 #include "features/QEXIBuild.h"
 #include "features/QEXIContainer.h"
@@ -58,7 +59,8 @@ class QEX_HOST_API QEXBRepLeaf final : public QEXExtension<QEXIBuild> {
 };
 
 // An RGE: the classification of its face alone, from its last update.
-class QEX_HOST_API QEXRGEFeature final : public QEXExtension<QEXIRGE, QEXIRGETopology, QEXIBuild> {
+class QEX_HOST_API QEXRGEFeature final
+    : public QEXExtension<QEXIRGE, QEXIRGETopology, QEXIPathAccess, QEXIBuild> {
  public:
   static QEXRGEFeature* Of(QEXBaseUnknown* iRGE);
 
@@ -79,6 +81,8 @@ class QEX_HOST_API QEXRGEFeature final : public QEXExtension<QEXIRGE, QEXIRGETop
   HRESULT GetCells(QEXListValQEXBaseUnknown_var& oCells, QEXListValQEXBaseUnknown_var& oBodies) override;
   HRESULT GetOrientation(int& oSign) override;
   HRESULT GetTransformation(std::unique_ptr<QEXMathTransformation>& oTransformation) override;
+  // QEXIPathAccess: the part feature, then the selection of its face (QEXIBRepAccess).
+  HRESULT GetPath(QEXPathElement** oPath) override;
   // QEXIBuild
   HRESULT Build() override;
 

@@ -7,6 +7,8 @@
 #include "QEXTTRSTesting.h"
 #include "QEXTestFixture.h"
 #include "authoring/QEXPartAuthoring.h"
+#include "documents/QEXIBRepAccess.h"
+#include "documents/QEXIPathAccess.h"
 #include "documents/QEXPart.h"
 #include "documents/QEXPartDocument.h"
 #include "features/LifeCycleObject.h"
@@ -433,6 +435,17 @@ TEST_F(ttrs, AnRGEGivesItsFaceWithItsSolidAsItsTopologyUntilTheFaceGoes) {
   ASSERT_FALSE(leaf.IsNull());
   EXPECT_TRUE(QEXComCmp(QEXISpecObject_var::Adopt(leaf->GetFather()).Get(), rge.Get()))
       << "its own B-rep leaf";
+  // Its path: the part, then the selection of its face.
+  QEXPathElement_var path;
+  ASSERT_EQ(QEX_var<QEXIPathAccess>(rge.Get())->GetPath(path.Out()), S_OK);
+  ASSERT_EQ(path->GetSize(), 2);
+  EXPECT_TRUE(QEXComCmp(path->GetElement(1), part.Document.PartFeature().Get()));
+  QEX_var<QEXIBRepAccess> selection(path->GetElement(2));
+  ASSERT_FALSE(selection.IsNull());
+  QEXCell_var selected;
+  ASSERT_EQ(selection->GetCell(selected), S_OK);
+  EXPECT_TRUE(QEXComCmp(selected.Get(), part.Author.Face(part.Hole, "Side").Get()));
+  EXPECT_EQ(QEX_var<QEXIPathAccess>(rge.Get())->GetPath(nullptr), E_INVALIDARG);
   ASSERT_EQ(rge->GetSupports(point, line, plane), S_OK);
   EXPECT_TRUE(point.IsNull() && line.IsNull() && plane.IsNull());
 
