@@ -14,11 +14,10 @@
 
 namespace {
 namespace attr {
-// The B-rep leaf: the part and the name of the face, and the part's solid in which its last update found
-// the face (the part's "SolidVersion"; 0 when it found none).
+// The B-rep leaf: the part and the whole name of the face (QEXFaceName::Text, with its piece), and the
+// part's solid in which its last update found the face (the part's "SolidVersion"; 0 when it found none).
 inline constexpr Attribute<QEXISpecObject_var> Part{"Part"};
-inline constexpr Attribute<QEXUnicodeString> FaceFeature{"FaceFeature"};
-inline constexpr Attribute<QEXUnicodeString> FaceRole{"FaceRole"};
+inline constexpr Attribute<QEXUnicodeString> Face{"Face"};
 inline constexpr Attribute<int> SolidVersion{"SolidVersion"};
 // The RGE and the TTRS: the number of classifications made. Each new one is an edit, which puts out of
 // date whatever stands on the feature, even where the status word stays the same.
@@ -46,8 +45,7 @@ inline constexpr Attribute<bool> Replaced{"Replaced"};
 }  // namespace attr
 
 constexpr QEXItemDecl kLeafItems[] = {{QEXItemKind::Object, attr::Part.Name()},
-                                      {QEXItemKind::String, attr::FaceFeature.Name()},
-                                      {QEXItemKind::String, attr::FaceRole.Name()},
+                                      {QEXItemKind::String, attr::Face.Name()},
                                       {QEXItemKind::Integer, attr::SolidVersion.Name()}};
 constexpr QEXItemDecl kRGEItems[] = {{QEXItemKind::Integer, attr::Status.Name()},
                                      {QEXItemKind::Integer, attr::Version.Name()},
@@ -180,26 +178,48 @@ void QEXDeclareTTRSFeatureTypes() {
   (void)declared;
 }
 
-HRESULT QEXCreateRGE(QEXIContainer* iContainer, const QEXFaceReference& iFace, QEXISpecObject_var& oRGE) {
-  oRGE = QEXISpecObject_var();
+HRESULT QEXCreateBRepLeaf(QEXIContainer* iContainer, const QEXFaceReference& iFace,
+                          QEXISpecObject_var& oLeaf) {
+  oLeaf = QEXISpecObject_var();
   QEXFace_var face;
-  if (iFace.Resolve(face) != S_OK) return E_INVALIDARG;
-  QEXISpecObject_var leaf;
-  QEX_TRY(Create(iContainer, kQEXBRepLeafLateType, "BRep", leaf));
-  QEXAttributes leafAttributes(leaf.Get());
-  QEX_TRY(leafAttributes.Write(attr::Part, iFace.Part));
-  QEX_TRY(leafAttributes.Write(attr::FaceFeature, QEXUnicodeString(iFace.Name.Feature.c_str())));
-  QEX_TRY(leafAttributes.Write(attr::FaceRole, QEXUnicodeString(iFace.Name.Role.c_str())));
-  // The leaf belongs to the RGE from here on: removing the RGE removes it.
-  const HRESULT created = Create(iContainer, kQEXRGELateType, "RGE", oRGE);
-  if (FAILED(created)) {
-    if (QEXFeature* orphan = QEXFeature::From(leaf.Get())) orphan->RemoveFromModel(false);
-    return created;
+  if (!iContainer || iFace.Resolve(face) != S_OK) return E_INVALIDARG;
+  QEX_TRY(Create(iContainer, kQEXBRepLeafLateType, "BRep", oLeaf));
+  QEXAttributes leaf(oLeaf.Get());
+  const bool written = SUCCEEDED(leaf.Write(attr::Part, iFace.Part)) &&
+                       SUCCEEDED(leaf.Write(attr::Face, QEXUnicodeString(iFace.Name.Text().c_str())));
+  if (!written) {
+    if (QEXFeature* feature = QEXFeature::From(oLeaf.Get())) feature->RemoveFromModel(false);
+    oLeaf = QEXISpecObject_var();
+    return E_FAIL;
   }
+  return Finish(oLeaf);
+}
+
+HRESULT QEXCreateRGE(QEXIContainer* iContainer, QEXISpecObject* iLeaf, QEXISpecObject_var& oRGE) {
+  oRGE = QEXISpecObject_var();
+  if (!iContainer || !QEXBRepLeaf::Of(iLeaf) || !QEXFeature::From(iLeaf)) return E_INVALIDARG;
+  const QEX_var<QEXIContainer> container = QEX_var<QEXIContainer>::Adopt(iLeaf->GetContainer());
+  if (!QEXComCmp(container.Get(), iContainer) || !QEXISpecObject_var::Adopt(iLeaf->GetFather()).IsNull())
+    return E_INVALIDARG;
+  QEX_TRY(Create(iContainer, kQEXRGELateType, "RGE", oRGE));
   QEXAttributes rge(oRGE.Get());
   QEX_TRY(rge.Write(attr::Status, static_cast<int>(kNotBuilt)));
-  QEX_TRY(rge.Write(attr::BRep, leaf));
+  // The leaf belongs to the RGE from here on: removing the RGE removes it.
+  QEX_TRY(rge.Write(attr::BRep, QEXISpecObject_var(iLeaf)));
   return Finish(oRGE);
+}
+
+HRESULT QEXCreateRGE(QEXIContainer* iContainer, const QEXFaceReference& iFace, QEXISpecObject_var& oRGE) {
+  oRGE = QEXISpecObject_var();
+  QEXISpecObject_var leaf;
+  QEX_TRY(QEXCreateBRepLeaf(iContainer, iFace, leaf));
+  const HRESULT created = QEXCreateRGE(iContainer, leaf.Get(), oRGE);
+  // A leaf that no RGE adopted is done with.
+  if (oRGE.IsNull())
+    if (QEXFeature* orphan = QEXFeature::From(leaf.Get());
+        orphan && QEXISpecObject_var::Adopt(leaf->GetFather()).IsNull())
+      orphan->RemoveFromModel(false);
+  return created;
 }
 
 HRESULT QEXCreateTTRS(QEXIContainer* iContainer, const std::vector<QEXISpecObject_var>& iRGEs,
@@ -226,16 +246,29 @@ QEXBRepLeaf* QEXBRepLeaf::Of(QEXBaseUnknown* iLeaf) {
   return dynamic_cast<QEXBRepLeaf*>(build.Get());
 }
 
+HRESULT QEXBRepLeaf::Reference(QEXFaceReference& oFace) {
+  oFace = QEXFaceReference();
+  const QEXAttributes leaf(static_cast<QEXIBuild*>(this));
+  QEXUnicodeString text;
+  QEX_TRY(leaf.Read(attr::Part, oFace.Part));
+  QEX_TRY(leaf.Read(attr::Face, text));
+  const std::optional<QEXFaceName> name = QEXFaceName::Parse(text.ConvertToChar());
+  if (!name) return E_FAIL;
+  oFace.Name = *name;
+  return S_OK;
+}
+
 HRESULT QEXBRepLeaf::Resolve(QEXFace_var& oFace) {
   oFace = QEXFace_var();
-  const QEXAttributes leaf(static_cast<QEXIBuild*>(this));
   QEXFaceReference reference;
-  QEXUnicodeString feature, role;
-  QEX_TRY(leaf.Read(attr::Part, reference.Part));
-  QEX_TRY(leaf.Read(attr::FaceFeature, feature));
-  QEX_TRY(leaf.Read(attr::FaceRole, role));
-  reference.Name = {feature.ConvertToChar(), role.ConvertToChar()};
+  QEX_TRY(Reference(reference));
   return reference.Resolve(oFace);
+}
+
+QEXIBRepAccess_var QEXBRepLeaf::Selection() {
+  QEXFaceReference reference;
+  if (FAILED(Reference(reference))) return {};
+  return QEXBRepSelection::Create(reference.Part.Get(), {{reference.Name}});
 }
 
 QEXBody_var QEXBRepLeaf::Solid() {
@@ -254,6 +287,84 @@ HRESULT QEXBRepLeaf::Build() {
   if (Resolve(face) == S_OK && SUCCEEDED(leaf.Read(attr::Part, part)))
     QEXAttributes(part.Get()).Read(attr::SolidVersion, version);
   return leaf.Write(attr::SolidVersion, version);
+}
+
+namespace {
+// Asks the leaf's selection; E_FAIL when the leaf or its part is removed.
+template <class Ask>
+HRESULT AskSelection(QEXBRepLeaf& iLeaf, Ask iAsk) {
+  const QEXIBRepAccess_var selection = iLeaf.Selection();
+  return selection.IsNull() ? E_FAIL : iAsk(*selection);
+}
+}  // namespace
+
+HRESULT QEXBRepLeaf::GetFeature(QEXISpecObject_var& oFeature) {
+  oFeature = QEXISpecObject_var();
+  return AskSelection(*this, [&](QEXIBRepAccess& iSelection) { return iSelection.GetFeature(oFeature); });
+}
+
+HRESULT QEXBRepLeaf::GetLabel(QEXUnicodeString& oLabel) {
+  return AskSelection(*this, [&](QEXIBRepAccess& iSelection) { return iSelection.GetLabel(oLabel); });
+}
+
+HRESULT QEXBRepLeaf::GetNamingReference(QEXUnicodeString& oReference) {
+  return AskSelection(*this,
+                      [&](QEXIBRepAccess& iSelection) { return iSelection.GetNamingReference(oReference); });
+}
+
+HRESULT QEXBRepLeaf::GetCells(QEXListPtrQEXCell& oCells) {
+  oCells.RemoveAll();
+  return AskSelection(*this, [&](QEXIBRepAccess& iSelection) { return iSelection.GetCells(oCells); });
+}
+
+HRESULT QEXBRepLeaf::GetCell(QEXCell_var& oCell) {
+  oCell = QEXCell_var();
+  return AskSelection(*this, [&](QEXIBRepAccess& iSelection) { return iSelection.GetCell(oCell); });
+}
+
+HRESULT QEXBRepLeaf::GetRank(int& oRank) {
+  return AskSelection(*this, [&](QEXIBRepAccess& iSelection) { return iSelection.GetRank(oRank); });
+}
+
+bool QEXBRepLeaf::IsSameSelection(QEXBaseUnknown* iOther) {
+  const QEXIBRepAccess_var selection = Selection();
+  return !selection.IsNull() && selection->IsSameSelection(iOther);
+}
+
+HRESULT QEXBRepLeaf::GetBRepKind(QEXBRepKind& oKind) {
+  return AskSelection(*this, [&](QEXIBRepAccess& iSelection) { return iSelection.GetBRepKind(oKind); });
+}
+
+HRESULT QEXBRepLeaf::GetBRepAccess(QEXIBRepAccess_var& oAccess) {
+  oAccess = Selection();
+  return oAccess.IsNull() ? E_FAIL : S_OK;
+}
+
+HRESULT QEXBRepLeaf::GetBRepAccesses(int iKinds, QEXListValQEXIBRepAccess_var& ioAccesses) {
+  return AskSelection(*this, [&](QEXIBRepAccess& iSelection) {
+    return QEXIMfGeometryAccess_var(&iSelection)->GetBRepAccesses(iKinds, ioAccesses);
+  });
+}
+
+HRESULT QEXBRepLeaf::GetSubElements(QEXPathElement* iPath, QEXList<QEXPathElement_var>& ioSubPaths) {
+  if (!iPath || iPath->GetSize() == 0 ||
+      !QEXComCmp(iPath->GetElement(iPath->GetSize()), static_cast<QEXIBuild*>(this)))
+    return E_INVALIDARG;
+  return AskSelection(*this, [&](QEXIBRepAccess& iSelection) {
+    // The same path, ending with the selection, which decomposes it.
+    QEXPathElement_var path = QEXPathElement_var::Adopt(QEXCreatePathElement());
+    for (int position = 1; position < iPath->GetSize(); ++position)
+      QEX_TRY(path->AddChildElement(iPath->GetElement(position)));
+    QEX_TRY(path->AddChildElement(&iSelection));
+    QEXListPtrQEXCell cells;
+    if (iSelection.GetCells(cells) != S_OK) return E_FAIL;
+    // A selection of one cell is its own only piece.
+    if (cells.Size() == 1) {
+      ioSubPaths.Append(path);
+      return S_OK;
+    }
+    return QEX_var<QEXIMfSubElements>(&iSelection)->GetSubElements(path.Get(), ioSubPaths);
+  });
 }
 
 // ---- The RGE
@@ -353,15 +464,12 @@ HRESULT QEXRGEFeature::GetPath(QEXPathElement** oPath) {
   *oPath = nullptr;
   if (IsRemoved()) return E_FAIL;
   QEXISpecObject_var leaf;
-  QEXISpecObject_var part;
-  QEXUnicodeString feature, role;
   QEX_TRY(QEXAttributes(static_cast<QEXIRGE*>(this)).Read(attr::BRep, leaf));
-  const QEXAttributes brep(leaf.Get());
-  if (FAILED(brep.Read(attr::Part, part)) || FAILED(brep.Read(attr::FaceFeature, feature)) ||
-      FAILED(brep.Read(attr::FaceRole, role)) || part.IsNull())
-    return E_FAIL;
-  const QEXIBRepAccess_var face =
-      QEXBRepSelection::Create(part.Get(), {{{feature.ConvertToChar(), role.ConvertToChar()}}});
+  QEXBRepLeaf* brep = QEXBRepLeaf::Of(leaf.Get());
+  QEXFaceReference reference;
+  if (!brep || FAILED(brep->Reference(reference)) || reference.Part.IsNull()) return E_FAIL;
+  const QEXISpecObject_var part = reference.Part;
+  const QEXIBRepAccess_var face = brep->Selection();
   QEXPathElement_var path = QEXPathElement_var::Adopt(QEXCreatePathElement());
   if (face.IsNull() || FAILED(path->AddChildElement(part.Get())) || FAILED(path->AddChildElement(face.Get())))
     return E_FAIL;
@@ -724,6 +832,10 @@ HRESULT QEXTTRSFeature::Build() {
 }
 
 QEX_TIE(QEXBRepLeaf, QEXIBuild, kQEXBRepLeafLateType);
+QEX_TIE(QEXBRepLeaf, QEXIBRepAccess, kQEXBRepLeafLateType);
+QEX_TIE(QEXBRepLeaf, QEXIMfBRep, kQEXBRepLeafLateType);
+QEX_TIE(QEXBRepLeaf, QEXIMfGeometryAccess, kQEXBRepLeafLateType);
+QEX_TIE(QEXBRepLeaf, QEXIMfSubElements, kQEXBRepLeafLateType);
 QEX_TIE(QEXRGEFeature, QEXIRGE, kQEXRGELateType);
 QEX_TIE(QEXRGEFeature, QEXIRGETopology, kQEXRGELateType);
 QEX_TIE(QEXRGEFeature, QEXIPathAccess, kQEXRGELateType);

@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "QEXTTRSClassifier.h"
+#include "documents/QEXIBRepAccess.h"
+#include "documents/QEXIMfBRep.h"
+#include "documents/QEXIMfGeometryAccess.h"
+#include "documents/QEXIMfSubElements.h"
 #include "documents/QEXIPathAccess.h"
 #include "documents/QEXPart.h"
 #include "features/QEXIBuild.h"
@@ -29,8 +33,15 @@ inline constexpr std::string_view kQEXTTRSLateType = "QEXMmrTTRS";
 // Declares the three types in the feature catalog, once.
 QEX_HOST_API void QEXDeclareTTRSFeatureTypes();
 
-// A new RGE in the container, on the face, updated: E_INVALIDARG for no container or a face reference
-// that designates no face now.
+// A new B-rep leaf in the container, on the face, owned by nothing, updated: E_INVALIDARG for no
+// container or a face reference that designates no face now. The leaf keeps the name whole, so that a
+// leaf on one piece of a split face designates that piece alone.
+QEX_HOST_API HRESULT QEXCreateBRepLeaf(QEXIContainer* iContainer, const QEXFaceReference& iFace,
+                                       QEXISpecObject_var& oLeaf);
+// A new RGE in the container that adopts the leaf (removing the RGE removes it), updated: E_INVALIDARG
+// for no container, no leaf, a leaf of another container or one that belongs to something already.
+QEX_HOST_API HRESULT QEXCreateRGE(QEXIContainer* iContainer, QEXISpecObject* iLeaf, QEXISpecObject_var& oRGE);
+// A new RGE in the container on a new leaf on the face, as the two above.
 QEX_HOST_API HRESULT QEXCreateRGE(QEXIContainer* iContainer, const QEXFaceReference& iFace,
                                   QEXISpecObject_var& oRGE);
 // A new elementary TTRS on the RGEs (one at least), or a composite of the TTRS (two at least), in the
@@ -47,15 +58,38 @@ QEX_HOST_API HRESULT QEXCreateCompositeTTRS(QEXIContainer* iContainer,
 QEX_HOST_API HRESULT QEXSetRelatedObject(QEXBaseUnknown* iTTRSOrRGE, QEXISpecObject* iObject);
 
 // The B-rep leaf: the face of a part that an RGE stands on. Its build finds the face again and records
-// the part's solid it found it in, so that every new solid puts the RGE out of date.
-class QEX_HOST_API QEXBRepLeaf final : public QEXExtension<QEXIBuild> {
+// the part's solid it found it in, so that every new solid puts the RGE out of date. It is a B-rep
+// feature of the part as the selection of its face is (QEXBRepSelection), and answers by that selection,
+// made anew from its face's name at each call; its sub-elements are the pieces of a split face.
+class QEX_HOST_API QEXBRepLeaf final
+    : public QEXExtension<QEXIBuild, QEXIBRepAccess, QEXIMfBRep, QEXIMfGeometryAccess, QEXIMfSubElements> {
  public:
   static QEXBRepLeaf* Of(QEXBaseUnknown* iLeaf);
+  // The part and the face's whole name. E_FAIL for a removed leaf.
+  HRESULT Reference(QEXFaceReference& oFace);
   // As QEXFaceReference::Resolve.
   HRESULT Resolve(QEXFace_var& oFace);
   // The part's current solid; null when the part is removed or has none.
   QEXBody_var Solid();
+  // A new selection of its face, for the caller; null for a removed leaf or part.
+  QEXIBRepAccess_var Selection();
+
+  // QEXIBuild
   HRESULT Build() override;
+  // QEXIBRepAccess, QEXIMfBRep and QEXIMfGeometryAccess: as its selection answers.
+  HRESULT GetFeature(QEXISpecObject_var& oFeature) override;
+  HRESULT GetLabel(QEXUnicodeString& oLabel) override;
+  HRESULT GetNamingReference(QEXUnicodeString& oReference) override;
+  HRESULT GetCells(QEXListPtrQEXCell& oCells) override;
+  HRESULT GetCell(QEXCell_var& oCell) override;
+  HRESULT GetRank(int& oRank) override;
+  bool IsSameSelection(QEXBaseUnknown* iOther) override;
+  HRESULT GetBRepKind(QEXBRepKind& oKind) override;
+  // The selection of its face.
+  HRESULT GetBRepAccess(QEXIBRepAccess_var& oAccess) override;
+  HRESULT GetBRepAccesses(int iKinds, QEXListValQEXIBRepAccess_var& ioAccesses) override;
+  // QEXIMfSubElements: the path must end with the leaf; one sub-path a piece of its face.
+  HRESULT GetSubElements(QEXPathElement* iPath, QEXList<QEXPathElement_var>& ioSubPaths) override;
 };
 
 // An RGE: the classification of its face alone, from its last update.

@@ -16,12 +16,8 @@
 
 namespace {
 namespace attr {
-// The part the set makes TTRS for; that of a B-rep leaf.
+// The part the set makes TTRS for.
 inline constexpr Attribute<QEXISpecObject_var> Part{"Part"};
-// A B-rep leaf's face: the name of the feature that made it and its role there, as the TTRS features
-// declare them.
-inline constexpr Attribute<QEXUnicodeString> FaceFeature{"FaceFeature"};
-inline constexpr Attribute<QEXUnicodeString> FaceRole{"FaceRole"};
 }  // namespace attr
 
 constexpr QEXItemDecl kSetItems[] = {{QEXItemKind::Object, attr::Part.Name()}};
@@ -257,17 +253,20 @@ HRESULT QEXTTRSSetFeature::CreateRGE(QEXBaseUnknown* iSupport, QEXIRGE** oRGE, Q
   if (!QEX_var<QEXIRGE>(iSupport).IsNull()) return E_INVALIDARG;
   QEXFace_var face;
   QEX_TRY(FaceOf(iSupport, face));
-  QEXFaceName name;
-  QEX_TRY(NameOf(*solid, face.Get(), name));
   QEXISpecObject_var rge;
-  QEX_TRY(QEXCreateRGE(container.Get(), {part, name}, rge));
-  QEX_TRY(QEXStampCurrentLevels(rge.Get()));
-  // The new RGE stands on the leaf's face with a leaf of its own: a leaf that nothing owns is done with.
-  if (QEXBRepLeaf::Of(iSupport)) {
-    const QEXISpecObject_var leaf(iSupport);
-    QEXFeature* feature = QEXFeature::From(iSupport);
-    if (feature && QEXISpecObject_var::Adopt(leaf->GetFather()).IsNull()) feature->RemoveFromModel(false);
+  // A leaf of the set's part that belongs to nothing yet becomes the new RGE's; any other support gets a
+  // leaf of its own, on the name that gives back exactly its face.
+  QEXBRepLeaf* leaf = QEXBRepLeaf::Of(iSupport);
+  QEXFaceReference reference;
+  HRESULT adopted = E_INVALIDARG;
+  if (leaf && SUCCEEDED(leaf->Reference(reference)) && QEXComCmp(reference.Part.Get(), part.Get()))
+    adopted = QEXCreateRGE(container.Get(), QEXISpecObject_var(iSupport).Get(), rge);
+  if (FAILED(adopted)) {
+    QEXFaceName name;
+    QEX_TRY(NameOf(*solid, face.Get(), name));
+    QEX_TRY(QEXCreateRGE(container.Get(), {part, name}, rge));
   }
+  QEX_TRY(QEXStampCurrentLevels(rge.Get()));
   return HandOut(QEX_var<QEXIRGE>(rge.Get()), oRGE);
 }
 
@@ -282,13 +281,8 @@ HRESULT QEXTTRSSetFeature::CreateLeaf(QEXBaseUnknown* iFace, QEXISpecObject_var&
   QEXFaceName name;
   QEX_TRY(NameOf(*solid, face.Get(), name));
   QEXISpecObject_var leaf;
-  QEX_TRY(container->CreateFeature(kQEXBRepLeafLateType.data(), "BRep", leaf.Out()));
-  QEXAttributes attributes(leaf.Get());
-  const bool made = SUCCEEDED(attributes.Write(attr::Part, part)) &&
-                    SUCCEEDED(attributes.Write(attr::FaceFeature, QEXUnicodeString(name.Feature.c_str()))) &&
-                    SUCCEEDED(attributes.Write(attr::FaceRole, QEXUnicodeString(name.Role.c_str()))) &&
-                    SUCCEEDED(QEXStampCurrentLevels(leaf.Get())) && SUCCEEDED(leaf->Update());
-  if (!made) {
+  QEX_TRY(QEXCreateBRepLeaf(container.Get(), {part, name}, leaf));
+  if (FAILED(QEXStampCurrentLevels(leaf.Get()))) {
     if (QEXFeature* feature = QEXFeature::From(leaf.Get())) feature->RemoveFromModel(false);
     return E_FAIL;
   }

@@ -174,7 +174,11 @@ TEST_F(ttrs, ASelectedFaceResolvesIntoALeafThatFollowsEditsUntilItsRGETakesItOve
   const Request request = RequestFor(path->GetElement(1));
   const QEX_var<QEXIRGE> rge = RGEOf(request, leaf.Get());
   ASSERT_FALSE(rge.IsNull());
-  EXPECT_TRUE(leaf.IsNull()) << "the leaf that nothing owned is removed";
+  ASSERT_FALSE(leaf.IsNull()) << "the leaf that nothing owned becomes the RGE's";
+  EXPECT_TRUE(QEXComCmp(QEXISpecObject_var::Adopt(leaf->GetFather()).Get(), rge.Get()));
+  QEXBaseUnknown_var support;
+  ASSERT_EQ(rge->GetSupport(support), S_OK);
+  EXPECT_TRUE(QEXComCmp(support.Get(), leaf.Get()));
   const QEX_var<QEXITTRS> ttrs = TTRSOf(request, {rge.Get()});
   std::unique_ptr<QEXMathRGE> plane;
   ASSERT_EQ(ttrs->GetMathRGE(plane), S_OK);
