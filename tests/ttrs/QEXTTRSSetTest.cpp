@@ -5,6 +5,8 @@
 #include "QEXTestFixture.h"
 #include "authoring/QEXPartAuthoring.h"
 #include "documents/QEXPartDocument.h"
+#include "documents/QEXProduct.h"
+#include "documents/QEXProductDocument.h"
 #include "features/LifeCycleObject.h"
 #include "features/QEXAttributes.h"
 #include "math/QEXMathExpect.h"
@@ -252,32 +254,69 @@ TEST_F(ttrs, EverythingOfAPartLeadsToItsOneTTRSSet) {
   EXPECT_FALSE(created);
   EXPECT_TRUE(QEXComCmp(set.Get(), part.Set.Get()));
 
-  // A part whose document made no TTRS container has no set to find.
+  // A part whose document made no TTRS container has no set to find; getting one makes the container and
+  // the set, in the part's document, for the part.
   QEXPartDocument other;
   const QEXISpecObject_var otherBlock = QEXPartAuthoring(other).Block(10, 10, 10);
+  const QEXFace_var otherFace = QEXPartAuthoring(other).Face(otherBlock, "Top");
   EXPECT_EQ(services->GetTTRSSet(other.PartFeature().Get(), QEXITTRSSetManagementServices::FindOnly,
                                  set.Out(), nullptr),
             S_FALSE);
   EXPECT_TRUE(set.IsNull());
-  EXPECT_EQ(services->GetTTRSSet(other.PartFeature().Get(), QEXITTRSSetManagementServices::GetOrCreate,
-                                 set.Out(), nullptr),
+  EXPECT_EQ(
+      services->GetTTRSSet(otherFace.Get(), QEXITTRSSetManagementServices::FindOnly, set.Out(), nullptr),
+      S_FALSE)
+      << "a face of a part without a set";
+  EXPECT_EQ(other.Object().FindContainer("QEXTTRSCont"), nullptr);
+  QEX_var<QEXIContainer> holder;
+  ASSERT_EQ(services->GetTTRSSet(otherFace.Get(), QEXITTRSSetManagementServices::GetOrCreate, set.Out(),
+                                 holder.Out()),
+            S_OK);
+  ASSERT_NE(other.Object().FindContainer("QEXTTRSCont"), nullptr);
+  EXPECT_TRUE(QEXComCmp(holder.Get(), static_cast<QEXObject*>(other.Object().FindContainer("QEXTTRSCont"))));
+  QEXISpecObject_var otherPart;
+  ASSERT_EQ(set->GetPart(otherPart.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(otherPart.Get(), other.PartFeature().Get()));
+  QEXITTRSSet_var found;
+  ASSERT_EQ(services->GetTTRSSet(other.PartFeature().Get(), QEXITTRSSetManagementServices::FindOnly,
+                                 found.Out(), nullptr),
+            S_OK);
+  EXPECT_TRUE(QEXComCmp(found.Get(), set.Get())) << "made once";
+  // The container of a part document that holds no set yet makes it through its services.
+  QEXPartDocument third;
+  QEXPartAuthoring(third).Block(10, 10, 10);
+  QEXIContainer* thirdContainer = &third.Applicative("QEXTTRSCont");
+  ASSERT_EQ(services->GetOrCreateTTRSSet(thirdContainer, QEXITTRSSetManagementServices::FindOnly, found.Out(),
+                                         &created),
+            S_FALSE);
+  ASSERT_EQ(services->GetOrCreateTTRSSet(thirdContainer, QEXITTRSSetManagementServices::GetOrCreate,
+                                         found.Out(), &created),
+            S_OK);
+  EXPECT_TRUE(created);
+  ASSERT_EQ(found->GetPart(otherPart.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(otherPart.Get(), third.PartFeature().Get()));
+  // What lives in no part document has no set to make.
+  QEXProductDocument product;
+  EXPECT_EQ(services->GetTTRSSet(static_cast<QEXObject*>(&product.Product()),
+                                 QEXITTRSSetManagementServices::GetOrCreate, found.Out(), nullptr),
             E_FAIL);
+  EXPECT_EQ(services->GetOrCreateTTRSSet(&part.Document.Container(),
+                                         QEXITTRSSetManagementServices::GetOrCreate, found.Out(), nullptr),
+            E_FAIL)
+      << "a part container is no TTRS container";
   EXPECT_EQ(QEXGetOrCreateTTRSSet(container, other.PartFeature().Get(), set.Out()), E_FAIL) << "another part";
   EXPECT_EQ(QEXGetOrCreateTTRSSet(container, part.Hole.Get(), set.Out()), E_INVALIDARG) << "no part";
   EXPECT_EQ(QEXGetOrCreateTTRSSet(nullptr, other.PartFeature().Get(), set.Out()), E_INVALIDARG);
   QEX_var<QEXITTRSFactory> factory;
   QEX_var<QEXITTRSCreationContext> context;
-  EXPECT_EQ(QEXGetTTRSContext(other.PartFeature().Get(), factory.Out(), set.Out(), context.Out()), E_FAIL);
+  EXPECT_EQ(
+      QEXGetTTRSContext(static_cast<QEXObject*>(&product.Product()), factory.Out(), set.Out(), context.Out()),
+      E_FAIL);
   EXPECT_EQ(QEXGetTTRSContext(nullptr, factory.Out(), set.Out(), context.Out()), E_INVALIDARG);
   EXPECT_TRUE(factory.IsNull() && set.IsNull() && context.IsNull());
   EXPECT_EQ(services->GetTTRSSet(nullptr, 0, set.Out(), nullptr), E_INVALIDARG);
   EXPECT_EQ(services->GetTTRSSet(part.Hole.Get(), 7, set.Out(), nullptr), E_INVALIDARG);
   EXPECT_EQ(services->GetTTRSContainerOf(part.Hole.Get(), of.Out()), E_FAIL) << "a shape feature is no TTRS";
-  const QEXFace_var otherFace = QEXPartAuthoring(other).Face(otherBlock, "Top");
-  EXPECT_EQ(
-      services->GetTTRSSet(otherFace.Get(), QEXITTRSSetManagementServices::FindOnly, set.Out(), nullptr),
-      S_FALSE)
-      << "a face of a part without a set";
 }
 
 TEST_F(ttrs, TheSetAndTheFactoryRefuseWhatTheyCannotStandOn) {
