@@ -4,10 +4,16 @@
 #include <string>
 
 #include "documents/QEXBRepSelection.h"
+#include "documents/QEXIBuildPath.h"
+#include "documents/QEXIMmiContract.h"
+#include "documents/QEXIPrtPart.h"
+#include "documents/QEXImportLink.h"
 #include "documents/QEXThreadFeature.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXFeature.h"
 #include "features/QEXFeatureCatalog.h"
+#include "geometry/QEXGeoFactory.h"
+#include "geometry/QEXGeometry.h"
 #include "runtime/QEXDictionary.h"
 #include "runtime/QEXError.h"
 #include "ttrs/QEXTTRSStatus.h"
@@ -22,8 +28,12 @@ inline constexpr Attribute<int> SolidVersion{"SolidVersion"};
 // The RGE and the TTRS: the number of classifications made. Each new one is an edit, which puts out of
 // date whatever stands on the feature, even where the status word stays the same.
 inline constexpr Attribute<int> Version{"Version"};
-// The RGE: its leaf.
+// The RGE: its leaf; an RGE on an import link, the link instead.
 inline constexpr Attribute<QEXISpecObject_var> BRep{"BRep"};
+inline constexpr Attribute<QEXISpecObject_var> Link{"Link"};
+// An RGE on an import link: the part feature of the link's target, so that every rebuild of the target
+// part puts the RGE out of date.
+inline constexpr Attribute<QEXISpecObject_var> TargetPart{"TargetPart"};
 // The RGE and the TTRS: the object it represents, and whether it was given one.
 inline constexpr Attribute<QEXISpecObject_var> RelatedObject{"RelatedObject"};
 inline constexpr Attribute<bool> Represents{"Represents"};
@@ -52,6 +62,12 @@ constexpr QEXItemDecl kRGEItems[] = {{QEXItemKind::Integer, attr::Status.Name()}
                                      {QEXItemKind::Owned, attr::BRep.Name()},
                                      {QEXItemKind::Object, attr::RelatedObject.Name()},
                                      {QEXItemKind::Boolean, attr::Represents.Name()}};
+constexpr QEXItemDecl kImportRGEItems[] = {
+    {QEXItemKind::Integer, attr::Status.Name()},     {QEXItemKind::Integer, attr::Version.Name()},
+    {QEXItemKind::Owned, attr::BRep.Name()},         {QEXItemKind::Object, attr::RelatedObject.Name()},
+    {QEXItemKind::Boolean, attr::Represents.Name()}, {QEXItemKind::Object, attr::Link.Name()},
+    {QEXItemKind::Object, attr::TargetPart.Name()}};
+constexpr std::string_view kImportRGESuperTypes[] = {kQEXRGELateType};
 constexpr QEXItemDecl kTTRSItems[] = {{QEXItemKind::Integer, attr::Status.Name()},
                                       {QEXItemKind::Integer, attr::Version.Name()},
                                       {QEXItemKind::Integer, attr::Composition.Name()},
@@ -130,6 +146,17 @@ HRESULT Classified(QEXAttributes& ioFeature, unsigned iStatus) {
   return ioFeature.Write(attr::Status, static_cast<int>(iStatus));
 }
 
+// Removes a body from the geometry container that holds its cells; nothing for a removed body.
+void DiscardBody(QEXBody_var& ioBody) {
+  QEXListPtrQEXCell cells;
+  QEXGeometry_var geometry;
+  QEXGeoFactory_var container;
+  if (!ioBody.IsNull() && SUCCEEDED(ioBody->GetCells(-1, cells)) && !cells.IsEmpty() &&
+      cells[1]->GetGeometry(geometry.Out()) == S_OK && geometry->GetContainer(container.Out()) == S_OK)
+    container->Remove(ioBody.Get(), 1);
+  ioBody = QEXBody_var();
+}
+
 // A new feature of a TTRS type in the container.
 HRESULT Create(QEXIContainer* iContainer, std::string_view iLateType, const char* iName,
                QEXISpecObject_var& oFeature) {
@@ -172,6 +199,7 @@ void QEXDeclareTTRSFeatureTypes() {
   static const bool declared = [] {
     QEXFeatureCatalog::DeclareFeatureType({kQEXBRepLeafLateType, {}, kLeafItems});
     QEXFeatureCatalog::DeclareFeatureType({kQEXRGELateType, {}, kRGEItems});
+    QEXFeatureCatalog::DeclareFeatureType({kQEXImportRGELateType, kImportRGESuperTypes, kImportRGEItems});
     QEXFeatureCatalog::DeclareFeatureType({kQEXTTRSLateType, {}, kTTRSItems});
     return true;
   }();
@@ -220,6 +248,25 @@ HRESULT QEXCreateRGE(QEXIContainer* iContainer, const QEXFaceReference& iFace, Q
         orphan && QEXISpecObject_var::Adopt(leaf->GetFather()).IsNull())
       orphan->RemoveFromModel(false);
   return created;
+}
+
+HRESULT QEXCreateImportRGE(QEXIContainer* iContainer, QEXISpecObject* iLink, QEXISpecObject_var& oRGE) {
+  oRGE = QEXISpecObject_var();
+  QEXBody_var face;
+  if (!iContainer || !iLink || QEXImportedFace(iLink, face) != S_OK) return E_INVALIDARG;
+  DiscardBody(face);
+  QEX_TRY(Create(iContainer, kQEXImportRGELateType, "RGE", oRGE));
+  QEXAttributes rge(oRGE.Get());
+  QEX_TRY(rge.Write(attr::Status, static_cast<int>(kNotBuilt)));
+  QEX_TRY(rge.Write(attr::Link, QEXISpecObject_var(iLink)));
+  QEXPathElement_var bound;
+  if (const QEXIMmiContract_var contract(iLink);
+      !contract.IsNull() && contract->GetBoundPath(bound.Out()) == S_OK) {
+    const QEXBaseUnknown_var target = QEXBaseUnknown_var::Adopt(bound->FindElement(QEXIPrtPart::kIID));
+    if (const QEXISpecObject_var part(target.Get()); !part.IsNull())
+      QEX_TRY(rge.Write(attr::TargetPart, part));
+  }
+  return Finish(oRGE);
 }
 
 HRESULT QEXCreateTTRS(QEXIContainer* iContainer, const std::vector<QEXISpecObject_var>& iRGEs,
@@ -385,15 +432,47 @@ unsigned QEXRGEFeature::Status() {
   return static_cast<unsigned>(status) | RepresentedState(rge);
 }
 
+QEXRGEFeature::~QEXRGEFeature() {
+  DiscardBody(_imported);
+}
+
+void QEXRGEFeature::ReleaseCaches() {
+  DiscardBody(_imported);
+  _element.reset();
+}
+
+QEXISpecObject_var QEXRGEFeature::Link() {
+  QEXISpecObject_var link;
+  QEXAttributes(static_cast<QEXIRGE*>(this)).Read(attr::Link, link);
+  return link;
+}
+
+HRESULT QEXRGEFeature::Face(QEXFace_var& oFace, QEXBody_var& oBody) {
+  oFace = QEXFace_var();
+  oBody = QEXBody_var();
+  if (IsRemoved()) return E_FAIL;
+  if (!Link().IsNull()) {
+    QEXListPtrQEXCell faces;
+    if (_imported.IsNull() || FAILED(_imported->GetCells(2, faces)) || faces.IsEmpty()) return S_FALSE;
+    oFace = QEXFace_var(faces[1].Get());
+    oBody = _imported;
+    return S_OK;
+  }
+  QEXISpecObject_var leaf;
+  QEX_TRY(QEXAttributes(static_cast<QEXIRGE*>(this)).Read(attr::BRep, leaf));
+  QEXBRepLeaf* brep = QEXBRepLeaf::Of(leaf.Get());
+  if (!brep) return E_FAIL;
+  const HRESULT resolved = brep->Resolve(oFace);
+  if (resolved != S_OK) return resolved;
+  oBody = brep->Solid();
+  return oBody.IsNull() ? E_FAIL : S_OK;
+}
+
 HRESULT QEXRGEFeature::GetGeometry(QEXBaseUnknown_var& oGeometry) {
   oGeometry = QEXBaseUnknown_var();
-  if (IsRemoved() || !_element) return E_FAIL;
-  const QEXAttributes rge(static_cast<QEXIRGE*>(this));
-  QEXISpecObject_var leaf;
-  QEX_TRY(rge.Read(attr::BRep, leaf));
-  QEXBRepLeaf* brep = QEXBRepLeaf::Of(leaf.Get());
   QEXFace_var face;
-  if (!brep || brep->Resolve(face) != S_OK) return E_FAIL;
+  QEXBody_var body;
+  if (!_element || Face(face, body) != S_OK) return E_FAIL;
   oGeometry = QEXBaseUnknown_var(face.Get());
   return S_OK;
 }
@@ -408,10 +487,10 @@ HRESULT QEXRGEFeature::GetSupport(QEXBaseUnknown_var& oSupport) {
   oSupport = QEXBaseUnknown_var();
   if (IsRemoved()) return E_FAIL;
   const QEXAttributes rge(static_cast<QEXIRGE*>(this));
-  QEXISpecObject_var leaf;
-  QEX_TRY(rge.Read(attr::BRep, leaf));
-  if (leaf.IsNull()) return E_FAIL;
-  oSupport = QEXBaseUnknown_var(leaf.Get());
+  QEXISpecObject_var support = Link();
+  if (support.IsNull()) QEX_TRY(rge.Read(attr::BRep, support));
+  if (support.IsNull()) return E_FAIL;
+  oSupport = QEXBaseUnknown_var(support.Get());
   return S_OK;
 }
 
@@ -433,14 +512,9 @@ HRESULT QEXRGEFeature::GetCells(QEXListValQEXBaseUnknown_var& oCells, QEXListVal
   oCells.RemoveAll();
   oBodies.RemoveAll();
   if (IsRemoved()) return E_FAIL;
-  const QEXAttributes rge(static_cast<QEXIRGE*>(this));
-  QEXISpecObject_var leaf;
-  QEX_TRY(rge.Read(attr::BRep, leaf));
-  QEXBRepLeaf* brep = QEXBRepLeaf::Of(leaf.Get());
   QEXFace_var face;
-  if (!brep || brep->Resolve(face) != S_OK) return S_OK;
-  QEXBody_var solid = brep->Solid();
-  if (solid.IsNull()) return S_OK;
+  QEXBody_var solid;
+  if (Face(face, solid) != S_OK) return S_OK;
   oCells.Append(QEXBaseUnknown_var(face.Get()));
   oBodies.Append(QEXBaseUnknown_var(solid.Get()));
   return S_OK;
@@ -463,6 +537,11 @@ HRESULT QEXRGEFeature::GetPath(QEXPathElement** oPath) {
   if (!oPath) return E_INVALIDARG;
   *oPath = nullptr;
   if (IsRemoved()) return E_FAIL;
+  // On an import link: the link's path.
+  if (const QEXISpecObject_var link = Link(); !link.IsNull()) {
+    const QEXIBuildPath_var build(link.Get());
+    return build.IsNull() ? E_FAIL : build->BuildPath(nullptr, oPath);
+  }
   QEXISpecObject_var leaf;
   QEX_TRY(QEXAttributes(static_cast<QEXIRGE*>(this)).Read(attr::BRep, leaf));
   QEXBRepLeaf* brep = QEXBRepLeaf::Of(leaf.Get());
@@ -478,8 +557,33 @@ HRESULT QEXRGEFeature::GetPath(QEXPathElement** oPath) {
   return S_OK;
 }
 
+HRESULT QEXRGEFeature::BuildOnLink(const QEXISpecObject_var& iLink) {
+  QEXAttributes rge(static_cast<QEXIRGE*>(this));
+  _element.reset();
+  DiscardBody(_imported);
+  QEXBody_var imported;
+  const HRESULT placed = QEXImportedFace(iLink.Get(), imported);
+  // A document or an instance that cannot be read leaves the face unresolved; a target without the
+  // face has lost it.
+  if (FAILED(placed)) return Classified(rge, kUnresolved);
+  if (placed != S_OK) return Classified(rge, kDestroyed);
+  _imported = imported;
+  QEXFace_var face;
+  QEXBody_var body;
+  const QEXTTRSClassifier classifier;
+  QEXTTRSElement element;
+  QEXTTRSClassification classification;
+  if (Face(face, body) != S_OK || FAILED(classifier.Read(face.Get(), element)) ||
+      FAILED(classifier.Classify({element}, classification)))
+    return Classified(rge, kNotBuilt);
+  _element = element;
+  _classification = std::move(classification);
+  return Classified(rge, kSound);
+}
+
 HRESULT QEXRGEFeature::Build() {
   QEXAttributes rge(static_cast<QEXIRGE*>(this));
+  if (const QEXISpecObject_var link = Link(); !link.IsNull()) return BuildOnLink(link);
   QEXISpecObject_var leaf;
   QEX_TRY(rge.Read(attr::BRep, leaf));
   QEXBRepLeaf* brep = QEXBRepLeaf::Of(leaf.Get());
@@ -840,6 +944,7 @@ QEX_TIE(QEXRGEFeature, QEXIRGE, kQEXRGELateType);
 QEX_TIE(QEXRGEFeature, QEXIRGETopology, kQEXRGELateType);
 QEX_TIE(QEXRGEFeature, QEXIPathAccess, kQEXRGELateType);
 QEX_TIE(QEXRGEFeature, QEXIBuild, kQEXRGELateType);
+QEX_TIE(QEXRGEConnection, QEXIConnection, kQEXImportRGELateType);
 QEX_TIE(QEXTTRSFeature, QEXITTRS, kQEXTTRSLateType);
 QEX_TIE(QEXTTRSFeature, QEXITTRSAdvanced, kQEXTTRSLateType);
 QEX_TIE(QEXTTRSFeature, QEXIKEBTTRS, kQEXTTRSLateType);

@@ -6,6 +6,7 @@
 
 #include "QEXTTRSClassifier.h"
 #include "documents/QEXIBRepAccess.h"
+#include "documents/QEXIConnection.h"
 #include "documents/QEXIMfBRep.h"
 #include "documents/QEXIMfGeometryAccess.h"
 #include "documents/QEXIMfSubElements.h"
@@ -28,6 +29,9 @@
 // on it out of date; their update finds the face again and reclassifies them.
 inline constexpr std::string_view kQEXBRepLeafLateType = "QEXMmrBRep";
 inline constexpr std::string_view kQEXRGELateType = "QEXMmrRGE";
+// An RGE on an import link (a face seen through another instance of a product) rather than on a leaf:
+// an RGE that answers QEXIConnection too.
+inline constexpr std::string_view kQEXImportRGELateType = "QEXMmrImportRGE";
 inline constexpr std::string_view kQEXTTRSLateType = "QEXMmrTTRS";
 
 // Declares the three types in the feature catalog, once.
@@ -44,6 +48,11 @@ QEX_HOST_API HRESULT QEXCreateRGE(QEXIContainer* iContainer, QEXISpecObject* iLe
 // A new RGE in the container on a new leaf on the face, as the two above.
 QEX_HOST_API HRESULT QEXCreateRGE(QEXIContainer* iContainer, const QEXFaceReference& iFace,
                                   QEXISpecObject_var& oRGE);
+// A new RGE in the container on the import link, updated: it stands on the face that QEXImportedFace
+// places in the link's part, and answers QEXIConnection. E_INVALIDARG for no container, no import link
+// or a link whose face cannot be placed now.
+QEX_HOST_API HRESULT QEXCreateImportRGE(QEXIContainer* iContainer, QEXISpecObject* iLink,
+                                        QEXISpecObject_var& oRGE);
 // A new elementary TTRS on the RGEs (one at least), or a composite of the TTRS (two at least), in the
 // container, updated. E_INVALIDARG for too few members or a member of another kind.
 QEX_HOST_API HRESULT QEXCreateTTRS(QEXIContainer* iContainer, const std::vector<QEXISpecObject_var>& iRGEs,
@@ -92,10 +101,15 @@ class QEX_HOST_API QEXBRepLeaf final
   HRESULT GetSubElements(QEXPathElement* iPath, QEXList<QEXPathElement_var>& ioSubPaths) override;
 };
 
-// An RGE: the classification of its face alone, from its last update.
+// An RGE: the classification of its face alone, from its last update. An RGE on an import link keeps
+// the placed face of its last update in a body of the link's part geometry container.
 class QEX_HOST_API QEXRGEFeature final
     : public QEXExtension<QEXIRGE, QEXIRGETopology, QEXIPathAccess, QEXIBuild> {
  public:
+  ~QEXRGEFeature() override;
+  QEXRGEFeature() = default;
+  QEXRGEFeature(const QEXRGEFeature&) = delete;
+  QEXRGEFeature& operator=(const QEXRGEFeature&) = delete;
   static QEXRGEFeature* Of(QEXBaseUnknown* iRGE);
 
   // The element of its face, from its last update; none before it, or when the face is gone.
@@ -119,14 +133,25 @@ class QEX_HOST_API QEXRGEFeature final
   HRESULT GetPath(QEXPathElement** oPath) override;
   // QEXIBuild
   HRESULT Build() override;
+  void ReleaseCaches() override;
 
  private:
   bool IsRemoved();
+  // The import link it stands on; null for an RGE on a leaf.
+  QEXISpecObject_var Link();
+  // The face it stands on now with the body that holds it: its leaf's face on the part's solid, or the
+  // imported face of its last update. S_FALSE when the face is gone, E_FAIL when it cannot be read.
+  HRESULT Face(QEXFace_var& oFace, QEXBody_var& oBody);
+  HRESULT BuildOnLink(const QEXISpecObject_var& iLink);
 
+  QEXBody_var _imported;
   std::optional<QEXTTRSElement> _element;
   // Of the face alone; kept when the face goes.
   std::optional<QEXTTRSClassification> _classification;
 };
+
+// What marks an RGE on an import link as standing on another context.
+class QEX_HOST_API QEXRGEConnection final : public QEXExtension<QEXIConnection> {};
 
 // A TTRS, elementary or composite: its codes from its last update.
 class QEX_HOST_API QEXTTRSFeature final

@@ -4,6 +4,8 @@
 
 #include "QEXTTRSFeatures.h"
 #include "QEXTTRSVersionningServices.h"
+#include "documents/QEXDocument.h"
+#include "documents/QEXIMmiImportExtLink.h"
 #include "documents/QEXPart.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXFeature.h"
@@ -53,6 +55,11 @@ HRESULT FaceOf(QEXBaseUnknown* iSupport, QEXFace_var& oFace) {
     oFace = QEXFace_var(iSupport);
   }
   return oFace.IsNull() ? E_INVALIDARG : S_OK;
+}
+
+// An import link: a feature that answers for a face seen through another instance.
+bool IsImportLink(QEXBaseUnknown* iSupport) {
+  return !QEX_var<QEXIMmiImportExtLink>(iSupport).IsNull() && !QEXISpecObject_var(iSupport).IsNull();
 }
 
 // The name under which the part's current solid gives back exactly that face: a face that carries
@@ -251,6 +258,17 @@ HRESULT QEXTTRSSetFeature::CreateRGE(QEXBaseUnknown* iSupport, QEXIRGE** oRGE, Q
   }
   // An RGE is found, never made again from another.
   if (!QEX_var<QEXIRGE>(iSupport).IsNull()) return E_INVALIDARG;
+  // An import link of the set's part stands for a face seen through another instance.
+  if (IsImportLink(iSupport)) {
+    QEXDocument* document = QEXDocument::Of(iSupport);
+    if (!document || document->GetKind() != QEXDocument::Kind::Part ||
+        !QEXComCmp(document->PartFeature().Get(), part.Get()))
+      return E_INVALIDARG;
+    QEXISpecObject_var rge;
+    QEX_TRY(QEXCreateImportRGE(container.Get(), QEXISpecObject_var(iSupport).Get(), rge));
+    QEX_TRY(QEXStampCurrentLevels(rge.Get()));
+    return HandOut(QEX_var<QEXIRGE>(rge.Get()), oRGE);
+  }
   QEXFace_var face;
   QEX_TRY(FaceOf(iSupport, face));
   QEXISpecObject_var rge;
@@ -295,10 +313,20 @@ HRESULT QEXTTRSSetFeature::FindRGE(QEXBaseUnknown* iSupport, QEXIRGE** oRGE) {
   *oRGE = nullptr;
   QEX_var<QEXIContainer> container;
   QEX_TRY(GetContainer(container.Out()));
-  QEXFace_var face;
-  if (FAILED(FaceOf(iSupport, face))) return S_FALSE;
   QEXListValQEXBaseUnknown_var rges;
   container->ListMembersOfType(QEXIRGE::kInterfaceName, rges);
+  // The RGE on an import link is the one that stands on it.
+  if (IsImportLink(iSupport)) {
+    for (const QEXBaseUnknown_var& candidate : rges) {
+      QEX_var<QEXIRGE> rge(candidate.Get());
+      QEXBaseUnknown_var support;
+      if (!rge.IsNull() && rge->GetSupport(support) == S_OK && QEXComCmp(support.Get(), iSupport))
+        return HandOut(rge, oRGE);
+    }
+    return S_FALSE;
+  }
+  QEXFace_var face;
+  if (FAILED(FaceOf(iSupport, face))) return S_FALSE;
   for (const QEXBaseUnknown_var& candidate : rges) {
     QEX_var<QEXIRGE> rge(candidate.Get());
     QEXBaseUnknown_var geometry;

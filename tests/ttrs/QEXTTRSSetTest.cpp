@@ -4,13 +4,17 @@
 
 #include "QEXTestFixture.h"
 #include "authoring/QEXPartAuthoring.h"
+#include "documents/QEXIConnection.h"
+#include "documents/QEXIMmiExternalLinkFactory.h"
 #include "documents/QEXPartDocument.h"
 #include "documents/QEXProduct.h"
 #include "documents/QEXProductDocument.h"
 #include "features/LifeCycleObject.h"
 #include "features/QEXAttributes.h"
+#include "math/QEXMathBox.h"
 #include "math/QEXMathExpect.h"
 #include "ttrs/QEXIRGEAssociativityServices.h"
+#include "ttrs/QEXIRGETopology.h"
 #include "ttrs/QEXITTRSAdvanced.h"
 #include "ttrs/QEXITTRSCreationContext.h"
 #include "ttrs/QEXITTRSFactory.h"
@@ -20,6 +24,7 @@
 #include "ttrs/QEXITTRSVersionningServices.h"
 #include "ttrs/QEXTTRSFeatures.h"
 #include "ttrs/QEXTTRSSet.h"
+#include "ttrs/QEXTTRSStatus.h"
 
 namespace {
 using ttrs = QEXTestFixture;
@@ -433,3 +438,100 @@ TEST_F(ttrs, AnActivatedRGEIsInStepWithItsFace) {
   removed->Release();
 }
 }  // namespace
+
+namespace {
+// The x of the plane of an RGE, from its last update.
+double PlaneX(const QEX_var<QEXIRGE>& iRGE) {
+  std::unique_ptr<QEXMathRGE> reference;
+  EXPECT_EQ(iRGE->GetMathRGE(reference), S_OK);
+  QEXMathPlane plane;
+  if (reference) {
+    EXPECT_EQ(reference->GetPlane(plane), S_OK);
+  }
+  return plane.GetOrigin().X;
+}
+
+// The holed block shown twice in a product, 200 apart along x; links of the first instance's part to
+// faces seen through the second.
+struct ShownTwice : HoledBlock {
+  QEXProductDocument Product;
+  int First = Product.AddInstance("Block.1", Document, QEXMathTransformation(QEXMathVector{200, 0, 0}));
+  int Second = Product.AddInstance("Block.2", Document, QEXMathTransformation(QEXMathVector{0, 100, 0}));
+
+  // The import link to the face as the second instance shows it.
+  QEXBaseUnknown* Link(const QEXFaceName& iFace) {
+    QEXPathElement_var context = Product.Path(First, iFace);
+    context->RemoveElement(context->GetElement(context->GetSize()));
+    const QEXIMmiExternalLinkFactory_var links(static_cast<QEXObject*>(&Document.Container()));
+    const QEXPathElement_var path = QEXPathElement_var::Adopt(links->CreateExternalLink(
+        Product.Path(Second, iFace).Get(), context.Get(), "QEXBaseUnknown", 1, 2, 0, "", 0, 0));
+    EXPECT_TRUE(path);
+    return path ? path->GetElement(path->GetSize()) : nullptr;
+  }
+};
+}  // namespace
+
+// An RGE on an import link stands on the face placed from the other instance into the part's axes,
+// follows the part's edits, and knows it stands on another context; the link is an associative contract
+// while its face is there.
+TEST_F(ttrs, AnRGEOnAnImportLinkStandsOnTheFaceSeenThroughTheOtherInstance) {
+  ShownTwice part;
+  QEXIRGEAssociativityServices_var associativity;
+  ASSERT_EQ(CreateQEXIRGEAssociativityServices(associativity.Out()), S_OK);
+  QEXBaseUnknown* right = part.Link(part.Author.FaceAt({100, 30, 10}));
+  QEXBaseUnknown* bore = part.Link(part.Author.FaceAt({55, 30, 10}));
+  ASSERT_TRUE(right && bore);
+  EXPECT_TRUE(associativity->IsAssociativeContract(right));
+
+  const Request request = RequestFor(part.Document.PartFeature().Get());
+  const QEX_var<QEXIRGE> rge = RGEOf(request, right);
+  ASSERT_FALSE(rge.IsNull());
+  EXPECT_FALSE(QEXIConnection_var(rge.Get()).IsNull());
+  EXPECT_TRUE(QEXIConnection_var(RGEOf(request, part.Author.Face(part.Block, "Top").Get()).Get()).IsNull())
+      << "an RGE on a face of the part stands on no other context";
+  QEXBaseUnknown_var support;
+  ASSERT_EQ(rge->GetSupport(support), S_OK);
+  EXPECT_TRUE(QEXComCmp(support.Get(), right));
+  // The right face (x = 100) of the second instance lies at x = 100 of the product, x = -100 in the
+  // first instance's axes.
+  EXPECT_NEAR(PlaneX(rge), -100.0, 1e-9);
+  QEXListValQEXBaseUnknown_var cells, bodies;
+  ASSERT_EQ(QEX_var<QEXIRGETopology>(rge.Get())->GetCells(cells, bodies), S_OK);
+  ASSERT_EQ(cells.Size(), 1);
+  ASSERT_EQ(bodies.Size(), 1);
+  QEXBaseUnknown_var geometry;
+  ASSERT_EQ(rge->GetGeometry(geometry), S_OK);
+  EXPECT_TRUE(QEXComCmp(geometry.Get(), cells[1].Get()));
+  QEXMathBox box;
+  ASSERT_EQ(QEXBody_var(bodies[1].Get())->GetBox(box), S_OK);
+  EXPECT_NEAR(box.GetLow().X, -100.0, 1e-6);
+  EXPECT_NEAR(box.GetLow().Y, 100.0, 1e-6);
+  EXPECT_NEAR(box.GetHigh().Y, 160.0, 1e-6);
+  QEX_var<QEXIRGE> found;
+  ASSERT_EQ(part.Set->FindRGE(right, found.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(found.Get(), rge.Get()));
+  EXPECT_EQ(part.Set->FindRGE(bore, found.Out()), S_FALSE);
+
+  // A longer block moves the face of both instances.
+  part.Author.SetSize(part.Block, "Length", 120);
+  ASSERT_EQ(QEXISpecObject_var(rge.Get())->Update(), S_OK);
+  EXPECT_NEAR(PlaneX(rge), -80.0, 1e-9);
+
+  // Without its hole the bore is gone: the link no longer holds, and the RGE on it has lost its face.
+  const QEX_var<QEXIRGE> onBore = RGEOf(request, bore);
+  ASSERT_FALSE(onBore.IsNull());
+  part.Author.Remove(part.Hole);
+  EXPECT_FALSE(associativity->IsAssociativeContract(bore));
+  QEXISpecObject_var(onBore.Get())->Update();
+  EXPECT_EQ(QEXRGEFeature::Of(onBore.Get())->Status() & QEXBits(QEXTTRSStatus::ComponentDestroyed),
+            QEXBits(QEXTTRSStatus::ComponentDestroyed));
+  EXPECT_EQ(onBore->GetGeometry(geometry), E_FAIL);
+  QEX_var<QEXIRGE> none;
+  EXPECT_EQ(part.Set->CreateRGE(bore, none.Out(), nullptr), E_INVALIDARG) << "a broken link";
+
+  // A link of another part is refused.
+  ShownTwice other;
+  EXPECT_EQ(part.Set->CreateRGE(other.Link(other.Author.FaceAt({100, 30, 10})), none.Out(), nullptr),
+            E_INVALIDARG);
+  EXPECT_TRUE(none.IsNull());
+}
