@@ -156,7 +156,13 @@ TEST_F(documents, FeaturesContainersAndProductsKnowTheirDocument) {
   TwoBlocks blocks;
   QEXBaseUnknown* part = blocks.PartDocument();
   QEXBaseUnknown* product = static_cast<QEXObject*>(&blocks.Product.Object());
-  EXPECT_TRUE(part->IsAKindOf("QEXPartDocument") && part->IsAKindOf("QEXDocument"));
+  EXPECT_TRUE(part->IsAKindOf("QEXPart") && part->IsAKindOf("QEXDocument"));
+  EXPECT_FALSE(part->IsAKindOf("MechanicalPart") || part->IsAKindOf("QEXProduct"));
+  // The part feature is a mechanical part, of no document kind.
+  EXPECT_TRUE(blocks.Part.PartFeature()->IsAKindOf("MechanicalPart"));
+  EXPECT_FALSE(blocks.Part.PartFeature()->IsAKindOf("QEXPart") ||
+               blocks.Part.PartFeature()->IsAKindOf("QEXDocument"));
+  EXPECT_FALSE(product->IsAKindOf("QEXPart"));
   EXPECT_TRUE(product->IsAKindOf("QEXProduct") && product->IsAKindOf("QEXDocument"));
   QEXFeatureContainer& ttrs = blocks.Part.Applicative("QEXTTRSCont");
   const std::vector<QEXBaseUnknown*> inPart = {blocks.Part.PartFeature().Get(), blocks.Block.Get(),
