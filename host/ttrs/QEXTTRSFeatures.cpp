@@ -16,6 +16,7 @@
 #include "geometry/QEXGeometry.h"
 #include "runtime/QEXDictionary.h"
 #include "runtime/QEXError.h"
+#include "ttrs/QEXITTRSGeometry.h"
 #include "ttrs/QEXTTRSStatus.h"
 
 namespace {
@@ -31,6 +32,8 @@ inline constexpr Attribute<int> Version{"Version"};
 // The RGE: its leaf; an RGE on an import link, the link instead.
 inline constexpr Attribute<QEXISpecObject_var> BRep{"BRep"};
 inline constexpr Attribute<QEXISpecObject_var> Link{"Link"};
+// An RGE on a constructed geometry (a feature that answers QEXITTRSGeometry): that feature.
+inline constexpr Attribute<QEXISpecObject_var> Constructed{"Constructed"};
 // An RGE on an import link: the part feature of the link's target, so that every rebuild of the target
 // part puts the RGE out of date.
 inline constexpr Attribute<QEXISpecObject_var> TargetPart{"TargetPart"};
@@ -57,11 +60,10 @@ inline constexpr Attribute<bool> Replaced{"Replaced"};
 constexpr QEXItemDecl kLeafItems[] = {{QEXItemKind::Object, attr::Part.Name()},
                                       {QEXItemKind::String, attr::Face.Name()},
                                       {QEXItemKind::Integer, attr::SolidVersion.Name()}};
-constexpr QEXItemDecl kRGEItems[] = {{QEXItemKind::Integer, attr::Status.Name()},
-                                     {QEXItemKind::Integer, attr::Version.Name()},
-                                     {QEXItemKind::Owned, attr::BRep.Name()},
-                                     {QEXItemKind::Object, attr::RelatedObject.Name()},
-                                     {QEXItemKind::Boolean, attr::Represents.Name()}};
+constexpr QEXItemDecl kRGEItems[] = {
+    {QEXItemKind::Integer, attr::Status.Name()},     {QEXItemKind::Integer, attr::Version.Name()},
+    {QEXItemKind::Owned, attr::BRep.Name()},         {QEXItemKind::Object, attr::RelatedObject.Name()},
+    {QEXItemKind::Boolean, attr::Represents.Name()}, {QEXItemKind::Object, attr::Constructed.Name()}};
 constexpr QEXItemDecl kImportRGEItems[] = {
     {QEXItemKind::Integer, attr::Status.Name()},     {QEXItemKind::Integer, attr::Version.Name()},
     {QEXItemKind::Owned, attr::BRep.Name()},         {QEXItemKind::Object, attr::RelatedObject.Name()},
@@ -269,6 +271,25 @@ HRESULT QEXCreateImportRGE(QEXIContainer* iContainer, QEXISpecObject* iLink, QEX
   return Finish(oRGE);
 }
 
+HRESULT QEXCreateGeometryRGE(QEXIContainer* iContainer, QEXISpecObject* iGeometry, QEXISpecObject_var& oRGE) {
+  oRGE = QEXISpecObject_var();
+  const QEXITTRSGeometry_var geometry(iGeometry);
+  QEXBody_var body;
+  QEXListValQEXBaseUnknown_var* cells = nullptr;
+  if (!iContainer || geometry.IsNull() || geometry->GetBody(body.Out()) != S_OK ||
+      FAILED(geometry->GetTopology(&cells)))
+    return E_INVALIDARG;
+  const std::unique_ptr<QEXListValQEXBaseUnknown_var> owned(cells);
+  if (!owned || owned->Size() == 0) return E_INVALIDARG;
+  QEX_TRY(Create(iContainer, kQEXRGELateType, "RGE", oRGE));
+  QEXAttributes rge(oRGE.Get());
+  QEX_TRY(rge.Write(attr::Status, static_cast<int>(kNotBuilt)));
+  QEX_TRY(rge.Write(attr::Constructed, QEXISpecObject_var(iGeometry)));
+  // It represents the geometry it was made for.
+  QEX_TRY(QEXSetRelatedObject(oRGE.Get(), iGeometry));
+  return Finish(oRGE);
+}
+
 HRESULT QEXCreateTTRS(QEXIContainer* iContainer, const std::vector<QEXISpecObject_var>& iRGEs,
                       QEXISpecObject_var& oTTRS) {
   return CreateTTRS(iContainer, iRGEs, QEXTTRSComposition::Elementary, oTTRS);
@@ -447,33 +468,51 @@ QEXISpecObject_var QEXRGEFeature::Link() {
   return link;
 }
 
-HRESULT QEXRGEFeature::Face(QEXFace_var& oFace, QEXBody_var& oBody) {
-  oFace = QEXFace_var();
+QEXISpecObject_var QEXRGEFeature::Constructed() {
+  QEXISpecObject_var constructed;
+  QEXAttributes(static_cast<QEXIRGE*>(this)).Read(attr::Constructed, constructed);
+  return constructed;
+}
+
+HRESULT QEXRGEFeature::Cell(QEXCell_var& oCell, QEXBody_var& oBody) {
+  oCell = QEXCell_var();
   oBody = QEXBody_var();
   if (IsRemoved()) return E_FAIL;
   if (!Link().IsNull()) {
     QEXListPtrQEXCell faces;
     if (_imported.IsNull() || FAILED(_imported->GetCells(2, faces)) || faces.IsEmpty()) return S_FALSE;
-    oFace = QEXFace_var(faces[1].Get());
+    oCell = faces[1];
     oBody = _imported;
     return S_OK;
+  }
+  if (const QEXISpecObject_var constructed = Constructed(); !constructed.IsNull()) {
+    QEXListValQEXBaseUnknown_var* cells = nullptr;
+    const QEXITTRSGeometry_var geometry(constructed.Get());
+    if (geometry.IsNull() || geometry->GetBody(oBody.Out()) != S_OK || FAILED(geometry->GetTopology(&cells)))
+      return E_FAIL;
+    const std::unique_ptr<QEXListValQEXBaseUnknown_var> owned(cells);
+    if (!owned || owned->Size() == 0) return S_FALSE;
+    oCell = QEXCell_var((*owned)[1].Get());
+    return oCell.IsNull() ? S_FALSE : S_OK;
   }
   QEXISpecObject_var leaf;
   QEX_TRY(QEXAttributes(static_cast<QEXIRGE*>(this)).Read(attr::BRep, leaf));
   QEXBRepLeaf* brep = QEXBRepLeaf::Of(leaf.Get());
   if (!brep) return E_FAIL;
-  const HRESULT resolved = brep->Resolve(oFace);
+  QEXFace_var face;
+  const HRESULT resolved = brep->Resolve(face);
   if (resolved != S_OK) return resolved;
+  oCell = QEXCell_var(face.Get());
   oBody = brep->Solid();
   return oBody.IsNull() ? E_FAIL : S_OK;
 }
 
 HRESULT QEXRGEFeature::GetGeometry(QEXBaseUnknown_var& oGeometry) {
   oGeometry = QEXBaseUnknown_var();
-  QEXFace_var face;
+  QEXCell_var cell;
   QEXBody_var body;
-  if (!_element || Face(face, body) != S_OK) return E_FAIL;
-  oGeometry = QEXBaseUnknown_var(face.Get());
+  if (!_element || Cell(cell, body) != S_OK) return E_FAIL;
+  oGeometry = QEXBaseUnknown_var(cell.Get());
   return S_OK;
 }
 
@@ -488,6 +527,7 @@ HRESULT QEXRGEFeature::GetSupport(QEXBaseUnknown_var& oSupport) {
   if (IsRemoved()) return E_FAIL;
   const QEXAttributes rge(static_cast<QEXIRGE*>(this));
   QEXISpecObject_var support = Link();
+  if (support.IsNull()) support = Constructed();
   if (support.IsNull()) QEX_TRY(rge.Read(attr::BRep, support));
   if (support.IsNull()) return E_FAIL;
   oSupport = QEXBaseUnknown_var(support.Get());
@@ -512,10 +552,10 @@ HRESULT QEXRGEFeature::GetCells(QEXListValQEXBaseUnknown_var& oCells, QEXListVal
   oCells.RemoveAll();
   oBodies.RemoveAll();
   if (IsRemoved()) return E_FAIL;
-  QEXFace_var face;
+  QEXCell_var cell;
   QEXBody_var solid;
-  if (Face(face, solid) != S_OK) return S_OK;
-  oCells.Append(QEXBaseUnknown_var(face.Get()));
+  if (Cell(cell, solid) != S_OK) return S_OK;
+  oCells.Append(QEXBaseUnknown_var(cell.Get()));
   oBodies.Append(QEXBaseUnknown_var(solid.Get()));
   return S_OK;
 }
@@ -537,9 +577,11 @@ HRESULT QEXRGEFeature::GetPath(QEXPathElement** oPath) {
   if (!oPath) return E_INVALIDARG;
   *oPath = nullptr;
   if (IsRemoved()) return E_FAIL;
-  // On an import link: the link's path.
-  if (const QEXISpecObject_var link = Link(); !link.IsNull()) {
-    const QEXIBuildPath_var build(link.Get());
+  // On an import link or a constructed geometry: the path of that feature.
+  QEXISpecObject_var feature = Link();
+  if (feature.IsNull()) feature = Constructed();
+  if (!feature.IsNull()) {
+    const QEXIBuildPath_var build(feature.Get());
     return build.IsNull() ? E_FAIL : build->BuildPath(nullptr, oPath);
   }
   QEXISpecObject_var leaf;
@@ -568,13 +610,22 @@ HRESULT QEXRGEFeature::BuildOnLink(const QEXISpecObject_var& iLink) {
   if (FAILED(placed)) return Classified(rge, kUnresolved);
   if (placed != S_OK) return Classified(rge, kDestroyed);
   _imported = imported;
-  QEXFace_var face;
+  return Reclassify();
+}
+
+HRESULT QEXRGEFeature::Reclassify() {
+  QEXAttributes rge(static_cast<QEXIRGE*>(this));
+  _element.reset();
+  QEXCell_var cell;
   QEXBody_var body;
+  const HRESULT found = Cell(cell, body);
+  // A geometry without a body is unresolved; one whose body has no cell has lost it.
+  if (FAILED(found)) return Classified(rge, kUnresolved);
+  if (found != S_OK) return Classified(rge, kDestroyed);
   const QEXTTRSClassifier classifier;
   QEXTTRSElement element;
   QEXTTRSClassification classification;
-  if (Face(face, body) != S_OK || FAILED(classifier.Read(face.Get(), element)) ||
-      FAILED(classifier.Classify({element}, classification)))
+  if (FAILED(classifier.Read(cell.Get(), element)) || FAILED(classifier.Classify({element}, classification)))
     return Classified(rge, kNotBuilt);
   _element = element;
   _classification = std::move(classification);
@@ -584,6 +635,7 @@ HRESULT QEXRGEFeature::BuildOnLink(const QEXISpecObject_var& iLink) {
 HRESULT QEXRGEFeature::Build() {
   QEXAttributes rge(static_cast<QEXIRGE*>(this));
   if (const QEXISpecObject_var link = Link(); !link.IsNull()) return BuildOnLink(link);
+  if (!Constructed().IsNull()) return Reclassify();
   QEXISpecObject_var leaf;
   QEX_TRY(rge.Read(attr::BRep, leaf));
   QEXBRepLeaf* brep = QEXBRepLeaf::Of(leaf.Get());

@@ -53,6 +53,11 @@ QEX_HOST_API HRESULT QEXCreateRGE(QEXIContainer* iContainer, const QEXFaceRefere
 // or a link whose face cannot be placed now.
 QEX_HOST_API HRESULT QEXCreateImportRGE(QEXIContainer* iContainer, QEXISpecObject* iLink,
                                         QEXISpecObject_var& oRGE);
+// A new RGE in the container on a constructed geometry (a feature that answers QEXITTRSGeometry), on
+// the first cell of its body, updated; it represents the geometry (QEXSetRelatedObject). E_INVALIDARG
+// for no container, a feature that is no TTRS geometry, or one whose body has no cell now.
+QEX_HOST_API HRESULT QEXCreateGeometryRGE(QEXIContainer* iContainer, QEXISpecObject* iGeometry,
+                                          QEXISpecObject_var& oRGE);
 // A new elementary TTRS on the RGEs (one at least), or a composite of the TTRS (two at least), in the
 // container, updated. E_INVALIDARG for too few members or a member of another kind.
 QEX_HOST_API HRESULT QEXCreateTTRS(QEXIContainer* iContainer, const std::vector<QEXISpecObject_var>& iRGEs,
@@ -139,10 +144,16 @@ class QEX_HOST_API QEXRGEFeature final
   bool IsRemoved();
   // The import link it stands on; null for an RGE on a leaf.
   QEXISpecObject_var Link();
-  // The face it stands on now with the body that holds it: its leaf's face on the part's solid, or the
-  // imported face of its last update. S_FALSE when the face is gone, E_FAIL when it cannot be read.
-  HRESULT Face(QEXFace_var& oFace, QEXBody_var& oBody);
+  // The constructed geometry it stands on; null for an RGE on a leaf or a link.
+  QEXISpecObject_var Constructed();
+  // The cell it stands on now with the body that holds it: its leaf's face on the part's solid, the
+  // imported face of its last update, or the first cell of its constructed geometry's body. S_FALSE when
+  // the cell is gone, E_FAIL when it cannot be read.
+  HRESULT Cell(QEXCell_var& oCell, QEXBody_var& oBody);
+  // Places the link's face anew, then reclassifies.
   HRESULT BuildOnLink(const QEXISpecObject_var& iLink);
+  // Classifies the cell it stands on now.
+  HRESULT Reclassify();
 
   QEXBody_var _imported;
   std::optional<QEXTTRSElement> _element;

@@ -14,6 +14,7 @@
 #include "geometry/QEXFace.h"
 #include "runtime/QEXDictionary.h"
 #include "runtime/QEXObject.h"
+#include "ttrs/QEXITTRSGeometry.h"
 #include "ttrs/QEXITTRSSetManagementServices.h"
 
 namespace {
@@ -60,6 +61,12 @@ HRESULT FaceOf(QEXBaseUnknown* iSupport, QEXFace_var& oFace) {
 // An import link: a feature that answers for a face seen through another instance.
 bool IsImportLink(QEXBaseUnknown* iSupport) {
   return !QEX_var<QEXIMmiImportExtLink>(iSupport).IsNull() && !QEXISpecObject_var(iSupport).IsNull();
+}
+
+// A constructed geometry: a feature that answers for its TTRS geometry as a whole.
+bool IsConstructedGeometry(QEXBaseUnknown* iSupport) {
+  return !QEXITTRSGeometry_var(iSupport).IsNull() && !QEXISpecObject_var(iSupport).IsNull() &&
+         QEX_var<QEXIRGE>(iSupport).IsNull() && QEX_var<QEXITTRS>(iSupport).IsNull();
 }
 
 // The name under which the part's current solid gives back exactly that face: a face that carries
@@ -269,6 +276,13 @@ HRESULT QEXTTRSSetFeature::CreateRGE(QEXBaseUnknown* iSupport, QEXIRGE** oRGE, Q
     QEX_TRY(QEXStampCurrentLevels(rge.Get()));
     return HandOut(QEX_var<QEXIRGE>(rge.Get()), oRGE);
   }
+  // A constructed geometry gets an RGE that represents it.
+  if (IsConstructedGeometry(iSupport)) {
+    QEXISpecObject_var rge;
+    QEX_TRY(QEXCreateGeometryRGE(container.Get(), QEXISpecObject_var(iSupport).Get(), rge));
+    QEX_TRY(QEXStampCurrentLevels(rge.Get()));
+    return HandOut(QEX_var<QEXIRGE>(rge.Get()), oRGE);
+  }
   QEXFace_var face;
   QEX_TRY(FaceOf(iSupport, face));
   QEXISpecObject_var rge;
@@ -315,8 +329,8 @@ HRESULT QEXTTRSSetFeature::FindRGE(QEXBaseUnknown* iSupport, QEXIRGE** oRGE) {
   QEX_TRY(GetContainer(container.Out()));
   QEXListValQEXBaseUnknown_var rges;
   container->ListMembersOfType(QEXIRGE::kInterfaceName, rges);
-  // The RGE on an import link is the one that stands on it.
-  if (IsImportLink(iSupport)) {
+  // The RGE on an import link or a constructed geometry is the one that stands on it.
+  if (IsImportLink(iSupport) || IsConstructedGeometry(iSupport)) {
     for (const QEXBaseUnknown_var& candidate : rges) {
       QEX_var<QEXIRGE> rge(candidate.Get());
       QEXBaseUnknown_var support;
@@ -358,13 +372,23 @@ HRESULT QEXTTRSSetFeature::CreateTTRS(const QEXListValQEXBaseUnknown_var& iMembe
   std::vector<QEXISpecObject_var> rges;
   std::vector<QEXISpecObject_var> members;
   QEXListValQEXBaseUnknown_var given;
-  for (const QEXBaseUnknown_var& member : iMembers) {
-    if (member.IsNull()) continue;
+  // The constructed geometries among the members, each on its RGE.
+  std::vector<QEXISpecObject_var> constructed;
+  for (const QEXBaseUnknown_var& iMember : iMembers) {
+    if (iMember.IsNull()) continue;
+    QEXBaseUnknown_var member = iMember;
+    if (IsConstructedGeometry(member.Get())) {
+      QEX_var<QEXIRGE> rge;
+      QEX_TRY(FindRGE(member.Get(), rge.Out()));
+      if (rge.IsNull()) QEX_TRY(CreateRGE(member.Get(), rge.Out(), nullptr));
+      constructed.push_back(QEXISpecObject_var(member.Get()));
+      member = QEXBaseUnknown_var(rge.Get());
+    }
     const bool isTTRS = !QEX_var<QEXITTRS>(member.Get()).IsNull();
     const bool isRGE = !QEX_var<QEXIRGE>(member.Get()).IsNull();
     if (!isTTRS && !isRGE) return E_INVALIDARG;
     (isTTRS ? members : rges).push_back(QEXISpecObject_var(member.Get()));
-    given.Append(QEXBaseUnknown_var(member.Get()));
+    given.Append(member);
   }
   if (given.Size() == 0 || (!rges.empty() && !members.empty())) return E_INVALIDARG;
   QEX_var<QEXIContainer> container;
@@ -386,6 +410,9 @@ HRESULT QEXTTRSSetFeature::CreateTTRS(const QEXListValQEXBaseUnknown_var& iMembe
                                        : QEXCreateTTRS(container.Get(), rges, made);
   if (FAILED(created)) return created == E_INVALIDARG ? E_INVALIDARG : E_FAIL;
   QEX_TRY(QEXStampCurrentLevels(made.Get()));
+  // The TTRS of one constructed geometry represents it.
+  if (constructed.size() == 1 && given.Size() == 1)
+    QEX_TRY(QEXSetRelatedObject(made.Get(), constructed.front().Get()));
   return HandOut(QEX_var<QEXITTRS>(made.Get()), oTTRS);
 }
 

@@ -16,7 +16,8 @@ class QEXITTRSSet : public QEXBaseUnknown {
   // of the part: a B-rep leaf feature that designates one (a leaf of the part that belongs to nothing
   // becomes the new RGE's; another leaf's face gets a leaf of its own), a face cell of the part's current
   // solid, or an import link of the part's container (a face seen through another instance of a
-  // product), on which the RGE answers QEXIConnection.
+  // product), on which the RGE answers QEXIConnection, or a constructed geometry (a feature that
+  // answers QEXITTRSGeometry), on the first cell of its body, which the RGE represents.
   // The context (may be null) is the creation context of the request; its part, when given, must be
   // the set's. E_INVALIDARG for a null support or output, a support of another kind, a face that the
   // part's solid does not hold now, a link whose face cannot be placed now, or a context of another part.

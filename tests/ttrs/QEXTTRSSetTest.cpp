@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "QEXTestFixture.h"
 #include "authoring/QEXPartAuthoring.h"
@@ -11,8 +13,10 @@
 #include "documents/QEXProductDocument.h"
 #include "features/LifeCycleObject.h"
 #include "features/QEXAttributes.h"
+#include "features/QEXFeatureCatalog.h"
 #include "math/QEXMathBox.h"
 #include "math/QEXMathExpect.h"
+#include "runtime/QEXLibrary.h"
 #include "ttrs/QEXIRGEAssociativityServices.h"
 #include "ttrs/QEXIRGETopology.h"
 #include "ttrs/QEXITTRSAdvanced.h"
@@ -534,4 +538,67 @@ TEST_F(ttrs, AnRGEOnAnImportLinkStandsOnTheFaceSeenThroughTheOtherInstance) {
   EXPECT_EQ(part.Set->CreateRGE(other.Link(other.Author.FaceAt({100, 30, 10})), none.Out(), nullptr),
             E_INVALIDARG);
   EXPECT_TRUE(none.IsNull());
+}
+
+namespace {
+// A constructed point: a feature of the container whose TTRS geometry the test plug-in computes, a
+// vertex at the planned point, or no body.
+QEXISpecObject_var ConstructedPoint(QEXFeatureContainer& iContainer, const QEXMathPoint& iAt, bool iFails) {
+  using PlanFunction = void (*)(double, double, double, int);
+  static const auto plan = [] {
+    std::string error;
+    EXPECT_EQ(QEXLoadLibrary("QEXTestPlugin", &error), S_OK) << error;
+    static constexpr std::string_view kSuperTypes[] = {"TestTTRSGeometry"};
+    QEXFeatureCatalog::DeclareFeatureType({"TestConstructedPoint", kSuperTypes, {}});
+    return reinterpret_cast<PlanFunction>(QEXLibrarySymbol("QEXTestPlugin", "QEXTestPlanTTRSGeometry"));
+  }();
+  plan(iAt.X, iAt.Y, iAt.Z, iFails ? 1 : 0);
+  QEXISpecObject_var point;
+  EXPECT_EQ(iContainer.CreateFeature("TestConstructedPoint", "Point", point.Out()), S_OK);
+  return point;
+}
+}  // namespace
+
+// The RGE and the TTRS made for a constructed geometry stand on its body's cell and represent it;
+// those made for a face represent nothing.
+TEST_F(ttrs, TheRGEAndTheTTRSOfAConstructedGeometryRepresentIt) {
+  HoledBlock part;
+  const Request request = RequestFor(part.Document.PartFeature().Get());
+  const QEXISpecObject_var point = ConstructedPoint(part.Document.Container(), {10, 20, 30}, false);
+  const QEX_var<QEXIRGE> rge = RGEOf(request, point.Get());
+  ASSERT_FALSE(rge.IsNull());
+  QEXBaseUnknown_var object;
+  ASSERT_EQ(rge->GetRelatedObject(object), S_OK);
+  EXPECT_TRUE(QEXComCmp(object.Get(), point.Get()));
+  ASSERT_EQ(rge->GetSupport(object), S_OK);
+  EXPECT_TRUE(QEXComCmp(object.Get(), point.Get()));
+  std::unique_ptr<QEXMathRGE> reference;
+  ASSERT_EQ(rge->GetMathRGE(reference), S_OK);
+  QEXMathPoint at;
+  ASSERT_EQ(reference->GetPoint(at), S_OK);
+  EXPECT_TRUE(Near(at, QEXMathPoint{10, 20, 30}, 1e-9));
+
+  // The factory takes the geometry for its RGE.
+  const QEX_var<QEXITTRS> ttrs = TTRSOf(request, {point.Get()});
+  ASSERT_FALSE(ttrs.IsNull());
+  ASSERT_EQ(ttrs->GetRelatedObject(object), S_OK);
+  EXPECT_TRUE(QEXComCmp(object.Get(), point.Get()));
+  QEXListValQEXBaseUnknown_var components;
+  ASSERT_EQ(ttrs->GetComponents(components), S_OK);
+  ASSERT_EQ(components.Size(), 1);
+  EXPECT_TRUE(QEXComCmp(components[1].Get(), rge.Get())) << "the RGE it has, not a second one";
+  QEX_var<QEXIRGE> found;
+  ASSERT_EQ(part.Set->FindRGE(point.Get(), found.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(found.Get(), rge.Get()));
+
+  const QEX_var<QEXITTRS> top =
+      TTRSOf(request, {RGEOf(request, part.Author.Face(part.Block, "Top").Get()).Get()});
+  EXPECT_EQ(top->GetRelatedObject(object), S_FALSE);
+  EXPECT_TRUE(object.IsNull());
+
+  // A geometry that computes no body gives nothing to stand on.
+  const QEXISpecObject_var none = ConstructedPoint(part.Document.Container(), {0, 0, 0}, true);
+  QEX_var<QEXIRGE> refused;
+  EXPECT_EQ(part.Set->CreateRGE(none.Get(), refused.Out(), nullptr), E_INVALIDARG);
+  EXPECT_TRUE(refused.IsNull());
 }
