@@ -1,6 +1,7 @@
 #include "QEXTTRSFeatures.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "documents/QEXBRepSelection.h"
