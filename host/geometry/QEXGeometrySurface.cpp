@@ -129,8 +129,10 @@ class Surface : public QEXObjectWith<QEXGeometry, QEXSurface, Canonical...>, pub
   GeomAdaptor_Surface _adaptor;
 };
 
+// Every surface here is the kernel's, which inverts a point into its parameters itself (Project): its
+// type is a kind of "QEXElement", the type by which callers know that they may ask it to.
 const QEXLateType& SurfaceType(const char* iName) {
-  return QEXLateType::Declare(iName, {"QEXSurface", "QEXGeometry"});
+  return QEXLateType::Declare(iName, {"QEXSurface", "QEXElement", "QEXGeometry"});
 }
 
 class Plane final : public Surface<QEXPlane> {

@@ -56,8 +56,11 @@ class ContainerOperator : public QEXTopOperator {
     if (HasRun()) return;
     QEXGeometryContainer* container = QEXGeometryContainer::From(_container.Get());
     if (!container) throw QEXError("the operator's geometry container is closed");
-    const TopoDS_Shape made = QEXKernelCall([&] { return Make(*container); });
-    SetResult(QEXGeometryContainer::IsEmpty(made) ? QEXBody_var() : container->Hold(made));
+    // Holding the shape divides its closed edges, which the kernel may refuse too.
+    SetResult(QEXKernelCall([&] {
+      const TopoDS_Shape made = Make(*container);
+      return QEXGeometryContainer::IsEmpty(made) ? QEXBody_var() : container->Hold(made);
+    }));
   }
 
  protected:

@@ -20,7 +20,8 @@ class QEXSurface : public QEXBaseUnknown {
   // The unit normal, oriented as written above; E_FAIL where the surface has none (a cone's apex).
   virtual HRESULT EvalNormal(const QEXMathPoint2D& iParameters, QEXMathDirection& oNormal) = 0;
   // Replaces oParameters by those of every orthogonal projection of the point on the unbounded surface,
-  // nearest first; S_FALSE when there is none.
+  // nearest first; S_FALSE when there is none. It is the surface's own inversion of a point: a surface
+  // whose type is a kind of "QEXElement" (every surface of this host) answers it exactly.
   virtual HRESULT Project(const QEXMathPoint& iPoint, std::vector<QEXMathPoint2D>& oParameters) = 0;
 };
 QEX_IID(QEXSurface);

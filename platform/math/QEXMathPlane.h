@@ -16,9 +16,9 @@
 //
 // Directions of a plane given by its normal N alone (and the fallback for a second direction that is
 // parallel to the first or zero, with the first as N): the first direction is the model's X axis
-// made perpendicular to N, or its Y axis when N is closest to X (|Nx| at least |Ny| and |Nz|); the
-// second is N cross the first. The choice changes only where N is as close to X as to another axis,
-// never near a coordinate axis, so that noise on an axis-aligned normal cannot turn the directions.
+// made perpendicular to N, or its Y axis when N is within about 26 degrees of X (|Nx| above 0.9); the
+// second is N cross the first. The choice changes only there, never near a coordinate axis nor at
+// 45 degrees between two, so that noise on such a normal cannot turn the directions.
 // A normal (0, 0, 1) gives (1, 0, 0) and (0, 1, 0); (1, 0, 0) gives (0, 1, 0) and (0, 0, 1); (0, 1, 0)
 // gives (1, 0, 0) and (0, 0, -1).
 class QEX_HOST_API QEXMathPlane {
@@ -68,8 +68,9 @@ class QEX_HOST_API QEXMathPlane {
                                 double iTolerance) const;
   // The other plane against this one: Single, with their common line in oLine, directed along this
   // normal cross the other and through the point of the line nearest this origin; Disjoint for
-  // parallel planes; Coincident for one plane (parallel, and the other origin within the length
-  // tolerance of this plane). oLine is written for Single only.
+  // distinct parallel planes; Coincident for one plane (parallel, and the other origin within the
+  // length tolerance of this plane), which is parallel too but has no plane between. oLine is written
+  // for Single only.
   QEXMathIntersection Intersect(const QEXMathPlane& iOther, QEXMathLine& oLine) const;
 
  private:

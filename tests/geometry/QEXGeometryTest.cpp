@@ -645,6 +645,7 @@ TEST_F(geometry, MeasuresBoxesDistancesAndProjections) {
     ASSERT_EQ(
         QEX_var<QEXFace>(OnlyFace(cylinder.Body.Get(), QEXGeometryKind::Cylinder))->GetSurface(side.Out()),
         S_OK);
+    EXPECT_TRUE(side->IsAKindOf("QEXElement")) << "it inverts points itself";
     std::vector<QEXMathPoint2D> projections;
     ASSERT_EQ(side->Project(place.Point({8, 0, 3}), projections), S_OK);
     ASSERT_GE(projections.size(), 1u);

@@ -69,10 +69,16 @@ TEST_F(math, PlaneDirectionsFromANormalAreDeterministic) {
       {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}},
       {{0, 0, 0}, {0, 1, 0}, {0, 0, 1}},  // a zero normal is (1, 0, 0)
       {{1, 2, 3}, {13 / root182, -2 / root182, -3 / root182}, {0, 3 / root13, -2 / root13}},
-      {{1, 1, 1}, {-1 / std::sqrt(6.0), 2 / std::sqrt(6.0), -1 / std::sqrt(6.0)}, {-1 / root2, 0, 1 / root2}},
-      // Noise on an axis-aligned normal does not turn the directions.
+      {{1, 1, 1}, {2 / std::sqrt(6.0), -1 / std::sqrt(6.0), -1 / std::sqrt(6.0)}, {0, 1 / root2, -1 / root2}},
+      // Noise on an axis-aligned normal does not turn the directions, nor on a normal at 45 degrees
+      // between two axes (a chamfer).
       {{1e-12, -1e-12, 1}, {1, 0, 0}, {0, 1, 0}},
       {{-1e-12, 1e-12, 1}, {1, 0, 0}, {0, 1, 0}},
+      {{1, 1, 0}, {1 / root2, -1 / root2, 0}, {0, 0, -1}},
+      {{1, 1 + 1e-12, 0}, {1 / root2, -1 / root2, 0}, {0, 0, -1}},
+      {{1 + 1e-12, 1, 0}, {1 / root2, -1 / root2, 0}, {0, 0, -1}},
+      {{1, 0, 1}, {1 / root2, 0, -1 / root2}, {0, 1, 0}},
+      {{1 + 1e-12, 0, 1}, {1 / root2, 0, -1 / root2}, {0, 1, 0}},
   };
   for (const Case& c : cases) {
     const QEXMathPlane plane({1, 2, 3}, c.normal);
