@@ -47,7 +47,8 @@ QEXISpecObject_var QEXThreadOfFace(QEXBaseUnknown* iPartFeature, QEXBaseUnknown*
   const QEXPart* part = QEXPart::Of(iPartFeature);
   if (!part || !iFace) return {};
   QEXCell_var face(iFace);
-  if (QEXBRepSelection* selection = QEXBRepSelection::From(iFace)) {
+  // A selection, or what answers as one (a reference element's leaf): its first cell.
+  if (const QEXIBRepAccess_var selection(iFace); !selection.IsNull()) {
     QEXListPtrQEXCell cells;
     if (selection->GetCells(cells) != S_OK || cells[1]->GetDimension() != 2) return {};
     face = cells[1];

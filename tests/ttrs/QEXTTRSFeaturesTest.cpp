@@ -15,6 +15,7 @@
 #include "documents/QEXIPathAccess.h"
 #include "documents/QEXPart.h"
 #include "documents/QEXPartDocument.h"
+#include "documents/QEXThreadFeature.h"
 #include "features/LifeCycleObject.h"
 #include "features/QEXAttributes.h"
 #include "math/QEXMathExpect.h"
@@ -607,6 +608,18 @@ TEST_F(ttrs, TheWallOfAThreadedHoleIsAThreadCylinderAndEqualOnesMakeAThreadPatte
   const Codes pair = CodesOf(part.Composite({threaded, part.TTRS(second, "Side")}));
   EXPECT_EQ(pair.Class, QEXTTRSClass::Prismatic);
   EXPECT_EQ(pair.Mask, QEXBits(QEXTTRSKindMask::ThreadPattern));
+
+  // The leaf of the threaded wall's RGE finds the thread as the wall's selection does.
+  QEXISpecObject_var leaf;
+  ASSERT_EQ(QEXCreateBRepLeaf(&part.Container,
+                              {part.Document.PartFeature(), QEXPartAuthoring::NameOf(first, "Side")}, leaf),
+            S_OK);
+  EXPECT_FALSE(QEXThreadOfFace(part.Document.PartFeature().Get(), leaf.Get()).IsNull());
+  ASSERT_EQ(
+      QEXCreateBRepLeaf(&part.Container,
+                        {part.Document.PartFeature(), QEXPartAuthoring::NameOf(part.Hole, "Side")}, leaf),
+      S_OK);
+  EXPECT_TRUE(QEXThreadOfFace(part.Document.PartFeature().Get(), leaf.Get()).IsNull()) << "a plain hole";
 }
 }  // namespace
 
