@@ -109,6 +109,67 @@ QEX_var<QEXITTRS> FindTTRS(QEXIContainer& iContainer, const QEXListValQEXBaseUnk
   return {};
 }
 
+// Whether a feature belongs to the container.
+bool InContainer(QEXBaseUnknown* iFeature, QEXIContainer& iContainer) {
+  const QEXISpecObject_var feature(iFeature);
+  if (feature.IsNull()) return false;
+  const QEX_var<QEXIContainer> container = QEX_var<QEXIContainer>::Adopt(feature->GetContainer());
+  return QEXComCmp(container.Get(), &iContainer);
+}
+
+// The RGEs grouped by the surface they lie on, in the order in which the surfaces first come: the pieces
+// of a split face, or the two halves of a hole's wall, are one group. An RGE that has no face to read
+// now is a group of its own.
+std::vector<std::vector<QEXISpecObject_var>> BySurface(const std::vector<QEXISpecObject_var>& iRGEs) {
+  const QEXTTRSClassifier classifier;
+  std::vector<std::vector<QEXISpecObject_var>> surfaces;
+  std::vector<const QEXTTRSElement*> firsts;
+  for (const QEXISpecObject_var& rge : iRGEs) {
+    const QEXRGEFeature* feature = QEXRGEFeature::Of(rge.Get());
+    const QEXTTRSElement* element = feature && feature->Element() ? &*feature->Element() : nullptr;
+    std::size_t surface = 0;
+    while (surface < surfaces.size() &&
+           !(element && firsts[surface] && classifier.OnOneSurface(*firsts[surface], *element)))
+      ++surface;
+    if (surface == surfaces.size()) {
+      surfaces.emplace_back();
+      firsts.push_back(element);
+    }
+    surfaces[surface].push_back(rge);
+  }
+  return surfaces;
+}
+
+// Removes the TTRS made for a request that failed.
+void Discard(const std::vector<QEXISpecObject_var>& iMade) {
+  for (const QEXISpecObject_var& ttrs : iMade)
+    if (QEXFeature* feature = QEXFeature::From(ttrs.Get())) feature->RemoveFromModel(false);
+}
+
+// The TTRS of the container made of exactly these members in this order, found (and updated, since it
+// may stand on faces that moved since it was last built) or made now, at the current level; what it
+// makes is appended to ioMade.
+HRESULT FindOrMake(QEXIContainer& iContainer, const std::vector<QEXISpecObject_var>& iMembers,
+                   QEXTTRSComposition iComposition, QEX_var<QEXITTRS>& oTTRS,
+                   std::vector<QEXISpecObject_var>& ioMade) {
+  QEXListValQEXBaseUnknown_var members;
+  for (const QEXISpecObject_var& member : iMembers) members.Append(QEXBaseUnknown_var(member.Get()));
+  oTTRS = FindTTRS(iContainer, members, iComposition);
+  if (!oTTRS.IsNull()) {
+    QEXISpecObject_var(oTTRS.Get())->Update();
+    return S_OK;
+  }
+  QEXISpecObject_var made;
+  const HRESULT created = iComposition == QEXTTRSComposition::Composite
+                              ? QEXCreateCompositeTTRS(&iContainer, iMembers, made)
+                              : QEXCreateTTRS(&iContainer, iMembers, made);
+  if (FAILED(created)) return created == E_INVALIDARG ? E_INVALIDARG : E_FAIL;
+  ioMade.push_back(made);
+  QEX_TRY(QEXStampCurrentLevels(made.Get()));
+  oTTRS = QEX_var<QEXITTRS>(made.Get());
+  return S_OK;
+}
+
 // The sets alive in the run, so that a face of a part's solid finds its part's set: a face knows no part.
 std::vector<QEXTTRSSetFeature*>& LiveSets() {
   static std::vector<QEXTTRSSetFeature*> sets;
@@ -369,6 +430,8 @@ HRESULT QEXTTRSSetFeature::CreateTTRS(const QEXListValQEXBaseUnknown_var& iMembe
   if (!oTTRS) return E_INVALIDARG;
   *oTTRS = nullptr;
   if (oFound) *oFound = 0;
+  QEX_var<QEXIContainer> container;
+  QEX_TRY(GetContainer(container.Out()));
   std::vector<QEXISpecObject_var> rges;
   std::vector<QEXISpecObject_var> members;
   QEXListValQEXBaseUnknown_var given;
@@ -387,33 +450,50 @@ HRESULT QEXTTRSSetFeature::CreateTTRS(const QEXListValQEXBaseUnknown_var& iMembe
     const bool isTTRS = !QEX_var<QEXITTRS>(member.Get()).IsNull();
     const bool isRGE = !QEX_var<QEXIRGE>(member.Get()).IsNull();
     if (!isTTRS && !isRGE) return E_INVALIDARG;
+    // A TTRS stands only on what its own container holds.
+    if (!InContainer(member.Get(), *container)) return E_INVALIDARG;
     (isTTRS ? members : rges).push_back(QEXISpecObject_var(member.Get()));
     given.Append(member);
   }
   if (given.Size() == 0 || (!rges.empty() && !members.empty())) return E_INVALIDARG;
-  QEX_var<QEXIContainer> container;
-  QEX_TRY(GetContainer(container.Out()));
   if (members.size() == 1) {
     if (oFound) *oFound = 1;
     return HandOut(QEX_var<QEXITTRS>(members.front().Get()), oTTRS);
   }
+  // RGEs on several surfaces make one elementary TTRS a surface, composed.
+  std::vector<QEXISpecObject_var> made;
+  if (!rges.empty()) {
+    const std::vector<std::vector<QEXISpecObject_var>> surfaces = BySurface(rges);
+    if (surfaces.size() > 1) {
+      for (const std::vector<QEXISpecObject_var>& surface : surfaces) {
+        QEX_var<QEXITTRS> elementary;
+        if (const HRESULT found =
+                FindOrMake(*container, surface, QEXTTRSComposition::Elementary, elementary, made);
+            FAILED(found)) {
+          Discard(made);
+          return found;
+        }
+        members.push_back(QEXISpecObject_var(elementary.Get()));
+      }
+      given.RemoveAll();
+      for (const QEXISpecObject_var& member : members) given.Append(QEXBaseUnknown_var(member.Get()));
+      rges.clear();
+    }
+  }
   const QEXTTRSComposition composition =
       rges.empty() ? QEXTTRSComposition::Composite : QEXTTRSComposition::Elementary;
-  if (QEX_var<QEXITTRS> found = FindTTRS(*container, given, composition); !found.IsNull()) {
-    if (oFound) *oFound = 1;
-    // It may stand on faces that moved since it was last built.
-    QEXISpecObject_var(found.Get())->Update();
-    return HandOut(found, oTTRS);
+  QEX_var<QEXITTRS> ttrs;
+  const std::size_t madeBefore = made.size();
+  if (const HRESULT found = FindOrMake(*container, rges.empty() ? members : rges, composition, ttrs, made);
+      FAILED(found)) {
+    Discard(made);
+    return found;
   }
-  QEXISpecObject_var made;
-  const HRESULT created = rges.empty() ? QEXCreateCompositeTTRS(container.Get(), members, made)
-                                       : QEXCreateTTRS(container.Get(), rges, made);
-  if (FAILED(created)) return created == E_INVALIDARG ? E_INVALIDARG : E_FAIL;
-  QEX_TRY(QEXStampCurrentLevels(made.Get()));
+  if (oFound) *oFound = made.size() == madeBefore ? 1 : 0;
   // The TTRS of one constructed geometry represents it.
-  if (constructed.size() == 1 && given.Size() == 1)
-    QEX_TRY(QEXSetRelatedObject(made.Get(), constructed.front().Get()));
-  return HandOut(QEX_var<QEXITTRS>(made.Get()), oTTRS);
+  if (made.size() > madeBefore && constructed.size() == 1 && given.Size() == 1)
+    QEX_TRY(QEXSetRelatedObject(ttrs.Get(), constructed.front().Get()));
+  return HandOut(ttrs, oTTRS);
 }
 
 QEX_TIE(QEXTTRSSetFeature, QEXITTRSSet, kQEXTTRSSetLateType);

@@ -384,31 +384,48 @@ TEST_F(ttrs, StatusBitsFollowWhatBecomesOfThePartAndOfTheRepresentedObject) {
 }
 
 TEST_F(ttrs, ReferenceElementsAddedToAndRemovedFromAnElementaryTTRSReclassifyIt) {
-  HoledBlock part;
-  const QEX_var<QEXITTRS> top = part.TTRS(part.Block, "Top");
-  const QEX_var<QEXIRGE> bottom(part.RGE(part.Block, "Bottom").Get());
-  ASSERT_EQ(top->AddReferenceElement(bottom.Get()), S_OK);
-  EXPECT_EQ(top->AddReferenceElement(bottom.Get()), E_FAIL) << "held already";
+  TTRSPart part;
+  // A slot across the block splits its top in two pieces of one plane.
+  const QEXISpecObject_var block = part.Author.Block(100, 60, 20);
+  part.Author.Slot({50, 30, 20}, {0, 1, 0}, {0, 0, -1}, 80, 10, 5);
+  QEXISpecObject_var made;
+  ASSERT_EQ(QEXCreateTTRS(&part.Container, {part.RGE(block, "Top"), part.RGE(block, "Top")}, made), S_OK);
+  const QEX_var<QEXITTRS> top(made.Get());
+  QEXISpecObject_var right;
+  ASSERT_EQ(
+      QEXCreateRGE(&part.Container, {part.Document.PartFeature(), part.Author.FaceAt({90, 30, 20})}, right),
+      S_OK);
+  const QEX_var<QEXIRGE> piece(right.Get());
+  ASSERT_EQ(top->AddReferenceElement(piece.Get()), S_OK);
+  EXPECT_EQ(top->AddReferenceElement(piece.Get()), E_FAIL) << "held already";
   ASSERT_EQ(Update(top), S_OK);
-  EXPECT_EQ(CodesOf(top).Type, QEXTTRSSurfaceType::ParallelPlanes) << "the two faces of the block's wall";
-  EXPECT_EQ(StatusOf(top),
-            QEXBits(QEXTTRSStatus::AssociationCaseChanged) | QEXBits(QEXTTRSStatus::FeatureOfSizeChanged))
-      << "first a plane alone, now two planes 20 apart";
-  double thickness = 0.0;
-  QEXTTRSGeometryServices services;
-  ASSERT_EQ(services.SetTTRS(top.Get()), S_OK);
-  ASSERT_EQ(services.GetTabSlotDistance(thickness), S_OK);
-  EXPECT_NEAR(thickness, 20.0, 1e-9);
+  QEXListValQEXBaseUnknown_var components;
+  ASSERT_EQ(top->GetComponents(components), S_OK);
+  EXPECT_EQ(components.Size(), 3);
+  EXPECT_EQ(top->IsComposite(), QEXTTRSComposition::Elementary);
+  EXPECT_EQ(CodesOf(top).Type, QEXTTRSSurfaceType::Plane) << "the other piece of the same plane";
+  EXPECT_EQ(CodesOf(top).Mask, QEXBits(QEXTTRSKindMask::SingleFeature));
+  EXPECT_EQ(StatusOf(top), kSound);
 
-  ASSERT_EQ(top->RemoveReferenceElement(bottom.Get()), S_OK);
-  EXPECT_EQ(top->RemoveReferenceElement(bottom.Get()), E_FAIL) << "no longer held";
+  ASSERT_EQ(top->RemoveReferenceElement(piece.Get()), S_OK);
+  EXPECT_EQ(top->RemoveReferenceElement(piece.Get()), E_FAIL) << "no longer held";
   ASSERT_EQ(Update(top), S_OK);
+  ASSERT_EQ(top->GetComponents(components), S_OK);
+  EXPECT_EQ(components.Size(), 2);
   EXPECT_EQ(CodesOf(top).Type, QEXTTRSSurfaceType::Plane);
   EXPECT_EQ(StatusOf(top), kSound);
 
+  // The faces of the block's wall are a composite, whose thickness is the wall's.
+  const QEX_var<QEXITTRS> wall = part.Composite({top, part.TTRS(block, "Bottom")});
+  EXPECT_EQ(CodesOf(wall).Type, QEXTTRSSurfaceType::ParallelPlanes);
+  double thickness = 0.0;
+  QEXTTRSGeometryServices services;
+  ASSERT_EQ(services.SetTTRS(wall.Get()), S_OK);
+  ASSERT_EQ(services.GetTabSlotDistance(thickness), S_OK);
+  EXPECT_NEAR(thickness, 20.0, 1e-9);
+
   EXPECT_EQ(top->AddReferenceElement(nullptr), E_INVALIDARG);
-  const QEX_var<QEXITTRS> entered = part.Composite({part.TTRS(part.Hole, "Side"), top});
-  EXPECT_EQ(entered->AddReferenceElement(bottom.Get()), E_FAIL) << "a composite holds TTRS";
+  EXPECT_EQ(wall->AddReferenceElement(piece.Get()), E_FAIL) << "a composite holds TTRS";
 }
 
 TEST_F(ttrs, AnRGEGivesItsFaceWithItsSolidAsItsTopologyUntilTheFaceGoes) {

@@ -602,3 +602,158 @@ TEST_F(ttrs, TheRGEAndTheTTRSOfAConstructedGeometryRepresentIt) {
   EXPECT_EQ(part.Set->CreateRGE(none.Get(), refused.Out(), nullptr), E_INVALIDARG);
   EXPECT_TRUE(refused.IsNull());
 }
+
+namespace {
+// The codes of a TTRS as its interfaces give them.
+struct FactoryCodes {
+  QEXTTRSComposition Composition = QEXTTRSComposition::Elementary;
+  QEXTTRSClass Class = QEXTTRSClass::Unset;
+  QEXTTRSSurfaceType Type = QEXTTRSSurfaceType::Preset;
+  unsigned Mask = 0;
+  int Configuration = -1;
+};
+
+FactoryCodes CodesOf(const QEX_var<QEXITTRS>& iTTRS) {
+  FactoryCodes codes;
+  const QEX_var<QEXITTRSAdvanced> advanced(iTTRS.Get());
+  codes.Composition = iTTRS->IsComposite();
+  EXPECT_EQ(iTTRS->GetClass(codes.Class), S_OK);
+  EXPECT_EQ(advanced->GetSurfaceType(codes.Type), S_OK);
+  EXPECT_EQ(advanced->GetKindMask(codes.Mask), S_OK);
+  EXPECT_EQ(advanced->GetConfigurationCode(codes.Configuration), S_OK);
+  return codes;
+}
+
+// The RGEs of the faces at the points, made through the request.
+std::vector<QEXBaseUnknown*> RGEsOfFacesAt(const Request& iRequest, QEXPartAuthoring& iAuthor,
+                                           const std::vector<QEXMathPoint>& iPoints,
+                                           std::vector<QEX_var<QEXIRGE>>& oHeld) {
+  std::vector<QEXBaseUnknown*> members;
+  for (const QEXMathPoint& point : iPoints) {
+    oHeld.push_back(RGEOf(iRequest, iAuthor.Face(iAuthor.FaceAt(point)).Get()));
+    members.push_back(oHeld.back().Get());
+  }
+  return members;
+}
+}  // namespace
+
+// Faces selected together make one elementary TTRS a surface and, for several surfaces, the composite
+// of them, whose codes are those of the whole.
+TEST_F(ttrs, TheFactoryMakesOfFacesOnSeveralSurfacesTheCompositeOfOneTTRSASurface) {
+  using enum QEXTTRSSurfaceType;
+  constexpr auto kElementary = QEXTTRSComposition::Elementary;
+  constexpr auto kComposite = QEXTTRSComposition::Composite;
+  const unsigned kSingle = QEXBits(QEXTTRSKindMask::SingleFeature);
+  const unsigned kComposed = QEXBits(QEXTTRSKindMask::Composite);
+  const struct {
+    const char* Name;
+    std::vector<QEXMathPoint> Faces;
+    int Members;  // of the composite; 0 for an elementary TTRS
+    FactoryCodes Expected;
+  } cases[] = {
+      {"the walls of the slot",
+       {{45, 30, 17}, {55, 30, 17}},
+       2,
+       {kComposite, QEXTTRSClass::Planar, ParallelPlanes, QEXBits(QEXTTRSKindMask::Composite), 222}},
+      {"the top with a side",
+       {{20, 30, 20}, {100, 30, 10}},
+       2,
+       {kComposite, QEXTTRSClass::Prismatic, AngledPlanes, kComposed, 223}},
+      {"four equal holes",
+       {{23, 15, 10}, {83, 15, 10}, {23, 45, 10}, {83, 45, 10}},
+       4,
+       {kComposite, QEXTTRSClass::Prismatic, MixedComposite, QEXBits(QEXTTRSKindMask::HolePattern), -1}},
+      {"the bore with the floor of the slot it enters",
+       {{53, 30, 10}, {50, 10, 15}},
+       2,
+       {kComposite, QEXTTRSClass::Revolution, MixedComposite, kComposed, 233}},
+      {"the two pieces of the top that the slot splits",
+       {{20, 30, 20}, {80, 30, 20}},
+       0,
+       {kElementary, QEXTTRSClass::Planar, Plane, kSingle, -1}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.Name);
+    QEXPartDocument document;
+    QEXPartAuthoring author(document);
+    author.Block(100, 60, 20);
+    author.Slot({50, 30, 20}, {0, 1, 0}, {0, 0, -1}, 80, 10, 5);
+    author.Hole({50, 30, 15}, {0, 0, -1}, 6);
+    for (const QEXMathPoint& at : {QEXMathPoint{20, 15, 20}, {80, 15, 20}, {20, 45, 20}, {80, 45, 20}})
+      author.Hole(at, {0, 0, -1}, 6);
+    const Request request = RequestFor(document.PartFeature().Get());
+    std::vector<QEX_var<QEXIRGE>> held;
+    const std::vector<QEXBaseUnknown*> rges = RGEsOfFacesAt(request, author, test.Faces, held);
+    int found = -1;
+    const QEX_var<QEXITTRS> ttrs = TTRSOf(request, rges, &found);
+    ASSERT_FALSE(ttrs.IsNull());
+    EXPECT_EQ(found, 0);
+    const FactoryCodes codes = CodesOf(ttrs);
+    EXPECT_EQ(codes.Composition, test.Expected.Composition);
+    EXPECT_EQ(codes.Class, test.Expected.Class);
+    EXPECT_EQ(codes.Type, test.Expected.Type);
+    EXPECT_EQ(codes.Mask, test.Expected.Mask);
+    if (test.Expected.Configuration >= 0) {
+      EXPECT_EQ(codes.Configuration, test.Expected.Configuration);
+    }
+    QEXListValQEXBaseUnknown_var components;
+    ASSERT_EQ(ttrs->GetComponents(components), S_OK);
+    if (test.Members == 0) {
+      EXPECT_EQ(components.Size(), static_cast<int>(test.Faces.size())) << "one RGE a piece";
+      continue;
+    }
+    // Each member is the elementary TTRS of one face, in the order of the selection.
+    ASSERT_EQ(components.Size(), test.Members);
+    for (int position = 1; position <= components.Size(); ++position) {
+      const QEX_var<QEXITTRS> member(components[position].Get());
+      ASSERT_FALSE(member.IsNull());
+      EXPECT_EQ(member->IsComposite(), kElementary);
+      QEXListValQEXBaseUnknown_var own;
+      ASSERT_EQ(member->GetComponents(own), S_OK);
+      ASSERT_EQ(own.Size(), 1);
+      QEXBaseUnknown_var face;
+      ASSERT_EQ(QEX_var<QEXIRGE>(own[1].Get())->GetGeometry(face), S_OK);
+      EXPECT_TRUE(QEXComCmp(
+          face.Get(), author.Face(author.FaceAt(test.Faces[static_cast<std::size_t>(position - 1)])).Get()));
+    }
+    // The same RGEs again give the same composite back.
+    EXPECT_TRUE(QEXComCmp(TTRSOf(request, rges, &found).Get(), ttrs.Get()));
+    EXPECT_EQ(found, 1);
+  }
+}
+
+// The factory makes TTRS of what its own container holds only.
+TEST_F(ttrs, TheFactoryRefusesMembersOfAnotherPartsContainer) {
+  HoledBlock part;
+  HoledBlock other;
+  const Request request = RequestFor(part.Document.PartFeature().Get());
+  const Request otherRequest = RequestFor(other.Document.PartFeature().Get());
+  const QEX_var<QEXIRGE> top = RGEOf(request, part.Author.Face(part.Block, "Top").Get());
+  const QEX_var<QEXIRGE> foreign = RGEOf(otherRequest, other.Author.Face(other.Block, "Top").Get());
+  const QEX_var<QEXITTRS> foreignTTRS = TTRSOf(otherRequest, {foreign.Get()});
+  const QEX_var<QEXITTRS> hole =
+      TTRSOf(request, {RGEOf(request, part.Author.Face(part.Hole, "Side").Get()).Get()});
+  const struct {
+    const char* Name;
+    std::vector<QEXBaseUnknown*> Members;
+  } cases[] = {
+      {"an RGE of the other part", {foreign.Get()}},
+      {"an RGE of each", {top.Get(), foreign.Get()}},
+      {"a TTRS of the other part", {foreignTTRS.Get()}},
+      {"a TTRS of each", {hole.Get(), foreignTTRS.Get()}},
+  };
+  QEXListValQEXBaseUnknown_var before;
+  QEX_var<QEXIContainer> container;
+  ASSERT_EQ(part.Set->GetContainer(container.Out()), S_OK);
+  container->ListMembersOfType(QEXITTRS::kInterfaceName, before);
+  for (const auto& test : cases) {
+    QEXListValQEXBaseUnknown_var members;
+    for (QEXBaseUnknown* member : test.Members) members.Append(QEXBaseUnknown_var(member));
+    QEX_var<QEXITTRS> made;
+    EXPECT_EQ(request.Factory->CreateTTRS(members, made.Out(), nullptr), E_INVALIDARG) << test.Name;
+    EXPECT_TRUE(made.IsNull()) << test.Name;
+  }
+  QEXListValQEXBaseUnknown_var after;
+  container->ListMembersOfType(QEXITTRS::kInterfaceName, after);
+  EXPECT_EQ(after.Size(), before.Size()) << "nothing made";
+}
