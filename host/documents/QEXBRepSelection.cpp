@@ -1,15 +1,32 @@
 #include "QEXBRepSelection.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "QEXPart.h"
 #include "runtime/QEXLateType.h"
 
 namespace {
-const QEXLateType& SelectionType() {
-  static const QEXLateType& type = QEXLateType::Declare("QEXBRepSelection");
-  return type;
+// A selection's late type, by the dimension of its cells: each is a kind of the selection type and of
+// the name under which selections of that dimension are selectable for TTRS.
+const QEXLateType& SelectionType(QEXBRepKind iKind) {
+  static const QEXLateType& selection = QEXLateType::Declare(kQEXBRepSelectionLateType);
+  static const QEXLateType& faces =
+      QEXLateType::Declare(kQEXFaceSelectionLateType, {selection.Name(), "QEXIRsur"});
+  static const QEXLateType& edges =
+      QEXLateType::Declare(kQEXEdgeSelectionLateType, {selection.Name(), "QEXIREdge"});
+  static const QEXLateType& vertices =
+      QEXLateType::Declare(kQEXVertexSelectionLateType, {selection.Name(), "QEXIMfPoint"});
+  if (iKind == QEXBRepKind::Face) return faces;
+  return iKind == QEXBRepKind::Edge ? edges : vertices;
+}
+
+// A face has one name, an edge two, a vertex three at least.
+QEXBRepKind KindOf(const std::vector<QEXCellName>& iNames) {
+  const std::size_t size = iNames.front().size();
+  if (size == 1) return QEXBRepKind::Face;
+  return size == 2 ? QEXBRepKind::Edge : QEXBRepKind::Vertex;
 }
 
 const QEXPart* PartOf(const QEXISpecObject_var& iPart) {
@@ -32,13 +49,16 @@ std::string Joined(const std::vector<QEXCellName>& iNames, Text iText) {
 }  // namespace
 
 QEXBRepSelection::QEXBRepSelection(QEXISpecObject* iPart, std::vector<QEXCellName> iNames)
-    : QEXObjectWith(SelectionType()), _part(iPart), _names(std::move(iNames)) {}
+    : QEXObjectWith(SelectionType(KindOf(iNames))), _part(iPart), _names(std::move(iNames)) {}
 
 QEXIBRepAccess_var QEXBRepSelection::Create(QEXISpecObject* iPart, std::vector<QEXCellName> iNames) {
   if (!iPart || !QEXPart::Of(iPart) || iNames.empty()) return {};
   const std::size_t size = iNames.front().size();
+  // Cells of one dimension, each named by distinct faces.
   const bool valid = std::all_of(iNames.begin(), iNames.end(), [&](const QEXCellName& iName) {
-    return iName.size() == size && (size == 1 || size == 2);
+    for (auto face = iName.begin(); face != iName.end(); ++face)
+      if (std::find(std::next(face), iName.end(), *face) != iName.end()) return false;
+    return iName.size() == size && size > 0;
   });
   if (!valid) return {};
   return QEXIBRepAccess_var::Adopt(new QEXBRepSelection(iPart, std::move(iNames)));
@@ -59,7 +79,7 @@ void* QEXBRepSelection::QueryNative(const QEXIID& iIID) {
 }
 
 QEXBRepKind QEXBRepSelection::Kind() const {
-  return _names.front().size() == 1 ? QEXBRepKind::Face : QEXBRepKind::Edge;
+  return KindOf(_names);
 }
 
 HRESULT QEXBRepSelection::GetFeature(QEXISpecObject_var& oFeature) {
@@ -138,6 +158,8 @@ HRESULT QEXBRepSelection::GetBRepAccess(QEXIBRepAccess_var& oAccess) {
 HRESULT QEXBRepSelection::GetBRepAccesses(int iKinds, QEXListValQEXIBRepAccess_var& ioAccesses) {
   QEXListPtrQEXCell cells;
   if (FAILED(GetCells(cells))) return E_FAIL;
+  // A vertex bounds nothing that a selection gives.
+  if (Kind() == QEXBRepKind::Vertex) return S_OK;
   if (Kind() == QEXBRepKind::Edge) {
     if (!(iKinds & QEXEdgeAccesses)) return S_OK;
     for (const QEXCell_var& edge : cells)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "QEXFaceName.h"
@@ -11,6 +12,14 @@
 #include "features/QEXISpecObject.h"
 #include "runtime/QEXObject.h"
 
+// The late types of selections. A selection of faces is a kind of "QEXIRsur", one of edges a kind of
+// "QEXIREdge" and one of vertices a kind of "QEXIMfPoint" (a point of the part's shape), the names under
+// which a TTRS request accepts a selected face, edge or vertex; each is a kind of the selection type.
+inline constexpr std::string_view kQEXBRepSelectionLateType = "QEXBRepSelection";
+inline constexpr std::string_view kQEXFaceSelectionLateType = "QEXBRepFaceSelection";
+inline constexpr std::string_view kQEXEdgeSelectionLateType = "QEXBRepEdgeSelection";
+inline constexpr std::string_view kQEXVertexSelectionLateType = "QEXBRepVertexSelection";
+
 // A topological selection of a part: named cells of its solid, all of one dimension, found again in
 // the current solid at every query. It is its own B-rep feature and geometry access; a selection of
 // edges is a one-dimensional result, and a selection of several cells (a face that an edit split, a
@@ -20,8 +29,8 @@ class QEX_HOST_API QEXBRepSelection final
     : public QEXObjectWith<QEXIBRepAccess, QEXIMfBRep, QEXIMfGeometryAccess, QEXIMfMonoDimResult,
                            QEXIMfSubElements> {
  public:
-  // A new selection of the named cells of the part feature, for the caller; null for no part feature,
-  // no name, or names of cells of different dimensions.
+  // A new selection of the named cells of the part feature (faces, edges or vertices, QEXCellName), for
+  // the caller; null for no part feature, no name, or names of cells of different dimensions.
   static QEXIBRepAccess_var Create(QEXISpecObject* iPart, std::vector<QEXCellName> iNames);
   // The selection behind an interface pointer; null for anything else.
   static QEXBRepSelection* From(QEXBaseUnknown* iObject);

@@ -10,11 +10,10 @@
 #include "QEXShapeFeatures.h"
 #include "documents/QEXApplicativeContainer.h"
 #include "features/QEXIContainer.h"
+#include "geometry/QEXTolerance.h"
 #include "runtime/QEXError.h"
 
 namespace {
-// The distance under which two positions of a document's geometry are one, in millimetres.
-constexpr double kGeometryTolerance = 0.001;
 // The interface name under which a part document gives its part container as a root container.
 constexpr std::string_view kPartContainerInterface = "QEXIPrtContainer";
 
@@ -46,7 +45,7 @@ QEXDocument::~QEXDocument() {
 
 QEXRef<QEXDocument> QEXDocument::Create(Kind iKind) {
   QEXRef<QEXDocument> document = QEXRef<QEXDocument>::Adopt(new QEXDocument(iKind));
-  document->_geometry = QEXGeoFactory_var::Adopt(QEXCreateCGMContainer(kGeometryTolerance));
+  document->_geometry = QEXGeoFactory_var::Adopt(QEXCreateCGMContainer(QEXGetDefaultTolerance().Resolution));
   if (document->_geometry.IsNull()) {
     document->Close();
     throw QEXError("the document's geometry container cannot be made");

@@ -40,7 +40,8 @@ struct QEXFaceName {
 };
 
 // The name of a cell of a part's solid: a face by its name; an edge by the names of the two faces it
-// bounds, so that it is found again wherever an edit moves it.
+// bounds; a vertex by the names of the faces that meet at it (three at least, in the solid's order), so
+// that it is found again wherever an edit moves it. A vertex where fewer faces meet has no name.
 using QEXCellName = std::vector<QEXFaceName>;
 
 // Its text: the faces' texts joined by "|"; and back, none for a text that names no face or edge.
@@ -62,6 +63,5 @@ inline std::optional<QEXCellName> QEXParseCellName(std::string_view iText) {
     if (bar == std::string_view::npos) break;
     iText.remove_prefix(bar + 1);
   }
-  if (name.size() > 2) return std::nullopt;
   return name;
 }

@@ -210,6 +210,23 @@ std::vector<int> FacesAround(QEXCell* iEdge, const QEXListPtrQEXCell& iFaces) {
   }
   return around;
 }
+// The positions from 1 of the faces that meet at the vertex, in the solid's order: those around an edge
+// that ends at it.
+std::vector<int> FacesAtVertex(QEXCell* iVertex, const QEXListPtrQEXCell& iEdges,
+                               const QEXListPtrQEXCell& iFaces) {
+  std::vector<int> at;
+  for (const QEXCell_var& edge : iEdges) {
+    QEX_var<QEXDomain> ends;
+    QEXListPtrQEXCell vertices;
+    if (edge->GetDomainCount() < 1 || FAILED(edge->GetDomain(1, ends.Out())) || ends.IsNull() ||
+        FAILED(ends->GetCells(vertices)) || vertices.Locate(QEXCell_var(iVertex)) == 0)
+      continue;
+    for (int face : FacesAround(edge.Get(), iFaces))
+      if (std::find(at.begin(), at.end(), face) == at.end()) at.push_back(face);
+  }
+  std::sort(at.begin(), at.end());
+  return at;
+}
 // The positions from 1 of the faces that bear the name, in the solid's order: every piece for piece 0,
 // the one piece otherwise.
 std::vector<int> FacesNamed(const FaceNames& iNames, const QEXFaceName& iName) {
@@ -538,16 +555,16 @@ HRESULT QEXPart::Face(const QEXFaceName& iName, QEXFace_var& oFace) const {
 
 HRESULT QEXPart::Cells(const QEXCellName& iName, QEXListPtrQEXCell& oCells) const {
   oCells.RemoveAll();
-  if (iName.empty() || iName.size() > 2) return E_INVALIDARG;
-  std::vector<QEXFace_var> first;
-  const HRESULT found = Faces(iName.front(), first);
-  if (found != S_OK) return found;
+  if (iName.empty()) return E_INVALIDARG;
+  std::vector<std::vector<QEXFace_var>> named(iName.size());
+  for (std::size_t face = 0; face < iName.size(); ++face) {
+    const HRESULT found = Faces(iName[face], named[face]);
+    if (found != S_OK) return found;
+  }
   if (iName.size() == 1) {
-    for (const QEXFace_var& face : first) oCells.Append(QEXCell_var(face));
+    for (const QEXFace_var& face : named.front()) oCells.Append(QEXCell_var(face));
     return S_OK;
   }
-  std::vector<QEXFace_var> second;
-  if (Faces(iName.back(), second) != S_OK) return S_FALSE;
   QEXListPtrQEXCell edges;
   QEXListPtrQEXCell faces;
   if (FAILED(_solid->GetCells(1, edges)) || FAILED(_solid->GetCells(2, faces))) return E_FAIL;
@@ -555,31 +572,50 @@ HRESULT QEXPart::Cells(const QEXCellName& iName, QEXListPtrQEXCell& oCells) cons
     return std::any_of(iFaces.begin(), iFaces.end(),
                        [&](const QEXFace_var& iFace) { return PositionOf(iFace.Get(), faces) == iPosition; });
   };
-  for (const QEXCell_var& edge : edges) {
-    const std::vector<int> around = FacesAround(edge.Get(), faces);
-    const bool onFirst = std::any_of(around.begin(), around.end(), [&](int i) { return isAmong(i, first); });
-    const bool onSecond =
-        std::any_of(around.begin(), around.end(), [&](int i) { return isAmong(i, second); });
-    if (onFirst && onSecond) oCells.Append(edge);
+  // The cells around which a face of each name lies.
+  const auto aroundAll = [&](const std::vector<int>& iAround) {
+    return std::all_of(named.begin(), named.end(), [&](const std::vector<QEXFace_var>& iNamed) {
+      return std::any_of(iAround.begin(), iAround.end(), [&](int iFace) { return isAmong(iFace, iNamed); });
+    });
+  };
+  if (iName.size() == 2) {
+    for (const QEXCell_var& edge : edges)
+      if (aroundAll(FacesAround(edge.Get(), faces))) oCells.Append(edge);
+    return oCells.IsEmpty() ? S_FALSE : S_OK;
   }
+  QEXListPtrQEXCell vertices;
+  if (FAILED(_solid->GetCells(0, vertices))) return E_FAIL;
+  for (const QEXCell_var& vertex : vertices)
+    if (aroundAll(FacesAtVertex(vertex.Get(), edges, faces))) oCells.Append(vertex);
   return oCells.IsEmpty() ? S_FALSE : S_OK;
 }
 
 QEXCellName QEXPart::CellNameOf(QEXBaseUnknown* iCell) const {
   const QEXCell_var cell(iCell);
   if (cell.IsNull() || _solid.IsNull()) return {};
-  if (cell->GetDimension() == 2) {
+  const int dimension = cell->GetDimension();
+  if (dimension == 2) {
     std::vector<QEXFaceName> names = NamesOf(iCell);
     return names.empty() ? QEXCellName{} : QEXCellName{names.front()};
   }
   QEXListPtrQEXCell faces;
-  if (cell->GetDimension() != 1 || FAILED(_solid->GetCells(2, faces))) return {};
+  QEXListPtrQEXCell edges;
+  if ((dimension != 0 && dimension != 1) || FAILED(_solid->GetCells(2, faces)) ||
+      FAILED(_solid->GetCells(1, edges)))
+    return {};
+  const std::vector<int> around =
+      dimension == 1 ? FacesAround(cell.Get(), faces) : FacesAtVertex(cell.Get(), edges, faces);
   QEXCellName name;
-  for (int position : FacesAround(cell.Get(), faces)) {
+  for (int position : around) {
     const std::vector<QEXFaceName> names = NamesOf(faces[position].Get());
     if (!names.empty()) name.push_back(names.front());
   }
-  return name.size() == 2 ? name : QEXCellName{};
+  if (dimension == 1) return name.size() == 2 ? name : QEXCellName{};
+  // A vertex is named by three faces at least, so that its name is no edge's; the name must give it back.
+  if (name.size() < 3) return {};
+  QEXListPtrQEXCell named;
+  if (Cells(name, named) != S_OK || named.Locate(cell) == 0) return {};
+  return name;
 }
 
 HRESULT QEXPart::CellsThrough(int iDimension, const QEXMathPoint& iPoint, double iDistance,

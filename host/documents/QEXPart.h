@@ -53,7 +53,8 @@ class QEX_HOST_API QEXPart final : public QEXExtension<QEXIBuild, QEXIPrtPart, Q
   HRESULT Face(const QEXFaceName& iName, QEXFace_var& oFace) const;
   // The cells of a cell name, in the solid's order, as Faces answers.
   HRESULT Cells(const QEXCellName& iName, QEXListPtrQEXCell& oCells) const;
-  // The name of a face (its first name) or of an edge (the first names of the two faces it bounds) of
+  // The name of a face (its first name), of an edge (the first names of the two faces it bounds) or of
+  // a vertex (the first names of the three faces or more that meet at it, when they give it back) of
   // the current solid; empty for another cell.
   QEXCellName CellNameOf(QEXBaseUnknown* iCell) const;
   // The cells of that dimension of the current solid that pass within the distance of the point, in

@@ -4,19 +4,17 @@
 
 #include "geometry/QEXCell.h"
 #include "geometry/QEXGeometry.h"
+#include "geometry/QEXTolerance.h"
 #include "runtime/QEXError.h"
 
 namespace {
-// The distance under which two positions of an adapter's own container are one, in millimetres: that
-// of a part's geometry.
-constexpr double kOwnContainerTolerance = 0.001;
 // The highest dimension of the cells that stand for a feature: faces.
 constexpr int kHighestCellDimension = 2;
 }  // namespace
 
 QEXETTRSGeometryAdapt::QEXETTRSGeometryAdapt(int iContainerMode) : _mode(iContainerMode) {
   if (_mode == OwnContainer)
-    _container = QEXGeoFactory_var::Adopt(QEXCreateCGMContainer(kOwnContainerTolerance));
+    _container = QEXGeoFactory_var::Adopt(QEXCreateCGMContainer(QEXGetDefaultTolerance().Resolution));
 }
 
 QEXETTRSGeometryAdapt::~QEXETTRSGeometryAdapt() {

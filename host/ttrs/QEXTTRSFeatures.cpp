@@ -209,21 +209,27 @@ void QEXDeclareTTRSFeatureTypes() {
   (void)declared;
 }
 
-HRESULT QEXCreateBRepLeaf(QEXIContainer* iContainer, const QEXFaceReference& iFace,
+HRESULT QEXCreateBRepLeaf(QEXIContainer* iContainer, QEXISpecObject* iPart, const QEXCellName& iCell,
                           QEXISpecObject_var& oLeaf) {
   oLeaf = QEXISpecObject_var();
-  QEXFace_var face;
-  if (!iContainer || iFace.Resolve(face) != S_OK) return E_INVALIDARG;
+  const QEXPart* part = iPart ? QEXPart::Of(iPart) : nullptr;
+  QEXListPtrQEXCell cells;
+  if (!iContainer || !part || part->Cells(iCell, cells) != S_OK) return E_INVALIDARG;
   QEX_TRY(Create(iContainer, kQEXBRepLeafLateType, "BRep", oLeaf));
   QEXAttributes leaf(oLeaf.Get());
-  const bool written = SUCCEEDED(leaf.Write(attr::Part, iFace.Part)) &&
-                       SUCCEEDED(leaf.Write(attr::Face, QEXUnicodeString(iFace.Name.Text().c_str())));
+  const bool written = SUCCEEDED(leaf.Write(attr::Part, QEXISpecObject_var(iPart))) &&
+                       SUCCEEDED(leaf.Write(attr::Face, QEXUnicodeString(QEXCellNameText(iCell).c_str())));
   if (!written) {
     if (QEXFeature* feature = QEXFeature::From(oLeaf.Get())) feature->RemoveFromModel(false);
     oLeaf = QEXISpecObject_var();
     return E_FAIL;
   }
   return Finish(oLeaf);
+}
+
+HRESULT QEXCreateBRepLeaf(QEXIContainer* iContainer, const QEXFaceReference& iFace,
+                          QEXISpecObject_var& oLeaf) {
+  return QEXCreateBRepLeaf(iContainer, iFace.Part.Get(), QEXCellName{iFace.Name}, oLeaf);
 }
 
 HRESULT QEXCreateRGE(QEXIContainer* iContainer, QEXISpecObject* iLeaf, QEXISpecObject_var& oRGE) {
@@ -240,10 +246,11 @@ HRESULT QEXCreateRGE(QEXIContainer* iContainer, QEXISpecObject* iLeaf, QEXISpecO
   return Finish(oRGE);
 }
 
-HRESULT QEXCreateRGE(QEXIContainer* iContainer, const QEXFaceReference& iFace, QEXISpecObject_var& oRGE) {
+HRESULT QEXCreateRGE(QEXIContainer* iContainer, QEXISpecObject* iPart, const QEXCellName& iCell,
+                     QEXISpecObject_var& oRGE) {
   oRGE = QEXISpecObject_var();
   QEXISpecObject_var leaf;
-  QEX_TRY(QEXCreateBRepLeaf(iContainer, iFace, leaf));
+  QEX_TRY(QEXCreateBRepLeaf(iContainer, iPart, iCell, leaf));
   const HRESULT created = QEXCreateRGE(iContainer, leaf.Get(), oRGE);
   // A leaf that no RGE adopted is done with.
   if (oRGE.IsNull())
@@ -251,6 +258,10 @@ HRESULT QEXCreateRGE(QEXIContainer* iContainer, const QEXFaceReference& iFace, Q
         orphan && QEXISpecObject_var::Adopt(leaf->GetFather()).IsNull())
       orphan->RemoveFromModel(false);
   return created;
+}
+
+HRESULT QEXCreateRGE(QEXIContainer* iContainer, const QEXFaceReference& iFace, QEXISpecObject_var& oRGE) {
+  return QEXCreateRGE(iContainer, iFace.Part.Get(), QEXCellName{iFace.Name}, oRGE);
 }
 
 HRESULT QEXCreateImportRGE(QEXIContainer* iContainer, QEXISpecObject* iLink, QEXISpecObject_var& oRGE) {
@@ -315,15 +326,26 @@ QEXBRepLeaf* QEXBRepLeaf::Of(QEXBaseUnknown* iLeaf) {
   return dynamic_cast<QEXBRepLeaf*>(build.Get());
 }
 
-HRESULT QEXBRepLeaf::Reference(QEXFaceReference& oFace) {
-  oFace = QEXFaceReference();
+HRESULT QEXBRepLeaf::Name(QEXISpecObject_var& oPart, QEXCellName& oCell) {
+  oPart = QEXISpecObject_var();
+  oCell.clear();
   const QEXAttributes leaf(static_cast<QEXIBuild*>(this));
   QEXUnicodeString text;
-  QEX_TRY(leaf.Read(attr::Part, oFace.Part));
+  QEX_TRY(leaf.Read(attr::Part, oPart));
   QEX_TRY(leaf.Read(attr::Face, text));
-  const std::optional<QEXFaceName> name = QEXFaceName::Parse(text.ConvertToChar());
+  std::optional<QEXCellName> name = QEXParseCellName(text.ConvertToChar());
   if (!name) return E_FAIL;
-  oFace.Name = *name;
+  oCell = std::move(*name);
+  return S_OK;
+}
+
+HRESULT QEXBRepLeaf::Reference(QEXFaceReference& oFace) {
+  oFace = QEXFaceReference();
+  QEXISpecObject_var part;
+  QEXCellName name;
+  QEX_TRY(Name(part, name));
+  if (name.size() != 1) return E_FAIL;
+  oFace = {part, name.front()};
   return S_OK;
 }
 
@@ -334,10 +356,24 @@ HRESULT QEXBRepLeaf::Resolve(QEXFace_var& oFace) {
   return reference.Resolve(oFace);
 }
 
+HRESULT QEXBRepLeaf::ResolveCell(QEXCell_var& oCell) {
+  oCell = QEXCell_var();
+  QEXISpecObject_var part;
+  QEXCellName name;
+  QEX_TRY(Name(part, name));
+  const QEXPart* model = part.IsNull() ? nullptr : QEXPart::Of(part.Get());
+  if (!model) return E_FAIL;
+  QEXListPtrQEXCell cells;
+  const HRESULT found = model->Cells(name, cells);
+  if (found == S_OK) oCell = cells[1];
+  return found;
+}
+
 QEXIBRepAccess_var QEXBRepLeaf::Selection() {
-  QEXFaceReference reference;
-  if (FAILED(Reference(reference))) return {};
-  return QEXBRepSelection::Create(reference.Part.Get(), {{reference.Name}});
+  QEXISpecObject_var part;
+  QEXCellName name;
+  if (FAILED(Name(part, name))) return {};
+  return QEXBRepSelection::Create(part.Get(), {std::move(name)});
 }
 
 QEXBody_var QEXBRepLeaf::Solid() {
@@ -351,9 +387,9 @@ QEXBody_var QEXBRepLeaf::Solid() {
 HRESULT QEXBRepLeaf::Build() {
   QEXAttributes leaf(static_cast<QEXIBuild*>(this));
   QEXISpecObject_var part;
-  QEXFace_var face;
+  QEXCell_var cell;
   int version = 0;
-  if (Resolve(face) == S_OK && SUCCEEDED(leaf.Read(attr::Part, part)))
+  if (ResolveCell(cell) == S_OK && SUCCEEDED(leaf.Read(attr::Part, part)))
     QEXAttributes(part.Get()).Read(attr::SolidVersion, version);
   return leaf.Write(attr::SolidVersion, version);
 }
@@ -500,10 +536,8 @@ HRESULT QEXRGEFeature::Cell(QEXCell_var& oCell, QEXBody_var& oBody) {
   QEX_TRY(QEXAttributes(static_cast<QEXIRGE*>(this)).Read(attr::BRep, leaf));
   QEXBRepLeaf* brep = QEXBRepLeaf::Of(leaf.Get());
   if (!brep) return E_FAIL;
-  QEXFace_var face;
-  const HRESULT resolved = brep->Resolve(face);
+  const HRESULT resolved = brep->ResolveCell(oCell);
   if (resolved != S_OK) return resolved;
-  oCell = QEXCell_var(face.Get());
   oBody = brep->Solid();
   return oBody.IsNull() ? E_FAIL : S_OK;
 }
@@ -588,9 +622,9 @@ HRESULT QEXRGEFeature::GetPath(QEXPathElement** oPath) {
   QEXISpecObject_var leaf;
   QEX_TRY(QEXAttributes(static_cast<QEXIRGE*>(this)).Read(attr::BRep, leaf));
   QEXBRepLeaf* brep = QEXBRepLeaf::Of(leaf.Get());
-  QEXFaceReference reference;
-  if (!brep || FAILED(brep->Reference(reference)) || reference.Part.IsNull()) return E_FAIL;
-  const QEXISpecObject_var part = reference.Part;
+  QEXISpecObject_var part;
+  QEXCellName name;
+  if (!brep || FAILED(brep->Name(part, name)) || part.IsNull()) return E_FAIL;
   const QEXIBRepAccess_var face = brep->Selection();
   QEXPathElement_var path = QEXPathElement_var::Adopt(QEXCreatePathElement());
   if (face.IsNull() || FAILED(path->AddChildElement(part.Get())) || FAILED(path->AddChildElement(face.Get())))
@@ -640,22 +674,22 @@ HRESULT QEXRGEFeature::Build() {
   QEXISpecObject_var leaf;
   QEX_TRY(rge.Read(attr::BRep, leaf));
   QEXBRepLeaf* brep = QEXBRepLeaf::Of(leaf.Get());
-  QEXFace_var face;
+  QEXCell_var cell;
   _element.reset();
   if (!brep) return Classified(rge, kDestroyed);
-  const HRESULT resolved = brep->Resolve(face);
-  // A part that cannot be read leaves the face unresolved; a part without the face has lost it.
+  const HRESULT resolved = brep->ResolveCell(cell);
+  // A part that cannot be read leaves the cell unresolved; a part without the cell has lost it.
   if (FAILED(resolved)) return Classified(rge, kUnresolved);
   if (resolved != S_OK) return Classified(rge, kDestroyed);
   const QEXTTRSClassifier classifier;
   QEXTTRSElement element;
   QEXTTRSClassification classification;
-  if (FAILED(classifier.Read(face.Get(), element))) return Classified(rge, kNotBuilt);
+  if (FAILED(classifier.Read(cell.Get(), element))) return Classified(rge, kNotBuilt);
   // The part knows which of its faces carry a thread; their geometry does not tell.
   QEXISpecObject_var part;
   QEXAttributes(leaf.Get()).Read(attr::Part, part);
   element.Threaded =
-      element.Kind == QEXGeometryKind::Cylinder && !QEXThreadOfFace(part.Get(), face.Get()).IsNull();
+      element.Kind == QEXGeometryKind::Cylinder && !QEXThreadOfFace(part.Get(), cell.Get()).IsNull();
   if (FAILED(classifier.Classify({element}, classification))) return Classified(rge, kNotBuilt);
   _element = element;
   _classification = std::move(classification);

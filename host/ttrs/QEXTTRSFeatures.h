@@ -37,15 +37,21 @@ inline constexpr std::string_view kQEXTTRSLateType = "QEXMmrTTRS";
 // Declares the three types in the feature catalog, once.
 QEX_HOST_API void QEXDeclareTTRSFeatureTypes();
 
-// A new B-rep leaf in the container, on the face, owned by nothing, updated: E_INVALIDARG for no
-// container or a face reference that designates no face now. The leaf keeps the name whole, so that a
-// leaf on one piece of a split face designates that piece alone.
+// A new B-rep leaf in the container, on the named cell of the part (a face, an edge or a vertex), owned
+// by nothing, updated: E_INVALIDARG for no container, no part feature, or a name that designates no cell
+// now. The leaf keeps the name whole, so that a leaf on one piece of a split face designates that piece
+// alone; a leaf on an edge of which the name gives several (the two halves of a circle) stands on the
+// first.
+QEX_HOST_API HRESULT QEXCreateBRepLeaf(QEXIContainer* iContainer, QEXISpecObject* iPart,
+                                       const QEXCellName& iCell, QEXISpecObject_var& oLeaf);
 QEX_HOST_API HRESULT QEXCreateBRepLeaf(QEXIContainer* iContainer, const QEXFaceReference& iFace,
                                        QEXISpecObject_var& oLeaf);
 // A new RGE in the container that adopts the leaf (removing the RGE removes it), updated: E_INVALIDARG
 // for no container, no leaf, a leaf of another container or one that belongs to something already.
 QEX_HOST_API HRESULT QEXCreateRGE(QEXIContainer* iContainer, QEXISpecObject* iLeaf, QEXISpecObject_var& oRGE);
-// A new RGE in the container on a new leaf on the face, as the two above.
+// A new RGE in the container on a new leaf on the cell or face, as the two above.
+QEX_HOST_API HRESULT QEXCreateRGE(QEXIContainer* iContainer, QEXISpecObject* iPart, const QEXCellName& iCell,
+                                  QEXISpecObject_var& oRGE);
 QEX_HOST_API HRESULT QEXCreateRGE(QEXIContainer* iContainer, const QEXFaceReference& iFace,
                                   QEXISpecObject_var& oRGE);
 // A new RGE in the container on the import link, updated: it stands on the face that QEXImportedFace
@@ -71,17 +77,22 @@ QEX_HOST_API HRESULT QEXCreateCompositeTTRS(QEXIContainer* iContainer,
 // status says RepresentedInvalid.
 QEX_HOST_API HRESULT QEXSetRelatedObject(QEXBaseUnknown* iTTRSOrRGE, QEXISpecObject* iObject);
 
-// The B-rep leaf: the face of a part that an RGE stands on. Its build finds the face again and records
-// the part's solid it found it in, so that every new solid puts the RGE out of date. It is a B-rep
-// feature of the part as the selection of its face is (QEXBRepSelection), and answers by that selection,
-// made anew from its face's name at each call; its sub-elements are the pieces of a split face.
+// The B-rep leaf: the face, edge or vertex of a part that an RGE stands on. Its build finds the cell again
+// and records the part's solid it found it in, so that every new solid puts the RGE out of date. It is a
+// B-rep feature of the part as the selection of its face is (QEXBRepSelection), and answers by that
+// selection, made anew from its face's name at each call; its sub-elements are the pieces of a split face.
 class QEX_HOST_API QEXBRepLeaf final
     : public QEXExtension<QEXIBuild, QEXIBRepAccess, QEXIMfBRep, QEXIMfGeometryAccess, QEXIMfSubElements> {
  public:
   static QEXBRepLeaf* Of(QEXBaseUnknown* iLeaf);
-  // The part and the face's whole name. E_FAIL for a removed leaf.
+  // The part and the cell's whole name. E_FAIL for a removed leaf.
+  HRESULT Name(QEXISpecObject_var& oPart, QEXCellName& oCell);
+  // The cell of the part's current solid: S_OK with it, S_FALSE when it is gone, E_FAIL when the leaf or
+  // its part is removed or the part has no solid.
+  HRESULT ResolveCell(QEXCell_var& oCell);
+  // For a leaf on a face: the part and the face's whole name, and as QEXFaceReference::Resolve. E_FAIL
+  // for a removed leaf or one on an edge or a vertex.
   HRESULT Reference(QEXFaceReference& oFace);
-  // As QEXFaceReference::Resolve.
   HRESULT Resolve(QEXFace_var& oFace);
   // The part's current solid; null when the part is removed or has none.
   QEXBody_var Solid();

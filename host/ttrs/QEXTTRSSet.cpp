@@ -4,6 +4,7 @@
 
 #include "QEXTTRSFeatures.h"
 #include "QEXTTRSVersionningServices.h"
+#include "documents/QEXBRepSelection.h"
 #include "documents/QEXDocument.h"
 #include "documents/QEXIMmiImportExtLink.h"
 #include "documents/QEXPart.h"
@@ -42,20 +43,25 @@ HRESULT HandOut(const QEX_var<Interface>& iHandle, Interface** oOut) {
   return S_OK;
 }
 
-// The face that a support designates now: a face cell as it stands, the face of a B-rep leaf or of an
-// RGE. E_INVALIDARG for anything else, or a leaf or RGE whose face is gone.
-HRESULT FaceOf(QEXBaseUnknown* iSupport, QEXFace_var& oFace) {
-  oFace = QEXFace_var();
+// The cell that a support designates now: a vertex, edge or face cell as it stands, the cell of a B-rep
+// leaf or of an RGE, or the first cell of a selection. E_INVALIDARG for anything else, or a support
+// whose cell is gone.
+HRESULT CellOf(QEXBaseUnknown* iSupport, QEXCell_var& oCell) {
+  oCell = QEXCell_var();
   if (QEXBRepLeaf* leaf = QEXBRepLeaf::Of(iSupport))
-    return leaf->Resolve(oFace) == S_OK ? S_OK : E_INVALIDARG;
+    return leaf->ResolveCell(oCell) == S_OK ? S_OK : E_INVALIDARG;
   if (QEX_var<QEXIRGE> rge(iSupport); !rge.IsNull()) {
     QEXBaseUnknown_var geometry;
     if (rge->GetGeometry(geometry) != S_OK) return E_INVALIDARG;
-    oFace = QEXFace_var(geometry.Get());
+    oCell = QEXCell_var(geometry.Get());
+  } else if (const QEXIBRepAccess_var selection(iSupport); !selection.IsNull()) {
+    if (selection->GetCell(oCell) != S_OK) return E_INVALIDARG;
   } else {
-    oFace = QEXFace_var(iSupport);
+    oCell = QEXCell_var(iSupport);
   }
-  return oFace.IsNull() ? E_INVALIDARG : S_OK;
+  if (oCell.IsNull()) return E_INVALIDARG;
+  const int dimension = oCell->GetDimension();
+  return dimension >= 0 && dimension <= 2 ? S_OK : E_INVALIDARG;
 }
 
 // An import link: a feature that answers for a face seen through another instance.
@@ -69,17 +75,45 @@ bool IsConstructedGeometry(QEXBaseUnknown* iSupport) {
          QEX_var<QEXIRGE>(iSupport).IsNull() && QEX_var<QEXITTRS>(iSupport).IsNull();
 }
 
-// The name under which the part's current solid gives back exactly that face: a face that carries
-// several names (faces merged by an edit) goes by the first that designates it alone.
-HRESULT NameOf(const QEXPart& iPart, QEXFace* iFace, QEXFaceName& oName) {
-  for (const QEXFaceName& name : iPart.NamesOf(iFace)) {
+// The name under which the part's current solid gives back exactly that cell: a face that carries
+// several names (faces merged by an edit) goes by the first that designates it alone; an edge or a
+// vertex by the faces around it, which may give it with others (the two halves of a circle).
+HRESULT NameOf(const QEXPart& iPart, QEXCell* iCell, QEXCellName& oName) {
+  if (iCell->GetDimension() != 2) {
+    oName = iPart.CellNameOf(iCell);
+    return oName.empty() ? E_INVALIDARG : S_OK;
+  }
+  for (const QEXFaceName& name : iPart.NamesOf(iCell)) {
     QEXFace_var found;
-    if (iPart.Face(name, found) == S_OK && QEXComCmp(found.Get(), iFace)) {
-      oName = name;
+    if (iPart.Face(name, found) == S_OK && QEXComCmp(found.Get(), iCell)) {
+      oName = {name};
       return S_OK;
     }
   }
   return E_INVALIDARG;
+}
+
+// The name of the cell that a support designates: a selection of one cell of the part keeps its own
+// name (a piece of a split face, a whole face), any other support goes by the name of its cell.
+HRESULT NameOf(const QEXPart& iPart, const QEXISpecObject_var& iPartFeature, QEXBaseUnknown* iSupport,
+               QEXCellName& oName) {
+  oName.clear();
+  if (const QEXBRepSelection* selection = QEXBRepSelection::From(iSupport);
+      selection && !QEXBRepLeaf::Of(iSupport)) {
+    if (!QEXComCmp(selection->Part().Get(), iPartFeature.Get()) || selection->Names().size() != 1)
+      return E_INVALIDARG;
+    QEXListPtrQEXCell cells;
+    if (iPart.Cells(selection->Names().front(), cells) != S_OK) return E_INVALIDARG;
+    oName = selection->Names().front();
+    return S_OK;
+  }
+  if (const QEXIBRepAccess_var access(iSupport); !access.IsNull() && !QEXBRepLeaf::Of(iSupport)) {
+    QEXListPtrQEXCell cells;
+    if (access->GetCells(cells) != S_OK || cells.Size() != 1) return E_INVALIDARG;
+  }
+  QEXCell_var cell;
+  QEX_TRY(CellOf(iSupport, cell));
+  return NameOf(iPart, cell.Get(), oName);
 }
 
 // The components of a TTRS, in order.
@@ -344,37 +378,40 @@ HRESULT QEXTTRSSetFeature::CreateRGE(QEXBaseUnknown* iSupport, QEXIRGE** oRGE, Q
     QEX_TRY(QEXStampCurrentLevels(rge.Get()));
     return HandOut(QEX_var<QEXIRGE>(rge.Get()), oRGE);
   }
-  QEXFace_var face;
-  QEX_TRY(FaceOf(iSupport, face));
   QEXISpecObject_var rge;
   // A leaf of the set's part that belongs to nothing yet becomes the new RGE's; any other support gets a
-  // leaf of its own, on the name that gives back exactly its face.
+  // leaf of its own, on the name that gives back exactly its cell.
   QEXBRepLeaf* leaf = QEXBRepLeaf::Of(iSupport);
-  QEXFaceReference reference;
+  QEXISpecObject_var leafPart;
+  QEXCellName leafName;
+  QEXCell_var cell;
   HRESULT adopted = E_INVALIDARG;
-  if (leaf && SUCCEEDED(leaf->Reference(reference)) && QEXComCmp(reference.Part.Get(), part.Get()))
+  if (leaf && SUCCEEDED(leaf->Name(leafPart, leafName)) && QEXComCmp(leafPart.Get(), part.Get()) &&
+      leaf->ResolveCell(cell) == S_OK)
     adopted = QEXCreateRGE(container.Get(), QEXISpecObject_var(iSupport).Get(), rge);
   if (FAILED(adopted)) {
-    QEXFaceName name;
-    QEX_TRY(NameOf(*solid, face.Get(), name));
-    QEX_TRY(QEXCreateRGE(container.Get(), {part, name}, rge));
+    QEXCellName name;
+    QEX_TRY(NameOf(*solid, part, iSupport, name));
+    QEX_TRY(QEXCreateRGE(container.Get(), part.Get(), name, rge));
   }
   QEX_TRY(QEXStampCurrentLevels(rge.Get()));
   return HandOut(QEX_var<QEXIRGE>(rge.Get()), oRGE);
 }
 
-HRESULT QEXTTRSSetFeature::CreateLeaf(QEXBaseUnknown* iFace, QEXISpecObject_var& oLeaf) {
+HRESULT QEXTTRSSetFeature::CreateLeaf(QEXBaseUnknown* iCell, QEXISpecObject_var& oLeaf) {
   oLeaf = QEXISpecObject_var();
-  const QEXFace_var face(iFace);
-  if (face.IsNull()) return E_INVALIDARG;
+  const QEXCell_var cell(iCell);
+  if (cell.IsNull()) return E_INVALIDARG;
   const QEXISpecObject_var part = Part();
   const QEXPart* solid = part.IsNull() ? nullptr : QEXPart::Of(part.Get());
   QEX_var<QEXIContainer> container;
   if (!solid || FAILED(GetContainer(container.Out()))) return E_FAIL;
-  QEXFaceName name;
-  QEX_TRY(NameOf(*solid, face.Get(), name));
+  const int dimension = cell->GetDimension();
+  if (dimension < 0 || dimension > 2) return E_INVALIDARG;
+  QEXCellName name;
+  QEX_TRY(NameOf(*solid, cell.Get(), name));
   QEXISpecObject_var leaf;
-  QEX_TRY(QEXCreateBRepLeaf(container.Get(), {part, name}, leaf));
+  QEX_TRY(QEXCreateBRepLeaf(container.Get(), part.Get(), name, leaf));
   if (FAILED(QEXStampCurrentLevels(leaf.Get()))) {
     if (QEXFeature* feature = QEXFeature::From(leaf.Get())) feature->RemoveFromModel(false);
     return E_FAIL;
@@ -400,12 +437,12 @@ HRESULT QEXTTRSSetFeature::FindRGE(QEXBaseUnknown* iSupport, QEXIRGE** oRGE) {
     }
     return S_FALSE;
   }
-  QEXFace_var face;
-  if (FAILED(FaceOf(iSupport, face))) return S_FALSE;
+  QEXCell_var cell;
+  if (FAILED(CellOf(iSupport, cell))) return S_FALSE;
   for (const QEXBaseUnknown_var& candidate : rges) {
     QEX_var<QEXIRGE> rge(candidate.Get());
     QEXBaseUnknown_var geometry;
-    if (rge.IsNull() || rge->GetGeometry(geometry) != S_OK || !QEXComCmp(geometry.Get(), face.Get()))
+    if (rge.IsNull() || rge->GetGeometry(geometry) != S_OK || !QEXComCmp(geometry.Get(), cell.Get()))
       continue;
     return HandOut(rge, oRGE);
   }

@@ -49,10 +49,10 @@ class QEX_HOST_API QEXTTRSSetFeature final : public QEXExtension<QEXITTRSSet, QE
   // The set feature; null once it is removed.
   QEXISpecObject_var Feature() const;
 
-  // A new B-rep leaf that designates the face of the part's current solid, in the set's container, owned
-  // by nothing, updated. E_INVALIDARG for a null face or one that the part cannot name alone (not on its
-  // solid now); E_FAIL for a removed set.
-  HRESULT CreateLeaf(QEXBaseUnknown* iFace, QEXISpecObject_var& oLeaf);
+  // A new B-rep leaf that designates the face, edge or vertex of the part's current solid, in the set's
+  // container, owned by nothing, updated. E_INVALIDARG for a null cell or one that the part cannot name
+  // (not on its solid now); E_FAIL for a removed set.
+  HRESULT CreateLeaf(QEXBaseUnknown* iCell, QEXISpecObject_var& oLeaf);
 
   // QEXITTRSSet
   HRESULT CreateRGE(QEXBaseUnknown* iSupport, QEXIRGE** oRGE, QEXBaseUnknown* iContext) override;

@@ -9,8 +9,9 @@
 // The kinds of a topological selection: the dimension of the cells it selects.
 enum class QEXBRepKind { Vertex = 0, Edge = 1, Face = 2 };
 
-// A topological selection: faces, or edges, of a part's solid, designated by name (the feature that
-// made each face and its role there; an edge by the two faces it bounds), so that it designates the
+// A topological selection: faces, edges or vertices of a part's solid, designated by name (the feature
+// that made each face and its role there; an edge by the two faces it bounds, a vertex by the faces that
+// meet at it), so that it designates the
 // same cells after every edit of the part, or none once the edit removed them. Its cells are those of
 // the part's current solid. Every operation answers E_FAIL once the part is removed or closed.
 class QEXIBRepAccess : public QEXBaseUnknown {

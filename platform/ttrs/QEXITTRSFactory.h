@@ -11,14 +11,19 @@ class QEXITTRSFactory : public QEXBaseUnknown {
   QEX_INTERFACE(QEXITTRSFactory, "8A41C0E2-5D3B-4F19-9C6E-2B7D1A0F4E31");
 
   // The TTRS of the members, updated, with a reference for the caller in oTTRS:
-  // - RGEs (one at least) make an elementary TTRS standing on them, in order;
+  // - RGEs (one at least) of one surface (the pieces of a split face, the halves of a hole's wall) make
+  //   an elementary TTRS standing on them, in order; RGEs of several surfaces make one elementary TTRS a
+  //   surface, in the order in which the surfaces first come, and the composite of those, whose codes
+  //   are the whole's (a slot's walls, four holes of a pattern);
   // - one TTRS is that TTRS itself;
   // - TTRS (two at least) make a composite of them, in order.
   // A constructed geometry (a feature that answers QEXITTRSGeometry) counts as the RGE that stands on
   // it, found or made; a new TTRS of one constructed geometry represents it (GetRelatedObject).
   // A TTRS of the container already made of the same members in the same order is given back rather
   // than made twice; oFound (may be null) tells which: 1 found, 0 made. Null members are skipped.
-  // E_INVALIDARG for a null output, no member, or RGEs mixed with TTRS or with anything else;
+  // oFound tells of the TTRS given back, not of the members a composite is made of.
+  // E_INVALIDARG for a null output, no member, RGEs mixed with TTRS or with anything else, or an RGE or
+  // TTRS that the factory's container does not hold;
   // E_FAIL when the container is closed or the new TTRS cannot be built (it is removed again).
   virtual HRESULT CreateTTRS(const QEXListValQEXBaseUnknown_var& iMembers, QEXITTRS** oTTRS, int* oFound) = 0;
 };

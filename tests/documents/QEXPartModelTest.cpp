@@ -168,7 +168,8 @@ TEST_F(documents, SelectionsAreRefusedWithoutAPartOrAName) {
   EXPECT_TRUE(
       QEXBRepSelection::Create(partFeature.Get(), {{part.Top()}, {part.Top(), part.Front()}}).IsNull())
       << "a face and an edge";
-  EXPECT_TRUE(QEXBRepSelection::Create(partFeature.Get(), {{part.Top(), part.Front(), part.Top()}}).IsNull());
+  EXPECT_TRUE(QEXBRepSelection::Create(partFeature.Get(), {{part.Top(), part.Front(), part.Top()}}).IsNull())
+      << "a face named twice";
 }
 
 // The part's geometry is its solid; a feature's, the faces it made; each lists their selections.

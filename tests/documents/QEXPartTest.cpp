@@ -222,8 +222,10 @@ TEST_F(documents, CellNamesReadBackFromTheirText) {
   const QEXCellName edge = {{"Block.1", "Top", 2}, {"Hole.3", "Side"}};
   EXPECT_EQ(QEXCellNameText(edge), "Block.1/Top#2|Hole.3/Side");
   EXPECT_EQ(QEXParseCellName(QEXCellNameText(edge)), edge);
-  for (const char* text : {"", "Top", "/Top", "Block.1/", "Block.1/Top#", "Block.1/Top#0", "Block.1/Top#x",
-                           "a/b|c/d|e/f", "a/b|"})
+  const QEXCellName vertex = {{"Block.1", "Top"}, {"Block.1", "Front"}, {"Block.1", "Left"}};
+  EXPECT_EQ(QEXParseCellName("Block.1/Top|Block.1/Front|Block.1/Left"), vertex);
+  for (const char* text :
+       {"", "Top", "/Top", "Block.1/", "Block.1/Top#", "Block.1/Top#0", "Block.1/Top#x", "a/b|c/d|", "a/b|"})
     EXPECT_FALSE(QEXParseCellName(text).has_value()) << text;
 }
 

@@ -757,3 +757,168 @@ TEST_F(ttrs, TheFactoryRefusesMembersOfAnotherPartsContainer) {
   container->ListMembersOfType(QEXITTRS::kInterfaceName, after);
   EXPECT_EQ(after.Size(), before.Size()) << "nothing made";
 }
+
+namespace {
+// The vertex of the part's solid at the point.
+QEXCell_var VertexAt(QEXPartAuthoring& iAuthor, const QEXMathPoint& iAt) {
+  QEXListPtrQEXCell vertices;
+  EXPECT_EQ(iAuthor.Part().Solid()->GetCells(0, vertices), S_OK);
+  for (const QEXCell_var& vertex : vertices) {
+    QEXMathPoint point;
+    if (SUCCEEDED(vertex->GetPoint(point)) && Near(point, iAt, 1e-9)) return vertex;
+  }
+  ADD_FAILURE() << "no vertex there";
+  return {};
+}
+
+// The selection of the cell, by the name the part gives it.
+QEXIBRepAccess_var SelectionOf(QEXPartAuthoring& iAuthor, QEXCell* iCell) {
+  return iAuthor.Select({iAuthor.Part().CellNameOf(iCell)});
+}
+
+// The names of what a TTRS request accepts as selected, in order.
+QEXListValQEXString SelectableTypes() {
+  QEXListValQEXString types;
+  for (const char* type : {"QEXIMfgMachiningOperation",
+                           "QEXITTRS",
+                           "QEXIGSMPlane",
+                           "QEXIRsur",
+                           "QEXSurface",
+                           "QEXIMfLine",
+                           "QEXIGSMLine",
+                           "QEXIREdge",
+                           "QEXCurve",
+                           "QEXIMfPoint",
+                           "QEXIGSMPoint",
+                           "QEXShell",
+                           "QEXFace",
+                           "QEXWire",
+                           "QEXPlane",
+                           "QEXLine",
+                           "QEXPoint",
+                           "QEXIMfGeom",
+                           "QEXIPrtTechResUserFeature",
+                           "QEXIPrtTechResHole",
+                           "QEXIGSMTool",
+                           "QEXIRib",
+                           "QEXIPrtTechResThread",
+                           "QEXITTRSGeometry"})
+    types.Append(type);
+  return types;
+}
+}  // namespace
+
+// Selected faces, edges and vertices are what a TTRS request accepts, and each becomes an RGE: an edge
+// stands for its circle or line, a vertex for its point.
+TEST_F(ttrs, SelectedFacesEdgesAndVerticesBecomeRGEsAndTTRSOfTheirGeometry) {
+  HoledBlock part;
+  const QEXISpecObject_var second = part.Author.Hole({20, 30, 20}, {0, 0, -1}, 10);
+  const Request request = RequestFor(part.Document.PartFeature().Get());
+  const QEXCell_var rim = part.Author.EdgeAt({55, 30, 20});
+  const QEXCell_var secondRim = part.Author.EdgeAt({25, 30, 20});
+  const QEXCell_var front = part.Author.EdgeAt({50, 0, 20});
+  const QEXCell_var corner = VertexAt(part.Author, {100, 60, 20});
+  const QEXIBRepAccess_var top = part.Author.Select({{QEXPartAuthoring::NameOf(part.Block, "Top")}});
+  const struct {
+    const char* Name;
+    QEXIBRepAccess_var Selection;
+    int Accepted;  // the position of its type among the selectable ones
+    QEXTTRSClass Class;
+    QEXTTRSSurfaceType Type;
+    QEXMathPoint On;  // a point of its reference element
+  } cases[] = {
+      {"the top face", top, 4, QEXTTRSClass::Planar, QEXTTRSSurfaceType::Plane, {0, 0, 20}},
+      {"the rim of the hole",
+       SelectionOf(part.Author, rim.Get()),
+       8,
+       QEXTTRSClass::Revolution,
+       QEXTTRSSurfaceType::Circle,
+       {50, 30, 20}},
+      {"a straight edge of the top",
+       SelectionOf(part.Author, front.Get()),
+       8,
+       QEXTTRSClass::Cylindrical,
+       QEXTTRSSurfaceType::Line,
+       {0, 0, 20}},
+      {"a corner",
+       SelectionOf(part.Author, corner.Get()),
+       10,
+       QEXTTRSClass::Spherical,
+       QEXTTRSSurfaceType::Point,
+       {100, 60, 20}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.Name);
+    // The path [part, selection] is one that a request accepts.
+    QEXPathElement_var path = QEXPathElement_var::Adopt(QEXCreatePathElement());
+    ASSERT_EQ(path->AddChildElement(part.Document.PartFeature().Get()), S_OK);
+    ASSERT_EQ(path->AddChildElement(test.Selection.Get()), S_OK);
+    int index = 0;
+    const QEXPathElement_var accepted =
+        QEXPathElement_var::Adopt(path->GetSubPath(SelectableTypes(), &index));
+    ASSERT_FALSE(accepted.IsNull());
+    EXPECT_EQ(accepted->GetSize(), 2);
+    EXPECT_EQ(index, test.Accepted);
+
+    const QEX_var<QEXIRGE> rge = RGEOf(request, test.Selection.Get());
+    ASSERT_FALSE(rge.IsNull());
+    QEXBaseUnknown_var cell;
+    ASSERT_EQ(rge->GetGeometry(cell), S_OK);
+    QEXListPtrQEXCell selected;
+    ASSERT_EQ(test.Selection->GetCells(selected), S_OK);
+    EXPECT_GT(selected.Locate(QEXCell_var(cell.Get())), 0) << "the first half of a rim";
+    const QEX_var<QEXITTRS> ttrs = TTRSOf(request, {rge.Get()});
+    const FactoryCodes codes = CodesOf(ttrs);
+    EXPECT_EQ(codes.Composition, QEXTTRSComposition::Elementary);
+    EXPECT_EQ(codes.Class, test.Class);
+    EXPECT_EQ(codes.Type, test.Type);
+    std::unique_ptr<QEXMathRGE> reference;
+    ASSERT_EQ(ttrs->GetMathRGE(reference), S_OK);
+    QEXMathPoint point;
+    QEXMathLine line;
+    QEXMathPlane plane;
+    if (reference->GetPlane(plane) == S_OK && test.Class == QEXTTRSClass::Planar) {
+      EXPECT_NEAR(plane.DistanceTo(test.On), 0.0, 1e-9);
+    } else if (reference->GetPoint(point) == S_OK) {
+      EXPECT_TRUE(Near(point, test.On, 1e-9));
+    } else {
+      ASSERT_EQ(reference->GetLine(line), S_OK);
+      EXPECT_TRUE(Near(line.Project(test.On), test.On, 1e-9));
+    }
+    // Its path ends with the selection of its cell.
+    QEXPathElement_var own;
+    ASSERT_EQ(QEX_var<QEXIPathAccess>(rge.Get())->GetPath(own.Out()), S_OK);
+    ASSERT_EQ(own->GetSize(), 2);
+    EXPECT_TRUE(test.Selection->IsSameSelection(own->GetElement(2)));
+    QEX_var<QEXIRGE> found;
+    ASSERT_EQ(part.Set->FindRGE(test.Selection.Get(), found.Out()), S_OK);
+  }
+
+  // The rims of two equal holes are a pattern of circles; the rim follows the hole's size.
+  const QEX_var<QEXIRGE> rimRGE = RGEOf(request, rim.Get());
+  const QEX_var<QEXITTRS> rims =
+      TTRSOf(request, {rimRGE.Get(), RGEOf(request, SelectionOf(part.Author, secondRim.Get()).Get()).Get()});
+  const FactoryCodes pattern = CodesOf(rims);
+  EXPECT_EQ(pattern.Composition, QEXTTRSComposition::Composite);
+  EXPECT_EQ(pattern.Mask, QEXBits(QEXTTRSKindMask::CirclePattern));
+  part.Author.SetSize(part.Hole, "Diameter", 8);
+  ASSERT_EQ(QEXISpecObject_var(rimRGE.Get())->Update(), S_OK);
+  ASSERT_TRUE(QEXRGEFeature::Of(rimRGE.Get())->Element());
+  EXPECT_NEAR(QEXRGEFeature::Of(rimRGE.Get())->Element()->Radius, 4.0, 1e-9);
+
+  // What cannot be stood on.
+  HoledBlock other;
+  QEX_var<QEXIRGE> none;
+  EXPECT_EQ(part.Set->CreateRGE(other.Author.Select({{QEXPartAuthoring::NameOf(other.Block, "Top")}}).Get(),
+                                none.Out(), nullptr),
+            E_INVALIDARG)
+      << "a selection of another part";
+  EXPECT_EQ(part.Set->CreateRGE(part.Author
+                                    .Select({{QEXPartAuthoring::NameOf(part.Block, "Top")},
+                                             {QEXPartAuthoring::NameOf(part.Block, "Bottom")}})
+                                    .Get(),
+                                none.Out(), nullptr),
+            E_INVALIDARG)
+      << "a selection of several cells";
+  EXPECT_TRUE(none.IsNull());
+}
