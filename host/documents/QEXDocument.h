@@ -21,9 +21,11 @@
 class QEXPart;
 class QEXProduct;
 
-// The late types of documents: every document is of kind "QEXDocument", and of its own kind.
+// The late types of documents: every document is of kind "QEXDocument", and of its own kind: "QEXPart"
+// for a part document (its part feature is a "MechanicalPart"), "QEXProduct" for a product document
+// (its products are "ASMPRODUCT").
 inline constexpr std::string_view kQEXDocumentLateType = "QEXDocument";
-inline constexpr std::string_view kQEXPartDocumentLateType = "QEXPartDocument";
+inline constexpr std::string_view kQEXPartDocumentLateType = "QEXPart";
 inline constexpr std::string_view kQEXProductDocumentLateType = "QEXProduct";
 // The kind of a part document's part container.
 inline constexpr std::string_view kQEXPartContainerClass = "QEXPrtCont";

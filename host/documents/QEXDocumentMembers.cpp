@@ -1,4 +1,5 @@
-// What features and containers answer about the document they live in.
+// What features, containers and the cells and bodies of their geometry answer about the document they
+// live in.
 #include <vector>
 
 #include "QEXDocument.h"
@@ -6,6 +7,13 @@
 #include "documents/QEXILinkableObject.h"
 #include "features/QEXIContainer.h"
 #include "features/QEXISpecObject.h"
+#include "geometry/QEXBody.h"
+#include "geometry/QEXCell.h"
+#include "geometry/QEXGeoFactory.h"
+#include "geometry/QEXGeometry.h"
+#include "geometry/QEXGeometryBody.h"
+#include "geometry/QEXGeometryCell.h"
+#include "geometry/QEXGeometryContainer.h"
 #include "runtime/QEXDictionary.h"
 
 namespace {
@@ -18,6 +26,40 @@ QEXBaseUnknown* DocumentOf(QEXObject& iObject) {
 class QEXContainerMember final : public QEXExtension<QEXILinkableObject> {
  public:
   QEXBaseUnknown* GetDocument() override { return DocumentOf(Object()); }
+};
+
+// The document that holds a geometry container; null for a container of no open document.
+QEXBaseUnknown* DocumentOfGeometry(QEXGeoFactory* iContainer) {
+  QEXDocument* document = iContainer ? QEXDocument::Of(iContainer) : nullptr;
+  return document ? static_cast<QEXObject*>(document) : nullptr;
+}
+
+// Bodies: the document of their container, while they belong to it.
+QEXBaseUnknown* DocumentOfBody(const QEXGeometryBody* iBody) {
+  QEXGeometryContainer* container = iBody ? iBody->Container() : nullptr;
+  return container ? DocumentOfGeometry(container) : nullptr;
+}
+
+class QEXBodyMember final : public QEXExtension<QEXILinkableObject> {
+ public:
+  QEXBaseUnknown* GetDocument() override { return DocumentOfBody(QEXGeometryBody::From(&Object())); }
+};
+
+// Cells, of any dimension: the document of the container that holds their geometry; a volume, which has
+// none, that of its body.
+class QEXCellMember final : public QEXExtension<QEXILinkableObject> {
+ public:
+  QEXBaseUnknown* GetDocument() override {
+    const QEXCell_var cell(&Object());
+    if (cell.IsNull()) return nullptr;
+    QEXGeometry_var geometry;
+    if (cell->GetGeometry(geometry.Out()) == S_OK && !geometry.IsNull()) {
+      QEXGeoFactory_var container;
+      return geometry->GetContainer(container.Out()) == S_OK ? DocumentOfGeometry(container.Get()) : nullptr;
+    }
+    const auto* place = dynamic_cast<const QEXGeometryCellPlace*>(&Object());
+    return place && QEXGeometryCellPlace::ShapeOf(cell.Get()) ? DocumentOfBody(&place->Body()) : nullptr;
+  }
 };
 
 // Features: their document, and their path from the part feature of a part document down through
@@ -56,4 +98,6 @@ class QEXFeatureMember final : public QEXExtension<QEXILinkableObject, QEXIBuild
 
 QEX_TIE(QEXContainerMember, QEXILinkableObject, kQEXContainerLateType);
 QEX_TIE(QEXFeatureMember, QEXILinkableObject, "QEXFeature");
+QEX_TIE(QEXCellMember, QEXILinkableObject, "QEXCell");
+QEX_TIE(QEXBodyMember, QEXILinkableObject, "QEXBody");
 QEX_TIE(QEXFeatureMember, QEXIBuildPath, "QEXFeature");

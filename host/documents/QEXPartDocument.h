@@ -25,7 +25,7 @@ class QEX_HOST_API QEXPartDocument {
   QEXPartDocument(const QEXPartDocument&) = delete;
   QEXPartDocument& operator=(const QEXPartDocument&) = delete;
 
-  // The document as a runtime object (of kind "QEXPartDocument").
+  // The document as a runtime object (of kind "QEXPart").
   QEXDocument& Object() const { return *_object; }
   // Each of these raises QEXError once the document is closed.
   QEXFeatureContainer& Container() const { return _object->PartContainer(); }

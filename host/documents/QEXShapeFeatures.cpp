@@ -33,6 +33,7 @@ constexpr std::array kShapeTypes = {
 };
 
 // Every shape feature is a mechanical shape feature; a hole also its own technological result.
+constexpr std::string_view kPartSuperTypes[] = {kQEXMechanicalPartLateType};
 constexpr std::string_view kShapeSuperTypes[] = {kQEXMechanicalShapeLateType};
 constexpr std::string_view kHoleSuperTypes[] = {kQEXMechanicalShapeLateType, kQEXHoleResultLateType};
 // A threaded hole owns its thread.
@@ -89,7 +90,7 @@ const QEXShapeType* QEXFindShapeType(std::string_view iLateType) {
 
 void QEXDeclarePartFeatureTypes() {
   static const bool declared = [] {
-    QEXFeatureCatalog::DeclareFeatureType({kQEXPartLateType, {}, kPartItems});
+    QEXFeatureCatalog::DeclareFeatureType({kQEXPartLateType, kPartSuperTypes, kPartItems});
     for (const QEXShapeType& type : kShapeTypes) Declare(type);
     QEXFeatureCatalog::DeclareFeatureType({kQEXThreadLateType, {}, kThreadItems});
     QEXFeatureCatalog::DeclareFeatureType({kQEXAxisSystemLateType, {}, kAxisSystemItems});

@@ -33,8 +33,12 @@ constexpr bool QEXIsBaseSolid(QEXShapeKind iKind) {
 
 // The late type of a part feature: it owns the shape features in "_FtrList" and links their sizes in
 // "Sizes", so that writing a size puts the part out of date. Each solid it builds moves its
-// "SolidVersion", so that what stands on its faces goes out of date.
-inline constexpr std::string_view kQEXPartLateType = "QEXPart";
+// "SolidVersion", so that what stands on its faces goes out of date. It is a "MechanicalPart", the kind
+// by which extensions of part features reach it; "QEXPart" is the kind of part documents, never of a
+// feature. The type is the host's own, so that the library's declaration of a "MechanicalPart" feature
+// type stands beside it rather than in its place.
+inline constexpr std::string_view kQEXPartLateType = "QEXMechanicalPart";
+inline constexpr std::string_view kQEXMechanicalPartLateType = "MechanicalPart";
 
 // The super-types of the shape features, by which the extensions of shape features and of holes
 // reach them: every shape type is a "MechanicalShapeFeature", a hole also a "QEXTRHole".

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "QEXBRepSelection.h"
@@ -17,8 +18,6 @@ inline constexpr Attribute<QEXISpecObject_var> Designation{"Designation"};
 }  // namespace attr
 
 constexpr std::string_view kISO = "ISO";
-// Where the thread's wall meets the face it starts from, a point is on both within this, in millimetres.
-constexpr double kOnFaceDistance = 0.01;
 
 // A number in millimetres as a designation writes it: to the micrometre, without trailing zeros.
 std::string Number(double iMillimetres) {
@@ -48,7 +47,8 @@ QEXISpecObject_var QEXThreadOfFace(QEXBaseUnknown* iPartFeature, QEXBaseUnknown*
   const QEXPart* part = QEXPart::Of(iPartFeature);
   if (!part || !iFace) return {};
   QEXCell_var face(iFace);
-  if (QEXBRepSelection* selection = QEXBRepSelection::From(iFace)) {
+  // A selection, or what answers as one (a reference element's leaf): its first cell.
+  if (const QEXIBRepAccess_var selection(iFace); !selection.IsNull()) {
     QEXListPtrQEXCell cells;
     if (selection->GetCells(cells) != S_OK || cells[1]->GetDimension() != 2) return {};
     face = cells[1];
@@ -132,19 +132,12 @@ HRESULT QEXThreadFeature::GetLimitFace(QEXBaseUnknown_var& oFace) {
   const QEXISpecObject_var hole = Hole();
   QEXHoleGeometry geometry;
   QEX_TRY(Measure(geometry));
-  // The face the thread starts from passes through the wall's first circle.
-  const QEXMathPoint onCircle =
-      geometry.Origin + geometry.Diameter / 2.0 * geometry.Placement.GetFirstDirection();
+  // The thread starts from the face the hole enters: the one that shares the wall's edge there.
   const QEXPart* part = QEXPart::Owning(hole.Get());
-  QEXListPtrQEXCell faces;
-  QEX_TRY(part->CellsThrough(2, onCircle, kOnFaceDistance, faces));
-  for (const QEXCell_var& face : faces) {
-    QEXCellName name = part->CellNameOf(face.Get());
-    if (name.empty() || name.front().Whole() == WallOf(hole)) continue;
-    oFace = QEXBRepSelection::Create(part->Feature().Get(), {std::move(name)});
-    return oFace.IsNull() ? E_FAIL : S_OK;
-  }
-  return E_FAIL;
+  QEXCellName name = part->CellNameOf(geometry.EntryFace.Get());
+  if (name.empty()) return E_FAIL;
+  oFace = QEXBRepSelection::Create(part->Feature().Get(), {std::move(name)});
+  return oFace.IsNull() ? E_FAIL : S_OK;
 }
 
 HRESULT QEXThreadFeature::GetOrigin(QEXMathPoint& oOrigin) {

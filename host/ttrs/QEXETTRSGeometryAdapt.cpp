@@ -51,7 +51,7 @@ HRESULT QEXETTRSGeometryAdapt::RemoveBody(QEXBody* iBody) {
   QEXGeoFactory* container = GetContainer();
   if (!iBody || !container) return E_FAIL;
   if (QEXComCmp(iBody, _body.Get())) _body = QEXBody_var();
-  return container->Remove(iBody);
+  return container->Remove(iBody, 1);
 }
 
 HRESULT QEXETTRSGeometryAdapt::Update() {

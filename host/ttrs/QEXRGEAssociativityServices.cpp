@@ -2,6 +2,8 @@
 
 #include "QEXTTRSFeatures.h"
 #include "QEXTTRSSet.h"
+#include "documents/QEXIMmiContract.h"
+#include "documents/QEXIMmiImportExtLink.h"
 #include "features/QEXISpecObject.h"
 #include "geometry/QEXFace.h"
 #include "runtime/QEXObject.h"
@@ -36,7 +38,11 @@ class QEXRGEAssociativityServices final : public QEXObjectWith<QEXIRGEAssociativ
   }
 
   bool IsAssociativeContract(QEXBaseUnknown* iContract) override {
-    return iContract && QEXBRepLeaf::Of(iContract) != nullptr;
+    if (!iContract) return false;
+    if (QEXBRepLeaf::Of(iContract)) return true;
+    // An import link holds while what it is bound to is there.
+    const QEXIMmiContract_var contract(iContract);
+    return !QEX_var<QEXIMmiImportExtLink>(iContract).IsNull() && !contract.IsNull() && !contract->IsBroken();
   }
 
   HRESULT CreateDynamicBRep(QEXBaseUnknown* iBRepAccess, QEXBaseUnknown** oBRep) override {

@@ -1,30 +1,43 @@
 #include "QEXTTRSFeatures.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "documents/QEXBRepSelection.h"
+#include "documents/QEXIBuildPath.h"
+#include "documents/QEXIMmiContract.h"
+#include "documents/QEXIPrtPart.h"
+#include "documents/QEXImportLink.h"
 #include "documents/QEXThreadFeature.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXFeature.h"
 #include "features/QEXFeatureCatalog.h"
+#include "geometry/QEXGeoFactory.h"
+#include "geometry/QEXGeometry.h"
 #include "runtime/QEXDictionary.h"
 #include "runtime/QEXError.h"
+#include "ttrs/QEXITTRSGeometry.h"
 #include "ttrs/QEXTTRSStatus.h"
 
 namespace {
 namespace attr {
-// The B-rep leaf: the part and the name of the face, and the part's solid in which its last update found
-// the face (the part's "SolidVersion"; 0 when it found none).
+// The B-rep leaf: the part and the whole name of the face (QEXFaceName::Text, with its piece), and the
+// part's solid in which its last update found the face (the part's "SolidVersion"; 0 when it found none).
 inline constexpr Attribute<QEXISpecObject_var> Part{"Part"};
-inline constexpr Attribute<QEXUnicodeString> FaceFeature{"FaceFeature"};
-inline constexpr Attribute<QEXUnicodeString> FaceRole{"FaceRole"};
+inline constexpr Attribute<QEXUnicodeString> Face{"Face"};
 inline constexpr Attribute<int> SolidVersion{"SolidVersion"};
 // The RGE and the TTRS: the number of classifications made. Each new one is an edit, which puts out of
 // date whatever stands on the feature, even where the status word stays the same.
 inline constexpr Attribute<int> Version{"Version"};
-// The RGE: its leaf.
+// The RGE: its leaf; an RGE on an import link, the link instead.
 inline constexpr Attribute<QEXISpecObject_var> BRep{"BRep"};
+inline constexpr Attribute<QEXISpecObject_var> Link{"Link"};
+// An RGE on a constructed geometry (a feature that answers QEXITTRSGeometry): that feature.
+inline constexpr Attribute<QEXISpecObject_var> Constructed{"Constructed"};
+// An RGE on an import link: the part feature of the link's target, so that every rebuild of the target
+// part puts the RGE out of date.
+inline constexpr Attribute<QEXISpecObject_var> TargetPart{"TargetPart"};
 // The RGE and the TTRS: the object it represents, and whether it was given one.
 inline constexpr Attribute<QEXISpecObject_var> RelatedObject{"RelatedObject"};
 inline constexpr Attribute<bool> Represents{"Represents"};
@@ -46,14 +59,18 @@ inline constexpr Attribute<bool> Replaced{"Replaced"};
 }  // namespace attr
 
 constexpr QEXItemDecl kLeafItems[] = {{QEXItemKind::Object, attr::Part.Name()},
-                                      {QEXItemKind::String, attr::FaceFeature.Name()},
-                                      {QEXItemKind::String, attr::FaceRole.Name()},
+                                      {QEXItemKind::String, attr::Face.Name()},
                                       {QEXItemKind::Integer, attr::SolidVersion.Name()}};
-constexpr QEXItemDecl kRGEItems[] = {{QEXItemKind::Integer, attr::Status.Name()},
-                                     {QEXItemKind::Integer, attr::Version.Name()},
-                                     {QEXItemKind::Owned, attr::BRep.Name()},
-                                     {QEXItemKind::Object, attr::RelatedObject.Name()},
-                                     {QEXItemKind::Boolean, attr::Represents.Name()}};
+constexpr QEXItemDecl kRGEItems[] = {
+    {QEXItemKind::Integer, attr::Status.Name()},     {QEXItemKind::Integer, attr::Version.Name()},
+    {QEXItemKind::Owned, attr::BRep.Name()},         {QEXItemKind::Object, attr::RelatedObject.Name()},
+    {QEXItemKind::Boolean, attr::Represents.Name()}, {QEXItemKind::Object, attr::Constructed.Name()}};
+constexpr QEXItemDecl kImportRGEItems[] = {
+    {QEXItemKind::Integer, attr::Status.Name()},     {QEXItemKind::Integer, attr::Version.Name()},
+    {QEXItemKind::Owned, attr::BRep.Name()},         {QEXItemKind::Object, attr::RelatedObject.Name()},
+    {QEXItemKind::Boolean, attr::Represents.Name()}, {QEXItemKind::Object, attr::Link.Name()},
+    {QEXItemKind::Object, attr::TargetPart.Name()}};
+constexpr std::string_view kImportRGESuperTypes[] = {kQEXRGELateType};
 constexpr QEXItemDecl kTTRSItems[] = {{QEXItemKind::Integer, attr::Status.Name()},
                                       {QEXItemKind::Integer, attr::Version.Name()},
                                       {QEXItemKind::Integer, attr::Composition.Name()},
@@ -132,6 +149,17 @@ HRESULT Classified(QEXAttributes& ioFeature, unsigned iStatus) {
   return ioFeature.Write(attr::Status, static_cast<int>(iStatus));
 }
 
+// Removes a body from the geometry container that holds its cells; nothing for a removed body.
+void DiscardBody(QEXBody_var& ioBody) {
+  QEXListPtrQEXCell cells;
+  QEXGeometry_var geometry;
+  QEXGeoFactory_var container;
+  if (!ioBody.IsNull() && SUCCEEDED(ioBody->GetCells(-1, cells)) && !cells.IsEmpty() &&
+      cells[1]->GetGeometry(geometry.Out()) == S_OK && geometry->GetContainer(container.Out()) == S_OK)
+    container->Remove(ioBody.Get(), 1);
+  ioBody = QEXBody_var();
+}
+
 // A new feature of a TTRS type in the container.
 HRESULT Create(QEXIContainer* iContainer, std::string_view iLateType, const char* iName,
                QEXISpecObject_var& oFeature) {
@@ -174,31 +202,92 @@ void QEXDeclareTTRSFeatureTypes() {
   static const bool declared = [] {
     QEXFeatureCatalog::DeclareFeatureType({kQEXBRepLeafLateType, {}, kLeafItems});
     QEXFeatureCatalog::DeclareFeatureType({kQEXRGELateType, {}, kRGEItems});
+    QEXFeatureCatalog::DeclareFeatureType({kQEXImportRGELateType, kImportRGESuperTypes, kImportRGEItems});
     QEXFeatureCatalog::DeclareFeatureType({kQEXTTRSLateType, {}, kTTRSItems});
     return true;
   }();
   (void)declared;
 }
 
-HRESULT QEXCreateRGE(QEXIContainer* iContainer, const QEXFaceReference& iFace, QEXISpecObject_var& oRGE) {
-  oRGE = QEXISpecObject_var();
+HRESULT QEXCreateBRepLeaf(QEXIContainer* iContainer, const QEXFaceReference& iFace,
+                          QEXISpecObject_var& oLeaf) {
+  oLeaf = QEXISpecObject_var();
   QEXFace_var face;
-  if (iFace.Resolve(face) != S_OK) return E_INVALIDARG;
-  QEXISpecObject_var leaf;
-  QEX_TRY(Create(iContainer, kQEXBRepLeafLateType, "BRep", leaf));
-  QEXAttributes leafAttributes(leaf.Get());
-  QEX_TRY(leafAttributes.Write(attr::Part, iFace.Part));
-  QEX_TRY(leafAttributes.Write(attr::FaceFeature, QEXUnicodeString(iFace.Name.Feature.c_str())));
-  QEX_TRY(leafAttributes.Write(attr::FaceRole, QEXUnicodeString(iFace.Name.Role.c_str())));
-  // The leaf belongs to the RGE from here on: removing the RGE removes it.
-  const HRESULT created = Create(iContainer, kQEXRGELateType, "RGE", oRGE);
-  if (FAILED(created)) {
-    if (QEXFeature* orphan = QEXFeature::From(leaf.Get())) orphan->RemoveFromModel(false);
-    return created;
+  if (!iContainer || iFace.Resolve(face) != S_OK) return E_INVALIDARG;
+  QEX_TRY(Create(iContainer, kQEXBRepLeafLateType, "BRep", oLeaf));
+  QEXAttributes leaf(oLeaf.Get());
+  const bool written = SUCCEEDED(leaf.Write(attr::Part, iFace.Part)) &&
+                       SUCCEEDED(leaf.Write(attr::Face, QEXUnicodeString(iFace.Name.Text().c_str())));
+  if (!written) {
+    if (QEXFeature* feature = QEXFeature::From(oLeaf.Get())) feature->RemoveFromModel(false);
+    oLeaf = QEXISpecObject_var();
+    return E_FAIL;
   }
+  return Finish(oLeaf);
+}
+
+HRESULT QEXCreateRGE(QEXIContainer* iContainer, QEXISpecObject* iLeaf, QEXISpecObject_var& oRGE) {
+  oRGE = QEXISpecObject_var();
+  if (!iContainer || !QEXBRepLeaf::Of(iLeaf) || !QEXFeature::From(iLeaf)) return E_INVALIDARG;
+  const QEX_var<QEXIContainer> container = QEX_var<QEXIContainer>::Adopt(iLeaf->GetContainer());
+  if (!QEXComCmp(container.Get(), iContainer) || !QEXISpecObject_var::Adopt(iLeaf->GetFather()).IsNull())
+    return E_INVALIDARG;
+  QEX_TRY(Create(iContainer, kQEXRGELateType, "RGE", oRGE));
   QEXAttributes rge(oRGE.Get());
   QEX_TRY(rge.Write(attr::Status, static_cast<int>(kNotBuilt)));
-  QEX_TRY(rge.Write(attr::BRep, leaf));
+  // The leaf belongs to the RGE from here on: removing the RGE removes it.
+  QEX_TRY(rge.Write(attr::BRep, QEXISpecObject_var(iLeaf)));
+  return Finish(oRGE);
+}
+
+HRESULT QEXCreateRGE(QEXIContainer* iContainer, const QEXFaceReference& iFace, QEXISpecObject_var& oRGE) {
+  oRGE = QEXISpecObject_var();
+  QEXISpecObject_var leaf;
+  QEX_TRY(QEXCreateBRepLeaf(iContainer, iFace, leaf));
+  const HRESULT created = QEXCreateRGE(iContainer, leaf.Get(), oRGE);
+  // A leaf that no RGE adopted is done with.
+  if (oRGE.IsNull())
+    if (QEXFeature* orphan = QEXFeature::From(leaf.Get());
+        orphan && QEXISpecObject_var::Adopt(leaf->GetFather()).IsNull())
+      orphan->RemoveFromModel(false);
+  return created;
+}
+
+HRESULT QEXCreateImportRGE(QEXIContainer* iContainer, QEXISpecObject* iLink, QEXISpecObject_var& oRGE) {
+  oRGE = QEXISpecObject_var();
+  QEXBody_var face;
+  if (!iContainer || !iLink || QEXImportedFace(iLink, face) != S_OK) return E_INVALIDARG;
+  DiscardBody(face);
+  QEX_TRY(Create(iContainer, kQEXImportRGELateType, "RGE", oRGE));
+  QEXAttributes rge(oRGE.Get());
+  QEX_TRY(rge.Write(attr::Status, static_cast<int>(kNotBuilt)));
+  QEX_TRY(rge.Write(attr::Link, QEXISpecObject_var(iLink)));
+  QEXPathElement_var bound;
+  if (const QEXIMmiContract_var contract(iLink);
+      !contract.IsNull() && contract->GetBoundPath(bound.Out()) == S_OK) {
+    const QEXBaseUnknown_var target = QEXBaseUnknown_var::Adopt(bound->FindElement(QEXIPrtPart::kIID));
+    if (const QEXISpecObject_var part(target.Get()); !part.IsNull())
+      QEX_TRY(rge.Write(attr::TargetPart, part));
+  }
+  return Finish(oRGE);
+}
+
+HRESULT QEXCreateGeometryRGE(QEXIContainer* iContainer, QEXISpecObject* iGeometry, QEXISpecObject_var& oRGE) {
+  oRGE = QEXISpecObject_var();
+  const QEXITTRSGeometry_var geometry(iGeometry);
+  QEXBody_var body;
+  QEXListValQEXBaseUnknown_var* cells = nullptr;
+  if (!iContainer || geometry.IsNull() || geometry->GetBody(body.Out()) != S_OK ||
+      FAILED(geometry->GetTopology(&cells)))
+    return E_INVALIDARG;
+  const std::unique_ptr<QEXListValQEXBaseUnknown_var> owned(cells);
+  if (!owned || owned->Size() == 0) return E_INVALIDARG;
+  QEX_TRY(Create(iContainer, kQEXRGELateType, "RGE", oRGE));
+  QEXAttributes rge(oRGE.Get());
+  QEX_TRY(rge.Write(attr::Status, static_cast<int>(kNotBuilt)));
+  QEX_TRY(rge.Write(attr::Constructed, QEXISpecObject_var(iGeometry)));
+  // It represents the geometry it was made for.
+  QEX_TRY(QEXSetRelatedObject(oRGE.Get(), iGeometry));
   return Finish(oRGE);
 }
 
@@ -226,16 +315,29 @@ QEXBRepLeaf* QEXBRepLeaf::Of(QEXBaseUnknown* iLeaf) {
   return dynamic_cast<QEXBRepLeaf*>(build.Get());
 }
 
+HRESULT QEXBRepLeaf::Reference(QEXFaceReference& oFace) {
+  oFace = QEXFaceReference();
+  const QEXAttributes leaf(static_cast<QEXIBuild*>(this));
+  QEXUnicodeString text;
+  QEX_TRY(leaf.Read(attr::Part, oFace.Part));
+  QEX_TRY(leaf.Read(attr::Face, text));
+  const std::optional<QEXFaceName> name = QEXFaceName::Parse(text.ConvertToChar());
+  if (!name) return E_FAIL;
+  oFace.Name = *name;
+  return S_OK;
+}
+
 HRESULT QEXBRepLeaf::Resolve(QEXFace_var& oFace) {
   oFace = QEXFace_var();
-  const QEXAttributes leaf(static_cast<QEXIBuild*>(this));
   QEXFaceReference reference;
-  QEXUnicodeString feature, role;
-  QEX_TRY(leaf.Read(attr::Part, reference.Part));
-  QEX_TRY(leaf.Read(attr::FaceFeature, feature));
-  QEX_TRY(leaf.Read(attr::FaceRole, role));
-  reference.Name = {feature.ConvertToChar(), role.ConvertToChar()};
+  QEX_TRY(Reference(reference));
   return reference.Resolve(oFace);
+}
+
+QEXIBRepAccess_var QEXBRepLeaf::Selection() {
+  QEXFaceReference reference;
+  if (FAILED(Reference(reference))) return {};
+  return QEXBRepSelection::Create(reference.Part.Get(), {{reference.Name}});
 }
 
 QEXBody_var QEXBRepLeaf::Solid() {
@@ -256,6 +358,84 @@ HRESULT QEXBRepLeaf::Build() {
   return leaf.Write(attr::SolidVersion, version);
 }
 
+namespace {
+// Asks the leaf's selection; E_FAIL when the leaf or its part is removed.
+template <class Ask>
+HRESULT AskSelection(QEXBRepLeaf& iLeaf, Ask iAsk) {
+  const QEXIBRepAccess_var selection = iLeaf.Selection();
+  return selection.IsNull() ? E_FAIL : iAsk(*selection);
+}
+}  // namespace
+
+HRESULT QEXBRepLeaf::GetFeature(QEXISpecObject_var& oFeature) {
+  oFeature = QEXISpecObject_var();
+  return AskSelection(*this, [&](QEXIBRepAccess& iSelection) { return iSelection.GetFeature(oFeature); });
+}
+
+HRESULT QEXBRepLeaf::GetLabel(QEXUnicodeString& oLabel) {
+  return AskSelection(*this, [&](QEXIBRepAccess& iSelection) { return iSelection.GetLabel(oLabel); });
+}
+
+HRESULT QEXBRepLeaf::GetNamingReference(QEXUnicodeString& oReference) {
+  return AskSelection(*this,
+                      [&](QEXIBRepAccess& iSelection) { return iSelection.GetNamingReference(oReference); });
+}
+
+HRESULT QEXBRepLeaf::GetCells(QEXListPtrQEXCell& oCells) {
+  oCells.RemoveAll();
+  return AskSelection(*this, [&](QEXIBRepAccess& iSelection) { return iSelection.GetCells(oCells); });
+}
+
+HRESULT QEXBRepLeaf::GetCell(QEXCell_var& oCell) {
+  oCell = QEXCell_var();
+  return AskSelection(*this, [&](QEXIBRepAccess& iSelection) { return iSelection.GetCell(oCell); });
+}
+
+HRESULT QEXBRepLeaf::GetRank(int& oRank) {
+  return AskSelection(*this, [&](QEXIBRepAccess& iSelection) { return iSelection.GetRank(oRank); });
+}
+
+bool QEXBRepLeaf::IsSameSelection(QEXBaseUnknown* iOther) {
+  const QEXIBRepAccess_var selection = Selection();
+  return !selection.IsNull() && selection->IsSameSelection(iOther);
+}
+
+HRESULT QEXBRepLeaf::GetBRepKind(QEXBRepKind& oKind) {
+  return AskSelection(*this, [&](QEXIBRepAccess& iSelection) { return iSelection.GetBRepKind(oKind); });
+}
+
+HRESULT QEXBRepLeaf::GetBRepAccess(QEXIBRepAccess_var& oAccess) {
+  oAccess = Selection();
+  return oAccess.IsNull() ? E_FAIL : S_OK;
+}
+
+HRESULT QEXBRepLeaf::GetBRepAccesses(int iKinds, QEXListValQEXIBRepAccess_var& ioAccesses) {
+  return AskSelection(*this, [&](QEXIBRepAccess& iSelection) {
+    return QEXIMfGeometryAccess_var(&iSelection)->GetBRepAccesses(iKinds, ioAccesses);
+  });
+}
+
+HRESULT QEXBRepLeaf::GetSubElements(QEXPathElement* iPath, QEXList<QEXPathElement_var>& ioSubPaths) {
+  if (!iPath || iPath->GetSize() == 0 ||
+      !QEXComCmp(iPath->GetElement(iPath->GetSize()), static_cast<QEXIBuild*>(this)))
+    return E_INVALIDARG;
+  return AskSelection(*this, [&](QEXIBRepAccess& iSelection) {
+    // The same path, ending with the selection, which decomposes it.
+    QEXPathElement_var path = QEXPathElement_var::Adopt(QEXCreatePathElement());
+    for (int position = 1; position < iPath->GetSize(); ++position)
+      QEX_TRY(path->AddChildElement(iPath->GetElement(position)));
+    QEX_TRY(path->AddChildElement(&iSelection));
+    QEXListPtrQEXCell cells;
+    if (iSelection.GetCells(cells) != S_OK) return E_FAIL;
+    // A selection of one cell is its own only piece.
+    if (cells.Size() == 1) {
+      ioSubPaths.Append(path);
+      return S_OK;
+    }
+    return QEX_var<QEXIMfSubElements>(&iSelection)->GetSubElements(path.Get(), ioSubPaths);
+  });
+}
+
 // ---- The RGE
 
 QEXRGEFeature* QEXRGEFeature::Of(QEXBaseUnknown* iRGE) {
@@ -274,16 +454,66 @@ unsigned QEXRGEFeature::Status() {
   return static_cast<unsigned>(status) | RepresentedState(rge);
 }
 
+QEXRGEFeature::~QEXRGEFeature() {
+  DiscardBody(_imported);
+}
+
+void QEXRGEFeature::ReleaseCaches() {
+  DiscardBody(_imported);
+  _element.reset();
+}
+
+QEXISpecObject_var QEXRGEFeature::Link() {
+  QEXISpecObject_var link;
+  QEXAttributes(static_cast<QEXIRGE*>(this)).Read(attr::Link, link);
+  return link;
+}
+
+QEXISpecObject_var QEXRGEFeature::Constructed() {
+  QEXISpecObject_var constructed;
+  QEXAttributes(static_cast<QEXIRGE*>(this)).Read(attr::Constructed, constructed);
+  return constructed;
+}
+
+HRESULT QEXRGEFeature::Cell(QEXCell_var& oCell, QEXBody_var& oBody) {
+  oCell = QEXCell_var();
+  oBody = QEXBody_var();
+  if (IsRemoved()) return E_FAIL;
+  if (!Link().IsNull()) {
+    QEXListPtrQEXCell faces;
+    if (_imported.IsNull() || FAILED(_imported->GetCells(2, faces)) || faces.IsEmpty()) return S_FALSE;
+    oCell = faces[1];
+    oBody = _imported;
+    return S_OK;
+  }
+  if (const QEXISpecObject_var constructed = Constructed(); !constructed.IsNull()) {
+    QEXListValQEXBaseUnknown_var* cells = nullptr;
+    const QEXITTRSGeometry_var geometry(constructed.Get());
+    if (geometry.IsNull() || geometry->GetBody(oBody.Out()) != S_OK || FAILED(geometry->GetTopology(&cells)))
+      return E_FAIL;
+    const std::unique_ptr<QEXListValQEXBaseUnknown_var> owned(cells);
+    if (!owned || owned->Size() == 0) return S_FALSE;
+    oCell = QEXCell_var((*owned)[1].Get());
+    return oCell.IsNull() ? S_FALSE : S_OK;
+  }
+  QEXISpecObject_var leaf;
+  QEX_TRY(QEXAttributes(static_cast<QEXIRGE*>(this)).Read(attr::BRep, leaf));
+  QEXBRepLeaf* brep = QEXBRepLeaf::Of(leaf.Get());
+  if (!brep) return E_FAIL;
+  QEXFace_var face;
+  const HRESULT resolved = brep->Resolve(face);
+  if (resolved != S_OK) return resolved;
+  oCell = QEXCell_var(face.Get());
+  oBody = brep->Solid();
+  return oBody.IsNull() ? E_FAIL : S_OK;
+}
+
 HRESULT QEXRGEFeature::GetGeometry(QEXBaseUnknown_var& oGeometry) {
   oGeometry = QEXBaseUnknown_var();
-  if (IsRemoved() || !_element) return E_FAIL;
-  const QEXAttributes rge(static_cast<QEXIRGE*>(this));
-  QEXISpecObject_var leaf;
-  QEX_TRY(rge.Read(attr::BRep, leaf));
-  QEXBRepLeaf* brep = QEXBRepLeaf::Of(leaf.Get());
-  QEXFace_var face;
-  if (!brep || brep->Resolve(face) != S_OK) return E_FAIL;
-  oGeometry = QEXBaseUnknown_var(face.Get());
+  QEXCell_var cell;
+  QEXBody_var body;
+  if (!_element || Cell(cell, body) != S_OK) return E_FAIL;
+  oGeometry = QEXBaseUnknown_var(cell.Get());
   return S_OK;
 }
 
@@ -297,10 +527,11 @@ HRESULT QEXRGEFeature::GetSupport(QEXBaseUnknown_var& oSupport) {
   oSupport = QEXBaseUnknown_var();
   if (IsRemoved()) return E_FAIL;
   const QEXAttributes rge(static_cast<QEXIRGE*>(this));
-  QEXISpecObject_var leaf;
-  QEX_TRY(rge.Read(attr::BRep, leaf));
-  if (leaf.IsNull()) return E_FAIL;
-  oSupport = QEXBaseUnknown_var(leaf.Get());
+  QEXISpecObject_var support = Link();
+  if (support.IsNull()) support = Constructed();
+  if (support.IsNull()) QEX_TRY(rge.Read(attr::BRep, support));
+  if (support.IsNull()) return E_FAIL;
+  oSupport = QEXBaseUnknown_var(support.Get());
   return S_OK;
 }
 
@@ -322,15 +553,10 @@ HRESULT QEXRGEFeature::GetCells(QEXListValQEXBaseUnknown_var& oCells, QEXListVal
   oCells.RemoveAll();
   oBodies.RemoveAll();
   if (IsRemoved()) return E_FAIL;
-  const QEXAttributes rge(static_cast<QEXIRGE*>(this));
-  QEXISpecObject_var leaf;
-  QEX_TRY(rge.Read(attr::BRep, leaf));
-  QEXBRepLeaf* brep = QEXBRepLeaf::Of(leaf.Get());
-  QEXFace_var face;
-  if (!brep || brep->Resolve(face) != S_OK) return S_OK;
-  QEXBody_var solid = brep->Solid();
-  if (solid.IsNull()) return S_OK;
-  oCells.Append(QEXBaseUnknown_var(face.Get()));
+  QEXCell_var cell;
+  QEXBody_var solid;
+  if (Cell(cell, solid) != S_OK) return S_OK;
+  oCells.Append(QEXBaseUnknown_var(cell.Get()));
   oBodies.Append(QEXBaseUnknown_var(solid.Get()));
   return S_OK;
 }
@@ -352,16 +578,20 @@ HRESULT QEXRGEFeature::GetPath(QEXPathElement** oPath) {
   if (!oPath) return E_INVALIDARG;
   *oPath = nullptr;
   if (IsRemoved()) return E_FAIL;
+  // On an import link or a constructed geometry: the path of that feature.
+  QEXISpecObject_var feature = Link();
+  if (feature.IsNull()) feature = Constructed();
+  if (!feature.IsNull()) {
+    const QEXIBuildPath_var build(feature.Get());
+    return build.IsNull() ? E_FAIL : build->BuildPath(nullptr, oPath);
+  }
   QEXISpecObject_var leaf;
-  QEXISpecObject_var part;
-  QEXUnicodeString feature, role;
   QEX_TRY(QEXAttributes(static_cast<QEXIRGE*>(this)).Read(attr::BRep, leaf));
-  const QEXAttributes brep(leaf.Get());
-  if (FAILED(brep.Read(attr::Part, part)) || FAILED(brep.Read(attr::FaceFeature, feature)) ||
-      FAILED(brep.Read(attr::FaceRole, role)) || part.IsNull())
-    return E_FAIL;
-  const QEXIBRepAccess_var face =
-      QEXBRepSelection::Create(part.Get(), {{{feature.ConvertToChar(), role.ConvertToChar()}}});
+  QEXBRepLeaf* brep = QEXBRepLeaf::Of(leaf.Get());
+  QEXFaceReference reference;
+  if (!brep || FAILED(brep->Reference(reference)) || reference.Part.IsNull()) return E_FAIL;
+  const QEXISpecObject_var part = reference.Part;
+  const QEXIBRepAccess_var face = brep->Selection();
   QEXPathElement_var path = QEXPathElement_var::Adopt(QEXCreatePathElement());
   if (face.IsNull() || FAILED(path->AddChildElement(part.Get())) || FAILED(path->AddChildElement(face.Get())))
     return E_FAIL;
@@ -370,8 +600,43 @@ HRESULT QEXRGEFeature::GetPath(QEXPathElement** oPath) {
   return S_OK;
 }
 
+HRESULT QEXRGEFeature::BuildOnLink(const QEXISpecObject_var& iLink) {
+  QEXAttributes rge(static_cast<QEXIRGE*>(this));
+  _element.reset();
+  DiscardBody(_imported);
+  QEXBody_var imported;
+  const HRESULT placed = QEXImportedFace(iLink.Get(), imported);
+  // A document or an instance that cannot be read leaves the face unresolved; a target without the
+  // face has lost it.
+  if (FAILED(placed)) return Classified(rge, kUnresolved);
+  if (placed != S_OK) return Classified(rge, kDestroyed);
+  _imported = imported;
+  return Reclassify();
+}
+
+HRESULT QEXRGEFeature::Reclassify() {
+  QEXAttributes rge(static_cast<QEXIRGE*>(this));
+  _element.reset();
+  QEXCell_var cell;
+  QEXBody_var body;
+  const HRESULT found = Cell(cell, body);
+  // A geometry without a body is unresolved; one whose body has no cell has lost it.
+  if (FAILED(found)) return Classified(rge, kUnresolved);
+  if (found != S_OK) return Classified(rge, kDestroyed);
+  const QEXTTRSClassifier classifier;
+  QEXTTRSElement element;
+  QEXTTRSClassification classification;
+  if (FAILED(classifier.Read(cell.Get(), element)) || FAILED(classifier.Classify({element}, classification)))
+    return Classified(rge, kNotBuilt);
+  _element = element;
+  _classification = std::move(classification);
+  return Classified(rge, kSound);
+}
+
 HRESULT QEXRGEFeature::Build() {
   QEXAttributes rge(static_cast<QEXIRGE*>(this));
+  if (const QEXISpecObject_var link = Link(); !link.IsNull()) return BuildOnLink(link);
+  if (!Constructed().IsNull()) return Reclassify();
   QEXISpecObject_var leaf;
   QEX_TRY(rge.Read(attr::BRep, leaf));
   QEXBRepLeaf* brep = QEXBRepLeaf::Of(leaf.Get());
@@ -756,10 +1021,15 @@ HRESULT QEXTTRSFeature::Build() {
 }
 
 QEX_TIE(QEXBRepLeaf, QEXIBuild, kQEXBRepLeafLateType);
+QEX_TIE(QEXBRepLeaf, QEXIBRepAccess, kQEXBRepLeafLateType);
+QEX_TIE(QEXBRepLeaf, QEXIMfBRep, kQEXBRepLeafLateType);
+QEX_TIE(QEXBRepLeaf, QEXIMfGeometryAccess, kQEXBRepLeafLateType);
+QEX_TIE(QEXBRepLeaf, QEXIMfSubElements, kQEXBRepLeafLateType);
 QEX_TIE(QEXRGEFeature, QEXIRGE, kQEXRGELateType);
 QEX_TIE(QEXRGEFeature, QEXIRGETopology, kQEXRGELateType);
 QEX_TIE(QEXRGEFeature, QEXIPathAccess, kQEXRGELateType);
 QEX_TIE(QEXRGEFeature, QEXIBuild, kQEXRGELateType);
+QEX_TIE(QEXRGEConnection, QEXIConnection, kQEXImportRGELateType);
 QEX_TIE(QEXTTRSFeature, QEXITTRS, kQEXTTRSLateType);
 QEX_TIE(QEXTTRSFeature, QEXITTRSAdvanced, kQEXTTRSLateType);
 QEX_TIE(QEXTTRSFeature, QEXIKEBTTRS, kQEXTTRSLateType);

@@ -5,6 +5,11 @@
 #include <vector>
 
 #include "QEXTTRSClassifier.h"
+#include "documents/QEXIBRepAccess.h"
+#include "documents/QEXIConnection.h"
+#include "documents/QEXIMfBRep.h"
+#include "documents/QEXIMfGeometryAccess.h"
+#include "documents/QEXIMfSubElements.h"
 #include "documents/QEXIPathAccess.h"
 #include "documents/QEXPart.h"
 #include "features/QEXIBuild.h"
@@ -25,15 +30,35 @@
 // on it out of date; their update finds the face again and reclassifies them.
 inline constexpr std::string_view kQEXBRepLeafLateType = "QEXMmrBRep";
 inline constexpr std::string_view kQEXRGELateType = "QEXMmrRGE";
+// An RGE on an import link (a face seen through another instance of a product) rather than on a leaf:
+// an RGE that answers QEXIConnection too.
+inline constexpr std::string_view kQEXImportRGELateType = "QEXMmrImportRGE";
 inline constexpr std::string_view kQEXTTRSLateType = "QEXMmrTTRS";
 
 // Declares the three types in the feature catalog, once.
 QEX_HOST_API void QEXDeclareTTRSFeatureTypes();
 
-// A new RGE in the container, on the face, updated: E_INVALIDARG for no container or a face reference
-// that designates no face now.
+// A new B-rep leaf in the container, on the face, owned by nothing, updated: E_INVALIDARG for no
+// container or a face reference that designates no face now. The leaf keeps the name whole, so that a
+// leaf on one piece of a split face designates that piece alone.
+QEX_HOST_API HRESULT QEXCreateBRepLeaf(QEXIContainer* iContainer, const QEXFaceReference& iFace,
+                                       QEXISpecObject_var& oLeaf);
+// A new RGE in the container that adopts the leaf (removing the RGE removes it), updated: E_INVALIDARG
+// for no container, no leaf, a leaf of another container or one that belongs to something already.
+QEX_HOST_API HRESULT QEXCreateRGE(QEXIContainer* iContainer, QEXISpecObject* iLeaf, QEXISpecObject_var& oRGE);
+// A new RGE in the container on a new leaf on the face, as the two above.
 QEX_HOST_API HRESULT QEXCreateRGE(QEXIContainer* iContainer, const QEXFaceReference& iFace,
                                   QEXISpecObject_var& oRGE);
+// A new RGE in the container on the import link, updated: it stands on the face that QEXImportedFace
+// places in the link's part, and answers QEXIConnection. E_INVALIDARG for no container, no import link
+// or a link whose face cannot be placed now.
+QEX_HOST_API HRESULT QEXCreateImportRGE(QEXIContainer* iContainer, QEXISpecObject* iLink,
+                                        QEXISpecObject_var& oRGE);
+// A new RGE in the container on a constructed geometry (a feature that answers QEXITTRSGeometry), on
+// the first cell of its body, updated; it represents the geometry (QEXSetRelatedObject). E_INVALIDARG
+// for no container, a feature that is no TTRS geometry, or one whose body has no cell now.
+QEX_HOST_API HRESULT QEXCreateGeometryRGE(QEXIContainer* iContainer, QEXISpecObject* iGeometry,
+                                          QEXISpecObject_var& oRGE);
 // A new elementary TTRS on the RGEs (one at least), or a composite of the TTRS (two at least), in the
 // container, updated. E_INVALIDARG for too few members or a member of another kind.
 QEX_HOST_API HRESULT QEXCreateTTRS(QEXIContainer* iContainer, const std::vector<QEXISpecObject_var>& iRGEs,
@@ -48,21 +73,49 @@ QEX_HOST_API HRESULT QEXCreateCompositeTTRS(QEXIContainer* iContainer,
 QEX_HOST_API HRESULT QEXSetRelatedObject(QEXBaseUnknown* iTTRSOrRGE, QEXISpecObject* iObject);
 
 // The B-rep leaf: the face of a part that an RGE stands on. Its build finds the face again and records
-// the part's solid it found it in, so that every new solid puts the RGE out of date.
-class QEX_HOST_API QEXBRepLeaf final : public QEXExtension<QEXIBuild> {
+// the part's solid it found it in, so that every new solid puts the RGE out of date. It is a B-rep
+// feature of the part as the selection of its face is (QEXBRepSelection), and answers by that selection,
+// made anew from its face's name at each call; its sub-elements are the pieces of a split face.
+class QEX_HOST_API QEXBRepLeaf final
+    : public QEXExtension<QEXIBuild, QEXIBRepAccess, QEXIMfBRep, QEXIMfGeometryAccess, QEXIMfSubElements> {
  public:
   static QEXBRepLeaf* Of(QEXBaseUnknown* iLeaf);
+  // The part and the face's whole name. E_FAIL for a removed leaf.
+  HRESULT Reference(QEXFaceReference& oFace);
   // As QEXFaceReference::Resolve.
   HRESULT Resolve(QEXFace_var& oFace);
   // The part's current solid; null when the part is removed or has none.
   QEXBody_var Solid();
+  // A new selection of its face, for the caller; null for a removed leaf or part.
+  QEXIBRepAccess_var Selection();
+
+  // QEXIBuild
   HRESULT Build() override;
+  // QEXIBRepAccess, QEXIMfBRep and QEXIMfGeometryAccess: as its selection answers.
+  HRESULT GetFeature(QEXISpecObject_var& oFeature) override;
+  HRESULT GetLabel(QEXUnicodeString& oLabel) override;
+  HRESULT GetNamingReference(QEXUnicodeString& oReference) override;
+  HRESULT GetCells(QEXListPtrQEXCell& oCells) override;
+  HRESULT GetCell(QEXCell_var& oCell) override;
+  HRESULT GetRank(int& oRank) override;
+  bool IsSameSelection(QEXBaseUnknown* iOther) override;
+  HRESULT GetBRepKind(QEXBRepKind& oKind) override;
+  // The selection of its face.
+  HRESULT GetBRepAccess(QEXIBRepAccess_var& oAccess) override;
+  HRESULT GetBRepAccesses(int iKinds, QEXListValQEXIBRepAccess_var& ioAccesses) override;
+  // QEXIMfSubElements: the path must end with the leaf; one sub-path a piece of its face.
+  HRESULT GetSubElements(QEXPathElement* iPath, QEXList<QEXPathElement_var>& ioSubPaths) override;
 };
 
-// An RGE: the classification of its face alone, from its last update.
+// An RGE: the classification of its face alone, from its last update. An RGE on an import link keeps
+// the placed face of its last update in a body of the link's part geometry container.
 class QEX_HOST_API QEXRGEFeature final
     : public QEXExtension<QEXIRGE, QEXIRGETopology, QEXIPathAccess, QEXIBuild> {
  public:
+  ~QEXRGEFeature() override;
+  QEXRGEFeature() = default;
+  QEXRGEFeature(const QEXRGEFeature&) = delete;
+  QEXRGEFeature& operator=(const QEXRGEFeature&) = delete;
   static QEXRGEFeature* Of(QEXBaseUnknown* iRGE);
 
   // The element of its face, from its last update; none before it, or when the face is gone.
@@ -86,14 +139,31 @@ class QEX_HOST_API QEXRGEFeature final
   HRESULT GetPath(QEXPathElement** oPath) override;
   // QEXIBuild
   HRESULT Build() override;
+  void ReleaseCaches() override;
 
  private:
   bool IsRemoved();
+  // The import link it stands on; null for an RGE on a leaf.
+  QEXISpecObject_var Link();
+  // The constructed geometry it stands on; null for an RGE on a leaf or a link.
+  QEXISpecObject_var Constructed();
+  // The cell it stands on now with the body that holds it: its leaf's face on the part's solid, the
+  // imported face of its last update, or the first cell of its constructed geometry's body. S_FALSE when
+  // the cell is gone, E_FAIL when it cannot be read.
+  HRESULT Cell(QEXCell_var& oCell, QEXBody_var& oBody);
+  // Places the link's face anew, then reclassifies.
+  HRESULT BuildOnLink(const QEXISpecObject_var& iLink);
+  // Classifies the cell it stands on now.
+  HRESULT Reclassify();
 
+  QEXBody_var _imported;
   std::optional<QEXTTRSElement> _element;
   // Of the face alone; kept when the face goes.
   std::optional<QEXTTRSClassification> _classification;
 };
+
+// What marks an RGE on an import link as standing on another context.
+class QEX_HOST_API QEXRGEConnection final : public QEXExtension<QEXIConnection> {};
 
 // A TTRS, elementary or composite: its codes from its last update.
 class QEX_HOST_API QEXTTRSFeature final

@@ -4,6 +4,8 @@
 
 #include "QEXTTRSFeatures.h"
 #include "QEXTTRSVersionningServices.h"
+#include "documents/QEXDocument.h"
+#include "documents/QEXIMmiImportExtLink.h"
 #include "documents/QEXPart.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXFeature.h"
@@ -12,16 +14,13 @@
 #include "geometry/QEXFace.h"
 #include "runtime/QEXDictionary.h"
 #include "runtime/QEXObject.h"
+#include "ttrs/QEXITTRSGeometry.h"
 #include "ttrs/QEXITTRSSetManagementServices.h"
 
 namespace {
 namespace attr {
-// The part the set makes TTRS for; that of a B-rep leaf.
+// The part the set makes TTRS for.
 inline constexpr Attribute<QEXISpecObject_var> Part{"Part"};
-// A B-rep leaf's face: the name of the feature that made it and its role there, as the TTRS features
-// declare them.
-inline constexpr Attribute<QEXUnicodeString> FaceFeature{"FaceFeature"};
-inline constexpr Attribute<QEXUnicodeString> FaceRole{"FaceRole"};
 }  // namespace attr
 
 constexpr QEXItemDecl kSetItems[] = {{QEXItemKind::Object, attr::Part.Name()}};
@@ -57,6 +56,17 @@ HRESULT FaceOf(QEXBaseUnknown* iSupport, QEXFace_var& oFace) {
     oFace = QEXFace_var(iSupport);
   }
   return oFace.IsNull() ? E_INVALIDARG : S_OK;
+}
+
+// An import link: a feature that answers for a face seen through another instance.
+bool IsImportLink(QEXBaseUnknown* iSupport) {
+  return !QEX_var<QEXIMmiImportExtLink>(iSupport).IsNull() && !QEXISpecObject_var(iSupport).IsNull();
+}
+
+// A constructed geometry: a feature that answers for its TTRS geometry as a whole.
+bool IsConstructedGeometry(QEXBaseUnknown* iSupport) {
+  return !QEXITTRSGeometry_var(iSupport).IsNull() && !QEXISpecObject_var(iSupport).IsNull() &&
+         QEX_var<QEXIRGE>(iSupport).IsNull() && QEX_var<QEXITTRS>(iSupport).IsNull();
 }
 
 // The name under which the part's current solid gives back exactly that face: a face that carries
@@ -255,19 +265,40 @@ HRESULT QEXTTRSSetFeature::CreateRGE(QEXBaseUnknown* iSupport, QEXIRGE** oRGE, Q
   }
   // An RGE is found, never made again from another.
   if (!QEX_var<QEXIRGE>(iSupport).IsNull()) return E_INVALIDARG;
+  // An import link of the set's part stands for a face seen through another instance.
+  if (IsImportLink(iSupport)) {
+    QEXDocument* document = QEXDocument::Of(iSupport);
+    if (!document || document->GetKind() != QEXDocument::Kind::Part ||
+        !QEXComCmp(document->PartFeature().Get(), part.Get()))
+      return E_INVALIDARG;
+    QEXISpecObject_var rge;
+    QEX_TRY(QEXCreateImportRGE(container.Get(), QEXISpecObject_var(iSupport).Get(), rge));
+    QEX_TRY(QEXStampCurrentLevels(rge.Get()));
+    return HandOut(QEX_var<QEXIRGE>(rge.Get()), oRGE);
+  }
+  // A constructed geometry gets an RGE that represents it.
+  if (IsConstructedGeometry(iSupport)) {
+    QEXISpecObject_var rge;
+    QEX_TRY(QEXCreateGeometryRGE(container.Get(), QEXISpecObject_var(iSupport).Get(), rge));
+    QEX_TRY(QEXStampCurrentLevels(rge.Get()));
+    return HandOut(QEX_var<QEXIRGE>(rge.Get()), oRGE);
+  }
   QEXFace_var face;
   QEX_TRY(FaceOf(iSupport, face));
-  QEXFaceName name;
-  QEX_TRY(NameOf(*solid, face.Get(), name));
   QEXISpecObject_var rge;
-  QEX_TRY(QEXCreateRGE(container.Get(), {part, name}, rge));
-  QEX_TRY(QEXStampCurrentLevels(rge.Get()));
-  // The new RGE stands on the leaf's face with a leaf of its own: a leaf that nothing owns is done with.
-  if (QEXBRepLeaf::Of(iSupport)) {
-    const QEXISpecObject_var leaf(iSupport);
-    QEXFeature* feature = QEXFeature::From(iSupport);
-    if (feature && QEXISpecObject_var::Adopt(leaf->GetFather()).IsNull()) feature->RemoveFromModel(false);
+  // A leaf of the set's part that belongs to nothing yet becomes the new RGE's; any other support gets a
+  // leaf of its own, on the name that gives back exactly its face.
+  QEXBRepLeaf* leaf = QEXBRepLeaf::Of(iSupport);
+  QEXFaceReference reference;
+  HRESULT adopted = E_INVALIDARG;
+  if (leaf && SUCCEEDED(leaf->Reference(reference)) && QEXComCmp(reference.Part.Get(), part.Get()))
+    adopted = QEXCreateRGE(container.Get(), QEXISpecObject_var(iSupport).Get(), rge);
+  if (FAILED(adopted)) {
+    QEXFaceName name;
+    QEX_TRY(NameOf(*solid, face.Get(), name));
+    QEX_TRY(QEXCreateRGE(container.Get(), {part, name}, rge));
   }
+  QEX_TRY(QEXStampCurrentLevels(rge.Get()));
   return HandOut(QEX_var<QEXIRGE>(rge.Get()), oRGE);
 }
 
@@ -282,13 +313,8 @@ HRESULT QEXTTRSSetFeature::CreateLeaf(QEXBaseUnknown* iFace, QEXISpecObject_var&
   QEXFaceName name;
   QEX_TRY(NameOf(*solid, face.Get(), name));
   QEXISpecObject_var leaf;
-  QEX_TRY(container->CreateFeature(kQEXBRepLeafLateType.data(), "BRep", leaf.Out()));
-  QEXAttributes attributes(leaf.Get());
-  const bool made = SUCCEEDED(attributes.Write(attr::Part, part)) &&
-                    SUCCEEDED(attributes.Write(attr::FaceFeature, QEXUnicodeString(name.Feature.c_str()))) &&
-                    SUCCEEDED(attributes.Write(attr::FaceRole, QEXUnicodeString(name.Role.c_str()))) &&
-                    SUCCEEDED(QEXStampCurrentLevels(leaf.Get())) && SUCCEEDED(leaf->Update());
-  if (!made) {
+  QEX_TRY(QEXCreateBRepLeaf(container.Get(), {part, name}, leaf));
+  if (FAILED(QEXStampCurrentLevels(leaf.Get()))) {
     if (QEXFeature* feature = QEXFeature::From(leaf.Get())) feature->RemoveFromModel(false);
     return E_FAIL;
   }
@@ -301,10 +327,20 @@ HRESULT QEXTTRSSetFeature::FindRGE(QEXBaseUnknown* iSupport, QEXIRGE** oRGE) {
   *oRGE = nullptr;
   QEX_var<QEXIContainer> container;
   QEX_TRY(GetContainer(container.Out()));
-  QEXFace_var face;
-  if (FAILED(FaceOf(iSupport, face))) return S_FALSE;
   QEXListValQEXBaseUnknown_var rges;
   container->ListMembersOfType(QEXIRGE::kInterfaceName, rges);
+  // The RGE on an import link or a constructed geometry is the one that stands on it.
+  if (IsImportLink(iSupport) || IsConstructedGeometry(iSupport)) {
+    for (const QEXBaseUnknown_var& candidate : rges) {
+      QEX_var<QEXIRGE> rge(candidate.Get());
+      QEXBaseUnknown_var support;
+      if (!rge.IsNull() && rge->GetSupport(support) == S_OK && QEXComCmp(support.Get(), iSupport))
+        return HandOut(rge, oRGE);
+    }
+    return S_FALSE;
+  }
+  QEXFace_var face;
+  if (FAILED(FaceOf(iSupport, face))) return S_FALSE;
   for (const QEXBaseUnknown_var& candidate : rges) {
     QEX_var<QEXIRGE> rge(candidate.Get());
     QEXBaseUnknown_var geometry;
@@ -336,13 +372,23 @@ HRESULT QEXTTRSSetFeature::CreateTTRS(const QEXListValQEXBaseUnknown_var& iMembe
   std::vector<QEXISpecObject_var> rges;
   std::vector<QEXISpecObject_var> members;
   QEXListValQEXBaseUnknown_var given;
-  for (const QEXBaseUnknown_var& member : iMembers) {
-    if (member.IsNull()) continue;
+  // The constructed geometries among the members, each on its RGE.
+  std::vector<QEXISpecObject_var> constructed;
+  for (const QEXBaseUnknown_var& iMember : iMembers) {
+    if (iMember.IsNull()) continue;
+    QEXBaseUnknown_var member = iMember;
+    if (IsConstructedGeometry(member.Get())) {
+      QEX_var<QEXIRGE> rge;
+      QEX_TRY(FindRGE(member.Get(), rge.Out()));
+      if (rge.IsNull()) QEX_TRY(CreateRGE(member.Get(), rge.Out(), nullptr));
+      constructed.push_back(QEXISpecObject_var(member.Get()));
+      member = QEXBaseUnknown_var(rge.Get());
+    }
     const bool isTTRS = !QEX_var<QEXITTRS>(member.Get()).IsNull();
     const bool isRGE = !QEX_var<QEXIRGE>(member.Get()).IsNull();
     if (!isTTRS && !isRGE) return E_INVALIDARG;
     (isTTRS ? members : rges).push_back(QEXISpecObject_var(member.Get()));
-    given.Append(QEXBaseUnknown_var(member.Get()));
+    given.Append(member);
   }
   if (given.Size() == 0 || (!rges.empty() && !members.empty())) return E_INVALIDARG;
   QEX_var<QEXIContainer> container;
@@ -364,6 +410,9 @@ HRESULT QEXTTRSSetFeature::CreateTTRS(const QEXListValQEXBaseUnknown_var& iMembe
                                        : QEXCreateTTRS(container.Get(), rges, made);
   if (FAILED(created)) return created == E_INVALIDARG ? E_INVALIDARG : E_FAIL;
   QEX_TRY(QEXStampCurrentLevels(made.Get()));
+  // The TTRS of one constructed geometry represents it.
+  if (constructed.size() == 1 && given.Size() == 1)
+    QEX_TRY(QEXSetRelatedObject(made.Get(), constructed.front().Get()));
   return HandOut(QEX_var<QEXITTRS>(made.Get()), oTTRS);
 }
 

@@ -1,6 +1,8 @@
 #include "ttrs/QEXITTRSSetManagementServices.h"
 
 #include "QEXTTRSSet.h"
+#include "documents/QEXDocument.h"
+#include "documents/QEXILinkableObject.h"
 #include "documents/QEXPart.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "runtime/QEXObject.h"
@@ -40,6 +42,23 @@ QEXITTRSSet_var SetOf(QEXBaseUnknown* iObject) {
   return QEXITTRSSet_var((*sets)[1].Get());
 }
 
+// The open part document the object lives in (QEXILinkableObject); null for any other.
+QEXDocument* PartDocumentOf(QEXBaseUnknown* iObject) {
+  const QEXILinkableObject_var linkable(iObject);
+  QEXDocument* document = linkable.IsNull() ? nullptr : QEXDocument::Of(linkable->GetDocument());
+  return document && document->GetKind() == QEXDocument::Kind::Part ? document : nullptr;
+}
+
+// The set of the document's part in its TTRS container, both made when missing.
+QEXITTRSSet_var CreateSetOf(QEXDocument& iDocument) {
+  QEXFeatureContainer* container = iDocument.FindContainer(kQEXTTRSContainerClass);
+  if (!container) container = iDocument.CreateApplicative(kQEXTTRSContainerClass);
+  QEXITTRSSet_var set;
+  if (!container || FAILED(QEXGetOrCreateTTRSSet(container, iDocument.PartFeature().Get(), set.Out())))
+    return {};
+  return set;
+}
+
 bool IsMode(int iMode) {
   return iMode == QEXITTRSSetManagementServices::GetOrCreate ||
          iMode == QEXITTRSSetManagementServices::FindOnly;
@@ -56,8 +75,11 @@ class QEXTTRSSetManagementServices final : public QEXObjectWith<QEXITTRSSetManag
     *oSet = nullptr;
     if (!iObject || !IsMode(iMode)) return E_INVALIDARG;
     QEXITTRSSet_var set = SetOf(iObject);
-    // A part's set is made with its TTRS container, which only its document knows.
-    if (set.IsNull()) return iMode == FindOnly ? S_FALSE : E_FAIL;
+    if (set.IsNull() && iMode == FindOnly) return S_FALSE;
+    // A part's set is made in the TTRS container of the part's document.
+    if (set.IsNull())
+      if (QEXDocument* document = PartDocumentOf(iObject)) set = CreateSetOf(*document);
+    if (set.IsNull()) return E_FAIL;
     if (oContainer) QEX_TRY(set->GetContainer(oContainer));
     *oSet = set.Detach();
     return S_OK;
@@ -79,7 +101,12 @@ class QEXTTRSSetManagementServices final : public QEXObjectWith<QEXITTRSSetManag
       *oSet = set.Detach();
       return S_OK;
     }
-    return iMode == FindOnly ? S_FALSE : E_FAIL;
+    if (iMode == FindOnly) return S_FALSE;
+    // The TTRS container of a part document makes the set of the document's part.
+    QEXDocument* document = PartDocumentOf(iContainer);
+    QEXFeatureContainer* container = document ? document->FindContainer(kQEXTTRSContainerClass) : nullptr;
+    if (!container || !QEXComCmp(static_cast<QEXObject*>(container), iContainer)) return E_FAIL;
+    return QEXGetOrCreateTTRSSet(iContainer, document->PartFeature().Get(), oSet, oCreated);
   }
 
   HRESULT GetTTRSContainerOf(QEXBaseUnknown* iTTRS, QEXIContainer** oContainer) override {

@@ -9,7 +9,7 @@ class QEXILinkableObject : public QEXBaseUnknown {
   QEX_INTERFACE(QEXILinkableObject, "5D2B8E31-6C4A-4E97-B1F0-2A3C4D5E6F01");
 
   // The document the object lives in, borrowed: it stays valid while the object does. Its late type
-  // tells its kind (a part document is of kind "QEXPartDocument", a product document of "QEXProduct",
+  // tells its kind (a part document is of kind "QEXPart", a product document of "QEXProduct",
   // both of "QEXDocument"). Null for an object of no open document.
   virtual QEXBaseUnknown* GetDocument() = 0;
 };

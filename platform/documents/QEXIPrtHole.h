@@ -34,7 +34,7 @@ class QEXIPrtHole : public QEXBaseUnknown {
   QEX_RESERVED_SLOT(23)
   QEX_RESERVED_SLOT(24)
   // 25: its length in the solid, along its axis from where it enters: its depth, or for a hole
-  // through the solid the length of its wall.
+  // through the solid the length of its axis in the solid.
   virtual HRESULT GetLength(double& oLength) = 0;
 };
 QEX_IID(QEXIPrtHole);

@@ -19,7 +19,8 @@ class QEXIRGEAssociativityServices : public QEXBaseUnknown {
   // same element.
   virtual HRESULT GetStableElement(QEXBaseUnknown* iSelected, QEXBaseUnknown** oElement) = 0;
   // Whether features delegated under that contract are elements these services make (B-rep leaves), which
-  // the one who selected them may remove when nothing owns them. false for null.
+  // the one who selected them may remove when nothing owns them, or an import link that holds (not
+  // broken: its target face is there). false for null.
   virtual bool IsAssociativeContract(QEXBaseUnknown* iContract) = 0;
   // A new B-rep leaf of the face that the access designates (a face cell of a part's current solid), with a
   // reference for the caller. As GetAssociativeElement, but a feature is refused: E_FAIL.

@@ -14,6 +14,8 @@ class QEXITTRSFactory : public QEXBaseUnknown {
   // - RGEs (one at least) make an elementary TTRS standing on them, in order;
   // - one TTRS is that TTRS itself;
   // - TTRS (two at least) make a composite of them, in order.
+  // A constructed geometry (a feature that answers QEXITTRSGeometry) counts as the RGE that stands on
+  // it, found or made; a new TTRS of one constructed geometry represents it (GetRelatedObject).
   // A TTRS of the container already made of the same members in the same order is given back rather
   // than made twice; oFound (may be null) tells which: 1 found, 0 made. Null members are skipped.
   // E_INVALIDARG for a null output, no member, or RGEs mixed with TTRS or with anything else;

@@ -13,15 +13,19 @@ class QEXITTRSSet : public QEXBaseUnknown {
   QEX_INTERFACE(QEXITTRSSet, "8A41C0E2-5D3B-4F19-9C6E-2B7D1A0F4E32");
 
   // A new RGE in the set's container, updated, with a reference for the caller. The support is a face
-  // of the part: a B-rep leaf feature that designates one (which the new RGE takes over: a leaf with no
-  // father is removed once the RGE stands on its face), or a face cell of the part's current solid.
+  // of the part: a B-rep leaf feature that designates one (a leaf of the part that belongs to nothing
+  // becomes the new RGE's; another leaf's face gets a leaf of its own), a face cell of the part's current
+  // solid, or an import link of the part's container (a face seen through another instance of a
+  // product), on which the RGE answers QEXIConnection, or a constructed geometry (a feature that
+  // answers QEXITTRSGeometry), on the first cell of its body, which the RGE represents.
   // The context (may be null) is the creation context of the request; its part, when given, must be
   // the set's. E_INVALIDARG for a null support or output, a support of another kind, a face that the
-  // part's solid does not hold now, or a context of another part.
+  // part's solid does not hold now, a link whose face cannot be placed now, or a context of another part.
   virtual HRESULT CreateRGE(QEXBaseUnknown* iSupport, QEXIRGE** oRGE, QEXBaseUnknown* iContext) = 0;
   // The first RGE of the set's container that stands on the same face as the support (a face cell of
-  // the part's current solid, a B-rep leaf feature or an RGE), with a reference for the caller: S_OK;
-  // S_FALSE and null when none does; E_INVALIDARG for a null support or output.
+  // the part's current solid, a B-rep leaf feature or an RGE; for an import link, the RGE on that link),
+  // with a reference for the caller: S_OK; S_FALSE and null when none does; E_INVALIDARG for a null
+  // support or output.
   virtual HRESULT FindRGE(QEXBaseUnknown* iSupport, QEXIRGE** oRGE) = 0;
   // The TTRS container the set lives in, with a reference for the caller.
   virtual HRESULT GetContainer(QEXIContainer** oContainer) = 0;

@@ -15,7 +15,8 @@ class QEXITTRSSetManagementServices : public QEXBaseUnknown {
 
   // What GetTTRSSet and GetOrCreateTTRSSet do when there is no set yet.
   enum Mode : int {
-    // Make the set.
+    // Make the set, and the TTRS container with it, in the part document the object lives in
+    // (QEXILinkableObject).
     GetOrCreate = 0,
     // Answer S_FALSE and no set.
     FindOnly = 1,
@@ -23,13 +24,14 @@ class QEXITTRSSetManagementServices : public QEXBaseUnknown {
 
   // The TTRS set of the object's part with a reference for the caller in oSet, and its container in
   // oContainer (may be null). E_INVALIDARG for a null object or output or another mode; E_FAIL when
-  // the object leads to no part whose TTRS container is known.
+  // the object leads to no part whose TTRS container is known and lives in no part document.
   virtual HRESULT GetTTRSSet(QEXBaseUnknown* iObject, int iMode, QEXITTRSSet** oSet,
                              QEXIContainer** oContainer) = 0;
   // The TTRS container of the object's part, with a reference for the caller. As GetTTRSSet.
   virtual HRESULT GetTTRSContainer(QEXBaseUnknown* iObject, QEXIContainer** oContainer) = 0;
   // The TTRS set of the container; oCreated (may be null) says whether this call made it. A container
-  // that holds no set and whose part is unknown cannot make one: E_FAIL. E_INVALIDARG as GetTTRSSet.
+  // that holds no set makes one for its document's part when it is that part document's TTRS container;
+  // any other cannot: E_FAIL. E_INVALIDARG as GetTTRSSet.
   virtual HRESULT GetOrCreateTTRSSet(QEXIContainer* iContainer, int iMode, QEXITTRSSet** oSet,
                                      bool* oCreated) = 0;
   // The container of a TTRS or an RGE, with a reference for the caller. A container that holds a set

@@ -41,7 +41,7 @@ TEST_F(documents, TheEditorHoldsItsActivePathAndSelection) {
     QEXBaseUnknown_var face = QEXBaseUnknown_var::Adopt(picked->FindElement(IID_QEXFace));
     EXPECT_TRUE(QEXComCmp(face.Get(), picked->GetElement(2)));
     EXPECT_EQ(picked->FindElement(IID_QEXFrmEditor), nullptr);
-    QEXPathElement_var toPart = QEXPathElement_var::Adopt(picked->GetSubPath("QEXPart"));
+    QEXPathElement_var toPart = QEXPathElement_var::Adopt(picked->GetSubPath("MechanicalPart"));
     ASSERT_TRUE(toPart);
     EXPECT_EQ(toPart->GetSize(), 1);
     EXPECT_EQ(picked->GetSubPath("QEXTTRS"), nullptr);

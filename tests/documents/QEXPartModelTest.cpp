@@ -25,6 +25,7 @@
 #include "documents/QEXITerTechRes.h"
 #include "documents/QEXITerTechnoResultServices.h"
 #include "documents/QEXIThread.h"
+#include "documents/QEXMfAlgoConfigServices.h"
 #include "documents/QEXPart.h"
 #include "documents/QEXPartDocument.h"
 #include "documents/QEXThreadFeature.h"
@@ -582,5 +583,34 @@ TEST_F(documents, AThreadIsPlacedWhereverThePartStands) {
     ASSERT_EQ(QEXIBRepAccess_var(limit)->GetLabel(label), S_OK);
     EXPECT_EQ(Text(label), QEXPartAuthoring::NameOf(block, "Top").Text());
   }
+}
+
+// A feature's geometry is computed under the configuration it was first given: the first request hands
+// out one at the current level to be stored back, later ones the kept one, each feature its own.
+TEST_F(documents, AFeatureKeepsTheSoftwareConfigurationItWasFirstGiven) {
+  PartDocument part;
+  const QEXISpecObject_var hole = part.Author.Hole({50, 30, 20}, {0, 0, -1}, 10);
+  QEXSoftwareConfiguration_var configuration;
+  int toStore = -1;
+  ASSERT_EQ(QEXMfAlgoConfigServices::GetConfiguration(part.Block.Get(), configuration.Out(), &toStore), S_OK);
+  ASSERT_FALSE(configuration.IsNull());
+  EXPECT_EQ(configuration->GetLevel(), kQEXCurrentModelerLevel);
+  EXPECT_EQ(toStore, 1);
+  const bool upToDate = part.Block->IsUpToDate();
+  ASSERT_EQ(QEXMfAlgoConfigServices::StoreConfiguration(part.Block.Get(), configuration.Get()), S_OK);
+  EXPECT_EQ(part.Block->IsUpToDate(), upToDate) << "keeping it is no edit";
+  QEXSoftwareConfiguration_var kept;
+  ASSERT_EQ(QEXMfAlgoConfigServices::GetConfiguration(part.Block.Get(), kept.Out(), &toStore), S_OK);
+  EXPECT_EQ(kept->GetLevel(), kQEXCurrentModelerLevel);
+  EXPECT_EQ(toStore, 0);
+  ASSERT_EQ(QEXMfAlgoConfigServices::GetConfiguration(hole.Get(), kept.Out(), &toStore), S_OK);
+  EXPECT_EQ(toStore, 1) << "the hole keeps none yet";
+
+  EXPECT_EQ(QEXMfAlgoConfigServices::GetConfiguration(nullptr, kept.Out(), &toStore), E_INVALIDARG);
+  EXPECT_TRUE(kept.IsNull());
+  EXPECT_EQ(toStore, 0);
+  EXPECT_EQ(QEXMfAlgoConfigServices::GetConfiguration(part.Block.Get(), nullptr), E_INVALIDARG);
+  EXPECT_EQ(QEXMfAlgoConfigServices::StoreConfiguration(part.Block.Get(), nullptr), E_INVALIDARG);
+  EXPECT_EQ(QEXMfAlgoConfigServices::StoreConfiguration(nullptr, configuration.Get()), E_INVALIDARG);
 }
 }  // namespace

@@ -102,7 +102,8 @@ TEST_F(documents, ASubPathEndsOnTheFirstElementOfAnyOfTheTypes) {
       {{"QEXFace"}, 4, 1},
       {{"QEXIPrdInstance"}, 2, 1},  // an interface the instance answers
       {{"QEXIProduct"}, 1, 1},      // the root answers it first
-      {{"QEXPart"}, 3, 1},          // the part feature's late type
+      {{"MechanicalPart"}, 3, 1},   // the part feature's kind
+      {{"QEXPart"}, 0, 0},          // the kind of part documents, which the path does not hold
       {{"QEXIPrtPart"}, 3, 1},      // and an interface it answers
       {{"QEXTTRS", "QEXIMovable", "QEXFace"}, 2, 2},
       {{"QEXFace", "QEXIMovable"}, 2, 2},  // the first element from the top wins, not the first type
@@ -120,7 +121,7 @@ TEST_F(documents, ASubPathEndsOnTheFirstElementOfAnyOfTheTypes) {
     EXPECT_EQ(index, test.Index) << label;
   }
   EXPECT_EQ(placed.Path->GetSubPath(static_cast<const char*>(nullptr)), nullptr);
-  const QEXPathElement_var toPart = QEXPathElement_var::Adopt(placed.Path->GetSubPath("QEXPart"));
+  const QEXPathElement_var toPart = QEXPathElement_var::Adopt(placed.Path->GetSubPath("MechanicalPart"));
   ASSERT_TRUE(toPart);
   EXPECT_TRUE(QEXComCmp(toPart->GetElement(3), placed.Part.PartFeature().Get()));
 }

@@ -16,6 +16,8 @@
 #include "documents/QEXProduct.h"
 #include "documents/QEXProductDocument.h"
 #include "features/QEXIContainer.h"
+#include "geometry/QEXBody.h"
+#include "geometry/QEXGeoFactory.h"
 #include "math/QEXMathConstants.h"
 #include "math/QEXMathExpect.h"
 #include "runtime/QEXError.h"
@@ -154,7 +156,13 @@ TEST_F(documents, FeaturesContainersAndProductsKnowTheirDocument) {
   TwoBlocks blocks;
   QEXBaseUnknown* part = blocks.PartDocument();
   QEXBaseUnknown* product = static_cast<QEXObject*>(&blocks.Product.Object());
-  EXPECT_TRUE(part->IsAKindOf("QEXPartDocument") && part->IsAKindOf("QEXDocument"));
+  EXPECT_TRUE(part->IsAKindOf("QEXPart") && part->IsAKindOf("QEXDocument"));
+  EXPECT_FALSE(part->IsAKindOf("MechanicalPart") || part->IsAKindOf("QEXProduct"));
+  // The part feature is a mechanical part, of no document kind.
+  EXPECT_TRUE(blocks.Part.PartFeature()->IsAKindOf("MechanicalPart"));
+  EXPECT_FALSE(blocks.Part.PartFeature()->IsAKindOf("QEXPart") ||
+               blocks.Part.PartFeature()->IsAKindOf("QEXDocument"));
+  EXPECT_FALSE(product->IsAKindOf("QEXPart"));
   EXPECT_TRUE(product->IsAKindOf("QEXProduct") && product->IsAKindOf("QEXDocument"));
   QEXFeatureContainer& ttrs = blocks.Part.Applicative("QEXTTRSCont");
   const std::vector<QEXBaseUnknown*> inPart = {blocks.Part.PartFeature().Get(), blocks.Block.Get(),
@@ -164,6 +172,33 @@ TEST_F(documents, FeaturesContainersAndProductsKnowTheirDocument) {
   EXPECT_TRUE(QEXComCmp(DocumentOf(part), part)) << "a document lives in itself";
   for (QEXBaseUnknown* object : {blocks.Root(), blocks.Instance(1)})
     EXPECT_TRUE(QEXComCmp(DocumentOf(object), product));
+
+  // The solid of the part and its cells of every dimension, and a body made in the part's geometry
+  // container from them, live in the part document; a body of a container of no document lives in none,
+  // nor one that was removed.
+  QEXBody* solid = blocks.Part.Part().Solid();
+  ASSERT_NE(solid, nullptr);
+  EXPECT_TRUE(QEXComCmp(DocumentOf(solid), part));
+  for (int dimension = 0; dimension <= 3; ++dimension) {
+    QEXListPtrQEXCell cells;
+    ASSERT_EQ(solid->GetCells(dimension, cells), S_OK);
+    ASSERT_FALSE(cells.IsEmpty()) << dimension;
+    EXPECT_TRUE(QEXComCmp(DocumentOf(cells[1].Get()), part)) << dimension;
+  }
+  QEXBody_var vertex;
+  ASSERT_EQ(blocks.Part.Geometry()->CreateVertex({1, 2, 3}, vertex.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(DocumentOf(vertex.Get()), part));
+  QEXListPtrQEXCell points;
+  ASSERT_EQ(vertex->GetCells(0, points), S_OK);
+  EXPECT_TRUE(QEXComCmp(DocumentOf(points[1].Get()), part));
+  const QEXILinkableObject_var removed(vertex.Get());
+  ASSERT_EQ(blocks.Part.Geometry()->Remove(vertex.Get(), 1), S_OK);
+  EXPECT_EQ(removed->GetDocument(), nullptr);
+  QEXGeoFactory_var loose = QEXGeoFactory_var::Adopt(QEXCreateCGMContainer(0.001));
+  QEXBody_var looseVertex;
+  ASSERT_EQ(loose->CreateVertex({1, 2, 3}, looseVertex.Out()), S_OK);
+  EXPECT_EQ(DocumentOf(looseVertex.Get()), nullptr);
+  QEXCloseCGMContainer(loose.Get());
 
   // The part container as a root container, and the document's containers by kind.
   EXPECT_TRUE(QEXComCmp(QEXInit_var(part)->GetRootContainer("QEXIPrtContainer"), inPart[2]));

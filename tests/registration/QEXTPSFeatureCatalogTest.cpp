@@ -6,6 +6,9 @@
 
 #include "QEXTestDocument.h"
 #include "QEXTestFixture.h"
+#include "authoring/QEXPartAuthoring.h"
+#include "documents/QEXPart.h"
+#include "documents/QEXPartDocument.h"
 #include "features/QEXFeatureCatalog.h"
 #include "features/QEXIEarlySpec.h"
 #include "features/QEXISpecAttrAccess.h"
@@ -293,5 +296,22 @@ TEST_F(registration, StartUpsDeclareTheirAttributesAndAcceptMore) {
   EXPECT_TRUE(resultSet->IsValuated(resultSet->GetAttrKey("LightSetBlob")));
   QEXISpecObject_var intent = document.StartUp("TPSEngIntent");
   EXPECT_EQ(intent->AddAttribute("Note", QEXAttrKind::String), S_OK) << "a start-up accepts added attributes";
+}
+}  // namespace
+
+namespace {
+// The library declares the part feature's kind for its own items; the host's part feature is of that
+// kind beside it, and keeps its own items and solid.
+TEST_F(registration, TheHostsPartFeatureIsAMechanicalPartBesideTheLibrarysDeclaration) {
+  PartDocument library;
+  EXPECT_TRUE(QEXFeatureCatalog::KnowsFeatureType("MechanicalPart"));
+  QEXPartDocument part;
+  QEXPartAuthoring author(part);
+  author.Block(100, 60, 20);
+  EXPECT_TRUE(part.PartFeature()->IsAKindOf("MechanicalPart"));
+  ASSERT_NE(part.Part().Solid(), nullptr);
+  QEXListPtrQEXCell faces;
+  ASSERT_EQ(part.Part().Solid()->GetCells(2, faces), S_OK);
+  EXPECT_EQ(faces.Size(), 6);
 }
 }  // namespace

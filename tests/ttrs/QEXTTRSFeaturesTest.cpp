@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
 
+#include "QEXOperationPosition.h"
 #include "QEXTTRSTesting.h"
 #include "QEXTestFixture.h"
 #include "authoring/QEXPartAuthoring.h"
 #include "documents/QEXIBRepAccess.h"
+#include "documents/QEXIMfBRep.h"
+#include "documents/QEXIMfGeometryAccess.h"
+#include "documents/QEXIMfSubElements.h"
 #include "documents/QEXIPathAccess.h"
 #include "documents/QEXPart.h"
 #include "documents/QEXPartDocument.h"
+#include "documents/QEXThreadFeature.h"
 #include "features/LifeCycleObject.h"
 #include "features/QEXAttributes.h"
 #include "math/QEXMathExpect.h"
@@ -606,6 +612,18 @@ TEST_F(ttrs, TheWallOfAThreadedHoleIsAThreadCylinderAndEqualOnesMakeAThreadPatte
   const Codes pair = CodesOf(part.Composite({threaded, part.TTRS(second, "Side")}));
   EXPECT_EQ(pair.Class, QEXTTRSClass::Prismatic);
   EXPECT_EQ(pair.Mask, QEXBits(QEXTTRSKindMask::ThreadPattern));
+
+  // The leaf of the threaded wall's RGE finds the thread as the wall's selection does.
+  QEXISpecObject_var leaf;
+  ASSERT_EQ(QEXCreateBRepLeaf(&part.Container,
+                              {part.Document.PartFeature(), QEXPartAuthoring::NameOf(first, "Side")}, leaf),
+            S_OK);
+  EXPECT_FALSE(QEXThreadOfFace(part.Document.PartFeature().Get(), leaf.Get()).IsNull());
+  ASSERT_EQ(
+      QEXCreateBRepLeaf(&part.Container,
+                        {part.Document.PartFeature(), QEXPartAuthoring::NameOf(part.Hole, "Side")}, leaf),
+      S_OK);
+  EXPECT_TRUE(QEXThreadOfFace(part.Document.PartFeature().Get(), leaf.Get()).IsNull()) << "a plain hole";
 }
 }  // namespace
 
@@ -680,6 +698,12 @@ TEST_F(ttrs, EqualHolesAtAnglesMakeAComplexPatternWithAFrameOfItsOwn) {
   EXPECT_TRUE(Near(AxisOf(pattern).GetSecondDirection(), axis.GetSecondDirection(), 1e-12));
 }
 
+TEST_F(ttrs, OperationsThatCallersReachByPlaceStandThere) {
+  EXPECT_EQ(QEXOwnOperationPosition(&QEXIKEBTTRS::GetClassification), 1);
+  EXPECT_EQ(QEXOwnOperationPosition(&QEXIKEBTTRS::GetSideFlag), 32);
+  EXPECT_EQ(QEXOwnOperationPosition(&QEXITTRSAxis::GetAxis), 2);
+}
+
 TEST_F(ttrs, TheAxisSystemOfATTRSStandsOnItsReferenceElement) {
   RadialHoles part;
   const QEX_var<QEXITTRS> hole = part.TTRS(part.AlongZ, "Side");
@@ -722,3 +746,137 @@ TEST_F(ttrs, TheAxisSystemOfATTRSStandsOnItsReferenceElement) {
   EXPECT_TRUE(Near(untouched.GetOrigin(), QEXMathPoint{1, 2, 3}, 0.0));
 }
 }  // namespace
+
+namespace {
+// The x of a point inside the face.
+double InteriorX(QEXBaseUnknown* iFace) {
+  QEXMathPoint2D parameters;
+  QEXMathPoint inside;
+  EXPECT_EQ(QEXFace_var(iFace)->GetInteriorPoint(parameters, inside), S_OK);
+  return inside.X;
+}
+
+QEXListPtrQEXCell CellsOf(const QEXIBRepAccess_var& iAccess) {
+  QEXListPtrQEXCell cells;
+  EXPECT_EQ(iAccess->GetCells(cells), S_OK);
+  return cells;
+}
+}  // namespace
+
+// A slot across the block splits its top in two. A leaf on the right piece is a B-rep feature of that
+// piece alone and follows it through an edit; the RGE that adopts it stands on it.
+TEST_F(ttrs, ALeafIsTheBRepFeatureOfItsPieceOfASplitFace) {
+  TTRSPart part;
+  const QEXISpecObject_var block = part.Author.Block(100, 60, 20);
+  part.Author.Slot({50, 30, 20}, {0, 1, 0}, {0, 0, -1}, 80, 10, 5);
+  const QEXFaceName right = part.Author.FaceAt({90, 30, 20});
+  ASSERT_NE(right.Piece, 0);
+  QEXISpecObject_var leaf;
+  ASSERT_EQ(QEXCreateBRepLeaf(&part.Container, {part.Document.PartFeature(), right}, leaf), S_OK);
+  EXPECT_TRUE(QEXISpecObject_var::Adopt(leaf->GetFather()).IsNull());
+
+  const QEXIBRepAccess_var access(leaf);
+  ASSERT_FALSE(access.IsNull());
+  ASSERT_EQ(CellsOf(access).Size(), 1);
+  EXPECT_GT(InteriorX(CellsOf(access)[1].Get()), 55.0) << "the right piece, not the first";
+  QEXISpecObject_var feature;
+  ASSERT_EQ(access->GetFeature(feature), S_OK);
+  EXPECT_TRUE(QEXComCmp(feature.Get(), block.Get()));
+  int rank = 0;
+  EXPECT_EQ(access->GetRank(rank), S_OK);
+  EXPECT_EQ(rank, 1);
+  QEXBRepKind kind = QEXBRepKind::Vertex;
+  EXPECT_EQ(access->GetBRepKind(kind), S_OK);
+  EXPECT_EQ(kind, QEXBRepKind::Face);
+  const QEXIBRepAccess_var selected = part.Author.Select({{right}});
+  EXPECT_TRUE(access->IsSameSelection(selected.Get()));
+  EXPECT_FALSE(access->IsSameSelection(part.Author.Select({{part.Author.FaceAt({10, 30, 20})}}).Get()));
+
+  QEXIBRepAccess_var standsFor;
+  ASSERT_EQ(QEXIMfBRep_var(leaf)->GetBRepAccess(standsFor), S_OK);
+  EXPECT_TRUE(standsFor->IsSameSelection(leaf.Get()));
+  QEXListValQEXIBRepAccess_var accesses;
+  ASSERT_EQ(QEXIMfGeometryAccess_var(leaf)->GetBRepAccesses(QEXFaceAccesses, accesses), S_OK);
+  ASSERT_EQ(accesses.Size(), 1);
+  EXPECT_TRUE(accesses[1]->IsSameSelection(leaf.Get()));
+
+  // The RGE adopts the leaf, once.
+  QEXISpecObject_var rge;
+  ASSERT_EQ(QEXCreateRGE(&part.Container, leaf.Get(), rge), S_OK);
+  EXPECT_TRUE(QEXComCmp(QEXISpecObject_var::Adopt(leaf->GetFather()).Get(), rge.Get()));
+  QEXISpecObject_var again;
+  EXPECT_EQ(QEXCreateRGE(&part.Container, leaf.Get(), again), E_INVALIDARG) << "it belongs to an RGE";
+  EXPECT_EQ(QEXCreateRGE(&part.Container, static_cast<QEXISpecObject*>(nullptr), again), E_INVALIDARG);
+  EXPECT_EQ(QEXCreateRGE(&part.Container, block.Get(), again), E_INVALIDARG) << "no leaf";
+  QEXPartDocument other;
+  QEXISpecObject_var foreign;
+  ASSERT_EQ(
+      QEXCreateBRepLeaf(&other.Applicative("QEXTTRSCont"), {part.Document.PartFeature(), right}, foreign),
+      S_OK);
+  EXPECT_EQ(QEXCreateRGE(&part.Container, foreign.Get(), again), E_INVALIDARG)
+      << "a leaf of another container";
+  EXPECT_TRUE(again.IsNull());
+
+  // A longer block lengthens the right piece only; the RGE's face is still that piece.
+  part.Author.SetSize(block, "Length", 120);
+  ASSERT_EQ(rge->Update(), S_OK);
+  QEXBaseUnknown_var geometry;
+  ASSERT_EQ(QEX_var<QEXIRGE>(rge)->GetGeometry(geometry), S_OK);
+  EXPECT_TRUE(access->IsSameSelection(geometry.Get()));
+  EXPECT_TRUE(access->IsSameSelection(part.Author.Select({{part.Author.FaceAt({110, 30, 20})}}).Get()));
+
+  // Removing the RGE removes its leaf, which then answers nothing.
+  QEX_var<LifeCycleObject>(rge)->remove(0);
+  QEXListPtrQEXCell cells;
+  EXPECT_EQ(access->GetCells(cells), E_FAIL);
+  EXPECT_EQ(cells.Size(), 0);
+  EXPECT_EQ(access->GetFeature(feature), E_FAIL);
+  EXPECT_FALSE(access->IsSameSelection(selected.Get()));
+  EXPECT_TRUE(QEXIMfBRep_var(access).IsNull()) << "a removed feature answers only the interface held";
+}
+
+// A leaf on the face whole decomposes into its pieces, in a path like its own; a leaf on an unsplit face
+// into itself alone.
+TEST_F(ttrs, ALeafOnASplitFaceDecomposesIntoItsPieces) {
+  TTRSPart part;
+  const QEXISpecObject_var block = part.Author.Block(100, 60, 20);
+  part.Author.Slot({50, 30, 20}, {0, 1, 0}, {0, 0, -1}, 80, 10, 5);
+  QEXISpecObject_var top, bottom;
+  ASSERT_EQ(QEXCreateBRepLeaf(&part.Container,
+                              {part.Document.PartFeature(), QEXPartAuthoring::NameOf(block, "Top")}, top),
+            S_OK);
+  ASSERT_EQ(
+      QEXCreateBRepLeaf(&part.Container,
+                        {part.Document.PartFeature(), QEXPartAuthoring::NameOf(block, "Bottom")}, bottom),
+      S_OK);
+  EXPECT_EQ(CellsOf(QEXIBRepAccess_var(top)).Size(), 2);
+
+  const struct {
+    const QEXISpecObject_var& Leaf;
+    std::vector<double> Xs;  // of the pieces, in order
+  } cases[] = {{top, {22.5, 77.5}}, {bottom, {50.0}}};
+  for (const auto& test : cases) {
+    const QEX_var<QEXIMfSubElements> decomposition(test.Leaf);
+    ASSERT_FALSE(decomposition.IsNull());
+    QEXPathElement_var path = QEXPathElement_var::Adopt(QEXCreatePathElement());
+    ASSERT_EQ(path->AddChildElement(part.Document.PartFeature().Get()), S_OK);
+    QEXList<QEXPathElement_var> subPaths;
+    EXPECT_EQ(decomposition->GetSubElements(path.Get(), subPaths), E_INVALIDARG)
+        << "its leaf is not the leaf";
+    EXPECT_EQ(decomposition->GetSubElements(nullptr, subPaths), E_INVALIDARG);
+    ASSERT_EQ(path->AddChildElement(test.Leaf.Get()), S_OK);
+    ASSERT_EQ(decomposition->GetSubElements(path.Get(), subPaths), S_OK);
+    ASSERT_EQ(subPaths.Size(), static_cast<int>(test.Xs.size()));
+    std::vector<double> xs;
+    for (const QEXPathElement_var& subPath : subPaths) {
+      ASSERT_EQ(subPath->GetSize(), 2);
+      EXPECT_TRUE(QEXComCmp(subPath->GetElement(1), part.Document.PartFeature().Get()));
+      const QEXIBRepAccess_var piece(subPath->GetElement(2));
+      ASSERT_EQ(CellsOf(piece).Size(), 1);
+      xs.push_back(InteriorX(CellsOf(piece)[1].Get()));
+    }
+    std::sort(xs.begin(), xs.end());
+    ASSERT_EQ(xs.size(), test.Xs.size());
+    for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], test.Xs[i], 22.5);
+  }
+}

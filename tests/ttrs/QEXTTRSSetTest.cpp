@@ -1,14 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "QEXTestFixture.h"
 #include "authoring/QEXPartAuthoring.h"
+#include "documents/QEXIConnection.h"
+#include "documents/QEXIMmiExternalLinkFactory.h"
 #include "documents/QEXPartDocument.h"
+#include "documents/QEXProduct.h"
+#include "documents/QEXProductDocument.h"
 #include "features/LifeCycleObject.h"
 #include "features/QEXAttributes.h"
+#include "features/QEXFeatureCatalog.h"
+#include "math/QEXMathBox.h"
 #include "math/QEXMathExpect.h"
+#include "runtime/QEXLibrary.h"
 #include "ttrs/QEXIRGEAssociativityServices.h"
+#include "ttrs/QEXIRGETopology.h"
 #include "ttrs/QEXITTRSAdvanced.h"
 #include "ttrs/QEXITTRSCreationContext.h"
 #include "ttrs/QEXITTRSFactory.h"
@@ -18,6 +28,7 @@
 #include "ttrs/QEXITTRSVersionningServices.h"
 #include "ttrs/QEXTTRSFeatures.h"
 #include "ttrs/QEXTTRSSet.h"
+#include "ttrs/QEXTTRSStatus.h"
 
 namespace {
 using ttrs = QEXTestFixture;
@@ -174,7 +185,11 @@ TEST_F(ttrs, ASelectedFaceResolvesIntoALeafThatFollowsEditsUntilItsRGETakesItOve
   const Request request = RequestFor(path->GetElement(1));
   const QEX_var<QEXIRGE> rge = RGEOf(request, leaf.Get());
   ASSERT_FALSE(rge.IsNull());
-  EXPECT_TRUE(leaf.IsNull()) << "the leaf that nothing owned is removed";
+  ASSERT_FALSE(leaf.IsNull()) << "the leaf that nothing owned becomes the RGE's";
+  EXPECT_TRUE(QEXComCmp(QEXISpecObject_var::Adopt(leaf->GetFather()).Get(), rge.Get()));
+  QEXBaseUnknown_var support;
+  ASSERT_EQ(rge->GetSupport(support), S_OK);
+  EXPECT_TRUE(QEXComCmp(support.Get(), leaf.Get()));
   const QEX_var<QEXITTRS> ttrs = TTRSOf(request, {rge.Get()});
   std::unique_ptr<QEXMathRGE> plane;
   ASSERT_EQ(ttrs->GetMathRGE(plane), S_OK);
@@ -248,32 +263,69 @@ TEST_F(ttrs, EverythingOfAPartLeadsToItsOneTTRSSet) {
   EXPECT_FALSE(created);
   EXPECT_TRUE(QEXComCmp(set.Get(), part.Set.Get()));
 
-  // A part whose document made no TTRS container has no set to find.
+  // A part whose document made no TTRS container has no set to find; getting one makes the container and
+  // the set, in the part's document, for the part.
   QEXPartDocument other;
   const QEXISpecObject_var otherBlock = QEXPartAuthoring(other).Block(10, 10, 10);
+  const QEXFace_var otherFace = QEXPartAuthoring(other).Face(otherBlock, "Top");
   EXPECT_EQ(services->GetTTRSSet(other.PartFeature().Get(), QEXITTRSSetManagementServices::FindOnly,
                                  set.Out(), nullptr),
             S_FALSE);
   EXPECT_TRUE(set.IsNull());
-  EXPECT_EQ(services->GetTTRSSet(other.PartFeature().Get(), QEXITTRSSetManagementServices::GetOrCreate,
-                                 set.Out(), nullptr),
+  EXPECT_EQ(
+      services->GetTTRSSet(otherFace.Get(), QEXITTRSSetManagementServices::FindOnly, set.Out(), nullptr),
+      S_FALSE)
+      << "a face of a part without a set";
+  EXPECT_EQ(other.Object().FindContainer("QEXTTRSCont"), nullptr);
+  QEX_var<QEXIContainer> holder;
+  ASSERT_EQ(services->GetTTRSSet(otherFace.Get(), QEXITTRSSetManagementServices::GetOrCreate, set.Out(),
+                                 holder.Out()),
+            S_OK);
+  ASSERT_NE(other.Object().FindContainer("QEXTTRSCont"), nullptr);
+  EXPECT_TRUE(QEXComCmp(holder.Get(), static_cast<QEXObject*>(other.Object().FindContainer("QEXTTRSCont"))));
+  QEXISpecObject_var otherPart;
+  ASSERT_EQ(set->GetPart(otherPart.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(otherPart.Get(), other.PartFeature().Get()));
+  QEXITTRSSet_var found;
+  ASSERT_EQ(services->GetTTRSSet(other.PartFeature().Get(), QEXITTRSSetManagementServices::FindOnly,
+                                 found.Out(), nullptr),
+            S_OK);
+  EXPECT_TRUE(QEXComCmp(found.Get(), set.Get())) << "made once";
+  // The container of a part document that holds no set yet makes it through its services.
+  QEXPartDocument third;
+  QEXPartAuthoring(third).Block(10, 10, 10);
+  QEXIContainer* thirdContainer = &third.Applicative("QEXTTRSCont");
+  ASSERT_EQ(services->GetOrCreateTTRSSet(thirdContainer, QEXITTRSSetManagementServices::FindOnly, found.Out(),
+                                         &created),
+            S_FALSE);
+  ASSERT_EQ(services->GetOrCreateTTRSSet(thirdContainer, QEXITTRSSetManagementServices::GetOrCreate,
+                                         found.Out(), &created),
+            S_OK);
+  EXPECT_TRUE(created);
+  ASSERT_EQ(found->GetPart(otherPart.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(otherPart.Get(), third.PartFeature().Get()));
+  // What lives in no part document has no set to make.
+  QEXProductDocument product;
+  EXPECT_EQ(services->GetTTRSSet(static_cast<QEXObject*>(&product.Product()),
+                                 QEXITTRSSetManagementServices::GetOrCreate, found.Out(), nullptr),
             E_FAIL);
+  EXPECT_EQ(services->GetOrCreateTTRSSet(&part.Document.Container(),
+                                         QEXITTRSSetManagementServices::GetOrCreate, found.Out(), nullptr),
+            E_FAIL)
+      << "a part container is no TTRS container";
   EXPECT_EQ(QEXGetOrCreateTTRSSet(container, other.PartFeature().Get(), set.Out()), E_FAIL) << "another part";
   EXPECT_EQ(QEXGetOrCreateTTRSSet(container, part.Hole.Get(), set.Out()), E_INVALIDARG) << "no part";
   EXPECT_EQ(QEXGetOrCreateTTRSSet(nullptr, other.PartFeature().Get(), set.Out()), E_INVALIDARG);
   QEX_var<QEXITTRSFactory> factory;
   QEX_var<QEXITTRSCreationContext> context;
-  EXPECT_EQ(QEXGetTTRSContext(other.PartFeature().Get(), factory.Out(), set.Out(), context.Out()), E_FAIL);
+  EXPECT_EQ(
+      QEXGetTTRSContext(static_cast<QEXObject*>(&product.Product()), factory.Out(), set.Out(), context.Out()),
+      E_FAIL);
   EXPECT_EQ(QEXGetTTRSContext(nullptr, factory.Out(), set.Out(), context.Out()), E_INVALIDARG);
   EXPECT_TRUE(factory.IsNull() && set.IsNull() && context.IsNull());
   EXPECT_EQ(services->GetTTRSSet(nullptr, 0, set.Out(), nullptr), E_INVALIDARG);
   EXPECT_EQ(services->GetTTRSSet(part.Hole.Get(), 7, set.Out(), nullptr), E_INVALIDARG);
   EXPECT_EQ(services->GetTTRSContainerOf(part.Hole.Get(), of.Out()), E_FAIL) << "a shape feature is no TTRS";
-  const QEXFace_var otherFace = QEXPartAuthoring(other).Face(otherBlock, "Top");
-  EXPECT_EQ(
-      services->GetTTRSSet(otherFace.Get(), QEXITTRSSetManagementServices::FindOnly, set.Out(), nullptr),
-      S_FALSE)
-      << "a face of a part without a set";
 }
 
 TEST_F(ttrs, TheSetAndTheFactoryRefuseWhatTheyCannotStandOn) {
@@ -390,3 +442,163 @@ TEST_F(ttrs, AnActivatedRGEIsInStepWithItsFace) {
   removed->Release();
 }
 }  // namespace
+
+namespace {
+// The x of the plane of an RGE, from its last update.
+double PlaneX(const QEX_var<QEXIRGE>& iRGE) {
+  std::unique_ptr<QEXMathRGE> reference;
+  EXPECT_EQ(iRGE->GetMathRGE(reference), S_OK);
+  QEXMathPlane plane;
+  if (reference) {
+    EXPECT_EQ(reference->GetPlane(plane), S_OK);
+  }
+  return plane.GetOrigin().X;
+}
+
+// The holed block shown twice in a product, 200 apart along x; links of the first instance's part to
+// faces seen through the second.
+struct ShownTwice : HoledBlock {
+  QEXProductDocument Product;
+  int First = Product.AddInstance("Block.1", Document, QEXMathTransformation(QEXMathVector{200, 0, 0}));
+  int Second = Product.AddInstance("Block.2", Document, QEXMathTransformation(QEXMathVector{0, 100, 0}));
+
+  // The import link to the face as the second instance shows it.
+  QEXBaseUnknown* Link(const QEXFaceName& iFace) {
+    QEXPathElement_var context = Product.Path(First, iFace);
+    context->RemoveElement(context->GetElement(context->GetSize()));
+    const QEXIMmiExternalLinkFactory_var links(static_cast<QEXObject*>(&Document.Container()));
+    const QEXPathElement_var path = QEXPathElement_var::Adopt(links->CreateExternalLink(
+        Product.Path(Second, iFace).Get(), context.Get(), "QEXBaseUnknown", 1, 2, 0, "", 0, 0));
+    EXPECT_TRUE(path);
+    return path ? path->GetElement(path->GetSize()) : nullptr;
+  }
+};
+}  // namespace
+
+// An RGE on an import link stands on the face placed from the other instance into the part's axes,
+// follows the part's edits, and knows it stands on another context; the link is an associative contract
+// while its face is there.
+TEST_F(ttrs, AnRGEOnAnImportLinkStandsOnTheFaceSeenThroughTheOtherInstance) {
+  ShownTwice part;
+  QEXIRGEAssociativityServices_var associativity;
+  ASSERT_EQ(CreateQEXIRGEAssociativityServices(associativity.Out()), S_OK);
+  QEXBaseUnknown* right = part.Link(part.Author.FaceAt({100, 30, 10}));
+  QEXBaseUnknown* bore = part.Link(part.Author.FaceAt({55, 30, 10}));
+  ASSERT_TRUE(right && bore);
+  EXPECT_TRUE(associativity->IsAssociativeContract(right));
+
+  const Request request = RequestFor(part.Document.PartFeature().Get());
+  const QEX_var<QEXIRGE> rge = RGEOf(request, right);
+  ASSERT_FALSE(rge.IsNull());
+  EXPECT_FALSE(QEXIConnection_var(rge.Get()).IsNull());
+  EXPECT_TRUE(QEXIConnection_var(RGEOf(request, part.Author.Face(part.Block, "Top").Get()).Get()).IsNull())
+      << "an RGE on a face of the part stands on no other context";
+  QEXBaseUnknown_var support;
+  ASSERT_EQ(rge->GetSupport(support), S_OK);
+  EXPECT_TRUE(QEXComCmp(support.Get(), right));
+  // The right face (x = 100) of the second instance lies at x = 100 of the product, x = -100 in the
+  // first instance's axes.
+  EXPECT_NEAR(PlaneX(rge), -100.0, 1e-9);
+  QEXListValQEXBaseUnknown_var cells, bodies;
+  ASSERT_EQ(QEX_var<QEXIRGETopology>(rge.Get())->GetCells(cells, bodies), S_OK);
+  ASSERT_EQ(cells.Size(), 1);
+  ASSERT_EQ(bodies.Size(), 1);
+  QEXBaseUnknown_var geometry;
+  ASSERT_EQ(rge->GetGeometry(geometry), S_OK);
+  EXPECT_TRUE(QEXComCmp(geometry.Get(), cells[1].Get()));
+  QEXMathBox box;
+  ASSERT_EQ(QEXBody_var(bodies[1].Get())->GetBox(box), S_OK);
+  EXPECT_NEAR(box.GetLow().X, -100.0, 1e-6);
+  EXPECT_NEAR(box.GetLow().Y, 100.0, 1e-6);
+  EXPECT_NEAR(box.GetHigh().Y, 160.0, 1e-6);
+  QEX_var<QEXIRGE> found;
+  ASSERT_EQ(part.Set->FindRGE(right, found.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(found.Get(), rge.Get()));
+  EXPECT_EQ(part.Set->FindRGE(bore, found.Out()), S_FALSE);
+
+  // A longer block moves the face of both instances.
+  part.Author.SetSize(part.Block, "Length", 120);
+  ASSERT_EQ(QEXISpecObject_var(rge.Get())->Update(), S_OK);
+  EXPECT_NEAR(PlaneX(rge), -80.0, 1e-9);
+
+  // Without its hole the bore is gone: the link no longer holds, and the RGE on it has lost its face.
+  const QEX_var<QEXIRGE> onBore = RGEOf(request, bore);
+  ASSERT_FALSE(onBore.IsNull());
+  part.Author.Remove(part.Hole);
+  EXPECT_FALSE(associativity->IsAssociativeContract(bore));
+  QEXISpecObject_var(onBore.Get())->Update();
+  EXPECT_EQ(QEXRGEFeature::Of(onBore.Get())->Status() & QEXBits(QEXTTRSStatus::ComponentDestroyed),
+            QEXBits(QEXTTRSStatus::ComponentDestroyed));
+  EXPECT_EQ(onBore->GetGeometry(geometry), E_FAIL);
+  QEX_var<QEXIRGE> none;
+  EXPECT_EQ(part.Set->CreateRGE(bore, none.Out(), nullptr), E_INVALIDARG) << "a broken link";
+
+  // A link of another part is refused.
+  ShownTwice other;
+  EXPECT_EQ(part.Set->CreateRGE(other.Link(other.Author.FaceAt({100, 30, 10})), none.Out(), nullptr),
+            E_INVALIDARG);
+  EXPECT_TRUE(none.IsNull());
+}
+
+namespace {
+// A constructed point: a feature of the container whose TTRS geometry the test plug-in computes, a
+// vertex at the planned point, or no body.
+QEXISpecObject_var ConstructedPoint(QEXFeatureContainer& iContainer, const QEXMathPoint& iAt, bool iFails) {
+  using PlanFunction = void (*)(double, double, double, int);
+  static const auto plan = [] {
+    std::string error;
+    EXPECT_EQ(QEXLoadLibrary("QEXTestPlugin", &error), S_OK) << error;
+    static constexpr std::string_view kSuperTypes[] = {"TestTTRSGeometry"};
+    QEXFeatureCatalog::DeclareFeatureType({"TestConstructedPoint", kSuperTypes, {}});
+    return reinterpret_cast<PlanFunction>(QEXLibrarySymbol("QEXTestPlugin", "QEXTestPlanTTRSGeometry"));
+  }();
+  plan(iAt.X, iAt.Y, iAt.Z, iFails ? 1 : 0);
+  QEXISpecObject_var point;
+  EXPECT_EQ(iContainer.CreateFeature("TestConstructedPoint", "Point", point.Out()), S_OK);
+  return point;
+}
+}  // namespace
+
+// The RGE and the TTRS made for a constructed geometry stand on its body's cell and represent it;
+// those made for a face represent nothing.
+TEST_F(ttrs, TheRGEAndTheTTRSOfAConstructedGeometryRepresentIt) {
+  HoledBlock part;
+  const Request request = RequestFor(part.Document.PartFeature().Get());
+  const QEXISpecObject_var point = ConstructedPoint(part.Document.Container(), {10, 20, 30}, false);
+  const QEX_var<QEXIRGE> rge = RGEOf(request, point.Get());
+  ASSERT_FALSE(rge.IsNull());
+  QEXBaseUnknown_var object;
+  ASSERT_EQ(rge->GetRelatedObject(object), S_OK);
+  EXPECT_TRUE(QEXComCmp(object.Get(), point.Get()));
+  ASSERT_EQ(rge->GetSupport(object), S_OK);
+  EXPECT_TRUE(QEXComCmp(object.Get(), point.Get()));
+  std::unique_ptr<QEXMathRGE> reference;
+  ASSERT_EQ(rge->GetMathRGE(reference), S_OK);
+  QEXMathPoint at;
+  ASSERT_EQ(reference->GetPoint(at), S_OK);
+  EXPECT_TRUE(Near(at, QEXMathPoint{10, 20, 30}, 1e-9));
+
+  // The factory takes the geometry for its RGE.
+  const QEX_var<QEXITTRS> ttrs = TTRSOf(request, {point.Get()});
+  ASSERT_FALSE(ttrs.IsNull());
+  ASSERT_EQ(ttrs->GetRelatedObject(object), S_OK);
+  EXPECT_TRUE(QEXComCmp(object.Get(), point.Get()));
+  QEXListValQEXBaseUnknown_var components;
+  ASSERT_EQ(ttrs->GetComponents(components), S_OK);
+  ASSERT_EQ(components.Size(), 1);
+  EXPECT_TRUE(QEXComCmp(components[1].Get(), rge.Get())) << "the RGE it has, not a second one";
+  QEX_var<QEXIRGE> found;
+  ASSERT_EQ(part.Set->FindRGE(point.Get(), found.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(found.Get(), rge.Get()));
+
+  const QEX_var<QEXITTRS> top =
+      TTRSOf(request, {RGEOf(request, part.Author.Face(part.Block, "Top").Get()).Get()});
+  EXPECT_EQ(top->GetRelatedObject(object), S_FALSE);
+  EXPECT_TRUE(object.IsNull());
+
+  // A geometry that computes no body gives nothing to stand on.
+  const QEXISpecObject_var none = ConstructedPoint(part.Document.Container(), {0, 0, 0}, true);
+  QEX_var<QEXIRGE> refused;
+  EXPECT_EQ(part.Set->CreateRGE(none.Get(), refused.Out(), nullptr), E_INVALIDARG);
+  EXPECT_TRUE(refused.IsNull());
+}

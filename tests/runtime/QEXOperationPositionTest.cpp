@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "QEXOperationPosition.h"
+#include "QEXTestFixture.h"
+#include "documents/QEXIHole.h"
+#include "documents/QEXIPrtHole.h"
+#include "documents/QEXIPrtThread.h"
+#include "documents/QEXIPrtThreadStandard.h"
+#include "documents/QEXIThread.h"
+#include "ttrs/QEXIRGETopology.h"
+#include "ttrs/QEXITTRS.h"
+#include "ttrs/QEXITTRSAdvanced.h"
+
+namespace {
+using runtime = QEXTestFixture;
+}  // namespace
+
+// Callers reach these operations by their position among the interface's own operations, not by
+// name: a reserved place dropped or an operation moved would send them silently to another one.
+TEST_F(runtime, OperationsStayWhereCallersCountThem) {
+  struct Case {
+    const char* Operation;
+    int Position;
+    int Expected;
+  };
+  const Case cases[] = {
+      {"QEXIHole::GetDiameter", QEXOwnOperationPosition(&QEXIHole::GetDiameter), 1},
+      {"QEXIHole::GetDepth", QEXOwnOperationPosition(&QEXIHole::GetDepth), 2},
+      {"QEXIHole::IsThrough", QEXOwnOperationPosition(&QEXIHole::IsThrough), 3},
+      {"QEXIHole::IsThreaded", QEXOwnOperationPosition(&QEXIHole::IsThreaded), 4},
+      {"QEXIHole::GetHoleValues", QEXOwnOperationPosition(&QEXIHole::GetHoleValues), 31},
+      {"QEXIHole::GetOriginAndDirection", QEXOwnOperationPosition(&QEXIHole::GetOriginAndDirection), 32},
+      {"QEXIPrtHole::GetDiameter", QEXOwnOperationPosition(&QEXIPrtHole::GetDiameter), 13},
+      {"QEXIPrtHole::GetLength", QEXOwnOperationPosition(&QEXIPrtHole::GetLength), 25},
+      {"QEXIThread::GetPitch", QEXOwnOperationPosition(&QEXIThread::GetPitch), 1},
+      {"QEXIThread::GetNominalDiameter", QEXOwnOperationPosition(&QEXIThread::GetNominalDiameter), 2},
+      {"QEXIThread::GetStandard", QEXOwnOperationPosition(&QEXIThread::GetStandard), 3},
+      {"QEXIThread::GetDesignation", QEXOwnOperationPosition(&QEXIThread::GetDesignation), 4},
+      {"QEXIThread::GetHole", QEXOwnOperationPosition(&QEXIThread::GetHole), 5},
+      {"QEXIThread::GetLength", QEXOwnOperationPosition(&QEXIThread::GetLength), 21},
+      {"QEXIThread::GetThreadedFace", QEXOwnOperationPosition(&QEXIThread::GetThreadedFace), 29},
+      {"QEXIThread::GetLimitFace", QEXOwnOperationPosition(&QEXIThread::GetLimitFace), 31},
+      {"QEXIPrtThread::GetOrigin", QEXOwnOperationPosition(&QEXIPrtThread::GetOrigin), 5},
+      {"QEXIPrtThread::GetAxisDirection", QEXOwnOperationPosition(&QEXIPrtThread::GetAxisDirection), 7},
+      {"QEXIPrtThread::GetDepthDirection", QEXOwnOperationPosition(&QEXIPrtThread::GetDepthDirection), 14},
+      {"QEXIPrtThreadStandard::GetDesignationParameter",
+       QEXOwnOperationPosition(&QEXIPrtThreadStandard::GetDesignationParameter), 1},
+      {"QEXIPrtThreadStandard::GetDiameterParameter",
+       QEXOwnOperationPosition(&QEXIPrtThreadStandard::GetDiameterParameter), 2},
+      {"QEXIPrtThreadStandard::GetPitchParameter",
+       QEXOwnOperationPosition(&QEXIPrtThreadStandard::GetPitchParameter), 3},
+      {"QEXIPrtThreadStandard::GetNominalDiameter",
+       QEXOwnOperationPosition(&QEXIPrtThreadStandard::GetNominalDiameter), 20},
+      {"QEXITTRS::IsComposite", QEXOwnOperationPosition(&QEXITTRS::IsComposite), 2},
+      {"QEXITTRS::GetComponents", QEXOwnOperationPosition(&QEXITTRS::GetComponents), 3},
+      {"QEXITTRSAdvanced::GetSurfaceType", QEXOwnOperationPosition(&QEXITTRSAdvanced::GetSurfaceType), 3},
+      {"QEXIRGETopology::GetTransformation", QEXOwnOperationPosition(&QEXIRGETopology::GetTransformation), 3},
+  };
+  for (const Case& test : cases) EXPECT_EQ(test.Position, test.Expected) << test.Operation;
+
+  // The reading itself: the first own operation of a bare interface, and QEXBaseUnknown's own
+  // operations standing before every interface's.
+  EXPECT_EQ(QEXOwnOperationPosition(&QEXOperationPositionDetail::FirstOwn::Operation), 1);
+  EXPECT_EQ(QEXOwnOperationPosition(&QEXBaseUnknown::GetImpl), 0);
+  EXPECT_EQ(QEXOwnOperationPosition(&IUnknown::QueryInterface), 0);
+}
