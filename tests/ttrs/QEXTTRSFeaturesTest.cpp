@@ -880,3 +880,62 @@ TEST_F(ttrs, ALeafOnASplitFaceDecomposesIntoItsPieces) {
     for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], test.Xs[i], 22.5);
   }
 }
+
+namespace {
+// A block with slots 30 long, 10 wide and 5 deep: rectangular pockets, each of four walls.
+struct SlottedBlock : TTRSPart {
+  QEXISpecObject_var Block = Author.Block(100, 60, 20);
+
+  QEX_var<QEXITTRS> TTRSAt(const QEXMathPoint& iPoint) {
+    QEXISpecObject_var rge;
+    EXPECT_EQ(QEXCreateRGE(&Container, {Document.PartFeature(), Author.FaceAt(iPoint)}, rge), S_OK);
+    QEXISpecObject_var ttrs;
+    EXPECT_EQ(QEXCreateTTRS(&Container, {rge}, ttrs), S_OK);
+    return QEX_var<QEXITTRS>(ttrs.Get());
+  }
+  // The composite of the elementary TTRS of the faces through the points, at mid-depth.
+  QEX_var<QEXITTRS> CompositeAt(const std::vector<QEXMathPoint2D>& iPoints) {
+    std::vector<QEX_var<QEXITTRS>> members;
+    for (const QEXMathPoint2D& point : iPoints) members.push_back(TTRSAt({point.X, point.Y, 17.5}));
+    return Composite(members);
+  }
+};
+
+TEST_F(ttrs, TheWallsOfRectangularPocketsAndTheirRoundedCornersMakeHolesAndPatterns) {
+  SlottedBlock part;
+  part.Author.Slot({30, 30, 20}, {1, 0, 0}, {0, 0, -1}, 30, 10, 5);
+  part.Author.Slot({75, 30, 20}, {0, 1, 0}, {0, 0, -1}, 30, 10, 5);
+  const QEX_var<QEXITTRS> along = part.CompositeAt({{15, 30}, {45, 30}, {30, 25}, {30, 35}});
+  const QEX_var<QEXITTRS> across = part.CompositeAt({{75, 15}, {75, 45}, {70, 30}, {80, 30}});
+  const QEX_var<QEXITTRS> unequal = part.CompositeAt({{15, 30}, {45, 30}, {30, 25}, {70, 30}});
+  for (const QEX_var<QEXITTRS>& pocket : {along, across}) {
+    const Classification codes = ClassificationOf(pocket);
+    EXPECT_EQ(codes.Class, QEXTTRSClass::Prismatic) << "translations along its depth keep it";
+    EXPECT_EQ(codes.Type, QEXTTRSSurfaceType::RectangularHole);
+    EXPECT_EQ(codes.Mask, QEXBits(QEXTTRSKindMask::Composite));
+  }
+  EXPECT_EQ(ClassificationOf(unequal).Type, QEXTTRSSurfaceType::MixedComposite)
+      << "three walls of one pocket, one of another";
+  // Equal pockets, one turned a quarter about its depth: a pattern of rectangular holes.
+  const Classification pattern = ClassificationOf(part.Composite({along, across}));
+  EXPECT_EQ(pattern.Class, QEXTTRSClass::Prismatic);
+  EXPECT_EQ(pattern.Mask, QEXBits(QEXTTRSKindMask::RectangularHolePattern));
+
+  // The corners of a pocket rounded to 2: its walls and the four quarter cylinders in its corners.
+  SlottedBlock rounded;
+  rounded.Author.Slot({30, 30, 20}, {1, 0, 0}, {0, 0, -1}, 30, 10, 5);
+  rounded.Author.Fillet(2, {{15, 25, 17.5}, {45, 25, 17.5}, {15, 35, 17.5}, {45, 35, 17.5}});
+  const double in = 2 - std::sqrt(2.0);
+  const QEX_var<QEXITTRS> corners = rounded.CompositeAt({{15, 30},
+                                                         {45, 30},
+                                                         {30, 25},
+                                                         {30, 35},
+                                                         {15 + in, 25 + in},
+                                                         {45 - in, 25 + in},
+                                                         {15 + in, 35 - in},
+                                                         {45 - in, 35 - in}});
+  const Classification codes = ClassificationOf(corners);
+  EXPECT_EQ(codes.Class, QEXTTRSClass::Prismatic);
+  EXPECT_EQ(codes.Type, QEXTTRSSurfaceType::RectangularHoleWithThirdMember);
+}
+}  // namespace
