@@ -386,7 +386,7 @@ QEXTTRSInvariance Common(const Geometry& iGeometry, const QEXTTRSInvariance& iFi
   if (common.Class != QEXTTRSClass::Complex) return common;
   for (const QEXTTRSInvariance* member : {&iFirst, &iSecond})
     if (member->Class == QEXTTRSClass::Complex && member->Reference) return *member;
-  if (common.Class == QEXTTRSClass::Complex && iFirst.Reference && iSecond.Reference)
+  if (iFirst.Reference && iSecond.Reference)
     common.Reference = FrameOf(*iFirst.Reference, *iSecond.Reference);
   return common;
 }
@@ -603,7 +603,9 @@ Locus LocusOf(const QEXTTRSElement& iElement) {
 }
 
 // How two elements stand to each other, as no rigid motion changes it: the cosine of their directions
-// (0 when either has none of its own) and the distance between their loci (0 where planes or axes cross).
+// (0 when either has none of its own; its absolute value unless both directions have a sense, as a
+// plane's outward normal and a cone's axis towards its opening do) and the distance between their loci
+// (0 where planes or axes cross).
 struct Standing {
   double Cosine = 0.0;
   double Distance = 0.0;
@@ -613,10 +615,14 @@ Standing StandingOf(const Geometry& iGeometry, const QEXTTRSElement& iFirst, con
   auto directed = [](const QEXTTRSElement& iElement) {
     return iElement.Kind != QEXGeometryKind::Sphere && iElement.Kind != QEXGeometryKind::Point;
   };
+  auto sensed = [](const QEXTTRSElement& iElement) {
+    return iElement.Kind == QEXGeometryKind::Plane || iElement.Kind == QEXGeometryKind::Cone;
+  };
   const QEXMathDirection& direction = iFirst.Axis.GetThirdDirection();
   const QEXMathDirection& otherDirection = iSecond.Axis.GetThirdDirection();
   Standing standing;
   if (directed(iFirst) && directed(iSecond)) standing.Cosine = direction.Dot(otherDirection);
+  if (!sensed(iFirst) || !sensed(iSecond)) standing.Cosine = std::abs(standing.Cosine);
   const bool parallel = iGeometry.Parallel(direction, otherDirection);
   const QEXMathPoint& origin = iFirst.Axis.GetOrigin();
   const QEXMathPoint& otherOrigin = iSecond.Axis.GetOrigin();
