@@ -6,14 +6,14 @@
 
 namespace {
 // The class of each type of math RGE, in the order of QEXMathRGEType.
-constexpr std::array<QEXTTRSClass, 5> kClassOfType{
+constexpr std::array<QEXTTRSClass, 6> kClassOfType{
     QEXTTRSClass::Spherical, QEXTTRSClass::Cylindrical, QEXTTRSClass::Planar,
-    QEXTTRSClass::Prismatic, QEXTTRSClass::Revolution,
+    QEXTTRSClass::Prismatic, QEXTTRSClass::Revolution,  QEXTTRSClass::Complex,
 };
 
 QEXTTRSInvariance InvarianceOf(const QEXMathRGE& iRGE) {
   const auto type = static_cast<std::size_t>(iRGE.GetType());
-  if (type >= kClassOfType.size()) return {QEXTTRSClass::Complex, std::nullopt};
+  if (type >= kClassOfType.size()) return {QEXTTRSClass::Unset, std::nullopt};
   QEXTTRSReference reference;
   reference.Type = iRGE.GetType();
   if (SUCCEEDED(iRGE.GetLine(reference.Line))) reference.Point = reference.Line.GetOrigin();
@@ -41,7 +41,7 @@ HRESULT QEXMathComputeRGE::ComputeRGE(const QEXMathRGE* iToleranced, const QEXMa
   oFreeTranslations = free.Translations;
   oFreeRotations = free.Rotations;
   oComposed.reset();
-  if (composed.Reference) {
+  if (composed.Reference && composed.Class != QEXTTRSClass::Complex) {
     const QEXTTRSReference& element = *composed.Reference;
     oComposed = std::make_unique<QEXMathRGE>(element.Type, element.Point, element.Line, element.Plane);
   }

@@ -1,5 +1,6 @@
 #include "QEXTTRSClassifier.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -211,6 +212,55 @@ QEXTTRSReference PrismaticReference(const QEXMathLine& iLine, const QEXMathVecto
   return reference;
 }
 
+// A complete frame: the point, the line through it along iAlong and the plane that holds the line,
+// its normal iNormal made square to the line. A normal along the line, or of no length, gives way to a
+// deterministic one square to it.
+QEXTTRSReference FrameReference(const QEXMathPoint& iPoint, const QEXMathDirection& iAlong,
+                                const QEXMathVector& iNormal) {
+  constexpr double kSquare = 1e-9;
+  QEXMathVector normal = iNormal - iNormal.Dot(iAlong) * iAlong;
+  if (normal.Norm() <= kSquare) normal = QEXMathPlane(iPoint, iAlong).GetFirstDirection();
+  QEXTTRSReference reference;
+  reference.Type = QEXMathRGEType::Complex;
+  reference.Point = iPoint;
+  reference.Line = QEXMathLine(iPoint, iAlong);
+  reference.Plane = QEXMathPlane(iPoint, iAlong, QEXMathDirection(normal).Cross(iAlong));
+  return reference;
+}
+
+// Whether a reference element holds a line, and a plane.
+bool HasLine(QEXMathRGEType iType) {
+  using enum QEXMathRGEType;
+  return iType == Line || iType == LineWithPoint || iType == PlaneWithLine || iType == Complex;
+}
+bool HasPlane(QEXMathRGEType iType) {
+  using enum QEXMathRGEType;
+  return iType == Plane || iType == PlaneWithLine || iType == Complex;
+}
+
+// The frame of what two elements that no motion keeps in common make: at the first one's point, along
+// the first line that either holds (else a plane's normal, else from its point to the other's), the
+// plane that holds the line and the next of these directions that is not along it.
+QEXTTRSReference FrameOf(const QEXTTRSReference& iFirst, const QEXTTRSReference& iSecond) {
+  constexpr double kSquare = 1e-9;
+  std::vector<QEXMathVector> directions;
+  for (const QEXTTRSReference* reference : {&iFirst, &iSecond})
+    if (HasLine(reference->Type)) directions.push_back(reference->Line.GetDirection());
+  for (const QEXTTRSReference* reference : {&iFirst, &iSecond})
+    if (HasPlane(reference->Type)) directions.push_back(reference->Plane.GetNormal());
+  directions.push_back(iSecond.Point - iFirst.Point);
+  directions.push_back({1, 0, 0});
+  const auto along = std::find_if(directions.begin(), directions.end(), [&](const QEXMathVector& iDirection) {
+    return iDirection.Norm() > kSquare;
+  });
+  const QEXMathDirection line(*along);
+  const auto across = std::find_if(along + 1, directions.end(), [&](const QEXMathVector& iDirection) {
+    return line.Cross(iDirection).Norm() > kSquare * iDirection.Norm();
+  });
+  const QEXMathVector normal = across == directions.end() ? QEXMathVector{0, 0, 0} : line.Cross(*across);
+  return FrameReference(iFirst.Point, line, normal);
+}
+
 QEXMathLine AxisOf(const QEXTTRSElement& iElement) {
   return QEXMathLine(iElement.Axis.GetOrigin(), iElement.Axis.GetThirdDirection());
 }
@@ -229,8 +279,12 @@ std::optional<QEXTTRSReference> ReferenceOf(const QEXTTRSElement& iElement) {
       return RevolutionReference(AxisOf(iElement), iElement.Axis.GetOrigin());
     case QEXGeometryKind::Plane:
       return PlaneReference(QEXMathPlane(iElement.Axis.GetOrigin(), iElement.Axis.GetThirdDirection()));
-    case QEXGeometryKind::OtherCurve:
     case QEXGeometryKind::OtherSurface:
+      // The frame of the face at its interior point: the tangent plane, its first direction the line.
+      if (!iElement.HasSide) return std::nullopt;
+      return FrameReference(iElement.Axis.GetOrigin(), iElement.Axis.GetFirstDirection(),
+                            iElement.Axis.GetThirdDirection());
+    case QEXGeometryKind::OtherCurve:
       return std::nullopt;
   }
   return std::nullopt;
@@ -321,10 +375,27 @@ QEXTTRSInvariance WithLines(const Geometry& iGeometry, const QEXTTRSInvariance& 
 
 // The class and reference element of what two members keep in common: the motions that leave both
 // unchanged.
+QEXTTRSInvariance KeptByBoth(const Geometry& iGeometry, const QEXTTRSInvariance& iFirst,
+                             const QEXTTRSInvariance& iSecond);
+
+// As KeptByBoth, and when only the identity keeps both, a frame: that of the first complex one, which
+// stays as further members come, else the frame of the two.
 QEXTTRSInvariance Common(const Geometry& iGeometry, const QEXTTRSInvariance& iFirst,
                          const QEXTTRSInvariance& iSecond) {
+  QEXTTRSInvariance common = KeptByBoth(iGeometry, iFirst, iSecond);
+  if (common.Class != QEXTTRSClass::Complex) return common;
+  for (const QEXTTRSInvariance* member : {&iFirst, &iSecond})
+    if (member->Class == QEXTTRSClass::Complex && member->Reference) return *member;
+  if (iFirst.Reference && iSecond.Reference)
+    common.Reference = FrameOf(*iFirst.Reference, *iSecond.Reference);
+  return common;
+}
+
+QEXTTRSInvariance KeptByBoth(const Geometry& iGeometry, const QEXTTRSInvariance& iFirst,
+                             const QEXTTRSInvariance& iSecond) {
   if (iFirst.Class == QEXTTRSClass::Unset || iSecond.Class == QEXTTRSClass::Unset) return {};
   if (!iFirst.Reference || !iSecond.Reference) return Complex();
+  if (iFirst.Class == QEXTTRSClass::Complex || iSecond.Class == QEXTTRSClass::Complex) return Complex();
   if (iFirst.Class == QEXTTRSClass::Spherical) return WithPoint(iGeometry, iFirst.Reference->Point, iSecond);
   if (iSecond.Class == QEXTTRSClass::Spherical) return WithPoint(iGeometry, iSecond.Reference->Point, iFirst);
   if (iFirst.Class == QEXTTRSClass::Planar) return WithPlane(iGeometry, iFirst.Reference->Plane, iSecond);
@@ -516,8 +587,101 @@ bool Congruent(const Geometry& iGeometry, const QEXTTRSClassification& iFirst,
   });
 }
 
-// The pattern bit of members that are all equal to the first, of the same size and side, their axes or
-// normals parallel, and which lie on more than one surface; 0 when they make no pattern.
+// Where an element stands, whatever its direction: a centre, an axis or a plane.
+enum class Locus { Point, Line, Plane };
+
+Locus LocusOf(const QEXTTRSElement& iElement) {
+  switch (iElement.Kind) {
+    case QEXGeometryKind::Line:
+    case QEXGeometryKind::Cylinder:
+      return Locus::Line;
+    case QEXGeometryKind::Plane:
+      return Locus::Plane;
+    default:
+      return Locus::Point;
+  }
+}
+
+// How two elements stand to each other, as no rigid motion changes it: the cosine of their directions
+// (0 when either has none of its own; its absolute value unless both directions have a sense, as a
+// plane's outward normal and a cone's axis towards its opening do) and the distance between their loci
+// (0 where planes or axes cross).
+struct Standing {
+  double Cosine = 0.0;
+  double Distance = 0.0;
+};
+
+Standing StandingOf(const Geometry& iGeometry, const QEXTTRSElement& iFirst, const QEXTTRSElement& iSecond) {
+  auto directed = [](const QEXTTRSElement& iElement) {
+    return iElement.Kind != QEXGeometryKind::Sphere && iElement.Kind != QEXGeometryKind::Point;
+  };
+  auto sensed = [](const QEXTTRSElement& iElement) {
+    return iElement.Kind == QEXGeometryKind::Plane || iElement.Kind == QEXGeometryKind::Cone;
+  };
+  const QEXMathDirection& direction = iFirst.Axis.GetThirdDirection();
+  const QEXMathDirection& otherDirection = iSecond.Axis.GetThirdDirection();
+  Standing standing;
+  if (directed(iFirst) && directed(iSecond)) standing.Cosine = direction.Dot(otherDirection);
+  if (!sensed(iFirst) || !sensed(iSecond)) standing.Cosine = std::abs(standing.Cosine);
+  const bool parallel = iGeometry.Parallel(direction, otherDirection);
+  const QEXMathPoint& origin = iFirst.Axis.GetOrigin();
+  const QEXMathPoint& otherOrigin = iSecond.Axis.GetOrigin();
+  const QEXMathLine line(origin, direction);
+  const QEXMathPlane plane(origin, direction);
+  const Locus first = LocusOf(iFirst);
+  const Locus second = LocusOf(iSecond);
+  if (first > second) return {standing.Cosine, StandingOf(iGeometry, iSecond, iFirst).Distance};
+  if (first == Locus::Point && second == Locus::Point) standing.Distance = origin.DistanceTo(otherOrigin);
+  if (first == Locus::Point && second == Locus::Line)
+    standing.Distance = QEXMathLine(otherOrigin, otherDirection).DistanceTo(origin);
+  if (first == Locus::Point && second == Locus::Plane)
+    standing.Distance = QEXMathPlane(otherOrigin, otherDirection).DistanceTo(origin);
+  if (first == Locus::Line && second == Locus::Line) {
+    double parameter = 0.0;
+    double otherParameter = 0.0;
+    QEXMathLineDiagnostic diagnostic = QEXMathLineDiagnostic::Parallel;
+    standing.Distance = parallel ? line.DistanceTo(otherOrigin)
+                                 : line.DistanceTo(QEXMathLine(otherOrigin, otherDirection), parameter,
+                                                   otherParameter, diagnostic);
+  }
+  if (first == Locus::Line && second == Locus::Plane && iGeometry.Perpendicular(direction, otherDirection))
+    standing.Distance = QEXMathPlane(otherOrigin, otherDirection).DistanceTo(origin);
+  if (first == Locus::Plane && second == Locus::Plane && parallel)
+    standing.Distance = plane.DistanceTo(otherOrigin);
+  return standing;
+}
+
+// Whether a rigid motion moves every element of the first composite onto the element of the second at
+// the same position: the elements are of one shape, size and side, and each pair of them stands as the
+// pair at the same positions does.
+bool RigidlyEqual(const Geometry& iGeometry, const QEXTTRSClassification& iFirst,
+                  const QEXTTRSClassification& iSecond) {
+  const std::vector<QEXTTRSElement>& elements = iFirst.Elements;
+  const std::vector<QEXTTRSElement>& others = iSecond.Elements;
+  if (elements.size() != others.size()) return false;
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    const QEXTTRSElement& element = elements[i];
+    const QEXTTRSElement& other = others[i];
+    if (element.Kind != other.Kind || element.HasSide != other.HasSide || element.Outward != other.Outward ||
+        element.Threaded != other.Threaded || !iGeometry.SameLength(element.Radius, other.Radius) ||
+        !iGeometry.SameLength(element.MinorRadius, other.MinorRadius) ||
+        !iGeometry.SameAngle(element.HalfAngle, other.HalfAngle))
+      return false;
+    for (std::size_t j = i + 1; j < elements.size(); ++j) {
+      const Standing standing = StandingOf(iGeometry, element, elements[j]);
+      const Standing otherStanding = StandingOf(iGeometry, other, others[j]);
+      if (std::abs(standing.Cosine - otherStanding.Cosine) > iGeometry.AngleTolerance() ||
+          std::abs(standing.Distance - otherStanding.Distance) > iGeometry.DistanceTolerance())
+        return false;
+    }
+  }
+  return true;
+}
+
+// The pattern bit of members that are all equal to the first, of the same size and side, and which lie
+// on more than one surface; 0 when they make no pattern. Members with parallel axes or normals are
+// equal when a translation moves one onto the other, members at angles when a rigid motion does: four
+// radial holes make a pattern as four parallel ones do, of the class of what they keep in common.
 unsigned PatternOf(const Geometry& iGeometry, const std::vector<QEXTTRSClassification>& iMembers) {
   const QEXTTRSClassification& first = iMembers.front();
   const unsigned pattern = PatternBitOf(first);
@@ -525,12 +689,12 @@ unsigned PatternOf(const Geometry& iGeometry, const std::vector<QEXTTRSClassific
   auto equal = [&](const QEXTTRSClassification& iMember) {
     if (iMember.Composition != first.Composition || iMember.SurfaceType != first.SurfaceType) return false;
     const QEXTTRSElement& element = iMember.Elements.front();
-    // A sphere has no direction of its own: its pole says nothing about the pattern.
-    const bool directed = element.Kind != QEXGeometryKind::Sphere;
-    if (directed && !iGeometry.Parallel(element.Axis.GetThirdDirection(), model.Axis.GetThirdDirection()))
-      return false;
-    if (iMember.Composition == QEXTTRSComposition::Composite)
-      return PatternBitOf(iMember) == pattern && Congruent(iGeometry, first, iMember);
+    if (iMember.Composition == QEXTTRSComposition::Composite) {
+      if (PatternBitOf(iMember) != pattern) return false;
+      const bool parallel =
+          iGeometry.Parallel(element.Axis.GetThirdDirection(), model.Axis.GetThirdDirection());
+      return parallel ? Congruent(iGeometry, first, iMember) : RigidlyEqual(iGeometry, first, iMember);
+    }
     return element.Outward == model.Outward && iGeometry.SameLength(element.Radius, model.Radius) &&
            iGeometry.SameAngle(element.HalfAngle, model.HalfAngle);
   };
@@ -652,6 +816,13 @@ HRESULT ReadSide(QEXFace* iFace, QEXTTRSElement& ioElement) {
   QEX_TRY(surface->EvalNormal(parameters, normal));
   const QEXMathAxis& axis = ioElement.Axis;
   ioElement.HasSide = true;
+  if (ioElement.Kind == QEXGeometryKind::OtherSurface) {
+    // A surface with no axis of its own stands at the face's interior point, its outward normal third.
+    const QEXMathPlane tangent(point, normal);
+    ioElement.Axis = QEXMathAxis(point, tangent.GetFirstDirection(), tangent.GetSecondDirection(), normal);
+    ioElement.Outward = true;
+    return S_OK;
+  }
   if (ioElement.Kind == QEXGeometryKind::Plane) {
     ioElement.Outward = true;
     if (normal.Dot(axis.GetThirdDirection()) < 0.0)
@@ -779,14 +950,60 @@ void QEXTTRSClassifier::Describe(const std::vector<QEXTTRSClassification>& iMemb
   }
   if (const unsigned pattern = PatternOf(geometry, iMembers); pattern != 0) {
     ioComposite.Mask = pattern;
-    if (iMembers.size() == 2 && first.SurfaceType == QEXTTRSSurfaceType::Cylinder)
+    // Two equal parallel cylinders, which the plane through their axes cuts.
+    if (iMembers.size() == 2 && first.SurfaceType == QEXTTRSSurfaceType::Cylinder &&
+        ioComposite.Class == QEXTTRSClass::Prismatic)
       ioComposite.SurfaceType = QEXTTRSSurfaceType::CutByPassingPlane;
     return;
   }
-  if (iMembers.size() != 2) return;
+  if (iMembers.size() != 2) {
+    if (AllElementary(iMembers)) ioComposite.SurfaceType = WallsTypeOf(iMembers);
+    return;
+  }
   ioComposite.SurfaceType = PairTypeOf(geometry, first, last, ioComposite.Class);
   if (ioComposite.SurfaceType == QEXTTRSSurfaceType::ParallelPlanes)
     ioComposite.Width = Across(first.Elements.front(), last.Elements.front());
+}
+
+QEXTTRSSurfaceType QEXTTRSClassifier::WallsTypeOf(const std::vector<QEXTTRSClassification>& iMembers) const {
+  using enum QEXTTRSSurfaceType;
+  const Geometry geometry(_tolerance);
+  std::vector<QEXTTRSClassification> walls;
+  std::vector<QEXTTRSClassification> rounds;
+  for (const QEXTTRSClassification& member : iMembers)
+    (member.SurfaceType == Plane ? walls : rounds).push_back(member);
+  auto typeOfPairs = [&](const QEXTTRSClassification& iFirst, const QEXTTRSClassification& iSecond,
+                         const QEXTTRSClassification& iThird, const QEXTTRSClassification& iFourth) {
+    QEXTTRSClassification pair;
+    QEXTTRSClassification otherPair;
+    QEXTTRSClassification both;
+    if (FAILED(Compose({iFirst, iSecond}, pair)) || FAILED(Compose({iThird, iFourth}, otherPair)) ||
+        FAILED(Compose({pair, otherPair}, both)))
+      return MixedComposite;
+    return both.SurfaceType;
+  };
+  if (walls.size() == 2 && rounds.size() == 2)
+    return typeOfPairs(walls[0], walls[1], rounds[0], rounds[1]) == OblongHole ? OblongHole : MixedComposite;
+  if (walls.size() != 4) return MixedComposite;
+  // The walls pair off into two pairs across each other, whichever order they come in.
+  constexpr std::array<std::array<std::size_t, 4>, 3> kPairings{{{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2}}};
+  const auto rectangular = std::find_if(kPairings.begin(), kPairings.end(), [&](const auto& iPairing) {
+    return typeOfPairs(walls[iPairing[0]], walls[iPairing[1]], walls[iPairing[2]], walls[iPairing[3]]) ==
+           RectangularHole;
+  });
+  if (rectangular == kPairings.end()) return MixedComposite;
+  if (rounds.empty()) return RectangularHole;
+  // Its corners rounded: equal cylinders along the walls.
+  const QEXMathVector along = walls[(*rectangular)[0]].Elements.front().Axis.GetThirdDirection().Cross(
+      walls[(*rectangular)[2]].Elements.front().Axis.GetThirdDirection());
+  const QEXTTRSElement& corner = rounds.front().Elements.front();
+  const bool corners = std::all_of(rounds.begin(), rounds.end(), [&](const QEXTTRSClassification& iRound) {
+    const QEXTTRSElement& element = iRound.Elements.front();
+    return element.Kind == QEXGeometryKind::Cylinder && element.Outward == corner.Outward &&
+           geometry.SameLength(element.Radius, corner.Radius) &&
+           geometry.Parallel(element.Axis.GetThirdDirection(), along);
+  });
+  return corners ? RectangularHoleWithThirdMember : MixedComposite;
 }
 
 QEXTTRSInvariance QEXTTRSClassifier::Common(const QEXTTRSInvariance& iFirst,

@@ -21,7 +21,8 @@ struct QEXTTRSElement {
   QEXGeometryKind Kind = QEXGeometryKind::OtherSurface;
   // The canonical axis system: a point's position, a line's origin with its direction third, a circle's
   // centre and normal, a plane's origin and normal, the axis of a cylinder, the apex of a cone and its
-  // axis towards the opening, the centre of a sphere or a torus.
+  // axis towards the opening, the centre of a sphere or a torus; for a face of another surface, its
+  // interior point with the outward normal third.
   QEXMathAxis Axis;
   // The radius of a circle, a cylinder or a sphere; a torus's major radius.
   double Radius = 0.0;
@@ -46,8 +47,8 @@ struct QEXTTRSReference {
   QEXMathPlane Plane;
 };
 
-// The class of an element with its reference element: what the motions of the class keep. Complex and
-// unset classes have no reference element.
+// The class of an element with its reference element: what the motions of the class keep. A complex
+// element has a frame (QEXMathRGEType::Complex) when its members give one; an unset class has none.
 struct QEXTTRSInvariance {
   QEXTTRSClass Class = QEXTTRSClass::Unset;
   std::optional<QEXTTRSReference> Reference;
@@ -68,7 +69,7 @@ struct QEXTTRSClassification {
   unsigned Mask = QEXBits(QEXTTRSKindMask::Preset);
   // Of a composite of two members; unknown otherwise.
   QEXTTRSConfiguration Configuration;
-  // None for a complex or unset class.
+  // A frame for a complex class; none for an unset class, or a complex one of curves with no axis.
   std::optional<QEXTTRSReference> Reference;
   // The elements it stands on: an elementary TTRS's, on one surface; the members' of a composite.
   std::vector<QEXTTRSElement> Elements;
@@ -130,6 +131,11 @@ class QEX_HOST_API QEXTTRSClassifier {
  private:
   // The mask and surface type of a composite of the members, and its width when it is a pair of walls.
   void Describe(const std::vector<QEXTTRSClassification>& iMembers, QEXTTRSClassification& ioComposite) const;
+  // The surface type of elementary members, more than two, that are the walls of a hole: an oblong hole
+  // (two parallel walls and the two round ends between them), a rectangular hole (two pairs of walls
+  // across each other) and one with its corners rounded (equal cylinders along its walls); mixed for
+  // any other members.
+  QEXTTRSSurfaceType WallsTypeOf(const std::vector<QEXTTRSClassification>& iMembers) const;
 
   QEXTolerance _tolerance;
 };

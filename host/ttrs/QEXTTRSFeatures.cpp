@@ -861,6 +861,38 @@ HRESULT QEXTTRSFeature::GetSideFlag(bool& oFlag) {
   return S_OK;
 }
 
+HRESULT QEXTTRSFeature::GetAxis(QEXMathAxis& oAxis, int) {
+  if (IsRemoved() || !_classification || !_classification->Reference) return E_FAIL;
+  const QEXTTRSReference& reference = *_classification->Reference;
+  switch (reference.Type) {
+    case QEXMathRGEType::Point:
+      oAxis = QEXMathAxis(reference.Point, {1, 0, 0}, {0, 1, 0}, {0, 0, 1});
+      return S_OK;
+    case QEXMathRGEType::Line:
+    case QEXMathRGEType::LineWithPoint: {
+      const QEXMathDirection& direction = reference.Line.GetDirection();
+      const QEXMathPlane across(reference.Point, direction);
+      oAxis =
+          QEXMathAxis(reference.Point, across.GetFirstDirection(), across.GetSecondDirection(), direction);
+      return S_OK;
+    }
+    case QEXMathRGEType::Plane: {
+      const QEXMathPlane& plane = reference.Plane;
+      oAxis = QEXMathAxis(plane.GetOrigin(), plane.GetFirstDirection(), plane.GetSecondDirection(),
+                          plane.GetNormal());
+      return S_OK;
+    }
+    case QEXMathRGEType::PlaneWithLine:
+    case QEXMathRGEType::Complex: {
+      const QEXMathDirection& first = reference.Line.GetDirection();
+      const QEXMathDirection& normal = reference.Plane.GetNormal();
+      oAxis = QEXMathAxis(reference.Point, first, normal.Cross(first), normal);
+      return S_OK;
+    }
+  }
+  return E_FAIL;
+}
+
 std::vector<QEXTTRSFeature*> QEXTTRSFeature::Members() {
   std::vector<QEXTTRSFeature*> members;
   if (IsComposite() != QEXTTRSComposition::Composite) return members;
@@ -1035,6 +1067,7 @@ QEX_TIE(QEXRGEConnection, QEXIConnection, kQEXImportRGELateType);
 QEX_TIE(QEXTTRSFeature, QEXITTRS, kQEXTTRSLateType);
 QEX_TIE(QEXTTRSFeature, QEXITTRSAdvanced, kQEXTTRSLateType);
 QEX_TIE(QEXTTRSFeature, QEXIKEBTTRS, kQEXTTRSLateType);
+QEX_TIE(QEXTTRSFeature, QEXITTRSAxis, kQEXTTRSLateType);
 QEX_TIE(QEXTTRSFeature, QEXITTRSWorkModeStatus, kQEXTTRSLateType);
 QEX_TIE(QEXTTRSFeature, QEXITTRSCanonicityRespec, kQEXTTRSLateType);
 QEX_TIE(QEXTTRSFeature, QEXIBuild, kQEXTTRSLateType);

@@ -21,6 +21,7 @@
 #include "ttrs/QEXIRGETopology.h"
 #include "ttrs/QEXITTRS.h"
 #include "ttrs/QEXITTRSAdvanced.h"
+#include "ttrs/QEXITTRSAxis.h"
 #include "ttrs/QEXITTRSCanonicityRespec.h"
 #include "ttrs/QEXITTRSWorkModeStatus.h"
 
@@ -177,7 +178,7 @@ class QEX_HOST_API QEXRGEConnection final : public QEXExtension<QEXIConnection> 
 
 // A TTRS, elementary or composite: its codes from its last update.
 class QEX_HOST_API QEXTTRSFeature final
-    : public QEXExtension<QEXITTRS, QEXITTRSAdvanced, QEXIKEBTTRS, QEXITTRSWorkModeStatus,
+    : public QEXExtension<QEXITTRS, QEXITTRSAdvanced, QEXIKEBTTRS, QEXITTRSAxis, QEXITTRSWorkModeStatus,
                           QEXITTRSCanonicityRespec, QEXIBuild> {
  public:
   static QEXTTRSFeature* Of(QEXBaseUnknown* iTTRS);
@@ -208,6 +209,8 @@ class QEX_HOST_API QEXTTRSFeature final
   HRESULT GetRelationCode(QEXBaseUnknown* iOther, int& oCode) override;
   HRESULT GetKindIndicator(int& oIndicator) override;
   HRESULT GetSideFlag(bool& oFlag) override;
+  // QEXITTRSAxis
+  HRESULT GetAxis(QEXMathAxis& oAxis, int iReserved) override;
   // QEXITTRSWorkModeStatus
   HRESULT SetWorkMode(int iMode) override;
   HRESULT GetWorkMode(int& oMode) override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "QEXTTRSFeatures.h"
 #include "features/QEXIProperty.h"
 #include "features/QEXISpecObject.h"
 #include "runtime/QEXObject.h"
@@ -44,6 +45,13 @@ Stamped Classify(QEXBaseUnknown* iObject, QEX_var<QEXIProperty>& oProperties) {
   return Stamped::NoFeature;
 }
 
+// The level of its kind that a feature made now carries: TTRS and RGE have theirs; the factory of any
+// other kind sets its own, 0 until it does.
+int CurrentKindLevelOf(QEXBaseUnknown* iFeature) {
+  const bool ttrs = iFeature->IsAKindOf(kQEXTTRSLateType) || iFeature->IsAKindOf(kQEXRGELateType);
+  return ttrs ? Services::kCurrentTTRSKindLevel : 0;
+}
+
 int PropertyOr(QEXIProperty& iProperties, const char* iName, int iDefault) {
   int value = iDefault;
   iProperties.GetProperty(iName, value);
@@ -72,7 +80,7 @@ class QEXTTRSVersionningServices final : public QEXObjectWith<QEXITTRSVersionnin
         break;
       case Stamped::Feature:
         level = PropertyOr(*properties, kDataLevel, kCurrentDataLevel);
-        kindLevel = PropertyOr(*properties, kKindLevel, 0);
+        kindLevel = PropertyOr(*properties, kKindLevel, CurrentKindLevelOf(iObject));
         break;
     }
     *oLevel = level;
@@ -166,10 +174,11 @@ HRESULT QEXStampFeatureLevel(QEXBaseUnknown* iFeature, int iVersion, int iReleas
 HRESULT QEXStampCurrentLevels(QEXBaseUnknown* iFeature) {
   QEX_TRY(QEXStampFeatureLevel(iFeature, Services::kCurrentVersion, Services::kCurrentRelease,
                                Services::kCurrentServicePack, Services::kCurrentFixLevel));
-  constexpr int kNoKindLevel = 0;
   QEX_var<QEXIProperty> properties(iFeature);
   QEX_TRY(properties->SetProperty(kDataLevel, Services::kCurrentDataLevel));
-  return properties->SetProperty(kKindLevel, kNoKindLevel);
+  const int kindLevel = CurrentKindLevelOf(iFeature);
+  if (kindLevel == 0) return S_OK;
+  return properties->SetProperty(kKindLevel, kindLevel);
 }
 
 HRESULT CreateQEXITTRSVersionningServices(QEXITTRSVersionningServices** oServices) {

@@ -14,8 +14,9 @@ class QEXIRGE : public QEXBaseUnknown {
   // The face it stands for, as the last update found it: S_OK with the face cell; E_FAIL and null when
   // the face is gone, the RGE is not built or is removed.
   virtual HRESULT GetGeometry(QEXBaseUnknown_var& oGeometry) = 0;
-  // A new reference element of its face alone, for the caller: E_FAIL when it has none (a surface
-  // that no motion keeps) or was never classified. The last classification stands while the face is gone.
+  // A new reference element of its face alone, for the caller; for a surface that no motion keeps,
+  // its frame at the face's interior point (QEXMathRGEType::Complex). E_FAIL when it was never
+  // classified. The last classification stands while the face is gone.
   virtual HRESULT GetMathRGE(std::unique_ptr<QEXMathRGE>& oRGE) = 0;
   // The feature whose face it stands for: its B-rep element, which designates the face in the part.
   virtual HRESULT GetSupport(QEXBaseUnknown_var& oSupport) = 0;

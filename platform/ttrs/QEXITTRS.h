@@ -20,7 +20,8 @@ class QEXITTRS : public QEXBaseUnknown {
   virtual QEXTTRSComposition IsComposite() = 0;
   // A composite's TTRS, an elementary one's RGEs, in order; a removed member leaves no item.
   virtual HRESULT GetComponents(QEXListValQEXBaseUnknown_var& oComponents) = 0;
-  // A new reference element for the caller: E_FAIL for a complex or unset class.
+  // A new reference element for the caller; a frame (QEXMathRGEType::Complex) for a complex class.
+  // E_FAIL for an unset class, and for a complex one that stands on curves of no canonical form only.
   virtual HRESULT GetMathRGE(std::unique_ptr<QEXMathRGE>& oRGE) = 0;
   // The status word, bits of QEXTTRSStatus: NotBuilt before the first update. NotPresent is never set
   // here: it belongs to whoever finds a TTRS missing.
@@ -28,8 +29,9 @@ class QEXITTRS : public QEXBaseUnknown {
   // The bits of the status word that call for re-pointing the TTRS at new geometry: NotBuilt,
   // ComponentDestroyed and ComponentInvalid.
   virtual HRESULT GetTypeMask(unsigned& oMask) = 0;
-  // The object that the TTRS was made to represent, such as a constructed geometry: S_OK with it,
-  // S_FALSE and null when it represents none (a TTRS of faces).
+  // The object that the TTRS was made to represent, such as a constructed geometry, or another TTRS,
+  // which is then its related TTRS (asked for QEXITTRS): S_OK with it, S_FALSE and null when it
+  // represents none (a TTRS of faces).
   virtual HRESULT GetRelatedObject(QEXBaseUnknown_var& oObject) = 0;
   // Adds an RGE after the components of an elementary TTRS, or takes one away. The codes follow at the
   // next update. E_INVALIDARG for a null RGE or one of another host; E_FAIL on a composite TTRS, for an

@@ -10,7 +10,9 @@
 //   line in two digits, then the service pack in two digits. 51804 is the fifth generation's release 18,
 //   service pack 4. The sixth generation numbers its releases from 200: its release 206 is level 60600.
 //   The level of the data this host makes now is kCurrentDataLevel.
-// - Every feature carries a pair: its data level and a level of its kind (0 unless a factory sets one).
+// - Every feature carries a pair: its data level and a level of its kind. TTRS and RGE are at
+//   kCurrentTTRSKindLevel, the first level of their kind whose data count as new (from 14 on); any other
+//   kind is at 0 unless the factory of the kind sets its own.
 // - Every feature carries the software level that made it: version, release, service pack and a fourth
 //   number, the fix level; the level of this host is kCurrent*.
 // A feature that was never stamped was made by this host: it is at the current levels. Objects that
@@ -23,11 +25,13 @@ class QEXITTRSVersionningServices : public QEXBaseUnknown {
   static constexpr int kCurrentRelease = 236;
   static constexpr int kCurrentServicePack = 0;
   static constexpr int kCurrentFixLevel = 11;
+  static constexpr int kCurrentTTRSKindLevel = 14;
 
   // The level that new data gets.
   virtual HRESULT GetCurrentDataLevel(int* oLevel) = 0;
   // The feature's pair. E_INVALIDARG for a null object or first output (the second may be null);
-  // E_FAIL for a removed feature. An object that is no feature answers the current level and 0.
+  // E_FAIL for a removed feature. A feature never stamped answers the current levels of its kind; an
+  // object that is no feature, the current level and 0.
   virtual HRESULT GetDataLevel(QEXBaseUnknown* iObject, int* oLevel, int* oKindLevel) = 0;
   // Stamps the feature's pair; a null kind level keeps the one it had. E_INVALIDARG for a null
   // object or a negative level; E_FAIL for an object that is no feature, or a removed one.

@@ -2,6 +2,10 @@
 
 // The codes that classify a TTRS and relate two of them. The numbers are those that callers store and
 // test; each name says what the code is here. The host's classifier computes them from geometry.
+//
+// Surface types GeneralRevolution (6) and GeneralExtrusion (9) never arise here: the classifier knows
+// no surfaces of revolution or extrusion beyond the sphere, cone, torus, plane and cylinder, so any
+// other surface, a swept spline too, reads as NonCanonical, of complex class.
 
 // The class of a TTRS: the set of rigid motions that leave every one of its members unchanged.
 enum class QEXTTRSClass : int {
@@ -140,6 +144,10 @@ enum class QEXMathRGEType : int {
   PlaneWithLine = 3,
   // A line with a point on it: an axis of revolution and its centre or apex.
   LineWithPoint = 4,
+  // A complete frame for a complex element, which no motion keeps: a point, a line through it and a
+  // plane that holds the line. Readers that sort elements into points (0), lines (1, 4) and planes
+  // (2, 3) leave this type out.
+  Complex = 5,
 };
 
 // The kinds of canonical geometry that a search of the geometry of an RGE asks for, as bits.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "QEXTestFixture.h"
+#include "geometry/QEXCurve.h"
 #include "geometry/QEXGeometryTesting.h"
 #include "geometry/QEXSolidModeler.h"
 #include "math/QEXMathExpect.h"
@@ -22,7 +23,38 @@ struct Workshop {
     Drilled = block;
     for (const QEXMathPoint& centre : {QEXMathPoint{20, 15, -5}, {80, 15, -5}, {20, 45, -5}, {80, 45, -5}})
       Drilled = Modeler.Cut(Drilled.Body.Get(), Modeler.Cylinder(Place.Axis(centre), 4, 30).Body.Get());
+    // Four equal blind holes into the sides of a cube, their axes meeting at its centre.
+    Radial = Modeler.Box(Place.Axis(), 40, 40, 40);
+    for (const QEXMathVector& into : {QEXMathVector{-1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 1, 0}}) {
+      const QEXMathVector across = into.Cross({0, 0, 1});
+      const QEXMathAxis entry = Place.Axis(QEXMathPoint{20, 20, 20} - 25 * into, across, into);
+      Radial = Modeler.Cut(Radial.Body.Get(), Modeler.Cylinder(entry, 3, 15).Body.Get());
+    }
+    // An oblong hole 10 wide through the block, its round ends about (40, 30) and (60, 30).
+    Oblong = Modeler.Cut(block.Body.Get(), Modeler.Box(Place.Axis({40, 25, -5}), 20, 10, 30).Body.Get());
+    // Each end's seam lies towards the other end, in what the hole takes away: one face an end.
+    for (const double x : {40.0, 60.0}) {
+      const QEXMathAxis end = Place.Axis({x, 30, -5}, {x < 50 ? 1.0 : -1.0, 0, 0});
+      Oblong = Modeler.Cut(Oblong.Body.Get(), Modeler.Cylinder(end, 5, 30).Body.Get());
+    }
+    // A rectangular pocket 40 x 20, 10 deep, and the same with its four upright corners rounded.
+    Pocket = Modeler.Cut(block.Body.Get(), Modeler.Box(Place.Axis({30, 20, 10}), 40, 20, 20).Body.Get());
+    QEXListPtrQEXCell corners;
+    for (const QEXCell_var& edge : CellsOf(Pocket.Body.Get(), 1))
+      for (const QEXMathPoint& corner : {QEXMathPoint{30, 20, 15}, {70, 20, 15}, {30, 40, 15}, {70, 40, 15}})
+        if (Near(MidPointOf(edge.Get()), Place.Point(corner), 1e-6)) corners.Append(edge);
+    Rounded = Modeler.Fillet(Pocket.Body.Get(), corners, 3);
     Ball = Modeler.Sphere(Place.Axis({0, 0, 0}), 12);
+    for (const QEXMathPoint& centre : {QEXMathPoint{0, 0, 0}, {30, 0, 0}, {0, 30, 0}})
+      Balls.push_back(Modeler.Sphere(Place.Axis(centre), 5));
+    // The edge where an oblique plane cuts a shaft, rounded: a blend of no canonical form.
+    const QEXSolid shaft = Modeler.Cylinder(Place.Axis(), 10, 40);
+    const QEXSolid cutter = Modeler.Box(Place.Axis({-30, -30, 5}, {1, 0, 0}, {0, -1, 2}), 60, 60, 60);
+    Blended = Modeler.Cut(shaft.Body.Get(), cutter.Body.Get());
+    QEXListPtrQEXCell rim;
+    for (const QEXCell_var& edge : CellsOf(Blended.Body.Get(), 1))
+      if (KindOf(edge.Get()) == QEXGeometryKind::OtherCurve) rim.Append(edge);
+    Blended = Modeler.Fillet(Blended.Body.Get(), rim, 2);
     Point = Modeler.Cone(Place.Axis(), 10, 0, 20);
     Ring = Modeler.Torus(Place.Axis(), 20, 4);
     Wedge = Modeler.Wedge(Place.Axis(), 10, 10, 10, 0);
@@ -55,9 +87,32 @@ struct Workshop {
     return iFirst;
   }
 
+  static QEXMathPoint MidPointOf(QEXCell* iEdge) {
+    QEX_var<QEXEdge> edge(iEdge);
+    QEX_var<QEXCurve> curve;
+    double start = 0.0;
+    double end = 0.0;
+    QEXMathPoint point;
+    if (!edge || FAILED(edge->GetCurve(curve.Out())) || FAILED(edge->GetLimits(start, end)) ||
+        FAILED(curve->EvalPoint(0.5 * (start + end), point)))
+      ADD_FAILURE() << "an edge without a curve";
+    return point;
+  }
+  // The four walls of a pocket, facing into it.
+  QEXListValQEXBaseUnknown_var PocketWalls(const QEXSolid& iPocket) const {
+    return Both(Both(Facing(iPocket, {1, 0, 0}, 29, 31), Facing(iPocket, {-1, 0, 0}, -71, -69)),
+                Both(Facing(iPocket, {0, 1, 0}, 19, 21), Facing(iPocket, {0, -1, 0}, -41, -39)));
+  }
+  QEXListValQEXBaseUnknown_var Balls3() const {
+    QEXListValQEXBaseUnknown_var faces;
+    for (const QEXSolid& ball : Balls) faces.Append(OfKind(ball, QEXGeometryKind::Sphere));
+    return faces;
+  }
+
   Placement Place;
   QEXSolidModeler Modeler;
-  QEXSolid Holed, Slotted, Drilled, Ball, Point, Ring, Wedge;
+  QEXSolid Holed, Slotted, Drilled, Radial, Oblong, Pocket, Rounded, Ball, Point, Ring, Wedge, Blended;
+  std::vector<QEXSolid> Balls;
 };
 
 QEXTTRSClassification Classified(const QEXListValQEXBaseUnknown_var& iElements) {
@@ -117,6 +172,29 @@ TEST_F(ttrs, RealFacesAreClassifiedByTheirGeometryWhereverTheSolidStands) {
          return w.Both(w.OfKind(w.Holed, Kind::Cylinder), w.Facing(w.Holed, {0, 0, 1}));
        },
        Revolution, Type::MixedComposite, kMade, kComposite, 233, 2},
+      // What no motion keeps is complex.
+      // Opposite holes share an axis: two members, whose axes meet at right angles.
+      {"four equal radial holes", [](const Workshop& w) { return w.OfKind(w.Radial, Kind::Cylinder); },
+       Complex, Type::MixedComposite, kMade, kHoles, 335, 4},
+      {"three balls off one line", [](const Workshop& w) { return w.Balls3(); }, Complex,
+       Type::MixedComposite, kMade, QEXBits(QEXTTRSKindMask::SpherePattern), 0, 3},
+      {"a blend", [](const Workshop& w) { return w.OfKind(w.Blended, Kind::OtherSurface); }, Complex,
+       Type::NonCanonical, kElementary, kSingle, 0, 1},
+      // Holes of four walls: translations along their depth keep them.
+      {"an oblong hole",
+       [](const Workshop& w) {
+         return w.Both(
+             w.Both(w.Facing(w.Oblong, {0, 1, 0}, 24, 26), w.Facing(w.Oblong, {0, -1, 0}, -36, -34)),
+             w.OfKind(w.Oblong, Kind::Cylinder));
+       },
+       Prismatic, Type::OblongHole, kMade, kComposite, 0, 4},
+      {"a rectangular pocket", [](const Workshop& w) { return w.PocketWalls(w.Pocket); }, Prismatic,
+       Type::RectangularHole, kMade, kComposite, 0, 4},
+      {"a rectangular pocket with rounded corners",
+       [](const Workshop& w) {
+         return w.Both(w.PocketWalls(w.Rounded), w.OfKind(w.Rounded, Kind::Cylinder));
+       },
+       Prismatic, Type::RectangularHoleWithThirdMember, kMade, kComposite, 0, 8},
   };
   for (const Placement& place : Placements()) {
     Container container;
@@ -532,8 +610,14 @@ TEST_F(ttrs, EqualMembersOnSeveralSurfacesMakeAPattern) {
        QEXTTRSClass::Prismatic,
        Type::MixedComposite,
        QEXBits(QEXTTRSKindMask::AngledPairPattern)},
+      // Turned over by a half turn about the line across both: equal grooves, at an angle to each other.
       {"a groove beside a groove turned over",
        {groove(0), compose({ttrs({Flat({20, 0, 0}, {1, 0, -1})}), ttrs({Flat({20, 0, 0}, {-1, 0, -1})})})},
+       QEXTTRSClass::Prismatic,
+       Type::MixedComposite,
+       QEXBits(QEXTTRSKindMask::AngledPairPattern)},
+      {"a groove beside a steeper groove turned over",
+       {groove(0), compose({ttrs({Flat({20, 0, 0}, {1, 0, -2})}), ttrs({Flat({20, 0, 0}, {-1, 0, -2})})})},
        QEXTTRSClass::Prismatic,
        Type::MixedComposite,
        kComposite},

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "QEXOperationPosition.h"
 #include "QEXTTRSTesting.h"
 #include "QEXTestFixture.h"
 #include "authoring/QEXPartAuthoring.h"
@@ -24,10 +25,12 @@
 #include "ttrs/QEXIRGETopology.h"
 #include "ttrs/QEXITTRS.h"
 #include "ttrs/QEXITTRSAdvanced.h"
+#include "ttrs/QEXITTRSAxis.h"
 #include "ttrs/QEXITTRSCanonicityRespec.h"
 #include "ttrs/QEXITTRSList.h"
 #include "ttrs/QEXITTRSRespecQuantDataManager.h"
 #include "ttrs/QEXITTRSWorkModeStatus.h"
+#include "ttrs/QEXMathComputeRGE.h"
 #include "ttrs/QEXTTRSFeatures.h"
 #include "ttrs/QEXTTRSGeometryServices.h"
 #include "ttrs/QEXTTRSStatus.h"
@@ -362,6 +365,7 @@ TEST_F(ttrs, StatusBitsFollowWhatBecomesOfThePartAndOfTheRepresentedObject) {
   ASSERT_EQ(QEXSetRelatedObject(top.Get(), QEXISpecObject_var(represented.Get()).Get()), S_OK);
   ASSERT_EQ(top->GetRelatedObject(related), S_OK);
   EXPECT_TRUE(QEXComCmp(related.Get(), represented.Get()));
+  EXPECT_FALSE(QEX_var<QEXITTRS>(related).IsNull()) << "the related TTRS, for whoever asks for one";
   EXPECT_EQ(QEXSetRelatedObject(top.Get(), nullptr), E_INVALIDARG);
   EXPECT_EQ(QEXSetRelatedObject(part.Block.Get(), QEXISpecObject_var(represented.Get()).Get()), E_INVALIDARG)
       << "a shape feature is no TTRS";
@@ -641,6 +645,126 @@ TEST_F(ttrs, TheWallOfAThreadedHoleIsAThreadCylinderAndEqualOnesMakeAThreadPatte
 }  // namespace
 
 namespace {
+// A 40 mm cube with three equal blind holes, along x, y and z, whose axes meet at its centre.
+struct RadialHoles : TTRSPart {
+  QEXISpecObject_var Block = Author.Block(40, 40, 40);
+  QEXISpecObject_var AlongX = Author.Hole({40, 20, 20}, {-1, 0, 0}, 6, 10);
+  QEXISpecObject_var AlongY = Author.Hole({20, 40, 20}, {0, -1, 0}, 6, 10);
+  QEXISpecObject_var AlongZ = Author.Hole({20, 20, 40}, {0, 0, -1}, 6, 10);
+};
+
+QEXMathAxis AxisOf(const QEX_var<QEXITTRS>& iTTRS) {
+  QEXMathAxis axis;
+  QEX_var<QEXITTRSAxis> axes(iTTRS.Get());
+  EXPECT_FALSE(axes.IsNull());
+  if (axes) {
+    EXPECT_EQ(axes->GetAxis(axis, 0), S_OK);
+  }
+  return axis;
+}
+
+TEST_F(ttrs, EqualHolesAtAnglesMakeAComplexPatternWithAFrameOfItsOwn) {
+  RadialHoles part;
+  const QEX_var<QEXITTRS> x = part.TTRS(part.AlongX, "Side");
+  const QEX_var<QEXITTRS> y = part.TTRS(part.AlongY, "Side");
+  const QEX_var<QEXITTRS> z = part.TTRS(part.AlongZ, "Side");
+  const QEX_var<QEXITTRS> top = part.TTRS(part.Block, "Top");
+  const QEX_var<QEXITTRS> pattern = part.Composite({x, y, z});
+  const Classification codes = ClassificationOf(pattern);
+  EXPECT_EQ(codes.Class, QEXTTRSClass::Complex) << "no motion keeps three crossing axes";
+  EXPECT_EQ(codes.Mask, QEXBits(QEXTTRSKindMask::HolePattern));
+  EXPECT_EQ(codes.Type, QEXTTRSSurfaceType::MixedComposite);
+
+  // Its frame: on the first hole's axis, the plane through the first two axes.
+  std::unique_ptr<QEXMathRGE> frame;
+  ASSERT_EQ(pattern->GetMathRGE(frame), S_OK);
+  EXPECT_EQ(frame->GetType(), QEXMathRGEType::Complex);
+  EXPECT_EQ(static_cast<int>(frame->GetType()), static_cast<int>(QEXTTRSClass::Complex));
+  QEXMathPoint point;
+  QEXMathLine line;
+  QEXMathPlane plane;
+  ASSERT_EQ(frame->GetPoint(point), S_OK);
+  ASSERT_EQ(frame->GetLine(line), S_OK);
+  ASSERT_EQ(frame->GetPlane(plane), S_OK);
+  EXPECT_NEAR(line.DistanceTo({20, 20, 20}), 0.0, 1e-6);
+  EXPECT_TRUE(line.GetDirection().IsParallel({1, 0, 0}, 1e-9));
+  EXPECT_NEAR(line.DistanceTo(point), 0.0, 1e-6);
+  EXPECT_TRUE(plane.GetNormal().IsParallel({0, 0, 1}, 1e-9));
+  EXPECT_NEAR(plane.DistanceTo({20, 20, 20}), 0.0, 1e-6);
+
+  // A complex element stands in no particular way to anything: x70 whichever side asks.
+  EXPECT_EQ(RelationOf(top, pattern), 270);
+  EXPECT_EQ(RelationOf(pattern, x), 370);
+  std::unique_ptr<QEXMathRGE> datum;
+  ASSERT_EQ(top->GetMathRGE(datum), S_OK);
+  int relation = 0, a = -1, b = -1, c = -1, d = -1;
+  std::unique_ptr<QEXMathRGE> composed;
+  ASSERT_EQ(QEXMathComputeRGE::ComputeRGE(frame.get(), datum.get(), relation, a, b, c, d, composed), S_OK);
+  EXPECT_EQ(relation, 270);
+  EXPECT_EQ(a, 1) << "a plane datum fixes one translation of what no motion keeps";
+  EXPECT_EQ(b, 2) << "and two rotations";
+  EXPECT_EQ(c, 0);
+  EXPECT_EQ(d, 0);
+  EXPECT_EQ(composed, nullptr);
+
+  // Its axis system is the frame's, the same at every call.
+  const QEXMathAxis axis = AxisOf(pattern);
+  EXPECT_TRUE(Near(axis.GetOrigin(), point, 1e-9));
+  EXPECT_TRUE(Near(axis.GetFirstDirection(), line.GetDirection(), 1e-9));
+  EXPECT_TRUE(Near(axis.GetThirdDirection(), plane.GetNormal(), 1e-9));
+  EXPECT_TRUE(Near(AxisOf(pattern).GetSecondDirection(), axis.GetSecondDirection(), 1e-12));
+}
+
+TEST_F(ttrs, OperationsThatCallersReachByPlaceStandThere) {
+  EXPECT_EQ(QEXOwnOperationPosition(&QEXIKEBTTRS::GetClassification), 1);
+  EXPECT_EQ(QEXOwnOperationPosition(&QEXIKEBTTRS::GetSideFlag), 32);
+  EXPECT_EQ(QEXOwnOperationPosition(&QEXITTRSAxis::GetAxis), 2);
+}
+
+TEST_F(ttrs, TheAxisSystemOfATTRSStandsOnItsReferenceElement) {
+  RadialHoles part;
+  const QEX_var<QEXITTRS> hole = part.TTRS(part.AlongZ, "Side");
+  const QEX_var<QEXITTRS> top = part.TTRS(part.Block, "Top");
+  TTRSPart ballPart;
+  const QEX_var<QEXITTRS> ball = ballPart.TTRS(
+      ballPart.Author.Sphere(8, QEXMathAxis({4, 5, 6}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1})), "Surface");
+  const QEX_var<QEXITTRS> walls =
+      part.Composite({part.TTRS(part.Block, "Right"), part.TTRS(part.Block, "Top")});
+
+  // A hole: on its axis, third along it.
+  const QEXMathAxis axis = AxisOf(hole);
+  EXPECT_NEAR(QEXMathLine({20, 20, 0}, QEXMathVector{0, 0, 1}).DistanceTo(axis.GetOrigin()), 0.0, 1e-6);
+  EXPECT_TRUE(axis.GetThirdDirection().IsParallel({0, 0, 1}, 1e-9));
+  // A plane: on it, third along its normal.
+  const QEXMathAxis plane = AxisOf(top);
+  EXPECT_NEAR(plane.GetOrigin().Z, 40.0, 1e-6);
+  EXPECT_TRUE(plane.GetThirdDirection().IsParallel({0, 0, 1}, 1e-9));
+  // A ball: at its centre.
+  EXPECT_TRUE(Near(AxisOf(ball).GetOrigin(), QEXMathPoint{4, 5, 6}, 1e-6));
+  // Two planes at right angles: on the edge they meet at, first along it.
+  const QEXMathAxis prism = AxisOf(walls);
+  EXPECT_TRUE(prism.GetFirstDirection().IsParallel({0, 1, 0}, 1e-9));
+  EXPECT_NEAR(QEXMathLine({40, 0, 40}, QEXMathVector{0, 1, 0}).DistanceTo(prism.GetOrigin()), 0.0, 1e-6);
+  for (const QEXMathAxis& each : {axis, plane, prism}) {
+    EXPECT_NEAR(each.GetFirstDirection().Cross(each.GetSecondDirection()).Dot(each.GetThirdDirection()), 1.0,
+                1e-9)
+        << "right-handed";
+  }
+
+  // Asked by its identifier; a removed TTRS has none.
+  QEXBaseUnknown* asked = nullptr;
+  constexpr QEXIID kAxisSystem = QEXParseIID("0601196F-14A9-4FF1-99FF-BB88268CE738");
+  ASSERT_EQ(hole->QueryInterface(kAxisSystem, reinterpret_cast<void**>(&asked)), S_OK);
+  asked->Release();
+  QEX_var<QEXITTRSAxis> removed(top.Get());
+  QEX_var<LifeCycleObject>(top.Get())->remove(0);
+  QEXMathAxis untouched({1, 2, 3}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1});
+  EXPECT_EQ(removed->GetAxis(untouched, 0), E_FAIL);
+  EXPECT_TRUE(Near(untouched.GetOrigin(), QEXMathPoint{1, 2, 3}, 0.0));
+}
+}  // namespace
+
+namespace {
 // The x of a point inside the face.
 double InteriorX(QEXBaseUnknown* iFace) {
   QEXMathPoint2D parameters;
@@ -773,3 +897,62 @@ TEST_F(ttrs, ALeafOnASplitFaceDecomposesIntoItsPieces) {
     for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], test.Xs[i], 22.5);
   }
 }
+
+namespace {
+// A block with slots 30 long, 10 wide and 5 deep: rectangular pockets, each of four walls.
+struct SlottedBlock : TTRSPart {
+  QEXISpecObject_var Block = Author.Block(100, 60, 20);
+
+  QEX_var<QEXITTRS> TTRSAt(const QEXMathPoint& iPoint) {
+    QEXISpecObject_var rge;
+    EXPECT_EQ(QEXCreateRGE(&Container, {Document.PartFeature(), Author.FaceAt(iPoint)}, rge), S_OK);
+    QEXISpecObject_var ttrs;
+    EXPECT_EQ(QEXCreateTTRS(&Container, {rge}, ttrs), S_OK);
+    return QEX_var<QEXITTRS>(ttrs.Get());
+  }
+  // The composite of the elementary TTRS of the faces through the points, at mid-depth.
+  QEX_var<QEXITTRS> CompositeAt(const std::vector<QEXMathPoint2D>& iPoints) {
+    std::vector<QEX_var<QEXITTRS>> members;
+    for (const QEXMathPoint2D& point : iPoints) members.push_back(TTRSAt({point.X, point.Y, 17.5}));
+    return Composite(members);
+  }
+};
+
+TEST_F(ttrs, TheWallsOfRectangularPocketsAndTheirRoundedCornersMakeHolesAndPatterns) {
+  SlottedBlock part;
+  part.Author.Slot({30, 30, 20}, {1, 0, 0}, {0, 0, -1}, 30, 10, 5);
+  part.Author.Slot({75, 30, 20}, {0, 1, 0}, {0, 0, -1}, 30, 10, 5);
+  const QEX_var<QEXITTRS> along = part.CompositeAt({{15, 30}, {45, 30}, {30, 25}, {30, 35}});
+  const QEX_var<QEXITTRS> across = part.CompositeAt({{75, 15}, {75, 45}, {70, 30}, {80, 30}});
+  const QEX_var<QEXITTRS> unequal = part.CompositeAt({{15, 30}, {45, 30}, {30, 25}, {70, 30}});
+  for (const QEX_var<QEXITTRS>& pocket : {along, across}) {
+    const Classification codes = ClassificationOf(pocket);
+    EXPECT_EQ(codes.Class, QEXTTRSClass::Prismatic) << "translations along its depth keep it";
+    EXPECT_EQ(codes.Type, QEXTTRSSurfaceType::RectangularHole);
+    EXPECT_EQ(codes.Mask, QEXBits(QEXTTRSKindMask::Composite));
+  }
+  EXPECT_EQ(ClassificationOf(unequal).Type, QEXTTRSSurfaceType::MixedComposite)
+      << "three walls of one pocket, one of another";
+  // Equal pockets, one turned a quarter about its depth: a pattern of rectangular holes.
+  const Classification pattern = ClassificationOf(part.Composite({along, across}));
+  EXPECT_EQ(pattern.Class, QEXTTRSClass::Prismatic);
+  EXPECT_EQ(pattern.Mask, QEXBits(QEXTTRSKindMask::RectangularHolePattern));
+
+  // The corners of a pocket rounded to 2: its walls and the four quarter cylinders in its corners.
+  SlottedBlock rounded;
+  rounded.Author.Slot({30, 30, 20}, {1, 0, 0}, {0, 0, -1}, 30, 10, 5);
+  rounded.Author.Fillet(2, {{15, 25, 17.5}, {45, 25, 17.5}, {15, 35, 17.5}, {45, 35, 17.5}});
+  const double in = 2 - std::sqrt(2.0);
+  const QEX_var<QEXITTRS> corners = rounded.CompositeAt({{15, 30},
+                                                         {45, 30},
+                                                         {30, 25},
+                                                         {30, 35},
+                                                         {15 + in, 25 + in},
+                                                         {45 - in, 25 + in},
+                                                         {15 + in, 35 - in},
+                                                         {45 - in, 35 - in}});
+  const Classification codes = ClassificationOf(corners);
+  EXPECT_EQ(codes.Class, QEXTTRSClass::Prismatic);
+  EXPECT_EQ(codes.Type, QEXTTRSSurfaceType::RectangularHoleWithThirdMember);
+}
+}  // namespace

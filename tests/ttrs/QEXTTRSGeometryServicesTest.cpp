@@ -152,10 +152,26 @@ TEST_F(ttrs, RGEGeometryServicesReadConesAndSpheres) {
   QEXMathPoint apex;
   ASSERT_EQ(services.GetConeAngleAndApex(first, apex, half), S_OK);
   EXPECT_NEAR(half, std::atan(0.5), 1e-9);
+  EXPECT_NEAR(first, QEXPI / 2 - std::atan(0.5), 1e-9) << "the angle of the side to the axis's normal";
   EXPECT_TRUE(Near(apex, QEXMathPoint{0, 0, 20}, 1e-9));
   QEXMathAxis axis;
   ASSERT_EQ(services.GetSurfaceAxis(axis), S_OK);
   EXPECT_NEAR(axis.GetThirdDirection().Z, -1.0, 1e-9) << "from the apex towards the opening";
+
+  // The TTRS of a cone gives the same axis as its reference element: from the apex, 40 above the
+  // base of a frustum whose radius halves over 20, towards the opening; its point is the apex.
+  TTRSPart tall;
+  const QEX_var<QEXITTRS> frustum = tall.TTRS(tall.Author.Cone(10, 5, 20), "Side");
+  std::unique_ptr<QEXMathRGE> reference;
+  ASSERT_EQ(frustum->GetMathRGE(reference), S_OK);
+  EXPECT_EQ(reference->GetType(), QEXMathRGEType::LineWithPoint);
+  QEXMathLine line;
+  ASSERT_EQ(reference->GetLine(line), S_OK);
+  EXPECT_TRUE(Near(line.GetDirection(), QEXMathDirection(0, 0, -1), 1e-9)) << "from the apex to the opening";
+  EXPECT_TRUE(Near(line.GetOrigin(), QEXMathPoint{0, 0, 40}, 1e-6));
+  QEXMathPoint point;
+  ASSERT_EQ(reference->GetPoint(point), S_OK);
+  EXPECT_TRUE(Near(point, QEXMathPoint{0, 0, 40}, 1e-6));
 
   TTRSPart ball;
   const QEX_var<QEXIRGE> sphere(

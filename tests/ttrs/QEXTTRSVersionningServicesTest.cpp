@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "QEXTTRSTesting.h"
 #include "QEXTestFixture.h"
 #include "authoring/QEXPartAuthoring.h"
 #include "documents/QEXPartDocument.h"
@@ -104,6 +105,42 @@ TEST_F(ttrs, NewDataIsAtTheCurrentLevelsAndOlderStampsTestOlder) {
   ASSERT_EQ(levels->GetDataLevel(older.Get(), &level, &kindLevel), S_OK);
   EXPECT_EQ(level, current);
   EXPECT_EQ(kindLevel, kind);
+}
+
+TEST_F(ttrs, NewTTRSAndRGEAreAtTheCurrentLevelOfTheirKindAndOtherKindsKeepTheirFactorys) {
+  HoledBlock part;
+  const QEXISpecObject_var rge = part.RGE(part.Hole, "Side");
+  QEXISpecObject_var ttrs;
+  ASSERT_EQ(QEXCreateTTRS(&part.Container, {rge}, ttrs), S_OK);
+  const QEXITTRSVersionningServices_var levels = Levels();
+  auto kindLevelOf = [&](QEXBaseUnknown* iFeature) {
+    int level = 0;
+    int kindLevel = -1;
+    EXPECT_EQ(levels->GetDataLevel(iFeature, &level, &kindLevel), S_OK);
+    EXPECT_EQ(level, Services::kCurrentDataLevel);
+    return kindLevel;
+  };
+  // Never stamped, then stamped as their factory stamps them: new data of their kind either way.
+  for (const bool stamped : {false, true}) {
+    SCOPED_TRACE(stamped ? "stamped" : "never stamped");
+    if (stamped) {
+      ASSERT_EQ(QEXStampCurrentLevels(rge.Get()), S_OK);
+      ASSERT_EQ(QEXStampCurrentLevels(ttrs.Get()), S_OK);
+    }
+    EXPECT_GE(kindLevelOf(ttrs.Get()), 14);
+    EXPECT_GE(kindLevelOf(rge.Get()), 14);
+    EXPECT_EQ(kindLevelOf(ttrs.Get()), Services::kCurrentTTRSKindLevel);
+  }
+  // Another kind: 0 until its factory sets its own, which stamping the current levels keeps.
+  EXPECT_EQ(kindLevelOf(part.Hole.Get()), 0);
+  const int kind = 9;
+  ASSERT_EQ(levels->SetDataLevel(part.Hole.Get(), 51800, &kind), S_OK);
+  ASSERT_EQ(QEXStampCurrentLevels(part.Hole.Get()), S_OK);
+  EXPECT_EQ(kindLevelOf(part.Hole.Get()), kind);
+  // Older TTRS data, as a document of an older release holds it, stays older.
+  const int older = 13;
+  ASSERT_EQ(levels->SetDataLevel(ttrs.Get(), Services::kCurrentDataLevel, &older), S_OK);
+  EXPECT_EQ(kindLevelOf(ttrs.Get()), older);
 }
 
 TEST_F(ttrs, VersioningServicesRefuseNullAndRemovedObjects) {
