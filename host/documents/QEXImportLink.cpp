@@ -9,6 +9,7 @@
 #include "QEXFaceName.h"
 #include "QEXPart.h"
 #include "QEXProduct.h"
+#include "QEXThreadFeature.h"
 #include "documents/QEXIConnection.h"
 #include "documents/QEXIMfInternalImportFactory.h"
 #include "documents/QEXIMmiContract.h"
@@ -16,6 +17,7 @@
 #include "documents/QEXIMmiExternalLinkFactory.h"
 #include "documents/QEXIMmiImportExtLink.h"
 #include "documents/QEXIPathAccess.h"
+#include "documents/QEXIPrtThreadable.h"
 #include "features/QEXFeatureCatalog.h"
 #include "features/QEXIContainer.h"
 #include "geometry/QEXFace.h"
@@ -79,10 +81,16 @@ class QEXImportLink final
     return QEXResolvedTarget{instance, part, face};
   }
 
-  // The target's path with its current face.
+  // The target's path with its current face; the wall of a threaded hole below the hole that carries
+  // the thread, as a selection in the hole is.
   QEXPathElement_var CurrentPath(const QEXResolvedTarget& iTarget) const {
     QEXPathElement_var path = QEXPathElement_var::Adopt(_binding.Target->Clone());
     path->RemoveElement(LeafOf(path.Get()));
+    const QEXISpecObject_var thread = QEXThreadOfFace(iTarget.Part->PartFeature().Get(), iTarget.Face.Get());
+    const QEXISpecObject_var carrier =
+        thread.IsNull() ? QEXISpecObject_var() : QEXISpecObject_var::Adopt(thread->GetFather());
+    if (QEXIPrtThreadable_var(carrier.Get()) && path->FindElement(carrier.Get()) == 0)
+      path->AddChildElement(carrier.Get());
     path->AddChildElement(iTarget.Face.Get());
     return path;
   }

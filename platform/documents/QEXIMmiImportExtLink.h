@@ -11,7 +11,9 @@ class QEXIMmiImportExtLink : public QEXBaseUnknown {
 
   // The target in its context, new, for the caller: an object whose QEXIPathAccess gives the target's
   // path from the product's root (the path the link was made from, its face as the part's current
-  // solid has it). E_INVALIDARG for a null output or another mode than kInContext; E_FAIL when the
+  // solid has it; the wall of a threaded hole comes below the hole, which answers QEXIPrtThreadable, so
+  // that the thread is found on the path). E_INVALIDARG for a null output or another mode than
+  // kInContext; E_FAIL when the
   // target is gone (its face removed by an edit, its instance or a document closed).
   virtual HRESULT GetTarget(QEXBaseUnknown** oTarget, int iMode) = 0;
 };

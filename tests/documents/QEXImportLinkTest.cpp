@@ -9,6 +9,8 @@
 #include "documents/QEXIMmiExternalLinkFactory.h"
 #include "documents/QEXIMmiImportExtLink.h"
 #include "documents/QEXIPathAccess.h"
+#include "documents/QEXIPrtPart.h"
+#include "documents/QEXIPrtThreadable.h"
 #include "documents/QEXImportLink.h"
 #include "documents/QEXPart.h"
 #include "documents/QEXPartDocument.h"
@@ -219,3 +221,38 @@ TEST_F(documents, OnlyAFaceOfAnotherContextIsLinked) {
   EXPECT_EQ(blocks.LinkCount(), 1);
 }
 }  // namespace
+
+namespace {
+// The path of an import link's target in its context.
+QEXPathElement_var TargetPathOf(const QEXPathElement_var& iLink) {
+  QEXBaseUnknown_var target;
+  EXPECT_EQ(QEXIMmiImportExtLink_var(iLink->GetElement(iLink->GetSize()))->GetTarget(target.Out(), 0), S_OK);
+  QEXPathElement_var path;
+  if (target) {
+    EXPECT_EQ(QEXIPathAccess_var(target.Get())->GetPath(path.Out()), S_OK);
+  }
+  return path;
+}
+}  // namespace
+
+// The wall of a threaded hole seen through another instance: the link's target path holds the hole that
+// carries the thread, before the wall; a plain bore's holds no such feature.
+TEST_F(documents, TheTargetOfALinkToAThreadedWallHoldsTheHoleThatCarriesTheThread) {
+  TwoBlocks blocks;
+  const QEXISpecObject_var threaded = blocks.Author.ThreadedHole({20, 30, 20}, {0, 0, -1}, 8, 12, 1.25);
+  const QEXFaceName wall = blocks.Author.FaceAt({24, 30, 15});
+  const QEXPathElement_var toWall = TargetPathOf(blocks.Link(blocks.Product.Path(blocks.Second, wall)));
+  ASSERT_TRUE(toWall);
+  const QEXBaseUnknown_var carrier = QEXBaseUnknown_var::Adopt(toWall->FindElement(QEXIPrtThreadable::kIID));
+  ASSERT_TRUE(carrier);
+  EXPECT_TRUE(QEXComCmp(carrier.Get(), threaded.Get()));
+  EXPECT_EQ(toWall->FindElement(carrier.Get()), toWall->GetSize() - 1) << "just above the wall";
+  EXPECT_TRUE(QEXComCmp(toWall->GetElement(toWall->GetSize()), blocks.Author.Face(wall).Get()));
+  EXPECT_TRUE(QEXIPrtPart_var(toWall->GetElement(toWall->GetSize() - 2))) << "below the part";
+
+  const QEXPathElement_var toBore =
+      TargetPathOf(blocks.Link(blocks.Product.Path(blocks.Second, blocks.Bore)));
+  ASSERT_TRUE(toBore);
+  EXPECT_EQ(QEXBaseUnknown_var::Adopt(toBore->FindElement(QEXIPrtThreadable::kIID)).Get(), nullptr);
+  EXPECT_TRUE(toBore->IsEqual(blocks.Product.Path(blocks.Second, blocks.Bore).Get()));
+}
