@@ -6,9 +6,11 @@
 #include "QEXTestFixture.h"
 #include "geometry/QEXCell.h"
 #include "geometry/QEXGeometry.h"
+#include "geometry/QEXTolerance.h"
 #include "math/QEXMathExpect.h"
 #include "runtime/QEXComponents.h"
 #include "runtime/QEXLibrary.h"
+#include "ttrs/QEXETTRSGeometryAdapt.h"
 #include "ttrs/QEXITTRSGeometry.h"
 #include "ttrs/QEXITTRSGeometryUpdate.h"
 
@@ -18,6 +20,7 @@ using ttrs = QEXTestFixture;
 constexpr int kMakeVertex = 0;
 constexpr int kFail = 1;
 constexpr int kRaise = 2;
+constexpr int kStoreNull = 3;
 
 // Plans the next computation of the test plug-in's TTRS geometry.
 void Plan(const QEXMathPoint& iPoint, int iOutcome) {
@@ -91,5 +94,98 @@ TEST_F(ttrs, ATTRSGeometryWithoutABodyListsNothing) {
   EXPECT_EQ(list, nullptr) << "a list made by the call goes with it";
   EXPECT_EQ(geometry->GetGeometry(&list), E_FAIL);
   EXPECT_EQ(list, nullptr);
+}
+
+// The plug-in's hooks into its geometry of the kind that is given its container, as a feature's own
+// services would give it.
+struct GivenHooks {
+  using Give = HRESULT (*)(QEXBaseUnknown*, QEXGeoFactory*, int);
+  using Held = QEXGeoFactory* (*)(QEXBaseUnknown*, int*);
+  Give GiveContainer;
+  Held HeldContainer;
+};
+
+const GivenHooks& Hooks() {
+  static const GivenHooks hooks = [] {
+    Plan({0, 0, 0}, kFail);
+    return GivenHooks{reinterpret_cast<GivenHooks::Give>(
+                          QEXLibrarySymbol("QEXTestPlugin", "QEXTestGiveTTRSGeometryContainer")),
+                      reinterpret_cast<GivenHooks::Held>(
+                          QEXLibrarySymbol("QEXTestPlugin", "QEXTestTTRSGeometryContainer"))};
+  }();
+  return hooks;
+}
+
+// The container that holds the body's first cell.
+QEXGeoFactory_var ContainerOf(QEXBody* iBody) {
+  QEXListPtrQEXCell cells;
+  QEXGeometry_var geometry;
+  QEXGeoFactory_var container;
+  if (SUCCEEDED(iBody->GetCells(0, cells)) && !cells.IsEmpty() &&
+      cells[1]->GetGeometry(geometry.Out()) == S_OK)
+    geometry->GetContainer(container.Out());
+  return container;
+}
+
+// An adapter that is given its container makes its bodies there once it has one, keeps the value given
+// with it, removes its bodies from it, and leaves it open when its caches go.
+TEST_F(ttrs, ATTRSGeometryAdapterGivenItsContainerMakesItsBodiesThere) {
+  const GivenHooks& hooks = Hooks();
+  ASSERT_TRUE(hooks.GiveContainer && hooks.HeldContainer);
+  const QEXBaseUnknown_var object = QEXBaseUnknown_var::Adopt(QEXCreatePlainObject("TestGivenTTRSGeometry"));
+  QEXITTRSGeometry_var geometry(object);
+  ASSERT_FALSE(geometry.IsNull());
+  auto* adapter = dynamic_cast<QEXETTRSGeometryAdapt*>(geometry.Get());
+  ASSERT_NE(adapter, nullptr);
+
+  // No container before one is given: nothing to compute in, nothing to remove from.
+  Plan({1, 2, 3}, kMakeVertex);
+  int companion = -1;
+  EXPECT_EQ(hooks.HeldContainer(object.Get(), &companion), nullptr);
+  EXPECT_EQ(companion, 0);
+  QEXBody_var body;
+  EXPECT_EQ(geometry->GetBody(body.Out()), E_FAIL);
+  const QEXGeoFactory_var given =
+      QEXGeoFactory_var::Adopt(QEXCreateCGMContainer(QEXGetDefaultTolerance().Resolution));
+  QEXBody_var elsewhere;
+  ASSERT_EQ(given->CreateVertex({0, 0, 0}, elsewhere.Out()), S_OK);
+  EXPECT_EQ(adapter->RemoveBody(elsewhere.Get()), E_FAIL);
+  EXPECT_FALSE(elsewhere.IsNull());
+
+  // Given one, with its companion value, it computes there.
+  ASSERT_EQ(hooks.GiveContainer(object.Get(), given.Get(), 7), S_OK);
+  EXPECT_EQ(hooks.HeldContainer(object.Get(), &companion), given.Get());
+  EXPECT_EQ(companion, 7);
+  ASSERT_EQ(geometry->GetBody(body.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(ContainerOf(body.Get()).Get(), given.Get()));
+  EXPECT_TRUE(Near(PointOf(*geometry), QEXMathPoint{1, 2, 3}, 1e-9));
+
+  // Removing its body takes it out of the container; the next request computes another.
+  ASSERT_EQ(adapter->RemoveBody(body.Get()), S_OK);
+  EXPECT_TRUE(body.IsNull());
+  EXPECT_EQ(adapter->RemoveBody(nullptr), E_FAIL);
+  Plan({4, 5, 6}, kMakeVertex);
+  EXPECT_TRUE(Near(PointOf(*geometry), QEXMathPoint{4, 5, 6}, 1e-9));
+
+  // A computation that stores no body leaves none to give, until one computes a body again.
+  Plan({0, 0, 0}, kStoreNull);
+  ASSERT_EQ(QEXITTRSGeometryUpdate_var(object)->Update(), S_OK);
+  EXPECT_EQ(geometry->GetBody(body.Out()), E_FAIL);
+  EXPECT_TRUE(body.IsNull());
+  Plan({7, 8, 9}, kMakeVertex);
+  ASSERT_EQ(geometry->GetBody(body.Out()), S_OK);
+  EXPECT_TRUE(Near(PointOf(*geometry), QEXMathPoint{7, 8, 9}, 1e-9));
+
+  // Its caches gone, it holds no container and its body has left the given one, which stays open.
+  adapter->ReleaseCaches();
+  EXPECT_TRUE(body.IsNull());
+  EXPECT_EQ(hooks.HeldContainer(object.Get(), nullptr), nullptr);
+  QEXBody_var after;
+  EXPECT_EQ(given->CreateVertex({0, 0, 0}, after.Out()), S_OK)
+      << "the container is not the adapter's to close";
+  EXPECT_FALSE(elsewhere.IsNull());
+  Plan({1, 1, 1}, kMakeVertex);
+  EXPECT_EQ(geometry->GetBody(body.Out()), E_FAIL) << "no container until one is given again";
+  QEXCloseCGMContainer(given.Get());
 }
 }  // namespace
