@@ -244,7 +244,8 @@ QEXISpecObject_var QEXPartAuthoring::SketchElement(const QEXISpecObject_var& iSk
   if (iPoints.size() != points)
     throw QEXError("a sketch element of that kind has " + std::to_string(points) + " points", E_INVALIDARG);
   QEXISpecObject_var element =
-      NewFeature(kQEXSketchElementLateType, kElementNames[static_cast<std::size_t>(iKind)]);
+      NewFeature(iKind == QEXSketchElementKind::Axis ? kQEXSketchAxisLateType : kQEXSketchElementLateType,
+                 kElementNames[static_cast<std::size_t>(iKind)]);
   QEXAttributes attributes(element.Get());
   Check(attributes.Write(Attribute<int>("Kind"), static_cast<int>(iKind)),
         "cannot give the element its kind");

@@ -34,6 +34,7 @@ constexpr std::array kShapeTypes = {
 
 // Every shape feature is a mechanical shape feature; a hole also its own technological result.
 constexpr std::string_view kPartSuperTypes[] = {kQEXMechanicalPartLateType};
+constexpr std::string_view kSketchAxisSuperTypes[] = {kQEXSketchElementLateType, "QEXIMfLine"};
 constexpr std::string_view kShapeSuperTypes[] = {kQEXMechanicalShapeLateType};
 constexpr std::string_view kHoleSuperTypes[] = {kQEXMechanicalShapeLateType, kQEXHoleResultLateType};
 // A threaded hole owns its thread.
@@ -96,6 +97,8 @@ void QEXDeclarePartFeatureTypes() {
     QEXFeatureCatalog::DeclareFeatureType({kQEXAxisSystemLateType, {}, kAxisSystemItems});
     QEXFeatureCatalog::DeclareFeatureType({kQEXSketchLateType, {}, kSketchItems});
     QEXFeatureCatalog::DeclareFeatureType({kQEXSketchElementLateType, {}, kSketchElementItems});
+    QEXFeatureCatalog::DeclareFeatureType(
+        {kQEXSketchAxisLateType, kSketchAxisSuperTypes, kSketchElementItems});
     return true;
   }();
   (void)declared;

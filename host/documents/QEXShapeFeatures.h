@@ -51,6 +51,9 @@ inline constexpr std::string_view kQEXThreadLateType = "QEXThread";
 inline constexpr std::string_view kQEXAxisSystemLateType = "AxisSystem";
 inline constexpr std::string_view kQEXSketchLateType = "Sketch";
 inline constexpr std::string_view kQEXSketchElementLateType = "SketchElement";
+// A sketch's axis is a sketch element and a kind of "QEXIMfLine", a line of the part's shape: the name
+// under which a TTRS request accepts it, while it accepts no other sketch element.
+inline constexpr std::string_view kQEXSketchAxisLateType = "SketchAxis";
 
 // The axis system a feature holds in "Axis" (a shape feature, an axis system, a sketch's plane): E_FAIL
 // when it holds none, or one whose directions are parallel.

@@ -28,6 +28,7 @@
 #include "documents/QEXMfAlgoConfigServices.h"
 #include "documents/QEXPart.h"
 #include "documents/QEXPartDocument.h"
+#include "documents/QEXPathElement.h"
 #include "documents/QEXThreadFeature.h"
 #include "features/QEXAttributes.h"
 #include "geometry/QEXEdge.h"
@@ -472,6 +473,16 @@ TEST_F(documents, ASketchPlacesItsElementsInItsPlane) {
   EXPECT_EQ(element->GetPoint3D(3, end), E_INVALIDARG);
   EXPECT_TRUE(QEX_var<QEXI2DAxis>(segment).IsNull()) << "a segment is no axis";
   ASSERT_FALSE(QEX_var<QEXI2DAxis>(axis).IsNull());
+  // A path to the axis is one that a TTRS request accepts as a line of the part; one to another element
+  // is not.
+  ASSERT_FALSE(QEX_var<QEXISketchElement>(axis).IsNull());
+  for (const QEXISpecObject_var& sketched : {axis, segment}) {
+    QEXPathElement_var path = QEXPathElement_var::Adopt(QEXCreatePathElement());
+    ASSERT_EQ(path->AddChildElement(part.Document.PartFeature().Get()), S_OK);
+    ASSERT_EQ(path->AddChildElement(sketched.Get()), S_OK);
+    const QEXPathElement_var line = QEXPathElement_var::Adopt(path->GetSubPath("QEXIMfLine"));
+    EXPECT_EQ(line.IsNull(), sketched.Get() == segment.Get());
+  }
 
   // Turned upright about the model's x axis, the sketch carries its elements with it.
   ASSERT_EQ(asSketch->SetAbsolutePosition({0, 0, 0}, {1, 0, 0}, {0, 0, 1}), S_OK);
