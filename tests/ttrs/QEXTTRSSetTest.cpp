@@ -624,13 +624,13 @@ FactoryCodes CodesOf(const QEX_var<QEXITTRS>& iTTRS) {
   return codes;
 }
 
-// The RGEs of the faces at the points, made through the request.
+// The RGEs of the faces at the points, selected, made through the request.
 std::vector<QEXBaseUnknown*> RGEsOfFacesAt(const Request& iRequest, QEXPartAuthoring& iAuthor,
                                            const std::vector<QEXMathPoint>& iPoints,
                                            std::vector<QEX_var<QEXIRGE>>& oHeld) {
   std::vector<QEXBaseUnknown*> members;
   for (const QEXMathPoint& point : iPoints) {
-    oHeld.push_back(RGEOf(iRequest, iAuthor.Face(iAuthor.FaceAt(point)).Get()));
+    oHeld.push_back(RGEOf(iRequest, iAuthor.Select({{iAuthor.FaceAt(point)}}).Get()));
     members.push_back(oHeld.back().Get());
   }
   return members;
@@ -672,54 +672,65 @@ TEST_F(ttrs, TheFactoryMakesOfFacesOnSeveralSurfacesTheCompositeOfOneTTRSASurfac
        0,
        {kElementary, QEXTTRSClass::Planar, Plane, kSingle, -1}},
   };
-  for (const auto& test : cases) {
-    SCOPED_TRACE(test.Name);
-    QEXPartDocument document;
-    QEXPartAuthoring author(document);
-    author.Block(100, 60, 20);
-    author.Slot({50, 30, 20}, {0, 1, 0}, {0, 0, -1}, 80, 10, 5);
-    author.Hole({50, 30, 15}, {0, 0, -1}, 6);
-    for (const QEXMathPoint& at : {QEXMathPoint{20, 15, 20}, {80, 15, 20}, {20, 45, 20}, {80, 45, 20}})
-      author.Hole(at, {0, 0, -1}, 6);
-    const Request request = RequestFor(document.PartFeature().Get());
-    std::vector<QEX_var<QEXIRGE>> held;
-    const std::vector<QEXBaseUnknown*> rges = RGEsOfFacesAt(request, author, test.Faces, held);
-    int found = -1;
-    const QEX_var<QEXITTRS> ttrs = TTRSOf(request, rges, &found);
-    ASSERT_FALSE(ttrs.IsNull());
-    EXPECT_EQ(found, 0);
-    const FactoryCodes codes = CodesOf(ttrs);
-    EXPECT_EQ(codes.Composition, test.Expected.Composition);
-    EXPECT_EQ(codes.Class, test.Expected.Class);
-    EXPECT_EQ(codes.Type, test.Expected.Type);
-    EXPECT_EQ(codes.Mask, test.Expected.Mask);
-    if (test.Expected.Configuration >= 0) {
-      EXPECT_EQ(codes.Configuration, test.Expected.Configuration);
+  // The same part where it is modelled, and turned obliquely far from the origin.
+  const QEXMathTransformation placements[] = {
+      QEXMathTransformation(),
+      QEXMathTransformation(QEXMathVector{700, -400, 900}) *
+          QEXMathTransformation(0.7, QEXMathLine({0, 0, 0}, QEXMathVector{1, 2, 3}))};
+  for (const auto& test : cases)
+    for (const QEXMathTransformation& placement : placements) {
+      SCOPED_TRACE(test.Name);
+      const QEXMathVector down = placement * QEXMathVector{0, 0, -1};
+      QEXPartDocument document;
+      QEXPartAuthoring author(document);
+      author.Block(100, 60, 20,
+                   {placement * QEXMathPoint{0, 0, 0}, placement * QEXMathVector{1, 0, 0},
+                    placement * QEXMathVector{0, 1, 0}, placement * QEXMathVector{0, 0, 1}});
+      author.Slot(placement * QEXMathPoint{50, 30, 20}, placement * QEXMathVector{0, 1, 0}, down, 80, 10, 5);
+      author.Hole(placement * QEXMathPoint{50, 30, 15}, down, 6);
+      for (const QEXMathPoint& at : {QEXMathPoint{20, 15, 20}, {80, 15, 20}, {20, 45, 20}, {80, 45, 20}})
+        author.Hole(placement * at, down, 6);
+      std::vector<QEXMathPoint> faces;
+      for (const QEXMathPoint& at : test.Faces) faces.push_back(placement * at);
+      const Request request = RequestFor(document.PartFeature().Get());
+      std::vector<QEX_var<QEXIRGE>> held;
+      const std::vector<QEXBaseUnknown*> rges = RGEsOfFacesAt(request, author, faces, held);
+      int found = -1;
+      const QEX_var<QEXITTRS> ttrs = TTRSOf(request, rges, &found);
+      ASSERT_FALSE(ttrs.IsNull());
+      EXPECT_EQ(found, 0);
+      const FactoryCodes codes = CodesOf(ttrs);
+      EXPECT_EQ(codes.Composition, test.Expected.Composition);
+      EXPECT_EQ(codes.Class, test.Expected.Class);
+      EXPECT_EQ(codes.Type, test.Expected.Type);
+      EXPECT_EQ(codes.Mask, test.Expected.Mask);
+      if (test.Expected.Configuration >= 0) {
+        EXPECT_EQ(codes.Configuration, test.Expected.Configuration);
+      }
+      QEXListValQEXBaseUnknown_var components;
+      ASSERT_EQ(ttrs->GetComponents(components), S_OK);
+      if (test.Members == 0) {
+        EXPECT_EQ(components.Size(), static_cast<int>(test.Faces.size())) << "one RGE a piece";
+        continue;
+      }
+      // Each member is the elementary TTRS of one face, in the order of the selection.
+      ASSERT_EQ(components.Size(), test.Members);
+      for (int position = 1; position <= components.Size(); ++position) {
+        const QEX_var<QEXITTRS> member(components[position].Get());
+        ASSERT_FALSE(member.IsNull());
+        EXPECT_EQ(member->IsComposite(), kElementary);
+        QEXListValQEXBaseUnknown_var own;
+        ASSERT_EQ(member->GetComponents(own), S_OK);
+        ASSERT_EQ(own.Size(), 1);
+        QEXBaseUnknown_var face;
+        ASSERT_EQ(QEX_var<QEXIRGE>(own[1].Get())->GetGeometry(face), S_OK);
+        EXPECT_TRUE(QEXComCmp(
+            face.Get(), author.Face(author.FaceAt(faces[static_cast<std::size_t>(position - 1)])).Get()));
+      }
+      // The same RGEs again give the same composite back.
+      EXPECT_TRUE(QEXComCmp(TTRSOf(request, rges, &found).Get(), ttrs.Get()));
+      EXPECT_EQ(found, 1);
     }
-    QEXListValQEXBaseUnknown_var components;
-    ASSERT_EQ(ttrs->GetComponents(components), S_OK);
-    if (test.Members == 0) {
-      EXPECT_EQ(components.Size(), static_cast<int>(test.Faces.size())) << "one RGE a piece";
-      continue;
-    }
-    // Each member is the elementary TTRS of one face, in the order of the selection.
-    ASSERT_EQ(components.Size(), test.Members);
-    for (int position = 1; position <= components.Size(); ++position) {
-      const QEX_var<QEXITTRS> member(components[position].Get());
-      ASSERT_FALSE(member.IsNull());
-      EXPECT_EQ(member->IsComposite(), kElementary);
-      QEXListValQEXBaseUnknown_var own;
-      ASSERT_EQ(member->GetComponents(own), S_OK);
-      ASSERT_EQ(own.Size(), 1);
-      QEXBaseUnknown_var face;
-      ASSERT_EQ(QEX_var<QEXIRGE>(own[1].Get())->GetGeometry(face), S_OK);
-      EXPECT_TRUE(QEXComCmp(
-          face.Get(), author.Face(author.FaceAt(test.Faces[static_cast<std::size_t>(position - 1)])).Get()));
-    }
-    // The same RGEs again give the same composite back.
-    EXPECT_TRUE(QEXComCmp(TTRSOf(request, rges, &found).Get(), ttrs.Get()));
-    EXPECT_EQ(found, 1);
-  }
 }
 
 // The factory makes TTRS of what its own container holds only.
