@@ -5,16 +5,15 @@
 #include "documents/QEXIMmiContract.h"
 #include "documents/QEXIMmiImportExtLink.h"
 #include "features/QEXISpecObject.h"
-#include "geometry/QEXFace.h"
 #include "runtime/QEXObject.h"
 
 namespace {
-// A new B-rep leaf of a face of a part that has a TTRS set.
-HRESULT LeafOf(QEXBaseUnknown* iFace, QEXBaseUnknown** oLeaf) {
-  QEXTTRSSetFeature* set = QEXTTRSSetFeature::Of(QEXTTRSSetFeature::OfFace(iFace).Get());
+// A new B-rep leaf of a face, edge or vertex of a part that has a TTRS set, or of a selection of one.
+HRESULT LeafOf(QEXBaseUnknown* iCell, QEXBaseUnknown** oLeaf) {
+  QEXTTRSSetFeature* set = QEXTTRSSetFeature::Of(QEXTTRSSetFeature::OfCell(iCell).Get());
   if (!set) return E_FAIL;
   QEXISpecObject_var leaf;
-  if (FAILED(set->CreateLeaf(iFace, leaf))) return E_FAIL;
+  if (FAILED(set->CreateLeaf(iCell, leaf))) return E_FAIL;
   *oLeaf = QEXBaseUnknown_var(leaf.Get()).Detach();
   return S_OK;
 }
@@ -48,7 +47,7 @@ class QEXRGEAssociativityServices final : public QEXObjectWith<QEXIRGEAssociativ
   HRESULT CreateDynamicBRep(QEXBaseUnknown* iBRepAccess, QEXBaseUnknown** oBRep) override {
     if (!iBRepAccess || !oBRep) return E_INVALIDARG;
     *oBRep = nullptr;
-    if (QEXFace_var(iBRepAccess).IsNull()) return E_FAIL;
+    if (!QEXISpecObject_var(iBRepAccess).IsNull()) return E_FAIL;
     return LeafOf(iBRepAccess, oBRep);
   }
 };

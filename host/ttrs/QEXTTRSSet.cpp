@@ -317,13 +317,18 @@ QEXTTRSSetFeature::~QEXTTRSSetFeature() {
   std::erase(LiveSets(), this);
 }
 
-QEXITTRSSet_var QEXTTRSSetFeature::OfFace(QEXBaseUnknown* iFace) {
-  const QEXFace_var face(iFace);
-  if (face.IsNull()) return {};
+QEXITTRSSet_var QEXTTRSSetFeature::OfCell(QEXBaseUnknown* iCell) {
+  if (!iCell) return {};
+  const QEXBRepSelection* selection = QEXBRepLeaf::Of(iCell) ? nullptr : QEXBRepSelection::From(iCell);
+  const QEXCell_var cell(iCell);
+  if (!selection && cell.IsNull()) return {};
   for (const QEXTTRSSetFeature* set : LiveSets()) {
     const QEXISpecObject_var part = set->Part();
     const QEXPart* solid = part.IsNull() ? nullptr : QEXPart::Of(part.Get());
-    if (solid && !solid->NamesOf(face.Get()).empty()) return QEXITTRSSet_var(set->Feature().Get());
+    if (!solid) continue;
+    const bool holds =
+        selection ? QEXComCmp(selection->Part().Get(), part.Get()) : !solid->CellNameOf(cell.Get()).empty();
+    if (holds) return QEXITTRSSet_var(set->Feature().Get());
   }
   return {};
 }
@@ -400,16 +405,14 @@ HRESULT QEXTTRSSetFeature::CreateRGE(QEXBaseUnknown* iSupport, QEXIRGE** oRGE, Q
 
 HRESULT QEXTTRSSetFeature::CreateLeaf(QEXBaseUnknown* iCell, QEXISpecObject_var& oLeaf) {
   oLeaf = QEXISpecObject_var();
-  const QEXCell_var cell(iCell);
-  if (cell.IsNull()) return E_INVALIDARG;
+  const bool selection = QEXBRepSelection::From(iCell) && !QEXBRepLeaf::Of(iCell);
+  if (!iCell || (!selection && QEXCell_var(iCell).IsNull())) return E_INVALIDARG;
   const QEXISpecObject_var part = Part();
   const QEXPart* solid = part.IsNull() ? nullptr : QEXPart::Of(part.Get());
   QEX_var<QEXIContainer> container;
   if (!solid || FAILED(GetContainer(container.Out()))) return E_FAIL;
-  const int dimension = cell->GetDimension();
-  if (dimension < 0 || dimension > 2) return E_INVALIDARG;
   QEXCellName name;
-  QEX_TRY(NameOf(*solid, cell.Get(), name));
+  QEX_TRY(NameOf(*solid, part, iCell, name));
   QEXISpecObject_var leaf;
   QEX_TRY(QEXCreateBRepLeaf(container.Get(), part.Get(), name, leaf));
   if (FAILED(QEXStampCurrentLevels(leaf.Get()))) {

@@ -42,16 +42,18 @@ class QEX_HOST_API QEXTTRSSetFeature final : public QEXExtension<QEXITTRSSet, QE
   QEXTTRSSetFeature(const QEXTTRSSetFeature&) = delete;
   QEXTTRSSetFeature& operator=(const QEXTTRSSetFeature&) = delete;
 
-  // The live set whose part's current solid holds the face cell; null when none does.
-  static QEXITTRSSet_var OfFace(QEXBaseUnknown* iFace);
+  // The live set whose part's current solid holds the face, edge or vertex cell and can name it, or
+  // whose part a selection is of; null when none does.
+  static QEXITTRSSet_var OfCell(QEXBaseUnknown* iCell);
   // The set behind a set feature, or behind the container that delegates to it; null for anything else.
   static QEXTTRSSetFeature* Of(QEXBaseUnknown* iObject);
   // The set feature; null once it is removed.
   QEXISpecObject_var Feature() const;
 
-  // A new B-rep leaf that designates the face, edge or vertex of the part's current solid, in the set's
-  // container, owned by nothing, updated. E_INVALIDARG for a null cell or one that the part cannot name
-  // (not on its solid now); E_FAIL for a removed set.
+  // A new B-rep leaf that designates the face, edge or vertex of the part's current solid, or the cell
+  // of a selection of one cell of the part (under the selection's own name), in the set's container,
+  // owned by nothing, updated. E_INVALIDARG for a null cell, one that the part cannot name (not on its
+  // solid now), or a selection of another part or of several cells; E_FAIL for a removed set.
   HRESULT CreateLeaf(QEXBaseUnknown* iCell, QEXISpecObject_var& oLeaf);
 
   // QEXITTRSSet

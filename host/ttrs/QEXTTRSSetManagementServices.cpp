@@ -27,7 +27,7 @@ QEXITTRSSet_var SetOf(QEXBaseUnknown* iObject) {
     return set;
   }
   QEXISpecObject_var feature(iObject);
-  if (feature.IsNull()) return QEXTTRSSetFeature::OfFace(iObject);
+  if (feature.IsNull()) return QEXTTRSSetFeature::OfCell(iObject);
   // A feature of a TTRS container.
   if (QEXITTRSSet_var set(QEX_var<QEXIContainer>::Adopt(feature->GetContainer()).Get()); !set.IsNull())
     return Live(set);

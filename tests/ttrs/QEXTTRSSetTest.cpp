@@ -917,6 +917,29 @@ TEST_F(ttrs, SelectedFacesEdgesAndVerticesBecomeRGEsAndTTRSOfTheirGeometry) {
   ASSERT_TRUE(QEXRGEFeature::Of(rimRGE.Get())->Element());
   EXPECT_NEAR(QEXRGEFeature::Of(rimRGE.Get())->Element()->Radius, 4.0, 1e-9);
 
+  // The associativity services designate an edge or a selected vertex by a leaf, which an RGE adopts.
+  QEXIRGEAssociativityServices_var associativity;
+  ASSERT_EQ(CreateQEXIRGEAssociativityServices(associativity.Out()), S_OK);
+  const QEXCell_var edge = part.Author.EdgeAt({50, 0, 20});
+  const QEXIBRepAccess_var vertex = SelectionOf(part.Author, VertexAt(part.Author, {100, 60, 20}).Get());
+  const struct {
+    QEXBaseUnknown* Selected;
+    QEXBRepKind Kind;
+  } designated[] = {{edge.Get(), QEXBRepKind::Edge}, {vertex.Get(), QEXBRepKind::Vertex}};
+  for (const auto& test : designated) {
+    QEXBaseUnknown_var leaf;
+    ASSERT_EQ(associativity->GetStableElement(test.Selected, leaf.Out()), S_OK);
+    QEXBRepKind kind = QEXBRepKind::Face;
+    ASSERT_EQ(QEXIBRepAccess_var(leaf.Get())->GetBRepKind(kind), S_OK);
+    EXPECT_EQ(kind, test.Kind);
+    const QEX_var<QEXIRGE> onLeaf = RGEOf(request, leaf.Get());
+    QEXBaseUnknown_var support;
+    ASSERT_EQ(onLeaf->GetSupport(support), S_OK);
+    EXPECT_TRUE(QEXComCmp(support.Get(), leaf.Get())) << "the leaf that nothing owned becomes the RGE's";
+  }
+  QEXBaseUnknown_var noLeaf;
+  EXPECT_EQ(associativity->CreateDynamicBRep(part.Block.Get(), noLeaf.Out()), E_FAIL) << "a feature";
+
   // What cannot be stood on.
   HoledBlock other;
   QEX_var<QEXIRGE> none;
