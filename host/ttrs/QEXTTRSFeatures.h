@@ -80,8 +80,8 @@ QEX_HOST_API HRESULT QEXSetRelatedObject(QEXBaseUnknown* iTTRSOrRGE, QEXISpecObj
 
 // The B-rep leaf: the face, edge or vertex of a part that an RGE stands on. Its build finds the cell again
 // and records the part's solid it found it in, so that every new solid puts the RGE out of date. It is a
-// B-rep feature of the part as the selection of its face is (QEXBRepSelection), and answers by that
-// selection, made anew from its face's name at each call; its sub-elements are the pieces of a split face.
+// B-rep feature of the part as the selection of its cell is (QEXBRepSelection), and answers by that
+// selection, made anew from its cell's name at each call; its sub-elements are the pieces of a split face.
 class QEX_HOST_API QEXBRepLeaf final
     : public QEXExtension<QEXIBuild, QEXIBRepAccess, QEXIMfBRep, QEXIMfGeometryAccess, QEXIMfSubElements> {
  public:

@@ -515,8 +515,6 @@ HRESULT QEXTTRSSetFeature::CreateTTRS(const QEXListValQEXBaseUnknown_var& iMembe
         }
         members.push_back(QEXISpecObject_var(elementary.Get()));
       }
-      given.RemoveAll();
-      for (const QEXISpecObject_var& member : members) given.Append(QEXBaseUnknown_var(member.Get()));
       rges.clear();
     }
   }
