@@ -1004,7 +1004,10 @@ std::optional<QEXTTRSClassification> QEXTTRSFeature::Reclassify(unsigned& ioStat
   QEXTTRSClassification classification;
   const HRESULT classified =
       composite ? classifier.Compose(members, classification) : classifier.Classify(elements, classification);
-  if (FAILED(classified)) {
+  // An elementary TTRS stands on one surface: RGEs of several (one added on another face) make codes
+  // that only a composite may carry, so that it cannot be built until they are one surface again.
+  const bool beyondOneSurface = !composite && classification.Composition == QEXTTRSComposition::Composite;
+  if (FAILED(classified) || beyondOneSurface) {
     ioStatus |= kNotBuilt;
     return std::nullopt;
   }

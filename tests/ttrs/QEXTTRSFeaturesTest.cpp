@@ -419,6 +419,19 @@ TEST_F(ttrs, ReferenceElementsAddedToAndRemovedFromAnElementaryTTRSReclassifyIt)
   EXPECT_EQ(CodesOf(top).Type, QEXTTRSSurfaceType::Plane);
   EXPECT_EQ(StatusOf(top), kSound);
 
+  // A face of another surface makes no elementary TTRS: it cannot be built, and keeps the plane it had,
+  // until the face leaves it again.
+  const QEX_var<QEXIRGE> bottom(part.RGE(block, "Bottom").Get());
+  ASSERT_EQ(top->AddReferenceElement(bottom.Get()), S_OK);
+  ASSERT_EQ(Update(top), S_OK);
+  EXPECT_EQ(StatusOf(top), QEXBits(QEXTTRSStatus::NotBuilt));
+  EXPECT_EQ(top->IsComposite(), QEXTTRSComposition::Elementary);
+  EXPECT_EQ(CodesOf(top).Type, QEXTTRSSurfaceType::Plane);
+  EXPECT_EQ(CodesOf(top).Mask, QEXBits(QEXTTRSKindMask::SingleFeature));
+  ASSERT_EQ(top->RemoveReferenceElement(bottom.Get()), S_OK);
+  ASSERT_EQ(Update(top), S_OK);
+  EXPECT_EQ(StatusOf(top), kSound);
+
   // The faces of the block's wall are a composite, whose thickness is the wall's.
   const QEX_var<QEXITTRS> wall = part.Composite({top, part.TTRS(block, "Bottom")});
   EXPECT_EQ(CodesOf(wall).Type, QEXTTRSSurfaceType::ParallelPlanes);
