@@ -6,6 +6,7 @@
 
 #include "QEXTestFixture.h"
 #include "authoring/QEXPartAuthoring.h"
+#include "documents/QEXIBuildPath.h"
 #include "documents/QEXIConnection.h"
 #include "documents/QEXIMmiExternalLinkFactory.h"
 #include "documents/QEXPartDocument.h"
@@ -932,6 +933,10 @@ TEST_F(ttrs, SelectedFacesEdgesAndVerticesBecomeRGEsAndTTRSOfTheirGeometry) {
     QEXBRepKind kind = QEXBRepKind::Face;
     ASSERT_EQ(QEXIBRepAccess_var(leaf.Get())->GetBRepKind(kind), S_OK);
     EXPECT_EQ(kind, test.Kind);
+    // The leaf knows its path, whose leaf object it is.
+    QEXPathElement_var built;
+    ASSERT_EQ(QEXIBuildPath_var(leaf.Get())->BuildPath(nullptr, built.Out()), S_OK);
+    EXPECT_TRUE(QEXComCmp(built->GetElement(built->GetSize()), leaf.Get()));
     const QEX_var<QEXIRGE> onLeaf = RGEOf(request, leaf.Get());
     QEXBaseUnknown_var support;
     ASSERT_EQ(onLeaf->GetSupport(support), S_OK);
