@@ -442,6 +442,13 @@ HRESULT QEXTTRSSetFeature::FindRGE(QEXBaseUnknown* iSupport, QEXIRGE** oRGE) {
   }
   QEXCell_var cell;
   if (FAILED(CellOf(iSupport, cell))) return S_FALSE;
+  // An RGE stands on the first cell of its name: the other half of a circle finds it too.
+  const QEXISpecObject_var part = Part();
+  const QEXPart* solid = part.IsNull() ? nullptr : QEXPart::Of(part.Get());
+  QEXCellName name;
+  QEXListPtrQEXCell named;
+  if (solid && SUCCEEDED(NameOf(*solid, cell.Get(), name)) && solid->Cells(name, named) == S_OK)
+    cell = named[1];
   for (const QEXBaseUnknown_var& candidate : rges) {
     QEX_var<QEXIRGE> rge(candidate.Get());
     QEXBaseUnknown_var geometry;

@@ -826,7 +826,7 @@ TEST_F(ttrs, SelectedFacesEdgesAndVerticesBecomeRGEsAndTTRSOfTheirGeometry) {
   HoledBlock part;
   const QEXISpecObject_var second = part.Author.Hole({20, 30, 20}, {0, 0, -1}, 10);
   const Request request = RequestFor(part.Document.PartFeature().Get());
-  const QEXCell_var rim = part.Author.EdgeAt({55, 30, 20});
+  const QEXCell_var rim = part.Author.EdgeAt({50, 35, 20});
   const QEXCell_var secondRim = part.Author.EdgeAt({25, 30, 20});
   const QEXCell_var front = part.Author.EdgeAt({50, 0, 20});
   const QEXCell_var corner = VertexAt(part.Author, {100, 60, 20});
@@ -908,6 +908,12 @@ TEST_F(ttrs, SelectedFacesEdgesAndVerticesBecomeRGEsAndTTRSOfTheirGeometry) {
 
   // The rims of two equal holes are a pattern of circles; the rim follows the hole's size.
   const QEX_var<QEXIRGE> rimRGE = RGEOf(request, rim.Get());
+  const QEXCell_var otherHalf = part.Author.EdgeAt({50, 25, 20});
+  ASSERT_FALSE(QEXComCmp(otherHalf.Get(), rim.Get()));
+  for (const QEXCell_var& half : {rim, otherHalf}) {
+    QEX_var<QEXIRGE> onRim;
+    ASSERT_EQ(part.Set->FindRGE(half.Get(), onRim.Out()), S_OK) << "either half of the rim";
+  }
   const QEX_var<QEXITTRS> rims =
       TTRSOf(request, {rimRGE.Get(), RGEOf(request, SelectionOf(part.Author, secondRim.Get()).Get()).Get()});
   const FactoryCodes pattern = CodesOf(rims);
