@@ -27,8 +27,8 @@ class QEXITTRSSet : public QEXBaseUnknown {
   // another part.
   virtual HRESULT CreateRGE(QEXBaseUnknown* iSupport, QEXIRGE** oRGE, QEXBaseUnknown* iContext) = 0;
   // The first RGE of the set's container that stands on the same cell as the support (a cell of the
-  // part's current solid, a selection, a B-rep leaf feature or an RGE; for an import link, the RGE on
-  // that link),
+  // part's current solid, a selection, a B-rep leaf feature or an RGE, either half of a circle finding
+  // the RGE on the circle; for an import link, the RGE on that link),
   // with a reference for the caller: S_OK; S_FALSE and null when none does; E_INVALIDARG for a null
   // support or output.
   virtual HRESULT FindRGE(QEXBaseUnknown* iSupport, QEXIRGE** oRGE) = 0;
