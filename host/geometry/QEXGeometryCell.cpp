@@ -178,9 +178,10 @@ class Vertex final : public Cell<QEXVertex> {
   using Cell::Cell;
 
   HRESULT GetPoint(QEXMathPoint& oPoint) override {
-    if (IsRemoved()) return E_FAIL;
-    oPoint = QEXFromKernel(BRep_Tool::Pnt(TopoDS::Vertex(Shape())));
-    return S_OK;
+    return QEXGeometryGuarded(*this, "QEXVertex::GetPoint", [&] {
+      oPoint = QEXFromKernel(BRep_Tool::Pnt(TopoDS::Vertex(Shape())));
+      return S_OK;
+    });
   }
 
   HRESULT GetGeometry(QEXGeometry** oGeometry) override {

@@ -479,66 +479,85 @@ HRESULT QEXTTRSSetFeature::CreateTTRS(const QEXListValQEXBaseUnknown_var& iMembe
   if (oFound) *oFound = 0;
   QEX_var<QEXIContainer> container;
   QEX_TRY(GetContainer(container.Out()));
-  std::vector<QEXISpecObject_var> rges;
-  std::vector<QEXISpecObject_var> members;
-  QEXListValQEXBaseUnknown_var given;
-  // The constructed geometries among the members, each on its RGE.
-  std::vector<QEXISpecObject_var> constructed;
-  for (const QEXBaseUnknown_var& iMember : iMembers) {
-    if (iMember.IsNull()) continue;
-    QEXBaseUnknown_var member = iMember;
+  // Everything is checked before anything is made, so that a refused request leaves nothing behind.
+  QEX_TRY(CheckMembers(iMembers, *container));
+  std::vector<QEXISpecObject_var> made;
+  QEX_var<QEXITTRS> ttrs;
+  const HRESULT built = BuildTTRS(iMembers, *container, ttrs, made, oFound);
+  if (FAILED(built)) {
+    Discard(made);
+    return built;
+  }
+  return HandOut(ttrs, oTTRS);
+}
+
+HRESULT QEXTTRSSetFeature::CheckMembers(const QEXListValQEXBaseUnknown_var& iMembers,
+                                        QEXIContainer& iContainer) {
+  bool anyRGE = false;
+  bool anyTTRS = false;
+  for (const QEXBaseUnknown_var& member : iMembers) {
+    if (member.IsNull()) continue;
     if (IsConstructedGeometry(member.Get())) {
-      QEX_var<QEXIRGE> rge;
-      QEX_TRY(FindRGE(member.Get(), rge.Out()));
-      if (rge.IsNull()) QEX_TRY(CreateRGE(member.Get(), rge.Out(), nullptr));
-      constructed.push_back(QEXISpecObject_var(member.Get()));
-      member = QEXBaseUnknown_var(rge.Get());
+      anyRGE = true;
+      continue;
     }
     const bool isTTRS = !QEX_var<QEXITTRS>(member.Get()).IsNull();
     const bool isRGE = !QEX_var<QEXIRGE>(member.Get()).IsNull();
     if (!isTTRS && !isRGE) return E_INVALIDARG;
     // A TTRS stands only on what its own container holds.
-    if (!InContainer(member.Get(), *container)) return E_INVALIDARG;
-    (isTTRS ? members : rges).push_back(QEXISpecObject_var(member.Get()));
-    given.Append(member);
+    if (!InContainer(member.Get(), iContainer)) return E_INVALIDARG;
+    (isTTRS ? anyTTRS : anyRGE) = true;
   }
-  if (given.Size() == 0 || (!rges.empty() && !members.empty())) return E_INVALIDARG;
+  return (anyRGE || anyTTRS) && !(anyRGE && anyTTRS) ? S_OK : E_INVALIDARG;
+}
+
+HRESULT QEXTTRSSetFeature::BuildTTRS(const QEXListValQEXBaseUnknown_var& iMembers, QEXIContainer& iContainer,
+                                     QEX_var<QEXITTRS>& oTTRS, std::vector<QEXISpecObject_var>& ioMade,
+                                     int* oFound) {
+  std::vector<QEXISpecObject_var> rges;
+  std::vector<QEXISpecObject_var> members;
+  // The constructed geometries among the members, each standing on its RGE.
+  std::vector<QEXISpecObject_var> constructed;
+  for (const QEXBaseUnknown_var& member : iMembers) {
+    if (member.IsNull()) continue;
+    if (!IsConstructedGeometry(member.Get())) {
+      (QEX_var<QEXITTRS>(member.Get()).IsNull() ? rges : members).push_back(QEXISpecObject_var(member.Get()));
+      continue;
+    }
+    QEX_var<QEXIRGE> rge;
+    QEX_TRY(FindRGE(member.Get(), rge.Out()));
+    if (rge.IsNull()) {
+      QEX_TRY(CreateRGE(member.Get(), rge.Out(), nullptr));
+      ioMade.push_back(QEXISpecObject_var(rge.Get()));
+    }
+    constructed.push_back(QEXISpecObject_var(member.Get()));
+    rges.push_back(QEXISpecObject_var(rge.Get()));
+  }
+  const std::size_t given = rges.size() + members.size();
   if (members.size() == 1) {
     if (oFound) *oFound = 1;
-    return HandOut(QEX_var<QEXITTRS>(members.front().Get()), oTTRS);
+    oTTRS = QEX_var<QEXITTRS>(members.front().Get());
+    return S_OK;
   }
   // RGEs on several surfaces make one elementary TTRS a surface, composed.
-  std::vector<QEXISpecObject_var> made;
-  if (!rges.empty()) {
-    const std::vector<std::vector<QEXISpecObject_var>> surfaces = BySurface(rges);
-    if (surfaces.size() > 1) {
-      for (const std::vector<QEXISpecObject_var>& surface : surfaces) {
-        QEX_var<QEXITTRS> elementary;
-        if (const HRESULT found =
-                FindOrMake(*container, surface, QEXTTRSComposition::Elementary, elementary, made);
-            FAILED(found)) {
-          Discard(made);
-          return found;
-        }
-        members.push_back(QEXISpecObject_var(elementary.Get()));
-      }
-      rges.clear();
+  if (const auto surfaces = BySurface(rges); surfaces.size() > 1) {
+    for (const std::vector<QEXISpecObject_var>& surface : surfaces) {
+      QEX_var<QEXITTRS> elementary;
+      QEX_TRY(FindOrMake(iContainer, surface, QEXTTRSComposition::Elementary, elementary, ioMade));
+      members.push_back(QEXISpecObject_var(elementary.Get()));
     }
+    rges.clear();
   }
   const QEXTTRSComposition composition =
       rges.empty() ? QEXTTRSComposition::Composite : QEXTTRSComposition::Elementary;
-  QEX_var<QEXITTRS> ttrs;
-  const std::size_t madeBefore = made.size();
-  if (const HRESULT found = FindOrMake(*container, rges.empty() ? members : rges, composition, ttrs, made);
-      FAILED(found)) {
-    Discard(made);
-    return found;
-  }
-  if (oFound) *oFound = made.size() == madeBefore ? 1 : 0;
+  const std::size_t madeBefore = ioMade.size();
+  QEX_TRY(FindOrMake(iContainer, rges.empty() ? members : rges, composition, oTTRS, ioMade));
+  const bool isNew = ioMade.size() > madeBefore;
+  if (oFound) *oFound = isNew ? 0 : 1;
   // The TTRS of one constructed geometry represents it.
-  if (made.size() > madeBefore && constructed.size() == 1 && given.Size() == 1)
-    QEX_TRY(QEXSetRelatedObject(ttrs.Get(), constructed.front().Get()));
-  return HandOut(ttrs, oTTRS);
+  if (isNew && constructed.size() == 1 && given == 1)
+    QEX_TRY(QEXSetRelatedObject(oTTRS.Get(), constructed.front().Get()));
+  return S_OK;
 }
 
 QEX_TIE(QEXTTRSSetFeature, QEXITTRSSet, kQEXTTRSSetLateType);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <string_view>
 
 #include "documents/QEXPartDocument.h"
@@ -67,4 +69,11 @@ class QEX_HOST_API QEXTTRSSetFeature final : public QEXExtension<QEXITTRSSet, QE
  private:
   QEXISpecObject_var Part() const;
   QEXIContainer* Container() const;
+  // S_OK when the members are RGEs (or constructed geometries) of the container, or its TTRS, not mixed;
+  // E_INVALIDARG otherwise.
+  static HRESULT CheckMembers(const QEXListValQEXBaseUnknown_var& iMembers, QEXIContainer& iContainer);
+  // The TTRS of checked members, found or made; what it makes is appended to ioMade, which the caller
+  // removes again when it fails.
+  HRESULT BuildTTRS(const QEXListValQEXBaseUnknown_var& iMembers, QEXIContainer& iContainer,
+                    QEX_var<QEXITTRS>& oTTRS, std::vector<QEXISpecObject_var>& ioMade, int* oFound);
 };

@@ -745,6 +745,7 @@ TEST_F(ttrs, TheFactoryRefusesMembersOfAnotherPartsContainer) {
   const QEX_var<QEXITTRS> foreignTTRS = TTRSOf(otherRequest, {foreign.Get()});
   const QEX_var<QEXITTRS> hole =
       TTRSOf(request, {RGEOf(request, part.Author.Face(part.Hole, "Side").Get()).Get()});
+  const QEXISpecObject_var point = ConstructedPoint(part.Document.Container(), {10, 20, 30}, false);
   const struct {
     const char* Name;
     std::vector<QEXBaseUnknown*> Members;
@@ -753,11 +754,14 @@ TEST_F(ttrs, TheFactoryRefusesMembersOfAnotherPartsContainer) {
       {"an RGE of each", {top.Get(), foreign.Get()}},
       {"a TTRS of the other part", {foreignTTRS.Get()}},
       {"a TTRS of each", {hole.Get(), foreignTTRS.Get()}},
+      {"a constructed geometry with an RGE of the other part", {point.Get(), foreign.Get()}},
   };
   QEXListValQEXBaseUnknown_var before;
+  QEXListValQEXBaseUnknown_var rgesBefore;
   QEX_var<QEXIContainer> container;
   ASSERT_EQ(part.Set->GetContainer(container.Out()), S_OK);
   container->ListMembersOfType(QEXITTRS::kInterfaceName, before);
+  container->ListMembersOfType(QEXIRGE::kInterfaceName, rgesBefore);
   for (const auto& test : cases) {
     QEXListValQEXBaseUnknown_var members;
     for (QEXBaseUnknown* member : test.Members) members.Append(QEXBaseUnknown_var(member));
@@ -766,8 +770,11 @@ TEST_F(ttrs, TheFactoryRefusesMembersOfAnotherPartsContainer) {
     EXPECT_TRUE(made.IsNull()) << test.Name;
   }
   QEXListValQEXBaseUnknown_var after;
+  QEXListValQEXBaseUnknown_var rgesAfter;
   container->ListMembersOfType(QEXITTRS::kInterfaceName, after);
-  EXPECT_EQ(after.Size(), before.Size()) << "nothing made";
+  container->ListMembersOfType(QEXIRGE::kInterfaceName, rgesAfter);
+  EXPECT_EQ(after.Size(), before.Size()) << "no TTRS made";
+  EXPECT_EQ(rgesAfter.Size(), rgesBefore.Size()) << "no RGE made for the constructed geometry";
 }
 
 namespace {
