@@ -70,12 +70,23 @@ QEXBRepSelection* QEXBRepSelection::From(QEXBaseUnknown* iObject) {
 }
 
 void* QEXBRepSelection::QueryNative(const QEXIID& iIID) {
+  const bool severalElements = iIID == QEXIMfMonoDimResult::kIID || iIID == QEXIMfSubElements::kIID;
+  if (severalElements && Elements().size() < 2) return nullptr;
   if (iIID == QEXIMfMonoDimResult::kIID && Kind() != QEXBRepKind::Edge) return nullptr;
-  if (iIID == QEXIMfSubElements::kIID) {
-    QEXListPtrQEXCell cells;
-    if (GetCells(cells) != S_OK || cells.Size() < 2) return nullptr;
-  }
   return QEXObjectWith::QueryNative(iIID);
+}
+
+std::vector<QEXCellName> QEXBRepSelection::Elements() {
+  std::vector<QEXCellName> elements;
+  QEXListPtrQEXCell cells;
+  const QEXPart* part = PartOf(_part);
+  if (!part || GetCells(cells) != S_OK) return elements;
+  for (const QEXCell_var& cell : cells) {
+    QEXCellName name = part->CellNameOf(cell.Get());
+    if (std::find(elements.begin(), elements.end(), name) == elements.end())
+      elements.push_back(std::move(name));
+  }
+  return elements;
 }
 
 QEXBRepKind QEXBRepSelection::Kind() const {
@@ -174,12 +185,10 @@ HRESULT QEXBRepSelection::GetSubElements(QEXPathElement* iPath, QEXList<QEXPathE
   if (!iPath || iPath->GetSize() == 0 ||
       !QEXComCmp(iPath->GetElement(iPath->GetSize()), static_cast<QEXIBRepAccess*>(this)))
     return E_INVALIDARG;
-  QEXListPtrQEXCell cells;
-  if (GetCells(cells) != S_OK) return E_FAIL;
-  const QEXPart* part = PartOf(_part);
-  for (const QEXCell_var& cell : cells) {
-    QEXCellName name = part->CellNameOf(cell.Get());
-    const QEXIBRepAccess_var piece = Create(_part.Get(), {std::move(name)});
+  const std::vector<QEXCellName> elements = Elements();
+  if (elements.empty()) return E_FAIL;
+  for (const QEXCellName& element : elements) {
+    const QEXIBRepAccess_var piece = Create(_part.Get(), {element});
     if (piece.IsNull()) return E_FAIL;
     QEXPathElement_var path = QEXPathElement_var::Adopt(QEXCreatePathElement());
     for (int position = 1; position < iPath->GetSize(); ++position)

@@ -21,10 +21,12 @@ inline constexpr std::string_view kQEXEdgeSelectionLateType = "QEXBRepEdgeSelect
 inline constexpr std::string_view kQEXVertexSelectionLateType = "QEXBRepVertexSelection";
 
 // A topological selection of a part: named cells of its solid, all of one dimension, found again in
-// the current solid at every query. It is its own B-rep feature and geometry access; a selection of
-// edges is a one-dimensional result, and a selection of several cells (a face that an edit split, a
-// chain of edges) decomposes into one selection a cell. An object that stands for a selection (the
-// B-rep leaf of a reference element) answers these interfaces by delegating to one.
+// the current solid at every query. It is its own B-rep feature and geometry access. Its elements are
+// its cells by name: the pieces that the kernel keeps of one closed edge (a circle in two halves) are one
+// element, the numbered pieces of a face that an edit split are several. A selection of several
+// elements decomposes into one selection an element, and one of several edges (a chain) is a
+// one-dimensional result made of more than one element; a single edge is none. An object that stands
+// for a selection (the B-rep leaf of a reference element) answers these interfaces by delegating to one.
 class QEX_HOST_API QEXBRepSelection final
     : public QEXObjectWith<QEXIBRepAccess, QEXIMfBRep, QEXIMfGeometryAccess, QEXIMfMonoDimResult,
                            QEXIMfSubElements> {
@@ -54,8 +56,10 @@ class QEX_HOST_API QEXBRepSelection final
   HRESULT GetSubElements(QEXPathElement* iPath, QEXList<QEXPathElement_var>& ioSubPaths) override;
 
  protected:
-  // A selection of faces is no one-dimensional result, and a selection of one cell has no sub-elements.
+  // A selection of one element has no sub-elements and is no one-dimensional result of several edges.
   void* QueryNative(const QEXIID& iIID) override;
+  // Its cells' names, each once, in the order of its cells; none when the part or its solid is gone.
+  std::vector<QEXCellName> Elements();
 
  private:
   QEXBRepSelection(QEXISpecObject* iPart, std::vector<QEXCellName> iNames);

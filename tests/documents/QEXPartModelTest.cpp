@@ -132,7 +132,7 @@ TEST_F(documents, ASelectionFindsItsCellsAgainAfterAnEdit) {
   EXPECT_EQ(kind, QEXBRepKind::Face);
   EXPECT_EQ(edge->GetBRepKind(kind), S_OK);
   EXPECT_EQ(kind, QEXBRepKind::Edge);
-  EXPECT_FALSE(QEX_var<QEXIMfMonoDimResult>(edge).IsNull());
+  EXPECT_TRUE(QEX_var<QEXIMfMonoDimResult>(edge).IsNull()) << "one edge";
   EXPECT_TRUE(QEX_var<QEXIMfMonoDimResult>(wall).IsNull());
 
   EXPECT_NEAR(Total(CellsOf(wall)), QEXPI * 10 * 20, 1e-6);
@@ -227,6 +227,34 @@ TEST_F(documents, ASplitFaceDecomposesIntoItsPieces) {
   EXPECT_FALSE(QEXIBRepAccess_var(subPaths[1]->GetElement(2))->IsSameSelection(subPaths[2]->GetElement(2)));
   EXPECT_EQ(decomposition->GetSubElements(nullptr, subPaths), E_INVALIDARG);
 }
+// A selection's elements are its cells by name: a circle that the kernel keeps in two halves is one
+// element, a chain of two edges two, which decompose and make a one-dimensional result of several edges.
+TEST_F(documents, ACircleIsOneElementAndAChainOfEdgesSeveral) {
+  PartDocument part;
+  const QEXISpecObject_var hole = part.Author.Hole({50, 30, 20}, {0, 0, -1}, 10);
+  const QEXIBRepAccess_var circle = part.Select({part.Top(), QEXPartAuthoring::NameOf(hole, "Side")});
+  ASSERT_EQ(CellsOf(circle).Size(), 2) << "two halves";
+  EXPECT_NEAR(Total(CellsOf(circle)), QEXPI * 10, 1e-6);
+  EXPECT_TRUE(QEX_var<QEXIMfSubElements>(circle).IsNull());
+  EXPECT_TRUE(QEX_var<QEXIMfMonoDimResult>(circle).IsNull());
+
+  const QEXIBRepAccess_var chain = QEXBRepSelection::Create(
+      part.Document.PartFeature().Get(),
+      {{part.Top(), part.Front()}, {part.Top(), QEXPartAuthoring::NameOf(part.Block, "Left")}});
+  ASSERT_EQ(CellsOf(chain).Size(), 2);
+  EXPECT_FALSE(QEX_var<QEXIMfMonoDimResult>(chain).IsNull());
+  QEX_var<QEXIMfSubElements> decomposition(chain);
+  ASSERT_FALSE(decomposition.IsNull());
+  QEXPathElement_var path = QEXPathElement_var::Adopt(QEXCreatePathElement());
+  ASSERT_EQ(path->AddChildElement(part.Document.PartFeature().Get()), S_OK);
+  ASSERT_EQ(path->AddChildElement(chain.Get()), S_OK);
+  QEXList<QEXPathElement_var> subPaths;
+  ASSERT_EQ(decomposition->GetSubElements(path.Get(), subPaths), S_OK);
+  ASSERT_EQ(subPaths.Size(), 2);
+  EXPECT_NEAR(Total(CellsOf(QEXIBRepAccess_var(subPaths[1]->GetElement(2)))), 100, 1e-9) << "the front edge";
+  EXPECT_NEAR(Total(CellsOf(QEXIBRepAccess_var(subPaths[2]->GetElement(2)))), 60, 1e-9) << "the left edge";
+}
+
 // A threaded hole's thread is an object of its own: its standard, sizes and placement come from the
 // hole and the solid, its threaded wall is the hole's, and it follows the hole's edits.
 TEST_F(documents, AThreadedHoleCarriesItsThread) {
