@@ -758,9 +758,7 @@ HRESULT ReadGeometry(QEXGeometry* iGeometry, QEXTTRSElement& oElement) {
       return ReadAs<QEXLine>(iGeometry, [&](QEXLine& iLine) {
         QEXMathLine line;
         QEX_TRY(iLine.GetLine(line));
-        const QEXMathPlane across(line.GetOrigin(), line.GetDirection());
-        axis = QEXMathAxis(line.GetOrigin(), across.GetFirstDirection(), across.GetSecondDirection(),
-                           line.GetDirection());
+        oElement = QEXTTRSClassifier::LineElement(line);
         return S_OK;
       });
     case QEXGeometryKind::Circle:
@@ -1091,4 +1089,13 @@ std::optional<QEXRGESearchType> QEXTTRSClassifier::Find(const QEXTTRSElement& iE
   const std::optional<QEXRGESearchType> type = SearchTypeOf(iElement.Kind);
   if (!type || (static_cast<int>(*type) & iSearched) == 0) return std::nullopt;
   return type;
+}
+
+QEXTTRSElement QEXTTRSClassifier::LineElement(const QEXMathLine& iLine) {
+  QEXTTRSElement element;
+  element.Kind = QEXGeometryKind::Line;
+  const QEXMathPlane across(iLine.GetOrigin(), iLine.GetDirection());
+  element.Axis = QEXMathAxis(iLine.GetOrigin(), across.GetFirstDirection(), across.GetSecondDirection(),
+                             iLine.GetDirection());
+  return element;
 }

@@ -89,6 +89,8 @@ class QEX_HOST_API QEXTTRSClassifier {
   // The canonical geometry of an element: a vertex, edge or face cell, or a QEXGeometry. E_INVALIDARG for
   // a null or removed element, or one of another kind (a volume); E_FAIL when its geometry cannot be read.
   HRESULT Read(QEXBaseUnknown* iElement, QEXTTRSElement& oElement) const;
+  // The canonical data of a straight line of the model that is no cell (a sketch's axis).
+  static QEXTTRSElement LineElement(const QEXMathLine& iLine);
 
   // The TTRS of the elements, read as Read does. Elements on one surface make an elementary TTRS; those
   // of several surfaces make the composite of one elementary member a surface, in the order in which

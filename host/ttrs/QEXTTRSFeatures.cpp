@@ -8,6 +8,7 @@
 #include "documents/QEXIBuildPath.h"
 #include "documents/QEXIMmiContract.h"
 #include "documents/QEXIPrtPart.h"
+#include "documents/QEXISketch.h"
 #include "documents/QEXImportLink.h"
 #include "documents/QEXThreadFeature.h"
 #include "features/QEXAttributes.h"
@@ -35,6 +36,8 @@ inline constexpr Attribute<QEXISpecObject_var> BRep{"BRep"};
 inline constexpr Attribute<QEXISpecObject_var> Link{"Link"};
 // An RGE on a constructed geometry (a feature that answers QEXITTRSGeometry): that feature.
 inline constexpr Attribute<QEXISpecObject_var> Constructed{"Constructed"};
+// An RGE on a sketch's axis: the sketch, so that every move of it puts the RGE out of date.
+inline constexpr Attribute<QEXISpecObject_var> Sketch{"Sketch"};
 // An RGE on an import link: the part feature of the link's target, so that every rebuild of the target
 // part puts the RGE out of date.
 inline constexpr Attribute<QEXISpecObject_var> TargetPart{"TargetPart"};
@@ -64,7 +67,8 @@ constexpr QEXItemDecl kLeafItems[] = {{QEXItemKind::Object, attr::Part.Name()},
 constexpr QEXItemDecl kRGEItems[] = {
     {QEXItemKind::Integer, attr::Status.Name()},     {QEXItemKind::Integer, attr::Version.Name()},
     {QEXItemKind::Owned, attr::BRep.Name()},         {QEXItemKind::Object, attr::RelatedObject.Name()},
-    {QEXItemKind::Boolean, attr::Represents.Name()}, {QEXItemKind::Object, attr::Constructed.Name()}};
+    {QEXItemKind::Boolean, attr::Represents.Name()}, {QEXItemKind::Object, attr::Constructed.Name()},
+    {QEXItemKind::Object, attr::Sketch.Name()}};
 constexpr QEXItemDecl kImportRGEItems[] = {
     {QEXItemKind::Integer, attr::Status.Name()},     {QEXItemKind::Integer, attr::Version.Name()},
     {QEXItemKind::Owned, attr::BRep.Name()},         {QEXItemKind::Object, attr::RelatedObject.Name()},
@@ -283,20 +287,36 @@ HRESULT QEXCreateImportRGE(QEXIContainer* iContainer, QEXISpecObject* iLink, QEX
   return Finish(oRGE);
 }
 
-HRESULT QEXCreateGeometryRGE(QEXIContainer* iContainer, QEXISpecObject* iGeometry, QEXISpecObject_var& oRGE) {
-  oRGE = QEXISpecObject_var();
+namespace {
+// Whether the geometry has something to stand on now: a sketch's axis its line, a TTRS geometry a cell
+// of its body.
+bool CanStandOn(QEXISpecObject* iGeometry) {
+  if (const QEX_var<QEXI2DAxis> axis(iGeometry); !axis.IsNull()) {
+    QEXMathLine line;
+    return SUCCEEDED(axis->GetLine(line));
+  }
   const QEXITTRSGeometry_var geometry(iGeometry);
   QEXBody_var body;
   QEXListValQEXBaseUnknown_var* cells = nullptr;
-  if (!iContainer || geometry.IsNull() || geometry->GetBody(body.Out()) != S_OK ||
-      FAILED(geometry->GetTopology(&cells)))
-    return E_INVALIDARG;
+  if (geometry.IsNull() || geometry->GetBody(body.Out()) != S_OK || FAILED(geometry->GetTopology(&cells)))
+    return false;
   const std::unique_ptr<QEXListValQEXBaseUnknown_var> owned(cells);
-  if (!owned || owned->Size() == 0) return E_INVALIDARG;
+  return owned && owned->Size() > 0;
+}
+}  // namespace
+
+HRESULT QEXCreateGeometryRGE(QEXIContainer* iContainer, QEXISpecObject* iGeometry, QEXISpecObject_var& oRGE) {
+  oRGE = QEXISpecObject_var();
+  if (!iContainer || !iGeometry || !CanStandOn(iGeometry)) return E_INVALIDARG;
   QEX_TRY(Create(iContainer, kQEXRGELateType, "RGE", oRGE));
   QEXAttributes rge(oRGE.Get());
   QEX_TRY(rge.Write(attr::Status, static_cast<int>(kNotBuilt)));
   QEX_TRY(rge.Write(attr::Constructed, QEXISpecObject_var(iGeometry)));
+  if (const QEX_var<QEXISketchElement> element(iGeometry); !element.IsNull()) {
+    QEXISpecObject_var sketch;
+    QEX_TRY(element->GetSketch(sketch));
+    QEX_TRY(rge.Write(attr::Sketch, sketch));
+  }
   // It represents the geometry it was made for.
   QEX_TRY(QEXSetRelatedObject(oRGE.Get(), iGeometry));
   return Finish(oRGE);
@@ -651,17 +671,24 @@ HRESULT QEXRGEFeature::BuildOnLink(const QEXISpecObject_var& iLink) {
 HRESULT QEXRGEFeature::Reclassify() {
   QEXAttributes rge(static_cast<QEXIRGE*>(this));
   _element.reset();
-  QEXCell_var cell;
-  QEXBody_var body;
-  const HRESULT found = Cell(cell, body);
-  // A geometry without a body is unresolved; one whose body has no cell has lost it.
-  if (FAILED(found)) return Classified(rge, kUnresolved);
-  if (found != S_OK) return Classified(rge, kDestroyed);
   const QEXTTRSClassifier classifier;
   QEXTTRSElement element;
+  if (const QEX_var<QEXI2DAxis> axis(Constructed().Get()); !axis.IsNull()) {
+    // A sketch's axis is a line of the model, not a cell of the solid.
+    QEXMathLine line;
+    if (FAILED(axis->GetLine(line))) return Classified(rge, kUnresolved);
+    element = QEXTTRSClassifier::LineElement(line);
+  } else {
+    QEXCell_var cell;
+    QEXBody_var body;
+    const HRESULT found = Cell(cell, body);
+    // A geometry without a body is unresolved; one whose body has no cell has lost it.
+    if (FAILED(found)) return Classified(rge, kUnresolved);
+    if (found != S_OK) return Classified(rge, kDestroyed);
+    if (FAILED(classifier.Read(cell.Get(), element))) return Classified(rge, kNotBuilt);
+  }
   QEXTTRSClassification classification;
-  if (FAILED(classifier.Read(cell.Get(), element)) || FAILED(classifier.Classify({element}, classification)))
-    return Classified(rge, kNotBuilt);
+  if (FAILED(classifier.Classify({element}, classification))) return Classified(rge, kNotBuilt);
   _element = element;
   _classification = std::move(classification);
   return Classified(rge, kSound);

@@ -60,9 +60,10 @@ QEX_HOST_API HRESULT QEXCreateRGE(QEXIContainer* iContainer, const QEXFaceRefere
 // or a link whose face cannot be placed now.
 QEX_HOST_API HRESULT QEXCreateImportRGE(QEXIContainer* iContainer, QEXISpecObject* iLink,
                                         QEXISpecObject_var& oRGE);
-// A new RGE in the container on a constructed geometry (a feature that answers QEXITTRSGeometry), on
-// the first cell of its body, updated; it represents the geometry (QEXSetRelatedObject). E_INVALIDARG
-// for no container, a feature that is no TTRS geometry, or one whose body has no cell now.
+// A new RGE in the container on a geometry of the part that is no cell of its solid: a constructed
+// geometry (a feature that answers QEXITTRSGeometry), on the first cell of its body, or a sketch's axis
+// (QEXI2DAxis), on its line; updated, it represents the geometry (QEXSetRelatedObject). E_INVALIDARG for
+// no container, a feature that is neither, or one that has nothing to stand on now (no body, no line).
 QEX_HOST_API HRESULT QEXCreateGeometryRGE(QEXIContainer* iContainer, QEXISpecObject* iGeometry,
                                           QEXISpecObject_var& oRGE);
 // A new elementary TTRS on the RGEs (one at least), or a composite of the TTRS (two at least), in the

@@ -7,6 +7,7 @@
 #include "documents/QEXBRepSelection.h"
 #include "documents/QEXDocument.h"
 #include "documents/QEXIMmiImportExtLink.h"
+#include "documents/QEXISketch.h"
 #include "documents/QEXPart.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXFeature.h"
@@ -69,10 +70,12 @@ bool IsImportLink(QEXBaseUnknown* iSupport) {
   return !QEX_var<QEXIMmiImportExtLink>(iSupport).IsNull() && !QEXISpecObject_var(iSupport).IsNull();
 }
 
-// A constructed geometry: a feature that answers for its TTRS geometry as a whole.
+// A feature of the part's geometry that is no cell of its solid: a constructed geometry, or a sketch's
+// axis, which a TTRS request accepts as a line of the part.
 bool IsConstructedGeometry(QEXBaseUnknown* iSupport) {
-  return !QEXITTRSGeometry_var(iSupport).IsNull() && !QEXISpecObject_var(iSupport).IsNull() &&
-         QEX_var<QEXIRGE>(iSupport).IsNull() && QEX_var<QEXITTRS>(iSupport).IsNull();
+  const bool geometry = !QEXITTRSGeometry_var(iSupport).IsNull() || !QEX_var<QEXI2DAxis>(iSupport).IsNull();
+  return geometry && !QEXISpecObject_var(iSupport).IsNull() && QEX_var<QEXIRGE>(iSupport).IsNull() &&
+         QEX_var<QEXITTRS>(iSupport).IsNull();
 }
 
 // The name under which the part's current solid gives back exactly that cell: a face that carries
@@ -376,7 +379,7 @@ HRESULT QEXTTRSSetFeature::CreateRGE(QEXBaseUnknown* iSupport, QEXIRGE** oRGE, Q
     QEX_TRY(QEXStampCurrentLevels(rge.Get()));
     return HandOut(QEX_var<QEXIRGE>(rge.Get()), oRGE);
   }
-  // A constructed geometry gets an RGE that represents it.
+  // A constructed geometry, or a sketch's axis, gets an RGE that represents it.
   if (IsConstructedGeometry(iSupport)) {
     QEXISpecObject_var rge;
     QEX_TRY(QEXCreateGeometryRGE(container.Get(), QEXISpecObject_var(iSupport).Get(), rge));

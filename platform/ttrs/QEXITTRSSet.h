@@ -18,8 +18,9 @@ class QEXITTRSSet : public QEXBaseUnknown {
   // of one cell of the part (QEXIBRepAccess: a selected face, edge or vertex, a piece of a split face),
   // a vertex, edge or face cell of the part's current solid, or an import link of the part's container
   // (a face seen through another instance of a product), on which the RGE answers QEXIConnection, or a
-  // constructed geometry (a feature that answers QEXITTRSGeometry), on the first cell of its body,
-  // which the RGE represents. An edge stands for its curve (a circle, a line), a vertex for its point.
+  // constructed geometry (a feature that answers QEXITTRSGeometry), on the first cell of its body, or a
+  // sketch's axis (QEXI2DAxis), on its line; the RGE represents either. An edge stands for its curve (a
+  // circle, a line), a vertex for its point.
   // The context (may be null) is the creation context of the request; its part, when given, must be
   // the set's. E_INVALIDARG for a null support or output, a support of another kind, a selection of
   // another part or of several cells, a cell that the part's solid does not hold now or cannot name (a

@@ -9,6 +9,7 @@
 #include "documents/QEXIBuildPath.h"
 #include "documents/QEXIConnection.h"
 #include "documents/QEXIMmiExternalLinkFactory.h"
+#include "documents/QEXISketch.h"
 #include "documents/QEXPartDocument.h"
 #include "documents/QEXProduct.h"
 #include "documents/QEXProductDocument.h"
@@ -601,6 +602,51 @@ TEST_F(ttrs, TheRGEAndTheTTRSOfAConstructedGeometryRepresentIt) {
   const QEXISpecObject_var none = ConstructedPoint(part.Document.Container(), {0, 0, 0}, true);
   QEX_var<QEXIRGE> refused;
   EXPECT_EQ(part.Set->CreateRGE(none.Get(), refused.Out(), nullptr), E_INVALIDARG);
+  EXPECT_TRUE(refused.IsNull());
+}
+
+// A sketch's axis is a line of the part that an RGE and a TTRS stand on; it follows the sketch. Another
+// element of a sketch is nothing to stand on.
+TEST_F(ttrs, ASketchAxisIsALineToStandOn) {
+  HoledBlock part;
+  const Request request = RequestFor(part.Document.PartFeature().Get());
+  const QEXISpecObject_var sketch = part.Author.Sketch(
+      {{0, 0, 20}, QEXMathVector{1, 0, 0}, QEXMathVector{0, 1, 0}, QEXMathVector{0, 0, 1}});
+  const QEXISpecObject_var axis =
+      part.Author.SketchElement(sketch, QEXSketchElementKind::Axis, {{10, 0}, {10, 1}});
+  const QEXISpecObject_var segment =
+      part.Author.SketchElement(sketch, QEXSketchElementKind::Segment, {{0, 0}, {10, 5}});
+
+  const QEX_var<QEXIRGE> rge = RGEOf(request, axis.Get());
+  ASSERT_FALSE(rge.IsNull());
+  QEXBaseUnknown_var object;
+  ASSERT_EQ(rge->GetRelatedObject(object), S_OK);
+  EXPECT_TRUE(QEXComCmp(object.Get(), axis.Get()));
+  std::unique_ptr<QEXMathRGE> reference;
+  ASSERT_EQ(rge->GetMathRGE(reference), S_OK);
+  QEXMathLine line;
+  ASSERT_EQ(reference->GetLine(line), S_OK);
+  EXPECT_LT(line.DistanceTo(QEXMathPoint{10, 40, 20}), 1e-9) << "the line x = 10 of the plane z = 20";
+  EXPECT_TRUE(line.GetDirection().IsParallel(QEXMathDirection{0, 1, 0}));
+
+  const QEX_var<QEXITTRS> ttrs = TTRSOf(request, {axis.Get()});
+  ASSERT_FALSE(ttrs.IsNull());
+  QEXTTRSClass ttrsClass = QEXTTRSClass::Unset;
+  ASSERT_EQ(ttrs->GetClass(ttrsClass), S_OK);
+  EXPECT_EQ(ttrsClass, QEXTTRSClass::Cylindrical);
+  QEXTTRSSurfaceType type = QEXTTRSSurfaceType::Preset;
+  ASSERT_EQ(QEX_var<QEXITTRSAdvanced>(ttrs.Get())->GetSurfaceType(type), S_OK);
+  EXPECT_EQ(type, QEXTTRSSurfaceType::Line);
+
+  // Raised to z = 35, the sketch takes the RGE's line with it at its next update.
+  ASSERT_EQ(QEXISketch_var(sketch)->SetAbsolutePosition({0, 0, 35}, {1, 0, 0}, {0, 1, 0}), S_OK);
+  ASSERT_EQ(QEXISpecObject_var(rge.Get())->Update(), S_OK);
+  ASSERT_EQ(rge->GetMathRGE(reference), S_OK);
+  ASSERT_EQ(reference->GetLine(line), S_OK);
+  EXPECT_LT(line.DistanceTo(QEXMathPoint{10, 0, 35}), 1e-9);
+
+  QEX_var<QEXIRGE> refused;
+  EXPECT_EQ(part.Set->CreateRGE(segment.Get(), refused.Out(), nullptr), E_INVALIDARG) << "a segment";
   EXPECT_TRUE(refused.IsNull());
 }
 
