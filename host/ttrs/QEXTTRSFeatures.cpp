@@ -7,6 +7,7 @@
 #include "documents/QEXBRepSelection.h"
 #include "documents/QEXIBuildPath.h"
 #include "documents/QEXIMmiContract.h"
+#include "documents/QEXIPLMNavOccurrence.h"
 #include "documents/QEXIPrtPart.h"
 #include "documents/QEXISketch.h"
 #include "documents/QEXImportLink.h"
@@ -290,7 +291,7 @@ HRESULT QEXCreateImportRGE(QEXIContainer* iContainer, QEXISpecObject* iLink, QEX
 namespace {
 // Whether the geometry has something to stand on now: a sketch's axis its line, a TTRS geometry a cell
 // of its body.
-bool CanStandOn(QEXISpecObject* iGeometry) {
+bool CanStandOn(QEXBaseUnknown* iGeometry) {
   if (const QEX_var<QEXI2DAxis> axis(iGeometry); !axis.IsNull()) {
     QEXMathLine line;
     return SUCCEEDED(axis->GetLine(line));
@@ -319,6 +320,20 @@ HRESULT QEXCreateGeometryRGE(QEXIContainer* iContainer, QEXISpecObject* iGeometr
   }
   // It represents the geometry it was made for.
   QEX_TRY(QEXSetRelatedObject(oRGE.Get(), iGeometry));
+  return Finish(oRGE);
+}
+
+HRESULT QEXCreateOccurrenceRGE(QEXIContainer* iContainer, QEXBaseUnknown* iOccurrence,
+                               QEXISpecObject_var& oRGE) {
+  oRGE = QEXISpecObject_var();
+  const bool occurrence =
+      !QEX_var<QEXIPLMNavOccurrence>(iOccurrence).IsNull() && QEXISpecObject_var(iOccurrence).IsNull();
+  if (!iContainer || !occurrence || !CanStandOn(iOccurrence)) return E_INVALIDARG;
+  QEX_TRY(Create(iContainer, kQEXRGELateType, "RGE", oRGE));
+  QEXAttributes rge(oRGE.Get());
+  QEX_TRY(rge.Write(attr::Status, static_cast<int>(kNotBuilt)));
+  // It represents the occurrence it holds, not a feature of its attributes.
+  QEXRGEFeature::Of(oRGE.Get())->_occurrence = QEXBaseUnknown_var(iOccurrence);
   return Finish(oRGE);
 }
 
@@ -519,6 +534,11 @@ void QEXRGEFeature::ReleaseCaches() {
   _element.reset();
 }
 
+QEXBaseUnknown_var QEXRGEFeature::GeometrySupport() {
+  if (!_occurrence.IsNull()) return _occurrence;
+  return QEXBaseUnknown_var(Constructed().Get());
+}
+
 QEXISpecObject_var QEXRGEFeature::Link() {
   QEXISpecObject_var link;
   QEXAttributes(static_cast<QEXIRGE*>(this)).Read(attr::Link, link);
@@ -542,9 +562,9 @@ HRESULT QEXRGEFeature::Cell(QEXCell_var& oCell, QEXBody_var& oBody) {
     oBody = _imported;
     return S_OK;
   }
-  if (const QEXISpecObject_var constructed = Constructed(); !constructed.IsNull()) {
+  if (const QEXBaseUnknown_var support = GeometrySupport(); !support.IsNull()) {
     QEXListValQEXBaseUnknown_var* cells = nullptr;
-    const QEXITTRSGeometry_var geometry(constructed.Get());
+    const QEXITTRSGeometry_var geometry(support.Get());
     if (geometry.IsNull() || geometry->GetBody(oBody.Out()) != S_OK || FAILED(geometry->GetTopology(&cells)))
       return E_FAIL;
     const std::unique_ptr<QEXListValQEXBaseUnknown_var> owned(cells);
@@ -581,6 +601,10 @@ HRESULT QEXRGEFeature::GetSupport(QEXBaseUnknown_var& oSupport) {
   oSupport = QEXBaseUnknown_var();
   if (IsRemoved()) return E_FAIL;
   const QEXAttributes rge(static_cast<QEXIRGE*>(this));
+  if (!_occurrence.IsNull()) {
+    oSupport = _occurrence;
+    return S_OK;
+  }
   QEXISpecObject_var support = Link();
   if (support.IsNull()) support = Constructed();
   if (support.IsNull()) QEX_TRY(rge.Read(attr::BRep, support));
@@ -600,6 +624,10 @@ HRESULT QEXRGEFeature::GetSupports(QEXBaseUnknown_var& oPoint, QEXBaseUnknown_va
 HRESULT QEXRGEFeature::GetRelatedObject(QEXBaseUnknown_var& oObject) {
   oObject = QEXBaseUnknown_var();
   if (IsRemoved()) return E_FAIL;
+  if (!_occurrence.IsNull()) {
+    oObject = _occurrence;
+    return S_OK;
+  }
   return RelatedObjectOf(QEXAttributes(static_cast<QEXIRGE*>(this)), oObject);
 }
 
@@ -632,11 +660,12 @@ HRESULT QEXRGEFeature::GetPath(QEXPathElement** oPath) {
   if (!oPath) return E_INVALIDARG;
   *oPath = nullptr;
   if (IsRemoved()) return E_FAIL;
-  // On an import link or a constructed geometry: the path of that feature.
-  QEXISpecObject_var feature = Link();
-  if (feature.IsNull()) feature = Constructed();
-  if (!feature.IsNull()) {
-    const QEXIBuildPath_var build(feature.Get());
+  // On an occurrence, an import link or a constructed geometry: the path of that object.
+  QEXBaseUnknown_var built = _occurrence;
+  if (built.IsNull()) built = QEXBaseUnknown_var(Link().Get());
+  if (built.IsNull()) built = QEXBaseUnknown_var(Constructed().Get());
+  if (!built.IsNull()) {
+    const QEXIBuildPath_var build(built.Get());
     return build.IsNull() ? E_FAIL : build->BuildPath(nullptr, oPath);
   }
   QEXISpecObject_var leaf;
@@ -697,7 +726,7 @@ HRESULT QEXRGEFeature::Reclassify() {
 HRESULT QEXRGEFeature::Build() {
   QEXAttributes rge(static_cast<QEXIRGE*>(this));
   if (const QEXISpecObject_var link = Link(); !link.IsNull()) return BuildOnLink(link);
-  if (!Constructed().IsNull()) return Reclassify();
+  if (!GeometrySupport().IsNull()) return Reclassify();
   QEXISpecObject_var leaf;
   QEX_TRY(rge.Read(attr::BRep, leaf));
   QEXBRepLeaf* brep = QEXBRepLeaf::Of(leaf.Get());

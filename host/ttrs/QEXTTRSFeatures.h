@@ -66,6 +66,12 @@ QEX_HOST_API HRESULT QEXCreateImportRGE(QEXIContainer* iContainer, QEXISpecObjec
 // no container, a feature that is neither, or one that has nothing to stand on now (no body, no line).
 QEX_HOST_API HRESULT QEXCreateGeometryRGE(QEXIContainer* iContainer, QEXISpecObject* iGeometry,
                                           QEXISpecObject_var& oRGE);
+// A new RGE in the container on an occurrence of a product that is no feature but answers for its TTRS
+// geometry (QEXIPLMNavOccurrence and QEXITTRSGeometry), on the first cell of its body, updated. It
+// represents the occurrence, which it holds in memory beside its feature. E_INVALIDARG for no container,
+// an object that is no such occurrence, or one whose body has no cell now.
+QEX_HOST_API HRESULT QEXCreateOccurrenceRGE(QEXIContainer* iContainer, QEXBaseUnknown* iOccurrence,
+                                            QEXISpecObject_var& oRGE);
 // A new elementary TTRS on the RGEs (one at least), or a composite of the TTRS (two at least), in the
 // container, updated. E_INVALIDARG for too few members or a member of another kind.
 QEX_HOST_API HRESULT QEXCreateTTRS(QEXIContainer* iContainer, const std::vector<QEXISpecObject_var>& iRGEs,
@@ -159,6 +165,8 @@ class QEX_HOST_API QEXRGEFeature final
   QEXISpecObject_var Link();
   // The constructed geometry it stands on; null for an RGE on a leaf or a link.
   QEXISpecObject_var Constructed();
+  // What answers for the TTRS geometry it stands on: its occurrence, or its constructed geometry.
+  QEXBaseUnknown_var GeometrySupport();
   // The cell it stands on now with the body that holds it: its leaf's face on the part's solid, the
   // imported face of its last update, or the first cell of its constructed geometry's body. S_FALSE when
   // the cell is gone, E_FAIL when it cannot be read.
@@ -168,7 +176,11 @@ class QEX_HOST_API QEXRGEFeature final
   // Classifies the cell it stands on now.
   HRESULT Reclassify();
 
+  friend HRESULT QEXCreateOccurrenceRGE(QEXIContainer*, QEXBaseUnknown*, QEXISpecObject_var&);
+
   QEXBody_var _imported;
+  // The occurrence it stands on, which no feature attribute can hold; null for the others.
+  QEXBaseUnknown_var _occurrence;
   std::optional<QEXTTRSElement> _element;
   // Of the face alone; kept when the face goes.
   std::optional<QEXTTRSClassification> _classification;

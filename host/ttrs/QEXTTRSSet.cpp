@@ -7,6 +7,7 @@
 #include "documents/QEXBRepSelection.h"
 #include "documents/QEXDocument.h"
 #include "documents/QEXIMmiImportExtLink.h"
+#include "documents/QEXIPLMNavOccurrence.h"
 #include "documents/QEXISketch.h"
 #include "documents/QEXPart.h"
 #include "features/QEXAttributes.h"
@@ -68,6 +69,12 @@ HRESULT CellOf(QEXBaseUnknown* iSupport, QEXCell_var& oCell) {
 // An import link: a feature that answers for a face seen through another instance.
 bool IsImportLink(QEXBaseUnknown* iSupport) {
   return !QEX_var<QEXIMmiImportExtLink>(iSupport).IsNull() && !QEXISpecObject_var(iSupport).IsNull();
+}
+
+// An occurrence of a product that answers for its TTRS geometry, and is no feature.
+bool IsOccurrenceGeometry(QEXBaseUnknown* iSupport) {
+  return !QEXITTRSGeometry_var(iSupport).IsNull() && !QEX_var<QEXIPLMNavOccurrence>(iSupport).IsNull() &&
+         QEXISpecObject_var(iSupport).IsNull();
 }
 
 // A feature of the part's geometry that is no cell of its solid: a constructed geometry, or a sketch's
@@ -379,6 +386,13 @@ HRESULT QEXTTRSSetFeature::CreateRGE(QEXBaseUnknown* iSupport, QEXIRGE** oRGE, Q
     QEX_TRY(QEXStampCurrentLevels(rge.Get()));
     return HandOut(QEX_var<QEXIRGE>(rge.Get()), oRGE);
   }
+  // An occurrence that answers for its TTRS geometry gets an RGE that represents it.
+  if (IsOccurrenceGeometry(iSupport)) {
+    QEXISpecObject_var rge;
+    QEX_TRY(QEXCreateOccurrenceRGE(container.Get(), iSupport, rge));
+    QEX_TRY(QEXStampCurrentLevels(rge.Get()));
+    return HandOut(QEX_var<QEXIRGE>(rge.Get()), oRGE);
+  }
   // A constructed geometry, or a sketch's axis, gets an RGE that represents it.
   if (IsConstructedGeometry(iSupport)) {
     QEXISpecObject_var rge;
@@ -433,8 +447,8 @@ HRESULT QEXTTRSSetFeature::FindRGE(QEXBaseUnknown* iSupport, QEXIRGE** oRGE) {
   QEX_TRY(GetContainer(container.Out()));
   QEXListValQEXBaseUnknown_var rges;
   container->ListMembersOfType(QEXIRGE::kInterfaceName, rges);
-  // The RGE on an import link or a constructed geometry is the one that stands on it.
-  if (IsImportLink(iSupport) || IsConstructedGeometry(iSupport)) {
+  // The RGE on an import link, a constructed geometry or an occurrence is the one that stands on it.
+  if (IsImportLink(iSupport) || IsConstructedGeometry(iSupport) || IsOccurrenceGeometry(iSupport)) {
     for (const QEXBaseUnknown_var& candidate : rges) {
       QEX_var<QEXIRGE> rge(candidate.Get());
       QEXBaseUnknown_var support;
@@ -500,7 +514,7 @@ HRESULT QEXTTRSSetFeature::CheckMembers(const QEXListValQEXBaseUnknown_var& iMem
   bool anyTTRS = false;
   for (const QEXBaseUnknown_var& member : iMembers) {
     if (member.IsNull()) continue;
-    if (IsConstructedGeometry(member.Get())) {
+    if (IsConstructedGeometry(member.Get()) || IsOccurrenceGeometry(member.Get())) {
       anyRGE = true;
       continue;
     }
@@ -523,7 +537,8 @@ HRESULT QEXTTRSSetFeature::BuildTTRS(const QEXListValQEXBaseUnknown_var& iMember
   std::vector<QEXISpecObject_var> constructed;
   for (const QEXBaseUnknown_var& member : iMembers) {
     if (member.IsNull()) continue;
-    if (!IsConstructedGeometry(member.Get())) {
+    const bool constructedGeometry = IsConstructedGeometry(member.Get());
+    if (!constructedGeometry && !IsOccurrenceGeometry(member.Get())) {
       (QEX_var<QEXITTRS>(member.Get()).IsNull() ? rges : members).push_back(QEXISpecObject_var(member.Get()));
       continue;
     }
@@ -533,7 +548,8 @@ HRESULT QEXTTRSSetFeature::BuildTTRS(const QEXListValQEXBaseUnknown_var& iMember
       QEX_TRY(CreateRGE(member.Get(), rge.Out(), nullptr));
       ioMade.push_back(QEXISpecObject_var(rge.Get()));
     }
-    constructed.push_back(QEXISpecObject_var(member.Get()));
+    // An occurrence is represented by its RGE alone: no feature attribute of a TTRS can hold it.
+    if (constructedGeometry) constructed.push_back(QEXISpecObject_var(member.Get()));
     rges.push_back(QEXISpecObject_var(rge.Get()));
   }
   const std::size_t given = rges.size() + members.size();

@@ -19,8 +19,9 @@ class QEXITTRSSet : public QEXBaseUnknown {
   // a vertex, edge or face cell of the part's current solid, or an import link of the part's container
   // (a face seen through another instance of a product), on which the RGE answers QEXIConnection, or a
   // constructed geometry (a feature that answers QEXITTRSGeometry), on the first cell of its body, or a
-  // sketch's axis (QEXI2DAxis), on its line; the RGE represents either. An edge stands for its curve (a
-  // circle, a line), a vertex for its point.
+  // sketch's axis (QEXI2DAxis), on its line, or an occurrence of a product that is no feature but answers
+  // for its TTRS geometry (QEXIPLMNavOccurrence, QEXITTRSGeometry), on the first cell of its body; the
+  // RGE represents each of them. An edge stands for its curve (a circle, a line), a vertex for its point.
   // The context (may be null) is the creation context of the request; its part, when given, must be
   // the set's. E_INVALIDARG for a null support or output, a support of another kind, a selection of
   // another part or of several cells, a cell that the part's solid does not hold now or cannot name (a

@@ -17,7 +17,7 @@ constexpr int kStoreNull = 3;
 
 // The TTRS geometry of a test object: one vertex at the planned point, in a container of its own
 // (mode OwnContainer) or in the one given to it (mode GivenContainer).
-template <int Mode>
+template <int Mode, int Tag = 0>
 class QEXETestTTRSGeometryIn final : public QEXETTRSGeometryAdapt {
  public:
   QEXETestTTRSGeometryIn() : QEXETTRSGeometryAdapt(Mode) {}
@@ -48,6 +48,13 @@ class QEXETestTTRSGeometryIn final : public QEXETTRSGeometryAdapt {
 };
 using QEXETestTTRSGeometry = QEXETestTTRSGeometryIn<QEXETTRSGeometryAdapt::OwnContainer>;
 using QEXETestGivenTTRSGeometry = QEXETestTTRSGeometryIn<QEXETTRSGeometryAdapt::GivenContainer>;
+// The same, on the occurrences of products while a test asks for it.
+using QEXETestOccurrenceTTRSGeometry = QEXETestTTRSGeometryIn<QEXETTRSGeometryAdapt::OwnContainer, 1>;
+bool gOccurrencesAnswer = false;
+
+int OccurrencesAnswer(QEXBaseUnknown*, const QEXIID&) {
+  return gOccurrencesAnswer ? 1 : 0;
+}
 
 QEXETestGivenTTRSGeometry* GivenOf(QEXBaseUnknown* iObject) {
   return dynamic_cast<QEXETestGivenTTRSGeometry*>(QEXITTRSGeometry_var(iObject).Get());
@@ -78,7 +85,14 @@ extern "C" QEX_LIBRARY_API QEXGeoFactory* QEXTestTTRSGeometryContainer(QEXBaseUn
   return container;
 }
 
+// Whether the occurrences of products answer for a TTRS geometry of the test's.
+extern "C" QEX_LIBRARY_API void QEXTestOccurrencesAnswerTTRSGeometry(int iAnswer) {
+  gOccurrencesAnswer = iAnswer != 0;
+}
+
 QEX_TIE(QEXETestTTRSGeometry, QEXITTRSGeometry, "TestTTRSGeometry");
 QEX_TIE(QEXETestTTRSGeometry, QEXITTRSGeometryUpdate, "TestTTRSGeometry");
 QEX_TIE(QEXETestGivenTTRSGeometry, QEXITTRSGeometry, "TestGivenTTRSGeometry");
 QEX_TIE(QEXETestGivenTTRSGeometry, QEXITTRSGeometryUpdate, "TestGivenTTRSGeometry");
+QEX_TIE_IF(QEXETestOccurrenceTTRSGeometry, QEXITTRSGeometry, "ASMPRODUCT", OccurrencesAnswer);
+QEX_TIE_IF(QEXETestOccurrenceTTRSGeometry, QEXITTRSGeometryUpdate, "ASMPRODUCT", OccurrencesAnswer);

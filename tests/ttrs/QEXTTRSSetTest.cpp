@@ -9,6 +9,7 @@
 #include "documents/QEXIBuildPath.h"
 #include "documents/QEXIConnection.h"
 #include "documents/QEXIMmiExternalLinkFactory.h"
+#include "documents/QEXIPLMNavOccurrence.h"
 #include "documents/QEXISketch.h"
 #include "documents/QEXPartDocument.h"
 #include "documents/QEXProduct.h"
@@ -603,6 +604,62 @@ TEST_F(ttrs, TheRGEAndTheTTRSOfAConstructedGeometryRepresentIt) {
   QEX_var<QEXIRGE> refused;
   EXPECT_EQ(part.Set->CreateRGE(none.Get(), refused.Out(), nullptr), E_INVALIDARG);
   EXPECT_TRUE(refused.IsNull());
+}
+
+// An occurrence of a product that answers for a TTRS geometry is no feature: the RGE made on it stands
+// on the geometry's body, holds the occurrence and represents it, and the factory takes it for its RGE.
+TEST_F(ttrs, AnRGEOnAProductOccurrenceStandsOnItsTTRSGeometry) {
+  ShownTwice part;
+  std::string error;
+  ASSERT_EQ(QEXLoadLibrary("QEXTestPlugin", &error), S_OK) << error;
+  using AnswerFunction = void (*)(int);
+  using PlanFunction = void (*)(double, double, double, int);
+  const auto answer = reinterpret_cast<AnswerFunction>(
+      QEXLibrarySymbol("QEXTestPlugin", "QEXTestOccurrencesAnswerTTRSGeometry"));
+  const auto plan =
+      reinterpret_cast<PlanFunction>(QEXLibrarySymbol("QEXTestPlugin", "QEXTestPlanTTRSGeometry"));
+  ASSERT_TRUE(answer && plan);
+  struct Answering {
+    AnswerFunction Answer;
+    ~Answering() { Answer(0); }
+  } answering{answer};
+  const QEXPathElement_var path = part.Product.Path(part.First, QEXPartAuthoring::NameOf(part.Block, "Top"));
+  QEXBaseUnknown* instance = path->GetElement(2);
+  ASSERT_FALSE(QEX_var<QEXIPLMNavOccurrence>(instance).IsNull());
+  const Request request = RequestFor(part.Document.PartFeature().Get());
+  QEX_var<QEXIRGE> refused;
+  EXPECT_EQ(part.Set->CreateRGE(instance, refused.Out(), nullptr), E_INVALIDARG) << "no TTRS geometry";
+
+  answer(1);
+  plan(5, 6, 7, 0);
+  const QEX_var<QEXIRGE> rge = RGEOf(request, instance);
+  ASSERT_FALSE(rge.IsNull());
+  QEXBaseUnknown_var object;
+  ASSERT_EQ(rge->GetRelatedObject(object), S_OK);
+  EXPECT_TRUE(QEXComCmp(object.Get(), instance));
+  ASSERT_EQ(rge->GetSupport(object), S_OK);
+  EXPECT_TRUE(QEXComCmp(object.Get(), instance));
+  std::unique_ptr<QEXMathRGE> reference;
+  ASSERT_EQ(rge->GetMathRGE(reference), S_OK);
+  QEXMathPoint at;
+  ASSERT_EQ(reference->GetPoint(at), S_OK);
+  EXPECT_TRUE(Near(at, QEXMathPoint{5, 6, 7}, 1e-9));
+  QEX_var<QEXIRGE> found;
+  ASSERT_EQ(part.Set->FindRGE(instance, found.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(found.Get(), rge.Get()));
+
+  const QEX_var<QEXITTRS> ttrs = TTRSOf(request, {instance});
+  ASSERT_FALSE(ttrs.IsNull());
+  QEXListValQEXBaseUnknown_var components;
+  ASSERT_EQ(ttrs->GetComponents(components), S_OK);
+  ASSERT_EQ(components.Size(), 1);
+  EXPECT_TRUE(QEXComCmp(components[1].Get(), rge.Get())) << "the RGE it has, not a second one";
+  QEXTTRSClass ttrsClass = QEXTTRSClass::Unset;
+  ASSERT_EQ(ttrs->GetClass(ttrsClass), S_OK);
+  EXPECT_EQ(ttrsClass, QEXTTRSClass::Spherical) << "a point";
+  unsigned status = 1;
+  ASSERT_EQ(ttrs->GetStatus(status), S_OK);
+  EXPECT_EQ(status, 0u) << "sound";
 }
 
 // A sketch's axis is a line of the part that an RGE and a TTRS stand on; it follows the sketch. Another
