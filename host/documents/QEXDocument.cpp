@@ -181,12 +181,20 @@ void* QEXDocument::QueryNative(const QEXIID& iIID) {
   return QEXObjectWith::QueryNative(iIID);
 }
 
+namespace {
+// The document that the object is itself, not one that holds it; null for anything else.
+QEXDocument* DocumentItself(QEXBaseUnknown* iObject) {
+  QEXDocument* document = QEXDocument::Of(iObject);
+  return document && QEXComCmp(static_cast<QEXObject*>(document), iObject) ? document : nullptr;
+}
+}  // namespace
+
 HRESULT QEXGetApplicativeContainer(void** oContainer, QEXBaseUnknown* iDocument, const QEXIID& iIID,
                                    const QEXUnicodeString& iIdentifier) {
   if (!oContainer || !iDocument) return E_INVALIDARG;
   *oContainer = nullptr;
-  QEXDocument* document = QEXDocument::Of(iDocument);
-  if (!document || !QEXComCmp(static_cast<QEXObject*>(document), iDocument)) return E_FAIL;
+  QEXDocument* document = DocumentItself(iDocument);
+  if (!document) return E_FAIL;
   QEXFeatureContainer* container = document->FindContainer(iIdentifier.ConvertToChar());
   return container ? QEXAnswerAs(static_cast<QEXObject*>(container), iIID, oContainer) : E_FAIL;
 }
@@ -199,8 +207,8 @@ HRESULT QEXCreateApplicativeContainer(void** oContainer, QEXBaseUnknown* iDocume
       iContainerType != kFeatureContainerType)
     return E_INVALIDARG;
   *oContainer = nullptr;
-  QEXDocument* document = QEXDocument::Of(iDocument);
-  if (!document || !QEXComCmp(static_cast<QEXObject*>(document), iDocument)) return E_FAIL;
+  QEXDocument* document = DocumentItself(iDocument);
+  if (!document) return E_FAIL;
   QEXFeatureContainer* container = document->CreateApplicative(iIdentifier.ConvertToChar());
   return container ? QEXAnswerAs(static_cast<QEXObject*>(container), iIID, oContainer) : E_FAIL;
 }
