@@ -126,6 +126,17 @@ class Cell : public QEXObjectWith<QEXCell, Kind>, public QEXGeometryCellPlace {
 
   int GetDimension() override { return this->IsRemoved() ? -1 : Dimension(); }
 
+  // Its geometry as that interface (a curve, a surface), for the caller: E_FAIL when it has none.
+  template <class Geometry>
+  HRESULT GeometryAs(Geometry** oGeometry) {
+    if (!oGeometry) return E_INVALIDARG;
+    *oGeometry = nullptr;
+    QEX_var<QEXGeometry> geometry;
+    QEX_TRY(this->GetGeometry(geometry.Out()));
+    *oGeometry = QEX_var<Geometry>(geometry).Detach();
+    return *oGeometry ? S_OK : E_FAIL;
+  }
+
   HRESULT GetBox(QEXMathBox& oBox) override {
     return QEXGeometryGuarded(*this, "QEXCell::GetBox", [&] { return QEXBoxOf(Shape(), oBox); });
   }
@@ -232,14 +243,7 @@ class Edge final : public Cell<QEXEdge> {
     });
   }
 
-  HRESULT GetCurve(QEXCurve** oCurve) override {
-    if (!oCurve) return E_INVALIDARG;
-    *oCurve = nullptr;
-    QEX_var<QEXGeometry> geometry;
-    QEX_TRY(GetGeometry(geometry.Out()));
-    *oCurve = QEX_var<QEXCurve>(geometry).Detach();
-    return *oCurve ? S_OK : E_FAIL;
-  }
+  HRESULT GetCurve(QEXCurve** oCurve) override { return this->template GeometryAs<QEXCurve>(oCurve); }
 
   HRESULT GetLimits(double& oStart, double& oEnd) override {
     return QEXGeometryGuarded(*this, "QEXEdge::GetLimits",
@@ -274,12 +278,7 @@ class Face final : public Cell<QEXFace> {
   }
 
   HRESULT GetSurface(QEXSurface** oSurface) override {
-    if (!oSurface) return E_INVALIDARG;
-    *oSurface = nullptr;
-    QEX_var<QEXGeometry> geometry;
-    QEX_TRY(GetGeometry(geometry.Out()));
-    *oSurface = QEX_var<QEXSurface>(geometry).Detach();
-    return *oSurface ? S_OK : E_FAIL;
+    return this->template GeometryAs<QEXSurface>(oSurface);
   }
 
   HRESULT GetInteriorPoint(QEXMathPoint2D& oParameters, QEXMathPoint& oPoint) override {
