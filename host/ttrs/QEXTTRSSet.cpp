@@ -359,6 +359,40 @@ QEXISpecObject_var QEXTTRSSetFeature::Part() const {
   return part;
 }
 
+namespace {
+// A new RGE of the container on the support, as CreateRGE says, not yet stamped.
+HRESULT MakeRGE(QEXBaseUnknown* iSupport, const QEXISpecObject_var& iPart, const QEXPart& iSolid,
+                QEXIContainer* iContainer, QEXISpecObject_var& oRGE) {
+  // An import link of the set's part stands for a face seen through another instance.
+  if (IsImportLink(iSupport)) {
+    QEXDocument* document = QEXDocument::Of(iSupport);
+    if (!document || document->GetKind() != QEXDocument::Kind::Part ||
+        !QEXComCmp(document->PartFeature().Get(), iPart.Get()))
+      return E_INVALIDARG;
+    return QEXCreateImportRGE(iContainer, QEXISpecObject_var(iSupport).Get(), oRGE);
+  }
+  // An occurrence that answers for its TTRS geometry gets an RGE that represents it.
+  if (IsOccurrenceGeometry(iSupport)) return QEXCreateOccurrenceRGE(iContainer, iSupport, oRGE);
+  // A constructed geometry, or a sketch's axis, gets an RGE that represents it.
+  if (IsConstructedGeometry(iSupport))
+    return QEXCreateGeometryRGE(iContainer, QEXISpecObject_var(iSupport).Get(), oRGE);
+  // A leaf of the set's part that belongs to nothing yet becomes the new RGE's; any other support gets a
+  // leaf of its own, on the name that gives back exactly its cell.
+  QEXBRepLeaf* leaf = QEXBRepLeaf::Of(iSupport);
+  QEXISpecObject_var leafPart;
+  QEXCellName leafName;
+  QEXCell_var cell;
+  if (leaf && SUCCEEDED(leaf->Name(leafPart, leafName)) && QEXComCmp(leafPart.Get(), iPart.Get()) &&
+      leaf->ResolveCell(cell) == S_OK) {
+    const HRESULT adopted = QEXCreateRGE(iContainer, QEXISpecObject_var(iSupport).Get(), oRGE);
+    if (SUCCEEDED(adopted)) return adopted;
+  }
+  QEXCellName name;
+  QEX_TRY(NameOf(iSolid, iPart, iSupport, name));
+  return QEXCreateRGE(iContainer, iPart.Get(), name, oRGE);
+}
+}  // namespace
+
 HRESULT QEXTTRSSetFeature::CreateRGE(QEXBaseUnknown* iSupport, QEXIRGE** oRGE, QEXBaseUnknown* iContext) {
   if (!iSupport || !oRGE) return E_INVALIDARG;
   *oRGE = nullptr;
@@ -375,47 +409,8 @@ HRESULT QEXTTRSSetFeature::CreateRGE(QEXBaseUnknown* iSupport, QEXIRGE** oRGE, Q
   }
   // An RGE is found, never made again from another.
   if (!QEX_var<QEXIRGE>(iSupport).IsNull()) return E_INVALIDARG;
-  // An import link of the set's part stands for a face seen through another instance.
-  if (IsImportLink(iSupport)) {
-    QEXDocument* document = QEXDocument::Of(iSupport);
-    if (!document || document->GetKind() != QEXDocument::Kind::Part ||
-        !QEXComCmp(document->PartFeature().Get(), part.Get()))
-      return E_INVALIDARG;
-    QEXISpecObject_var rge;
-    QEX_TRY(QEXCreateImportRGE(container.Get(), QEXISpecObject_var(iSupport).Get(), rge));
-    QEX_TRY(QEXStampCurrentLevels(rge.Get()));
-    return HandOut(QEX_var<QEXIRGE>(rge.Get()), oRGE);
-  }
-  // An occurrence that answers for its TTRS geometry gets an RGE that represents it.
-  if (IsOccurrenceGeometry(iSupport)) {
-    QEXISpecObject_var rge;
-    QEX_TRY(QEXCreateOccurrenceRGE(container.Get(), iSupport, rge));
-    QEX_TRY(QEXStampCurrentLevels(rge.Get()));
-    return HandOut(QEX_var<QEXIRGE>(rge.Get()), oRGE);
-  }
-  // A constructed geometry, or a sketch's axis, gets an RGE that represents it.
-  if (IsConstructedGeometry(iSupport)) {
-    QEXISpecObject_var rge;
-    QEX_TRY(QEXCreateGeometryRGE(container.Get(), QEXISpecObject_var(iSupport).Get(), rge));
-    QEX_TRY(QEXStampCurrentLevels(rge.Get()));
-    return HandOut(QEX_var<QEXIRGE>(rge.Get()), oRGE);
-  }
   QEXISpecObject_var rge;
-  // A leaf of the set's part that belongs to nothing yet becomes the new RGE's; any other support gets a
-  // leaf of its own, on the name that gives back exactly its cell.
-  QEXBRepLeaf* leaf = QEXBRepLeaf::Of(iSupport);
-  QEXISpecObject_var leafPart;
-  QEXCellName leafName;
-  QEXCell_var cell;
-  HRESULT adopted = E_INVALIDARG;
-  if (leaf && SUCCEEDED(leaf->Name(leafPart, leafName)) && QEXComCmp(leafPart.Get(), part.Get()) &&
-      leaf->ResolveCell(cell) == S_OK)
-    adopted = QEXCreateRGE(container.Get(), QEXISpecObject_var(iSupport).Get(), rge);
-  if (FAILED(adopted)) {
-    QEXCellName name;
-    QEX_TRY(NameOf(*solid, part, iSupport, name));
-    QEX_TRY(QEXCreateRGE(container.Get(), part.Get(), name, rge));
-  }
+  QEX_TRY(MakeRGE(iSupport, part, *solid, container.Get(), rge));
   QEX_TRY(QEXStampCurrentLevels(rge.Get()));
   return HandOut(QEX_var<QEXIRGE>(rge.Get()), oRGE);
 }
