@@ -7,8 +7,12 @@
 #include "documents/QEXIPrtThread.h"
 #include "documents/QEXIPrtThreadStandard.h"
 #include "documents/QEXIThread.h"
+#include "drafting/QEXIDftComplexText.h"
 #include "drafting/QEXIDrwAnnotationComponent.h"
+#include "drafting/QEXIDrwAnnotationFactory.h"
 #include "drafting/QEXIDrwEltInView.h"
+#include "drafting/QEXIDrwSubString.h"
+#include "drafting/QEXIDrwText.h"
 #include "ttrs/QEXIRGETopology.h"
 #include "ttrs/QEXITTRS.h"
 #include "ttrs/QEXITTRSAdvanced.h"
@@ -69,6 +73,11 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXIDrwAnnotationComponent::GetCorners",
        QEXOwnOperationPosition(&QEXIDrwAnnotationComponent::GetCorners), 31},
       {"QEXIDrwEltInView::GetView", QEXOwnOperationPosition(&QEXIDrwEltInView::GetView), 1},
+      {"QEXIDrwAnnotationFactory::CreateText", QEXOwnOperationPosition(&QEXIDrwAnnotationFactory::CreateText),
+       9},
+      {"QEXIDrwSubString::SetSetting", QEXOwnOperationPosition(&QEXIDrwSubString::SetSetting), 6},
+      {"QEXIDrwText::SetWrappingMode", QEXOwnOperationPosition(&QEXIDrwText::SetWrappingMode), 54},
+      {"QEXIDftComplexText::SetText", QEXOwnOperationPosition(&QEXIDftComplexText::SetText), 1},
   };
   for (const Case& test : cases) EXPECT_EQ(test.Position, test.Expected) << test.Operation;
 
