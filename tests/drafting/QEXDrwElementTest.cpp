@@ -10,6 +10,7 @@
 #include "drafting/QEXIDrwAnnotationComponent.h"
 #include "drafting/QEXIDrwEltInView.h"
 #include "drafting/QEXIDrwEltWithLeader.h"
+#include "drafting/QEXIView.h"
 #include "drafting/elements/QEXDrwElement.h"
 #include "features/LifeCycleObject.h"
 #include "math/QEXMathExpect.h"
@@ -102,7 +103,7 @@ TEST_F(drafting, ElementIsMadeOnlyInADraftingViewOfADeclaredKind) {
   EXPECT_EQ(QEXIDrwFactory_var(&part.Container)->CreateDrwView(QEXIDrwFactory::kIID, &unanswered),
             E_NOINTERFACE);
   EXPECT_EQ(unanswered, nullptr);
-  EXPECT_EQ(Members(part, QEXISpecObject::kInterfaceName), 1);
+  EXPECT_EQ(Members(part, QEXIView::kInterfaceName), 1);
   // Only the drafting container has the drafting factory.
   EXPECT_TRUE(QEXIDrwFactory_var(&part.Document.Applicative(kQEXTTRSContainerClass)).IsNull());
 }

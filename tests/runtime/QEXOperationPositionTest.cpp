@@ -8,11 +8,14 @@
 #include "documents/QEXIPrtThreadStandard.h"
 #include "documents/QEXIThread.h"
 #include "drafting/QEXIDftComplexText.h"
+#include "drafting/QEXIDftView.h"
 #include "drafting/QEXIDrwAnnotationComponent.h"
 #include "drafting/QEXIDrwAnnotationFactory.h"
 #include "drafting/QEXIDrwEltInView.h"
 #include "drafting/QEXIDrwSubString.h"
 #include "drafting/QEXIDrwText.h"
+#include "drafting/QEXIView.h"
+#include "drafting/QEXIViewNameOwner.h"
 #include "ttrs/QEXIRGETopology.h"
 #include "ttrs/QEXITTRS.h"
 #include "ttrs/QEXITTRSAdvanced.h"
@@ -78,6 +81,18 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXIDrwSubString::SetSetting", QEXOwnOperationPosition(&QEXIDrwSubString::SetSetting), 6},
       {"QEXIDrwText::SetWrappingMode", QEXOwnOperationPosition(&QEXIDrwText::SetWrappingMode), 54},
       {"QEXIDftComplexText::SetText", QEXOwnOperationPosition(&QEXIDftComplexText::SetText), 1},
+      {"QEXIDftView::GetScale", QEXOwnOperationPosition(&QEXIDftView::GetScale), 2},
+      {"QEXIView::GetViewNameText", QEXOwnOperationPosition(&QEXIView::GetViewNameText), 1},
+      {"QEXIView::GetGenerSpec", QEXOwnOperationPosition(&QEXIView::GetGenerSpec), 3},
+      {"QEXIView::GetViewTypeCode", QEXOwnOperationPosition(&QEXIView::GetViewTypeCode), 9},
+      {"QEXIView::SetViewTypeCode", QEXOwnOperationPosition(&QEXIView::SetViewTypeCode), 10},
+      {"QEXIView::GetViewName", QEXOwnOperationPosition(&QEXIView::GetViewName), 11},
+      {"QEXIView::UpdateViewName", QEXOwnOperationPosition(&QEXIView::UpdateViewName), 12},
+      {"QEXIView::GetNameObject", QEXOwnOperationPosition(&QEXIView::GetNameObject), 13},
+      {"QEXIView::GetSketch", QEXOwnOperationPosition(&QEXIView::GetSketch), 27},
+      {"QEXIViewNameOwner::CreateViewName", QEXOwnOperationPosition(&QEXIViewNameOwner::CreateViewName), 1},
+      {"QEXIViewNameOwner::GetViewNameVersion",
+       QEXOwnOperationPosition(&QEXIViewNameOwner::GetViewNameVersion), 5},
   };
   for (const Case& test : cases) EXPECT_EQ(test.Position, test.Expected) << test.Operation;
 
