@@ -7,6 +7,12 @@
 #include "documents/QEXIPrtThread.h"
 #include "documents/QEXIPrtThreadStandard.h"
 #include "documents/QEXIThread.h"
+#include "tolerancing/QEXIKEBMCXCreationManager.h"
+#include "tolerancing/QEXITPSViewModelServices.h"
+#include "tolerancing/QEXKEBComponent1.h"
+#include "tolerancing/QEXTPSComponent1.h"
+#include "tolerancing/QEXTPSComponent17.h"
+#include "tolerancing/QEXTPSComponent26.h"
 #include "ttrs/QEXIRGETopology.h"
 #include "ttrs/QEXITTRS.h"
 #include "ttrs/QEXITTRSAdvanced.h"
@@ -55,6 +61,22 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXITTRS::GetComponents", QEXOwnOperationPosition(&QEXITTRS::GetComponents), 3},
       {"QEXITTRSAdvanced::GetSurfaceType", QEXOwnOperationPosition(&QEXITTRSAdvanced::GetSurfaceType), 3},
       {"QEXIRGETopology::GetTransformation", QEXOwnOperationPosition(&QEXIRGETopology::GetTransformation), 3},
+      {"QEXTPSComponent1::GetElementaryTTRS", QEXOwnOperationPosition(&QEXTPSComponent1::GetElementaryTTRS),
+       4},
+      {"QEXTPSComponent1 thread of a TTRS", QEXOwnOperationPosition(&QEXTPSComponent1::ReservedSlot15), 15},
+      {"QEXTPSComponent17::ReleaseTTRS", QEXOwnOperationPosition(&QEXTPSComponent17::ReleaseTTRS), 13},
+      {"QEXTPSComponent26::GetTTRSContext", QEXOwnOperationPosition(&QEXTPSComponent26::GetTTRSContext), 17},
+      {"QEXKEBComponent1::GetElementaryTTRS", QEXOwnOperationPosition(&QEXKEBComponent1::GetElementaryTTRS),
+       4},
+      {"QEXKEBComponent1::GetReferencingRGEs", QEXOwnOperationPosition(&QEXKEBComponent1::GetReferencingRGEs),
+       12},
+      {"QEXKEBComponent1 spline data", QEXOwnOperationPosition(&QEXKEBComponent1::ReservedSlot22), 22},
+      {"QEXITPSViewModelServices::CheckViewTTRS",
+       QEXOwnOperationPosition(&QEXITPSViewModelServices::CheckViewTTRS), 3},
+      {"QEXIKEBMCXCreationManager::AddCreatedFeature",
+       QEXOwnOperationPosition(&QEXIKEBMCXCreationManager::AddCreatedFeature), 2},
+      {"QEXIKEBMCXCreationManager::RemoveCreatedFeature",
+       QEXOwnOperationPosition(&QEXIKEBMCXCreationManager::RemoveCreatedFeature), 3},
   };
   for (const Case& test : cases) EXPECT_EQ(test.Position, test.Expected) << test.Operation;
 

@@ -1,0 +1,410 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "QEXTestFixture.h"
+#include "documents/QEXProductDocument.h"
+#include "math/QEXMathConstants.h"
+#include "math/QEXMathExpect.h"
+#include "runtime/QEXComponents.h"
+#include "tolerancing/QEXComponentJournal.h"
+#include "tolerancing/QEXIKEBMCXCreationManager.h"
+#include "tolerancing/QEXIKEBOperatorSect.h"
+#include "tolerancing/QEXITPSViewModelServices.h"
+#include "tolerancing/QEXKEBComponent1.h"
+#include "tolerancing/QEXKEBComponent46.h"
+#include "tolerancing/QEXKEBComponent61.h"
+#include "tolerancing/QEXKEBComponent66.h"
+#include "tolerancing/QEXTPSComponent1.h"
+#include "tolerancing/QEXTPSComponent17.h"
+#include "tolerancing/QEXTPSComponent26.h"
+#include "tolerancing/QEXTPSComponent35.h"
+#include "tolerancing/QEXTolerancingComponents.h"
+#include "ttrs/QEXTTRSSet.h"
+#include "ttrs/QEXTTRSTesting.h"
+
+namespace {
+using tolerancing = QEXTestFixture;
+
+// The identities of a list's items, in order.
+std::vector<const void*> ItemsOf(QEXIUnknownList* iList) {
+  std::vector<const void*> items;
+  if (!iList) return items;
+  for (unsigned position = 0; position < iList->GetCount(); ++position) {
+    QEXBaseUnknown_var item;
+    EXPECT_EQ(iList->GetItem(position, item.Out()), S_OK);
+    items.push_back(QEXIdentityOf(item.Get()));
+  }
+  return items;
+}
+
+std::vector<const void*> Identities(const std::vector<QEXBaseUnknown*>& iObjects) {
+  std::vector<const void*> identities;
+  for (QEXBaseUnknown* object : iObjects) identities.push_back(QEXIdentityOf(object));
+  return identities;
+}
+
+// The RGEs of an elementary TTRS, in order.
+std::vector<QEXBaseUnknown_var> RGEsOf(const QEX_var<QEXITTRS>& iTTRS) {
+  QEXListValQEXBaseUnknown_var members;
+  EXPECT_EQ(iTTRS->GetComponents(members), S_OK);
+  std::vector<QEXBaseUnknown_var> rges;
+  for (int position = 1; position <= members.Size(); ++position) rges.push_back(members[position]);
+  return rges;
+}
+
+template <class Interface, class Number>
+QEX_var<Interface> Component(Number iNumber) {
+  QEX_var<Interface> component;
+  EXPECT_EQ(QEXInstantiate(iNumber, component.Out()), S_OK);
+  return component;
+}
+}  // namespace
+
+// Each number makes its own family's component, and only the interface it serves; a number that no
+// component answers, in any family, makes nothing.
+TEST_F(tolerancing, NumbersMakeTheirFamilysComponentsOnly) {
+  using Instantiation = std::function<HRESULT(void**)>;
+  struct Case {
+    const char* Name;
+    Instantiation Instantiate;
+    HRESULT Expected;
+  };
+  const auto tps = [](QEXTPSComponentNumber iNumber, const QEXIID& iIID) {
+    return [=](void** oComponent) { return QEXTPSInstantiateComponent(iNumber, iIID, oComponent); };
+  };
+  const auto keb = [](QEXKEBComponentNumber iNumber, const QEXIID& iIID) {
+    return [=](void** oComponent) { return QEXKEBInstantiateComponent(iNumber, iIID, oComponent); };
+  };
+  const Case cases[] = {
+      {"TPS 1", tps(QEXTPSComponentNumber::TTRSElements, QEXTPSComponent1::kIID), S_OK},
+      {"TPS 17", tps(QEXTPSComponentNumber::TTRSServices, QEXTPSComponent17::kIID), S_OK},
+      {"TPS 26", tps(QEXTPSComponentNumber::TTRSContext, QEXTPSComponent26::kIID), S_OK},
+      {"TPS 35", tps(QEXTPSComponentNumber::ViewRefresh, QEXTPSComponent35::kIID), S_OK},
+      {"KEB 1", keb(QEXKEBComponentNumber::TTRSReferences, QEXKEBComponent1::kIID), S_OK},
+      {"KEB 46", keb(QEXKEBComponentNumber::Documents, QEXKEBComponent46::kIID), S_OK},
+      {"KEB 61", keb(QEXKEBComponentNumber::ResultSetRemoval, QEXKEBComponent61::kIID), S_OK},
+      {"KEB 66", keb(QEXKEBComponentNumber::ViewTextSwitch, QEXKEBComponent66::kIID), S_OK},
+      {"TPS 1 is not KEB 1", tps(QEXTPSComponentNumber::TTRSElements, QEXKEBComponent1::kIID), E_FAIL},
+      {"KEB 1 is not TPS 1", keb(QEXKEBComponentNumber::TTRSReferences, QEXTPSComponent1::kIID), E_FAIL},
+      {"TPS 46 is none", tps(static_cast<QEXTPSComponentNumber>(46), QEXBaseUnknown::kIID), E_FAIL},
+      {"KEB 26 is none", keb(static_cast<QEXKEBComponentNumber>(26), QEXBaseUnknown::kIID), E_FAIL},
+      {"KEB 999 is none", keb(static_cast<QEXKEBComponentNumber>(999), QEXBaseUnknown::kIID), E_FAIL},
+      {"TPS base 1 is none",
+       [](void** oComponent) {
+         return QEXTPSInstantiateComponentBase(static_cast<QEXTPSBaseComponentNumber>(1),
+                                               QEXBaseUnknown::kIID, oComponent);
+       },
+       E_FAIL},
+      {"KEB base -1 is none",
+       [](void** oComponent) {
+         return QEXKEBInstantiateComponentBase(static_cast<QEXKEBBaseComponentNumber>(-1),
+                                               QEXBaseUnknown::kIID, oComponent);
+       },
+       E_FAIL},
+  };
+  for (const Case& test : cases) {
+    QEXBaseUnknown_var component;
+    EXPECT_EQ(test.Instantiate(component.OutVoid()), test.Expected) << test.Name;
+    EXPECT_EQ(component.IsNull(), FAILED(test.Expected)) << test.Name;
+    EXPECT_EQ(test.Instantiate(nullptr), E_INVALIDARG) << test.Name;
+  }
+}
+
+// The levels of a composite made of a composite (top face and hole) and the block's front face.
+TEST_F(tolerancing, TTRSElementsByLevel) {
+  HoledBlock part;
+  const QEX_var<QEXITTRS> top = part.TTRS(part.Block, "Top");
+  const QEX_var<QEXITTRS> hole = part.TTRS(part.Hole, "Side");
+  const QEX_var<QEXITTRS> front = part.TTRS(part.Block, "Front");
+  const QEX_var<QEXITTRS> entered = part.Composite({top, hole});
+  const QEX_var<QEXITTRS> all = part.Composite({entered, front});
+  const QEXBaseUnknown_var topRGE = RGEsOf(top)[0];
+  const QEXBaseUnknown_var holeRGE = RGEsOf(hole)[0];
+  const QEXBaseUnknown_var frontRGE = RGEsOf(front)[0];
+  const QEXFace_var topFace = part.Author.Face(part.Block, "Top");
+  const QEXFace_var holeFace = part.Author.Face(part.Hole, "Side");
+  const QEXFace_var frontFace = part.Author.Face(part.Block, "Front");
+
+  struct Case {
+    QEXTTRSElementLevel Level;
+    QEX_var<QEXITTRS> TTRS;
+    std::vector<QEXBaseUnknown*> Expected;
+  };
+  const Case cases[] = {
+      {QEXTTRSElementLevel::Components, all, {entered.Get(), front.Get()}},
+      {QEXTTRSElementLevel::Components, top, {}},
+      {QEXTTRSElementLevel::AllComponents, all, {entered.Get(), top.Get(), hole.Get(), front.Get()}},
+      {QEXTTRSElementLevel::ReferenceElements, all, {topRGE.Get(), holeRGE.Get(), frontRGE.Get()}},
+      {QEXTTRSElementLevel::ReferenceElements, hole, {holeRGE.Get()}},
+      {QEXTTRSElementLevel::Represented, all, {topFace.Get(), holeFace.Get(), frontFace.Get()}},
+  };
+  const auto tps1 = Component<QEXTPSComponent1>(QEXTPSComponentNumber::TTRSElements);
+  const auto tps17 = Component<QEXTPSComponent17>(QEXTPSComponentNumber::TTRSServices);
+  const auto keb1 = Component<QEXKEBComponent1>(QEXKEBComponentNumber::TTRSReferences);
+  for (const Case& test : cases) {
+    const int level = static_cast<int>(test.Level);
+    QEXIUnknownList_var byTPS1;
+    QEXIUnknownList_var byTPS17;
+    QEXIUnknownList_var byKEB1;
+    ASSERT_EQ(tps1->GetElementaryTTRS(test.TTRS.Get(), level, byTPS1.Out(), nullptr), S_OK) << level;
+    ASSERT_EQ(tps17->GetElementaryTTRS(test.TTRS.Get(), level, byTPS17.Out(), nullptr), S_OK) << level;
+    ASSERT_EQ(keb1->GetElementaryTTRS(test.TTRS.Get(), level, byKEB1.Out(), nullptr), S_OK) << level;
+    EXPECT_EQ(ItemsOf(byTPS1.Get()), Identities(test.Expected)) << level;
+    EXPECT_EQ(ItemsOf(byTPS17.Get()), ItemsOf(byTPS1.Get())) << level;
+    EXPECT_EQ(ItemsOf(byKEB1.Get()), ItemsOf(byTPS1.Get())) << level;
+  }
+
+  // A given list is appended to, each element once; a TTRS appended once.
+  const QEXIUnknownList_var list = QEXIUnknownList_var::Adopt(QEXCreateQEXIUnknownList());
+  QEXIUnknownList* given = list.Get();
+  ASSERT_EQ(tps1->GetElementaryTTRS(hole.Get(), 3, &given, nullptr), S_OK);
+  ASSERT_EQ(tps1->GetElementaryTTRS(all.Get(), 3, &given, nullptr), S_OK);
+  EXPECT_EQ(given, list.Get());
+  EXPECT_EQ(ItemsOf(list.Get()), Identities({holeRGE.Get(), topRGE.Get(), frontRGE.Get()}));
+  const QEXITTRSList_var ttrsList(QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList()));
+  EXPECT_EQ(tps1->AddTTRS(top.Get(), ttrsList.Get(), 1), S_OK);
+  EXPECT_EQ(tps1->AddTTRS(QEX_var<QEXITTRS>(QEXISpecObject_var(top.Get()).Get()).Get(), ttrsList.Get(), 1),
+            S_FALSE);
+  EXPECT_EQ(ttrsList->GetCount(), 1);
+
+  // No TTRS, no output, a level that does not exist.
+  QEXIUnknownList_var none;
+  EXPECT_EQ(tps1->GetElementaryTTRS(nullptr, 0, none.Out(), nullptr), E_INVALIDARG);
+  EXPECT_EQ(tps1->GetElementaryTTRS(top.Get(), 0, nullptr, nullptr), E_INVALIDARG);
+  EXPECT_EQ(tps1->GetElementaryTTRS(top.Get(), 4, none.Out(), nullptr), E_INVALIDARG);
+  EXPECT_EQ(tps1->AddTTRS(nullptr, ttrsList.Get(), 1), E_INVALIDARG);
+  EXPECT_TRUE(none.IsNull());
+}
+
+// A TTRS goes only once nothing uses it: a composite's member stays until the composite is released.
+TEST_F(tolerancing, ReleaseRemovesOnlyAnUnusedTTRS) {
+  HoledBlock part;
+  const QEX_var<QEXITTRS> top = part.TTRS(part.Block, "Top");
+  const QEX_var<QEXITTRS> hole = part.TTRS(part.Hole, "Side");
+  const QEX_var<QEXITTRS> entered = part.Composite({top, hole});
+  const auto services = Component<QEXTPSComponent17>(QEXTPSComponentNumber::TTRSServices);
+
+  EXPECT_EQ(services->ReleaseTTRS(top.Get()), S_FALSE) << "the composite uses it";
+  EXPECT_FALSE(QEXISpecObject_var(top.Get()).IsNull());
+  EXPECT_EQ(services->ReleaseTTRS(entered.Get()), S_OK);
+  EXPECT_TRUE(QEXISpecObject_var(entered.Get()).IsNull()) << "removed";
+  const auto elements = Component<QEXTPSComponent1>(QEXTPSComponentNumber::TTRSElements);
+  EXPECT_EQ(elements->LeaveTTRS(top.Get()), S_OK) << "no longer used";
+  EXPECT_TRUE(QEXISpecObject_var(top.Get()).IsNull());
+  EXPECT_EQ(services->ReleaseTTRS(top.Get()), S_FALSE) << "removed already";
+  QEXIUnknownList_var list;
+  EXPECT_EQ(elements->GetElementaryTTRS(top.Get(), 3, list.Out(), nullptr), E_FAIL);
+  EXPECT_EQ(services->ReleaseTTRS(nullptr), E_INVALIDARG);
+  EXPECT_FALSE(QEXISpecObject_var(hole.Get()).IsNull()) << "never released";
+}
+
+// The RGEs that stand on a face, a selected cell or an RGE; none for a face that has none.
+TEST_F(tolerancing, RGEsOfGeometry) {
+  HoledBlock part;
+  QEXITTRSSet_var set;
+  ASSERT_EQ(QEXGetOrCreateTTRSSet(part.Document, set.Out()), S_OK);
+  const QEXFace_var top = part.Author.Face(part.Block, "Top");
+  QEX_var<QEXIRGE> topRGE;
+  ASSERT_EQ(set->CreateRGE(top.Get(), topRGE.Out(), nullptr), S_OK);
+  const auto services = Component<QEXTPSComponent17>(QEXTPSComponentNumber::TTRSServices);
+  const auto references = Component<QEXKEBComponent1>(QEXKEBComponentNumber::TTRSReferences);
+  const QEXPathElement_var path = part.Author.Path(QEXPartAuthoring::NameOf(part.Block, "Top"));
+  path->InitToLeafElement();
+  QEXBaseUnknown* selected = path->NextFatherElement();
+
+  struct Case {
+    const char* Name;
+    QEXBaseUnknown* Geometry;
+    std::vector<QEXBaseUnknown*> Expected;
+  };
+  const QEXFace_var bottom = part.Author.Face(part.Block, "Bottom");
+  const Case cases[] = {
+      {"face cell", top.Get(), {topRGE.Get()}},
+      {"leaf of a selection path", selected, {topRGE.Get()}},
+      {"the RGE itself", topRGE.Get(), {topRGE.Get()}},
+      {"a face without RGE", bottom.Get(), {}},
+  };
+  for (const Case& test : cases) {
+    QEXIUnknownList_var ofGeometry;
+    QEXIUnknownList_var referencing;
+    ASSERT_EQ(services->GetRGEsOfGeometry(test.Geometry, ofGeometry.Out()), S_OK) << test.Name;
+    ASSERT_EQ(references->GetReferencingRGEs(test.Geometry, referencing.Out()), S_OK) << test.Name;
+    EXPECT_EQ(ItemsOf(ofGeometry.Get()), Identities(test.Expected)) << test.Name;
+    EXPECT_EQ(ItemsOf(referencing.Get()), Identities(test.Expected)) << test.Name;
+  }
+  QEXIUnknownList_var none;
+  EXPECT_EQ(services->GetRGEsOfGeometry(nullptr, none.Out()), E_INVALIDARG);
+  EXPECT_EQ(references->GetReferencingRGEs(top.Get(), nullptr), E_INVALIDARG);
+}
+
+// The TTRS context of a part from its feature, the factory making TTRS in the part's set.
+TEST_F(tolerancing, TTRSContextOfAPart) {
+  HoledBlock part;
+  const auto context = Component<QEXTPSComponent26>(QEXTPSComponentNumber::TTRSContext);
+  QEX_var<QEXITTRSFactory> factory;
+  QEXITTRSSet_var set;
+  QEX_var<QEXITTRSCreationContext> creation;
+  int mode = 1;
+  ASSERT_EQ(context->GetTTRSContext(0, part.Document.PartFeature().Get(), factory.Out(), set.Out(),
+                                    creation.Out(), &mode, 1),
+            S_OK);
+  ASSERT_FALSE(factory.IsNull() || set.IsNull() || creation.IsNull());
+  QEXISpecObject_var partOfSet;
+  ASSERT_EQ(set->GetPart(partOfSet.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(partOfSet.Get(), part.Document.PartFeature().Get()));
+  EXPECT_EQ(mode, 1);
+
+  // Something of no part.
+  const QEXBaseUnknown_var plain = QEXBaseUnknown_var::Adopt(QEXCreatePlainObject("QEXTestPlain"));
+  EXPECT_EQ(context->GetTTRSContext(0, plain.Get(), factory.Out(), set.Out(), creation.Out(), &mode, 1),
+            E_FAIL);
+  EXPECT_TRUE(factory.IsNull() && set.IsNull() && creation.IsNull());
+}
+
+// The document of a feature, a container and a document itself, and its kind.
+TEST_F(tolerancing, DocumentsAndTheirKinds) {
+  QEXPartDocument part;
+  QEXProductDocument product;
+  const auto documents = Component<QEXKEBComponent46>(QEXKEBComponentNumber::Documents);
+  struct Case {
+    const char* Name;
+    QEXBaseUnknown* Object;
+    QEXBaseUnknown* Document;
+    QEXKEBDocumentKind Kind;
+  };
+  QEXBaseUnknown* partDocument = static_cast<QEXObject*>(&part.Object());
+  QEXBaseUnknown* productDocument = static_cast<QEXObject*>(&product.Object());
+  const Case cases[] = {
+      {"part feature", part.PartFeature().Get(), partDocument, QEXKEBDocumentKind::Part},
+      {"part container", static_cast<QEXObject*>(&part.Object().PartContainer()), partDocument,
+       QEXKEBDocumentKind::Part},
+      {"part document", partDocument, partDocument, QEXKEBDocumentKind::Part},
+      {"product document", productDocument, productDocument, QEXKEBDocumentKind::Product},
+  };
+  for (const Case& test : cases) {
+    QEXBaseUnknown_var document;
+    int kind = -1;
+    ASSERT_EQ(documents->GetDocument(test.Object, document.Out()), S_OK) << test.Name;
+    EXPECT_TRUE(QEXComCmp(document.Get(), test.Document)) << test.Name;
+    ASSERT_EQ(documents->GetDocumentKind(test.Object, &kind), S_OK) << test.Name;
+    EXPECT_EQ(kind, static_cast<int>(test.Kind)) << test.Name;
+  }
+  const QEXBaseUnknown_var plain = QEXBaseUnknown_var::Adopt(QEXCreatePlainObject("QEXTestPlain"));
+  QEXBaseUnknown_var none;
+  int kind = -1;
+  EXPECT_EQ(documents->GetDocument(plain.Get(), none.Out()), E_FAIL);
+  EXPECT_EQ(documents->GetDocumentKind(plain.Get(), &kind), E_FAIL);
+  EXPECT_EQ(kind, 0);
+  EXPECT_EQ(documents->GetDocumentKind(nullptr, &kind), E_INVALIDARG);
+  EXPECT_TRUE(none.IsNull());
+}
+
+// The view plane placed in the frame of an axis plane: an axis whose first direction is Y and whose
+// normal is X, a view plane through (10, 5, 7) on XY, 5 along the axis' first direction and 7 along
+// its second from its origin.
+TEST_F(tolerancing, ViewModelTransformationIsLocalToTheAxis) {
+  QEXITPSViewModelServices_var services;
+  ASSERT_EQ(
+      QEXInstantiateComponent("QEXTPSViewModelServices", QEXITPSViewModelServices::kIID, services.OutVoid()),
+      S_OK);
+  const QEXMathPlane axis({10, 0, 0}, {0, 1, 0}, {0, 0, 1});
+  const QEXMathPlane view({10, 5, 7}, {1, 0, 0}, {0, 1, 0});
+  QEXMathTransformation transformation;
+  ASSERT_EQ(services->ComputeTransformation(axis, view, transformation), S_OK);
+  // V is the identity, so the matrix is A itself.
+  EXPECT_TRUE(Near(transformation * QEXMathVector(1, 0, 0), QEXMathVector(0, 1, 0)));
+  EXPECT_TRUE(Near(transformation * QEXMathVector(0, 1, 0), QEXMathVector(0, 0, 1)));
+  EXPECT_TRUE(Near(transformation * QEXMathVector(0, 0, 1), QEXMathVector(1, 0, 0)));
+  EXPECT_TRUE(Near(transformation * QEXMathPoint(0, 0, 0), QEXMathPoint(5, 7, 0)));
+
+  // The two planes turned together about a line off the origin: the placement in the axis' frame is
+  // the same.
+  const QEXMathTransformation turn(QEXPI / 3, QEXMathLine(QEXMathPoint(1, 2, 3), QEXMathVector(0, 0, 1)));
+  QEXMathTransformation turned;
+  ASSERT_EQ(services->ComputeTransformation(turn * axis, turn * view, turned), S_OK);
+  EXPECT_TRUE(Near(turned * QEXMathPoint(0, 0, 0), QEXMathPoint(5, 7, 0)));
+  EXPECT_TRUE(Near(turned * QEXMathVector(0, 0, 1), QEXMathVector(1, 0, 0)));
+}
+
+// A view's TTRS list holds one that must be pointed at new geometry once its hole is gone.
+TEST_F(tolerancing, ViewModelFindsTheTTRSToReplace) {
+  HoledBlock part;
+  const QEX_var<QEXITTRS> top = part.TTRS(part.Block, "Top");
+  const QEX_var<QEXITTRS> hole = part.TTRS(part.Hole, "Side");
+  const QEXITTRSList_var list(QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList()));
+  list->InsertItem(0, top.Get());
+  list->InsertItem(1, hole.Get());
+  QEXITPSViewModelServices_var services;
+  ASSERT_EQ(
+      QEXInstantiateComponent("QEXTPSViewModelServices", QEXITPSViewModelServices::kIID, services.OutVoid()),
+      S_OK);
+  bool invalid = true;
+  QEX_var<QEXITTRS> replaced;
+  ASSERT_EQ(services->CheckViewTTRS(list.Get(), true, &invalid, replaced.Out()), S_OK);
+  EXPECT_FALSE(invalid);
+  EXPECT_TRUE(replaced.IsNull());
+
+  part.Author.Remove(part.Hole);
+  ASSERT_EQ(QEXISpecObject_var(hole.Get())->Update(), S_OK);
+  ASSERT_EQ(services->CheckViewTTRS(list.Get(), true, &invalid, replaced.Out()), S_OK);
+  EXPECT_TRUE(invalid);
+  EXPECT_TRUE(QEXComCmp(replaced.Get(), hole.Get()));
+  EXPECT_EQ(services->CheckViewTTRS(nullptr, true, &invalid, replaced.Out()), E_INVALIDARG);
+}
+
+// The components that only take note: each call is recorded with what it was given, in order.
+TEST_F(tolerancing, NotedCallsAreRecordedInOrder) {
+  QEXTakeComponentNotifications();
+  HoledBlock part;
+  const QEX_var<QEXITTRS> top = part.TTRS(part.Block, "Top");
+  QEXBaseUnknown* feature = part.Document.PartFeature().Get();
+  const QEXIKEBMCXCreationManager_var manager = [] {
+    QEXIKEBMCXCreationManager_var made;
+    EXPECT_EQ(CreateQEXIKEBMCXCreationManager(made.Out()), S_OK);
+    return made;
+  }();
+  QEXIKEBOperatorSect_var section;
+  ASSERT_EQ(QEXInstantiateComponent("QEXKEBOperatorSect", QEXIKEBOperatorSect::kIID, section.OutVoid()),
+            S_OK);
+
+  EXPECT_EQ(Component<QEXKEBComponent66>(QEXKEBComponentNumber::ViewTextSwitch)->SetSwitch(false), S_OK);
+  EXPECT_EQ(Component<QEXKEBComponent66>(QEXKEBComponentNumber::ViewTextSwitch)->SetState(true), S_OK);
+  EXPECT_EQ(Component<QEXKEBComponent66>(QEXKEBComponentNumber::ViewTextSwitch)->Apply(), S_OK);
+  EXPECT_EQ(Component<QEXKEBComponent61>(QEXKEBComponentNumber::ResultSetRemoval)->SetResultSet(feature),
+            S_OK);
+  EXPECT_EQ(Component<QEXTPSComponent35>(QEXTPSComponentNumber::ViewRefresh)->RefreshViews(1, 0, 0), S_OK);
+  EXPECT_EQ(Component<QEXTPSComponent26>(QEXTPSComponentNumber::TTRSContext)->TTRSLinked(top.Get()), S_OK);
+  EXPECT_EQ(Component<QEXTPSComponent26>(QEXTPSComponentNumber::TTRSContext)->TTRSUnlinked(top.Get()), S_OK);
+  EXPECT_EQ(section->SetInput(feature), S_OK);
+  EXPECT_EQ(manager->SetRootObject(feature), S_OK);
+  EXPECT_EQ(manager->AddCreatedFeature(top.Get()), S_OK);
+  EXPECT_EQ(manager->RegisterFeature(top.Get()), S_OK);
+  EXPECT_EQ(manager->RemoveCreatedFeature(top.Get()), S_OK);
+  // Nothing to take note of is refused, and not recorded.
+  EXPECT_EQ(manager->AddCreatedFeature(nullptr), E_INVALIDARG);
+  EXPECT_EQ(section->SetInput(nullptr), E_INVALIDARG);
+
+  const void* ttrs = QEXIdentityOf(top.Get());
+  const void* partFeature = QEXIdentityOf(feature);
+  const std::vector<QEXComponentNotification> expected = {
+      {"QEXKEBComponent66::SetSwitch", {}, {0}},
+      {"QEXKEBComponent66::SetState", {}, {1}},
+      {"QEXKEBComponent66::Apply", {}, {}},
+      {"QEXKEBComponent61::SetResultSet", {partFeature}, {}},
+      {"QEXTPSComponent35::RefreshViews", {}, {1, 0, 0}},
+      {"QEXTPSComponent26::TTRSLinked", {ttrs}, {}},
+      {"QEXTPSComponent26::TTRSUnlinked", {ttrs}, {}},
+      {"QEXIKEBOperatorSect::SetInput", {partFeature}, {}},
+      {"QEXIKEBMCXCreationManager::SetRootObject", {partFeature}, {}},
+      {"QEXIKEBMCXCreationManager::AddCreatedFeature", {ttrs}, {}},
+      {"QEXIKEBMCXCreationManager::RegisterFeature", {ttrs}, {}},
+      {"QEXIKEBMCXCreationManager::RemoveCreatedFeature", {ttrs}, {}},
+  };
+  const std::vector<QEXComponentNotification> recorded = QEXTakeComponentNotifications();
+  ASSERT_EQ(recorded.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    EXPECT_EQ(recorded[i], expected[i]) << expected[i].Operation;
+  EXPECT_TRUE(QEXTakeComponentNotifications().empty()) << "taking empties the record";
+}
