@@ -13,6 +13,7 @@
 #include "tolerancing/QEXTPSComponent1.h"
 #include "tolerancing/QEXTPSComponent17.h"
 #include "tolerancing/QEXTPSComponent26.h"
+#include "tolerancing/QEXTPSComponent27.h"
 #include "ttrs/QEXIRGETopology.h"
 #include "ttrs/QEXITTRS.h"
 #include "ttrs/QEXITTRSAdvanced.h"
@@ -66,6 +67,7 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXTPSComponent1 thread of a TTRS", QEXOwnOperationPosition(&QEXTPSComponent1::ReservedSlot15), 15},
       {"QEXTPSComponent17::ReleaseTTRS", QEXOwnOperationPosition(&QEXTPSComponent17::ReleaseTTRS), 13},
       {"QEXTPSComponent26::GetTTRSContext", QEXOwnOperationPosition(&QEXTPSComponent26::GetTTRSContext), 17},
+      {"QEXTPSComponent27::GetTTRSBody", QEXOwnOperationPosition(&QEXTPSComponent27::GetTTRSBody), 36},
       {"QEXKEBComponent1::GetElementaryTTRS", QEXOwnOperationPosition(&QEXKEBComponent1::GetElementaryTTRS),
        4},
       {"QEXKEBComponent1::GetReferencingRGEs", QEXOwnOperationPosition(&QEXKEBComponent1::GetReferencingRGEs),

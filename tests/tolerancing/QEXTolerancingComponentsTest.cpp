@@ -5,6 +5,8 @@
 
 #include "QEXTestFixture.h"
 #include "documents/QEXProductDocument.h"
+#include "geometry/QEXFace.h"
+#include "geometry/QEXGeoFactory.h"
 #include "math/QEXMathConstants.h"
 #include "math/QEXMathExpect.h"
 #include "runtime/QEXComponents.h"
@@ -19,6 +21,7 @@
 #include "tolerancing/QEXTPSComponent1.h"
 #include "tolerancing/QEXTPSComponent17.h"
 #include "tolerancing/QEXTPSComponent26.h"
+#include "tolerancing/QEXTPSComponent27.h"
 #include "tolerancing/QEXTPSComponent35.h"
 #include "tolerancing/QEXTolerancingComponents.h"
 #include "ttrs/QEXTTRSSet.h"
@@ -81,6 +84,7 @@ TEST_F(tolerancing, NumbersMakeTheirFamilysComponentsOnly) {
       {"TPS 1", tps(QEXTPSComponentNumber::TTRSElements, QEXTPSComponent1::kIID), S_OK},
       {"TPS 17", tps(QEXTPSComponentNumber::TTRSServices, QEXTPSComponent17::kIID), S_OK},
       {"TPS 26", tps(QEXTPSComponentNumber::TTRSContext, QEXTPSComponent26::kIID), S_OK},
+      {"TPS 27", tps(QEXTPSComponentNumber::Markups, QEXTPSComponent27::kIID), S_OK},
       {"TPS 35", tps(QEXTPSComponentNumber::ViewRefresh, QEXTPSComponent35::kIID), S_OK},
       {"KEB 1", keb(QEXKEBComponentNumber::TTRSReferences, QEXKEBComponent1::kIID), S_OK},
       {"KEB 46", keb(QEXKEBComponentNumber::Documents, QEXKEBComponent46::kIID), S_OK},
@@ -407,4 +411,39 @@ TEST_F(tolerancing, NotedCallsAreRecordedInOrder) {
   for (std::size_t i = 0; i < expected.size(); ++i)
     EXPECT_EQ(recorded[i], expected[i]) << expected[i].Operation;
   EXPECT_TRUE(QEXTakeComponentNotifications().empty()) << "taking empties the record";
+}
+
+// The body of a TTRS holds the faces its RGEs stand on: the top of the 100 x 60 block less the hole's
+// opening, and the hole's wall of diameter 10 over the height of 20. With the hole gone, the top is
+// whole and the hole's TTRS has nothing to stand on.
+TEST_F(tolerancing, BodyOfATTRSHoldsItsFaces) {
+  HoledBlock part;
+  const QEX_var<QEXITTRS> top = part.TTRS(part.Block, "Top");
+  const QEX_var<QEXITTRS> hole = part.TTRS(part.Hole, "Side");
+  const QEX_var<QEXITTRS> entered = part.Composite({top, hole});
+  const auto markups = Component<QEXTPSComponent27>(QEXTPSComponentNumber::Markups);
+  const QEXGeoFactory_var container = QEXGeoFactory_var::Adopt(QEXCreateCGMContainer(0.001));
+  const auto areaOf = [&](const QEX_var<QEXITTRS>& iTTRS) {
+    QEXBody_var body;
+    EXPECT_EQ(markups->GetTTRSBody(container.Get(), iTTRS.Get(), body.Out()), S_OK);
+    QEXListPtrQEXCell faces;
+    if (body.IsNull() || FAILED(body->GetCells(2, faces))) return -1.0;
+    double area = 0;
+    for (int position = 1; position <= faces.Size(); ++position) {
+      double faceArea = 0;
+      EXPECT_EQ(QEXFace_var(faces[position].Get())->GetArea(faceArea), S_OK);
+      area += faceArea;
+    }
+    return area;
+  };
+  EXPECT_NEAR(areaOf(entered), 100 * 60 - QEXPI * 25 + QEXPI * 10 * 20, 1e-6);
+
+  part.Author.Remove(part.Hole);
+  for (const QEX_var<QEXITTRS>& ttrs : {top, hole}) ASSERT_EQ(QEXISpecObject_var(ttrs.Get())->Update(), S_OK);
+  EXPECT_NEAR(areaOf(top), 100 * 60, 1e-6);
+  QEXBody_var none;
+  EXPECT_EQ(markups->GetTTRSBody(container.Get(), hole.Get(), none.Out()), E_FAIL);
+  EXPECT_EQ(markups->GetTTRSBody(nullptr, top.Get(), none.Out()), E_INVALIDARG);
+  EXPECT_TRUE(none.IsNull());
+  QEXCloseCGMContainer(container.Get());
 }
