@@ -9,11 +9,14 @@
 #include "documents/QEXIThread.h"
 #include "tolerancing/QEXIKEBMCXCreationManager.h"
 #include "tolerancing/QEXITPSViewModelServices.h"
+#include "tolerancing/QEXKEBBaseComponent0.h"
+#include "tolerancing/QEXKEBComponent0.h"
 #include "tolerancing/QEXKEBComponent1.h"
 #include "tolerancing/QEXTPSComponent1.h"
 #include "tolerancing/QEXTPSComponent17.h"
 #include "tolerancing/QEXTPSComponent26.h"
 #include "tolerancing/QEXTPSComponent27.h"
+#include "tolerancing/QEXTPSComponent6.h"
 #include "ttrs/QEXIRGETopology.h"
 #include "ttrs/QEXITTRS.h"
 #include "ttrs/QEXITTRSAdvanced.h"
@@ -68,6 +71,12 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXTPSComponent17::ReleaseTTRS", QEXOwnOperationPosition(&QEXTPSComponent17::ReleaseTTRS), 13},
       {"QEXTPSComponent26::GetTTRSContext", QEXOwnOperationPosition(&QEXTPSComponent26::GetTTRSContext), 17},
       {"QEXTPSComponent27::GetTTRSBody", QEXOwnOperationPosition(&QEXTPSComponent27::GetTTRSBody), 36},
+      {"QEXTPSComponent6::GetProposedZ", QEXOwnOperationPosition(&QEXTPSComponent6::GetProposedZ), 5},
+      {"QEXKEBComponent0::GetSplitAdvice", QEXOwnOperationPosition(&QEXKEBComponent0::GetSplitAdvice), 17},
+      {"QEXKEBComponent0::GetTTRSGeometryAdvice",
+       QEXOwnOperationPosition(&QEXKEBComponent0::GetTTRSGeometryAdvice), 34},
+      {"QEXKEBBaseComponent0::GetTTRSGeometryTest",
+       QEXOwnOperationPosition(&QEXKEBBaseComponent0::GetTTRSGeometryTest), 17},
       {"QEXKEBComponent1::GetElementaryTTRS", QEXOwnOperationPosition(&QEXKEBComponent1::GetElementaryTTRS),
        4},
       {"QEXKEBComponent1::GetReferencingRGEs", QEXOwnOperationPosition(&QEXKEBComponent1::GetReferencingRGEs),
