@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "QEXTestFixture.h"
 #include "documents/QEXProductDocument.h"
+#include "features/QEXIEarlySpec.h"
 #include "geometry/QEXFace.h"
 #include "geometry/QEXGeoFactory.h"
 #include "math/QEXMathConstants.h"
 #include "math/QEXMathExpect.h"
 #include "runtime/QEXComponents.h"
+#include "runtime/QEXLibrary.h"
 #include "tolerancing/QEXComponentJournal.h"
 #include "tolerancing/QEXIKEBMCXCreationManager.h"
 #include "tolerancing/QEXIKEBOperatorSect.h"
+#include "tolerancing/QEXITPS.h"
 #include "tolerancing/QEXITPSViewModelServices.h"
 #include "tolerancing/QEXKEBComponent1.h"
 #include "tolerancing/QEXKEBComponent46.h"
@@ -202,6 +206,33 @@ TEST_F(tolerancing, ReleaseRemovesOnlyAnUnusedTTRS) {
   EXPECT_EQ(elements->GetElementaryTTRS(top.Get(), 3, list.Out(), nullptr), E_FAIL);
   EXPECT_EQ(services->ReleaseTTRS(nullptr), E_INVALIDARG);
   EXPECT_FALSE(QEXISpecObject_var(hole.Get()).IsNull()) << "never released";
+}
+
+// An annotation's TTRS stays while the annotation links it, and goes once the annotation lets it go.
+TEST_F(tolerancing, ReleaseKeepsTheTTRSOfAnAnnotation) {
+  std::string error;
+  ASSERT_EQ(QEXLoadLibrary("QEXTPSModel", &error), S_OK) << error;
+  HoledBlock part;
+  const QEX_var<QEXITTRS> top = part.TTRS(part.Block, "Top");
+  const QEX_var<QEXITTRS> hole = part.TTRS(part.Hole, "Side");
+  QEXISpecObject_var feature;
+  ASSERT_EQ(part.Container.CreateFeature("QEXTPSToleranceWithoutDRF", "annotation", feature.Out()), S_OK);
+  QEX_var<QEXIEarlySpec>(feature)->AddBloc("QEXTPSTTRSData", "TTRSBloc", 1, 1, 0);
+  const QEX_var<QEXITPS> tolerance(feature.Get());
+  const auto listOf = [](std::initializer_list<QEX_var<QEXITTRS>> iMembers) {
+    auto list = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
+    for (const QEX_var<QEXITTRS>& member : iMembers) list->InsertItem(list->GetCount(), member.Get());
+    return list;
+  };
+  ASSERT_EQ(tolerance->SetTTRS(listOf({top, hole}).Get()), S_OK);
+  const auto services = Component<QEXTPSComponent17>(QEXTPSComponentNumber::TTRSServices);
+
+  EXPECT_EQ(services->ReleaseTTRS(hole.Get()), S_FALSE) << "the annotation links it";
+  ASSERT_EQ(tolerance->SetTTRS(listOf({top}).Get()), S_OK);
+  EXPECT_EQ(services->ReleaseTTRS(hole.Get()), S_OK);
+  EXPECT_TRUE(QEXISpecObject_var(hole.Get()).IsNull());
+  EXPECT_EQ(services->ReleaseTTRS(top.Get()), S_FALSE);
+  EXPECT_FALSE(QEXISpecObject_var(top.Get()).IsNull());
 }
 
 // The RGEs that stand on a face, a selected cell or an RGE; none for a face that has none.
