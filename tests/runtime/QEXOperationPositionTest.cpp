@@ -13,6 +13,7 @@
 #include "tolerancing/QEXKEBComponent0.h"
 #include "tolerancing/QEXKEBComponent1.h"
 #include "tolerancing/QEXTPSComponent1.h"
+#include "tolerancing/QEXTPSComponent12.h"
 #include "tolerancing/QEXTPSComponent17.h"
 #include "tolerancing/QEXTPSComponent26.h"
 #include "tolerancing/QEXTPSComponent27.h"
@@ -68,6 +69,7 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXTPSComponent1::GetElementaryTTRS", QEXOwnOperationPosition(&QEXTPSComponent1::GetElementaryTTRS),
        4},
       {"QEXTPSComponent1 thread of a TTRS", QEXOwnOperationPosition(&QEXTPSComponent1::ReservedSlot15), 15},
+      {"QEXTPSComponent12::ListAnnotations", QEXOwnOperationPosition(&QEXTPSComponent12::ListAnnotations), 1},
       {"QEXTPSComponent17::ReleaseTTRS", QEXOwnOperationPosition(&QEXTPSComponent17::ReleaseTTRS), 13},
       {"QEXTPSComponent26::GetTTRSContext", QEXOwnOperationPosition(&QEXTPSComponent26::GetTTRSContext), 17},
       {"QEXTPSComponent27::GetTTRSBody", QEXOwnOperationPosition(&QEXTPSComponent27::GetTTRSBody), 36},

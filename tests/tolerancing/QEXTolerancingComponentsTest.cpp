@@ -23,6 +23,7 @@
 #include "tolerancing/QEXKEBComponent61.h"
 #include "tolerancing/QEXKEBComponent66.h"
 #include "tolerancing/QEXTPSComponent1.h"
+#include "tolerancing/QEXTPSComponent12.h"
 #include "tolerancing/QEXTPSComponent17.h"
 #include "tolerancing/QEXTPSComponent26.h"
 #include "tolerancing/QEXTPSComponent27.h"
@@ -61,6 +62,28 @@ std::vector<QEXBaseUnknown_var> RGEsOf(const QEX_var<QEXITTRS>& iTTRS) {
   return rges;
 }
 
+QEXITTRSList_var ListOf(std::initializer_list<QEX_var<QEXITTRS>> iMembers) {
+  auto list = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
+  for (const QEX_var<QEXITTRS>& member : iMembers) list->InsertItem(list->GetCount(), member.Get());
+  return list;
+}
+
+// The holed block with the library loaded, and tolerances made in its TTRS container on TTRS.
+struct AnnotatedBlock : HoledBlock {
+  AnnotatedBlock() {
+    std::string error;
+    EXPECT_EQ(QEXLoadLibrary("QEXTPSModel", &error), S_OK) << error;
+  }
+  QEX_var<QEXITPS> Annotation(std::initializer_list<QEX_var<QEXITTRS>> iTTRS) {
+    QEXISpecObject_var feature;
+    EXPECT_EQ(Container.CreateFeature("QEXTPSToleranceWithoutDRF", "annotation", feature.Out()), S_OK);
+    QEX_var<QEXIEarlySpec>(feature)->AddBloc("QEXTPSTTRSData", "TTRSBloc", 1, 1, 0);
+    const QEX_var<QEXITPS> annotation(feature.Get());
+    EXPECT_EQ(annotation->SetTTRS(ListOf(iTTRS).Get()), S_OK);
+    return annotation;
+  }
+};
+
 template <class Interface, class Number>
 QEX_var<Interface> Component(Number iNumber) {
   QEX_var<Interface> component;
@@ -86,6 +109,7 @@ TEST_F(tolerancing, NumbersMakeTheirFamilysComponentsOnly) {
   };
   const Case cases[] = {
       {"TPS 1", tps(QEXTPSComponentNumber::TTRSElements, QEXTPSComponent1::kIID), S_OK},
+      {"TPS 12", tps(QEXTPSComponentNumber::AnnotationsOfElement, QEXTPSComponent12::kIID), S_OK},
       {"TPS 17", tps(QEXTPSComponentNumber::TTRSServices, QEXTPSComponent17::kIID), S_OK},
       {"TPS 26", tps(QEXTPSComponentNumber::TTRSContext, QEXTPSComponent26::kIID), S_OK},
       {"TPS 27", tps(QEXTPSComponentNumber::Markups, QEXTPSComponent27::kIID), S_OK},
@@ -210,29 +234,63 @@ TEST_F(tolerancing, ReleaseRemovesOnlyAnUnusedTTRS) {
 
 // An annotation's TTRS stays while the annotation links it, and goes once the annotation lets it go.
 TEST_F(tolerancing, ReleaseKeepsTheTTRSOfAnAnnotation) {
-  std::string error;
-  ASSERT_EQ(QEXLoadLibrary("QEXTPSModel", &error), S_OK) << error;
-  HoledBlock part;
+  AnnotatedBlock part;
   const QEX_var<QEXITTRS> top = part.TTRS(part.Block, "Top");
   const QEX_var<QEXITTRS> hole = part.TTRS(part.Hole, "Side");
-  QEXISpecObject_var feature;
-  ASSERT_EQ(part.Container.CreateFeature("QEXTPSToleranceWithoutDRF", "annotation", feature.Out()), S_OK);
-  QEX_var<QEXIEarlySpec>(feature)->AddBloc("QEXTPSTTRSData", "TTRSBloc", 1, 1, 0);
-  const QEX_var<QEXITPS> tolerance(feature.Get());
-  const auto listOf = [](std::initializer_list<QEX_var<QEXITTRS>> iMembers) {
-    auto list = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
-    for (const QEX_var<QEXITTRS>& member : iMembers) list->InsertItem(list->GetCount(), member.Get());
-    return list;
-  };
-  ASSERT_EQ(tolerance->SetTTRS(listOf({top, hole}).Get()), S_OK);
+  const QEX_var<QEXITPS> tolerance = part.Annotation({top, hole});
   const auto services = Component<QEXTPSComponent17>(QEXTPSComponentNumber::TTRSServices);
 
   EXPECT_EQ(services->ReleaseTTRS(hole.Get()), S_FALSE) << "the annotation links it";
-  ASSERT_EQ(tolerance->SetTTRS(listOf({top}).Get()), S_OK);
+  ASSERT_EQ(tolerance->SetTTRS(ListOf({top}).Get()), S_OK);
   EXPECT_EQ(services->ReleaseTTRS(hole.Get()), S_OK);
   EXPECT_TRUE(QEXISpecObject_var(hole.Get()).IsNull());
   EXPECT_EQ(services->ReleaseTTRS(top.Get()), S_FALSE);
   EXPECT_FALSE(QEXISpecObject_var(top.Get()).IsNull());
+}
+
+// The annotations on a face are those whose TTRS stand on it, also through a composite; each once.
+TEST_F(tolerancing, AnnotationsOfAnElement) {
+  AnnotatedBlock part;
+  QEXITTRSSet_var set;
+  ASSERT_EQ(QEXGetOrCreateTTRSSet(part.Document, set.Out()), S_OK);
+  const auto ttrsOn = [&](const QEXISpecObject_var& iShape, const char* iRole) {
+    QEX_var<QEXIRGE> rge;
+    EXPECT_EQ(set->CreateRGE(part.Author.Face(iShape, iRole).Get(), rge.Out(), nullptr), S_OK);
+    QEXISpecObject_var ttrs;
+    EXPECT_EQ(QEXCreateTTRS(&part.Container, {QEXISpecObject_var(rge.Get())}, ttrs), S_OK);
+    return QEX_var<QEXITTRS>(ttrs.Get());
+  };
+  const QEX_var<QEXITTRS> top = ttrsOn(part.Block, "Top");
+  const QEX_var<QEXITTRS> hole = ttrsOn(part.Hole, "Side");
+  ttrsOn(part.Block, "Bottom");
+  const QEX_var<QEXITTRS> entered = part.Composite({top, hole});
+  const QEX_var<QEXITPS> onTop = part.Annotation({top});
+  const QEX_var<QEXITPS> onEntered = part.Annotation({entered, top});
+
+  struct Case {
+    const char* Name;
+    QEXBaseUnknown* Element;
+    std::vector<QEXBaseUnknown*> Expected;
+  };
+  const QEXFace_var topFace = part.Author.Face(part.Block, "Top");
+  const QEXFace_var holeFace = part.Author.Face(part.Hole, "Side");
+  const QEXFace_var bottomFace = part.Author.Face(part.Block, "Bottom");
+  const QEXFace_var frontFace = part.Author.Face(part.Block, "Front");
+  const Case cases[] = {
+      {"the top, alone and in the composite", topFace.Get(), {onTop.Get(), onEntered.Get()}},
+      {"the hole, in the composite", holeFace.Get(), {onEntered.Get()}},
+      {"the composite itself", entered.Get(), {onEntered.Get()}},
+      {"a face whose TTRS no annotation links", bottomFace.Get(), {}},
+      {"a face without RGE", frontFace.Get(), {}},
+  };
+  const auto annotations = Component<QEXTPSComponent12>(QEXTPSComponentNumber::AnnotationsOfElement);
+  for (const Case& test : cases) {
+    QEXIUnknownList_var list;
+    ASSERT_EQ(annotations->ListAnnotations(test.Element, 0, list.Out()), S_OK) << test.Name;
+    EXPECT_EQ(ItemsOf(list.Get()), Identities(test.Expected)) << test.Name;
+  }
+  QEXIUnknownList_var none;
+  EXPECT_EQ(annotations->ListAnnotations(nullptr, 0, none.Out()), E_INVALIDARG);
 }
 
 // The RGEs that stand on a face, a selected cell or an RGE; none for a face that has none.
