@@ -10,6 +10,7 @@
 #include "drafting/QEXIDrwAnnotationComponent.h"
 #include "drafting/QEXIDrwEltInView.h"
 #include "drafting/QEXIDrwEltWithLeader.h"
+#include "drafting/QEXIDrwMarkupable.h"
 #include "drafting/QEXIView.h"
 #include "drafting/elements/QEXDrwElement.h"
 #include "features/LifeCycleObject.h"
@@ -59,6 +60,7 @@ TEST_F(drafting, ElementHasItsBoxInItsView) {
   ASSERT_EQ(inView->GetView(view.Out()), S_OK);
   EXPECT_TRUE(QEXComCmp(view.Get(), part.View.Get()));
   EXPECT_EQ(Members(part, QEXIDftAnnotation::kInterfaceName), 1);
+  EXPECT_FALSE(QEXIDrwMarkupable_var(element.Get()).IsNull());
 
   QEXMathPoint2D corners[4];
   ASSERT_EQ(box->GetCorners(corners[0], corners[1], corners[2], corners[3]), S_OK);

@@ -2,6 +2,7 @@
 
 #include "QEXDraftingTesting.h"
 #include "QEXTestFixture.h"
+#include "drafting/QEXDbiViewToolbox.h"
 #include "drafting/QEXDrwCoordConverter.h"
 #include "drafting/QEXDrwViewType.h"
 #include "drafting/QEXIDftView.h"
@@ -93,7 +94,7 @@ TEST_F(drafting, ViewNameIsItsIdentifierAndSuffix) {
   const QEXIViewName_var name = owner->GetViewName();
   ASSERT_FALSE(name.IsNull());
   EXPECT_TRUE(view->GetViewNameText().IsEmpty());
-  ASSERT_EQ(name->SetValues("A", ".1"), S_OK);
+  ASSERT_EQ(name->SetValues("", "A", ".1", ""), S_OK);
   EXPECT_EQ(view->GetViewNameText(), QEXUnicodeString("A.1"));
   QEXICkeParm_var ident;
   ASSERT_EQ(name->GetParameter("Ident", ident.Out()), S_OK);
@@ -102,7 +103,7 @@ TEST_F(drafting, ViewNameIsItsIdentifierAndSuffix) {
   EXPECT_EQ(value, QEXUnicodeString("A"));
   EXPECT_TRUE(QEXComCmp(view->GetNameObject().Get(), owner->GetViewNameAsLiteral().Get()));
   QEXICkeParm_var unknown;
-  EXPECT_EQ(name->GetParameter("Prefix", unknown.Out()), E_INVALIDARG);
+  EXPECT_EQ(name->GetParameter("Label", unknown.Out()), E_INVALIDARG);
 
   // Writing the identifier alone is followed by the next update.
   ASSERT_EQ(ident->SetValueText("B"), S_OK);
@@ -115,4 +116,45 @@ TEST_F(drafting, ViewNameIsItsIdentifierAndSuffix) {
   EXPECT_EQ(owner->GetViewNameVersion(&version), S_OK);
   EXPECT_EQ(version, 1);
   EXPECT_EQ(owner->GetViewNameVersion(nullptr), E_INVALIDARG);
+}
+
+// Identifiers count as columns of capital letters, both ways.
+TEST_F(drafting, ViewIdentifiersCountAsColumnsOfLetters) {
+  struct Case {
+    const char* Ident;
+    int Number;
+  };
+  const Case cases[] = {{"A", 1}, {"Z", 26}, {"AA", 27}, {"AZ", 52}, {"BA", 53}, {"ZZ", 702}, {"AAA", 703}};
+  for (const Case& test : cases) {
+    EXPECT_EQ(QEXDbiViewToolbox::ConvertIdent(test.Ident), test.Number) << test.Ident;
+    EXPECT_EQ(QEXDbiViewToolbox::ConvertToIdent(test.Number), QEXUnicodeString(test.Ident)) << test.Number;
+  }
+  for (const char* none : {"", "a", "A1", "A-A", "ZZZZZZZZZZ"})
+    EXPECT_EQ(QEXDbiViewToolbox::ConvertIdent(none), 0) << none;
+  EXPECT_TRUE(QEXDbiViewToolbox::ConvertToIdent(0).IsEmpty());
+  EXPECT_TRUE(QEXDbiViewToolbox::ConvertToIdent(-3).IsEmpty());
+}
+
+// The toolbox reads and writes a view's name through its owner; an alias is its name as shown.
+TEST_F(drafting, ViewNameValuesGoThroughTheirOwner) {
+  DraftedBlock part;
+  const QEXISpecObject_var other = part.MakeView(QEXMathPlane());
+  ASSERT_EQ(QEXDbiViewToolbox::SetViewName(part.View.Get(), "VIEW ", "B", ".2", "scale 1:1"), S_OK);
+  QEXUnicodeString values[5];
+  ASSERT_EQ(QEXDbiViewToolbox::GetViewNameValues(part.View.Get(), values[0], values[1], values[2], values[3],
+                                                 values[4]),
+            S_OK);
+  const QEXUnicodeString expected[5] = {"VIEW ", "B", ".2", "scale 1:1", "VIEW B.2"};
+  for (int value = 0; value < 5; ++value) EXPECT_EQ(values[value], expected[value]) << value;
+
+  ASSERT_EQ(QEXDbiViewToolbox::CopyViewName(part.View.Get(), other.Get()), S_OK);
+  EXPECT_EQ(QEXIView_var(other.Get())->GetViewNameText(), QEXUnicodeString("VIEW B.2"));
+  ASSERT_EQ(QEXDbiViewToolbox::SetAliasInViewNameOwner(other.Get(), "C.3"), S_OK);
+  QEXUnicodeString alias = "unchanged";
+  ASSERT_EQ(QEXDbiViewToolbox::GetAliasFromViewNameOwner(other.Get(), alias, nullptr), S_OK);
+  EXPECT_EQ(alias, QEXUnicodeString("VIEW C.3"));
+
+  EXPECT_EQ(QEXDbiViewToolbox::SetViewName(nullptr, "", "A", "", ""), E_INVALIDARG);
+  EXPECT_EQ(QEXDbiViewToolbox::SetViewName(part.Block.Get(), "", "A", "", ""), E_FAIL);
+  EXPECT_EQ(QEXDbiViewToolbox::CopyViewName(part.View.Get(), nullptr), E_INVALIDARG);
 }

@@ -8,6 +8,7 @@
 #include "documents/QEXIPrtThreadStandard.h"
 #include "documents/QEXIThread.h"
 #include "drafting/QEXIDftComplexText.h"
+#include "drafting/QEXIDftReframeAreaDefinition.h"
 #include "drafting/QEXIDftView.h"
 #include "drafting/QEXIDrwAnnotationComponent.h"
 #include "drafting/QEXIDrwAnnotationFactory.h"
@@ -93,6 +94,10 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXIDrwText::SetWrappingMode", QEXOwnOperationPosition(&QEXIDrwText::SetWrappingMode), 54},
       {"QEXIDftComplexText::SetText", QEXOwnOperationPosition(&QEXIDftComplexText::SetText), 1},
       {"QEXIDftView::GetScale", QEXOwnOperationPosition(&QEXIDftView::GetScale), 2},
+      {"QEXIDftReframeAreaDefinition::SetReframeArea",
+       QEXOwnOperationPosition(&QEXIDftReframeAreaDefinition::SetReframeArea), 1},
+      {"QEXIDftReframeAreaDefinition::ResetReframeArea",
+       QEXOwnOperationPosition(&QEXIDftReframeAreaDefinition::ResetReframeArea), 3},
       {"QEXIView::GetViewNameText", QEXOwnOperationPosition(&QEXIView::GetViewNameText), 1},
       {"QEXIView::GetGenerSpec", QEXOwnOperationPosition(&QEXIView::GetGenerSpec), 3},
       {"QEXIView::GetViewTypeCode", QEXOwnOperationPosition(&QEXIView::GetViewTypeCode), 9},

@@ -298,4 +298,5 @@ QEX_TIE(QEXDrwElement, QEXIDrwAnnotation, kQEXDrwElementLateType);
 QEX_TIE(QEXDrwElement, QEXIDrwAnnotationComponent, kQEXDrwElementLateType);
 QEX_TIE(QEXDrwElement, QEXIDrwEltInView, kQEXDrwElementLateType);
 QEX_TIE(QEXDrwElement, QEXIDftElementWithLeader, kQEXDrwElementLateType);
+QEX_TIE(QEXDrwElement, QEXIDrwMarkupable, kQEXDrwElementLateType);
 QEX_TIE(QEXDrwElement, QEXIBuild, kQEXDrwElementLateType);

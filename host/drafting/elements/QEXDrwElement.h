@@ -8,6 +8,7 @@
 #include "drafting/QEXIDrwAnnotation.h"
 #include "drafting/QEXIDrwAnnotationComponent.h"
 #include "drafting/QEXIDrwEltInView.h"
+#include "drafting/QEXIDrwMarkupable.h"
 #include "drafting/views/QEXDrwView.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXFeatureCatalog.h"
@@ -77,7 +78,7 @@ QEX_HOST_API HRESULT QEXCreateDrwElement(QEXBaseUnknown* iView, std::string_view
 // its associative links are its inputs, so that they follow their geometry first.
 class QEX_HOST_API QEXDrwElement final
     : public QEXExtension<QEXIDftAnnotation, QEXIDrwAnnotation, QEXIDrwAnnotationComponent, QEXIDrwEltInView,
-                          QEXIDftElementWithLeader, QEXIBuild> {
+                          QEXIDftElementWithLeader, QEXIDrwMarkupable, QEXIBuild> {
  public:
   // QEXIDrwAnnotation
   HRESULT GetPosition(double& oX, double& oY) override;

@@ -24,8 +24,10 @@ inline constexpr Attribute<QEXISpecObject_var> ViewName{"ViewName"};
 inline constexpr Attribute<int> TypeCode{"TypeCode"};
 inline constexpr Attribute<int> Scale{"Scale"};
 // The name's parameters (owned).
+inline constexpr Attribute<QEXISpecObject_var> Prefix{"Prefix"};
 inline constexpr Attribute<QEXISpecObject_var> Ident{"Ident"};
 inline constexpr Attribute<QEXISpecObject_var> Suffix{"Suffix"};
+inline constexpr Attribute<QEXISpecObject_var> Title{"Title"};
 inline constexpr Attribute<QEXISpecObject_var> Name{"Name"};
 }  // namespace attr
 
@@ -33,9 +35,14 @@ constexpr QEXItemDecl kViewItems[] = {{QEXItemKind::Owned, attr::Sketch.Name()},
                                       {QEXItemKind::Owned, attr::ViewName.Name()},
                                       {QEXItemKind::Integer, attr::TypeCode.Name()},
                                       {QEXItemKind::Integer, attr::Scale.Name()}};
-constexpr QEXItemDecl kViewNameItems[] = {{QEXItemKind::Owned, attr::Ident.Name()},
+constexpr QEXItemDecl kViewNameItems[] = {{QEXItemKind::Owned, attr::Prefix.Name()},
+                                          {QEXItemKind::Owned, attr::Ident.Name()},
                                           {QEXItemKind::Owned, attr::Suffix.Name()},
+                                          {QEXItemKind::Owned, attr::Title.Name()},
                                           {QEXItemKind::Owned, attr::Name.Name()}};
+// The parameters of a view name: its four values, then its literal.
+constexpr const Attribute<QEXISpecObject_var>* kNameParameters[] = {&attr::Prefix, &attr::Ident,
+                                                                    &attr::Suffix, &attr::Title, &attr::Name};
 // The version of the view name's layout, the only one.
 constexpr int kViewNameVersion = 1;
 
@@ -82,7 +89,7 @@ HRESULT NewViewName(QEXIContainer& iContainer, const QEXISpecObject_var& iView) 
   QEXISpecObject_var name;
   QEX_TRY(NewOwned(iContainer, iView, kQEXDrwViewNameLateType, attr::ViewName, name));
   QEXAttributes attributes(name.Get());
-  for (const Attribute<QEXISpecObject_var>* slot : {&attr::Ident, &attr::Suffix, &attr::Name}) {
+  for (const Attribute<QEXISpecObject_var>* slot : kNameParameters) {
     const QEXISpecObject_var parameter(parameters->CreateStringParameter(slot->Name(), "").Get());
     if (parameter.IsNull()) return E_FAIL;
     QEX_TRY(attributes.Write(*slot, parameter));
@@ -94,11 +101,6 @@ QEXICkeParm_var ParameterOf(const QEXISpecObject_var& iName, const Attribute<QEX
   return QEXICkeParm_var(Owned(iName, iSlot).Get());
 }
 
-QEXUnicodeString ValueOf(const QEXICkeParm_var& iParameter) {
-  QEXUnicodeString value;
-  if (!iParameter.IsNull()) iParameter->GetValueText(value);
-  return value;
-}
 }  // namespace
 
 HRESULT QEXDrwViewPlane(QEXBaseUnknown* iView, QEXMathPlane& oPlane) {
@@ -278,8 +280,9 @@ HRESULT QEXDrwViewNameOwner::UpdateViewName() {
   const QEXISpecObject_var name = Owned(LiveView(&Target()), attr::ViewName);
   const QEXIViewName_var viewName(name.Get());
   if (viewName.IsNull()) return E_FAIL;
-  return viewName->SetValues(ValueOf(ParameterOf(name, attr::Ident)),
-                             ValueOf(ParameterOf(name, attr::Suffix)));
+  QEXUnicodeString values[4];
+  QEX_TRY(viewName->GetValues(values[0], values[1], values[2], values[3]));
+  return viewName->SetValues(values[0], values[1], values[2], values[3]);
 }
 
 QEXIViewName_var QEXDrwViewNameOwner::GetViewName() {
@@ -302,7 +305,7 @@ HRESULT QEXDrwViewName::GetParameter(const char* iName, QEXICkeParm** oParameter
   *oParameter = nullptr;
   const QEXISpecObject_var name(&Target());
   if (!QEXFeature::From(name.Get())) return E_FAIL;
-  for (const Attribute<QEXISpecObject_var>* slot : {&attr::Ident, &attr::Suffix, &attr::Name}) {
+  for (const Attribute<QEXISpecObject_var>* slot : kNameParameters) {
     if (std::string_view(slot->Name()) != iName) continue;
     *oParameter = ParameterOf(name, *slot).Detach();
     return *oParameter ? S_OK : E_FAIL;
@@ -310,15 +313,30 @@ HRESULT QEXDrwViewName::GetParameter(const char* iName, QEXICkeParm** oParameter
   return E_INVALIDARG;
 }
 
-HRESULT QEXDrwViewName::SetValues(const QEXUnicodeString& iIdent, const QEXUnicodeString& iSuffix) {
+HRESULT QEXDrwViewName::SetValues(const QEXUnicodeString& iPrefix, const QEXUnicodeString& iIdent,
+                                  const QEXUnicodeString& iSuffix, const QEXUnicodeString& iTitle) {
   const QEXISpecObject_var name(&Target());
-  const QEXICkeParm_var ident = ParameterOf(name, attr::Ident);
-  const QEXICkeParm_var suffix = ParameterOf(name, attr::Suffix);
-  const QEXICkeParm_var literal = ParameterOf(name, attr::Name);
-  if (!QEXFeature::From(name.Get()) || ident.IsNull() || suffix.IsNull() || literal.IsNull()) return E_FAIL;
-  QEX_TRY(ident->SetValueText(iIdent));
-  QEX_TRY(suffix->SetValueText(iSuffix));
-  return literal->SetValueText(iIdent + iSuffix);
+  if (!QEXFeature::From(name.Get())) return E_FAIL;
+  const QEXUnicodeString values[] = {iPrefix, iIdent, iSuffix, iTitle, iPrefix + iIdent + iSuffix};
+  for (std::size_t value = 0; value < std::size(values); ++value) {
+    const QEXICkeParm_var parameter = ParameterOf(name, *kNameParameters[value]);
+    if (parameter.IsNull()) return E_FAIL;
+    QEX_TRY(parameter->SetValueText(values[value]));
+  }
+  return S_OK;
+}
+
+HRESULT QEXDrwViewName::GetValues(QEXUnicodeString& oPrefix, QEXUnicodeString& oIdent,
+                                  QEXUnicodeString& oSuffix, QEXUnicodeString& oTitle) {
+  const QEXISpecObject_var name(&Target());
+  if (!QEXFeature::From(name.Get())) return E_FAIL;
+  QEXUnicodeString* values[] = {&oPrefix, &oIdent, &oSuffix, &oTitle};
+  for (std::size_t value = 0; value < std::size(values); ++value) {
+    const QEXICkeParm_var parameter = ParameterOf(name, *kNameParameters[value]);
+    if (parameter.IsNull()) return E_FAIL;
+    QEX_TRY(parameter->GetValueText(*values[value]));
+  }
+  return S_OK;
 }
 
 HRESULT QEXDrwViewName::GetText(QEXUnicodeString& oText) {

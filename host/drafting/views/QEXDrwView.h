@@ -88,6 +88,9 @@ class QEX_HOST_API QEXDrwViewNameOwner final : public QEXExtension<QEXIViewNameO
 class QEX_HOST_API QEXDrwViewName final : public QEXExtension<QEXIViewName> {
  public:
   HRESULT GetParameter(const char* iName, QEXICkeParm** oParameter) override;
-  HRESULT SetValues(const QEXUnicodeString& iIdent, const QEXUnicodeString& iSuffix) override;
+  HRESULT SetValues(const QEXUnicodeString& iPrefix, const QEXUnicodeString& iIdent,
+                    const QEXUnicodeString& iSuffix, const QEXUnicodeString& iTitle) override;
+  HRESULT GetValues(QEXUnicodeString& oPrefix, QEXUnicodeString& oIdent, QEXUnicodeString& oSuffix,
+                    QEXUnicodeString& oTitle) override;
   HRESULT GetText(QEXUnicodeString& oText) override;
 };
