@@ -9,6 +9,7 @@
 #include "drafting/QEXDrwAnnotRepServices.h"
 #include "drafting/QEXIDftComplexText.h"
 #include "drafting/QEXIDftText.h"
+#include "drafting/QEXIDrwAnnotation.h"
 #include "drafting/QEXIDrwAnnotationComponent.h"
 #include "drafting/QEXIDrwAnnotationFactory.h"
 #include "drafting/QEXIDrwSubString.h"
@@ -18,6 +19,7 @@
 #include "knowledge/QEXICkeParm.h"
 #include "knowledge/QEXICkeParmFactory.h"
 #include "math/QEXMathExpect.h"
+#include "runtime/QEXObject.h"
 
 namespace {
 using drafting = QEXTestFixture;
@@ -171,4 +173,24 @@ TEST_F(drafting, ComplexTextAndPropertiesFollowTheText) {
   EXPECT_EQ(properties->GetFontName(font), E_FAIL);
   QEXUnicodeString string;
   EXPECT_EQ(drafted->GetString(string), E_FAIL);
+}
+
+// What delegates to a text (an annotation bound to its counterpart) answers for it under its own
+// identity, on the text's data.
+TEST_F(drafting, WhatDelegatesToATextAnswersForIt) {
+  DraftedBlock part;
+  const QEXBaseUnknown_var text = NewText(part, "NOTE");
+  QEXObject* holder = part.Block->GetImpl();
+  ASSERT_EQ(holder->AddDelegatedInterface(text->GetImpl()), 0);
+  QEXIDrwText_var delegated(part.Block.Get());
+  ASSERT_FALSE(delegated.IsNull());
+  EXPECT_TRUE(QEXComCmp(delegated.Get(), part.Block.Get()));
+  EXPECT_EQ(StringOf(delegated.Get()), QEXUnicodeString("NOTE"));
+  ASSERT_EQ(QEXIDrwAnnotationComponent_var(part.Block.Get())->Move(1, 1), S_OK);
+  double x = 0;
+  double y = 0;
+  ASSERT_EQ(QEXIDrwAnnotation_var(text.Get())->GetPosition(x, y), S_OK);
+  EXPECT_EQ(x, 11);
+  EXPECT_EQ(y, 21);
+  EXPECT_EQ(holder->RemoveDelegatedInterface(text->GetImpl()), 0);
 }
