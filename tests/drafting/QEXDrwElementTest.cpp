@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "QEXDraftingTesting.h"
 #include "QEXTestFixture.h"
 #include "drafting/QEXDrwLeaderSymbol.h"
+#include "drafting/QEXIAnn3DPosition.h"
 #include "drafting/QEXIAnnEltWith3DLeader.h"
 #include "drafting/QEXIDftAnnotation.h"
 #include "drafting/QEXIDftElementWithLeader.h"
@@ -84,6 +87,14 @@ TEST_F(drafting, ElementHasItsBoxInItsView) {
   ASSERT_EQ(box->Refresh(), S_OK);
   EXPECT_EQ(box->GetPlacementMode(mode), S_OK);
   EXPECT_EQ(mode, 3);
+
+  // Its height above the view's plane.
+  QEXIAnn3DPosition_var height(element.Get());
+  double z = -1;
+  ASSERT_EQ(height->SetZ(2.5), S_OK);
+  EXPECT_EQ(height->GetZ(z), S_OK);
+  EXPECT_EQ(z, 2.5);
+  EXPECT_EQ(height->SetZ(std::numeric_limits<double>::infinity()), E_INVALIDARG);
 
   QEX_var<LifeCycleObject>(element)->remove(0);
   EXPECT_EQ(box->GetCorners(corners[0], corners[1], corners[2], corners[3]), E_FAIL);

@@ -12,10 +12,12 @@
 #include "drafting/QEXIDrwAnnotation.h"
 #include "drafting/QEXIDrwAnnotationComponent.h"
 #include "drafting/QEXIDrwAnnotationFactory.h"
+#include "drafting/QEXIDrwParmLinks.h"
 #include "drafting/QEXIDrwSubString.h"
 #include "drafting/QEXIDrwText.h"
 #include "drafting/QEXIDrwTextProperties.h"
 #include "features/LifeCycleObject.h"
+#include "features/QEXISpecAttrAccess.h"
 #include "knowledge/QEXICkeParm.h"
 #include "knowledge/QEXICkeParmFactory.h"
 #include "math/QEXMathExpect.h"
@@ -124,6 +126,32 @@ TEST_F(drafting, TextInsertsAtItsPointAndShowsLinkedParameters) {
   EXPECT_EQ(QEXIDftText_var(text.Get())->GetParameterLinks(links), S_OK);
   ASSERT_EQ(links.Size(), 1);
   EXPECT_TRUE(QEXComCmp(links[1].Get(), angular.Get()));
+
+  // The links, and the texts that point to a parameter through them.
+  QEXListValQEXBaseUnknown_var linkObjects;
+  ASSERT_EQ(QEXIDrwParmLinks_var(text.Get())->GetLinks(linkObjects), S_OK);
+  ASSERT_EQ(linkObjects.Size(), 1);
+  QEXBaseUnknown_var shown;
+  ASSERT_EQ(QEXIDrwParmLink_var(linkObjects[1].Get())->GetParameter(6, shown.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(shown.Get(), angular.Get()));
+  EXPECT_EQ(QEXIDrwParmLink_var(linkObjects[1].Get())->GetParameter(1, shown.Out()), E_INVALIDARG);
+  const auto pointing =
+      QEX_var<QEXISpecAttrAccess>(angular.Get())->ListPointingObjects(QEXIDrwParmLinks::kIID, 0, 0);
+  ASSERT_TRUE(pointing);
+  ASSERT_EQ(pointing->Size(), 1);
+  EXPECT_TRUE(QEXComCmp((*pointing)[1].Get(), text.Get()));
+  // A copy's text is made to show other parameters.
+  QEXListValQEXBaseUnknown_var copies;
+  copies.Append(QEXBaseUnknown_var(linear.Get()));
+  QEXIDrwParmLinksMediator_var mediator(text.Get());
+  ASSERT_EQ(mediator->SetParameters(copies), S_OK);
+  EXPECT_EQ(StringOf(text.Get()), QEXUnicodeString("LS\nISO 14405"));
+  copies.Append(QEXBaseUnknown_var(angular.Get()));
+  EXPECT_EQ(mediator->SetParameters(copies), E_INVALIDARG);
+  ASSERT_EQ(mediator->SetParameters(QEXListValQEXBaseUnknown_var{}), S_OK);
+  QEXListValQEXBaseUnknown_var restore;
+  restore.Append(QEXBaseUnknown_var(angular.Get()));
+  ASSERT_EQ(mediator->SetParameters(restore), S_OK);
 
   ASSERT_EQ(QEXIDftText_var(text.Get())->SetParameterLink(nullptr), S_OK);
   ASSERT_EQ(angular->SetValueText("changed"), S_OK);

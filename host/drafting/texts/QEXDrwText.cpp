@@ -11,6 +11,8 @@
 #include "features/QEXFeature.h"
 #include "knowledge/QEXICkeParm.h"
 #include "runtime/QEXDictionary.h"
+#include "runtime/QEXLateType.h"
+#include "runtime/QEXObject.h"
 
 namespace {
 namespace attr {
@@ -180,6 +182,30 @@ int SettingOf(const QEXISpecObject_var& iText, int iCode) {
   }
   return 0;
 }
+
+// A text's link to the parameter at a position of its list, read at each call.
+class QEXDrwParmLink final : public QEXObjectWith<QEXIDrwParmLink> {
+ public:
+  QEXDrwParmLink(QEXISpecObject_var iText, int iPosition)
+      : QEXObjectWith(QEXLateType::Declare("QEXDrwParmLink")),
+        _text(std::move(iText)),
+        _position(iPosition) {}
+
+  HRESULT GetParameter(int iRole, QEXBaseUnknown** oParameter) override {
+    if (!oParameter || iRole != static_cast<int>(QEXDrwParmLinkRole::Shown)) return E_INVALIDARG;
+    *oParameter = nullptr;
+    QEXISpecObject_var parameter;
+    if (_text.IsNull() || FAILED(QEXAttributes(_text.Get()).Read(attr::Parameters, parameter, _position)) ||
+        parameter.IsNull())
+      return E_FAIL;
+    *oParameter = QEXBaseUnknown_var(parameter.Get()).Detach();
+    return S_OK;
+  }
+
+ private:
+  QEXISpecObject_var _text;
+  int _position;
+};
 
 // A length a text's size or wrapping width can take.
 bool IsLength(double iMillimetres) {
@@ -433,6 +459,32 @@ HRESULT QEXDrwText::GetText(wchar_t** oText) {
   return *oText ? S_OK : E_OUTOFMEMORY;
 }
 
+// ---- QEXIDrwParmLinks
+
+HRESULT QEXDrwText::GetLinks(QEXListValQEXBaseUnknown_var& ioLinks) {
+  const QEXISpecObject_var text = Feature();
+  if (text.IsNull()) return E_FAIL;
+  const int size = QEXAttributes(text.Get()).Size(attr::Parameters);
+  for (int position = 1; position <= size; ++position)
+    ioLinks.Append(QEXBaseUnknown_var(QEXIDrwParmLink_var::Adopt(new QEXDrwParmLink(text, position)).Get()));
+  return S_OK;
+}
+
+// ---- QEXIDrwParmLinksMediator
+
+HRESULT QEXDrwText::SetParameters(const QEXListValQEXBaseUnknown_var& iParameters) {
+  const QEXISpecObject_var text = Feature();
+  if (text.IsNull()) return E_FAIL;
+  QEXAttributes attributes(text.Get());
+  if (iParameters.Size() > attributes.Size(attr::Parameters)) return E_INVALIDARG;
+  for (const QEXBaseUnknown_var& parameter : iParameters)
+    if (QEXICkeParm_var(parameter.Get()).IsNull() || QEXISpecObject_var(parameter.Get()).IsNull())
+      return E_INVALIDARG;
+  for (int position = 1; position <= iParameters.Size(); ++position)
+    QEX_TRY(attributes.Write(attr::Parameters, QEXISpecObject_var(iParameters[position].Get()), position));
+  return S_OK;
+}
+
 // ---- The view's factory
 
 HRESULT QEXDrwViewFactory::CreateText(QEXBaseUnknown** oText, const QEXUnicodeString& iString, double iX,
@@ -467,4 +519,6 @@ QEX_TIE(QEXDrwText, QEXIDftText, kQEXDrwTextLateType);
 QEX_TIE(QEXDrwText, QEXIDrwTextProperties, kQEXDrwTextLateType);
 QEX_TIE(QEXDrwText, QEXIDrwSubString, kQEXDrwTextLateType);
 QEX_TIE(QEXDrwText, QEXIDftComplexText, kQEXDrwTextLateType);
+QEX_TIE(QEXDrwText, QEXIDrwParmLinks, kQEXDrwTextLateType);
+QEX_TIE(QEXDrwText, QEXIDrwParmLinksMediator, kQEXDrwTextLateType);
 QEX_TIE(QEXDrwViewFactory, QEXIDrwAnnotationFactory, kQEXDrwViewLateType);

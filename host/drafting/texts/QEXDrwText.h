@@ -5,6 +5,7 @@
 #include "drafting/QEXIDftComplexText.h"
 #include "drafting/QEXIDftText.h"
 #include "drafting/QEXIDrwAnnotationFactory.h"
+#include "drafting/QEXIDrwParmLinks.h"
 #include "drafting/QEXIDrwSubString.h"
 #include "drafting/QEXIDrwText.h"
 #include "drafting/QEXIDrwTextProperties.h"
@@ -23,8 +24,9 @@ inline constexpr std::string_view kQEXDrwTextLateType = "DrwText";
 QEX_HOST_API HRESULT QEXCreateDrwText(QEXBaseUnknown* iView, const QEXUnicodeString& iString,
                                       const QEXMathPoint2D& iPosition, QEXISpecObject_var& oText);
 
-class QEX_HOST_API QEXDrwText final : public QEXExtension<QEXIDrwText, QEXIDftText, QEXIDrwTextProperties,
-                                                          QEXIDrwSubString, QEXIDftComplexText> {
+class QEX_HOST_API QEXDrwText final
+    : public QEXExtension<QEXIDrwText, QEXIDftText, QEXIDrwTextProperties, QEXIDrwSubString,
+                          QEXIDftComplexText, QEXIDrwParmLinks, QEXIDrwParmLinksMediator> {
  public:
   // QEXIDrwText
   HRESULT GetString(QEXUnicodeString& oString) override;
@@ -54,6 +56,10 @@ class QEX_HOST_API QEXDrwText final : public QEXExtension<QEXIDrwText, QEXIDftTe
   // QEXIDftComplexText
   HRESULT SetText(const wchar_t* iText) override;
   HRESULT GetText(wchar_t** oText) override;
+  // QEXIDrwParmLinks
+  HRESULT GetLinks(QEXListValQEXBaseUnknown_var& ioLinks) override;
+  // QEXIDrwParmLinksMediator
+  HRESULT SetParameters(const QEXListValQEXBaseUnknown_var& iParameters) override;
 
  private:
   QEXISpecObject_var Feature() const;
