@@ -229,6 +229,23 @@ TEST_F(drafting, AnchoredElementFollowsItsFaceUntilDetached) {
   ASSERT_EQ(element->Update(), S_OK);
   ASSERT_EQ(annotation->GetPosition(x, y), S_OK);
   EXPECT_NEAR(x, 30, 1e-9);
+  // An element anchored on another keeps its place when that one goes.
+  const QEXISpecObject_var target = Box(part, {50, 50});
+  const QEXISpecObject_var follower = Box(part, {0, 0});
+  QEXIDrwAnnotation_var following(follower.Get());
+  ASSERT_EQ(following->AttachPosition(target.Get()), S_OK);
+  ASSERT_EQ(following->GetPosition(x, y), S_OK);
+  EXPECT_EQ(x, 50);
+  QEX_var<LifeCycleObject>(target)->remove(0);
+  EXPECT_EQ(QEXIDrwAnnotationComponent_var(follower.Get())->Refresh(), S_OK);
+  ASSERT_EQ(following->GetPosition(x, y), S_OK);
+  EXPECT_EQ(x, 50);
+  EXPECT_EQ(y, 50);
+  QEXIDrwAssociativePosition_var orphan;
+  ASSERT_EQ(following->GetAssociativePosition(orphan.Out()), S_OK);
+  EXPECT_EQ(orphan->Compute(), E_FAIL);
+  QEXBaseUnknown_var gone;
+  EXPECT_EQ(orphan->GetElement(gone.Out()), E_FAIL);
   // What cannot be linked is refused, and the element itself too.
   EXPECT_EQ(annotation->AttachPosition(nullptr), E_INVALIDARG);
   EXPECT_EQ(annotation->AttachPosition(part.Block.Get()), E_INVALIDARG);

@@ -5,6 +5,7 @@
 #include "drafting/QEXDbiViewToolbox.h"
 #include "drafting/QEXDrwCoordConverter.h"
 #include "drafting/QEXDrwViewType.h"
+#include "drafting/QEXIDftAnnotation.h"
 #include "drafting/QEXIDftView.h"
 #include "drafting/QEXIDrwAnnotationFactory.h"
 #include "drafting/QEXIGenerSpec.h"
@@ -84,6 +85,12 @@ TEST_F(drafting, ViewListsItsElementsAndTheirBounds) {
   EXPECT_NEAR(box[1], 20, 1e-9);
   EXPECT_NEAR(box[2], 14.2, 1e-9);
   EXPECT_NEAR(box[3], 35.6, 1e-9);
+
+  // Its elements go with it, the other view's stay.
+  QEX_var<LifeCycleObject>(part.View)->remove(0);
+  QEXListValQEXBaseUnknown_var left;
+  part.Container.ListMembersOfType(QEXIDftAnnotation::kInterfaceName, left);
+  EXPECT_EQ(left.Size(), 1);
 }
 
 // A view's name is its identifier and suffix, held by knowledge parameters.

@@ -72,6 +72,7 @@ HRESULT QEXCreateDrwElement(QEXBaseUnknown* iView, std::string_view iLateType, c
   QEX_TRY(container->CreateFeature(std::string(iLateType).c_str(), iName, element.Out()));
   QEXAttributes attributes(element.Get());
   const bool made = SUCCEEDED(attributes.Write(drw::attr::View, view)) &&
+                    SUCCEEDED(QEXDrwViewAdopt(view.Get(), element.Get())) &&
                     SUCCEEDED(attributes.Write(drw::attr::X, iPosition.X)) &&
                     SUCCEEDED(attributes.Write(drw::attr::Y, iPosition.Y)) &&
                     SUCCEEDED(attributes.Write(drw::attr::LeaderIndicator,

@@ -346,7 +346,9 @@ HRESULT QEXDrwAssociativePosition::GetElement(QEXBaseUnknown** oElement) {
 }
 
 HRESULT QEXDrwAssociativePosition::Build() {
-  return Compute();
+  // An element that is gone, or has no geometry now, leaves the anchor where it last stood.
+  const HRESULT computed = Compute();
+  return computed == E_FAIL ? S_OK : computed;
 }
 
 // ---- The orientation
@@ -395,7 +397,9 @@ HRESULT QEXDrwAssociativeOrientation::GetElement(QEXBaseUnknown** oElement) {
 }
 
 HRESULT QEXDrwAssociativeOrientation::Build() {
-  return Compute();
+  // As the position: an element gone, or seen end on now, leaves the angle as it was.
+  const HRESULT computed = Compute();
+  return computed == E_FAIL ? S_OK : computed;
 }
 
 QEX_TIE(QEXDrwAssociativePosition, QEXIDrwAssociativePosition, kQEXDrwAssociativePositionLateType);

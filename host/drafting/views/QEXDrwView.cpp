@@ -21,6 +21,8 @@ namespace attr {
 // The sketch that carries the plane, and the view name (both owned).
 inline constexpr Attribute<QEXISpecObject_var> Sketch{"Sketch"};
 inline constexpr Attribute<QEXISpecObject_var> ViewName{"ViewName"};
+// The elements of the view (owned).
+inline constexpr Attribute<QEXISpecObject_var> Elements{"Elements"};
 inline constexpr Attribute<int> TypeCode{"TypeCode"};
 inline constexpr Attribute<int> Scale{"Scale"};
 // The name's parameters (owned).
@@ -34,7 +36,8 @@ inline constexpr Attribute<QEXISpecObject_var> Name{"Name"};
 constexpr QEXItemDecl kViewItems[] = {{QEXItemKind::Owned, attr::Sketch.Name()},
                                       {QEXItemKind::Owned, attr::ViewName.Name()},
                                       {QEXItemKind::Integer, attr::TypeCode.Name()},
-                                      {QEXItemKind::Integer, attr::Scale.Name()}};
+                                      {QEXItemKind::Integer, attr::Scale.Name()},
+                                      {QEXItemKind::Owned, attr::Elements.Name(), true}};
 constexpr QEXItemDecl kViewNameItems[] = {{QEXItemKind::Owned, attr::Prefix.Name()},
                                           {QEXItemKind::Owned, attr::Ident.Name()},
                                           {QEXItemKind::Owned, attr::Suffix.Name()},
@@ -102,6 +105,13 @@ QEXICkeParm_var ParameterOf(const QEXISpecObject_var& iName, const Attribute<QEX
 }
 
 }  // namespace
+
+HRESULT QEXDrwViewAdopt(QEXBaseUnknown* iView, QEXISpecObject* iElement) {
+  const QEXISpecObject_var view = LiveView(iView);
+  if (view.IsNull() || !QEXFeature::From(iElement)) return E_INVALIDARG;
+  QEXAttributes attributes(view.Get());
+  return attributes.Write(attr::Elements, QEXISpecObject_var(iElement));
+}
 
 HRESULT QEXDrwViewPlane(QEXBaseUnknown* iView, QEXMathPlane& oPlane) {
   const QEXISpecObject_var sketch = Owned(LiveView(iView), attr::Sketch);

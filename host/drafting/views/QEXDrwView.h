@@ -18,11 +18,15 @@
 
 // A drafting view: a feature of the drafting container. It owns a sketch that carries its plane of the
 // model (its elements lie in that plane, at view coordinates (u, v) in millimetres along the plane's
-// first and second directions from its origin) and its view name.
+// first and second directions from its origin), its view name and its elements.
 inline constexpr std::string_view kQEXDrwViewLateType = "QEXDrwView";
 inline constexpr std::string_view kQEXDrwViewNameLateType = "QEXDrwViewName";
 // The kind of a document's drafting container, which holds its drafting views and their elements.
 inline constexpr std::string_view kQEXDrwContainerClass = "QEXDrwCont";
+
+// The view takes the element into its elements: the element goes when the view goes. E_INVALIDARG for
+// anything that is no live drafting view or no feature.
+QEX_HOST_API HRESULT QEXDrwViewAdopt(QEXBaseUnknown* iView, QEXISpecObject* iElement);
 
 // The plane of a drafting view. E_INVALIDARG for anything that is no live drafting view.
 QEX_HOST_API HRESULT QEXDrwViewPlane(QEXBaseUnknown* iView, QEXMathPlane& oPlane);
