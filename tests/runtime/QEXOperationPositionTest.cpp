@@ -10,6 +10,7 @@
 #include "ttrs/QEXIRGETopology.h"
 #include "ttrs/QEXITTRS.h"
 #include "ttrs/QEXITTRSAdvanced.h"
+#include "visu/QEXITPSVisuUpdate.h"
 
 namespace {
 using runtime = QEXTestFixture;
@@ -55,6 +56,15 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXITTRS::GetComponents", QEXOwnOperationPosition(&QEXITTRS::GetComponents), 3},
       {"QEXITTRSAdvanced::GetSurfaceType", QEXOwnOperationPosition(&QEXITTRSAdvanced::GetSurfaceType), 3},
       {"QEXIRGETopology::GetTransformation", QEXOwnOperationPosition(&QEXIRGETopology::GetTransformation), 3},
+      {"QEXITPSVisuUpdate::PrepareVisu", QEXOwnOperationPosition(&QEXITPSVisuUpdate::PrepareVisu), 1},
+      {"QEXITPSVisuUpdate::IsVisuUpdatable", QEXOwnOperationPosition(&QEXITPSVisuUpdate::IsVisuUpdatable), 2},
+      {"QEXITPSVisuUpdate::Refresh", QEXOwnOperationPosition(&QEXITPSVisuUpdate::Refresh), 3},
+      {"QEXITPSVisuUpdate::SetMode", QEXOwnOperationPosition(&QEXITPSVisuUpdate::SetMode), 4},
+      {"QEXITPSVisuUpdate::RefreshVisu", QEXOwnOperationPosition(&QEXITPSVisuUpdate::RefreshVisu), 5},
+      {"QEXITPSVisuUpdate::SetContext", QEXOwnOperationPosition(&QEXITPSVisuUpdate::SetContext), 6},
+      {"QEXITPSVisuUpdate::RebuildVisu", QEXOwnOperationPosition(&QEXITPSVisuUpdate::RebuildVisu), 11},
+      {"QEXITPSVisuUpdate::UpdateVisu", QEXOwnOperationPosition(&QEXITPSVisuUpdate::UpdateVisu), 12},
+      {"QEXITPSVisuUpdate::RedrawAll", QEXOwnOperationPosition(&QEXITPSVisuUpdate::RedrawAll), 13},
   };
   for (const Case& test : cases) EXPECT_EQ(test.Position, test.Expected) << test.Operation;
 

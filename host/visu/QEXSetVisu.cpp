@@ -1,0 +1,296 @@
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "QEXVisuJournal.h"
+#include "features/QEXAttributes.h"
+#include "features/QEXISpecObject.h"
+#include "runtime/QEXDictionary.h"
+#include "runtime/QEXExtension.h"
+#include "visu/QEX3DRep.h"
+#include "visu/QEXI3DGeoVisu.h"
+#include "visu/QEXIKEBSetVisuManagement.h"
+#include "visu/QEXITPSQuerySet.h"
+#include "visu/QEXITPSVisuUpdate.h"
+
+namespace {
+// The late type of annotation sets, which the library declares.
+constexpr std::string_view kSetLateType = "QEXTPSSet";
+
+namespace attr {
+inline constexpr Attribute<QEXISpecObject_var> ActiveView{"ActiveView"};
+inline constexpr Attribute<QEXISpecObject_var> Views{"Views"};
+inline constexpr Attribute<QEXISpecObject_var> Annotations{"Members"};
+inline constexpr Attribute<QEXISpecObject_var> Captures{"Captures"};
+}  // namespace attr
+
+using Members = std::vector<QEXISpecObject_var>;
+
+bool Answers(QEXBaseUnknown* iObject, const QEXIID& iIID) {
+  void* answer = nullptr;
+  if (iObject->QueryInterface(iIID, &answer) != S_OK || !answer) return false;
+  static_cast<QEXBaseUnknown*>(answer)->Release();
+  return true;
+}
+
+// Appends the live objects of an attribute (a single link or a list) that ioMembers does not hold yet.
+void AppendFrom(const QEXAttributes& iAttributes, const Attribute<QEXISpecObject_var>& iAttribute,
+                Members& ioMembers) {
+  const int count = std::max(iAttributes.Size(iAttribute), iAttributes.Holds(iAttribute) ? 1 : 0);
+  for (int position = 1; position <= count; ++position) {
+    QEXISpecObject_var member;
+    if (iAttributes.Read(iAttribute, member, position) != S_OK || member.IsNull()) continue;
+    const bool held = std::any_of(
+        ioMembers.begin(), ioMembers.end(),
+        [&member](const QEXISpecObject_var& other) { return QEXComCmp(other.Get(), member.Get()); });
+    if (!held) ioMembers.push_back(member);
+  }
+}
+
+bool Selects(QEXBaseUnknown* iObject, const QEXTPSQuery& iQuery) {
+  const auto answers = [iObject](const QEXIID& iIID) { return Answers(iObject, iIID); };
+  switch (static_cast<QEXTPSQueryRule>(iQuery.Rule)) {
+    case QEXTPSQueryRule::Every:
+      return true;
+    case QEXTPSQueryRule::AnyInterface:
+      return std::any_of(iQuery.Interfaces.begin(), iQuery.Interfaces.end(), answers);
+    case QEXTPSQueryRule::EveryInterface:
+      return std::all_of(iQuery.Interfaces.begin(), iQuery.Interfaces.end(), answers);
+  }
+  return false;
+}
+
+HRESULT CheckQuery(const QEXTPSQuery& iQuery) {
+  constexpr int kAllSubjects = static_cast<int>(QEXTPSQuerySubjects::Views) |
+                               static_cast<int>(QEXTPSQuerySubjects::Annotations) |
+                               static_cast<int>(QEXTPSQuerySubjects::Captures);
+  if (iQuery.Subjects <= 0 || (iQuery.Subjects & ~kAllSubjects) != 0) return E_INVALIDARG;
+  switch (static_cast<QEXTPSQueryRule>(iQuery.Rule)) {
+    case QEXTPSQueryRule::Every:
+      return S_OK;
+    case QEXTPSQueryRule::AnyInterface:
+    case QEXTPSQueryRule::EveryInterface:
+      return iQuery.Interfaces.empty() ? E_INVALIDARG : S_OK;
+  }
+  return E_INVALIDARG;
+}
+
+// The display of an annotation set: its representation, a bag with a child for each view, annotation
+// and capture of the set, and its display and live states.
+class QEXSetVisu final
+    : public QEXExtension<QEXITPSVisuUpdate, QEXIKEBSetVisuManagement, QEXITPSQuerySet, QEXI3DGeoVisu> {
+ public:
+  QEXSetVisu() = default;
+  ~QEXSetVisu() override { DropRep(); }
+  QEXSetVisu(const QEXSetVisu&) = delete;
+  QEXSetVisu& operator=(const QEXSetVisu&) = delete;
+
+  void ReleaseCaches() override {
+    _context = QEXBaseUnknown_var();
+    DropRep();
+  }
+
+  // QEXITPSVisuUpdate
+  HRESULT PrepareVisu(QEXBaseUnknown* iContext, int iMode) override {
+    if (Removed()) return E_FAIL;
+    Record(QEXVisuEventKind::Prepare, iMode);
+    _context = iContext;
+    _mode = iMode;
+    if (_rep.IsNull()) Build();
+    ApplyState();
+    return S_OK;
+  }
+  HRESULT IsVisuUpdatable() override { return Removed() ? E_FAIL : S_OK; }
+  HRESULT Refresh() override {
+    if (Removed()) return E_FAIL;
+    Record(QEXVisuEventKind::Refresh);
+    return RefreshRep();
+  }
+  HRESULT SetMode(int iMode) override {
+    if (Removed()) return E_FAIL;
+    Record(QEXVisuEventKind::SetMode, iMode);
+    _mode = iMode;
+    ApplyState();
+    return S_OK;
+  }
+  HRESULT RefreshVisu(bool iMembers) override {
+    if (Removed()) return E_FAIL;
+    Record(QEXVisuEventKind::RefreshVisu, iMembers ? 1 : 0);
+    const HRESULT result = RefreshRep();
+    if (!iMembers) return result;
+    for (const QEXISpecObject_var& member : ListMembers())
+      if (const QEXITPSVisuUpdate_var visu(member); !visu.IsNull()) visu->RefreshVisu(false);
+    return result;
+  }
+  HRESULT SetContext(QEXBaseUnknown* iContext) override {
+    if (Removed()) return E_FAIL;
+    Record(QEXVisuEventKind::SetContext, iContext ? 1 : 0);
+    _context = iContext;
+    return S_OK;
+  }
+  HRESULT RebuildVisu() override {
+    if (Removed()) return E_FAIL;
+    Record(QEXVisuEventKind::Rebuild);
+    Build();
+    ApplyState();
+    return S_OK;
+  }
+  HRESULT UpdateVisu(int iRedraw) override {
+    if (Removed()) return E_FAIL;
+    Record(QEXVisuEventKind::Update, iRedraw);
+    if (_rep.IsNull() || !InStep()) Build();
+    ApplyState();
+    if (iRedraw != 0) Record(QEXVisuEventKind::Redraw);
+    return S_OK;
+  }
+  HRESULT RedrawAll() override {
+    Record(QEXVisuEventKind::RedrawAll);
+    if (Removed()) {
+      _context = QEXBaseUnknown_var();
+      DropRep();
+    }
+    return S_OK;
+  }
+
+  // QEXIKEBSetVisuManagement
+  HRESULT SetVisuMode(int iCode, int iScope) override {
+    if (Removed()) return E_FAIL;
+    const auto scope = static_cast<QEXSetVisuScope>(iScope);
+    if (scope != QEXSetVisuScope::Set && scope != QEXSetVisuScope::SetAndMembers) return E_INVALIDARG;
+    const bool wasLive = _live;
+    switch (static_cast<QEXSetVisuCode>(iCode)) {
+      case QEXSetVisuCode::ShowLive:
+        _shown = _live = true;
+        break;
+      case QEXSetVisuCode::HideLive:
+        _shown = _live = false;
+        break;
+      case QEXSetVisuCode::Synchronise:
+        _live = _shown;
+        break;
+      case QEXSetVisuCode::Hide:
+        _shown = false;
+        break;
+      case QEXSetVisuCode::Show:
+        _shown = true;
+        break;
+      default:
+        return E_INVALIDARG;
+    }
+    Record(QEXVisuEventKind::SetVisuMode, iCode);
+    ApplyState();
+    if (scope == QEXSetVisuScope::SetAndMembers && !_rep.IsNull())
+      for (int position = 1; position <= _rep->GetChildCount(); ++position)
+        _rep->GetChildRep(position)->SetShown(_live);
+    if (_live != wasLive) Record(QEXVisuEventKind::Redraw);
+    return S_OK;
+  }
+  HRESULT GetState(bool* oShown) override { return Answer(_shown, oShown); }
+  HRESULT GetLiveState(bool* oShown) override { return Answer(_live, oShown); }
+
+  // QEXI3DGeoVisu
+  QEX3DRep* GetRep() override {
+    if (Removed() || _rep.IsNull()) return nullptr;
+    return QEX3DRep_var(_rep.Get()).Detach();
+  }
+
+  // QEXITPSQuerySet
+  HRESULT Query(const QEXTPSQuery& iQuery, QEXListValQEXBaseUnknown_var& oAnswer) override {
+    if (Removed()) return E_FAIL;
+    QEX_TRY(CheckQuery(iQuery));
+    const QEXAttributes attributes(Feature().Get());
+    Members candidates;
+    if (iQuery.Subjects & static_cast<int>(QEXTPSQuerySubjects::Views)) {
+      AppendFrom(attributes, attr::ActiveView, candidates);
+      AppendFrom(attributes, attr::Views, candidates);
+    }
+    if (iQuery.Subjects & static_cast<int>(QEXTPSQuerySubjects::Annotations))
+      AppendFrom(attributes, attr::Annotations, candidates);
+    if (iQuery.Subjects & static_cast<int>(QEXTPSQuerySubjects::Captures))
+      AppendFrom(attributes, attr::Captures, candidates);
+    bool found = false;
+    for (const QEXISpecObject_var& candidate : candidates) {
+      if (!Selects(candidate.Get(), iQuery)) continue;
+      oAnswer.Append(QEXBaseUnknown_var(candidate.Get()));
+      found = true;
+    }
+    return found ? S_OK : S_FALSE;
+  }
+
+ private:
+  QEXISpecObject_var Feature() const { return QEXISpecObject_var(&Target()); }
+  bool Removed() const { return Feature().IsNull(); }
+  void Record(QEXVisuEventKind iKind, int iArgument = 0) { QEXRecordVisuEvent(&Object(), iKind, iArgument); }
+
+  HRESULT Answer(bool iState, bool* oShown) const {
+    if (!oShown) return E_INVALIDARG;
+    if (Removed()) return E_FAIL;
+    *oShown = iState;
+    return S_OK;
+  }
+
+  // What the set shows: its views (the active one first), annotations and captures, each once.
+  Members ListMembers() const {
+    const QEXAttributes attributes(Feature().Get());
+    Members members;
+    AppendFrom(attributes, attr::ActiveView, members);
+    AppendFrom(attributes, attr::Views, members);
+    AppendFrom(attributes, attr::Annotations, members);
+    AppendFrom(attributes, attr::Captures, members);
+    return members;
+  }
+
+  // The representation shows exactly the set's members, in order.
+  bool InStep() const {
+    const Members members = ListMembers();
+    if (_rep->GetChildCount() != static_cast<int>(members.size())) return false;
+    for (std::size_t index = 0; index < members.size(); ++index) {
+      const QEXBaseUnknown_var shown =
+          QEXBaseUnknown_var::Adopt(_rep->GetChildRep(static_cast<int>(index) + 1)->GetModelObject());
+      if (!QEXComCmp(shown.Get(), members[index].Get())) return false;
+    }
+    return true;
+  }
+
+  void Build() {
+    DropRep();
+    _rep = QEX3DBagRep_var::Adopt(QEX3DBagRep::CreateRep());
+    for (const QEXISpecObject_var& member : ListMembers()) {
+      const QEX3DRep_var child = QEX3DRep_var::Adopt(QEX3DRep::CreateRep(member.Get()));
+      child->SetShown(_live);
+      _rep->AddChildRep(child.Get());
+    }
+  }
+
+  HRESULT RefreshRep() {
+    if (_rep.IsNull()) return S_FALSE;
+    ApplyState();
+    return S_OK;
+  }
+
+  // A set that the viewer does not show cannot be picked either.
+  void ApplyState() {
+    if (_rep.IsNull()) return;
+    _rep->SetShown(_live);
+    _rep->SetPickable(_live);
+    _rep->SetMode(_mode);
+  }
+
+  void DropRep() {
+    if (_rep.IsNull()) return;
+    _rep->Empty();
+    _rep = QEX3DBagRep_var();
+  }
+
+  int _mode = 0;
+  bool _shown = true;
+  bool _live = true;
+  QEXBaseUnknown_var _context;
+  QEX3DBagRep_var _rep;
+};
+}  // namespace
+
+QEX_TIE(QEXSetVisu, QEXITPSVisuUpdate, kSetLateType);
+QEX_TIE(QEXSetVisu, QEXIKEBSetVisuManagement, kSetLateType);
+QEX_TIE(QEXSetVisu, QEXITPSQuerySet, kSetLateType);
+QEX_TIE(QEXSetVisu, QEXI3DGeoVisu, kSetLateType);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/QEXBaseUnknown.h"
+#include "runtime/QEXExport.h"
+
+// What the viewer was asked to do, in order, for whoever checks a display without a screen.
+enum class QEXVisuEventKind {
+  // The visualisation operations, one kind each.
+  Prepare,
+  Refresh,
+  SetMode,
+  RefreshVisu,
+  SetContext,
+  Rebuild,
+  Update,
+  RedrawAll,
+  SetVisuMode,
+  // A model object's redraw event: the viewer and the specification tree redraw what shows it.
+  Redraw,
+};
+
+struct QEXVisuEvent {
+  // The sender's identity, only to compare with (QEXComCmp's object); never dereferenced.
+  const void* Sender = nullptr;
+  // The sender's name when it is a feature, else empty.
+  std::string SenderName;
+  QEXVisuEventKind Kind = QEXVisuEventKind::Redraw;
+  // The operation's integer argument (a mode, a code, a flag), else 0.
+  int Argument = 0;
+};
+
+// The events since the last clearing, oldest first.
+QEX_HOST_API const std::vector<QEXVisuEvent>& QEXVisuJournal();
+QEX_HOST_API void QEXClearVisuJournal();
+// Records an event sent by the object.
+QEX_HOST_API void QEXRecordVisuEvent(QEXBaseUnknown* iSender, QEXVisuEventKind iKind, int iArgument = 0);
+// The identity recorded for an object: the one every interface of it shares.
+QEX_HOST_API const void* QEXVisuIdentity(QEXBaseUnknown* iObject);
