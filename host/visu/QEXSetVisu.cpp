@@ -2,28 +2,19 @@
 #include <string_view>
 #include <vector>
 
+#include "QEXSetMembers.h"
 #include "QEXVisuJournal.h"
-#include "features/QEXAttributes.h"
 #include "features/QEXISpecObject.h"
 #include "runtime/QEXDictionary.h"
 #include "runtime/QEXExtension.h"
 #include "visu/QEX3DRep.h"
 #include "visu/QEXI3DGeoVisu.h"
 #include "visu/QEXIKEBSetVisuManagement.h"
+#include "visu/QEXIRedrawEvent.h"
 #include "visu/QEXITPSQuerySet.h"
 #include "visu/QEXITPSVisuUpdate.h"
 
 namespace {
-// The late type of annotation sets, which the library declares.
-constexpr std::string_view kSetLateType = "QEXTPSSet";
-
-namespace attr {
-inline constexpr Attribute<QEXISpecObject_var> ActiveView{"ActiveView"};
-inline constexpr Attribute<QEXISpecObject_var> Views{"Views"};
-inline constexpr Attribute<QEXISpecObject_var> Annotations{"Members"};
-inline constexpr Attribute<QEXISpecObject_var> Captures{"Captures"};
-}  // namespace attr
-
 using Members = std::vector<QEXISpecObject_var>;
 
 bool Answers(QEXBaseUnknown* iObject, const QEXIID& iIID) {
@@ -31,20 +22,6 @@ bool Answers(QEXBaseUnknown* iObject, const QEXIID& iIID) {
   if (iObject->QueryInterface(iIID, &answer) != S_OK || !answer) return false;
   static_cast<QEXBaseUnknown*>(answer)->Release();
   return true;
-}
-
-// Appends the live objects of an attribute (a single link or a list) that ioMembers does not hold yet.
-void AppendFrom(const QEXAttributes& iAttributes, const Attribute<QEXISpecObject_var>& iAttribute,
-                Members& ioMembers) {
-  const int count = std::max(iAttributes.Size(iAttribute), iAttributes.Holds(iAttribute) ? 1 : 0);
-  for (int position = 1; position <= count; ++position) {
-    QEXISpecObject_var member;
-    if (iAttributes.Read(iAttribute, member, position) != S_OK || member.IsNull()) continue;
-    const bool held = std::any_of(
-        ioMembers.begin(), ioMembers.end(),
-        [&member](const QEXISpecObject_var& other) { return QEXComCmp(other.Get(), member.Get()); });
-    if (!held) ioMembers.push_back(member);
-  }
 }
 
 bool Selects(QEXBaseUnknown* iObject, const QEXTPSQuery& iQuery) {
@@ -77,8 +54,8 @@ HRESULT CheckQuery(const QEXTPSQuery& iQuery) {
 
 // The display of an annotation set: its representation, a bag with a child for each view, annotation
 // and capture of the set, and its display and live states.
-class QEXSetVisu final
-    : public QEXExtension<QEXITPSVisuUpdate, QEXIKEBSetVisuManagement, QEXITPSQuerySet, QEXI3DGeoVisu> {
+class QEXSetVisu final : public QEXExtension<QEXITPSVisuUpdate, QEXIKEBSetVisuManagement, QEXITPSQuerySet,
+                                             QEXI3DGeoVisu, QEXIRedrawEvent> {
  public:
   QEXSetVisu() = default;
   ~QEXSetVisu() override { DropRep(); }
@@ -188,6 +165,12 @@ class QEXSetVisu final
   HRESULT GetState(bool* oShown) override { return Answer(_shown, oShown); }
   HRESULT GetLiveState(bool* oShown) override { return Answer(_live, oShown); }
 
+  // QEXIRedrawEvent
+  HRESULT Redraw() override { return Send(QEXVisuEventKind::Redraw); }
+  HRESULT RedrawContainer() override { return Send(QEXVisuEventKind::RedrawContainer); }
+  HRESULT SendRedraw() override { return Send(QEXVisuEventKind::RedrawRepresentation); }
+  HRESULT SendNodeRedraw() override { return Send(QEXVisuEventKind::RedrawNode); }
+
   // QEXI3DGeoVisu
   QEX3DRep* GetRep() override {
     if (Removed() || _rep.IsNull()) return nullptr;
@@ -198,16 +181,15 @@ class QEXSetVisu final
   HRESULT Query(const QEXTPSQuery& iQuery, QEXListValQEXBaseUnknown_var& oAnswer) override {
     if (Removed()) return E_FAIL;
     QEX_TRY(CheckQuery(iQuery));
-    const QEXAttributes attributes(Feature().Get());
+    const QEXSetMembers members = QEXSetMembers::Of(Feature().Get());
     Members candidates;
-    if (iQuery.Subjects & static_cast<int>(QEXTPSQuerySubjects::Views)) {
-      AppendFrom(attributes, attr::ActiveView, candidates);
-      AppendFrom(attributes, attr::Views, candidates);
-    }
-    if (iQuery.Subjects & static_cast<int>(QEXTPSQuerySubjects::Annotations))
-      AppendFrom(attributes, attr::Annotations, candidates);
-    if (iQuery.Subjects & static_cast<int>(QEXTPSQuerySubjects::Captures))
-      AppendFrom(attributes, attr::Captures, candidates);
+    const auto take = [&candidates](QEXTPSQuerySubjects iSubject, int iSubjects, const Members& iList) {
+      if (iSubjects & static_cast<int>(iSubject))
+        candidates.insert(candidates.end(), iList.begin(), iList.end());
+    };
+    take(QEXTPSQuerySubjects::Views, iQuery.Subjects, members.Views);
+    take(QEXTPSQuerySubjects::Annotations, iQuery.Subjects, members.Annotations);
+    take(QEXTPSQuerySubjects::Captures, iQuery.Subjects, members.Captures);
     bool found = false;
     for (const QEXISpecObject_var& candidate : candidates) {
       if (!Selects(candidate.Get(), iQuery)) continue;
@@ -222,6 +204,11 @@ class QEXSetVisu final
   bool Removed() const { return Feature().IsNull(); }
   void Record(QEXVisuEventKind iKind, int iArgument = 0) { QEXRecordVisuEvent(&Object(), iKind, iArgument); }
 
+  HRESULT Send(QEXVisuEventKind iKind) {
+    Record(iKind);
+    return S_OK;
+  }
+
   HRESULT Answer(bool iState, bool* oShown) const {
     if (!oShown) return E_INVALIDARG;
     if (Removed()) return E_FAIL;
@@ -230,15 +217,7 @@ class QEXSetVisu final
   }
 
   // What the set shows: its views (the active one first), annotations and captures, each once.
-  Members ListMembers() const {
-    const QEXAttributes attributes(Feature().Get());
-    Members members;
-    AppendFrom(attributes, attr::ActiveView, members);
-    AppendFrom(attributes, attr::Views, members);
-    AppendFrom(attributes, attr::Annotations, members);
-    AppendFrom(attributes, attr::Captures, members);
-    return members;
-  }
+  Members ListMembers() const { return QEXSetMembers::Of(Feature().Get()).All(); }
 
   // The representation shows exactly the set's members, in order.
   bool InStep() const {
@@ -290,7 +269,8 @@ class QEXSetVisu final
 };
 }  // namespace
 
-QEX_TIE(QEXSetVisu, QEXITPSVisuUpdate, kSetLateType);
-QEX_TIE(QEXSetVisu, QEXIKEBSetVisuManagement, kSetLateType);
-QEX_TIE(QEXSetVisu, QEXITPSQuerySet, kSetLateType);
-QEX_TIE(QEXSetVisu, QEXI3DGeoVisu, kSetLateType);
+QEX_TIE(QEXSetVisu, QEXITPSVisuUpdate, kQEXTPSSetLateType);
+QEX_TIE(QEXSetVisu, QEXIKEBSetVisuManagement, kQEXTPSSetLateType);
+QEX_TIE(QEXSetVisu, QEXITPSQuerySet, kQEXTPSSetLateType);
+QEX_TIE(QEXSetVisu, QEXI3DGeoVisu, kQEXTPSSetLateType);
+QEX_TIE(QEXSetVisu, QEXIRedrawEvent, kQEXTPSSetLateType);

@@ -18,12 +18,17 @@ enum class QEXVisuEventKind {
   Update,
   RedrawAll,
   SetVisuMode,
-  // A model object's redraw event: the viewer and the specification tree redraw what shows it.
+  // A model object's redraw events: the viewer and the specification tree redraw what shows it (its
+  // node and its representation), its node alone, its representation alone, or all it holds.
   Redraw,
+  RedrawNode,
+  RedrawRepresentation,
+  RedrawContainer,
 };
 
 struct QEXVisuEvent {
-  // The sender's identity, only to compare with (QEXComCmp's object); never dereferenced.
+  // The sender's identity, only to compare with (QEXComCmp's object); never dereferenced. A tree node
+  // sends its events for the object it shows.
   const void* Sender = nullptr;
   // The sender's name when it is a feature, else empty.
   std::string SenderName;

@@ -10,7 +10,9 @@
 #include "ttrs/QEXIRGETopology.h"
 #include "ttrs/QEXITTRS.h"
 #include "ttrs/QEXITTRSAdvanced.h"
+#include "visu/QEXIRedrawEvent.h"
 #include "visu/QEXITPSVisuUpdate.h"
+#include "visu/QEXITreeNodeAccess.h"
 
 namespace {
 using runtime = QEXTestFixture;
@@ -65,6 +67,13 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXITPSVisuUpdate::RebuildVisu", QEXOwnOperationPosition(&QEXITPSVisuUpdate::RebuildVisu), 11},
       {"QEXITPSVisuUpdate::UpdateVisu", QEXOwnOperationPosition(&QEXITPSVisuUpdate::UpdateVisu), 12},
       {"QEXITPSVisuUpdate::RedrawAll", QEXOwnOperationPosition(&QEXITPSVisuUpdate::RedrawAll), 13},
+      {"QEXIRedrawEvent::Redraw", QEXOwnOperationPosition(&QEXIRedrawEvent::Redraw), 6},
+      {"QEXIRedrawEvent::RedrawContainer", QEXOwnOperationPosition(&QEXIRedrawEvent::RedrawContainer), 7},
+      {"QEXIRedrawEvent::SendRedraw", QEXOwnOperationPosition(&QEXIRedrawEvent::SendRedraw), 8},
+      {"QEXIRedrawEvent::SendNodeRedraw", QEXOwnOperationPosition(&QEXIRedrawEvent::SendNodeRedraw), 9},
+      {"QEXITreeNodeAccess::GetChildNodes", QEXOwnOperationPosition(&QEXITreeNodeAccess::GetChildNodes), 2},
+      {"QEXITreeNodeAccess::GetNodeOf", QEXOwnOperationPosition(&QEXITreeNodeAccess::GetNodeOf), 3},
+      {"QEXITreeNodeKind::GetKind", QEXOwnOperationPosition(&QEXITreeNodeKind::GetKind), 4},
   };
   for (const Case& test : cases) EXPECT_EQ(test.Position, test.Expected) << test.Operation;
 

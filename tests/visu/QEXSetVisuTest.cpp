@@ -13,8 +13,10 @@
 #include "visu/KIRVOPart.h"
 #include "visu/QEXI3DGeoVisu.h"
 #include "visu/QEXIKEBSetVisuManagement.h"
+#include "visu/QEXIRedrawEvent.h"
 #include "visu/QEXITPSQuerySet.h"
 #include "visu/QEXITPSVisuUpdate.h"
+#include "visu/QEXITreeNodeAccess.h"
 #include "visu/QEXVisuJournal.h"
 
 namespace {
@@ -243,4 +245,74 @@ TEST_F(visu, PartIsMarkedInItsSelectionPaths) {
   ASSERT_EQ(marked.size(), 1u);
   EXPECT_TRUE(QEXComCmp(path->GetElement(marked.front()), document.PartFeature().Get()));
   EXPECT_TRUE(KIRVOPart_var(block).IsNull());
+}
+
+TEST_F(visu, SetTreeGathersAnnotationsByKindAndRedrawsTheirNodes) {
+  AnnotatedPart part;
+  const QEXISpecObject_var flatness = part.Create("QEXTPSToleranceWithoutDRF", "Flatness.1");
+  const QEXISpecObject_var text = part.Create("QEXTPSText", "Text.1");
+  const QEXISpecObject_var target = part.Create("QEXTPSTarget", "A1");
+  part.AddAnnotation(text);
+  part.AddAnnotation(flatness);
+  part.AddAnnotation(target);
+  const QEXITreeNodeAccess_var tree(part.Set);
+  ASSERT_FALSE(tree.IsNull());
+
+  const auto kinds = [](const QEXListValQEXBaseUnknown_var& iNodes) {
+    std::vector<QEXTreeNodeKind> found;
+    for (const QEXBaseUnknown_var& node : iNodes) {
+      int kind = 0;
+      QEXITreeNodeKind_var(node)->GetKind(&kind);
+      found.push_back(static_cast<QEXTreeNodeKind>(kind));
+    }
+    return found;
+  };
+  using Kind = QEXTreeNodeKind;
+  QEXListValQEXBaseUnknown_var nodes;
+  ASSERT_EQ(tree->GetChildNodes(nodes), S_OK);
+  EXPECT_EQ(kinds(nodes),
+            (std::vector<Kind>{Kind::View, Kind::View, Kind::Tolerances, Kind::Texts, Kind::Annotation}))
+      << "views, then the annotations by kind; a datum target has no node of its kind";
+  const QEXITreeNodeKind_var tolerances(nodes[3]);
+  QEXListValQEXBaseUnknown_var gathered;
+  ASSERT_EQ(tolerances->GetChildren(gathered), S_OK);
+  ASSERT_EQ(gathered.Size(), 2);
+  EXPECT_TRUE(QEXComCmp(QEXBaseUnknown_var::Adopt(QEXITreeNodeKind_var(gathered[1])->GetNodeObject()).Get(),
+                        part.Tolerance.Get()));
+  EXPECT_TRUE(QEXComCmp(QEXBaseUnknown_var::Adopt(QEXITreeNodeKind_var(gathered[2])->GetNodeObject()).Get(),
+                        flatness.Get()));
+
+  // The node of an annotation stays the one the tree holds; it redraws for what it shows.
+  QEXBaseUnknown_var node;
+  ASSERT_EQ(tree->GetNodeOf(flatness.Get(), node.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(node.Get(), gathered[2].Get()));
+  QEXClearVisuJournal();
+  EXPECT_EQ(QEXIRedrawEvent_var(node)->Redraw(), S_OK);
+  EXPECT_EQ(QEXIRedrawEvent_var(tolerances)->RedrawContainer(), S_OK);
+  std::vector<std::string> redrawn;
+  for (const QEXVisuEvent& event : QEXVisuJournal()) {
+    EXPECT_EQ(event.Kind, QEXVisuEventKind::RedrawNode);
+    redrawn.push_back(event.SenderName);
+  }
+  EXPECT_EQ(redrawn, (std::vector<std::string>{"Flatness.1", "", "Position.1", "Flatness.1"}));
+
+  // The set's own redraw events, and the node of an object that is not in the set.
+  QEXClearVisuJournal();
+  const QEXIRedrawEvent_var setRedraw(part.Set);
+  EXPECT_EQ(setRedraw->SendNodeRedraw(), S_OK);
+  EXPECT_EQ(setRedraw->SendRedraw(), S_OK);
+  EXPECT_EQ(part.Events(), (std::vector<QEXVisuEventKind>{QEXVisuEventKind::RedrawNode,
+                                                          QEXVisuEventKind::RedrawRepresentation}));
+  const QEXISpecObject_var outsider = part.Create("QEXTPSText", "Text.2");
+  QEXBaseUnknown_var none;
+  EXPECT_EQ(tree->GetNodeOf(outsider.Get(), none.Out()), S_FALSE);
+  EXPECT_TRUE(none.IsNull());
+  EXPECT_EQ(tree->GetNodeOf(nullptr, none.Out()), E_INVALIDARG);
+
+  // A removed text leaves the tree, and its kind's node goes with it.
+  QEX_var<LifeCycleObject>(text)->remove(0);
+  QEXListValQEXBaseUnknown_var after;
+  ASSERT_EQ(tree->GetChildNodes(after), S_OK);
+  EXPECT_EQ(kinds(after), (std::vector<Kind>{Kind::View, Kind::View, Kind::Tolerances, Kind::Annotation}));
+  EXPECT_TRUE(QEXComCmp(after[3].Get(), tolerances.Get())) << "the nodes of what stays are kept";
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "features/QEXISpecObject.h"
+
+// The late type of annotation sets, which the library declares.
+inline constexpr std::string_view kQEXTPSSetLateType = "QEXTPSSet";
+
+// What an annotation set holds, as its feature's lists say now: each live object once, in set order.
+struct QEXSetMembers {
+  // The set's lists; nothing for a removed set.
+  static QEXSetMembers Of(QEXBaseUnknown* iSet);
+  // The views, the annotations, then the captures.
+  std::vector<QEXISpecObject_var> All() const;
+
+  // The active view first.
+  std::vector<QEXISpecObject_var> Views;
+  std::vector<QEXISpecObject_var> Annotations;
+  std::vector<QEXISpecObject_var> Captures;
+};
