@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
+
+#include "math/QEXMathPoint.h"
 
 #include "runtime/QEXBaseUnknown.h"
 #include "runtime/QEXExport.h"
@@ -22,6 +25,21 @@ struct QEX4x4Matrix {
   std::array<std::array<float, 4>, 4> Cells{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}};
   friend bool operator==(const QEX4x4Matrix&, const QEX4x4Matrix&) = default;
 };
+
+// The smallest sphere around what is to be seen, in millimetres.
+struct QEX3DBoundingSphere {
+  QEX3DBoundingSphere() = default;
+  // iEmpty non-zero: the sphere holds nothing, whatever its centre and radius.
+  QEX3DBoundingSphere(const QEXMathPoint& iCentre, double iRadius, int iEmpty)
+      : Centre(iCentre), Radius(iRadius), Empty(iEmpty != 0) {}
+
+  QEXMathPoint Centre;
+  double Radius = 0.0;
+  bool Empty = true;
+};
+
+// A line through points, in millimetres.
+using QEX3DPolyline = std::vector<QEXMathPoint>;
 
 // What the viewer shows of one model object. Nothing is drawn: a representation holds what would be.
 class QEX3DRep : public QEXBaseUnknown {
@@ -44,7 +62,20 @@ class QEX3DRep : public QEXBaseUnknown {
   virtual void SetMode(int iMode) = 0;
   virtual QEX4x4Matrix GetMatrix() = 0;
   virtual void SetMatrix(const QEX4x4Matrix& iMatrix) = 0;
-  // Drops the model object and the children, so that nothing outlives the document it shows.
+  // What it draws: the faces, edges and vertices of a body or of a cell of one (QEXBody, QEXCell), one
+  // reference held; null draws none. E_INVALIDARG for anything else, nothing changed.
+  virtual HRESULT SetGeometry(QEXBaseUnknown* iGeometry) = 0;
+  // With a reference for the caller; null when it draws none.
+  virtual QEXBaseUnknown* GetGeometry() = 0;
+  // Markers at points, and lines through points, that it draws as well.
+  virtual void SetPoints(std::vector<QEXMathPoint> iPoints) = 0;
+  virtual const std::vector<QEXMathPoint>& GetPoints() = 0;
+  virtual void AddPolyline(QEX3DPolyline iPolyline) = 0;
+  virtual const std::vector<QEX3DPolyline>& GetPolylines() = 0;
+  // The sphere around the box of all it draws (a bag's children too), placed by its matrix; empty when
+  // it draws nothing.
+  virtual QEX3DBoundingSphere GetBoundingElement() = 0;
+  // Drops the model object, the geometry and the children, so that nothing outlives the document it shows.
   virtual void Empty() = 0;
 };
 QEX_IID(QEX3DRep);

@@ -4,19 +4,8 @@
 #include "math/QEXMathPoint.h"
 #include "runtime/QEXExport.h"
 #include "runtime/QEXResult.h"
+#include "visu/QEX3DRep.h"
 #include "visu/QEXI3DCamera.h"
-
-// The smallest sphere around what is to be seen, in millimetres.
-struct QEX3DBoundingSphere {
-  QEX3DBoundingSphere() = default;
-  // iEmpty non-zero: the sphere holds nothing, whatever its centre and radius.
-  QEX3DBoundingSphere(const QEXMathPoint& iCentre, double iRadius, int iEmpty)
-      : Centre(iCentre), Radius(iRadius), Empty(iEmpty != 0) {}
-
-  QEXMathPoint Centre;
-  double Radius = 0.0;
-  bool Empty = true;
-};
 
 // Where the viewer looks from: an eye point, a sight and an up direction, the focus distance to what is
 // looked at, a projection and its view angle. A new viewpoint looks along -Z from (0, 0, focus), with
