@@ -24,6 +24,12 @@ enum class QEXVisuEventKind {
   RedrawNode,
   RedrawRepresentation,
   RedrawContainer,
+  // A model event (its flag of children as the argument), a child attached, a child sent.
+  ModelModified,
+  ChildAttached,
+  ChildSent,
+  // A graphic property set (its property type as the argument).
+  GraphicProperty,
 };
 
 struct QEXVisuEvent {

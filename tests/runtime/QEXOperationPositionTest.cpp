@@ -10,9 +10,11 @@
 #include "ttrs/QEXIRGETopology.h"
 #include "ttrs/QEXITTRS.h"
 #include "ttrs/QEXITTRSAdvanced.h"
+#include "visu/QEXIModelEvents.h"
 #include "visu/QEXIRedrawEvent.h"
 #include "visu/QEXITPSVisuUpdate.h"
 #include "visu/QEXITreeNodeAccess.h"
+#include "visu/QEXIVisProperties.h"
 
 namespace {
 using runtime = QEXTestFixture;
@@ -74,6 +76,9 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXITreeNodeAccess::GetChildNodes", QEXOwnOperationPosition(&QEXITreeNodeAccess::GetChildNodes), 2},
       {"QEXITreeNodeAccess::GetNodeOf", QEXOwnOperationPosition(&QEXITreeNodeAccess::GetNodeOf), 3},
       {"QEXITreeNodeKind::GetKind", QEXOwnOperationPosition(&QEXITreeNodeKind::GetKind), 4},
+      {"QEXIModelEvents::Dispatch", QEXOwnOperationPosition(&QEXIModelEvents::Dispatch), 1},
+      {"QEXIVisProperties::SetPropertiesAtt", QEXOwnOperationPosition(&QEXIVisProperties::SetPropertiesAtt),
+       4},
   };
   for (const Case& test : cases) EXPECT_EQ(test.Position, test.Expected) << test.Operation;
 
