@@ -11,6 +11,7 @@
 #include "ttrs/QEXITTRSCreationContext.h"
 #include "ttrs/QEXITTRSFactory.h"
 #include "ttrs/QEXTTRSSet.h"
+#include "visu/QEX2DRep.h"
 #include "visu/QEXITPS3DGeoVisu.h"
 
 namespace {
@@ -119,4 +120,32 @@ TEST_F(visu, BagIsBoundByWhatItsChildrenDrawWhereTheyArePlaced) {
   EXPECT_EQ(bag->RemoveChildRep(marks.Get()), E_FAIL);
   EXPECT_EQ(bag->GetChildCount(), 1);
   EXPECT_EQ(marks->SetGeometry(bag.Get()), E_INVALIDARG) << "a representation draws bodies and cells only";
+}
+
+TEST_F(visu, PlaneRepresentationBoxIsWhatItDrewAtItsLastUpdate) {
+  // A frame of two cells, 30 x 8 from (10, 5), and the text inside its first cell.
+  const QEX2DRep_var frame = QEX2DRep_var::Adopt(QEX2DRep::CreateRep(nullptr));
+  frame->AddPolyline({{10, 5}, {40, 5}, {40, 13}, {10, 13}, {10, 5}});
+  frame->AddPolyline({{20, 5}, {20, 13}});
+  const QEX2DRep_var text = QEX2DRep_var::Adopt(QEX2DRep::CreateRep(nullptr));
+  text->SetPoints({{12, 6}, {18, 12}});
+  ASSERT_EQ(frame->AddChildRep(text.Get()), S_OK);
+  EXPECT_EQ(frame->AddChildRep(text.Get()), E_INVALIDARG);
+  EXPECT_TRUE(frame->GetBoundingElement().Empty) << "no box before the first update";
+
+  frame->UpdateBoundingElement(1);
+  QEX2DBoundingBox box = frame->GetBoundingElement();
+  EXPECT_FALSE(box.Empty);
+  EXPECT_EQ(box.XMax - box.XMin, 30.0F);
+  EXPECT_EQ(box.YMax - box.YMin, 8.0F);
+  EXPECT_EQ(text->GetBoundingElement().XMin, 12.0F) << "the children were updated first";
+
+  // A text that outgrows its frame widens the frame's box once both are updated.
+  text->SetPoints({{12, 6}, {55, 12}});
+  frame->UpdateBoundingElement(0);
+  EXPECT_EQ(frame->GetBoundingElement().XMax, 40.0F) << "the text's own box is still that of its last update";
+  frame->UpdateBoundingElement(1);
+  box = frame->GetBoundingElement();
+  EXPECT_EQ(box.XMax, 55.0F);
+  EXPECT_EQ(box.XMin, 10.0F);
 }
