@@ -79,15 +79,15 @@ void QEX3DViewpoint::Set(const QEXMathPoint& iOrigin, const QEXMathDirection& iS
   _up = Perpendicular(iUp, iSight);
 }
 
-HRESULT QEX3DViewpoint::Reframe(double iWidth, double iHeight, double iDistance, double iRatio,
+HRESULT QEX3DViewpoint::Reframe(double iWidth, double iHeight, double iMillimetresPerUnit, double iRatio,
                                 const QEX3DBoundingSphere& iSphere) {
   if (iSphere.Empty || !(iSphere.Radius > 0.0)) return E_INVALIDARG;
-  if (!(iWidth > 0.0 && iHeight > 0.0 && iDistance > 0.0 && iRatio > 0.0)) return E_INVALIDARG;
+  if (!(iWidth > 0.0 && iHeight > 0.0 && iMillimetresPerUnit > 0.0 && iRatio > 0.0)) return E_INVALIDARG;
   const double windowRatio = iWidth / iHeight;
   const double halfHeight = iSphere.Radius * std::max(1.0, iRatio / windowRatio);
-  _focusDistance = iDistance * halfHeight;
   _origin = iSphere.Centre - _sight * _focusDistance;
   _viewAngle = Degrees(2.0 * std::atan(halfHeight / _focusDistance));
+  _zoom = iHeight * iMillimetresPerUnit * 0.5 / halfHeight;
   return S_OK;
 }
 
@@ -101,6 +101,7 @@ HRESULT QEXCreateCameraFromViewpoint(const QEX3DViewpoint& iViewpoint, QEXICamer
   auto* camera = new QEXHostCamera("Camera", iViewpoint.Origin(), iViewpoint.Sight(), iViewpoint.Up());
   camera->SetTarget(iViewpoint.Target());
   camera->SetViewAngle(iViewpoint.ViewAngle());
+  camera->SetZoom(iViewpoint.Zoom());
   camera->SetType(static_cast<int>(iViewpoint.Projection()));
   *oCamera = camera;
   return S_OK;

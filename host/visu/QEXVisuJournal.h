@@ -8,7 +8,7 @@
 
 // What the viewer was asked to do, in order, for whoever checks a display without a screen.
 enum class QEXVisuEventKind {
-  // The visualisation operations, one kind each.
+  // The visualisation operations that change a representation or its state, one kind each.
   Prepare,
   Refresh,
   SetMode,

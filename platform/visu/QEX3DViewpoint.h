@@ -8,8 +8,8 @@
 #include "visu/QEXI3DCamera.h"
 
 // Where the viewer looks from: an eye point, a sight and an up direction, the focus distance to what is
-// looked at, a projection and its view angle. A new viewpoint looks along -Z from (0, 0, focus), with
-// Y up, at the origin.
+// looked at, a projection with its view angle, and a zoom. A new viewpoint looks along -Z from (0, 0, focus),
+// with Y up, at the origin.
 class QEX_HOST_API QEX3DViewpoint {
  public:
   // Millimetres and degrees.
@@ -21,12 +21,13 @@ class QEX_HOST_API QEX3DViewpoint {
   // The eye point and the two directions; the up direction is made perpendicular to the sight (any
   // perpendicular when it is parallel to it). The focus distance stays.
   void Set(const QEXMathPoint& iOrigin, const QEXMathDirection& iSight, const QEXMathDirection& iUp);
-  // Makes the sphere fill the height of a window of iWidth x iHeight pixels: the target becomes the
-  // sphere's centre, the eye moves back along the sight to iDistance times the half height seen, and
-  // the view angle opens to that half height. A window narrower than iRatio (width over height) shows
-  // more height, so that the sphere's width fits too. E_INVALIDARG for an empty sphere or a size, a
-  // distance or a ratio that is not above 0, nothing changed.
-  HRESULT Reframe(double iWidth, double iHeight, double iDistance, double iRatio,
+  // Makes the sphere fill the height of a window of iWidth x iHeight support units, each
+  // iMillimetresPerUnit wide: the target becomes the sphere's centre, the eye stays the focus distance
+  // back along the sight, the view angle opens to the half height seen there, and the zoom is the scale
+  // at which that height fills the window. A window narrower than iRatio (width over height) shows more
+  // height, so that the sphere's width fits too. E_INVALIDARG for an empty sphere, or a size, a unit
+  // or a ratio that is not above 0, nothing changed.
+  HRESULT Reframe(double iWidth, double iHeight, double iMillimetresPerUnit, double iRatio,
                   const QEX3DBoundingSphere& iSphere);
 
   const QEXMathPoint& Origin() const { return _origin; }
@@ -36,6 +37,8 @@ class QEX_HOST_API QEX3DViewpoint {
   // One focus distance ahead of the eye.
   QEXMathPoint Target() const { return _origin + _sight * _focusDistance; }
   double ViewAngle() const { return _viewAngle; }
+  // The scale of the picture: window millimetres per model millimetre.
+  double Zoom() const { return _zoom; }
   QEXCameraType Projection() const { return _projection; }
 
  private:
@@ -44,6 +47,7 @@ class QEX_HOST_API QEX3DViewpoint {
   QEXMathDirection _up{0.0, 1.0, 0.0};
   double _focusDistance = kDefaultFocusDistance;
   double _viewAngle = kDefaultViewAngle;
+  double _zoom = 1.0;
   QEXCameraType _projection = QEXCameraType::Conic;
 };
 

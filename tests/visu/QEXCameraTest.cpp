@@ -21,14 +21,16 @@ TEST_F(visu, ViewpointReframedOnASphereSeesItWholeAndGivesItsCamera) {
   EXPECT_TRUE(Near(viewpoint.Sight(), QEXMathVector{0, 0, -1}));
   EXPECT_TRUE(Near(viewpoint.Up(), QEXMathVector{0, 1, 0}));
 
-  // A box 200 wide and 100 high, its centre at (50, 30, 10): radius 62.5 seen in an 800 x 500 window.
+  // A box 200 wide and 100 high, its centre at (50, 30, 10): radius 62.5 seen in an 800 x 500 window of
+  // units of 3.6 mm; the eye stays the focus distance away.
   const QEX3DBoundingSphere sphere({50, 30, 10}, 62.5, 0);
   ASSERT_EQ(viewpoint.Reframe(800, 500, 3.6, 1.6, sphere), S_OK);
-  EXPECT_DOUBLE_EQ(viewpoint.FocusDistance(), 3.6 * 62.5);
-  EXPECT_TRUE(Near(viewpoint.Origin(), QEXMathPoint{50, 30, 10 + 225}, 1e-9));
+  const double focus = QEX3DViewpoint::kDefaultFocusDistance;
+  EXPECT_TRUE(Near(viewpoint.Origin(), QEXMathPoint{50, 30, 10 + focus}, 1e-9));
   EXPECT_TRUE(Near(viewpoint.Target(), sphere.Centre, 1e-9));
-  const double viewAngle = 2 * std::atan(1 / 3.6) * 180 / std::acos(-1.0);
+  const double viewAngle = 2 * std::atan(62.5 / focus) * 180 / std::acos(-1.0);
   EXPECT_NEAR(viewpoint.ViewAngle(), viewAngle, 1e-9);
+  EXPECT_DOUBLE_EQ(viewpoint.Zoom(), 500 * 3.6 / 125) << "the sphere's 125 mm fill the window's 1800 mm";
 
   QEXICamera_var created;
   ASSERT_EQ(QEXCreateCameraFromViewpoint(viewpoint, created.Out()), S_OK);
@@ -41,19 +43,19 @@ TEST_F(visu, ViewpointReframedOnASphereSeesItWholeAndGivesItsCamera) {
   EXPECT_TRUE(Near(camera->GetTarget(), sphere.Centre, 1e-9));
   EXPECT_NEAR(camera->GetViewAngle(), viewAngle, 1e-9);
   EXPECT_EQ(camera->GetType(), static_cast<int>(QEXCameraType::Conic));
-  EXPECT_EQ(camera->GetZoom(), 1.0);
+  EXPECT_DOUBLE_EQ(camera->GetZoom(), viewpoint.Zoom());
 
   // A window narrower than the ratio shows more height, so that the sphere's width fits as well.
   ASSERT_EQ(viewpoint.Reframe(400, 500, 3.6, 1.6, sphere), S_OK);
-  EXPECT_DOUBLE_EQ(viewpoint.FocusDistance(), 3.6 * 125);
-  EXPECT_NEAR(viewpoint.ViewAngle(), viewAngle, 1e-9);
+  EXPECT_DOUBLE_EQ(viewpoint.Zoom(), 500 * 3.6 / 250);
+  EXPECT_NEAR(viewpoint.ViewAngle(), 2 * std::atan(125 / focus) * 180 / std::acos(-1.0), 1e-9);
 
   // Nothing to frame, or no window: refused, the viewpoint as it was.
   for (const QEX3DBoundingSphere& nothing :
        {QEX3DBoundingSphere({0, 0, 0}, 10, 1), QEX3DBoundingSphere({0, 0, 0}, 0, 0)})
     EXPECT_EQ(viewpoint.Reframe(800, 500, 3.6, 1.6, nothing), E_INVALIDARG);
   EXPECT_EQ(viewpoint.Reframe(0, 500, 3.6, 1.6, sphere), E_INVALIDARG);
-  EXPECT_DOUBLE_EQ(viewpoint.FocusDistance(), 3.6 * 125);
+  EXPECT_DOUBLE_EQ(viewpoint.Zoom(), 500 * 3.6 / 250);
   EXPECT_EQ(QEXCreateCameraFromViewpoint(viewpoint, nullptr), E_INVALIDARG);
 }
 
