@@ -1,5 +1,3 @@
-#include <algorithm>
-#include <string_view>
 #include <vector>
 
 #include "QEXSetMembers.h"
@@ -11,51 +9,15 @@
 #include "visu/QEXI3DGeoVisu.h"
 #include "visu/QEXIKEBSetVisuManagement.h"
 #include "visu/QEXIRedrawEvent.h"
-#include "visu/QEXITPSQuerySet.h"
 #include "visu/QEXITPSVisuUpdate.h"
 
 namespace {
 using Members = std::vector<QEXISpecObject_var>;
 
-bool Answers(QEXBaseUnknown* iObject, const QEXIID& iIID) {
-  void* answer = nullptr;
-  if (iObject->QueryInterface(iIID, &answer) != S_OK || !answer) return false;
-  static_cast<QEXBaseUnknown*>(answer)->Release();
-  return true;
-}
-
-bool Selects(QEXBaseUnknown* iObject, const QEXTPSQuery& iQuery) {
-  const auto answers = [iObject](const QEXIID& iIID) { return Answers(iObject, iIID); };
-  switch (static_cast<QEXTPSQueryRule>(iQuery.Rule)) {
-    case QEXTPSQueryRule::Every:
-      return true;
-    case QEXTPSQueryRule::AnyInterface:
-      return std::any_of(iQuery.Interfaces.begin(), iQuery.Interfaces.end(), answers);
-    case QEXTPSQueryRule::EveryInterface:
-      return std::all_of(iQuery.Interfaces.begin(), iQuery.Interfaces.end(), answers);
-  }
-  return false;
-}
-
-HRESULT CheckQuery(const QEXTPSQuery& iQuery) {
-  constexpr int kAllSubjects = static_cast<int>(QEXTPSQuerySubjects::Views) |
-                               static_cast<int>(QEXTPSQuerySubjects::Annotations) |
-                               static_cast<int>(QEXTPSQuerySubjects::Captures);
-  if (iQuery.Subjects <= 0 || (iQuery.Subjects & ~kAllSubjects) != 0) return E_INVALIDARG;
-  switch (static_cast<QEXTPSQueryRule>(iQuery.Rule)) {
-    case QEXTPSQueryRule::Every:
-      return S_OK;
-    case QEXTPSQueryRule::AnyInterface:
-    case QEXTPSQueryRule::EveryInterface:
-      return iQuery.Interfaces.empty() ? E_INVALIDARG : S_OK;
-  }
-  return E_INVALIDARG;
-}
-
 // The display of an annotation set: its representation, a bag with a child for each view, annotation
-// and capture of the set, and its display and live states.
-class QEXSetVisu final : public QEXExtension<QEXITPSVisuUpdate, QEXIKEBSetVisuManagement, QEXITPSQuerySet,
-                                             QEXI3DGeoVisu, QEXIRedrawEvent> {
+// and capture of the set, its display and live states, and its redraw events.
+class QEXSetVisu final
+    : public QEXExtension<QEXITPSVisuUpdate, QEXIKEBSetVisuManagement, QEXI3DGeoVisu, QEXIRedrawEvent> {
  public:
   QEXSetVisu() = default;
   ~QEXSetVisu() override { DropRep(); }
@@ -177,28 +139,6 @@ class QEXSetVisu final : public QEXExtension<QEXITPSVisuUpdate, QEXIKEBSetVisuMa
     return QEX3DRep_var(_rep.Get()).Detach();
   }
 
-  // QEXITPSQuerySet
-  HRESULT Query(const QEXTPSQuery& iQuery, QEXListValQEXBaseUnknown_var& oAnswer) override {
-    if (Removed()) return E_FAIL;
-    QEX_TRY(CheckQuery(iQuery));
-    const QEXSetMembers members = QEXSetMembers::Of(Feature().Get());
-    Members candidates;
-    const auto take = [&candidates](QEXTPSQuerySubjects iSubject, int iSubjects, const Members& iList) {
-      if (iSubjects & static_cast<int>(iSubject))
-        candidates.insert(candidates.end(), iList.begin(), iList.end());
-    };
-    take(QEXTPSQuerySubjects::Views, iQuery.Subjects, members.Views);
-    take(QEXTPSQuerySubjects::Annotations, iQuery.Subjects, members.Annotations);
-    take(QEXTPSQuerySubjects::Captures, iQuery.Subjects, members.Captures);
-    bool found = false;
-    for (const QEXISpecObject_var& candidate : candidates) {
-      if (!Selects(candidate.Get(), iQuery)) continue;
-      oAnswer.Append(QEXBaseUnknown_var(candidate.Get()));
-      found = true;
-    }
-    return found ? S_OK : S_FALSE;
-  }
-
  private:
   QEXISpecObject_var Feature() const { return QEXISpecObject_var(&Target()); }
   bool Removed() const { return Feature().IsNull(); }
@@ -271,6 +211,5 @@ class QEXSetVisu final : public QEXExtension<QEXITPSVisuUpdate, QEXIKEBSetVisuMa
 
 QEX_TIE(QEXSetVisu, QEXITPSVisuUpdate, kQEXTPSSetLateType);
 QEX_TIE(QEXSetVisu, QEXIKEBSetVisuManagement, kQEXTPSSetLateType);
-QEX_TIE(QEXSetVisu, QEXITPSQuerySet, kQEXTPSSetLateType);
 QEX_TIE(QEXSetVisu, QEXI3DGeoVisu, kQEXTPSSetLateType);
 QEX_TIE(QEXSetVisu, QEXIRedrawEvent, kQEXTPSSetLateType);
