@@ -48,6 +48,12 @@ constexpr std::array kAnnotationKinds{
     KindOfType{"TPSCGCurve", QEXTreeNodeKind::ConstructedGeometries},
 };
 
+// The nodes that gather annotations, in tree order.
+constexpr QEXTreeNodeKind kGatheringKinds[] = {
+    QEXTreeNodeKind::Datums,     QEXTreeNodeKind::ReferenceFrames, QEXTreeNodeKind::Tolerances,
+    QEXTreeNodeKind::Dimensions, QEXTreeNodeKind::Roughnesses,     QEXTreeNodeKind::Welds,
+    QEXTreeNodeKind::Texts,      QEXTreeNodeKind::RestrictedAreas, QEXTreeNodeKind::ConstructedGeometries};
+
 std::optional<QEXTreeNodeKind> GroupOf(const QEXISpecObject_var& iAnnotation) {
   const std::string_view type = iAnnotation->GetType();
   for (const KindOfType& entry : kAnnotationKinds)
@@ -63,10 +69,15 @@ using QEXTreeNode_var = QEXRef<QEXTreeNode>;
 class QEXTreeNode final : public QEXObjectWith<QEXITreeNodeKind, QEXIRedrawEvent> {
  public:
   QEXTreeNode(QEXTreeNodeKind iKind, QEXBaseUnknown* iObject)
-      : QEXObjectWith(QEXLateType::Declare("QEXTreeNode")), _kind(iKind), _object(iObject) {}
+      : QEXObjectWith(QEXLateType::Declare("QEXTreeNode")),
+        _kind(iKind),
+        _object(iObject),
+        _gathers(!iObject) {}
 
   QEXTreeNodeKind Kind() const { return _kind; }
   bool Shows(QEXBaseUnknown* iObject) const { return !_object.IsNull() && QEXComCmp(_object.Get(), iObject); }
+  // It gathers others by kind and shows no object.
+  bool Gathers() const { return _gathers; }
   const std::vector<QEXTreeNode_var>& Children() const { return _children; }
   void SetChildren(std::vector<QEXTreeNode_var> iChildren) { _children = std::move(iChildren); }
   // Lets go of what it shows and of its children, so that nothing outlives the set's document.
@@ -106,6 +117,7 @@ class QEXTreeNode final : public QEXObjectWith<QEXITreeNodeKind, QEXIRedrawEvent
 
   QEXTreeNodeKind _kind;
   QEXBaseUnknown_var _object;
+  bool _gathers;
   std::vector<QEXTreeNode_var> _children;
 };
 
@@ -147,53 +159,50 @@ class QEXSetTree final : public QEXExtension<QEXITreeNodeAccess> {
     const QEXISpecObject_var set(&Target());
     if (set.IsNull()) return {};
     std::vector<QEXTreeNode_var> kept;
-    const auto node = [this, &kept](QEXTreeNodeKind iKind, QEXBaseUnknown* iObject) {
-      QEXTreeNode_var found = Find(iKind, iObject);
-      if (!found) found = QEXTreeNode_var::Adopt(new QEXTreeNode(iKind, iObject));
-      kept.push_back(found);
-      return found;
-    };
-    const QEXSetMembers members = QEXSetMembers::Of(set.Get());
-    std::vector<QEXTreeNode_var> children;
-    for (const QEXISpecObject_var& view : members.Views)
-      children.push_back(node(QEXTreeNodeKind::View, view.Get()));
-    std::vector<QEXTreeNode_var> alone;
-    for (QEXTreeNodeKind group :
-         {QEXTreeNodeKind::Datums, QEXTreeNodeKind::ReferenceFrames, QEXTreeNodeKind::Tolerances,
-          QEXTreeNodeKind::Dimensions, QEXTreeNodeKind::Roughnesses, QEXTreeNodeKind::Welds,
-          QEXTreeNodeKind::Texts, QEXTreeNodeKind::RestrictedAreas, QEXTreeNodeKind::ConstructedGeometries}) {
-      std::vector<QEXTreeNode_var> gathered;
-      for (const QEXISpecObject_var& annotation : members.Annotations)
-        if (GroupOf(annotation) == group)
-          gathered.push_back(node(QEXTreeNodeKind::Annotation, annotation.Get()));
-      if (gathered.empty()) continue;
-      QEXTreeNode_var gathering = node(group, nullptr);
-      gathering->SetChildren(std::move(gathered));
-      children.push_back(gathering);
-    }
-    for (const QEXISpecObject_var& annotation : members.Annotations)
-      if (!GroupOf(annotation)) children.push_back(node(QEXTreeNodeKind::Annotation, annotation.Get()));
-    for (const QEXISpecObject_var& capture : members.Captures)
-      children.push_back(node(QEXTreeNodeKind::Capture, capture.Get()));
-    QEXTreeNode_var root = node(QEXTreeNodeKind::Set, set.Get());
-    root->SetChildren(std::move(children));
+    const QEXTreeNode_var root = Node(QEXTreeNodeKind::Set, set.Get(), kept);
+    root->SetChildren(Children(QEXSetMembers::Of(set.Get()), kept));
     // Nodes of what left the set go.
-    for (const QEXTreeNode_var& old : _nodes)
-      if (std::none_of(kept.begin(), kept.end(),
-                       [&old](const QEXTreeNode_var& node) { return node.Get() == old.Get(); }))
-        old->Empty();
+    for (const QEXTreeNode_var& old : _nodes) {
+      const auto same = [&old](const QEXTreeNode_var& node) { return node.Get() == old.Get(); };
+      if (std::none_of(kept.begin(), kept.end(), same)) old->Empty();
+    }
     _nodes = std::move(kept);
     return root;
   }
 
-  // A node already made of that kind for that object (for no object: the node that gathers that kind).
-  QEXTreeNode_var Find(QEXTreeNodeKind iKind, QEXBaseUnknown* iObject) const {
-    for (const QEXTreeNode_var& node : _nodes) {
-      if (node->Kind() != iKind) continue;
-      if (iObject ? node->Shows(iObject) : QEXBaseUnknown_var::Adopt(node->GetNodeObject()).IsNull())
-        return node;
+  // The nodes below the set's: its views, its annotations gathered by kind (those of no kind on their
+  // own after them), then its captures.
+  std::vector<QEXTreeNode_var> Children(const QEXSetMembers& iMembers, std::vector<QEXTreeNode_var>& ioKept) {
+    std::vector<QEXTreeNode_var> children;
+    for (const QEXISpecObject_var& view : iMembers.Views)
+      children.push_back(Node(QEXTreeNodeKind::View, view.Get(), ioKept));
+    for (QEXTreeNodeKind gathering : kGatheringKinds) {
+      std::vector<QEXTreeNode_var> gathered;
+      for (const QEXISpecObject_var& annotation : iMembers.Annotations)
+        if (GroupOf(annotation) == gathering)
+          gathered.push_back(Node(QEXTreeNodeKind::Annotation, annotation.Get(), ioKept));
+      if (gathered.empty()) continue;
+      children.push_back(Node(gathering, nullptr, ioKept));
+      children.back()->SetChildren(std::move(gathered));
     }
-    return {};
+    for (const QEXISpecObject_var& annotation : iMembers.Annotations)
+      if (!GroupOf(annotation))
+        children.push_back(Node(QEXTreeNodeKind::Annotation, annotation.Get(), ioKept));
+    for (const QEXISpecObject_var& capture : iMembers.Captures)
+      children.push_back(Node(QEXTreeNodeKind::Capture, capture.Get(), ioKept));
+    return children;
+  }
+
+  // The node of that kind for that object (for none: the node that gathers that kind), the one already
+  // made when there is one, kept in ioKept.
+  QEXTreeNode_var Node(QEXTreeNodeKind iKind, QEXBaseUnknown* iObject, std::vector<QEXTreeNode_var>& ioKept) {
+    const auto same = [iKind, iObject](const QEXTreeNode_var& node) {
+      return node->Kind() == iKind && (iObject ? node->Shows(iObject) : node->Gathers());
+    };
+    const auto found = std::find_if(_nodes.begin(), _nodes.end(), same);
+    ioKept.push_back(found != _nodes.end() ? *found
+                                           : QEXTreeNode_var::Adopt(new QEXTreeNode(iKind, iObject)));
+    return ioKept.back();
   }
 
   std::vector<QEXTreeNode_var> _nodes;
