@@ -1,3 +1,4 @@
+#include <string_view>
 #include <vector>
 
 #include "QEXSetMembers.h"
@@ -209,7 +210,12 @@ class QEXSetVisu final
 };
 }  // namespace
 
-QEX_TIE(QEXSetVisu, QEXITPSVisuUpdate, kQEXTPSSetLateType);
+namespace {
+// A result set is displayed, and redrawn, as an annotation set is.
+constexpr std::string_view kDisplayedSets[] = {kQEXTPSSetLateType, kQEXTPSResultSetLateType};
+}  // namespace
+
+QEX_TIE(QEXSetVisu, QEXITPSVisuUpdate, kDisplayedSets);
 QEX_TIE(QEXSetVisu, QEXIKEBSetVisuManagement, kQEXTPSSetLateType);
-QEX_TIE(QEXSetVisu, QEXI3DGeoVisu, kQEXTPSSetLateType);
-QEX_TIE(QEXSetVisu, QEXIRedrawEvent, kQEXTPSSetLateType);
+QEX_TIE(QEXSetVisu, QEXI3DGeoVisu, kDisplayedSets);
+QEX_TIE(QEXSetVisu, QEXIRedrawEvent, kDisplayedSets);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "QEXTestDocument.h"
 #include "QEXTestFixture.h"
 #include "authoring/QEXPartAuthoring.h"
 #include "documents/QEXPartDocument.h"
@@ -315,4 +316,24 @@ TEST_F(visu, SetTreeGathersAnnotationsByKindAndRedrawsTheirNodes) {
   ASSERT_EQ(tree->GetChildNodes(after), S_OK);
   EXPECT_EQ(kinds(after), (std::vector<Kind>{Kind::View, Kind::View, Kind::Tolerances, Kind::Annotation}));
   EXPECT_TRUE(QEXComCmp(after[3].Get(), tolerances.Get())) << "the nodes of what stays are kept";
+}
+
+TEST_F(visu, ResultSetIsDisplayedAndRedrawnAsASetIs) {
+  std::string error;
+  ASSERT_EQ(QEXLoadLibrary("QEXTPSModel", &error), S_OK) << error;
+  Document part("QEXPrtCont");
+  const QEXISpecObject_var results = part.StartUp("QEXTPSResultSet", "Results.1");
+  const QEXITPSVisuUpdate_var visu(results);
+  ASSERT_FALSE(visu.IsNull());
+  ASSERT_EQ(visu->PrepareVisu(nullptr, 0), S_OK);
+  const QEX3DBagRep_var rep(QEX3DRep_var::Adopt(QEXI3DGeoVisu_var(results)->GetRep()));
+  ASSERT_FALSE(rep.IsNull());
+  EXPECT_EQ(rep->GetChildCount(), 0) << "a result set lists nothing to show";
+  QEXClearVisuJournal();
+  EXPECT_EQ(QEXIRedrawEvent_var(results)->SendNodeRedraw(), S_OK);
+  ASSERT_EQ(QEXVisuJournal().size(), 1u);
+  EXPECT_EQ(QEXVisuJournal().front().SenderName, "Results.1");
+  EXPECT_EQ(QEXVisuJournal().front().Kind, QEXVisuEventKind::RedrawNode);
+  EXPECT_TRUE(QEXIKEBSetVisuManagement_var(results).IsNull()) << "its display follows no states of its own";
+  QEXClearVisuJournal();
 }
