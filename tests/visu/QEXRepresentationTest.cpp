@@ -12,7 +12,9 @@
 #include "ttrs/QEXITTRSFactory.h"
 #include "ttrs/QEXTTRSSet.h"
 #include "visu/QEX2DRep.h"
+#include "visu/QEXI3DGeoVisu.h"
 #include "visu/QEXITPS3DGeoVisu.h"
+#include "visu/QEXVisManager.h"
 
 namespace {
 using visu = QEXTestFixture;
@@ -148,4 +150,36 @@ TEST_F(visu, PlaneRepresentationBoxIsWhatItDrewAtItsLastUpdate) {
   box = frame->GetBoundingElement();
   EXPECT_EQ(box.XMax, 55.0F);
   EXPECT_EQ(box.XMin, 10.0F);
+}
+
+TEST_F(visu, ViewpointShowsWhatIsAttachedToItUntilDetached) {
+  HoledBlock part;
+  const QEX_var<QEXITTRS> top = part.TTRSOfFace(part.Block, "Top");
+  QEXVisManager* manager = QEXVisManager::GetVisManager();
+  ASSERT_NE(manager, nullptr);
+  QEX3DViewpoint viewpoint;
+  const QEXPathElement_var path = QEXPathElement_var::Adopt(QEXCreatePathElement());
+  path->AddChildElement(part.Document.PartFeature().Get());
+  path->AddChildElement(top.Get());
+
+  // The first interface of the list that gives a representation shows the TTRS, hidden as asked.
+  const std::vector<QEXIID> interfaces{QEXI3DGeoVisu::kIID, QEXITPS3DGeoVisu::kIID};
+  ASSERT_EQ(manager->AttachTo(path.Get(), &viewpoint, interfaces, nullptr, 0, 0, 0, 0, 0), S_OK);
+  QEXListValQEXBaseUnknown_var shown = manager->ListReps(&viewpoint);
+  ASSERT_EQ(shown.Size(), 1);
+  const QEX3DRep_var rep(shown[1]);
+  ASSERT_FALSE(rep.IsNull());
+  EXPECT_FALSE(rep->IsShown());
+  EXPECT_TRUE(Near(rep->GetBoundingElement().Centre, QEXMathPoint{50, 30, 20}, 1e-6)) << "the top face";
+
+  // The part itself gives no representation through these; nothing is attached then.
+  const QEXPathElement_var partPath = QEXPathElement_var::Adopt(QEXCreatePathElement());
+  partPath->AddChildElement(part.Document.PartFeature().Get());
+  EXPECT_EQ(manager->AttachTo(partPath.Get(), &viewpoint, interfaces, nullptr, 0, 0, 0, 0, 1), E_FAIL);
+  EXPECT_EQ(manager->AttachTo(nullptr, &viewpoint, interfaces, nullptr, 0, 0, 0, 0, 1), E_INVALIDARG);
+  EXPECT_EQ(manager->ListReps(&viewpoint).Size(), 1);
+
+  EXPECT_EQ(manager->DetachFrom(&viewpoint, 0), S_OK);
+  EXPECT_EQ(manager->ListReps(&viewpoint).Size(), 0);
+  EXPECT_EQ(manager->DetachFrom(&viewpoint, 0), S_FALSE);
 }
