@@ -92,6 +92,13 @@ TEST_F(drafting, TextWrapsAtBlanksWithinItsWidth) {
   QEXListValQEXUnicodeString lines;
   EXPECT_EQ(QEXDrwAnnotRepServices::GetTextSubstringsAccordingToWrapping(part.View.Get(), lines),
             E_INVALIDARG);
+  // A removed view makes no text.
+  QEXIDrwAnnotationFactory_var factory(part.View.Get());
+  QEX_var<LifeCycleObject>(part.View)->remove(0);
+  QEXBaseUnknown_var none;
+  EXPECT_EQ(factory->CreateText(none.Out(), "late", 0, 0), E_FAIL);
+  EXPECT_TRUE(none.IsNull());
+  EXPECT_EQ(factory->CreateText(nullptr, "late", 0, 0), E_INVALIDARG);
 }
 
 // A text is edited at its insertion point; a linked parameter shows its current value until the link is
