@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <vector>
 
 #include "QEXDraftingTesting.h"
 #include "QEXTestFixture.h"
@@ -269,4 +271,32 @@ TEST_F(drafting, OrientationTakesTheAngleOfItsGeometryInTheView) {
   QEXIDrwAssociativeOrientation_var none;
   EXPECT_EQ(other->GetAssociativeOrientation(none.Out()), S_FALSE);
   EXPECT_TRUE(none.IsNull());
+}
+
+// An anchor on an edge comes to the nearest point of the edge's curve: its line, or its circle.
+TEST_F(drafting, AnchorOnAnEdgeComesToItsCurve) {
+  DraftedBlock part;
+  const QEXISpecObject_var hole = part.Author.Hole({12, 10, 10}, {0, 0, -1}, 6);
+  const QEXFaceName top = QEXPartAuthoring::NameOf(part.Block, "Top");
+  struct Case {
+    const char* Edge;
+    QEXCellName Faces;
+    QEXMathPoint2D From;
+    QEXMathPoint2D Expected;
+  };
+  const Case cases[] = {
+      // The edge between the top and the right face, seen end on at (25, 10).
+      {"top right", {top, QEXPartAuthoring::NameOf(part.Block, "Right")}, {20, 14}, {25, 10}},
+      // The hole's rim, of centre (12, 10, 10) and radius 3 in the top face: the anchor from (20, 0, 12)
+      // comes to the rim towards (8, -10) from the centre.
+      {"rim", {top, QEXPartAuthoring::NameOf(hole, "Side")}, {20, 12}, {12 + 3 * 8 / std::sqrt(164.0), 10}},
+  };
+  for (const Case& test : cases) {
+    const QEXISpecObject_var element = Box(part, {40, 5});
+    QEXIDrwLeader_var leader;
+    ASSERT_EQ(QEXIDrwEltWithLeader_var(element.Get())->AddLeader(test.From, leader.Out()), S_OK);
+    const QEXIBRepAccess_var edge = part.Author.Select(std::vector<QEXCellName>{test.Faces});
+    ASSERT_EQ(leader->AttachPosition(edge.Get()), S_OK) << test.Edge;
+    EXPECT_TRUE(Near(LeaderPoint(*leader, 1), test.Expected, 1e-9)) << test.Edge;
+  }
 }

@@ -11,6 +11,7 @@
 #include "drafting/views/QEXDrwView.h"
 #include "features/QEXFeature.h"
 #include "geometry/QEXCell.h"
+#include "geometry/QEXCircle.h"
 #include "geometry/QEXCylinder.h"
 #include "geometry/QEXLine.h"
 #include "geometry/QEXPlane.h"
@@ -75,12 +76,36 @@ void CellsOf(QEXBaseUnknown* iElement, std::vector<QEXCell_var>& ioCells) {
   }
 }
 
-// The point of a cell nearest to the point: the nearest foot on a face's surface; a point of an edge
-// or a vertex.
+// The point of an edge's curve nearest to the point: the foot on its line, the nearest point of its
+// circle; the edge's middle for another curve, or a point at the circle's centre.
+bool NearestOnEdge(QEXCell& iEdge, QEX_var<QEXGeometry>& iCurve, const QEXMathPoint& iPoint,
+                   QEXMathPoint& oNearest) {
+  if (const QEX_var<QEXLine> line(iCurve); !line.IsNull()) {
+    QEXMathLine math;
+    if (FAILED(line->GetLine(math))) return false;
+    oNearest = math.Project(iPoint);
+    return true;
+  }
+  QEXMathAxis axis;
+  double radius = 0.0;
+  const QEX_var<QEXCircle> circle(iCurve);
+  if (circle.IsNull() || FAILED(circle->GetAxis(axis)) || FAILED(circle->GetRadius(radius)))
+    return iEdge.GetPoint(oNearest) == S_OK;
+  const QEXMathVector offset = iPoint - axis.GetOrigin();
+  const QEXMathVector inPlane = offset - axis.GetThirdDirection() * offset.Dot(axis.GetThirdDirection());
+  if (inPlane.Norm() == 0.0) return iEdge.GetPoint(oNearest) == S_OK;
+  oNearest = axis.GetOrigin() + inPlane * (radius / inPlane.Norm());
+  return true;
+}
+
+// The point of a cell nearest to the point: the nearest foot on a face's surface, the nearest point of
+// an edge's curve (NearestOnEdge), a vertex's position.
 bool NearestOn(QEXCell& iCell, const QEXMathPoint& iPoint, QEXMathPoint& oNearest) {
-  if (iCell.GetDimension() != 2) return iCell.GetPoint(oNearest) == S_OK;
+  const int dimension = iCell.GetDimension();
+  if (dimension == 0) return iCell.GetPoint(oNearest) == S_OK;
   QEX_var<QEXGeometry> geometry;
   if (FAILED(iCell.GetGeometry(geometry.Out()))) return false;
+  if (dimension == 1) return NearestOnEdge(iCell, geometry, iPoint, oNearest);
   const QEX_var<QEXSurface> surface(geometry);
   std::vector<QEXMathPoint2D> feet;
   if (surface.IsNull() || surface->Project(iPoint, feet) != S_OK || feet.empty()) return false;
