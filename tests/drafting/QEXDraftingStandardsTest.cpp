@@ -11,9 +11,12 @@
 #include "documents/QEXProductDocument.h"
 #include "drafting/QEXDbiStandardSwitchToolbox.h"
 #include "drafting/QEXDftStandardServices.h"
+#include "drafting/QEXDrwToleranceServices.h"
 #include "drafting/QEXIAnnotationStandard.h"
 #include "drafting/QEXIDftAnnDataFromStd.h"
+#include "drafting/QEXIDftGlobalStandardManager.h"
 #include "drafting/QEXIDftStandardManager.h"
+#include "drafting/QEXIDftStandardProvider.h"
 #include "drafting/QEXIDrwAccessContainer.h"
 #include "drafting/QEXIDrwCreateDraftingStructure.h"
 #include "drafting/QEXTPSToleranceValueConversionToolBox.h"
@@ -253,4 +256,88 @@ TEST_F(drafting, AnAnnotationWithoutADisplayCodeIsWrittenByItsDocumentsStandard)
         S_OK);
     EXPECT_EQ(text, QEXUnicodeString(standard.Text)) << standard.Standard;
   }
+}
+
+TEST_F(drafting, AStandardInUseIsSetInAnotherDocument) {
+  DraftingDocument source;
+  ASSERT_EQ(source.Import("JIS"), S_OK);
+  QEXIDftStandardProvider_var provider = QEXIDftStandardProvider_var::Adopt(
+      QEXDftStdProviderFactory::CreateEmbededStdProvider(source.Drafting<QEXIContainer>().Get()));
+  ASSERT_FALSE(provider.IsNull());
+  ASSERT_EQ(source.Import("ISO"), S_OK);
+  wchar_t* name = nullptr;
+  ASSERT_EQ(provider->GetStandardName(&name), S_OK);
+  EXPECT_EQ(Taken(name), "JIS") << "the standard as it was when it was taken";
+
+  QEXPartDocument target;
+  QEXIDftGlobalStandardManager_var manager(static_cast<QEXObject*>(&target.Object()));
+  ASSERT_FALSE(manager.IsNull());
+  EXPECT_EQ(manager->SetStandardFromProvider(nullptr, 0), E_INVALIDARG);
+  EXPECT_EQ(manager->SetStandardFromProvider(provider.Get(), 0), S_OK) << "its drafting container is made";
+  QEXIDftStandardManager_var targetStandard;
+  ASSERT_EQ(QEXGetApplicativeContainer(targetStandard.OutVoid(), static_cast<QEXObject*>(&target.Object()),
+                                       IID_QEXIDftStandardManager, kQEXDraftingContainerKind),
+            S_OK);
+  ASSERT_EQ(targetStandard->GetCurrentStandardName(&name), S_OK);
+  EXPECT_EQ(Taken(name), "JIS");
+
+  DraftingDocument empty;
+  EXPECT_EQ(QEXDftStdProviderFactory::CreateEmbededStdProvider(empty.Drafting<QEXIContainer>().Get()),
+            nullptr)
+      << "no standard to provide";
+  EXPECT_EQ(QEXDftStdProviderFactory::CreateEmbededStdProvider(
+                static_cast<QEXObject*>(&empty.Document.Container())),
+            nullptr)
+      << "no drafting container";
+}
+
+TEST_F(drafting, TabulatedTolerancesGiveTheLimitsOfHoleAndShaftBases) {
+  // Limits in millimetres of the system of limits and fits at the nominal sizes given.
+  const struct {
+    double Nominal;
+    const char* Tolerance;
+    const char* Standard;
+    double Upper;
+    double Lower;
+  } kLimits[] = {
+      {25, "H7   ", "ISO", 0.021, 0},  {25, "h6", "ASME", 0, -0.013}, {3, "H8", "JIS ", 0.014, 0},
+      {3.001, "H8", "ANSI", 0.018, 0}, {500, "h11", "ISO", 0, -0.4},  {10, "H11", "ISO", 0.09, 0},
+      {0.5, " h5 ", "ISO", 0, -0.004}, {180, "H9", "ISO", 0.1, 0},
+  };
+  for (const auto& limits : kLimits) {
+    double upper = 0.0;
+    double lower = 0.0;
+    ASSERT_EQ(QEXDrwToleranceServices::ConvertTolerance(limits.Nominal, limits.Tolerance, limits.Standard,
+                                                        upper, lower),
+              S_OK)
+        << limits.Tolerance << " at " << limits.Nominal;
+    EXPECT_DOUBLE_EQ(upper, limits.Upper) << limits.Tolerance << " at " << limits.Nominal;
+    EXPECT_DOUBLE_EQ(lower, limits.Lower) << limits.Tolerance << " at " << limits.Nominal;
+  }
+  // Fixed fields as a caller fills them, with no terminating zero when the text fills the field.
+  const char standard[4] = {'A', 'S', 'M', 'E'};
+  const char tolerance[5] = {'H', '7', ' ', ' ', ' '};
+  double upper = 0.0;
+  double lower = 0.0;
+  ASSERT_EQ(QEXDrwToleranceServices::ConvertTolerance(25, tolerance, standard, upper, lower), S_OK);
+  EXPECT_DOUBLE_EQ(upper, 0.021);
+
+  const struct {
+    double Nominal;
+    const char* Tolerance;
+    const char* Standard;
+  } kUncovered[] = {{25, "G7", "ISO"},  {25, "js7", "ISO"}, {25, "H4", "ISO"},    {25, "H12", "ISO"},
+                    {25, "H07", "ISO"}, {25, "H", "ISO"},   {25, "H7/g6", "ISO"}, {500.01, "H7", "ISO"},
+                    {0, "H7", "ISO"},   {-5, "h7", "ISO"},  {25, "H7", "DIN"},    {25, "H7", ""}};
+  for (const auto& uncovered : kUncovered) {
+    upper = 7.0;
+    lower = 7.0;
+    EXPECT_EQ(QEXDrwToleranceServices::ConvertTolerance(uncovered.Nominal, uncovered.Tolerance,
+                                                        uncovered.Standard, upper, lower),
+              E_INVALIDARG)
+        << uncovered.Tolerance << " at " << uncovered.Nominal << " by " << uncovered.Standard;
+    EXPECT_EQ(upper, 7.0);
+    EXPECT_EQ(lower, 7.0);
+  }
+  EXPECT_EQ(QEXDrwToleranceServices::ConvertTolerance(25, nullptr, "ISO", upper, lower), E_INVALIDARG);
 }
