@@ -9,6 +9,7 @@
 #include "documents/QEXApplicativeContainer.h"
 #include "documents/QEXPartDocument.h"
 #include "documents/QEXProductDocument.h"
+#include "drafting/QEXAnnStandardServices.h"
 #include "drafting/QEXDbiStandardSwitchToolbox.h"
 #include "drafting/QEXDftStandardServices.h"
 #include "drafting/QEXDrwToleranceServices.h"
@@ -155,6 +156,11 @@ TEST_F(drafting, TheManagerGivesEachStandardWithItsNamesAndStyles) {
   }
   EXPECT_EQ(names[1], QEXUnicodeString("ANSI")) << "sorted";
   EXPECT_EQ(names[4], QEXUnicodeString("JIS"));
+  QEXUnicodeString parent;
+  EXPECT_EQ(QEXAnnStandardServices("JIS").GetStandardParentName(parent), S_OK);
+  EXPECT_EQ(parent, QEXUnicodeString("JIS")) << "each standard is a family of its own";
+  EXPECT_EQ(QEXAnnStandardServices("DIN").GetStandardParentName(parent), E_FAIL);
+  EXPECT_EQ(parent, QEXUnicodeString("JIS"));
 
   QEXIDrwStandard_var none;
   EXPECT_EQ(manager->GetStandard(L"DIN", none.Out()), E_FAIL);
