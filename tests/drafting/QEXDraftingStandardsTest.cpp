@@ -7,6 +7,7 @@
 #include "QEXTestDocument.h"
 #include "QEXTestFixture.h"
 #include "documents/QEXApplicativeContainer.h"
+#include "documents/QEXILinkableObject.h"
 #include "documents/QEXPartDocument.h"
 #include "documents/QEXProductDocument.h"
 #include "drafting/QEXAnnStandardServices.h"
@@ -22,6 +23,8 @@
 #include "drafting/QEXIDrwCreateDraftingStructure.h"
 #include "drafting/QEXTPSToleranceValueConversionToolBox.h"
 #include "features/QEXFeatureCatalog.h"
+#include "features/QEXIEarlySpec.h"
+#include "runtime/QEXLibrary.h"
 
 using drafting = QEXTestFixture;
 
@@ -346,4 +349,30 @@ TEST_F(drafting, TabulatedTolerancesGiveTheLimitsOfHoleAndShaftBases) {
     EXPECT_EQ(lower, 7.0);
   }
   EXPECT_EQ(QEXDrwToleranceServices::ConvertTolerance(25, nullptr, "ISO", upper, lower), E_INVALIDARG);
+}
+
+TEST_F(drafting, ASetLinksTheDraftingContainerOfItsDocumentAndReadsItBack) {
+  std::string error;
+  ASSERT_EQ(QEXLoadLibrary("QEXTPSModel", &error), S_OK) << error;
+  DraftingDocument test;
+  QEXISpecObject_var set;
+  ASSERT_EQ(test.Document.Container().CreateFeature("QEXTPSSet", "set", set.Out()), S_OK);
+  QEX_var<QEXIEarlySpec> blocs(set);
+  ASSERT_EQ(blocs->AddBloc("QEXTPSSetData", "SetBloc", 1024, 1, 1), S_OK);
+
+  // As the set factory sets up the drafting of a new set.
+  QEXBaseUnknown_var compound =
+      QEXBaseUnknown_var::Adopt(QEXGetCompoundContainer(static_cast<QEXObject*>(&test.Document.Object())));
+  QEXIDrwCreateDraftingStructure_var structure(compound);
+  QEXIContainer_var drafting;
+  ASSERT_EQ(structure->CreateDraftingStructure(drafting.Out()), 1);
+  blocs->SelectBloc("SetBloc");
+  ASSERT_EQ(blocs->SetLinkItem(QEXILinkableObject_var(drafting).Get(), 1, 0), S_OK);
+
+  blocs->SelectBloc("SetBloc");
+  QEXIContainer_var linked(QEXBaseUnknown_var::Adopt(blocs->GetLinkItem(1)));
+  ASSERT_FALSE(linked.IsNull());
+  EXPECT_TRUE(QEXComCmp(linked.Get(), drafting.Get()));
+  EXPECT_TRUE(QEXComCmp(linked.Get(), test.Drafting<QEXIContainer>().Get()));
+  EXPECT_FALSE(QEXIDftStandardManager_var(linked).IsNull());
 }
