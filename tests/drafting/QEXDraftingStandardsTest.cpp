@@ -130,6 +130,12 @@ TEST_F(drafting, AStandardIsImportedByItsNameAloneAndAnUnknownOneChangesNothing)
   EXPECT_EQ(QEXDbiStandardSwitchToolbox::CheckStdCanBeImported(elsewhere, "ISO", 0), 2);
   EXPECT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(elsewhere, "ISO"), E_FAIL);
   EXPECT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(nullptr, "ISO"), E_FAIL);
+
+  // Nor does a closed one, whose container is still held.
+  test.Document.Close();
+  EXPECT_EQ(QEXDbiStandardSwitchToolbox::SmartInitializeDftStandard(container.Get()), -1);
+  EXPECT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(container.Get(), "JIS"), E_FAIL);
+  EXPECT_EQ(QEXDftStdProviderFactory::CreateEmbededStdProvider(container.Get()), nullptr);
 }
 
 TEST_F(drafting, TheManagerGivesEachStandardWithItsNamesAndStyles) {

@@ -119,9 +119,6 @@ std::vector<QEXIDftStdModifObserver_var> ObserversOf(QEXDocument& iDocument) {
 }  // namespace
 
 QEXFeatureContainer* QEXDraftingContainerOf(QEXBaseUnknown* iTarget) {
-  if (QEXFeatureContainer* container = QEXFeatureContainer::From(iTarget);
-      container && container->ClassName() == kQEXDraftingContainerKind)
-    return container;
   QEXDocument* document = QEXDocument::Of(iTarget);
   return document ? document->FindContainer(kQEXDraftingContainerKind) : nullptr;
 }

@@ -21,8 +21,8 @@ const QEXCompiledToleranceFormat* QEXFindToleranceFormat(const QEXCompiledStanda
 // run; a new reference for the caller.
 QEXIDrwStandard* QEXStandardObject(const QEXCompiledStandard& iStandard);
 
-// The drafting container that a target stands for: the container "QEXDrwCont" itself, or the one of the
-// document that the target is or holds; null when there is none.
+// The drafting container that a target stands for: the drafting container of the open document that the
+// target is or holds (the container itself among them); null when there is none.
 QEXFeatureContainer* QEXDraftingContainerOf(QEXBaseUnknown* iTarget);
 // The current standard of a drafting container; null when none is.
 const QEXCompiledStandard* QEXCurrentStandard(QEXFeatureContainer& iDraftingContainer);

@@ -34,7 +34,7 @@ class QEXDocumentStandardManager final : public QEXExtension<QEXIDftGlobalStanda
     std::free(name);
     if (!standard) return E_INVALIDARG;
     QEXDocument* document = QEXDocument::Of(&Object());
-    QEXFeatureContainer* drafting = document ? QEXDraftingContainerOf(&Object()) : nullptr;
+    QEXFeatureContainer* drafting = QEXDraftingContainerOf(&Object());
     if (document && !drafting) drafting = document->CreateApplicative(kQEXDraftingContainerKind);
     if (!drafting) return E_FAIL;
     QEXMakeStandardCurrent(*drafting, *standard);
@@ -46,7 +46,7 @@ class QEXDocumentStandardManager final : public QEXExtension<QEXIDftGlobalStanda
 QEXIDftStandardProvider* QEXDftStdProviderFactory::CreateEmbededStdProvider(
     QEXBaseUnknown* iDraftingContainer) {
   QEXFeatureContainer* container = QEXFeatureContainer::From(iDraftingContainer);
-  if (!container || container->ClassName() != kQEXDraftingContainerKind) return nullptr;
+  if (!container || container != QEXDraftingContainerOf(iDraftingContainer)) return nullptr;
   const QEXCompiledStandard* standard = QEXCurrentStandard(*container);
   return standard ? new QEXEmbeddedStandardProvider(*standard) : nullptr;
 }
