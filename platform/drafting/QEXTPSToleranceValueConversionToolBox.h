@@ -7,9 +7,10 @@
 // Tolerance values as texts: how annotations write and read the numbers of their tolerances.
 class QEX_HOST_API QEXTPSToleranceValueConversionToolBox {
  public:
-  // The value written by a numerical display code (QEXNumericalDisplay): rounded half away from zero
-  // to the precision, "-" before a negative value, never "-0". S_OK; E_INVALIDARG, and the text
-  // untouched, for a code that is none or a value that is not finite.
+  // The value written by a numerical display code (QEXNumericalDisplay), rounded to its precision as
+  // printf rounds (to the nearest; a value halfway, such as 0.125 to two decimals, to the even digit);
+  // "-" before a negative value, never "-0". S_OK; E_INVALIDARG, and the text untouched, for a code that
+  // is none or a value that is not finite.
   static HRESULT ComputeStringAsPerNumDisplay(double iValue, int iDisplayCode, QEXUnicodeString& oText);
   // The value written by the display code of the annotation's property "TPSTolNumDisplay"
   // (QEXIProperty); when it has none, or 0, by the code of the current drafting standard of its

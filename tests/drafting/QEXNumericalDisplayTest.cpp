@@ -31,13 +31,14 @@ TEST_F(drafting, NumbersFollowTheirDisplayCode) {
       {0.1, 21006, "0,1"},    {0.1, 21011, "0.1"},        {0.1, 21111, "0.10"},      {0.1, 20111, ".10"},
       {-0.05, 20111, "-.05"}, {-0.1, 21106, "-0,10"},     {1.0, 21006, "1"},         {1.0, 20111, "1.00"},
       {25.4, 11006, "25,4"},  {12.3456, 31011, "12.346"}, {2.6, 1006, "3"},          {0.004, 21006, "0"},
-      {-0.004, 21006, "0"},   {-0.004, 21111, "0.00"},    {1234.5, 11011, "1234.5"},
+      {-0.004, 21006, "0"},   {-0.004, 21111, "0.00"},    {1234.5, 11011, "1234.5"}, {0.125, 21011, "0.12"},
+      {0.375, 21011, "0.38"},  // halfway: to the even digit
   };
   for (const auto& example : kCases)
     EXPECT_EQ(Written(example.Value, example.Code), QEXUnicodeString(example.Text))
         << example.Value << " by " << example.Code;
 
-  for (const int code : {22006, 21206, 21007, 21000, -21006})
+  for (const int code : {22006, 21206, 21007, 21000, -21006, 9001006})
     EXPECT_EQ(Written(0.05, code), QEXUnicodeString("untouched")) << code << " is no display code";
   EXPECT_EQ(Written(std::numeric_limits<double>::quiet_NaN(), 21006), QEXUnicodeString("untouched"));
   EXPECT_EQ(Written(std::numeric_limits<double>::infinity(), 21006), QEXUnicodeString("untouched"));
