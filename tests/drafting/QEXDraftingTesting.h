@@ -18,7 +18,7 @@ struct DraftedBlock {
   QEXPartDocument Document;
   QEXPartAuthoring Author{Document};
   QEXISpecObject_var Block = Author.Block(25, 20, 10);
-  QEXFeatureContainer& Container = Document.Applicative(kQEXDrwContainerClass);
+  QEXFeatureContainer& Container = Document.Applicative(kQEXDraftingContainerKind);
   QEXISpecObject_var View = MakeView(QEXMathPlane(QEXMathO, {1, 0, 0}, {0, 0, 1}));
 
   // A new view of the container in that plane.

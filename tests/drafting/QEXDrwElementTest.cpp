@@ -6,9 +6,11 @@
 
 #include "QEXDraftingTesting.h"
 #include "QEXTestFixture.h"
+#include "drafting/QEXDbiStandardSwitchToolbox.h"
 #include "drafting/QEXDrwLeaderSymbol.h"
 #include "drafting/QEXIAnn3DPosition.h"
 #include "drafting/QEXIAnnEltWith3DLeader.h"
+#include "drafting/QEXIDftAnnDataFromStd.h"
 #include "drafting/QEXIDftAnnotation.h"
 #include "drafting/QEXIDftElementWithLeader.h"
 #include "drafting/QEXIDrwAnnotation.h"
@@ -299,4 +301,20 @@ TEST_F(drafting, AnchorOnAnEdgeComesToItsCurve) {
     ASSERT_EQ(leader->AttachPosition(edge.Get()), S_OK) << test.Edge;
     EXPECT_TRUE(Near(LeaderPoint(*leader, 1), test.Expected, 1e-9)) << test.Edge;
   }
+}
+
+// An element's standard data translates the tags of its container's current standard.
+TEST_F(drafting, ElementTranslatesTagsThroughItsStandardData) {
+  DraftedBlock part;
+  const QEXISpecObject_var element = Box(part, {0, 0});
+  ASSERT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(QEXIContainer_var(&part.Container).Get(), "ISO"),
+            S_OK);
+  QEXBaseUnknown_var data;
+  ASSERT_EQ(QEXIDrwAnnotation_var(element.Get())->GetStandardData(data.Out()), S_OK);
+  const QEXIDftAnnDataFromStd_var translator(data.Get());
+  ASSERT_FALSE(translator.IsNull());
+  QEXUnicodeString scratch;
+  QEXUnicodeString text;
+  ASSERT_EQ(translator->TranslateTag("<FLATNESS>", scratch, text), S_OK);
+  EXPECT_EQ(text, QEXUnicodeString(L"\u23E5"));
 }

@@ -71,12 +71,6 @@ QEXISpecObject_var Owned(const QEXISpecObject_var& iFeature, const Attribute<QEX
   return owned;
 }
 
-// Only the drafting container has the drafting factory.
-int IsDraftingContainer(QEXBaseUnknown* iContainer, const QEXIID&) {
-  QEXFeatureContainer* container = QEXFeatureContainer::From(iContainer);
-  return container && std::string_view(container->ClassName()) == kQEXDrwContainerClass ? 1 : 0;
-}
-
 // A new feature of the container owned by the owner in that slot.
 HRESULT NewOwned(QEXIContainer& iContainer, const QEXISpecObject_var& iOwner, std::string_view iLateType,
                  const Attribute<QEXISpecObject_var>& iSlot, QEXISpecObject_var& oOwned) {
@@ -355,7 +349,7 @@ HRESULT QEXDrwViewName::GetText(QEXUnicodeString& oText) {
   return literal->GetValueText(oText);
 }
 
-QEX_TIE_IF(QEXDrwFactory, QEXIDrwFactory, kQEXContainerLateType, IsDraftingContainer);
+QEX_TIE(QEXDrwFactory, QEXIDrwFactory, kQEXDraftingContainerKind);
 QEX_TIE(QEXDrwView, QEXIDftView, kQEXDrwViewLateType);
 QEX_TIE(QEXDrwView, QEXIView, kQEXDrwViewLateType);
 QEX_TIE(QEXDrwView, QEXIGenerSpec, kQEXDrwViewLateType);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "documents/QEXApplicativeContainer.h"
 #include "drafting/QEXIDftView.h"
 #include "drafting/QEXIDrwFactory.h"
 #include "drafting/QEXIGenerSpec.h"
@@ -21,8 +22,6 @@
 // first and second directions from its origin), its view name and its elements.
 inline constexpr std::string_view kQEXDrwViewLateType = "QEXDrwView";
 inline constexpr std::string_view kQEXDrwViewNameLateType = "QEXDrwViewName";
-// The kind of a document's drafting container, which holds its drafting views and their elements.
-inline constexpr std::string_view kQEXDrwContainerClass = "QEXDrwCont";
 
 // The view takes the element into its elements: the element goes when the view goes. E_INVALIDARG for
 // anything that is no live drafting view or no feature.
