@@ -7,6 +7,9 @@
 
 class QEXICkeParm;
 
+// What title a view-name text is.
+enum class QEXDrwViewTitle { View = 0, SectionView = 3, SectionCut = 4 };
+
 // The creation of drafting elements in a drafting view. Coordinates are the view's, in millimetres.
 // Callers count its operations by position; E_NOTIMPL at a reserved position.
 class QEXIDrwAnnotationFactory : public QEXBaseUnknown {
@@ -25,8 +28,8 @@ class QEXIDrwAnnotationFactory : public QEXBaseUnknown {
   virtual HRESULT CreateText(QEXBaseUnknown** oText, const QEXUnicodeString& iString, double iX,
                              double iY) = 0;
   // 10: a new drafting text of the view that shows a view's name: linked to the parameter that holds the
-  // name (QEXIDrwSubString), at the view's origin, keeping the kind of title it is (0 a view, 3 a section
-  // view, 4 a section cut); iReserved is null. E_INVALIDARG for a null name or output.
+  // name (QEXIDrwSubString), at the view's origin, keeping the kind of title it is (QEXDrwViewTitle);
+  // iReserved is null. E_INVALIDARG for a null name or output.
   virtual HRESULT CreateViewNameText(int iKind, QEXICkeParm* iName, QEXBaseUnknown* iReserved,
                                      QEXBaseUnknown** oText) = 0;
 };

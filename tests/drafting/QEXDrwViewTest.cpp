@@ -8,6 +8,8 @@
 #include "drafting/QEXIDftAnnotation.h"
 #include "drafting/QEXIDftView.h"
 #include "drafting/QEXIDrwAnnotationFactory.h"
+#include "drafting/QEXIDrwText.h"
+#include "drafting/QEXIDrwViewTextAccess.h"
 #include "drafting/QEXIGenerSpec.h"
 #include "drafting/QEXIView.h"
 #include "drafting/QEXIViewName.h"
@@ -164,4 +166,26 @@ TEST_F(drafting, ViewNameValuesGoThroughTheirOwner) {
   EXPECT_EQ(QEXDbiViewToolbox::SetViewName(nullptr, "", "A", "", ""), E_INVALIDARG);
   EXPECT_EQ(QEXDbiViewToolbox::SetViewName(part.Block.Get(), "", "A", "", ""), E_FAIL);
   EXPECT_EQ(QEXDbiViewToolbox::CopyViewName(part.View.Get(), nullptr), E_INVALIDARG);
+}
+
+// The text under a view shows the view's name as it changes; a view has one.
+TEST_F(drafting, ViewTextShowsTheViewsName) {
+  DraftedBlock part;
+  QEXIDrwViewTextAccess_var access(part.View.Get());
+  QEXBaseUnknown_var text;
+  EXPECT_EQ(access->GetViewText(text), 1);
+  EXPECT_TRUE(text.IsNull());
+  ASSERT_EQ(QEXDbiViewToolbox::SetViewName(part.View.Get(), "", "A", ".1", ""), S_OK);
+  ASSERT_EQ(access->CreateViewText(), S_OK);
+  EXPECT_EQ(access->CreateViewText(), S_FALSE);
+  ASSERT_EQ(access->GetViewText(text), 0);
+  QEXUnicodeString shown;
+  ASSERT_EQ(QEXIDrwText_var(text.Get())->GetString(shown), S_OK);
+  EXPECT_EQ(shown, QEXUnicodeString("A.1"));
+  ASSERT_EQ(QEXDbiViewToolbox::SetViewName(part.View.Get(), "", "B", "", ""), S_OK);
+  ASSERT_EQ(QEXIDrwText_var(text.Get())->GetString(shown), S_OK);
+  EXPECT_EQ(shown, QEXUnicodeString("B"));
+  QEXListValQEXBaseUnknown_var components;
+  ASSERT_EQ(QEXIDftView_var(part.View.Get())->GetComponents(components), S_OK);
+  EXPECT_EQ(components.Size(), 1);
 }

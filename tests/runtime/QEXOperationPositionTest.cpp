@@ -15,6 +15,7 @@
 #include "drafting/QEXIDrwEltInView.h"
 #include "drafting/QEXIDrwSubString.h"
 #include "drafting/QEXIDrwText.h"
+#include "drafting/QEXIDrwViewTextAccess.h"
 #include "drafting/QEXIView.h"
 #include "drafting/QEXIViewNameOwner.h"
 #include "tolerancing/QEXIKEBMCXCreationManager.h"
@@ -110,6 +111,8 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXIView::GetViewName", QEXOwnOperationPosition(&QEXIView::GetViewName), 11},
       {"QEXIView::UpdateViewName", QEXOwnOperationPosition(&QEXIView::UpdateViewName), 12},
       {"QEXIView::GetNameObject", QEXOwnOperationPosition(&QEXIView::GetNameObject), 13},
+      {"QEXIDrwViewTextAccess::CreateViewText",
+       QEXOwnOperationPosition(&QEXIDrwViewTextAccess::CreateViewText), 2},
       {"QEXIView::GetSheet", QEXOwnOperationPosition(&QEXIView::GetSheet), 2},
       {"QEXIView::SetLinkableObject", QEXOwnOperationPosition(&QEXIView::SetLinkableObject), 8},
       {"QEXIView::GetEmptySpecList", QEXOwnOperationPosition(&QEXIView::GetEmptySpecList), 14},

@@ -7,6 +7,7 @@
 #include "drafting/QEXDrwViewType.h"
 #include "drafting/QEXIDftAnnotation.h"
 #include "drafting/QEXIDrwAnnotationComponent.h"
+#include "drafting/QEXIDrwAnnotationFactory.h"
 #include "drafting/elements/QEXDrwElement.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXFeature.h"
@@ -23,6 +24,8 @@ inline constexpr Attribute<QEXISpecObject_var> Sketch{"Sketch"};
 inline constexpr Attribute<QEXISpecObject_var> ViewName{"ViewName"};
 // The elements of the view (owned).
 inline constexpr Attribute<QEXISpecObject_var> Elements{"Elements"};
+// The text under the view that shows its name (one of its elements).
+inline constexpr Attribute<QEXISpecObject_var> ViewText{"ViewText"};
 inline constexpr Attribute<int> TypeCode{"TypeCode"};
 inline constexpr Attribute<int> Scale{"Scale"};
 // The name's parameters (owned).
@@ -33,11 +36,10 @@ inline constexpr Attribute<QEXISpecObject_var> Title{"Title"};
 inline constexpr Attribute<QEXISpecObject_var> Name{"Name"};
 }  // namespace attr
 
-constexpr QEXItemDecl kViewItems[] = {{QEXItemKind::Owned, attr::Sketch.Name()},
-                                      {QEXItemKind::Owned, attr::ViewName.Name()},
-                                      {QEXItemKind::Integer, attr::TypeCode.Name()},
-                                      {QEXItemKind::Integer, attr::Scale.Name()},
-                                      {QEXItemKind::Owned, attr::Elements.Name(), true}};
+constexpr QEXItemDecl kViewItems[] = {
+    {QEXItemKind::Owned, attr::Sketch.Name()},     {QEXItemKind::Owned, attr::ViewName.Name()},
+    {QEXItemKind::Integer, attr::TypeCode.Name()}, {QEXItemKind::Integer, attr::Scale.Name()},
+    {QEXItemKind::Object, attr::ViewText.Name()},  {QEXItemKind::Owned, attr::Elements.Name(), true}};
 constexpr QEXItemDecl kViewNameItems[] = {{QEXItemKind::Owned, attr::Prefix.Name()},
                                           {QEXItemKind::Owned, attr::Ident.Name()},
                                           {QEXItemKind::Owned, attr::Suffix.Name()},
@@ -265,6 +267,29 @@ QEXISketch_var QEXDrwView::GetSketch() {
   return QEXISketch_var(Owned(Feature(), attr::Sketch).Get());
 }
 
+int QEXDrwView::GetViewText(QEXBaseUnknown_var& oText) {
+  oText = QEXBaseUnknown_var(Owned(Feature(), attr::ViewText).Get());
+  return oText.IsNull() ? 1 : 0;
+}
+
+HRESULT QEXDrwView::CreateViewText() {
+  const QEXISpecObject_var view = Feature();
+  if (view.IsNull()) return E_FAIL;
+  if (!Owned(view, attr::ViewText).IsNull()) return S_FALSE;
+  const int type = GetViewTypeCode();
+  // A section's title is of its own kind.
+  QEXDrwViewTitle title = QEXDrwViewTitle::View;
+  if (type == static_cast<int>(QEXDrwViewType::SectionView)) title = QEXDrwViewTitle::SectionView;
+  if (type == static_cast<int>(QEXDrwViewType::SectionCut)) title = QEXDrwViewTitle::SectionCut;
+  const QEXIDrwAnnotationFactory_var factory(view.Get());
+  QEXBaseUnknown_var text;
+  const QEXICkeParm_var literal = ParameterOf(Owned(view, attr::ViewName), attr::Name);
+  if (factory.IsNull() || literal.IsNull()) return E_FAIL;
+  QEX_TRY(factory->CreateViewNameText(static_cast<int>(title), literal.Get(), nullptr, text.Out()));
+  QEXAttributes attributes(view.Get());
+  return attributes.Write(attr::ViewText, QEXISpecObject_var(text.Get()));
+}
+
 // ---- Its name
 
 HRESULT QEXDrwViewNameOwner::CreateViewName(QEXIViewName** oName) {
@@ -353,5 +378,6 @@ QEX_TIE(QEXDrwFactory, QEXIDrwFactory, kQEXDraftingContainerKind);
 QEX_TIE(QEXDrwView, QEXIDftView, kQEXDrwViewLateType);
 QEX_TIE(QEXDrwView, QEXIView, kQEXDrwViewLateType);
 QEX_TIE(QEXDrwView, QEXIGenerSpec, kQEXDrwViewLateType);
+QEX_TIE(QEXDrwView, QEXIDrwViewTextAccess, kQEXDrwViewLateType);
 QEX_TIE(QEXDrwViewNameOwner, QEXIViewNameOwner, kQEXDrwViewLateType);
 QEX_TIE(QEXDrwViewName, QEXIViewName, kQEXDrwViewNameLateType);

@@ -5,6 +5,7 @@
 #include "documents/QEXApplicativeContainer.h"
 #include "drafting/QEXIDftView.h"
 #include "drafting/QEXIDrwFactory.h"
+#include "drafting/QEXIDrwViewTextAccess.h"
 #include "drafting/QEXIGenerSpec.h"
 #include "drafting/QEXIView.h"
 #include "drafting/QEXIViewName.h"
@@ -51,7 +52,8 @@ class QEX_HOST_API QEXDrwFactory final : public QEXExtension<QEXIDrwFactory> {
 };
 
 // A drafting view.
-class QEX_HOST_API QEXDrwView final : public QEXExtension<QEXIDftView, QEXIView, QEXIGenerSpec> {
+class QEX_HOST_API QEXDrwView final
+    : public QEXExtension<QEXIDftView, QEXIView, QEXIGenerSpec, QEXIDrwViewTextAccess> {
  public:
   // QEXIDftView
   HRESULT GetViewType(int& oCode) override;
@@ -91,6 +93,9 @@ class QEX_HOST_API QEXDrwView final : public QEXExtension<QEXIDftView, QEXIView,
   QEXListValQEXISpecObject_var GetEmptySpecList44() override { return {}; }
   // QEXIGenerSpec
   HRESULT SetPlane(const QEXMathPlane& iPlane) override;
+  // QEXIDrwViewTextAccess: a text of the view, at its origin, that shows the view's name.
+  int GetViewText(QEXBaseUnknown_var& oText) override;
+  HRESULT CreateViewText() override;
 
  private:
   QEXISpecObject_var Feature() const;
