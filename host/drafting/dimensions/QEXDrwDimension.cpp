@@ -1,0 +1,218 @@
+#include "drafting/dimensions/QEXDrwDimension.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "documents/QEXIBRepAccess.h"
+#include "drafting/gdt/QEXDrwGDTKinds.h"
+#include "features/QEXISpecObject.h"
+#include "runtime/QEXDictionary.h"
+
+namespace {
+// Values and deviations are written to this many decimals, trailing zeros left out ("25", "0.05").
+constexpr int kWrittenDecimals = 4;
+
+QEXUnicodeString Written(double iValue) {
+  long long scale = 1;
+  for (int decimal = 0; decimal < kWrittenDecimals; ++decimal) scale *= 10;
+  const long long scaled = std::llround(iValue * static_cast<double>(scale));
+  const unsigned long long magnitude = static_cast<unsigned long long>(scaled < 0 ? -scaled : scaled);
+  std::string text = std::to_string(magnitude / static_cast<unsigned long long>(scale));
+  std::string fraction = std::to_string(magnitude % static_cast<unsigned long long>(scale));
+  fraction.insert(0, static_cast<size_t>(kWrittenDecimals) - fraction.size(), '0');
+  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  if (!fraction.empty()) text.append(".").append(fraction);
+  if (scaled < 0) text.insert(0, "-");
+  return text;
+}
+
+// A deviation with its sign: "+0.1", "-0.05", "0".
+QEXUnicodeString WrittenDeviation(double iDeviation) {
+  QEXUnicodeString text = Written(iDeviation);
+  if (text.Wide().front() == L'-' || text == QEXUnicodeString("0")) return text;
+  return QEXUnicodeString("+").Append(text);
+}
+
+QEXIContainer* ContainerOf(QEXBaseUnknown* iElement) {
+  const QEXIBRepAccess_var selection = iElement;
+  QEXISpecObject_var feature;
+  if (!selection || selection->GetFeature(feature) != S_OK || !feature) return nullptr;
+  return feature->GetContainer();
+}
+
+}  // namespace
+
+QEXDrwDimension::QEXDrwDimension()
+    : _main(QEXDrwDimValueComponent_var::Adopt(new QEXDrwDimValueComponent(Object()))),
+      _dual(QEXDrwDimValueComponent_var::Adopt(new QEXDrwDimValueComponent(Object()))) {}
+
+QEXDrwDimension::~QEXDrwDimension() {
+  _main->LetGoAll();
+  _dual->LetGoAll();
+}
+
+std::optional<QEXDrwMeasured> QEXDrwDimension::Measure() const {
+  if (Removed() || _elements.empty()) return std::nullopt;
+  return QEXDrwMeasure(_elements);
+}
+
+// ---- The dimension
+
+HRESULT QEXDrwDimension::GetDimCst(QEXIDimCst** oConstraint) {
+  if (!oConstraint) return E_INVALIDARG;
+  *oConstraint = nullptr;
+  if (Removed()) return E_FAIL;
+  return QEXDrwHandOut(QEX_var<QEXIDimCst>(static_cast<QEXIDimCst*>(this)), oConstraint);
+}
+
+HRESULT QEXDrwDimension::GetValue(QEXIDrwDimValue** oValue) {
+  if (!oValue) return E_INVALIDARG;
+  *oValue = nullptr;
+  if (Removed()) return E_FAIL;
+  return QEXDrwHandOut(QEX_var<QEXIDrwDimValue>(static_cast<QEXIDrwDimValue*>(this)), oValue);
+}
+
+HRESULT QEXDrwDimension::GetDimensionType(int& oType) {
+  if (Removed()) return E_FAIL;
+  const std::optional<QEXDrwMeasured> measured = Measure();
+  oType = static_cast<int>(measured ? measured->Type : QEXDrwDimensionType::Undefined);
+  return S_OK;
+}
+
+// ---- Its value
+
+HRESULT QEXDrwDimension::GetValue(double& oValue) {
+  const std::optional<QEXDrwMeasured> measured = Measure();
+  if (!measured) return E_FAIL;
+  oValue = measured->Value;
+  return S_OK;
+}
+
+HRESULT QEXDrwDimension::GetDualValueMode(int& oMode) {
+  if (Removed()) return E_FAIL;
+  oMode = _dualShown ? 1 : 0;
+  return S_OK;
+}
+
+HRESULT QEXDrwDimension::SetDualValueMode(int iMode) {
+  if (Removed()) return E_FAIL;
+  _dualShown = iMode != 0;
+  return S_OK;
+}
+
+HRESULT QEXDrwDimension::GetMainValue(QEXIDrwDimValueComponent** oValue) {
+  if (!oValue) return E_INVALIDARG;
+  *oValue = nullptr;
+  if (Removed()) return E_FAIL;
+  return QEXDrwHandOut(_main, oValue);
+}
+
+HRESULT QEXDrwDimension::GetTolerance(QEXIDrwDimTolerance** oTolerance) {
+  if (!oTolerance) return E_INVALIDARG;
+  *oTolerance = nullptr;
+  if (Removed()) return E_FAIL;
+  return _main->GetTolerance(oTolerance);
+}
+
+HRESULT QEXDrwDimension::GetDualValue(QEXIDrwDimValueComponent** oValue) {
+  if (!oValue) return E_INVALIDARG;
+  *oValue = nullptr;
+  if (Removed()) return E_FAIL;
+  return QEXDrwHandOut(_dual, oValue);
+}
+
+HRESULT QEXDrwDimension::GetOffsets(double& oAlong, double& oAcross) {
+  if (Removed()) return E_FAIL;
+  oAlong = _along;
+  oAcross = _across;
+  return S_OK;
+}
+
+HRESULT QEXDrwDimension::SetOffsets(double iAlong, double iAcross) {
+  if (Removed()) return E_FAIL;
+  _along = iAlong;
+  _across = iAcross;
+  return S_OK;
+}
+
+// ---- Its geometry
+
+HRESULT QEXDrwDimension::GetGeometryCount(int& oCount) {
+  if (Removed()) return E_FAIL;
+  oCount = static_cast<int>(_elements.size());
+  return S_OK;
+}
+
+HRESULT QEXDrwDimension::GetGeometry(int iPosition, QEXBaseUnknown** oElement) {
+  if (!oElement) return E_INVALIDARG;
+  *oElement = nullptr;
+  if (Removed()) return E_FAIL;
+  if (iPosition < 1 || iPosition > kQEXDimensionMaxElements) return E_INVALIDARG;
+  if (iPosition > static_cast<int>(_elements.size())) return S_FALSE;
+  return QEXDrwHandOut(_elements[static_cast<size_t>(iPosition - 1)], oElement);
+}
+
+HRESULT QEXDrwDimension::SetGeometry(int iPosition, QEXBaseUnknown* iElement) {
+  if (Removed()) return E_FAIL;
+  const int count = static_cast<int>(_elements.size());
+  if (iPosition < 1 || iPosition > std::min(count + 1, kQEXDimensionMaxElements)) return E_INVALIDARG;
+  if (!QEXDrwIsDimensionElement(iElement)) return E_INVALIDARG;
+  if (iPosition == count + 1) {
+    _elements.emplace_back(iElement);
+  } else {
+    _elements[static_cast<size_t>(iPosition - 1)] = iElement;
+  }
+  return S_OK;
+}
+
+HRESULT QEXDrwDimension::GetElements(QEXIContainer** oContainer, int& oCount, QEXBaseUnknown** oFirst,
+                                     QEXBaseUnknown** oSecond, QEXBaseUnknown** oThird) {
+  QEXBaseUnknown** const outputs[kQEXDimensionMaxElements] = {oFirst, oSecond, oThird};
+  if (oContainer) *oContainer = nullptr;
+  for (QEXBaseUnknown** output : outputs) {
+    if (output) *output = nullptr;
+  }
+  if (Removed()) return E_FAIL;
+  oCount = static_cast<int>(_elements.size());
+  if (oContainer && !_elements.empty()) *oContainer = ContainerOf(_elements.front().Get());
+  for (size_t index = 0; index < _elements.size(); ++index) {
+    if (outputs[index]) QEXDrwHandOut(_elements[index], outputs[index]);
+  }
+  return S_OK;
+}
+
+// ---- What it draws
+
+HRESULT QEXDrwDimension::GetTextFields(DimensionTextFileds& oFields) {
+  const std::optional<QEXDrwMeasured> measured = Measure();
+  if (!measured) return E_FAIL;
+  const QEXDrwDimTolerance& tolerance = _main->Tolerance();
+  const QEXDrwDimValueComponent::Texts& texts = _main->Written();
+  oFields = DimensionTextFileds{};
+  oFields.Text1 = Written(measured->Value);
+  oFields.LimitsShown = _main->LimitsShown() && tolerance.Type() == QEXDrwDimToleranceType::Numerical;
+  if (oFields.LimitsShown) {
+    oFields.Text2 = Written(measured->Value + tolerance.Upper());
+    oFields.Text3 = Written(measured->Value + tolerance.Lower());
+  } else if (tolerance.Type() == QEXDrwDimToleranceType::Numerical) {
+    oFields.Text2 = WrittenDeviation(tolerance.Upper());
+    oFields.Text3 = WrittenDeviation(tolerance.Lower());
+  } else if (tolerance.Type() != QEXDrwDimToleranceType::None) {
+    oFields.Text2 = tolerance.UpperText();
+    oFields.Text3 = tolerance.LowerText();
+  }
+  oFields.Text4 = texts.Prefix;
+  oFields.Text5 = texts.Suffix;
+  oFields.Text6 = texts.After;
+  oFields.Text7 = texts.Before;
+  oFields.Text8 = texts.Upper;
+  oFields.Text9 = texts.Lower;
+  return S_OK;
+}
+
+QEX_TIE(QEXDrwDimension, QEXIDrwDimDimension, kQEXDrwDimensionLateType);
+QEX_TIE(QEXDrwDimension, QEXIDrwDimValue, kQEXDrwDimensionLateType);
+QEX_TIE(QEXDrwDimension, QEXIDrwDimDimensionMdl, kQEXDrwDimensionLateType);
+QEX_TIE(QEXDrwDimension, QEXIDimCst, kQEXDrwDimensionLateType);
+QEX_TIE(QEXDrwDimension, QEXIDftGraphicDimension, kQEXDrwDimensionLateType);

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "QEXTestFixture.h"
+#include "authoring/QEXPartAuthoring.h"
+#include "documents/QEXPartDocument.h"
+#include "drafting/QEXIDftGraphicDimension.h"
+#include "drafting/QEXIDimCst.h"
+#include "drafting/QEXIDrwDimDimension.h"
+#include "drafting/QEXIDrwDimDimensionMdl.h"
+#include "drafting/gdt/QEXDrwGDTKinds.h"
+#include "runtime/QEXComponents.h"
+#include "runtime/QEXObject.h"
+
+namespace {
+using drafting = QEXTestFixture;
+
+// A part whose faces dimensions stand on, and the dimensions made on them.
+struct DimensionedPart {
+  QEXPartDocument Document;
+  QEXPartAuthoring Author{Document};
+
+  // A dimension on the named faces, as the drafting factory makes it and a command gives it geometry.
+  QEXIDrwDimDimension_var Dimension(const std::vector<QEXFaceName>& iFaces) {
+    const QEXIDrwDimDimensionMdl_var dimension =
+        QEXBaseUnknown_var::Adopt(QEXCreatePlainObject(kQEXDrwDimensionLateType));
+    int position = 1;
+    for (const QEXFaceName& face : iFaces) {
+      EXPECT_EQ(dimension->SetGeometry(position++, Author.Select({{face}}).Get()), S_OK);
+    }
+    return dimension;
+  }
+};
+
+double Measured(const QEXIDrwDimDimension_var& iDimension) {
+  QEXIDrwDimValue_var value;
+  double measured = -1.0;
+  if (iDimension->GetValue(value.Out()) != S_OK || value->GetValue(measured) != S_OK) return -1.0;
+  return measured;
+}
+
+int TypeOf(const QEXIDrwDimDimension_var& iDimension) {
+  int type = -1;
+  iDimension->GetDimensionType(type);
+  return type;
+}
+}  // namespace
+
+// A dimension between the top and bottom faces of a block measures its height, and follows it.
+TEST_F(drafting, DimensionBetweenTwoFacesFollowsTheBlock) {
+  DimensionedPart part;
+  const QEXISpecObject_var block = part.Author.Block(100, 60, 25);
+  const QEXIDrwDimDimension_var height =
+      part.Dimension({QEXPartAuthoring::NameOf(block, "Top"), QEXPartAuthoring::NameOf(block, "Bottom")});
+  EXPECT_NEAR(Measured(height), 25.0, 1e-9);
+  EXPECT_EQ(TypeOf(height), static_cast<int>(QEXDrwDimensionType::Distance));
+  DimensionTextFileds fields;
+  ASSERT_EQ(QEXIDftGraphicDimension_var(height)->GetTextFields(fields), S_OK);
+  EXPECT_EQ(fields.Text1, QEXUnicodeString("25"));
+
+  part.Author.SetSize(block, "Height", 30);
+  EXPECT_NEAR(Measured(height), 30.0, 1e-9);
+  QEXIDftGraphicDimension_var(height)->GetTextFields(fields);
+  EXPECT_EQ(fields.Text1.ConvertToChar(), "30");
+
+  // Its elements read back through its constraint, the part's container with them.
+  QEXIDimCst_var constraint;
+  ASSERT_EQ(height->GetDimCst(constraint.Out()), S_OK);
+  QEXIContainer_var container;
+  QEXBaseUnknown_var first;
+  QEXBaseUnknown_var second;
+  QEXBaseUnknown_var third;
+  int count = 0;
+  ASSERT_EQ(constraint->GetElements(container.Out(), count, first.Out(), second.Out(), third.Out()), S_OK);
+  EXPECT_EQ(count, 2);
+  EXPECT_TRUE(container);
+  EXPECT_TRUE(QEXIBRepAccess_var(first)->IsSameSelection(
+      part.Author.Select({{QEXPartAuthoring::NameOf(block, "Top")}}).Get()));
+  EXPECT_TRUE(second);
+  EXPECT_TRUE(third.IsNull());
+}
+
+// What a dimension measures, by its geometry: distances, angles, diameters; none for geometry that
+// gives none.
+TEST_F(drafting, DimensionMeasuresWhatItsGeometryGives) {
+  DimensionedPart part;
+  const QEXISpecObject_var block = part.Author.Block(100, 60, 20);
+  const QEXISpecObject_var hole = part.Author.Hole({30, 30, 20}, {0, 0, -1}, 10);
+  DimensionedPart tapered;
+  const QEXISpecObject_var wedge = tapered.Author.Wedge(40, 20, 20, 20);
+  const auto name = [](const QEXISpecObject_var& iShape, const char* iRole) {
+    return QEXPartAuthoring::NameOf(iShape, iRole);
+  };
+  const struct Case {
+    const char* What;
+    std::vector<QEXFaceName> Faces;
+    QEXDrwDimensionType Type;
+    double Value;
+  } cases[] = {
+      {"left to right", {name(block, "Left"), name(block, "Right")}, QEXDrwDimensionType::Distance, 100.0},
+      {"front to top", {name(block, "Front"), name(block, "Top")}, QEXDrwDimensionType::Angle, 90.0},
+      {"the hole's wall", {name(hole, "Side")}, QEXDrwDimensionType::Diameter, 10.0},
+      {"the hole's axis to the left face",
+       {name(hole, "Side"), name(block, "Left")},
+       QEXDrwDimensionType::Distance,
+       30.0},
+      {"the left face to the hole's axis",
+       {name(block, "Left"), name(hole, "Side")},
+       QEXDrwDimensionType::Distance,
+       30.0},
+  };
+  for (const Case& given : cases) {
+    const QEXIDrwDimDimension_var dimension = part.Dimension(given.Faces);
+    EXPECT_EQ(TypeOf(dimension), static_cast<int>(given.Type)) << given.What;
+    EXPECT_NEAR(Measured(dimension), given.Value, 1e-9) << given.What;
+  }
+  // The slope narrows the wedge by 20 over its width of 20: it meets the front face at 45 degrees,
+  // the back face at 135.
+  const QEXIDrwDimDimension_var slope = tapered.Dimension({name(wedge, "Slope"), name(wedge, "Front")});
+  EXPECT_EQ(TypeOf(slope), static_cast<int>(QEXDrwDimensionType::Angle));
+  EXPECT_NEAR(Measured(slope), 45.0, 1e-9);
+  EXPECT_NEAR(Measured(tapered.Dimension({name(wedge, "Slope"), name(wedge, "Back")})), 135.0, 1e-9);
+
+  // The hole's axis runs across the top face: no distance between them.
+  const QEXIDrwDimDimension_var across = part.Dimension({name(block, "Top"), name(hole, "Side")});
+  EXPECT_EQ(TypeOf(across), static_cast<int>(QEXDrwDimensionType::Undefined));
+  EXPECT_EQ(Measured(across), -1.0);
+
+  // Once its face is gone, a dimension measures nothing; refusals change nothing.
+  const QEXIDrwDimDimension_var wall = part.Dimension({name(hole, "Side")});
+  const QEXIDrwDimDimensionMdl_var geometry = wall;
+  EXPECT_EQ(geometry->SetGeometry(3, part.Author.Select({{name(block, "Top")}}).Get()), E_INVALIDARG);
+  EXPECT_EQ(geometry->SetGeometry(1, nullptr), E_INVALIDARG);
+  EXPECT_EQ(geometry->SetGeometry(2, block.Get()), E_INVALIDARG);
+  part.Author.Remove(hole);
+  EXPECT_EQ(Measured(wall), -1.0);
+  DimensionTextFileds fields;
+  EXPECT_EQ(QEXIDftGraphicDimension_var(wall)->GetTextFields(fields), E_FAIL);
+  int count = 0;
+  geometry->GetGeometryCount(count);
+  EXPECT_EQ(count, 1);
+}
