@@ -7,6 +7,8 @@
 #include "documents/QEXIPrtThread.h"
 #include "documents/QEXIPrtThreadStandard.h"
 #include "documents/QEXIThread.h"
+#include "drafting/QEXIDrwAnnotationComponent.h"
+#include "drafting/QEXIDrwEltInView.h"
 #include "ttrs/QEXIRGETopology.h"
 #include "ttrs/QEXITTRS.h"
 #include "ttrs/QEXITTRSAdvanced.h"
@@ -55,6 +57,18 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXITTRS::GetComponents", QEXOwnOperationPosition(&QEXITTRS::GetComponents), 3},
       {"QEXITTRSAdvanced::GetSurfaceType", QEXOwnOperationPosition(&QEXITTRSAdvanced::GetSurfaceType), 3},
       {"QEXIRGETopology::GetTransformation", QEXOwnOperationPosition(&QEXIRGETopology::GetTransformation), 3},
+      {"QEXIDrwAnnotationComponent::Move", QEXOwnOperationPosition(&QEXIDrwAnnotationComponent::Move), 10},
+      {"QEXIDrwAnnotationComponent::SetAngle", QEXOwnOperationPosition(&QEXIDrwAnnotationComponent::SetAngle),
+       12},
+      {"QEXIDrwAnnotationComponent::SetPlacementMode",
+       QEXOwnOperationPosition(&QEXIDrwAnnotationComponent::SetPlacementMode), 26},
+      {"QEXIDrwAnnotationComponent::GetPlacementMode",
+       QEXOwnOperationPosition(&QEXIDrwAnnotationComponent::GetPlacementMode), 27},
+      {"QEXIDrwAnnotationComponent::Refresh", QEXOwnOperationPosition(&QEXIDrwAnnotationComponent::Refresh),
+       28},
+      {"QEXIDrwAnnotationComponent::GetCorners",
+       QEXOwnOperationPosition(&QEXIDrwAnnotationComponent::GetCorners), 31},
+      {"QEXIDrwEltInView::GetView", QEXOwnOperationPosition(&QEXIDrwEltInView::GetView), 1},
   };
   for (const Case& test : cases) EXPECT_EQ(test.Position, test.Expected) << test.Operation;
 

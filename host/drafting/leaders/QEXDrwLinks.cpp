@@ -1,0 +1,404 @@
+#include "QEXDrwLinks.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "documents/QEXBRepSelection.h"
+#include "drafting/QEXIDrwAnnotation.h"
+#include "drafting/QEXIDrwAnnotationComponent.h"
+#include "drafting/elements/QEXDrwElement.h"
+#include "drafting/views/QEXDrwView.h"
+#include "features/QEXFeature.h"
+#include "geometry/QEXCell.h"
+#include "geometry/QEXCylinder.h"
+#include "geometry/QEXLine.h"
+#include "geometry/QEXPlane.h"
+#include "geometry/QEXSurface.h"
+#include "math/QEXMathConstants.h"
+#include "runtime/QEXDictionary.h"
+#include "ttrs/QEXIRGE.h"
+#include "ttrs/QEXITTRS.h"
+#include "ttrs/QEXTTRSFeatures.h"
+
+namespace {
+namespace attr {
+// The geometric element linked, and the B-rep leaf that stands for a selected face (owned).
+inline constexpr Attribute<QEXISpecObject_var> Element{"Element"};
+inline constexpr Attribute<QEXISpecObject_var> Leaf{"Leaf"};
+// The position's point in its view, and its anchor in the model.
+inline constexpr Attribute<double> X{"X"};
+inline constexpr Attribute<double> Y{"Y"};
+inline constexpr Attribute<double> AnchorX{"AnchorX"};
+inline constexpr Attribute<double> AnchorY{"AnchorY"};
+inline constexpr Attribute<double> AnchorZ{"AnchorZ"};
+// The orientation's angle (degrees) and gap (millimetres).
+inline constexpr Attribute<double> Angle{"Angle"};
+inline constexpr Attribute<double> Gap{"Gap"};
+}  // namespace attr
+
+constexpr QEXItemDecl kPositionItems[] = {
+    {QEXItemKind::Object, attr::Element.Name()}, {QEXItemKind::Owned, attr::Leaf.Name()},
+    {QEXItemKind::Double, attr::X.Name()},       {QEXItemKind::Double, attr::Y.Name()},
+    {QEXItemKind::Double, attr::AnchorX.Name()}, {QEXItemKind::Double, attr::AnchorY.Name()},
+    {QEXItemKind::Double, attr::AnchorZ.Name()}};
+constexpr QEXItemDecl kOrientationItems[] = {{QEXItemKind::Object, attr::Element.Name()},
+                                             {QEXItemKind::Owned, attr::Leaf.Name()},
+                                             {QEXItemKind::Double, attr::Angle.Name()},
+                                             {QEXItemKind::Double, attr::Gap.Name()}};
+
+// Within this of the view's normal a direction is seen end on.
+constexpr double kEndOnSine = 1e-9;
+
+bool IsDraftingElement(QEXBaseUnknown* iElement) {
+  return !QEXIDrwAnnotation_var(iElement).IsNull();
+}
+
+// The cells a geometric element stands on now: the face of a B-rep leaf, the cell of an RGE, those of
+// every RGE under a TTRS. None for a drafting element or anything else.
+void CellsOf(QEXBaseUnknown* iElement, std::vector<QEXCell_var>& ioCells) {
+  if (QEXBRepLeaf* leaf = QEXBRepLeaf::Of(iElement)) {
+    QEXCell_var cell;
+    if (leaf->ResolveCell(cell) == S_OK) ioCells.push_back(cell);
+    return;
+  }
+  if (const QEX_var<QEXIRGE> rge(iElement); !rge.IsNull()) {
+    QEXBaseUnknown_var geometry;
+    if (rge->GetGeometry(geometry) == S_OK)
+      if (const QEXCell_var cell(geometry.Get()); !cell.IsNull()) ioCells.push_back(cell);
+    return;
+  }
+  if (const QEX_var<QEXITTRS> ttrs(iElement); !ttrs.IsNull()) {
+    QEXListValQEXBaseUnknown_var components;
+    if (FAILED(ttrs->GetComponents(components))) return;
+    for (const QEXBaseUnknown_var& component : components) CellsOf(component.Get(), ioCells);
+  }
+}
+
+// The point of a cell nearest to the point: the nearest foot on a face's surface; a point of an edge
+// or a vertex.
+bool NearestOn(QEXCell& iCell, const QEXMathPoint& iPoint, QEXMathPoint& oNearest) {
+  if (iCell.GetDimension() != 2) return iCell.GetPoint(oNearest) == S_OK;
+  QEX_var<QEXGeometry> geometry;
+  if (FAILED(iCell.GetGeometry(geometry.Out()))) return false;
+  const QEX_var<QEXSurface> surface(geometry);
+  std::vector<QEXMathPoint2D> feet;
+  if (surface.IsNull() || surface->Project(iPoint, feet) != S_OK || feet.empty()) return false;
+  return surface->EvalPoint(feet.front(), oNearest) == S_OK;
+}
+
+// The model point of a drafting element's position.
+bool PositionOfElement(QEXBaseUnknown* iElement, QEXMathPoint& oPoint) {
+  const QEXIDrwAnnotation_var element(iElement);
+  QEXMathPlane plane;
+  QEXMathPoint2D point;
+  if (element.IsNull() || FAILED(element->GetPosition(point.X, point.Y)) ||
+      FAILED(QEXDrwViewPlane(QEXDrwViewOf(iElement).Get(), plane)))
+    return false;
+  oPoint = QEXDrwViewToSpace(plane, point);
+  return true;
+}
+
+// The point of the geometric element nearest to the point, as it stands now.
+HRESULT NearestPoint(QEXBaseUnknown* iElement, const QEXMathPoint& iPoint, QEXMathPoint& oNearest) {
+  if (IsDraftingElement(iElement)) return PositionOfElement(iElement, oNearest) ? S_OK : E_FAIL;
+  std::vector<QEXCell_var> cells;
+  CellsOf(iElement, cells);
+  double best = std::numeric_limits<double>::infinity();
+  for (const QEXCell_var& cell : cells) {
+    QEXMathPoint candidate;
+    if (!NearestOn(*cell, iPoint, candidate)) continue;
+    const double distance = candidate.SquareDistanceTo(iPoint);
+    if (distance >= best) continue;
+    best = distance;
+    oNearest = candidate;
+  }
+  return cells.empty() || best == std::numeric_limits<double>::infinity() ? E_FAIL : S_OK;
+}
+
+// The direction of a cell: a plane's normal, a cylinder's axis, a line's direction.
+bool DirectionOf(QEXCell& iCell, QEXMathVector& oDirection) {
+  QEX_var<QEXGeometry> geometry;
+  if (FAILED(iCell.GetGeometry(geometry.Out()))) return false;
+  if (const QEX_var<QEXPlane> plane(geometry); !plane.IsNull()) {
+    QEXMathPlane math;
+    if (FAILED(plane->GetPlane(math))) return false;
+    oDirection = math.GetNormal();
+    return true;
+  }
+  if (const QEX_var<QEXCylinder> cylinder(geometry); !cylinder.IsNull()) {
+    QEXMathAxis axis;
+    if (FAILED(cylinder->GetAxis(axis))) return false;
+    oDirection = axis.GetThirdDirection();
+    return true;
+  }
+  if (const QEX_var<QEXLine> line(geometry); !line.IsNull()) {
+    QEXMathLine math;
+    if (FAILED(line->GetLine(math))) return false;
+    oDirection = math.GetDirection();
+    return true;
+  }
+  return false;
+}
+
+// The angle, in degrees from the view's first direction, that the geometric element gives in the view.
+HRESULT AngleOf(QEXBaseUnknown* iElement, const QEXMathPlane& iPlane, double& oDegrees) {
+  if (const QEXIDrwAnnotationComponent_var element(iElement); !element.IsNull())
+    return element->GetAngle(oDegrees);
+  std::vector<QEXCell_var> cells;
+  CellsOf(iElement, cells);
+  QEXMathVector direction;
+  if (cells.empty() || !DirectionOf(*cells.front(), direction)) return E_FAIL;
+  const double u = direction.Dot(iPlane.GetFirstDirection());
+  const double v = direction.Dot(iPlane.GetSecondDirection());
+  if (std::hypot(u, v) <= kEndOnSine * direction.Norm()) return E_FAIL;
+  oDegrees = std::atan2(v, u) * QEXRadianToDegree;
+  return S_OK;
+}
+
+// What a link points to: a linkable feature, or a leaf made for a selected face (owned by the link).
+HRESULT Link(QEXISpecObject& iLink, QEXBaseUnknown* iElement) {
+  QEXAttributes attributes(&iLink);
+  if (const QEXBRepSelection* selection = QEXBRepSelection::From(iElement);
+      selection && !QEXBRepLeaf::Of(iElement)) {
+    if (selection->Names().size() != 1) return E_INVALIDARG;
+    QEXISpecObject_var leaf;
+    const QEX_var<QEXIContainer> container = QEX_var<QEXIContainer>::Adopt(iLink.GetContainer());
+    if (FAILED(QEXCreateBRepLeaf(container.Get(), selection->Part().Get(), selection->Names().front(), leaf)))
+      return E_INVALIDARG;
+    QEX_TRY(attributes.Write(attr::Leaf, leaf));
+    return attributes.Write(attr::Element, leaf);
+  }
+  const QEXISpecObject_var element(iElement);
+  if (element.IsNull()) return E_INVALIDARG;
+  return attributes.Write(attr::Element, element);
+}
+
+// A new link of that type owned by the owner in that slot, pointing to the element, replacing the
+// former one; null when the element is of no linkable kind.
+HRESULT NewLink(QEXISpecObject& iOwner, std::string_view iLateType,
+                const Attribute<QEXISpecObject_var>& iSlot, QEXBaseUnknown* iElement,
+                QEXISpecObject_var& oLink) {
+  QEXDeclareDrwLinkTypes();
+  const bool linkable = IsDraftingElement(iElement) || QEXBRepLeaf::Of(iElement) ||
+                        QEXBRepSelection::From(iElement) || !QEX_var<QEXIRGE>(iElement).IsNull() ||
+                        !QEX_var<QEXITTRS>(iElement).IsNull();
+  if (!linkable || QEXComCmp(iElement, &iOwner)) return E_INVALIDARG;
+  const QEX_var<QEXIContainer> container = QEX_var<QEXIContainer>::Adopt(iOwner.GetContainer());
+  if (container.IsNull()) return E_FAIL;
+  QEX_TRY(container->CreateFeature(iLateType.data(), iSlot.Name(), oLink.Out()));
+  if (const HRESULT linked = Link(*oLink, iElement); FAILED(linked)) {
+    QEXFeature::From(oLink.Get())->RemoveFromModel(false);
+    return linked;
+  }
+  return S_OK;
+}
+
+// Hands the link to its owner, removing the former one.
+HRESULT Install(QEXISpecObject& iOwner, const Attribute<QEXISpecObject_var>& iSlot,
+                const QEXISpecObject_var& iLink) {
+  QEXDrwDetach(&iOwner, iSlot);
+  QEXAttributes attributes(&iOwner);
+  if (const HRESULT written = attributes.Write(iSlot, iLink); FAILED(written)) {
+    QEXFeature::From(iLink.Get())->RemoveFromModel(false);
+    return written;
+  }
+  return S_OK;
+}
+
+HRESULT ReadElement(QEXBaseUnknown& iLink, QEXBaseUnknown** oElement) {
+  if (!oElement) return E_INVALIDARG;
+  *oElement = nullptr;
+  QEXISpecObject_var element;
+  if (FAILED(QEXAttributes(&iLink).Read(attr::Element, element)) || element.IsNull()) return E_FAIL;
+  *oElement = QEXBaseUnknown_var(element.Get()).Detach();
+  return S_OK;
+}
+
+QEXISpecObject_var LinkFeature(QEXObject& iTarget) {
+  QEXISpecObject_var link(&iTarget);
+  return QEXFeature::From(link.Get()) ? link : QEXISpecObject_var();
+}
+}  // namespace
+
+void QEXDeclareDrwLinkTypes() {
+  static const bool declared = [] {
+    QEXFeatureCatalog::DeclareFeatureType({kQEXDrwAssociativePositionLateType, {}, kPositionItems});
+    QEXFeatureCatalog::DeclareFeatureType({kQEXDrwAssociativeOrientationLateType, {}, kOrientationItems});
+    return true;
+  }();
+  (void)declared;
+}
+
+QEXISpecObject_var QEXDrwViewOf(QEXBaseUnknown* iFeature) {
+  QEXISpecObject_var feature(iFeature);
+  while (!feature.IsNull() && QEXFeature::From(feature.Get())) {
+    QEXISpecObject_var view;
+    if (SUCCEEDED(QEXAttributes(feature.Get()).Read(drw::attr::View, view)))
+      return QEXFeature::From(view.Get()) ? view : QEXISpecObject_var();
+    feature = QEXISpecObject_var::Adopt(feature->GetFather());
+  }
+  return {};
+}
+
+HRESULT QEXDrwAttachPosition(QEXISpecObject* iOwner, QEXBaseUnknown* iElement, const QEXMathPoint& iNear) {
+  if (!iOwner || !iElement) return E_INVALIDARG;
+  QEXMathPlane plane;
+  if (FAILED(QEXDrwViewPlane(QEXDrwViewOf(iOwner).Get(), plane))) return E_FAIL;
+  QEXISpecObject_var link;
+  QEX_TRY(NewLink(*iOwner, kQEXDrwAssociativePositionLateType, drw::attr::Position, iElement, link));
+  const QEX_var<QEXIDrwAssociativePosition> position(link.Get());
+  if (FAILED(Install(*iOwner, drw::attr::Position, link))) return E_FAIL;
+  if (FAILED(position->Set3DPoint(iNear, true))) {
+    QEXDrwDetach(iOwner, drw::attr::Position);
+    return E_INVALIDARG;
+  }
+  return S_OK;
+}
+
+HRESULT QEXDrwAttachOrientation(QEXISpecObject* iOwner, QEXBaseUnknown* iElement) {
+  if (!iOwner || !iElement) return E_INVALIDARG;
+  QEXMathPlane plane;
+  if (FAILED(QEXDrwViewPlane(QEXDrwViewOf(iOwner).Get(), plane))) return E_FAIL;
+  QEXISpecObject_var link;
+  QEX_TRY(NewLink(*iOwner, kQEXDrwAssociativeOrientationLateType, drw::attr::Orientation, iElement, link));
+  QEXBaseUnknown_var element;
+  ReadElement(*link, element.Out());
+  double degrees = 0.0;
+  if (FAILED(AngleOf(element.Get(), plane, degrees))) {
+    QEXFeature::From(link.Get())->RemoveFromModel(false);
+    return E_FAIL;
+  }
+  QEX_TRY(Install(*iOwner, drw::attr::Orientation, link));
+  return QEX_var<QEXIDrwAssociativeOrientation>(link.Get())->Compute();
+}
+
+HRESULT QEXDrwDetach(QEXISpecObject* iOwner, const Attribute<QEXISpecObject_var>& iSlot) {
+  if (!iOwner) return E_INVALIDARG;
+  QEXISpecObject_var link;
+  if (FAILED(QEXAttributes(iOwner).Read(iSlot, link))) return E_FAIL;
+  QEXFeature* feature = QEXFeature::From(link.Get());
+  if (!feature) return S_FALSE;
+  feature->RemoveFromModel(false);
+  return S_OK;
+}
+
+// ---- The position
+
+HRESULT QEXDrwAssociativePosition::GetPoint(QEXMathPoint2D& oPoint) {
+  const QEXISpecObject_var link = LinkFeature(Target());
+  if (link.IsNull()) return E_FAIL;
+  const QEXAttributes attributes(link.Get());
+  QEX_TRY(attributes.Read(attr::X, oPoint.X));
+  return attributes.Read(attr::Y, oPoint.Y);
+}
+
+HRESULT QEXDrwAssociativePosition::Get3DPoint(QEXMathPoint& oPoint) {
+  const QEXISpecObject_var link = LinkFeature(Target());
+  if (link.IsNull()) return E_FAIL;
+  const QEXAttributes attributes(link.Get());
+  QEX_TRY(attributes.Read(attr::AnchorX, oPoint.X));
+  QEX_TRY(attributes.Read(attr::AnchorY, oPoint.Y));
+  return attributes.Read(attr::AnchorZ, oPoint.Z);
+}
+
+HRESULT QEXDrwAssociativePosition::Store(const QEXMathPoint& iAnchor, const QEXMathPlane& iPlane) {
+  QEXAttributes attributes(&Target());
+  const QEXMathPoint2D point = QEXDrwSpaceToView(iPlane, iAnchor);
+  QEX_TRY(attributes.Write(attr::AnchorX, iAnchor.X));
+  QEX_TRY(attributes.Write(attr::AnchorY, iAnchor.Y));
+  QEX_TRY(attributes.Write(attr::AnchorZ, iAnchor.Z));
+  QEX_TRY(attributes.Write(attr::X, point.X));
+  return attributes.Write(attr::Y, point.Y);
+}
+
+HRESULT QEXDrwAssociativePosition::Compute() {
+  QEXMathPoint anchor;
+  QEX_TRY(Get3DPoint(anchor));
+  return Set3DPoint(anchor, true);
+}
+
+HRESULT QEXDrwAssociativePosition::SetPoint(const QEXMathPoint2D& iPoint, bool iOnElement) {
+  QEXMathPlane plane;
+  if (LinkFeature(Target()).IsNull() || FAILED(QEXDrwViewPlane(QEXDrwViewOf(&Target()).Get(), plane)))
+    return E_FAIL;
+  return Set3DPoint(QEXDrwViewToSpace(plane, iPoint), iOnElement);
+}
+
+HRESULT QEXDrwAssociativePosition::Set3DPoint(const QEXMathPoint& iPoint, bool iOnElement) {
+  QEXMathPlane plane;
+  if (LinkFeature(Target()).IsNull() || FAILED(QEXDrwViewPlane(QEXDrwViewOf(&Target()).Get(), plane)))
+    return E_FAIL;
+  if (!iOnElement) return Store(iPoint, plane);
+  QEXBaseUnknown_var element;
+  QEX_TRY(GetElement(element.Out()));
+  QEXMathPoint anchor;
+  QEX_TRY(NearestPoint(element.Get(), iPoint, anchor));
+  return Store(anchor, plane);
+}
+
+HRESULT QEXDrwAssociativePosition::GetReference(QEXBaseUnknown** oReference) {
+  return ReadElement(Target(), oReference);
+}
+
+HRESULT QEXDrwAssociativePosition::GetElement(QEXBaseUnknown** oElement) {
+  return ReadElement(Target(), oElement);
+}
+
+HRESULT QEXDrwAssociativePosition::Build() {
+  return Compute();
+}
+
+// ---- The orientation
+
+HRESULT QEXDrwAssociativeOrientation::Compute() {
+  QEXMathPlane plane;
+  const QEXISpecObject_var link = LinkFeature(Target());
+  if (link.IsNull() || FAILED(QEXDrwViewPlane(QEXDrwViewOf(link.Get()).Get(), plane))) return E_FAIL;
+  QEXBaseUnknown_var element;
+  QEX_TRY(GetElement(element.Out()));
+  double degrees = 0.0;
+  QEX_TRY(AngleOf(element.Get(), plane, degrees));
+  QEX_TRY(QEXAttributes(link.Get()).Write(attr::Angle, degrees));
+  // The owner takes the angle; a leader has none of its own.
+  const QEXISpecObject_var owner = QEXISpecObject_var::Adopt(link->GetFather());
+  if (QEXAttributes(owner.Get()).Declares(drw::attr::Angle)) {
+    QEXAttributes owned(owner.Get());
+    QEX_TRY(owned.Write(drw::attr::Angle, degrees));
+  }
+  return S_OK;
+}
+
+HRESULT QEXDrwAssociativeOrientation::GetAngle(double& oDegrees) {
+  const QEXISpecObject_var link = LinkFeature(Target());
+  return link.IsNull() ? E_FAIL : QEXAttributes(link.Get()).Read(attr::Angle, oDegrees);
+}
+
+HRESULT QEXDrwAssociativeOrientation::SetGap(double iMillimetres) {
+  const QEXISpecObject_var link = LinkFeature(Target());
+  if (link.IsNull()) return E_FAIL;
+  QEXAttributes attributes(link.Get());
+  return attributes.Write(attr::Gap, iMillimetres);
+}
+
+HRESULT QEXDrwAssociativeOrientation::GetGap(double& oMillimetres) {
+  const QEXISpecObject_var link = LinkFeature(Target());
+  return link.IsNull() ? E_FAIL : QEXAttributes(link.Get()).Read(attr::Gap, oMillimetres);
+}
+
+HRESULT QEXDrwAssociativeOrientation::GetReference(QEXBaseUnknown** oReference) {
+  return ReadElement(Target(), oReference);
+}
+
+HRESULT QEXDrwAssociativeOrientation::GetElement(QEXBaseUnknown** oElement) {
+  return ReadElement(Target(), oElement);
+}
+
+HRESULT QEXDrwAssociativeOrientation::Build() {
+  return Compute();
+}
+
+QEX_TIE(QEXDrwAssociativePosition, QEXIDrwAssociativePosition, kQEXDrwAssociativePositionLateType);
+QEX_TIE(QEXDrwAssociativePosition, QEXIBuild, kQEXDrwAssociativePositionLateType);
+QEX_TIE(QEXDrwAssociativeOrientation, QEXIDrwAssociativeOrientation, kQEXDrwAssociativeOrientationLateType);
+QEX_TIE(QEXDrwAssociativeOrientation, QEXIBuild, kQEXDrwAssociativeOrientationLateType);

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include "QEXDraftingTesting.h"
+#include "QEXTestFixture.h"
+#include "drafting/QEXDrwLeaderSymbol.h"
+#include "drafting/QEXIAnnEltWith3DLeader.h"
+#include "drafting/QEXIDftAnnotation.h"
+#include "drafting/QEXIDftElementWithLeader.h"
+#include "drafting/QEXIDrwAnnotation.h"
+#include "drafting/QEXIDrwAnnotationComponent.h"
+#include "drafting/QEXIDrwEltInView.h"
+#include "drafting/QEXIDrwEltWithLeader.h"
+#include "drafting/elements/QEXDrwElement.h"
+#include "features/LifeCycleObject.h"
+#include "math/QEXMathExpect.h"
+#include "ttrs/QEXITTRSSet.h"
+#include "ttrs/QEXTTRSSet.h"
+
+namespace {
+using drafting = QEXTestFixture;
+using qex::test::DraftedBlock;
+
+// A kind of element whose box is always 20 x 5.
+constexpr std::string_view kBoxKind = "QEXTestDrwBox";
+HRESULT BoxExtent(QEXISpecObject&, double& oWidth, double& oHeight) {
+  oWidth = 20;
+  oHeight = 5;
+  return S_OK;
+}
+
+QEXISpecObject_var Box(DraftedBlock& iPart, QEXMathPoint2D iAt, QEXBaseUnknown* iView = nullptr) {
+  QEXDeclareDrwElementKind({kBoxKind, {}, &BoxExtent});
+  QEXISpecObject_var element;
+  EXPECT_EQ(QEXCreateDrwElement(iView ? iView : iPart.View.Get(), kBoxKind, "Box", iAt, element), S_OK);
+  return element;
+}
+
+int Members(DraftedBlock& iPart, const char* iInterface) {
+  QEXListValQEXBaseUnknown_var members;
+  iPart.Container.ListMembersOfType(iInterface, members);
+  return members.Size();
+}
+
+QEXMathPoint2D LeaderPoint(QEXIDrwLeader& iLeader, int iIndex) {
+  QEXMathPoint2D point;
+  EXPECT_EQ(iLeader.GetPoint(iIndex, point), S_OK);
+  return point;
+}
+}  // namespace
+
+// An element lies in its view at its position; its box turns about its first corner and moves with it.
+TEST_F(drafting, ElementHasItsBoxInItsView) {
+  DraftedBlock part;
+  const QEXISpecObject_var element = Box(part, {10, 5});
+  QEXIDrwAnnotationComponent_var box(element.Get());
+  QEXIDrwEltInView_var inView(element.Get());
+  QEXBaseUnknown_var view;
+  ASSERT_EQ(inView->GetView(view.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(view.Get(), part.View.Get()));
+  EXPECT_EQ(Members(part, QEXIDftAnnotation::kInterfaceName), 1);
+
+  QEXMathPoint2D corners[4];
+  ASSERT_EQ(box->GetCorners(corners[0], corners[1], corners[2], corners[3]), S_OK);
+  const QEXMathPoint2D flat[4] = {{10, 5}, {30, 5}, {30, 10}, {10, 10}};
+  for (int corner = 0; corner < 4; ++corner) EXPECT_TRUE(Near(corners[corner], flat[corner])) << corner;
+
+  ASSERT_EQ(box->SetAngle(90), S_OK);
+  ASSERT_EQ(box->Move(1, 2), S_OK);
+  ASSERT_EQ(box->GetCorners(corners[0], corners[1], corners[2], corners[3]), S_OK);
+  const QEXMathPoint2D turned[4] = {{11, 7}, {11, 27}, {6, 27}, {6, 7}};
+  for (int corner = 0; corner < 4; ++corner)
+    EXPECT_TRUE(Near(corners[corner], turned[corner], 1e-9)) << corner;
+  double x = 0;
+  double y = 0;
+  ASSERT_EQ(QEXIDrwAnnotation_var(element.Get())->GetPosition(x, y), S_OK);
+  EXPECT_EQ(x, 11);
+  EXPECT_EQ(y, 7);
+
+  int mode = -1;
+  ASSERT_EQ(box->SetPlacementMode(3), S_OK);
+  ASSERT_EQ(box->Refresh(), S_OK);
+  EXPECT_EQ(box->GetPlacementMode(mode), S_OK);
+  EXPECT_EQ(mode, 3);
+
+  QEX_var<LifeCycleObject>(element)->remove(0);
+  EXPECT_EQ(box->GetCorners(corners[0], corners[1], corners[2], corners[3]), E_FAIL);
+  EXPECT_EQ(box->Move(1, 1), E_FAIL);
+  EXPECT_EQ(inView->GetView(view.Out()), E_FAIL);
+}
+
+TEST_F(drafting, ElementIsMadeOnlyInADraftingViewOfADeclaredKind) {
+  DraftedBlock part;
+  QEXDeclareDrwElementKind({kBoxKind, {}, &BoxExtent});
+  QEXISpecObject_var element;
+  EXPECT_EQ(QEXCreateDrwElement(nullptr, kBoxKind, "Box", {}, element), E_INVALIDARG);
+  EXPECT_EQ(QEXCreateDrwElement(part.Block.Get(), kBoxKind, "Box", {}, element), E_INVALIDARG);
+  EXPECT_EQ(QEXCreateDrwElement(part.View.Get(), "QEXTestUndeclared", "Box", {}, element), E_INVALIDARG);
+  EXPECT_TRUE(element.IsNull());
+  EXPECT_EQ(Members(part, QEXIDftAnnotation::kInterfaceName), 0);
+  // A view that another interface was asked for, which it does not answer, is not left behind.
+  void* unanswered = nullptr;
+  EXPECT_EQ(QEXIDrwFactory_var(&part.Container)->CreateDrwView(QEXIDrwFactory::kIID, &unanswered),
+            E_NOINTERFACE);
+  EXPECT_EQ(unanswered, nullptr);
+  EXPECT_EQ(Members(part, QEXISpecObject::kInterfaceName), 1);
+  // Only the drafting container has the drafting factory.
+  EXPECT_TRUE(QEXIDrwFactory_var(&part.Document.Applicative(kQEXTTRSContainerClass)).IsNull());
+}
+
+// Leaders nest: each leader carries leaders of its own, and goes with everything that hangs from it.
+TEST_F(drafting, LeadersNestAndGoWithWhatHangsFromThem) {
+  DraftedBlock part;
+  const QEXISpecObject_var element = Box(part, {40, 5});
+  QEXIDrwEltWithLeader_var leaders(element.Get());
+  QEXIDrwLeader_var first;
+  QEXIDrwLeader_var second;
+  ASSERT_EQ(leaders->AddLeader({25, 5}, first.Out()), S_OK);
+  ASSERT_EQ(leaders->AddLeader({25, 8}, second.Out()), S_OK);
+  ASSERT_EQ(first->AddPoint({35, 5}), S_OK);
+  QEXIDrwLeader_var sub;
+  ASSERT_EQ(QEXIDrwEltWithLeader_var(first.Get())->AddLeader({20, 2}, sub.Out()), S_OK);
+  QEXIAnn3DLeader_var spatial;
+  ASSERT_EQ(QEXIAnnEltWith3DLeader_var(element.Get())->Add3DLeader({25, 10, 10}, spatial.Out()), S_OK);
+
+  int count = 0;
+  EXPECT_EQ(leaders->GetLeaderCount(count), S_OK);
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(first->GetPointCount(count), S_OK);
+  EXPECT_EQ(count, 2);
+  EXPECT_TRUE(Near(LeaderPoint(*first, 2), QEXMathPoint2D{35, 5}));
+  QEXMathPoint2D outside;
+  EXPECT_EQ(first->GetPoint(3, outside), E_INVALIDARG);
+  QEXBaseUnknown_var owner;
+  ASSERT_EQ(sub->GetOwner(owner.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(owner.Get(), first.Get()));
+
+  // One list, 2D leaders first: the element's own, not those that hang from them.
+  QEXIDftElementWithLeader_var all(element.Get());
+  QEXBaseUnknown_var third;
+  EXPECT_EQ(all->GetLeaderCount(count), S_OK);
+  EXPECT_EQ(count, 3);
+  ASSERT_EQ(all->GetLeader(3, third.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(third.Get(), spatial.Get()));
+  int indicator = 0;
+  EXPECT_EQ(all->GetLeaderIndicator(indicator), S_OK);
+  EXPECT_EQ(indicator, static_cast<int>(QEXDrwLeaderIndicator::Plain));
+  EXPECT_EQ(all->SetLeaderIndicator(5), E_INVALIDARG);
+  EXPECT_EQ(all->SetLeaderIndicator(static_cast<int>(QEXDrwLeaderIndicator::AllAround)), S_OK);
+
+  // A leader of another element removes nothing.
+  EXPECT_EQ(QEXIDrwEltWithLeader_var(first.Get())->RemoveLeader(second.Get()), S_FALSE);
+  EXPECT_EQ(leaders->RemoveLeader(3), E_INVALIDARG);
+  EXPECT_EQ(leaders->RemoveLeader(first.Get()), S_OK);
+  EXPECT_EQ(leaders->GetLeaderCount(count), S_OK);
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(sub->GetPointCount(count), E_FAIL);
+  QEXIDrwLeader_var left;
+  ASSERT_EQ(leaders->GetLeader(1, left.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(left.Get(), second.Get()));
+
+  // The element takes what remains with it.
+  QEX_var<LifeCycleObject>(element)->remove(0);
+  EXPECT_EQ(second->GetPointCount(count), E_FAIL);
+  EXPECT_EQ(spatial->GetPointCount(count), E_FAIL);
+  EXPECT_EQ(Members(part, QEXIDrwLeader::kInterfaceName) + Members(part, QEXIAnn3DLeader::kInterfaceName), 0);
+}
+
+// An anchor on a face follows the face when the part's update moves it: through a selected face and
+// through the face's RGE alike.
+TEST_F(drafting, AssociativeLeaderMovesWithItsFace) {
+  for (const bool throughRGE : {false, true}) {
+    DraftedBlock part;
+    const QEXISpecObject_var element = Box(part, {40, 5});
+    QEXIDrwLeader_var leader;
+    ASSERT_EQ(QEXIDrwEltWithLeader_var(element.Get())->AddLeader({26, 5}, leader.Out()), S_OK);
+    QEXBaseUnknown_var support(part.Face("Right").Get());
+    if (throughRGE) {
+      QEXITTRSSet_var set;
+      QEX_var<QEXIRGE> rge;
+      ASSERT_EQ(QEXGetOrCreateTTRSSet(part.Document, set.Out()), S_OK);
+      ASSERT_EQ(set->CreateRGE(support.Get(), rge.Out(), nullptr), S_OK);
+      support = QEXBaseUnknown_var(rge.Get());
+    }
+    ASSERT_EQ(leader->AttachPosition(support.Get()), S_OK) << throughRGE;
+    // The anchor comes onto the face.
+    EXPECT_TRUE(Near(LeaderPoint(*leader, 1), QEXMathPoint2D{25, 5}, 1e-9)) << throughRGE;
+
+    part.Author.SetSize(part.Block, "Length", 30);
+    ASSERT_EQ(QEXIDrwAnnotationComponent_var(element.Get())->Refresh(), S_OK);
+    EXPECT_TRUE(Near(LeaderPoint(*leader, 1), QEXMathPoint2D{30, 5}, 1e-9)) << throughRGE;
+    QEXIDrwAssociativePosition_var position;
+    QEXMathPoint anchor;
+    ASSERT_EQ(leader->GetAssociativePosition(position.Out()), S_OK);
+    ASSERT_EQ(position->Get3DPoint(anchor), S_OK);
+    EXPECT_TRUE(Near(anchor, QEXMathPoint{30, 0, 5}, 1e-9)) << throughRGE;
+  }
+}
+
+// An element tied to a face stands where its anchor is, and stays there once the link is cut.
+TEST_F(drafting, AnchoredElementFollowsItsFaceUntilDetached) {
+  DraftedBlock part;
+  const QEXISpecObject_var element = Box(part, {24, 7});
+  QEXIDrwAnnotation_var annotation(element.Get());
+  ASSERT_EQ(annotation->AttachPosition(part.Face("Right").Get()), S_OK);
+  part.Author.SetSize(part.Block, "Length", 30);
+  ASSERT_EQ(element->Update(), S_OK);
+  double x = 0;
+  double y = 0;
+  ASSERT_EQ(annotation->GetPosition(x, y), S_OK);
+  EXPECT_NEAR(x, 30, 1e-9);
+  EXPECT_NEAR(y, 7, 1e-9);
+  EXPECT_EQ(annotation->DetachPosition(), S_OK);
+  EXPECT_EQ(annotation->DetachPosition(), S_FALSE);
+  part.Author.SetSize(part.Block, "Length", 35);
+  ASSERT_EQ(element->Update(), S_OK);
+  ASSERT_EQ(annotation->GetPosition(x, y), S_OK);
+  EXPECT_NEAR(x, 30, 1e-9);
+  // What cannot be linked is refused, and the element itself too.
+  EXPECT_EQ(annotation->AttachPosition(nullptr), E_INVALIDARG);
+  EXPECT_EQ(annotation->AttachPosition(part.Block.Get()), E_INVALIDARG);
+  EXPECT_EQ(annotation->AttachPosition(element.Get()), E_INVALIDARG);
+}
+
+// An orientation turns its element as its geometry is seen in the view; a face seen end on gives none.
+TEST_F(drafting, OrientationTakesTheAngleOfItsGeometryInTheView) {
+  DraftedBlock part;
+  const QEXISpecObject_var element = Box(part, {0, 12});
+  QEXIDrwAnnotation_var annotation(element.Get());
+  ASSERT_EQ(annotation->AttachOrientation(part.Face("Top").Get()), S_OK);
+  double degrees = 0;
+  EXPECT_EQ(QEXIDrwAnnotationComponent_var(element.Get())->GetAngle(degrees), S_OK);
+  EXPECT_NEAR(degrees, 90, 1e-9);
+
+  const QEXISpecObject_var top = part.MakeView(QEXMathPlane(QEXMathO, {1, 0, 0}, {0, 1, 0}));
+  const QEXISpecObject_var seenEndOn = Box(part, {0, 0}, top.Get());
+  QEXIDrwAnnotation_var other(seenEndOn.Get());
+  EXPECT_EQ(other->AttachOrientation(part.Face("Top").Get()), E_FAIL);
+  QEXIDrwAssociativeOrientation_var none;
+  EXPECT_EQ(other->GetAssociativeOrientation(none.Out()), S_FALSE);
+  EXPECT_TRUE(none.IsNull());
+}
