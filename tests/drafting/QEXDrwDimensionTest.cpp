@@ -1,31 +1,25 @@
 #include <gtest/gtest.h>
 
+#include "QEXDrwSymbolTesting.h"
 #include "QEXTestFixture.h"
-#include "authoring/QEXPartAuthoring.h"
-#include "documents/QEXPartDocument.h"
 #include "drafting/QEXIDftGraphicDimension.h"
 #include "drafting/QEXIDimCst.h"
 #include "drafting/QEXIDrwDimDimension.h"
 #include "drafting/QEXIDrwDimDimensionMdl.h"
-#include "drafting/gdt/QEXDrwGDTKinds.h"
-#include "runtime/QEXComponents.h"
-#include "runtime/QEXObject.h"
 
 namespace {
 using drafting = QEXTestFixture;
 
-// A part whose faces dimensions stand on, and the dimensions made on them.
-struct DimensionedPart {
-  QEXPartDocument Document;
-  QEXPartAuthoring Author{Document};
-
-  // A dimension on the named faces, as the drafting factory makes it and a command gives it geometry.
-  QEXIDrwDimDimension_var Dimension(const std::vector<QEXFaceName>& iFaces) {
-    const QEXIDrwDimDimensionMdl_var dimension =
-        QEXBaseUnknown_var::Adopt(QEXCreatePlainObject(kQEXDrwDimensionLateType));
+// A part in a drafting view, and dimensions in the view on the part's faces.
+struct DimensionedPart : qex::test::DraftedBlock {
+  // A dimension on the named faces (of the block's part, or of the part of another author), as the
+  // drafting factory makes it and a command gives it geometry.
+  QEXIDrwDimDimension_var Dimension(const std::vector<QEXFaceName>& iFaces,
+                                    const QEXPartAuthoring* iOf = nullptr) {
+    const QEXIDrwDimDimensionMdl_var dimension = qex::test::Symbol(*this, kQEXDrwDimensionLateType).Get();
     int position = 1;
     for (const QEXFaceName& face : iFaces) {
-      EXPECT_EQ(dimension->SetGeometry(position++, Author.Select({{face}}).Get()), S_OK);
+      EXPECT_EQ(dimension->SetGeometry(position++, (iOf ? *iOf : Author).Select({{face}}).Get()), S_OK);
     }
     return dimension;
   }
@@ -48,7 +42,8 @@ int TypeOf(const QEXIDrwDimDimension_var& iDimension) {
 // A dimension between the top and bottom faces of a block measures its height, and follows it.
 TEST_F(drafting, DimensionBetweenTwoFacesFollowsTheBlock) {
   DimensionedPart part;
-  const QEXISpecObject_var block = part.Author.Block(100, 60, 25);
+  part.Author.SetSize(part.Block, "Height", 25);
+  const QEXISpecObject_var& block = part.Block;
   const QEXIDrwDimDimension_var height =
       part.Dimension({QEXPartAuthoring::NameOf(block, "Top"), QEXPartAuthoring::NameOf(block, "Bottom")});
   EXPECT_NEAR(Measured(height), 25.0, 1e-9);
@@ -83,10 +78,11 @@ TEST_F(drafting, DimensionBetweenTwoFacesFollowsTheBlock) {
 // gives none.
 TEST_F(drafting, DimensionMeasuresWhatItsGeometryGives) {
   DimensionedPart part;
-  const QEXISpecObject_var block = part.Author.Block(100, 60, 20);
-  const QEXISpecObject_var hole = part.Author.Hole({30, 30, 20}, {0, 0, -1}, 10);
-  DimensionedPart tapered;
-  const QEXISpecObject_var wedge = tapered.Author.Wedge(40, 20, 20, 20);
+  const QEXISpecObject_var& block = part.Block;
+  const QEXISpecObject_var hole = part.Author.Hole({8, 10, 10}, {0, 0, -1}, 5);
+  QEXPartDocument tapered;
+  const QEXPartAuthoring taper(tapered);
+  const QEXISpecObject_var wedge = QEXPartAuthoring(tapered).Wedge(10, 5, 5, 5);
   const auto name = [](const QEXISpecObject_var& iShape, const char* iRole) {
     return QEXPartAuthoring::NameOf(iShape, iRole);
   };
@@ -96,29 +92,29 @@ TEST_F(drafting, DimensionMeasuresWhatItsGeometryGives) {
     QEXDrwDimensionType Type;
     double Value;
   } cases[] = {
-      {"left to right", {name(block, "Left"), name(block, "Right")}, QEXDrwDimensionType::Distance, 100.0},
+      {"left to right", {name(block, "Left"), name(block, "Right")}, QEXDrwDimensionType::Distance, 25.0},
       {"front to top", {name(block, "Front"), name(block, "Top")}, QEXDrwDimensionType::Angle, 90.0},
-      {"the hole's wall", {name(hole, "Side")}, QEXDrwDimensionType::Diameter, 10.0},
+      {"the hole's wall", {name(hole, "Side")}, QEXDrwDimensionType::Diameter, 5.0},
       {"the hole's axis to the left face",
        {name(hole, "Side"), name(block, "Left")},
        QEXDrwDimensionType::Distance,
-       30.0},
+       8.0},
       {"the left face to the hole's axis",
        {name(block, "Left"), name(hole, "Side")},
        QEXDrwDimensionType::Distance,
-       30.0},
+       8.0},
   };
   for (const Case& given : cases) {
     const QEXIDrwDimDimension_var dimension = part.Dimension(given.Faces);
     EXPECT_EQ(TypeOf(dimension), static_cast<int>(given.Type)) << given.What;
     EXPECT_NEAR(Measured(dimension), given.Value, 1e-9) << given.What;
   }
-  // The slope narrows the wedge by 20 over its width of 20: it meets the front face at 45 degrees,
-  // the back face at 135.
-  const QEXIDrwDimDimension_var slope = tapered.Dimension({name(wedge, "Slope"), name(wedge, "Front")});
+  // A wedge that narrows by 5 over its width of 5: its slope meets its front face at 45 degrees, its
+  // back face at 135.
+  const QEXIDrwDimDimension_var slope = part.Dimension({name(wedge, "Slope"), name(wedge, "Front")}, &taper);
   EXPECT_EQ(TypeOf(slope), static_cast<int>(QEXDrwDimensionType::Angle));
   EXPECT_NEAR(Measured(slope), 45.0, 1e-9);
-  EXPECT_NEAR(Measured(tapered.Dimension({name(wedge, "Slope"), name(wedge, "Back")})), 135.0, 1e-9);
+  EXPECT_NEAR(Measured(part.Dimension({name(wedge, "Slope"), name(wedge, "Back")}, &taper)), 135.0, 1e-9);
 
   // The hole's axis runs across the top face: no distance between them.
   const QEXIDrwDimDimension_var across = part.Dimension({name(block, "Top"), name(hole, "Side")});

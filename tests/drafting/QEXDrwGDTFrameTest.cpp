@@ -2,20 +2,17 @@
 
 #include <cstdlib>
 
+#include "QEXDrwSymbolTesting.h"
 #include "QEXTestFixture.h"
 #include "drafting/QEXAnnIndicators.h"
 #include "drafting/QEXIDftGDT.h"
+#include "drafting/QEXIDrwAnnotationComponent.h"
 #include "drafting/QEXIDrwGDT.h"
-#include "drafting/gdt/QEXDrwGDTKinds.h"
-#include "runtime/QEXComponents.h"
-#include "runtime/QEXObject.h"
+#include "features/LifeCycleObject.h"
 
 namespace {
 using drafting = QEXTestFixture;
-
-QEXBaseUnknown_var NewSymbol(std::string_view iLateType) {
-  return QEXBaseUnknown_var::Adopt(QEXCreatePlainObject(iLateType));
-}
+using qex::test::DraftedBlock;
 
 QEXUnicodeString TextOf(QEXIDftGDT& iFrame, int iRow, int iBox) {
   QEXIDftTextRangeEditor_var text;
@@ -27,8 +24,8 @@ QEXUnicodeString TextOf(QEXIDftGDT& iFrame, int iRow, int iBox) {
 
 // A composite position frame, as an application's command writes it: two rows of one characteristic,
 // the first with a diameter zone at maximum material and three datums, the second with one datum.
-QEXIDftGDT_var CompositePosition() {
-  const QEXIDftGDT_var frame = NewSymbol(kQEXDrwGDTLateType);
+QEXIDftGDT_var CompositePosition(DraftedBlock& iPart) {
+  const QEXIDftGDT_var frame = qex::test::Symbol(iPart, kQEXDrwGDTLateType).Get();
   const QEXIDrwGDT_var values = frame;
   frame->AddRow(1, nullptr);
   frame->AddRow(2, nullptr);
@@ -47,7 +44,8 @@ QEXIDftGDT_var CompositePosition() {
 
 // The frame reads back box by box and by meaning, rows from 1, the texts around it in row 0.
 TEST_F(drafting, FrameRowsAndBoxesReadBack) {
-  const QEXIDftGDT_var frame = CompositePosition();
+  DraftedBlock part;
+  const QEXIDftGDT_var frame = CompositePosition(part);
   QEXIDftTextRangeEditor_var above;
   ASSERT_EQ(frame->AddUpperText(above.Out()), S_OK);
   above->SetText(L"4X");
@@ -100,7 +98,8 @@ TEST_F(drafting, FrameRowsAndBoxesReadBack) {
 
 // Rows insert and go with their boxes; a text the frame let go, or of a removed frame, fails.
 TEST_F(drafting, FrameRowsComeAndGoWithTheirTexts) {
-  const QEXIDftGDT_var frame = CompositePosition();
+  DraftedBlock part;
+  const QEXIDftGDT_var frame = CompositePosition(part);
   QEXIDftTextRangeEditor_var inserted;
   ASSERT_EQ(frame->AddRow(1, inserted.Out()), S_OK);
   inserted->SetText(L"0.3");
@@ -140,14 +139,15 @@ TEST_F(drafting, FrameRowsComeAndGoWithTheirTexts) {
 
   QEXIDftTextRangeEditor_var value;
   frame->GetBoxText(1, 0, value.Out());
-  frame->GetImpl()->MarkRemoved();
+  QEX_var<LifeCycleObject>(frame)->remove(0);
   EXPECT_EQ(value->GetString(text, 0), E_FAIL);
   EXPECT_EQ(frame->GetRowCount(rows), E_FAIL);
 }
 
 // Indicators stand beside their row and go with it; an inline indication is replaced or taken away.
 TEST_F(drafting, FrameIndicatorsStandBesideTheirRow) {
-  const QEXIDftGDT_var frame = CompositePosition();
+  DraftedBlock part;
+  const QEXIDftGDT_var frame = CompositePosition(part);
   const QEXIAnnIndicatorSet_var indicators = frame;
   ASSERT_TRUE(indicators);
   const int enclosed = static_cast<int>(QEXAdjacentIndicatorKind::Enclosed);
