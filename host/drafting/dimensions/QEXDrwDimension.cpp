@@ -213,6 +213,8 @@ HRESULT QEXDrwDimension::GetTextFields(DimensionTextFileds& oFields) {
 
 QEX_TIE(QEXDrwDimension, QEXIDrwDimDimension, kQEXDrwDimensionLateType);
 QEX_TIE(QEXDrwDimension, QEXIDrwDimValue, kQEXDrwDimensionLateType);
-QEX_TIE(QEXDrwDimension, QEXIDrwDimDimensionMdl, kQEXDrwDimensionLateType);
+// A coordinate dimension holds its point as a dimension holds its geometry.
+constexpr std::string_view kGeometryHolders[] = {kQEXDrwDimensionLateType, kQEXDrwCoordDimensionLateType};
+QEX_TIE(QEXDrwDimension, QEXIDrwDimDimensionMdl, kGeometryHolders);
 QEX_TIE(QEXDrwDimension, QEXIDimCst, kQEXDrwDimensionLateType);
 QEX_TIE(QEXDrwDimension, QEXIDftGraphicDimension, kQEXDrwDimensionLateType);

@@ -1,0 +1,101 @@
+#include "drafting/gdt/QEXDrwRoughSymbols.h"
+
+#include "drafting/gdt/QEXDrwGDTKinds.h"
+#include "runtime/QEXDictionary.h"
+
+namespace {
+// Reads a value of the symbol, or writes one into it, unless the symbol is removed.
+template <class Value>
+HRESULT Copy(bool iRemoved, const Value& iFrom, Value& oTo) {
+  if (iRemoved) return E_FAIL;
+  oTo = iFrom;
+  return S_OK;
+}
+}  // namespace
+
+// ---- Six fields
+
+HRESULT QEXDrwRoughSymbol::GetTextField(int iPosition, QEXIDftTextRangeEditor** oField) {
+  if (!oField) return E_INVALIDARG;
+  *oField = nullptr;
+  if (Removed()) return E_FAIL;
+  const QEXDrwSymbolText_var* field = _fields.At(iPosition);
+  return field ? QEXDrwHandOut(*field, oField) : S_FALSE;
+}
+
+HRESULT QEXDrwRoughSymbol::GetKind(int& oKind) {
+  return Copy(Removed(), _kind, oKind);
+}
+HRESULT QEXDrwRoughSymbol::SetKind(int iKind) {
+  return Copy(Removed(), iKind, _kind);
+}
+HRESULT QEXDrwRoughSymbol::GetMode(int& oMode) {
+  return Copy(Removed(), _mode, oMode);
+}
+HRESULT QEXDrwRoughSymbol::SetMode(int iMode) {
+  return Copy(Removed(), iMode, _mode);
+}
+HRESULT QEXDrwRoughSymbol::GetLayCode(int& oCode) {
+  return Copy(Removed(), _lay, oCode);
+}
+HRESULT QEXDrwRoughSymbol::SetLayCode(int iCode) {
+  return Copy(Removed(), iCode, _lay);
+}
+
+// ---- Eight fields
+
+HRESULT QEXDftRoughSymbol::GetTextField(int iNumber, QEXIDftTextRangeEditor** oField) {
+  if (!oField) return E_INVALIDARG;
+  *oField = nullptr;
+  if (Removed()) return E_FAIL;
+  const QEXDrwSymbolText_var* field = _fields.At(iNumber);
+  return field ? QEXDrwHandOut(*field, oField) : E_INVALIDARG;
+}
+
+HRESULT QEXDftRoughSymbol::GetKind(int& oKind) {
+  if (Removed()) return E_FAIL;
+  oKind = static_cast<int>(_kind);
+  return S_OK;
+}
+
+HRESULT QEXDftRoughSymbol::SetKind(int iKind) {
+  if (Removed()) return E_FAIL;
+  if (iKind < static_cast<int>(QEXDftRoughKind::AnyProcess) ||
+      iKind > static_cast<int>(QEXDftRoughKind::RemovalProhibited)) {
+    return E_INVALIDARG;
+  }
+  _kind = static_cast<QEXDftRoughKind>(iKind);
+  return S_OK;
+}
+
+HRESULT QEXDftRoughSymbol::GetLayCode(int& oCode) {
+  if (Removed()) return E_FAIL;
+  oCode = static_cast<int>(_lay);
+  return S_OK;
+}
+
+HRESULT QEXDftRoughSymbol::SetLayCode(int iCode) {
+  if (Removed()) return E_FAIL;
+  if (iCode < static_cast<int>(QEXDftRoughLay::None) ||
+      iCode > static_cast<int>(QEXDftRoughLay::Particulate)) {
+    return E_INVALIDARG;
+  }
+  _lay = static_cast<QEXDftRoughLay>(iCode);
+  return S_OK;
+}
+
+HRESULT QEXDftRoughSymbol::GetFirstModeFlag(bool& oFlag) {
+  return Copy(Removed(), _firstFlag, oFlag);
+}
+HRESULT QEXDftRoughSymbol::SetFirstModeFlag(bool iFlag) {
+  return Copy(Removed(), iFlag, _firstFlag);
+}
+HRESULT QEXDftRoughSymbol::GetSecondModeFlag(bool& oFlag) {
+  return Copy(Removed(), _secondFlag, oFlag);
+}
+HRESULT QEXDftRoughSymbol::SetSecondModeFlag(bool iFlag) {
+  return Copy(Removed(), iFlag, _secondFlag);
+}
+
+QEX_TIE(QEXDrwRoughSymbol, QEXIDrwRough, kQEXDrwRoughLateType);
+QEX_TIE(QEXDftRoughSymbol, QEXIDftRough, kQEXDftRoughLateType);

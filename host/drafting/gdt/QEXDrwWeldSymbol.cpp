@@ -1,0 +1,97 @@
+#include "drafting/gdt/QEXDrwWeldSymbol.h"
+
+#include "drafting/gdt/QEXDrwGDTKinds.h"
+#include "runtime/QEXDictionary.h"
+
+QEXDrwWeldSymbol::Side* QEXDrwWeldSymbol::SideAt(int iSide) {
+  if (iSide != static_cast<int>(QEXDftWeldSide::First) && iSide != static_cast<int>(QEXDftWeldSide::Second)) {
+    return nullptr;
+  }
+  return &_sides[static_cast<size_t>(iSide - 1)];
+}
+
+QEXUnicodeString* QEXDrwWeldSymbol::TextAt(int iPosition) {
+  if (iPosition < 1 || iPosition > static_cast<int>(_texts.size())) return nullptr;
+  return &_texts[static_cast<size_t>(iPosition - 1)];
+}
+
+HRESULT QEXDrwWeldSymbol::GetReferenceIndicator(int& oIndicator) {
+  if (Removed()) return E_FAIL;
+  oIndicator = static_cast<int>(_reference);
+  return S_OK;
+}
+
+HRESULT QEXDrwWeldSymbol::SetReferenceIndicator(int iIndicator) {
+  if (Removed()) return E_FAIL;
+  if (iIndicator != static_cast<int>(QEXDftWeldReference::ArrowSideFirst) &&
+      iIndicator != static_cast<int>(QEXDftWeldReference::OtherSideFirst)) {
+    return E_INVALIDARG;
+  }
+  _reference = static_cast<QEXDftWeldReference>(iIndicator);
+  return S_OK;
+}
+
+HRESULT QEXDrwWeldSymbol::GetText(int iPosition, QEXUnicodeString& oText) {
+  if (Removed()) return E_FAIL;
+  const QEXUnicodeString* text = TextAt(iPosition);
+  if (!text) return E_INVALIDARG;
+  oText = *text;
+  return S_OK;
+}
+
+HRESULT QEXDrwWeldSymbol::SetText(int iPosition, const QEXUnicodeString& iText) {
+  if (Removed()) return E_FAIL;
+  QEXUnicodeString* text = TextAt(iPosition);
+  if (!text) return E_INVALIDARG;
+  *text = iText;
+  return S_OK;
+}
+
+HRESULT QEXDrwWeldSymbol::Read(int iSide, QEXUnicodeString Side::*iName, QEXUnicodeString& oName) {
+  if (Removed()) return E_FAIL;
+  const Side* side = SideAt(iSide);
+  if (!side) return E_INVALIDARG;
+  oName = side->*iName;
+  return S_OK;
+}
+
+HRESULT QEXDrwWeldSymbol::Write(int iSide, QEXUnicodeString Side::*iName, const QEXUnicodeString& iValue) {
+  if (Removed()) return E_FAIL;
+  Side* side = SideAt(iSide);
+  if (!side) return E_INVALIDARG;
+  side->*iName = iValue;
+  return S_OK;
+}
+
+HRESULT QEXDrwWeldSymbol::GetSymbol(int iSide, QEXUnicodeString& oName) {
+  return Read(iSide, &Side::Symbol, oName);
+}
+HRESULT QEXDrwWeldSymbol::SetSymbol(int iSide, const QEXUnicodeString& iName) {
+  return Write(iSide, &Side::Symbol, iName);
+}
+HRESULT QEXDrwWeldSymbol::GetContour(int iSide, QEXUnicodeString& oName) {
+  return Read(iSide, &Side::Contour, oName);
+}
+HRESULT QEXDrwWeldSymbol::SetContour(int iSide, const QEXUnicodeString& iName) {
+  return Write(iSide, &Side::Contour, iName);
+}
+HRESULT QEXDrwWeldSymbol::GetFinish(int iSide, QEXUnicodeString& oLetter) {
+  return Read(iSide, &Side::Finish, oLetter);
+}
+HRESULT QEXDrwWeldSymbol::SetFinish(int iSide, const QEXUnicodeString& iLetter) {
+  return Write(iSide, &Side::Finish, iLetter);
+}
+
+HRESULT QEXDrwWeldSymbol::GetTail(bool& oTail) {
+  if (Removed()) return E_FAIL;
+  oTail = _tail;
+  return S_OK;
+}
+
+HRESULT QEXDrwWeldSymbol::SetTail(bool iTail) {
+  if (Removed()) return E_FAIL;
+  _tail = iTail;
+  return S_OK;
+}
+
+QEX_TIE(QEXDrwWeldSymbol, QEXIDftWelding, kQEXDrwWeldLateType);
