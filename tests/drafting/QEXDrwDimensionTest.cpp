@@ -6,6 +6,7 @@
 #include "drafting/QEXIDimCst.h"
 #include "drafting/QEXIDrwDimDimension.h"
 #include "drafting/QEXIDrwDimDimensionMdl.h"
+#include "features/LifeCycleObject.h"
 
 namespace {
 using drafting = QEXTestFixture;
@@ -134,4 +135,91 @@ TEST_F(drafting, DimensionMeasuresWhatItsGeometryGives) {
   int count = 0;
   geometry->GetGeometryCount(count);
   EXPECT_EQ(count, 1);
+}
+
+// What a dimension draws follows its tolerance: deviations with their signs, limits, or the texts of
+// an alphanumerical tolerance; the tolerance answers its numerical or alphanumerical form by its type.
+TEST_F(drafting, DimensionTextsFollowItsTolerance) {
+  DimensionedPart part;
+  const QEXIDrwDimDimension_var width = part.Dimension(
+      {QEXPartAuthoring::NameOf(part.Block, "Front"), QEXPartAuthoring::NameOf(part.Block, "Back")});
+  QEXIDrwDimValue_var value;
+  ASSERT_EQ(width->GetValue(value.Out()), S_OK);
+  QEXIDrwDimValueComponent_var main;
+  ASSERT_EQ(value->GetMainValue(main.Out()), S_OK);
+  QEXIDrwDimTolerance_var tolerance;
+  ASSERT_EQ(value->GetTolerance(tolerance.Out()), S_OK);
+  QEXIDrwDimTolerance_var sameTolerance;
+  main->GetTolerance(sameTolerance.Out());
+  EXPECT_TRUE(QEXComCmp(tolerance.Get(), sameTolerance.Get()));
+  EXPECT_TRUE(QEXIDrwDimToleranceNum_var(tolerance.Get()).IsNull());
+  QEXIDrwDimValueTexts_var texts;
+  ASSERT_EQ(main->GetTextSet(texts.Out()), S_OK);
+  texts->SetTexts("2X ", "", "", "(ref)");
+  texts->SetSymbols("", "<Envelope>");
+
+  const auto fields = [&] {
+    DimensionTextFileds written;
+    EXPECT_EQ(QEXIDftGraphicDimension_var(width)->GetTextFields(written), S_OK);
+    return written;
+  };
+  DimensionTextFileds drawn = fields();
+  EXPECT_EQ(drawn.Text1.ConvertToChar(), "20");
+  EXPECT_TRUE(drawn.Text2.IsEmpty());
+  EXPECT_EQ(drawn.Text4.ConvertToChar(), "2X ");
+  EXPECT_EQ(drawn.Text6.ConvertToChar(), "<Envelope>");
+  EXPECT_EQ(drawn.Text9.ConvertToChar(), "(ref)");
+
+  // Written by position, as the library's limit writer does: a numerical tolerance shown as deviations.
+  ASSERT_EQ(tolerance->SetToleranceType(static_cast<int>(QEXDrwDimToleranceType::Numerical)), S_OK);
+  tolerance->SetFormatName("TOL_NUM2");
+  tolerance->SetUpperValue(0.1);
+  tolerance->SetLowerValue(-0.05);
+  main->SetLimitsShown(0);
+  drawn = fields();
+  EXPECT_EQ(drawn.Text2.ConvertToChar(), "+0.1");
+  EXPECT_EQ(drawn.Text3.ConvertToChar(), "-0.05");
+  EXPECT_FALSE(drawn.LimitsShown);
+  QEXUnicodeString name;
+  tolerance->GetFormatName(name);
+  EXPECT_EQ(name.ConvertToChar(), "TOL_NUM2        ");
+  double upper = 0;
+  double lower = 0;
+  ASSERT_EQ(QEXIDrwDimToleranceNum_var(tolerance.Get())->GetDeviations(upper, lower), S_OK);
+  EXPECT_EQ(upper, 0.1);
+  EXPECT_EQ(lower, -0.05);
+
+  main->SetLimitsShown(1);
+  drawn = fields();
+  EXPECT_TRUE(drawn.LimitsShown);
+  EXPECT_EQ(drawn.Text2.ConvertToChar(), "20.1");
+  EXPECT_EQ(drawn.Text3.ConvertToChar(), "19.95");
+  tolerance->SetUpperValue(0.0);
+  main->SetLimitsShown(0);
+  EXPECT_EQ(fields().Text2.ConvertToChar(), "0");
+
+  // An alphanumerical tolerance: its designation and the texts it shows.
+  tolerance->SetToleranceType(static_cast<int>(QEXDrwDimToleranceType::AlphaNumericalPair));
+  EXPECT_TRUE(QEXIDrwDimToleranceNum_var(tolerance.Get()).IsNull());
+  const QEXIDrwDimToleranceAlphaNum_var fit(tolerance.Get());
+  ASSERT_TRUE(fit);
+  fit->SetDesignation("H7/g6");
+  fit->SetTexts("H7", "g6");
+  drawn = fields();
+  EXPECT_EQ(drawn.Text2.ConvertToChar(), "H7");
+  EXPECT_EQ(drawn.Text3.ConvertToChar(), "g6");
+  EXPECT_EQ(tolerance->SetToleranceType(3), E_INVALIDARG);
+
+  // The dual value is a value of its own, shown or not.
+  QEXIDrwDimValueComponent_var dual;
+  ASSERT_EQ(value->GetDualValue(dual.Out()), S_OK);
+  EXPECT_FALSE(QEXComCmp(dual.Get(), main.Get()));
+  int shown = -1;
+  value->GetDualValueMode(shown);
+  EXPECT_EQ(shown, 0);
+
+  // Once the dimension is removed, what it handed out fails.
+  QEX_var<LifeCycleObject>(width)->remove(0);
+  EXPECT_EQ(tolerance->SetUpperValue(1.0), E_FAIL);
+  EXPECT_EQ(texts->SetSymbols("", ""), E_FAIL);
 }

@@ -7,7 +7,13 @@
 #include "documents/QEXIPrtThread.h"
 #include "documents/QEXIPrtThreadStandard.h"
 #include "documents/QEXIThread.h"
+#include "drafting/QEXIDftDatumTarget.h"
+#include "drafting/QEXIDftGDT.h"
+#include "drafting/QEXIDftTextRangeEditor.h"
 #include "drafting/QEXIDrwAnnotationComponent.h"
+#include "drafting/QEXIDrwDimTolerance.h"
+#include "drafting/QEXIDrwDimValue.h"
+#include "drafting/QEXIDrwDimValueComponent.h"
 #include "drafting/QEXIDrwEltInView.h"
 #include "ttrs/QEXIRGETopology.h"
 #include "ttrs/QEXITTRS.h"
@@ -69,6 +75,20 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXIDrwAnnotationComponent::GetCorners",
        QEXOwnOperationPosition(&QEXIDrwAnnotationComponent::GetCorners), 31},
       {"QEXIDrwEltInView::GetView", QEXOwnOperationPosition(&QEXIDrwEltInView::GetView), 1},
+      {"QEXIDftGDT::GetBoxText", QEXOwnOperationPosition(&QEXIDftGDT::GetBoxText), 20},
+      {"QEXIDftTextRangeEditor::SetText", QEXOwnOperationPosition(&QEXIDftTextRangeEditor::SetText), 3},
+      {"QEXIDftTextRangeEditor::GetText", QEXOwnOperationPosition(&QEXIDftTextRangeEditor::GetText), 4},
+      {"QEXIDftDatumTarget::SetOption", QEXOwnOperationPosition(&QEXIDftDatumTarget::SetOption), 13},
+      {"QEXIDftDatumTarget::GetOption", QEXOwnOperationPosition(&QEXIDftDatumTarget::GetOption), 14},
+      {"QEXIDrwDimValue::GetMainValue", QEXOwnOperationPosition(&QEXIDrwDimValue::GetMainValue), 5},
+      {"QEXIDrwDimValue::GetTolerance", QEXOwnOperationPosition(&QEXIDrwDimValue::GetTolerance), 6},
+      {"QEXIDrwDimValueComponent::SetLimitsShown",
+       QEXOwnOperationPosition(&QEXIDrwDimValueComponent::SetLimitsShown), 4},
+      {"QEXIDrwDimTolerance::GetUpperValue", QEXOwnOperationPosition(&QEXIDrwDimTolerance::GetUpperValue), 3},
+      {"QEXIDrwDimTolerance::GetLowerValue", QEXOwnOperationPosition(&QEXIDrwDimTolerance::GetLowerValue), 4},
+      {"QEXIDrwDimTolerance::SetUpperValue", QEXOwnOperationPosition(&QEXIDrwDimTolerance::SetUpperValue), 9},
+      {"QEXIDrwDimTolerance::SetLowerValue", QEXOwnOperationPosition(&QEXIDrwDimTolerance::SetLowerValue),
+       10},
   };
   for (const Case& test : cases) EXPECT_EQ(test.Position, test.Expected) << test.Operation;
 
