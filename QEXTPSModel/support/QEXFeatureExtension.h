@@ -14,6 +14,9 @@ class QEXFeatureExtension : public QEXExtension<Interfaces...> {
     return _access ? QEXAttributes(*_access) : QEXAttributes(nullptr);
   }
 
+  // Whether the feature is still there: a removed one has no attributes.
+  bool IsBound() const { return Attributes().IsBound(); }
+
  private:
   mutable QEXISpecAttrAccess* _access = nullptr;
 };

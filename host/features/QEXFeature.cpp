@@ -224,7 +224,37 @@ void QEXFeature::ForgetChild(QEXFeature* iChild) {
 }
 
 void QEXFeature::Touched(const QEXFeatureLayout::Slot& iSlot) {
-  if (IsStamped(iSlot.Name)) _changeStamp = Tick();
+  if (IsStamped(iSlot.Name)) Edited();
+}
+
+void QEXFeature::Edited() {
+  _changeStamp = Tick();
+  NotifyImpact();
+}
+
+// The edited feature and every feature that depends on it, through links or as a father, each once.
+void QEXFeature::NotifyImpact() {
+  if (!QEXOsmEarlyEmulator::AnyRegistered()) return;
+  std::vector<QEXFeature*> impacted{this};
+  for (std::size_t next = 0; next < impacted.size(); ++next) {
+    QEXFeature* feature = impacted[next];
+    auto reach = [&](QEXFeature* iDependent) {
+      if (iDependent && !iDependent->IsRemoved() &&
+          std::find(impacted.begin(), impacted.end(), iDependent) == impacted.end())
+        impacted.push_back(iDependent);
+    };
+    for (const auto& [source, count] : feature->_pointedBy) reach(source);
+    reach(feature->_father);
+  }
+  QEX_var<QEXISpecObject> keepAlive(static_cast<QEXISpecObject*>(this));
+  for (QEXFeature* feature : impacted)
+    if (QEXOsmEarlyEmulator* hooks = QEXOsmEarlyEmulator::Find(feature->GetType()))
+      hooks->AfterNotifyImpact(feature);
+}
+
+void QEXFeature::RecordedUpToDate(bool iUpToDate) {
+  if (QEXOsmEarlyEmulator* hooks = QEXOsmEarlyEmulator::Find(GetType()))
+    hooks->AfterSetUpToDate(this, iUpToDate);
 }
 
 void QEXFeature::AddPointer(QEXFeature* iSource) {
@@ -269,7 +299,7 @@ void QEXFeature::ForgetTarget(QEXFeature* iTarget) {
         edited = true;
       }
   iTarget->DropSource(this);
-  if (edited) _changeStamp = Tick();
+  if (edited) Edited();
 }
 
 // ---- QEXISpecAttrAccess
@@ -525,7 +555,7 @@ HRESULT QEXFeature::SetLinkItem(QEXBaseUnknown* iObject, int iPosition, int) {
   if (item) item->RemovePointer(this);
   item = target;
   if (target) target->AddPointer(this);
-  _changeStamp = Tick();
+  Edited();
   return S_OK;
 }
 
@@ -544,7 +574,7 @@ HRESULT QEXFeature::SetName(const QEXUnicodeString& iName) {
   if (IsRemoved()) return E_FAIL;
   if (_name == iName) return S_OK;
   _name = iName;
-  _changeStamp = Tick();
+  Edited();
   return S_OK;
 }
 
@@ -628,6 +658,7 @@ bool QEXFeature::IsUpToDateOnWalk(std::uint64_t iWalk) {
 void QEXFeature::SetUpToDateState(bool iUpToDate) {
   _forcedOutOfDate = !iUpToDate;
   if (iUpToDate) _builtStamp = Tick();
+  RecordedUpToDate(iUpToDate);
 }
 
 HRESULT QEXFeature::Update() {
@@ -650,6 +681,7 @@ void QEXFeature::RunUpdate(const QEXBaseUnknown_var&) {
     throw QEXError("the build of " + _name.ConvertToChar() + " failed");
   _forcedOutOfDate = false;
   _builtStamp = Tick();
+  RecordedUpToDate(true);
 }
 
 // ---- QEXIProperty

@@ -173,6 +173,11 @@ class QEXFeature final
   void Attach(const QEXFeatureLayout::Slot& iSlot, const QEXFeatureValue& iValue);
   void Detach(const QEXFeatureLayout::Slot& iSlot, const QEXFeatureValue& iValue);
   void Touched(const QEXFeatureLayout::Slot& iSlot);
+  // A real edit: a new change stamp, and the impact told to the hooks of what depends on the feature.
+  void Edited();
+  void NotifyImpact();
+  // The hooks of the feature's type learn that it was recorded up to date, or forced out of date.
+  void RecordedUpToDate(bool iUpToDate);
   void AddPointer(QEXFeature* iSource);
   void RemovePointer(QEXFeature* iSource);
   // The source no longer points to this feature, however many links it had.

@@ -97,3 +97,7 @@ QEXOsmEarlyEmulator* QEXOsmEarlyEmulator::Find(std::string_view iLateType) {
   const auto found = emulators.find(iLateType);
   return found == emulators.end() ? nullptr : found->second;
 }
+
+bool QEXOsmEarlyEmulator::AnyRegistered() {
+  return !TheCatalog().Emulators.empty();
+}

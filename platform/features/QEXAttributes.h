@@ -27,6 +27,8 @@ class QEXAttributes {
   // Borrows an access that outlives the view (an extension's, kept for its object's life).
   explicit QEXAttributes(QEXISpecAttrAccess& iAccess) : _access(&iAccess) {}
 
+  // Whether there is a feature behind the view.
+  bool IsBound() const { return _access != nullptr; }
   // The feature declares it (its bloc is present), even without a value.
   template <class Value>
   bool Declares(const Attribute<Value>& iAttribute) const {

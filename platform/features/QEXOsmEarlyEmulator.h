@@ -11,14 +11,22 @@ class QEXBaseUnknown;
 class QEX_HOST_API QEXOsmEarlyEmulator {
  public:
   virtual ~QEXOsmEarlyEmulator() = default;
-  // Runs inside the creation of a feature of the type, before the creator gets it.
-  virtual void AfterCreation(QEXISpecObject* iFeature, QEXBaseUnknown* iReserved) {}
   // Runs when a feature of the type is removed, its father still reachable; iClosing is true when the
   // whole document closes. Answers true.
   virtual bool OnRemove(QEXISpecObject* iFeature, bool iClosing) { return true; }
+  // Runs inside the creation of a feature of the type, before the creator gets it.
+  virtual void AfterCreation(QEXISpecObject* iFeature, QEXBaseUnknown* iReserved) {}
+  // Runs after a real edit of the feature or of anything it depends on (what it links to, what it
+  // owns), once an edit.
+  virtual void AfterNotifyImpact(QEXISpecObject* iFeature) {}
+  // Runs when the feature is recorded up to date (a build, or SetUpToDateState(true)) or forced out of
+  // date (SetUpToDateState(false)).
+  virtual void AfterSetUpToDate(QEXISpecObject* iFeature, bool iUpToDate) {}
 
   // The hooks of a late type (one per type; a later registration replaces it). The emulator lives
   // until the end of the run.
   static bool Register(std::string_view iLateType, QEXOsmEarlyEmulator* iEmulator);
   static QEXOsmEarlyEmulator* Find(std::string_view iLateType);
+  // Whether any type has hooks: until one does, edits tell no one.
+  static bool AnyRegistered();
 };

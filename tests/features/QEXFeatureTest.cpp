@@ -564,3 +564,40 @@ TEST_F(features, ATypeIsDeclaredOnce) {
   EXPECT_FALSE(QEXLog::Records().empty());
 }
 }  // namespace
+
+namespace {
+// Records, in order, the impact and up-to-date hooks its type received.
+struct StateWitness : QEXOsmEarlyEmulator {
+  void AfterNotifyImpact(QEXISpecObject* iFeature) override {
+    Seen.push_back("impact " + iFeature->GetName().ConvertToChar());
+  }
+  void AfterSetUpToDate(QEXISpecObject* iFeature, bool iUpToDate) override {
+    Seen.push_back((iUpToDate ? "up to date " : "out of date ") + iFeature->GetName().ConvertToChar());
+  }
+  std::vector<std::string> Seen;
+};
+
+TEST_F(features, AnEditImpactsWhatDependsOnTheFeatureAndBuildsRecordItUpToDate) {
+  static StateWitness witness;
+  QEXOsmEarlyEmulator::Register("TestBuilt", &witness);
+  Document document;
+  QEXISpecObject_var input = document.Create("TestBuilt", "input");
+  QEXISpecObject_var dependant = document.Create("TestBuilt", "dependant");
+  Link(dependant, input);
+  EXPECT_EQ(dependant->Update(), S_OK);
+  witness.Seen.clear();
+
+  input->SetName("renamed");
+  EXPECT_EQ(witness.Seen, (std::vector<std::string>{"impact renamed", "impact dependant"}));
+  witness.Seen.clear();
+  EXPECT_EQ(dependant->Update(), S_OK);
+  // Each build writes its count of builds: an edit of its own, which impacts what depends on it.
+  EXPECT_EQ(witness.Seen,
+            (std::vector<std::string>{"impact renamed", "impact dependant", "up to date renamed",
+                                      "impact dependant", "up to date dependant"}));
+  witness.Seen.clear();
+  dependant->SetUpToDateState(false);
+  EXPECT_EQ(witness.Seen, std::vector<std::string>{"out of date dependant"});
+  QEXOsmEarlyEmulator::Register("TestBuilt", nullptr);
+}
+}  // namespace

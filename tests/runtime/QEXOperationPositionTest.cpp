@@ -15,6 +15,17 @@
 #include "drafting/QEXIDrwDimValue.h"
 #include "drafting/QEXIDrwDimValueComponent.h"
 #include "drafting/QEXIDrwEltInView.h"
+#include "tolerancing/QEXIKEBMCXCreationManager.h"
+#include "tolerancing/QEXITPSViewModelServices.h"
+#include "tolerancing/QEXKEBBaseComponent0.h"
+#include "tolerancing/QEXKEBComponent0.h"
+#include "tolerancing/QEXKEBComponent1.h"
+#include "tolerancing/QEXTPSComponent1.h"
+#include "tolerancing/QEXTPSComponent12.h"
+#include "tolerancing/QEXTPSComponent17.h"
+#include "tolerancing/QEXTPSComponent26.h"
+#include "tolerancing/QEXTPSComponent27.h"
+#include "tolerancing/QEXTPSComponent6.h"
 #include "ttrs/QEXIRGETopology.h"
 #include "ttrs/QEXITTRS.h"
 #include "ttrs/QEXITTRSAdvanced.h"
@@ -89,6 +100,30 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXIDrwDimTolerance::SetUpperValue", QEXOwnOperationPosition(&QEXIDrwDimTolerance::SetUpperValue), 9},
       {"QEXIDrwDimTolerance::SetLowerValue", QEXOwnOperationPosition(&QEXIDrwDimTolerance::SetLowerValue),
        10},
+      {"QEXTPSComponent1::GetElementaryTTRS", QEXOwnOperationPosition(&QEXTPSComponent1::GetElementaryTTRS),
+       4},
+      {"QEXTPSComponent1 thread of a TTRS", QEXOwnOperationPosition(&QEXTPSComponent1::ReservedSlot15), 15},
+      {"QEXTPSComponent12::ListAnnotations", QEXOwnOperationPosition(&QEXTPSComponent12::ListAnnotations), 1},
+      {"QEXTPSComponent17::ReleaseTTRS", QEXOwnOperationPosition(&QEXTPSComponent17::ReleaseTTRS), 13},
+      {"QEXTPSComponent26::GetTTRSContext", QEXOwnOperationPosition(&QEXTPSComponent26::GetTTRSContext), 17},
+      {"QEXTPSComponent27::GetTTRSBody", QEXOwnOperationPosition(&QEXTPSComponent27::GetTTRSBody), 36},
+      {"QEXTPSComponent6::GetProposedZ", QEXOwnOperationPosition(&QEXTPSComponent6::GetProposedZ), 5},
+      {"QEXKEBComponent0::GetSplitAdvice", QEXOwnOperationPosition(&QEXKEBComponent0::GetSplitAdvice), 17},
+      {"QEXKEBComponent0::GetTTRSGeometryAdvice",
+       QEXOwnOperationPosition(&QEXKEBComponent0::GetTTRSGeometryAdvice), 34},
+      {"QEXKEBBaseComponent0::GetTTRSGeometryTest",
+       QEXOwnOperationPosition(&QEXKEBBaseComponent0::GetTTRSGeometryTest), 17},
+      {"QEXKEBComponent1::GetElementaryTTRS", QEXOwnOperationPosition(&QEXKEBComponent1::GetElementaryTTRS),
+       4},
+      {"QEXKEBComponent1::GetReferencingRGEs", QEXOwnOperationPosition(&QEXKEBComponent1::GetReferencingRGEs),
+       12},
+      {"QEXKEBComponent1 spline data", QEXOwnOperationPosition(&QEXKEBComponent1::ReservedSlot22), 22},
+      {"QEXITPSViewModelServices::CheckViewTTRS",
+       QEXOwnOperationPosition(&QEXITPSViewModelServices::CheckViewTTRS), 3},
+      {"QEXIKEBMCXCreationManager::AddCreatedFeature",
+       QEXOwnOperationPosition(&QEXIKEBMCXCreationManager::AddCreatedFeature), 2},
+      {"QEXIKEBMCXCreationManager::RemoveCreatedFeature",
+       QEXOwnOperationPosition(&QEXIKEBMCXCreationManager::RemoveCreatedFeature), 3},
   };
   for (const Case& test : cases) EXPECT_EQ(test.Position, test.Expected) << test.Operation;
 

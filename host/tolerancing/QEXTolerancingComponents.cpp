@@ -1,0 +1,64 @@
+#include "QEXComponentRegistration.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace {
+// The families as the runtime's registry of numbered components knows them.
+constexpr std::string_view kTPSFamily = "TPS";
+constexpr std::string_view kTPSBaseFamily = "TPSBase";
+constexpr std::string_view kKEBFamily = "KEB";
+constexpr std::string_view kKEBBaseFamily = "KEBBase";
+
+// Numbers whose component is a class of the annotation library, made by its name.
+struct ByClassName {
+  QEXKEBComponentNumber Number;
+  std::string_view ClassName;
+};
+constexpr std::array kKEBByClassName = {
+    ByClassName{QEXKEBComponentNumber::ServicesContainers, "QEXETPSServicesContainers"},
+    ByClassName{QEXKEBComponentNumber::ReorderServices, "QEXKEBReorderServices"},
+};
+
+template <class Number>
+HRESULT Instantiate(std::string_view iFamily, Number iNumber, const QEXIID& iIID, void** oComponent) {
+  if (!oComponent) return E_INVALIDARG;
+  return QEXInstantiateNumberedComponent(iFamily, static_cast<int>(iNumber), iIID, oComponent);
+}
+}  // namespace
+
+bool QEXRegisterComponent(QEXTPSComponentNumber iNumber, QEXComponentCreator iCreator) {
+  return QEXRegisterNumberedComponent(kTPSFamily, static_cast<int>(iNumber), iCreator);
+}
+bool QEXRegisterComponent(QEXTPSBaseComponentNumber iNumber, QEXComponentCreator iCreator) {
+  return QEXRegisterNumberedComponent(kTPSBaseFamily, static_cast<int>(iNumber), iCreator);
+}
+bool QEXRegisterComponent(QEXKEBComponentNumber iNumber, QEXComponentCreator iCreator) {
+  return QEXRegisterNumberedComponent(kKEBFamily, static_cast<int>(iNumber), iCreator);
+}
+bool QEXRegisterComponent(QEXKEBBaseComponentNumber iNumber, QEXComponentCreator iCreator) {
+  return QEXRegisterNumberedComponent(kKEBBaseFamily, static_cast<int>(iNumber), iCreator);
+}
+
+HRESULT QEXTPSInstantiateComponent(QEXTPSComponentNumber iNumber, const QEXIID& iIID, void** oComponent) {
+  return Instantiate(kTPSFamily, iNumber, iIID, oComponent);
+}
+
+HRESULT QEXTPSInstantiateComponentBase(QEXTPSBaseComponentNumber iNumber, const QEXIID& iIID,
+                                       void** oComponent) {
+  return Instantiate(kTPSBaseFamily, iNumber, iIID, oComponent);
+}
+
+HRESULT QEXKEBInstantiateComponent(QEXKEBComponentNumber iNumber, const QEXIID& iIID, void** oComponent) {
+  const auto byName = std::find_if(kKEBByClassName.begin(), kKEBByClassName.end(),
+                                   [iNumber](const ByClassName& iEntry) { return iEntry.Number == iNumber; });
+  if (byName == kKEBByClassName.end()) return Instantiate(kKEBFamily, iNumber, iIID, oComponent);
+  if (!oComponent) return E_INVALIDARG;
+  return QEXInstantiateComponent(byName->ClassName, iIID, oComponent);
+}
+
+HRESULT QEXKEBInstantiateComponentBase(QEXKEBBaseComponentNumber iNumber, const QEXIID& iIID,
+                                       void** oComponent) {
+  return Instantiate(kKEBBaseFamily, iNumber, iIID, oComponent);
+}

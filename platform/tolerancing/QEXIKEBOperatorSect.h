@@ -1,0 +1,18 @@
+#pragma once
+
+#include "documents/QEXReservedSlot.h"
+#include "runtime/QEXBaseUnknown.h"
+#include "runtime/QEX_var.h"
+
+// The section operator of the active section view (the component "QEXKEBOperatorSect", made by name
+// for each update). The host records its input.
+class QEXIKEBOperatorSect : public QEXBaseUnknown {
+  QEX_INTERFACE(QEXIKEBOperatorSect, "DEF372FD-00BB-42EB-9D22-6A49FF278481");
+
+  // The object whose section is shown. S_OK; E_INVALIDARG for null.
+  virtual HRESULT SetInput(QEXBaseUnknown* iObject) = 0;
+  // The section's representation comes here with the visualisation.
+  QEX_RESERVED_SLOT(2)
+};
+QEX_IID(QEXIKEBOperatorSect);
+using QEXIKEBOperatorSect_var = QEX_var<QEXIKEBOperatorSect>;
