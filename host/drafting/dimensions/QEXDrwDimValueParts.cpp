@@ -45,15 +45,11 @@ HRESULT QEXDrwDimTolerance::SetToleranceType(int iType) {
 }
 
 HRESULT QEXDrwDimTolerance::GetUpperValue(double& oUpper) {
-  if (!Held()) return E_FAIL;
-  oUpper = _upper;
-  return S_OK;
+  return QEXDrwCopy(Held(), _upper, oUpper);
 }
 
 HRESULT QEXDrwDimTolerance::GetLowerValue(double& oLower) {
-  if (!Held()) return E_FAIL;
-  oLower = _lower;
-  return S_OK;
+  return QEXDrwCopy(Held(), _lower, oLower);
 }
 
 HRESULT QEXDrwDimTolerance::GetFormatName(QEXUnicodeString& oName) {
@@ -65,21 +61,15 @@ HRESULT QEXDrwDimTolerance::GetFormatName(QEXUnicodeString& oName) {
 }
 
 HRESULT QEXDrwDimTolerance::SetFormatName(const QEXUnicodeString& iName) {
-  if (!Held()) return E_FAIL;
-  _formatName = iName;
-  return S_OK;
+  return QEXDrwCopy(Held(), iName, _formatName);
 }
 
 HRESULT QEXDrwDimTolerance::SetUpperValue(double iUpper) {
-  if (!Held()) return E_FAIL;
-  _upper = iUpper;
-  return S_OK;
+  return QEXDrwCopy(Held(), iUpper, _upper);
 }
 
 HRESULT QEXDrwDimTolerance::SetLowerValue(double iLower) {
-  if (!Held()) return E_FAIL;
-  _lower = iLower;
-  return S_OK;
+  return QEXDrwCopy(Held(), iLower, _lower);
 }
 
 HRESULT QEXDrwDimTolerance::GetDeviations(double& oUpper, double& oLower) {
@@ -97,27 +87,19 @@ HRESULT QEXDrwDimTolerance::SetDeviations(double iUpper, double iLower) {
 }
 
 HRESULT QEXDrwDimTolerance::GetDesignation(QEXUnicodeString& oDesignation) {
-  if (!Held() || !IsAlphaNumerical()) return E_FAIL;
-  oDesignation = _designation;
-  return S_OK;
+  return QEXDrwCopy(Held() && IsAlphaNumerical(), _designation, oDesignation);
 }
 
 HRESULT QEXDrwDimTolerance::SetDesignation(const QEXUnicodeString& iDesignation) {
-  if (!Held() || !IsAlphaNumerical()) return E_FAIL;
-  _designation = iDesignation;
-  return S_OK;
+  return QEXDrwCopy(Held() && IsAlphaNumerical(), iDesignation, _designation);
 }
 
 HRESULT QEXDrwDimTolerance::GetUpperText(QEXUnicodeString& oText) {
-  if (!Held() || !IsAlphaNumerical()) return E_FAIL;
-  oText = _upperText;
-  return S_OK;
+  return QEXDrwCopy(Held() && IsAlphaNumerical(), _upperText, oText);
 }
 
 HRESULT QEXDrwDimTolerance::GetLowerText(QEXUnicodeString& oText) {
-  if (!Held() || !IsAlphaNumerical()) return E_FAIL;
-  oText = _lowerText;
-  return S_OK;
+  return QEXDrwCopy(Held() && IsAlphaNumerical(), _lowerText, oText);
 }
 
 HRESULT QEXDrwDimTolerance::SetTexts(const QEXUnicodeString& iUpper, const QEXUnicodeString& iLower) {

@@ -25,9 +25,7 @@ HRESULT QEXDrwDatumFeatureSymbol::GetText(int iIndex, QEXIDftTextRangeEditor** o
 }
 
 HRESULT QEXDrwDatumFeatureSymbol::GetLabel(QEXUnicodeString& oLabel) {
-  if (Removed()) return E_FAIL;
-  oLabel = _label->Text();
-  return S_OK;
+  return QEXDrwCopy(!Removed(), _label->Text(), oLabel);
 }
 
 HRESULT QEXDrwDatumFeatureSymbol::SetLabel(const QEXUnicodeString& iLabel) {
@@ -39,33 +37,23 @@ HRESULT QEXDrwDatumFeatureSymbol::SetLabel(const QEXUnicodeString& iLabel) {
 // ---- Datum target
 
 HRESULT QEXDrwDatumTargetSymbol::GetUpperLabel(QEXUnicodeString& oText) {
-  if (Removed()) return E_FAIL;
-  oText = _upper;
-  return S_OK;
+  return QEXDrwCopy(!Removed(), _upper, oText);
 }
 
 HRESULT QEXDrwDatumTargetSymbol::SetUpperLabel(const QEXUnicodeString& iText) {
-  if (Removed()) return E_FAIL;
-  _upper = iText;
-  return S_OK;
+  return QEXDrwCopy(!Removed(), iText, _upper);
 }
 
 HRESULT QEXDrwDatumTargetSymbol::GetLowerLabel(QEXUnicodeString& oText) {
-  if (Removed()) return E_FAIL;
-  oText = _lower;
-  return S_OK;
+  return QEXDrwCopy(!Removed(), _lower, oText);
 }
 
 HRESULT QEXDrwDatumTargetSymbol::SetLowerLabel(const QEXUnicodeString& iText) {
-  if (Removed()) return E_FAIL;
-  _lower = iText;
-  return S_OK;
+  return QEXDrwCopy(!Removed(), iText, _lower);
 }
 
 HRESULT QEXDrwDatumTargetSymbol::GetDiameterFlag(bool& oDiameter) {
-  if (Removed()) return E_FAIL;
-  oDiameter = _sizeSymbol == QEXDftTargetSizeSymbol::Diameter;
-  return S_OK;
+  return QEXDrwCopy(!Removed(), _sizeSymbol == QEXDftTargetSizeSymbol::Diameter, oDiameter);
 }
 
 HRESULT QEXDrwDatumTargetSymbol::SetDiameterFlag(bool iDiameter) {
@@ -79,9 +67,7 @@ HRESULT QEXDrwDatumTargetSymbol::SetDiameterFlag(bool iDiameter) {
 }
 
 HRESULT QEXDrwDatumTargetSymbol::GetSizeSymbol(int& oSymbol) {
-  if (Removed()) return E_FAIL;
-  oSymbol = static_cast<int>(_sizeSymbol);
-  return S_OK;
+  return QEXDrwCopy(!Removed(), static_cast<int>(_sizeSymbol), oSymbol);
 }
 
 HRESULT QEXDrwDatumTargetSymbol::SetSizeSymbol(int iSymbol) {
@@ -95,15 +81,11 @@ HRESULT QEXDrwDatumTargetSymbol::SetSizeSymbol(int iSymbol) {
 }
 
 HRESULT QEXDrwDatumTargetSymbol::SetOption(unsigned char iOption) {
-  if (Removed()) return E_FAIL;
-  _movable = iOption != 0;
-  return S_OK;
+  return QEXDrwCopy(!Removed(), iOption != 0, _movable);
 }
 
 HRESULT QEXDrwDatumTargetSymbol::GetOption(unsigned char& oOption) {
-  if (Removed()) return E_FAIL;
-  oOption = _movable ? 1 : 0;
-  return S_OK;
+  return QEXDrwCopy(!Removed(), static_cast<unsigned char>(_movable ? 1 : 0), oOption);
 }
 
 HRESULT QEXDrwDatumTargetSymbol::GetLabel(QEXUnicodeString& oLabel) {

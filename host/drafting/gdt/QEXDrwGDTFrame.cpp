@@ -9,63 +9,43 @@
 
 // ---- Indicators: objects of their frame
 
-class QEXDrwAdjacentIndicator final : public QEXObjectWith<QEXIAnnAdjacentIndicator>, public QEXDrwHeldPart {
+// A part of a frame that carries one text: an indicator beside a row, a row's inline indication.
+template <class Interface>
+class QEXDrwFrameTextPart : public QEXObjectWith<Interface>, public QEXDrwHeldPart {
+ public:
+  // The late type's name is kept as given: pass a literal.
+  QEXDrwFrameTextPart(std::string_view iLateType, QEXObject& iFrame, QEXUnicodeString iText)
+      : QEXObjectWith<Interface>(QEXLateType::Declare(iLateType)),
+        QEXDrwHeldPart(iFrame),
+        _text(std::move(iText)) {}
+
+  HRESULT GetText(QEXUnicodeString& oText) override { return QEXDrwCopy(Held(), _text, oText); }
+  HRESULT SetText(const QEXUnicodeString& iText) override { return QEXDrwCopy(Held(), iText, _text); }
+
+ private:
+  QEXUnicodeString _text;
+};
+
+class QEXDrwAdjacentIndicator final : public QEXDrwFrameTextPart<QEXIAnnAdjacentIndicator> {
  public:
   QEXDrwAdjacentIndicator(QEXObject& iFrame, QEXAdjacentIndicatorKind iKind, QEXUnicodeString iSymbolTag,
                           QEXUnicodeString iText)
-      : QEXObjectWith(QEXLateType::Declare("QEXDrwAdjacentIndicator")),
-        QEXDrwHeldPart(iFrame),
+      : QEXDrwFrameTextPart("QEXDrwAdjacentIndicator", iFrame, std::move(iText)),
         _kind(iKind),
-        _symbolTag(std::move(iSymbolTag)),
-        _text(std::move(iText)) {}
+        _symbolTag(std::move(iSymbolTag)) {}
 
-  HRESULT GetKind(int& oKind) override {
-    if (!Held()) return E_FAIL;
-    oKind = static_cast<int>(_kind);
-    return S_OK;
-  }
-  HRESULT GetSymbolTag(QEXUnicodeString& oTag) override {
-    if (!Held()) return E_FAIL;
-    oTag = _symbolTag;
-    return S_OK;
-  }
-  HRESULT GetText(QEXUnicodeString& oText) override {
-    if (!Held()) return E_FAIL;
-    oText = _text;
-    return S_OK;
-  }
-  HRESULT SetText(const QEXUnicodeString& iText) override {
-    if (!Held()) return E_FAIL;
-    _text = iText;
-    return S_OK;
-  }
+  HRESULT GetKind(int& oKind) override { return QEXDrwCopy(Held(), static_cast<int>(_kind), oKind); }
+  HRESULT GetSymbolTag(QEXUnicodeString& oTag) override { return QEXDrwCopy(Held(), _symbolTag, oTag); }
 
  private:
   QEXAdjacentIndicatorKind _kind;
   QEXUnicodeString _symbolTag;
-  QEXUnicodeString _text;
 };
 
-class QEXDrwInlineIndication final : public QEXObjectWith<QEXIAnnInlineIndication>, public QEXDrwHeldPart {
+class QEXDrwInlineIndication final : public QEXDrwFrameTextPart<QEXIAnnInlineIndication> {
  public:
   QEXDrwInlineIndication(QEXObject& iFrame, QEXUnicodeString iText)
-      : QEXObjectWith(QEXLateType::Declare("QEXDrwInlineIndication")),
-        QEXDrwHeldPart(iFrame),
-        _text(std::move(iText)) {}
-
-  HRESULT GetText(QEXUnicodeString& oText) override {
-    if (!Held()) return E_FAIL;
-    oText = _text;
-    return S_OK;
-  }
-  HRESULT SetText(const QEXUnicodeString& iText) override {
-    if (!Held()) return E_FAIL;
-    _text = iText;
-    return S_OK;
-  }
-
- private:
-  QEXUnicodeString _text;
+      : QEXDrwFrameTextPart("QEXDrwInlineIndication", iFrame, std::move(iText)) {}
 };
 
 namespace {

@@ -3,16 +3,6 @@
 #include "drafting/gdt/QEXDrwGDTKinds.h"
 #include "runtime/QEXDictionary.h"
 
-namespace {
-// Reads a value of the symbol, or writes one into it, unless the symbol is removed.
-template <class Value>
-HRESULT Copy(bool iRemoved, const Value& iFrom, Value& oTo) {
-  if (iRemoved) return E_FAIL;
-  oTo = iFrom;
-  return S_OK;
-}
-}  // namespace
-
 // ---- Six fields
 
 HRESULT QEXDrwRoughSymbol::GetTextField(int iPosition, QEXIDftTextRangeEditor** oField) {
@@ -24,22 +14,22 @@ HRESULT QEXDrwRoughSymbol::GetTextField(int iPosition, QEXIDftTextRangeEditor** 
 }
 
 HRESULT QEXDrwRoughSymbol::GetKind(int& oKind) {
-  return Copy(Removed(), _kind, oKind);
+  return QEXDrwCopy(!Removed(), _kind, oKind);
 }
 HRESULT QEXDrwRoughSymbol::SetKind(int iKind) {
-  return Copy(Removed(), iKind, _kind);
+  return QEXDrwCopy(!Removed(), iKind, _kind);
 }
 HRESULT QEXDrwRoughSymbol::GetMode(int& oMode) {
-  return Copy(Removed(), _mode, oMode);
+  return QEXDrwCopy(!Removed(), _mode, oMode);
 }
 HRESULT QEXDrwRoughSymbol::SetMode(int iMode) {
-  return Copy(Removed(), iMode, _mode);
+  return QEXDrwCopy(!Removed(), iMode, _mode);
 }
 HRESULT QEXDrwRoughSymbol::GetLayCode(int& oCode) {
-  return Copy(Removed(), _lay, oCode);
+  return QEXDrwCopy(!Removed(), _lay, oCode);
 }
 HRESULT QEXDrwRoughSymbol::SetLayCode(int iCode) {
-  return Copy(Removed(), iCode, _lay);
+  return QEXDrwCopy(!Removed(), iCode, _lay);
 }
 
 // ---- Eight fields
@@ -53,9 +43,7 @@ HRESULT QEXDftRoughSymbol::GetTextField(int iNumber, QEXIDftTextRangeEditor** oF
 }
 
 HRESULT QEXDftRoughSymbol::GetKind(int& oKind) {
-  if (Removed()) return E_FAIL;
-  oKind = static_cast<int>(_kind);
-  return S_OK;
+  return QEXDrwCopy(!Removed(), static_cast<int>(_kind), oKind);
 }
 
 HRESULT QEXDftRoughSymbol::SetKind(int iKind) {
@@ -69,9 +57,7 @@ HRESULT QEXDftRoughSymbol::SetKind(int iKind) {
 }
 
 HRESULT QEXDftRoughSymbol::GetLayCode(int& oCode) {
-  if (Removed()) return E_FAIL;
-  oCode = static_cast<int>(_lay);
-  return S_OK;
+  return QEXDrwCopy(!Removed(), static_cast<int>(_lay), oCode);
 }
 
 HRESULT QEXDftRoughSymbol::SetLayCode(int iCode) {
@@ -85,16 +71,16 @@ HRESULT QEXDftRoughSymbol::SetLayCode(int iCode) {
 }
 
 HRESULT QEXDftRoughSymbol::GetFirstModeFlag(bool& oFlag) {
-  return Copy(Removed(), _firstFlag, oFlag);
+  return QEXDrwCopy(!Removed(), _firstFlag, oFlag);
 }
 HRESULT QEXDftRoughSymbol::SetFirstModeFlag(bool iFlag) {
-  return Copy(Removed(), iFlag, _firstFlag);
+  return QEXDrwCopy(!Removed(), iFlag, _firstFlag);
 }
 HRESULT QEXDftRoughSymbol::GetSecondModeFlag(bool& oFlag) {
-  return Copy(Removed(), _secondFlag, oFlag);
+  return QEXDrwCopy(!Removed(), _secondFlag, oFlag);
 }
 HRESULT QEXDftRoughSymbol::SetSecondModeFlag(bool iFlag) {
-  return Copy(Removed(), iFlag, _secondFlag);
+  return QEXDrwCopy(!Removed(), iFlag, _secondFlag);
 }
 
 QEX_TIE(QEXDrwRoughSymbol, QEXIDrwRough, kQEXDrwRoughLateType);

@@ -46,6 +46,15 @@ class QEX_HOST_API QEXDrwSymbolText final : public QEXObjectWith<QEXIDftTextRang
 };
 using QEXDrwSymbolText_var = QEX_var<QEXDrwSymbolText>;
 
+// Reads a value of a symbol, or writes one into it, while the symbol can be read: S_OK, else E_FAIL
+// and nothing copied.
+template <class Value>
+HRESULT QEXDrwCopy(bool iReadable, const Value& iFrom, Value& oTo) {
+  if (!iReadable) return E_FAIL;
+  oTo = iFrom;
+  return S_OK;
+}
+
 // Hands a handle's reference over to an out-argument: S_OK, or E_FAIL and null for an empty handle.
 template <class Interface, class Held>
 HRESULT QEXDrwHandOut(const QEX_var<Held>& iHandle, Interface** oOut) {

@@ -1,6 +1,7 @@
 #include "drafting/gdt/QEXDrwWeldSymbol.h"
 
 #include "drafting/gdt/QEXDrwGDTKinds.h"
+#include "drafting/gdt/QEXDrwSymbolText.h"
 #include "runtime/QEXDictionary.h"
 
 QEXDrwWeldSymbol::Side* QEXDrwWeldSymbol::SideAt(int iSide) {
@@ -16,9 +17,7 @@ QEXUnicodeString* QEXDrwWeldSymbol::TextAt(int iPosition) {
 }
 
 HRESULT QEXDrwWeldSymbol::GetReferenceIndicator(int& oIndicator) {
-  if (Removed()) return E_FAIL;
-  oIndicator = static_cast<int>(_reference);
-  return S_OK;
+  return QEXDrwCopy(!Removed(), static_cast<int>(_reference), oIndicator);
 }
 
 HRESULT QEXDrwWeldSymbol::SetReferenceIndicator(int iIndicator) {
@@ -83,15 +82,11 @@ HRESULT QEXDrwWeldSymbol::SetFinish(int iSide, const QEXUnicodeString& iLetter) 
 }
 
 HRESULT QEXDrwWeldSymbol::GetTail(bool& oTail) {
-  if (Removed()) return E_FAIL;
-  oTail = _tail;
-  return S_OK;
+  return QEXDrwCopy(!Removed(), _tail, oTail);
 }
 
 HRESULT QEXDrwWeldSymbol::SetTail(bool iTail) {
-  if (Removed()) return E_FAIL;
-  _tail = iTail;
-  return S_OK;
+  return QEXDrwCopy(!Removed(), iTail, _tail);
 }
 
 QEX_TIE(QEXDrwWeldSymbol, QEXIDftWelding, kQEXDrwWeldLateType);
