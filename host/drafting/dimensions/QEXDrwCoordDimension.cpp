@@ -4,6 +4,7 @@
 #include "drafting/QEXIDrwDimDimensionMdl.h"
 #include "drafting/QEXIDrwEltInView.h"
 #include "drafting/gdt/QEXDrwGDTKinds.h"
+#include "drafting/gdt/QEXDrwSymbolText.h"
 #include "drafting/views/QEXDrwView.h"
 #include "geometry/QEXCell.h"
 #include "runtime/QEXDictionary.h"
@@ -47,13 +48,8 @@ HRESULT QEXDrwCoordDimension::GetCoordinates(int& oMode, double& oX, double& oY,
 }
 
 HRESULT QEXDrwCoordDimension::SetMode(int iMode) {
-  if (Object().IsRemoved()) return E_FAIL;
-  if (iMode != static_cast<int>(QEXDftCoordMode::Planar) &&
-      iMode != static_cast<int>(QEXDftCoordMode::Spatial)) {
-    return E_INVALIDARG;
-  }
-  _mode = static_cast<QEXDftCoordMode>(iMode);
-  return S_OK;
+  return QEXDrwWriteCode(!Object().IsRemoved(), iMode, QEXDftCoordMode::Planar, QEXDftCoordMode::Spatial,
+                         _mode);
 }
 
 QEX_TIE(QEXDrwCoordDimension, QEXIDftCoordDimension, kQEXDrwCoordDimensionLateType);

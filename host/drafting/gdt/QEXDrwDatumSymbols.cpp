@@ -71,13 +71,8 @@ HRESULT QEXDrwDatumTargetSymbol::GetSizeSymbol(int& oSymbol) {
 }
 
 HRESULT QEXDrwDatumTargetSymbol::SetSizeSymbol(int iSymbol) {
-  if (Removed()) return E_FAIL;
-  if (iSymbol < static_cast<int>(QEXDftTargetSizeSymbol::None) ||
-      iSymbol > static_cast<int>(QEXDftTargetSizeSymbol::Square)) {
-    return E_INVALIDARG;
-  }
-  _sizeSymbol = static_cast<QEXDftTargetSizeSymbol>(iSymbol);
-  return S_OK;
+  return QEXDrwWriteCode(!Removed(), iSymbol, QEXDftTargetSizeSymbol::None, QEXDftTargetSizeSymbol::Square,
+                         _sizeSymbol);
 }
 
 HRESULT QEXDrwDatumTargetSymbol::SetOption(unsigned char iOption) {

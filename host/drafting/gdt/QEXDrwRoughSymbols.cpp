@@ -47,13 +47,8 @@ HRESULT QEXDftRoughSymbol::GetKind(int& oKind) {
 }
 
 HRESULT QEXDftRoughSymbol::SetKind(int iKind) {
-  if (Removed()) return E_FAIL;
-  if (iKind < static_cast<int>(QEXDftRoughKind::AnyProcess) ||
-      iKind > static_cast<int>(QEXDftRoughKind::RemovalProhibited)) {
-    return E_INVALIDARG;
-  }
-  _kind = static_cast<QEXDftRoughKind>(iKind);
-  return S_OK;
+  return QEXDrwWriteCode(!Removed(), iKind, QEXDftRoughKind::AnyProcess, QEXDftRoughKind::RemovalProhibited,
+                         _kind);
 }
 
 HRESULT QEXDftRoughSymbol::GetLayCode(int& oCode) {
@@ -61,13 +56,7 @@ HRESULT QEXDftRoughSymbol::GetLayCode(int& oCode) {
 }
 
 HRESULT QEXDftRoughSymbol::SetLayCode(int iCode) {
-  if (Removed()) return E_FAIL;
-  if (iCode < static_cast<int>(QEXDftRoughLay::None) ||
-      iCode > static_cast<int>(QEXDftRoughLay::Particulate)) {
-    return E_INVALIDARG;
-  }
-  _lay = static_cast<QEXDftRoughLay>(iCode);
-  return S_OK;
+  return QEXDrwWriteCode(!Removed(), iCode, QEXDftRoughLay::None, QEXDftRoughLay::Particulate, _lay);
 }
 
 HRESULT QEXDftRoughSymbol::GetFirstModeFlag(bool& oFlag) {

@@ -55,6 +55,16 @@ HRESULT QEXDrwCopy(bool iReadable, const Value& iFrom, Value& oTo) {
   return S_OK;
 }
 
+// Writes a code of a contiguous enumeration into a symbol while it can be written: S_OK; E_INVALIDARG
+// for a code outside the first to the last, E_FAIL once the symbol is removed, nothing written.
+template <class Code>
+HRESULT QEXDrwWriteCode(bool iWritable, int iCode, Code iFirst, Code iLast, Code& oTo) {
+  if (!iWritable) return E_FAIL;
+  if (iCode < static_cast<int>(iFirst) || iCode > static_cast<int>(iLast)) return E_INVALIDARG;
+  oTo = static_cast<Code>(iCode);
+  return S_OK;
+}
+
 // Hands a handle's reference over to an out-argument: S_OK, or E_FAIL and null for an empty handle.
 template <class Interface, class Held>
 HRESULT QEXDrwHandOut(const QEX_var<Held>& iHandle, Interface** oOut) {

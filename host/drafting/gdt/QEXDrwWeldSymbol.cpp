@@ -21,13 +21,8 @@ HRESULT QEXDrwWeldSymbol::GetReferenceIndicator(int& oIndicator) {
 }
 
 HRESULT QEXDrwWeldSymbol::SetReferenceIndicator(int iIndicator) {
-  if (Removed()) return E_FAIL;
-  if (iIndicator != static_cast<int>(QEXDftWeldReference::ArrowSideFirst) &&
-      iIndicator != static_cast<int>(QEXDftWeldReference::OtherSideFirst)) {
-    return E_INVALIDARG;
-  }
-  _reference = static_cast<QEXDftWeldReference>(iIndicator);
-  return S_OK;
+  return QEXDrwWriteCode(!Removed(), iIndicator, QEXDftWeldReference::ArrowSideFirst,
+                         QEXDftWeldReference::OtherSideFirst, _reference);
 }
 
 HRESULT QEXDrwWeldSymbol::GetText(int iPosition, QEXUnicodeString& oText) {
