@@ -9,6 +9,8 @@
 #include "drafting/QEXIDrwAnnotationComponent.h"
 #include "drafting/QEXIDrwGDT.h"
 #include "features/LifeCycleObject.h"
+#include "runtime/QEXComponents.h"
+#include "runtime/QEXObject.h"
 
 namespace {
 using drafting = QEXTestFixture;
@@ -183,4 +185,25 @@ TEST_F(drafting, FrameIndicatorsStandBesideTheirRow) {
   EXPECT_EQ(indicator->GetText(text), E_FAIL);
   indicators->GetAdjacentIndicatorCount(1, count);
   EXPECT_EQ(count, 0);
+}
+
+// An annotation that answers its frame's interfaces by delegating to the frame's element reads and
+// writes the same frame, under its own identity.
+TEST_F(drafting, FrameReadsTheSameThroughItsAnnotation) {
+  DraftedBlock part;
+  const QEXIDftGDT_var element = CompositePosition(part);
+  const QEXBaseUnknown_var annotation = QEXBaseUnknown_var::Adopt(QEXCreatePlainObject("QEXTestAnnotation"));
+  ASSERT_EQ(annotation->GetImpl()->AddDelegatedInterface(element->GetImpl()), 0);
+
+  const QEXIDftGDT_var frame(annotation.Get());
+  ASSERT_TRUE(frame);
+  EXPECT_TRUE(QEXComCmp(frame.Get(), annotation.Get()));
+  EXPECT_EQ(TextOf(*frame, 1, 3), QEXUnicodeString("C"));
+  QEXIDrwGDT_var(frame)->SetToleranceValue(2, "0.02", 0);
+  EXPECT_EQ(TextOf(*element, 2, 0), QEXUnicodeString("0.02"));
+  element->AddRow(3, nullptr);
+  int rows = 0;
+  frame->GetRowCount(rows);
+  EXPECT_EQ(rows, 3);
+  annotation->GetImpl()->RemoveDelegatedInterface(element->GetImpl());
 }

@@ -4,6 +4,7 @@
 #include "drafting/QEXIDrwDimDimensionMdl.h"
 #include "drafting/QEXIDrwEltInView.h"
 #include "drafting/gdt/QEXDrwGDTKinds.h"
+#include "drafting/gdt/QEXDrwSharedContent.h"
 #include "drafting/gdt/QEXDrwSymbolText.h"
 #include "drafting/views/QEXDrwView.h"
 #include "geometry/QEXCell.h"
@@ -20,22 +21,25 @@ HRESULT PointOf(QEXBaseUnknown* iElement, QEXMathPoint& oPoint) {
 }
 }  // namespace
 
+QEXDrwCoordDimension::QEXDrwCoordDimension()
+    : _content(QEXDrwShareContent<QEXIDftCoordDimension>(*this, &QEXDrwCoordDimension::_content)) {}
+
 HRESULT QEXDrwCoordDimension::GetCoordinates(int& oMode, double& oX, double& oY, double& oZ) {
-  if (Object().IsRemoved()) return E_FAIL;
-  const QEXIDrwDimDimensionMdl_var geometry(&Object());
+  if (Target().IsRemoved()) return E_FAIL;
+  const QEXIDrwDimDimensionMdl_var geometry(&Target());
   QEXBaseUnknown_var element;
   QEXMathPoint point;
   if (!geometry || geometry->GetGeometry(1, element.Out()) != S_OK || FAILED(PointOf(element.Get(), point))) {
     return E_FAIL;
   }
-  oMode = static_cast<int>(_mode);
-  if (_mode == QEXDftCoordMode::Spatial) {
+  oMode = static_cast<int>(_content->Mode);
+  if (_content->Mode == QEXDftCoordMode::Spatial) {
     oX = point.X;
     oY = point.Y;
     oZ = point.Z;
     return S_OK;
   }
-  const QEXIDrwEltInView_var inView(&Object());
+  const QEXIDrwEltInView_var inView(&Target());
   QEXBaseUnknown_var view;
   QEXMathPlane plane;
   if (!inView || FAILED(inView->GetView(view.Out())) || FAILED(QEXDrwViewPlane(view.Get(), plane)))
@@ -48,8 +52,8 @@ HRESULT QEXDrwCoordDimension::GetCoordinates(int& oMode, double& oX, double& oY,
 }
 
 HRESULT QEXDrwCoordDimension::SetMode(int iMode) {
-  return QEXDrwWriteCode(!Object().IsRemoved(), iMode, QEXDftCoordMode::Planar, QEXDftCoordMode::Spatial,
-                         _mode);
+  return QEXDrwWriteCode(!Target().IsRemoved(), iMode, QEXDftCoordMode::Planar, QEXDftCoordMode::Spatial,
+                         _content->Mode);
 }
 
 QEX_TIE(QEXDrwCoordDimension, QEXIDftCoordDimension, kQEXDrwCoordDimensionLateType);

@@ -6,6 +6,7 @@
 
 #include "documents/QEXIBRepAccess.h"
 #include "drafting/gdt/QEXDrwGDTKinds.h"
+#include "drafting/gdt/QEXDrwSharedContent.h"
 #include "features/QEXISpecObject.h"
 #include "runtime/QEXDictionary.h"
 
@@ -43,18 +44,21 @@ QEXIContainer* ContainerOf(QEXBaseUnknown* iElement) {
 
 }  // namespace
 
-QEXDrwDimension::QEXDrwDimension()
-    : _main(QEXDrwDimValueComponent_var::Adopt(new QEXDrwDimValueComponent(Object()))),
-      _dual(QEXDrwDimValueComponent_var::Adopt(new QEXDrwDimValueComponent(Object()))) {}
+QEXDrwDimension::Content::Content(QEXObject& iElement)
+    : Main(QEXDrwDimValueComponent_var::Adopt(new QEXDrwDimValueComponent(iElement))),
+      Dual(QEXDrwDimValueComponent_var::Adopt(new QEXDrwDimValueComponent(iElement))) {}
 
-QEXDrwDimension::~QEXDrwDimension() {
-  _main->LetGoAll();
-  _dual->LetGoAll();
+QEXDrwDimension::Content::~Content() {
+  Main->LetGoAll();
+  Dual->LetGoAll();
 }
 
+QEXDrwDimension::QEXDrwDimension()
+    : _content(QEXDrwShareContent<QEXIDrwDimDimension>(*this, &QEXDrwDimension::_content)) {}
+
 std::optional<QEXDrwMeasured> QEXDrwDimension::Measure() const {
-  if (Removed() || _elements.empty()) return std::nullopt;
-  return QEXDrwMeasure(_elements);
+  if (Removed() || _content->Elements.empty()) return std::nullopt;
+  return QEXDrwMeasure(_content->Elements);
 }
 
 // ---- The dimension
@@ -91,13 +95,13 @@ HRESULT QEXDrwDimension::GetValue(double& oValue) {
 
 HRESULT QEXDrwDimension::GetDualValueMode(int& oMode) {
   if (Removed()) return E_FAIL;
-  oMode = _dualShown ? 1 : 0;
+  oMode = _content->DualShown ? 1 : 0;
   return S_OK;
 }
 
 HRESULT QEXDrwDimension::SetDualValueMode(int iMode) {
   if (Removed()) return E_FAIL;
-  _dualShown = iMode != 0;
+  _content->DualShown = iMode != 0;
   return S_OK;
 }
 
@@ -105,34 +109,34 @@ HRESULT QEXDrwDimension::GetMainValue(QEXIDrwDimValueComponent** oValue) {
   if (!oValue) return E_INVALIDARG;
   *oValue = nullptr;
   if (Removed()) return E_FAIL;
-  return QEXDrwHandOut(_main, oValue);
+  return QEXDrwHandOut(_content->Main, oValue);
 }
 
 HRESULT QEXDrwDimension::GetTolerance(QEXIDrwDimTolerance** oTolerance) {
   if (!oTolerance) return E_INVALIDARG;
   *oTolerance = nullptr;
   if (Removed()) return E_FAIL;
-  return _main->GetTolerance(oTolerance);
+  return _content->Main->GetTolerance(oTolerance);
 }
 
 HRESULT QEXDrwDimension::GetDualValue(QEXIDrwDimValueComponent** oValue) {
   if (!oValue) return E_INVALIDARG;
   *oValue = nullptr;
   if (Removed()) return E_FAIL;
-  return QEXDrwHandOut(_dual, oValue);
+  return QEXDrwHandOut(_content->Dual, oValue);
 }
 
 HRESULT QEXDrwDimension::GetOffsets(double& oAlong, double& oAcross) {
   if (Removed()) return E_FAIL;
-  oAlong = _along;
-  oAcross = _across;
+  oAlong = _content->Along;
+  oAcross = _content->Across;
   return S_OK;
 }
 
 HRESULT QEXDrwDimension::SetOffsets(double iAlong, double iAcross) {
   if (Removed()) return E_FAIL;
-  _along = iAlong;
-  _across = iAcross;
+  _content->Along = iAlong;
+  _content->Across = iAcross;
   return S_OK;
 }
 
@@ -140,7 +144,7 @@ HRESULT QEXDrwDimension::SetOffsets(double iAlong, double iAcross) {
 
 HRESULT QEXDrwDimension::GetGeometryCount(int& oCount) {
   if (Removed()) return E_FAIL;
-  oCount = static_cast<int>(_elements.size());
+  oCount = static_cast<int>(_content->Elements.size());
   return S_OK;
 }
 
@@ -149,19 +153,19 @@ HRESULT QEXDrwDimension::GetGeometry(int iPosition, QEXBaseUnknown** oElement) {
   *oElement = nullptr;
   if (Removed()) return E_FAIL;
   if (iPosition < 1 || iPosition > kQEXDimensionMaxElements) return E_INVALIDARG;
-  if (iPosition > static_cast<int>(_elements.size())) return S_FALSE;
-  return QEXDrwHandOut(_elements[static_cast<size_t>(iPosition - 1)], oElement);
+  if (iPosition > static_cast<int>(_content->Elements.size())) return S_FALSE;
+  return QEXDrwHandOut(_content->Elements[static_cast<size_t>(iPosition - 1)], oElement);
 }
 
 HRESULT QEXDrwDimension::SetGeometry(int iPosition, QEXBaseUnknown* iElement) {
   if (Removed()) return E_FAIL;
-  const int count = static_cast<int>(_elements.size());
+  const int count = static_cast<int>(_content->Elements.size());
   if (iPosition < 1 || iPosition > std::min(count + 1, kQEXDimensionMaxElements)) return E_INVALIDARG;
   if (!QEXDrwIsDimensionElement(iElement)) return E_INVALIDARG;
   if (iPosition == count + 1) {
-    _elements.emplace_back(iElement);
+    _content->Elements.emplace_back(iElement);
   } else {
-    _elements[static_cast<size_t>(iPosition - 1)] = iElement;
+    _content->Elements[static_cast<size_t>(iPosition - 1)] = iElement;
   }
   return S_OK;
 }
@@ -174,10 +178,10 @@ HRESULT QEXDrwDimension::GetElements(QEXIContainer** oContainer, int& oCount, QE
     if (output) *output = nullptr;
   }
   if (Removed()) return E_FAIL;
-  oCount = static_cast<int>(_elements.size());
-  if (oContainer && !_elements.empty()) *oContainer = ContainerOf(_elements.front().Get());
-  for (size_t index = 0; index < _elements.size(); ++index) {
-    if (outputs[index]) QEXDrwHandOut(_elements[index], outputs[index]);
+  oCount = static_cast<int>(_content->Elements.size());
+  if (oContainer && !_content->Elements.empty()) *oContainer = ContainerOf(_content->Elements.front().Get());
+  for (size_t index = 0; index < _content->Elements.size(); ++index) {
+    if (outputs[index]) QEXDrwHandOut(_content->Elements[index], outputs[index]);
   }
   return S_OK;
 }
@@ -187,11 +191,12 @@ HRESULT QEXDrwDimension::GetElements(QEXIContainer** oContainer, int& oCount, QE
 HRESULT QEXDrwDimension::GetTextFields(DimensionTextFileds& oFields) {
   const std::optional<QEXDrwMeasured> measured = Measure();
   if (!measured) return E_FAIL;
-  const QEXDrwDimTolerance& tolerance = _main->Tolerance();
-  const QEXDrwDimValueComponent::Texts& texts = _main->Written();
+  const QEXDrwDimTolerance& tolerance = _content->Main->Tolerance();
+  const QEXDrwDimValueComponent::Texts& texts = _content->Main->Written();
   oFields = DimensionTextFileds{};
   oFields.Text1 = Written(measured->Value);
-  oFields.LimitsShown = _main->LimitsShown() && tolerance.Type() == QEXDrwDimToleranceType::Numerical;
+  oFields.LimitsShown =
+      _content->Main->LimitsShown() && tolerance.Type() == QEXDrwDimToleranceType::Numerical;
   if (oFields.LimitsShown) {
     oFields.Text2 = Written(measured->Value + tolerance.Upper());
     oFields.Text3 = Written(measured->Value + tolerance.Lower());

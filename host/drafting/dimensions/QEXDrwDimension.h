@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,12 +22,9 @@ class QEX_HOST_API QEXDrwDimension final
                           QEXIDftGraphicDimension> {
  public:
   QEXDrwDimension();
-  ~QEXDrwDimension() override;
-  QEXDrwDimension(const QEXDrwDimension&) = delete;
-  QEXDrwDimension& operator=(const QEXDrwDimension&) = delete;
 
   // Its elements hold their part: they go when the document closes.
-  void ReleaseCaches() override { _elements.clear(); }
+  void ReleaseCaches() override { _content->Elements.clear(); }
 
   // QEXIDrwDimDimension
   HRESULT GetDimCst(QEXIDimCst** oConstraint) override;
@@ -52,13 +50,23 @@ class QEX_HOST_API QEXDrwDimension final
   HRESULT GetTextFields(DimensionTextFileds& oFields) override;
 
  private:
-  bool Removed() const { return Object().IsRemoved(); }
+  // What the dimension stands on and shows, kept once for its element.
+  struct Content {
+    explicit Content(QEXObject& iElement);
+    ~Content();
+    Content(const Content&) = delete;
+    Content& operator=(const Content&) = delete;
+
+    std::vector<QEXBaseUnknown_var> Elements;
+    QEXDrwDimValueComponent_var Main;
+    QEXDrwDimValueComponent_var Dual;
+    bool DualShown = false;
+    double Along = 0.0;
+    double Across = 0.0;
+  };
+
+  bool Removed() const { return Target().IsRemoved(); }
   std::optional<QEXDrwMeasured> Measure() const;
 
-  std::vector<QEXBaseUnknown_var> _elements;
-  QEXDrwDimValueComponent_var _main;
-  QEXDrwDimValueComponent_var _dual;
-  bool _dualShown = false;
-  double _along = 0.0;
-  double _across = 0.0;
+  std::shared_ptr<Content> _content;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "drafting/QEXIDftDatumFeature.h"
 #include "drafting/QEXIDftDatumTarget.h"
 #include "drafting/QEXIDrwDatumFeature.h"
@@ -13,9 +15,6 @@ class QEX_HOST_API QEXDrwDatumFeatureSymbol final
     : public QEXExtension<QEXIDrwDatumFeature, QEXIDftDatumFeature> {
  public:
   QEXDrwDatumFeatureSymbol();
-  ~QEXDrwDatumFeatureSymbol() override;
-  QEXDrwDatumFeatureSymbol(const QEXDrwDatumFeatureSymbol&) = delete;
-  QEXDrwDatumFeatureSymbol& operator=(const QEXDrwDatumFeatureSymbol&) = delete;
 
   // QEXIDrwDatumFeature
   HRESULT GetText(int iIndex, QEXIDftTextRangeEditor** oText) override;
@@ -24,15 +23,27 @@ class QEX_HOST_API QEXDrwDatumFeatureSymbol final
   HRESULT SetLabel(const QEXUnicodeString& iLabel) override;
 
  private:
-  bool Removed() const { return Object().IsRemoved(); }
+  // The label, kept once for the symbol's element.
+  struct Content {
+    explicit Content(QEXObject& iElement) : Label(QEXDrwSymbolText::Create(iElement)) {}
+    ~Content() { Label->LetGo(); }
+    Content(const Content&) = delete;
+    Content& operator=(const Content&) = delete;
 
-  QEXDrwSymbolText_var _label;
+    QEXDrwSymbolText_var Label;
+  };
+
+  bool Removed() const { return Target().IsRemoved(); }
+
+  std::shared_ptr<Content> _content;
 };
 
 // A drafting datum target symbol: its two halves, its size symbol and its movable-target option.
 class QEX_HOST_API QEXDrwDatumTargetSymbol final
     : public QEXExtension<QEXIDftDatumTarget, QEXIDrwDatumTarget> {
  public:
+  QEXDrwDatumTargetSymbol();
+
   // QEXIDftDatumTarget
   HRESULT GetUpperLabel(QEXUnicodeString& oText) override;
   HRESULT SetUpperLabel(const QEXUnicodeString& iText) override;
@@ -50,10 +61,17 @@ class QEX_HOST_API QEXDrwDatumTargetSymbol final
   HRESULT IsCircularSize(bool& oCircular) override;
 
  private:
-  bool Removed() const { return Object().IsRemoved(); }
+  // What the symbol shows, kept once for its element.
+  struct Content {
+    explicit Content(QEXObject&) {}
 
-  QEXUnicodeString _upper;
-  QEXUnicodeString _lower;
-  QEXDftTargetSizeSymbol _sizeSymbol = QEXDftTargetSizeSymbol::None;
-  bool _movable = false;
+    QEXUnicodeString Upper;
+    QEXUnicodeString Lower;
+    QEXDftTargetSizeSymbol SizeSymbol = QEXDftTargetSizeSymbol::None;
+    bool Movable = false;
+  };
+
+  bool Removed() const { return Target().IsRemoved(); }
+
+  std::shared_ptr<Content> _content;
 };

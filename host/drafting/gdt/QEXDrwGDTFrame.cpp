@@ -4,6 +4,7 @@
 #include <array>
 
 #include "drafting/gdt/QEXDrwGDTKinds.h"
+#include "drafting/gdt/QEXDrwSharedContent.h"
 #include "runtime/QEXDictionary.h"
 #include "runtime/QEXLateType.h"
 
@@ -71,19 +72,22 @@ bool IsIndicatorKind(int iCode) {
 
 // ---- The frame
 
-QEXDrwGDTFrame::~QEXDrwGDTFrame() {
-  for (Row& row : _rows) LetGo(row);
-  RemoveFrameText(_upper);
-  RemoveFrameText(_lower);
+QEXDrwGDTFrame::QEXDrwGDTFrame()
+    : _content(QEXDrwShareContent<QEXIDftGDT>(*this, &QEXDrwGDTFrame::_content)) {}
+
+QEXDrwGDTFrame::Content::~Content() {
+  for (Row& row : Rows) LetGo(row);
+  RemoveFrameText(Upper);
+  RemoveFrameText(Lower);
 }
 
 QEXDrwGDTFrame::Row* QEXDrwGDTFrame::RowAt(int iRow) {
-  if (iRow < 1 || iRow > static_cast<int>(_rows.size())) return nullptr;
-  return &_rows[static_cast<size_t>(iRow - 1)];
+  if (iRow < 1 || iRow > static_cast<int>(_content->Rows.size())) return nullptr;
+  return &_content->Rows[static_cast<size_t>(iRow - 1)];
 }
 
 QEXDrwGDTFrame::Box QEXDrwGDTFrame::NewBox() {
-  return Box{QEXDrwSymbolText::Create(Object()), QEXDrwGDTModifier::None};
+  return Box{QEXDrwSymbolText::Create(_content->Element), QEXDrwGDTModifier::None};
 }
 
 void QEXDrwGDTFrame::LetGo(Row& ioRow) {
@@ -94,18 +98,18 @@ void QEXDrwGDTFrame::LetGo(Row& ioRow) {
 
 HRESULT QEXDrwGDTFrame::GetRowCount(int& oCount) {
   if (Removed()) return E_FAIL;
-  oCount = static_cast<int>(_rows.size());
+  oCount = static_cast<int>(_content->Rows.size());
   return S_OK;
 }
 
 HRESULT QEXDrwGDTFrame::AddRow(int iRow, QEXIDftTextRangeEditor** oFirstBox) {
   if (oFirstBox) *oFirstBox = nullptr;
   if (Removed()) return E_FAIL;
-  if (iRow < 1 || iRow > static_cast<int>(_rows.size()) + 1) return E_INVALIDARG;
+  if (iRow < 1 || iRow > static_cast<int>(_content->Rows.size()) + 1) return E_INVALIDARG;
   Row row;
   row.Boxes.push_back(NewBox());
   const QEXDrwSymbolText_var first = row.Boxes.front().Text;
-  _rows.insert(_rows.begin() + (iRow - 1), std::move(row));
+  _content->Rows.insert(_content->Rows.begin() + (iRow - 1), std::move(row));
   return oFirstBox ? QEXDrwHandOut(first, oFirstBox) : S_OK;
 }
 
@@ -114,7 +118,7 @@ HRESULT QEXDrwGDTFrame::RemoveRow(int iRow) {
   Row* row = RowAt(iRow);
   if (!row) return E_INVALIDARG;
   LetGo(*row);
-  _rows.erase(_rows.begin() + (iRow - 1));
+  _content->Rows.erase(_content->Rows.begin() + (iRow - 1));
   return S_OK;
 }
 
@@ -168,7 +172,7 @@ HRESULT QEXDrwGDTFrame::RemoveBox(int iRow, int iBox) {
 HRESULT QEXDrwGDTFrame::AddFrameText(QEXDrwSymbolText_var& ioText, QEXIDftTextRangeEditor** oText) {
   if (oText) *oText = nullptr;
   if (Removed()) return E_FAIL;
-  if (ioText.Get() == nullptr) ioText = QEXDrwSymbolText::Create(Object());
+  if (ioText.Get() == nullptr) ioText = QEXDrwSymbolText::Create(_content->Element);
   return oText ? QEXDrwHandOut(ioText, oText) : S_OK;
 }
 
@@ -180,21 +184,21 @@ HRESULT QEXDrwGDTFrame::RemoveFrameText(QEXDrwSymbolText_var& ioText) {
 }
 
 HRESULT QEXDrwGDTFrame::AddUpperText(QEXIDftTextRangeEditor** oText) {
-  return AddFrameText(_upper, oText);
+  return AddFrameText(_content->Upper, oText);
 }
 
 HRESULT QEXDrwGDTFrame::RemoveUpperText() {
   if (Removed()) return E_FAIL;
-  return RemoveFrameText(_upper);
+  return RemoveFrameText(_content->Upper);
 }
 
 HRESULT QEXDrwGDTFrame::AddLowerText(QEXIDftTextRangeEditor** oText) {
-  return AddFrameText(_lower, oText);
+  return AddFrameText(_content->Lower, oText);
 }
 
 HRESULT QEXDrwGDTFrame::RemoveLowerText() {
   if (Removed()) return E_FAIL;
-  return RemoveFrameText(_lower);
+  return RemoveFrameText(_content->Lower);
 }
 
 HRESULT QEXDrwGDTFrame::GetBoxText(int iRow, int iBox, QEXIDftTextRangeEditor** oText) {
@@ -203,7 +207,7 @@ HRESULT QEXDrwGDTFrame::GetBoxText(int iRow, int iBox, QEXIDftTextRangeEditor** 
   if (Removed()) return E_FAIL;
   if (iRow == 0) {
     if (iBox != kUpperTextBox && iBox != kLowerTextBox) return E_INVALIDARG;
-    const QEXDrwSymbolText_var& text = iBox == kUpperTextBox ? _upper : _lower;
+    const QEXDrwSymbolText_var& text = iBox == kUpperTextBox ? _content->Upper : _content->Lower;
     return text.Get() ? QEXDrwHandOut(text, oText) : S_FALSE;
   }
   const Row* row = RowAt(iRow);
@@ -289,7 +293,7 @@ HRESULT QEXDrwGDTFrame::AddAdjacentIndicator(int iRow, int iKind, const QEXUnico
   Row* row = RowAt(iRow);
   if (!row || !IsIndicatorKind(iKind)) return E_INVALIDARG;
   row->Indicators.push_back(QEX_var<QEXDrwAdjacentIndicator>::Adopt(new QEXDrwAdjacentIndicator(
-      Object(), static_cast<QEXAdjacentIndicatorKind>(iKind), iSymbolTag, iText)));
+      _content->Element, static_cast<QEXAdjacentIndicatorKind>(iKind), iSymbolTag, iText)));
   return oIndicator ? QEXDrwHandOut(row->Indicators.back(), oIndicator) : S_OK;
 }
 
@@ -321,7 +325,7 @@ HRESULT QEXDrwGDTFrame::SetInlineIndication(int iRow, const QEXUnicodeString& iT
     row->Inline = nullptr;
   }
   if (iText.IsEmpty()) return S_OK;
-  row->Inline = QEX_var<QEXDrwInlineIndication>::Adopt(new QEXDrwInlineIndication(Object(), iText));
+  row->Inline = QEX_var<QEXDrwInlineIndication>::Adopt(new QEXDrwInlineIndication(_content->Element, iText));
   return S_OK;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "drafting/QEXAnnIndicators.h"
@@ -17,10 +18,7 @@ class QEXDrwInlineIndication;
 // keeps, so that a handle on one reads and writes the frame until the frame lets it go.
 class QEX_HOST_API QEXDrwGDTFrame final : public QEXExtension<QEXIDftGDT, QEXIDrwGDT, QEXIAnnIndicatorSet> {
  public:
-  QEXDrwGDTFrame() = default;
-  ~QEXDrwGDTFrame() override;
-  QEXDrwGDTFrame(const QEXDrwGDTFrame&) = delete;
-  QEXDrwGDTFrame& operator=(const QEXDrwGDTFrame&) = delete;
+  QEXDrwGDTFrame();
 
   // QEXIDftGDT
   HRESULT GetRowCount(int& oCount) override;
@@ -63,7 +61,20 @@ class QEX_HOST_API QEXDrwGDTFrame final : public QEXExtension<QEXIDftGDT, QEXIDr
     QEX_var<QEXDrwInlineIndication> Inline;
   };
 
-  bool Removed() const { return Object().IsRemoved(); }
+  // The frame's content, kept once for its element; its texts and indicators are the element's.
+  struct Content {
+    explicit Content(QEXObject& iElement) : Element(iElement) {}
+    ~Content();
+    Content(const Content&) = delete;
+    Content& operator=(const Content&) = delete;
+
+    QEXObject& Element;
+    std::vector<Row> Rows;
+    QEXDrwSymbolText_var Upper;
+    QEXDrwSymbolText_var Lower;
+  };
+
+  bool Removed() const { return Target().IsRemoved(); }
   // The row of a position from 1; null out of range.
   Row* RowAt(int iRow);
   Box NewBox();
@@ -76,7 +87,5 @@ class QEX_HOST_API QEXDrwGDTFrame final : public QEXExtension<QEXIDftGDT, QEXIDr
   HRESULT WriteBox(int iRow, int iBox, const QEXUnicodeString& iText, int iModifier);
   HRESULT ReadBox(int iRow, int iBox, QEXUnicodeString& oText, int& oModifier);
 
-  std::vector<Row> _rows;
-  QEXDrwSymbolText_var _upper;
-  QEXDrwSymbolText_var _lower;
+  std::shared_ptr<Content> _content;
 };

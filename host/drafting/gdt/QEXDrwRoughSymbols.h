@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "drafting/QEXIDftRough.h"
 #include "drafting/QEXIDrwRough.h"
@@ -34,7 +35,7 @@ class QEXDrwRoughTexts {
 // A roughness symbol of six text fields, its codes kept as written.
 class QEX_HOST_API QEXDrwRoughSymbol final : public QEXExtension<QEXIDrwRough> {
  public:
-  QEXDrwRoughSymbol() : _fields(Object()) {}
+  QEXDrwRoughSymbol();
 
   HRESULT GetTextField(int iPosition, QEXIDftTextRangeEditor** oField) override;
   HRESULT GetKind(int& oKind) override;
@@ -45,18 +46,25 @@ class QEX_HOST_API QEXDrwRoughSymbol final : public QEXExtension<QEXIDrwRough> {
   HRESULT SetLayCode(int iCode) override;
 
  private:
-  bool Removed() const { return Object().IsRemoved(); }
+  // What the symbol shows, kept once for its element.
+  struct Content {
+    explicit Content(QEXObject& iElement) : Fields(iElement) {}
 
-  QEXDrwRoughTexts<6> _fields;
-  int _kind = 0;
-  int _mode = 0;
-  int _lay = static_cast<int>(QEXDrwRoughLay::Unknown);
+    QEXDrwRoughTexts<6> Fields;
+    int Kind = 0;
+    int Mode = 0;
+    int Lay = static_cast<int>(QEXDrwRoughLay::Unknown);
+  };
+
+  bool Removed() const { return Target().IsRemoved(); }
+
+  std::shared_ptr<Content> _content;
 };
 
 // A roughness symbol of eight text fields, two drawing flags and checked codes.
 class QEX_HOST_API QEXDftRoughSymbol final : public QEXExtension<QEXIDftRough> {
  public:
-  QEXDftRoughSymbol() : _fields(Object()) {}
+  QEXDftRoughSymbol();
 
   HRESULT GetTextField(int iNumber, QEXIDftTextRangeEditor** oField) override;
   HRESULT GetKind(int& oKind) override;
@@ -69,11 +77,18 @@ class QEX_HOST_API QEXDftRoughSymbol final : public QEXExtension<QEXIDftRough> {
   HRESULT SetSecondModeFlag(bool iFlag) override;
 
  private:
-  bool Removed() const { return Object().IsRemoved(); }
+  // What the symbol shows, kept once for its element.
+  struct Content {
+    explicit Content(QEXObject& iElement) : Fields(iElement) {}
 
-  QEXDrwRoughTexts<8> _fields;
-  QEXDftRoughKind _kind = QEXDftRoughKind::AnyProcess;
-  QEXDftRoughLay _lay = QEXDftRoughLay::None;
-  bool _firstFlag = true;
-  bool _secondFlag = false;
+    QEXDrwRoughTexts<8> Fields;
+    QEXDftRoughKind Kind = QEXDftRoughKind::AnyProcess;
+    QEXDftRoughLay Lay = QEXDftRoughLay::None;
+    bool FirstFlag = true;
+    bool SecondFlag = false;
+  };
+
+  bool Removed() const { return Target().IsRemoved(); }
+
+  std::shared_ptr<Content> _content;
 };

@@ -1,28 +1,32 @@
 #include "drafting/gdt/QEXDrwWeldSymbol.h"
 
 #include "drafting/gdt/QEXDrwGDTKinds.h"
+#include "drafting/gdt/QEXDrwSharedContent.h"
 #include "drafting/gdt/QEXDrwSymbolText.h"
 #include "runtime/QEXDictionary.h"
+
+QEXDrwWeldSymbol::QEXDrwWeldSymbol()
+    : _content(QEXDrwShareContent<QEXIDftWelding>(*this, &QEXDrwWeldSymbol::_content)) {}
 
 QEXDrwWeldSymbol::Side* QEXDrwWeldSymbol::SideAt(int iSide) {
   if (iSide != static_cast<int>(QEXDftWeldSide::First) && iSide != static_cast<int>(QEXDftWeldSide::Second)) {
     return nullptr;
   }
-  return &_sides[static_cast<size_t>(iSide - 1)];
+  return &_content->Sides[static_cast<size_t>(iSide - 1)];
 }
 
 QEXUnicodeString* QEXDrwWeldSymbol::TextAt(int iPosition) {
-  if (iPosition < 1 || iPosition > static_cast<int>(_texts.size())) return nullptr;
-  return &_texts[static_cast<size_t>(iPosition - 1)];
+  if (iPosition < 1 || iPosition > static_cast<int>(_content->Texts.size())) return nullptr;
+  return &_content->Texts[static_cast<size_t>(iPosition - 1)];
 }
 
 HRESULT QEXDrwWeldSymbol::GetReferenceIndicator(int& oIndicator) {
-  return QEXDrwCopy(!Removed(), static_cast<int>(_reference), oIndicator);
+  return QEXDrwCopy(!Removed(), static_cast<int>(_content->Reference), oIndicator);
 }
 
 HRESULT QEXDrwWeldSymbol::SetReferenceIndicator(int iIndicator) {
   return QEXDrwWriteCode(!Removed(), iIndicator, QEXDftWeldReference::ArrowSideFirst,
-                         QEXDftWeldReference::OtherSideFirst, _reference);
+                         QEXDftWeldReference::OtherSideFirst, _content->Reference);
 }
 
 HRESULT QEXDrwWeldSymbol::GetText(int iPosition, QEXUnicodeString& oText) {
@@ -77,11 +81,11 @@ HRESULT QEXDrwWeldSymbol::SetFinish(int iSide, const QEXUnicodeString& iLetter) 
 }
 
 HRESULT QEXDrwWeldSymbol::GetTail(bool& oTail) {
-  return QEXDrwCopy(!Removed(), _tail, oTail);
+  return QEXDrwCopy(!Removed(), _content->Tail, oTail);
 }
 
 HRESULT QEXDrwWeldSymbol::SetTail(bool iTail) {
-  return QEXDrwCopy(!Removed(), iTail, _tail);
+  return QEXDrwCopy(!Removed(), iTail, _content->Tail);
 }
 
 QEX_TIE(QEXDrwWeldSymbol, QEXIDftWelding, kQEXDrwWeldLateType);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "drafting/QEXIDftWelding.h"
 #include "runtime/QEXExport.h"
@@ -9,6 +10,8 @@
 // A drafting weld symbol: its reference line's texts, its two sides and its tail.
 class QEX_HOST_API QEXDrwWeldSymbol final : public QEXExtension<QEXIDftWelding> {
  public:
+  QEXDrwWeldSymbol();
+
   HRESULT GetReferenceIndicator(int& oIndicator) override;
   HRESULT SetReferenceIndicator(int iIndicator) override;
   HRESULT GetText(int iPosition, QEXUnicodeString& oText) override;
@@ -34,10 +37,16 @@ class QEX_HOST_API QEXDrwWeldSymbol final : public QEXExtension<QEXIDftWelding> 
   // Reads or writes a name of a side.
   HRESULT Read(int iSide, QEXUnicodeString Side::*iName, QEXUnicodeString& oName);
   HRESULT Write(int iSide, QEXUnicodeString Side::*iName, const QEXUnicodeString& iValue);
-  bool Removed() const { return Object().IsRemoved(); }
+  bool Removed() const { return Target().IsRemoved(); }
 
-  QEXDftWeldReference _reference = QEXDftWeldReference::ArrowSideFirst;
-  std::array<QEXUnicodeString, 5> _texts;
-  std::array<Side, 2> _sides;
-  bool _tail = false;
+  // What the symbol shows, kept once for its element.
+  struct Content {
+    explicit Content(QEXObject&) {}
+
+    QEXDftWeldReference Reference = QEXDftWeldReference::ArrowSideFirst;
+    std::array<QEXUnicodeString, 5> Texts;
+    std::array<Side, 2> Sides;
+    bool Tail = false;
+  };
+  std::shared_ptr<Content> _content;
 };
