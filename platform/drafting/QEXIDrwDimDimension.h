@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drafting/QEXIDimCst.h"
+#include "drafting/QEXIDrwDimLine.h"
 #include "drafting/QEXIDrwDimValue.h"
 #include "runtime/QEXBaseUnknown.h"
 #include "runtime/QEX_var.h"
@@ -30,6 +31,8 @@ class QEXIDrwDimDimension : public QEXBaseUnknown {
   // What it measures (QEXDrwDimensionType) on its geometry as it stands now; Undefined while the
   // geometry gives no measure.
   virtual HRESULT GetDimensionType(int& oType) = 0;
+  // Its line in its view, for the caller.
+  virtual HRESULT GetDimLine(QEXIDrwDimLine** oLine) = 0;
 };
 QEX_IID(QEXIDrwDimDimension);
 using QEXIDrwDimDimension_var = QEX_var<QEXIDrwDimDimension>;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "QEXDrwSymbolTesting.h"
 #include "QEXTestFixture.h"
 #include "drafting/QEXIDftGraphicDimension.h"
@@ -7,6 +9,7 @@
 #include "drafting/QEXIDrwDimDimension.h"
 #include "drafting/QEXIDrwDimDimensionMdl.h"
 #include "features/LifeCycleObject.h"
+#include "ttrs/QEXTTRSFeatures.h"
 
 namespace {
 using drafting = QEXTestFixture;
@@ -222,4 +225,67 @@ TEST_F(drafting, DimensionTextsFollowItsTolerance) {
   QEX_var<LifeCycleObject>(width)->remove(0);
   EXPECT_EQ(tolerance->SetUpperValue(1.0), E_FAIL);
   EXPECT_EQ(texts->SetSymbols("", ""), E_FAIL);
+}
+
+// A dimension's line runs in its view between the points it measures; directed by a reference, it
+// measures the distance along the reference's direction.
+TEST_F(drafting, DimensionLineRunsBetweenWhatItMeasures) {
+  DimensionedPart part;
+  const auto name = [&](const char* iRole) { return QEXPartAuthoring::NameOf(part.Block, iRole); };
+  const QEXIDrwDimDimension_var height = part.Dimension({name("Top"), name("Bottom")});
+  QEXIDrwDimLine_var line;
+  ASSERT_EQ(height->GetDimLine(line.Out()), S_OK);
+  QEXMathPoint2D first;
+  QEXMathPoint2D second;
+  QEXMathPoint2D middle;
+  ASSERT_EQ(line->GetPoints(first, second, middle), S_OK);
+  // The front view sees the model's x and z: from the top face down to the bottom one.
+  EXPECT_NEAR(first.Y, 10, 1e-9);
+  EXPECT_NEAR(second.Y, 0, 1e-9);
+  EXPECT_NEAR(first.X, second.X, 1e-9);
+  EXPECT_NEAR(middle.Y, 5, 1e-9);
+  int mode = -1;
+  double angle = 0;
+  QEXBaseUnknown_var reference;
+  ASSERT_EQ(line->GetOrientation(mode, reference.Out(), angle), S_OK);
+  EXPECT_EQ(mode, static_cast<int>(QEXDrwDimLineOrientation::Parallel));
+  EXPECT_TRUE(reference.IsNull());
+  EXPECT_NEAR(angle, -90, 1e-9);
+
+  // Between two opposite corners: their distance, or along the direction of a face's normal or of a
+  // TTRS of a face.
+  const QEXIDrwDimDimension_var diagonal = part.Dimension({});
+  const QEXIDrwDimDimensionMdl_var corners = diagonal;
+  corners->SetGeometry(1, part.Author.Select({{name("Left"), name("Front"), name("Bottom")}}).Get());
+  corners->SetGeometry(2, part.Author.Select({{name("Right"), name("Back"), name("Top")}}).Get());
+  EXPECT_NEAR(Measured(diagonal), std::sqrt(25.0 * 25 + 20 * 20 + 10 * 10), 1e-9);
+  diagonal->GetDimLine(line.Out());
+  const int userDefined = static_cast<int>(QEXDrwDimLineOrientation::UserDefined);
+  ASSERT_EQ(line->SetOrientation(userDefined, part.Face("Left").Get()), S_OK);
+  EXPECT_NEAR(Measured(diagonal), 25, 1e-9);
+  line->GetPoints(first, second, middle);
+  EXPECT_NEAR(first.X, 0, 1e-9);
+  EXPECT_NEAR(second.X, 25, 1e-9);
+  EXPECT_NEAR(first.Y, second.Y, 1e-9);
+
+  QEXFeatureContainer& ttrsContainer = part.Document.Applicative("QEXTTRSCont");
+  QEXISpecObject_var rge;
+  QEXISpecObject_var ttrs;
+  ASSERT_EQ(QEXCreateRGE(&ttrsContainer, {part.Document.PartFeature(), name("Top")}, rge), S_OK);
+  ASSERT_EQ(QEXCreateTTRS(&ttrsContainer, {rge}, ttrs), S_OK);
+  ASSERT_EQ(line->SetOrientationReference(ttrs.Get()), S_OK);
+  EXPECT_NEAR(Measured(diagonal), 10, 1e-9);
+  line->GetOrientation(mode, reference.Out(), angle);
+  EXPECT_EQ(mode, userDefined);
+  EXPECT_TRUE(QEXComCmp(reference.Get(), ttrs.Get()));
+
+  // A reference that gives no direction, or a mode that is none, changes nothing.
+  const QEXISpecObject_var hole = part.Author.Hole({8, 10, 10}, {0, 0, -1}, 5);
+  const QEXIBRepAccess_var wall = part.Author.Select({{QEXPartAuthoring::NameOf(hole, "Side")}});
+  EXPECT_EQ(line->SetOrientationReference(wall.Get()), E_INVALIDARG);
+  EXPECT_EQ(line->SetOrientation(2, part.Face("Left").Get()), E_INVALIDARG);
+  EXPECT_NEAR(Measured(diagonal), 10, 1e-9);
+  ASSERT_EQ(line->SetOrientation(static_cast<int>(QEXDrwDimLineOrientation::Parallel), nullptr), S_OK);
+  EXPECT_EQ(line->SetOrientationReference(part.Face("Left").Get()), E_FAIL);
+  EXPECT_NEAR(Measured(diagonal), std::sqrt(25.0 * 25 + 20 * 20 + 10 * 10), 1e-9);
 }

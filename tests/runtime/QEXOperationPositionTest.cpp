@@ -11,6 +11,7 @@
 #include "drafting/QEXIDftGDT.h"
 #include "drafting/QEXIDftTextRangeEditor.h"
 #include "drafting/QEXIDrwAnnotationComponent.h"
+#include "drafting/QEXIDrwDimLine.h"
 #include "drafting/QEXIDrwDimTolerance.h"
 #include "drafting/QEXIDrwDimValue.h"
 #include "drafting/QEXIDrwDimValueComponent.h"
@@ -91,6 +92,10 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXIDftTextRangeEditor::GetText", QEXOwnOperationPosition(&QEXIDftTextRangeEditor::GetText), 4},
       {"QEXIDftDatumTarget::SetOption", QEXOwnOperationPosition(&QEXIDftDatumTarget::SetOption), 13},
       {"QEXIDftDatumTarget::GetOption", QEXOwnOperationPosition(&QEXIDftDatumTarget::GetOption), 14},
+      {"QEXIDrwDimLine::GetOrientation", QEXOwnOperationPosition(&QEXIDrwDimLine::GetOrientation), 1},
+      {"QEXIDrwDimLine::SetOrientation", QEXOwnOperationPosition(&QEXIDrwDimLine::SetOrientation), 3},
+      {"QEXIDrwDimLine::SetOrientationReference",
+       QEXOwnOperationPosition(&QEXIDrwDimLine::SetOrientationReference), 4},
       {"QEXIDrwDimValue::GetMainValue", QEXOwnOperationPosition(&QEXIDrwDimValue::GetMainValue), 5},
       {"QEXIDrwDimValue::GetTolerance", QEXOwnOperationPosition(&QEXIDrwDimValue::GetTolerance), 6},
       {"QEXIDrwDimValueComponent::SetLimitsShown",

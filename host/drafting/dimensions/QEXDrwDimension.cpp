@@ -5,9 +5,12 @@
 #include <string>
 
 #include "documents/QEXIBRepAccess.h"
+#include "drafting/QEXIDrwEltInView.h"
 #include "drafting/gdt/QEXDrwGDTKinds.h"
 #include "drafting/gdt/QEXDrwSharedContent.h"
+#include "drafting/views/QEXDrwView.h"
 #include "features/QEXISpecObject.h"
+#include "math/QEXMathConstants.h"
 #include "runtime/QEXDictionary.h"
 
 namespace {
@@ -58,7 +61,24 @@ QEXDrwDimension::QEXDrwDimension()
 
 std::optional<QEXDrwMeasured> QEXDrwDimension::Measure() const {
   if (Removed() || _content->Elements.empty()) return std::nullopt;
-  return QEXDrwMeasure(_content->Elements);
+  if (_content->Orientation == QEXDrwDimLineOrientation::Parallel) return QEXDrwMeasure(_content->Elements);
+  const std::optional<QEXMathDirection> along = QEXDrwDirectionOf(_content->Reference.Get());
+  if (!along) return std::nullopt;
+  return QEXDrwMeasure(_content->Elements, along);
+}
+
+HRESULT QEXDrwDimension::LineInView(QEXMathPoint2D& oFirst, QEXMathPoint2D& oSecond) const {
+  const std::optional<QEXDrwMeasured> measured = Measure();
+  const QEXIDrwEltInView_var inView(&Target());
+  QEXBaseUnknown_var view;
+  QEXMathPlane plane;
+  if (!measured || !inView || FAILED(inView->GetView(view.Out())) ||
+      FAILED(QEXDrwViewPlane(view.Get(), plane))) {
+    return E_FAIL;
+  }
+  oFirst = QEXDrwSpaceToView(plane, measured->From);
+  oSecond = QEXDrwSpaceToView(plane, measured->To);
+  return S_OK;
 }
 
 // ---- The dimension
@@ -82,6 +102,13 @@ HRESULT QEXDrwDimension::GetDimensionType(int& oType) {
   const std::optional<QEXDrwMeasured> measured = Measure();
   oType = static_cast<int>(measured ? measured->Type : QEXDrwDimensionType::Undefined);
   return S_OK;
+}
+
+HRESULT QEXDrwDimension::GetDimLine(QEXIDrwDimLine** oLine) {
+  if (!oLine) return E_INVALIDARG;
+  *oLine = nullptr;
+  if (Removed()) return E_FAIL;
+  return QEXDrwHandOut(QEX_var<QEXIDrwDimLine>(static_cast<QEXIDrwDimLine*>(this)), oLine);
 }
 
 // ---- Its value
@@ -186,6 +213,47 @@ HRESULT QEXDrwDimension::GetElements(QEXIContainer** oContainer, int& oCount, QE
   return S_OK;
 }
 
+// ---- Its line
+
+HRESULT QEXDrwDimension::GetOrientation(int& oMode, QEXBaseUnknown** oReference, double& oAngle) {
+  if (oReference) *oReference = nullptr;
+  QEXMathPoint2D first;
+  QEXMathPoint2D second;
+  if (Removed() || FAILED(LineInView(first, second))) return E_FAIL;
+  oMode = static_cast<int>(_content->Orientation);
+  oAngle = std::atan2(second.Y - first.Y, second.X - first.X) * QEXRadianToDegree;
+  if (oReference && _content->Reference.Get()) QEXDrwHandOut(_content->Reference, oReference);
+  return S_OK;
+}
+
+HRESULT QEXDrwDimension::GetPoints(QEXMathPoint2D& oFirst, QEXMathPoint2D& oSecond, QEXMathPoint2D& oMiddle) {
+  if (FAILED(LineInView(oFirst, oSecond))) return E_FAIL;
+  oMiddle = QEXMathPoint2D{(oFirst.X + oSecond.X) / 2.0, (oFirst.Y + oSecond.Y) / 2.0};
+  return S_OK;
+}
+
+HRESULT QEXDrwDimension::SetOrientation(int iMode, QEXBaseUnknown* iReference) {
+  if (Removed()) return E_FAIL;
+  if (iMode == static_cast<int>(QEXDrwDimLineOrientation::Parallel)) {
+    _content->Orientation = QEXDrwDimLineOrientation::Parallel;
+    _content->Reference = nullptr;
+    return S_OK;
+  }
+  if (iMode != static_cast<int>(QEXDrwDimLineOrientation::UserDefined) || !QEXDrwDirectionOf(iReference)) {
+    return E_INVALIDARG;
+  }
+  _content->Orientation = QEXDrwDimLineOrientation::UserDefined;
+  _content->Reference = iReference;
+  return S_OK;
+}
+
+HRESULT QEXDrwDimension::SetOrientationReference(QEXBaseUnknown* iReference) {
+  if (Removed() || _content->Orientation != QEXDrwDimLineOrientation::UserDefined) return E_FAIL;
+  if (!QEXDrwDirectionOf(iReference)) return E_INVALIDARG;
+  _content->Reference = iReference;
+  return S_OK;
+}
+
 // ---- What it draws
 
 HRESULT QEXDrwDimension::GetTextFields(DimensionTextFileds& oFields) {
@@ -222,4 +290,5 @@ QEX_TIE(QEXDrwDimension, QEXIDrwDimValue, kQEXDrwDimensionLateType);
 constexpr std::string_view kGeometryHolders[] = {kQEXDrwDimensionLateType, kQEXDrwCoordDimensionLateType};
 QEX_TIE(QEXDrwDimension, QEXIDrwDimDimensionMdl, kGeometryHolders);
 QEX_TIE(QEXDrwDimension, QEXIDimCst, kQEXDrwDimensionLateType);
+QEX_TIE(QEXDrwDimension, QEXIDrwDimLine, kQEXDrwDimensionLateType);
 QEX_TIE(QEXDrwDimension, QEXIDftGraphicDimension, kQEXDrwDimensionLateType);

@@ -8,6 +8,7 @@
 #include "drafting/QEXIDimCst.h"
 #include "drafting/QEXIDrwDimDimension.h"
 #include "drafting/QEXIDrwDimDimensionMdl.h"
+#include "drafting/QEXIDrwDimLine.h"
 #include "drafting/QEXIDrwDimValue.h"
 #include "drafting/dimensions/QEXDrwDimValueParts.h"
 #include "drafting/dimensions/QEXDrwMeasure.h"
@@ -15,21 +16,25 @@
 #include "runtime/QEXExtension.h"
 
 // A drafting dimension: its geometric elements (it is its own constraint), its value, which it
-// measures on them at every read (it is its own value object), the main and dual values it shows and
-// the texts it draws.
+// measures on them at every read (it is its own value object), its line in its view, the main and
+// dual values it shows and the texts it draws.
 class QEX_HOST_API QEXDrwDimension final
     : public QEXExtension<QEXIDrwDimDimension, QEXIDrwDimValue, QEXIDrwDimDimensionMdl, QEXIDimCst,
-                          QEXIDftGraphicDimension> {
+                          QEXIDrwDimLine, QEXIDftGraphicDimension> {
  public:
   QEXDrwDimension();
 
   // Its elements hold their part: they go when the document closes.
-  void ReleaseCaches() override { _content->Elements.clear(); }
+  void ReleaseCaches() override {
+    _content->Elements.clear();
+    _content->Reference = nullptr;
+  }
 
   // QEXIDrwDimDimension
   HRESULT GetDimCst(QEXIDimCst** oConstraint) override;
   HRESULT GetValue(QEXIDrwDimValue** oValue) override;
   HRESULT GetDimensionType(int& oType) override;
+  HRESULT GetDimLine(QEXIDrwDimLine** oLine) override;
   // QEXIDrwDimValue
   HRESULT GetValue(double& oValue) override;
   HRESULT GetDualValueMode(int& oMode) override;
@@ -46,6 +51,11 @@ class QEX_HOST_API QEXDrwDimension final
   // QEXIDimCst
   HRESULT GetElements(QEXIContainer** oContainer, int& oCount, QEXBaseUnknown** oFirst,
                       QEXBaseUnknown** oSecond, QEXBaseUnknown** oThird) override;
+  // QEXIDrwDimLine
+  HRESULT GetOrientation(int& oMode, QEXBaseUnknown** oReference, double& oAngle) override;
+  HRESULT GetPoints(QEXMathPoint2D& oFirst, QEXMathPoint2D& oSecond, QEXMathPoint2D& oMiddle) override;
+  HRESULT SetOrientation(int iMode, QEXBaseUnknown* iReference) override;
+  HRESULT SetOrientationReference(QEXBaseUnknown* iReference) override;
   // QEXIDftGraphicDimension
   HRESULT GetTextFields(DimensionTextFileds& oFields) override;
 
@@ -63,10 +73,17 @@ class QEX_HOST_API QEXDrwDimension final
     bool DualShown = false;
     double Along = 0.0;
     double Across = 0.0;
+    QEXDrwDimLineOrientation Orientation = QEXDrwDimLineOrientation::Parallel;
+    // The element whose direction a UserDefined line follows.
+    QEXBaseUnknown_var Reference;
   };
 
   bool Removed() const { return Target().IsRemoved(); }
+  // The measure of its elements, along its line's direction when it has one; none when its geometry
+  // gives none, or its reference no direction.
   std::optional<QEXDrwMeasured> Measure() const;
+  // Its line's end points in its view.
+  HRESULT LineInView(QEXMathPoint2D& oFirst, QEXMathPoint2D& oSecond) const;
 
   std::shared_ptr<Content> _content;
 };
