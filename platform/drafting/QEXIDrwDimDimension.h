@@ -20,8 +20,9 @@ enum class QEXDrwDimensionType {
 };
 
 // A drafting dimension: a value measured on up to three geometric elements of a part, in millimetres
-// (degrees for an angle). Every operation answers E_FAIL once the dimension is removed, E_INVALIDARG for
-// a null output.
+// (degrees for an angle). Its constraint, value and line are objects of the drafting element itself
+// (a feature of the drafting container), also when an annotation answers for it. Every operation
+// answers E_FAIL once the dimension is removed, E_INVALIDARG for a null output.
 class QEXIDrwDimDimension : public QEXBaseUnknown {
   QEX_INTERFACE(QEXIDrwDimDimension, "5E1D7A30-2C4B-4F8E-A6D3-7B9C0E1F2A16");
   // The constraint that holds its geometric elements, for the caller.

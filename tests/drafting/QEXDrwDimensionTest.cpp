@@ -9,6 +9,8 @@
 #include "drafting/QEXIDrwDimDimension.h"
 #include "drafting/QEXIDrwDimDimensionMdl.h"
 #include "features/LifeCycleObject.h"
+#include "runtime/QEXComponents.h"
+#include "runtime/QEXObject.h"
 #include "ttrs/QEXTTRSFeatures.h"
 
 namespace {
@@ -76,6 +78,20 @@ TEST_F(drafting, DimensionBetweenTwoFacesFollowsTheBlock) {
       part.Author.Select({{QEXPartAuthoring::NameOf(block, "Top")}}).Get()));
   EXPECT_TRUE(second);
   EXPECT_TRUE(third.IsNull());
+
+  // An annotation that answers for the dimension measures the same, and hands out the element's own
+  // value, a feature of the drafting container.
+  const QEXBaseUnknown_var annotation = QEXBaseUnknown_var::Adopt(QEXCreatePlainObject("QEXTestAnnotation"));
+  ASSERT_EQ(annotation->GetImpl()->AddDelegatedInterface(height->GetImpl()), 0);
+  const QEXIDrwDimDimension_var answered(annotation.Get());
+  EXPECT_NEAR(Measured(answered), 30.0, 1e-9);
+  QEXIDrwDimValue_var value;
+  answered->GetValue(value.Out());
+  const QEXISpecObject_var valueFeature(value.Get());
+  ASSERT_TRUE(valueFeature);
+  const QEXIContainer_var drafting = QEXIContainer_var::Adopt(valueFeature->GetContainer());
+  EXPECT_TRUE(QEXComCmp(drafting.Get(), QEXIContainer_var(&part.Container).Get()));
+  annotation->GetImpl()->RemoveDelegatedInterface(height->GetImpl());
 }
 
 // What a dimension measures, by its geometry: distances, angles, diameters; none for geometry that

@@ -87,14 +87,14 @@ HRESULT QEXDrwDimension::GetDimCst(QEXIDimCst** oConstraint) {
   if (!oConstraint) return E_INVALIDARG;
   *oConstraint = nullptr;
   if (Removed()) return E_FAIL;
-  return QEXDrwHandOut(QEX_var<QEXIDimCst>(static_cast<QEXIDimCst*>(this)), oConstraint);
+  return QEXDrwHandOut(QEX_var<QEXIDimCst>(&Target()), oConstraint);
 }
 
 HRESULT QEXDrwDimension::GetValue(QEXIDrwDimValue** oValue) {
   if (!oValue) return E_INVALIDARG;
   *oValue = nullptr;
   if (Removed()) return E_FAIL;
-  return QEXDrwHandOut(QEX_var<QEXIDrwDimValue>(static_cast<QEXIDrwDimValue*>(this)), oValue);
+  return QEXDrwHandOut(QEX_var<QEXIDrwDimValue>(&Target()), oValue);
 }
 
 HRESULT QEXDrwDimension::GetDimensionType(int& oType) {
@@ -108,7 +108,7 @@ HRESULT QEXDrwDimension::GetDimLine(QEXIDrwDimLine** oLine) {
   if (!oLine) return E_INVALIDARG;
   *oLine = nullptr;
   if (Removed()) return E_FAIL;
-  return QEXDrwHandOut(QEX_var<QEXIDrwDimLine>(static_cast<QEXIDrwDimLine*>(this)), oLine);
+  return QEXDrwHandOut(QEX_var<QEXIDrwDimLine>(&Target()), oLine);
 }
 
 // ---- Its value
