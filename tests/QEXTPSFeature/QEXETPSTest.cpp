@@ -111,9 +111,9 @@ TEST_F(annotations, AKindWithoutTTRSOrHiddenTextFailsAndLeavesTheOutputAlone) {
   QEXISpecObject_var bare;
   ASSERT_EQ(part.Container.CreateFeature("QEXTPSText", "bare", bare.Out()), S_OK);
   QEX_var<QEXITTRSList> list = ListOf({});
-  QEX_var<QEXITTRSList> read2(list);
-  EXPECT_EQ(QEX_var<QEXITPS>(bare)->GetTTRS(read2.Out()), E_FAIL);
-  EXPECT_TRUE(read2.IsNull()) << "cleared first";
+  QEXITTRSList* read2 = list.Get();
+  EXPECT_EQ(QEX_var<QEXITPS>(bare)->GetTTRS(&read2), E_FAIL);
+  EXPECT_EQ(read2, nullptr) << "cleared first";
   QEX_var<QEXITTRSList> elementary;
   EXPECT_EQ(QEX_var<QEXIKEBTPS>(bare)->GetElementaryTTRS(elementary.Out()), S_OK);
   EXPECT_EQ(elementary->GetCount(), 0);

@@ -30,6 +30,11 @@
 #include "ttrs/QEXIRGETopology.h"
 #include "ttrs/QEXITTRS.h"
 #include "ttrs/QEXITTRSAdvanced.h"
+#include "visu/QEXIModelEvents.h"
+#include "visu/QEXIRedrawEvent.h"
+#include "visu/QEXITPSVisuUpdate.h"
+#include "visu/QEXITreeNodeAccess.h"
+#include "visu/QEXIVisProperties.h"
 
 namespace {
 using runtime = QEXTestFixture;
@@ -75,6 +80,25 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXITTRS::GetComponents", QEXOwnOperationPosition(&QEXITTRS::GetComponents), 3},
       {"QEXITTRSAdvanced::GetSurfaceType", QEXOwnOperationPosition(&QEXITTRSAdvanced::GetSurfaceType), 3},
       {"QEXIRGETopology::GetTransformation", QEXOwnOperationPosition(&QEXIRGETopology::GetTransformation), 3},
+      {"QEXITPSVisuUpdate::PrepareVisu", QEXOwnOperationPosition(&QEXITPSVisuUpdate::PrepareVisu), 1},
+      {"QEXITPSVisuUpdate::IsVisuUpdatable", QEXOwnOperationPosition(&QEXITPSVisuUpdate::IsVisuUpdatable), 2},
+      {"QEXITPSVisuUpdate::Refresh", QEXOwnOperationPosition(&QEXITPSVisuUpdate::Refresh), 3},
+      {"QEXITPSVisuUpdate::SetMode", QEXOwnOperationPosition(&QEXITPSVisuUpdate::SetMode), 4},
+      {"QEXITPSVisuUpdate::RefreshVisu", QEXOwnOperationPosition(&QEXITPSVisuUpdate::RefreshVisu), 5},
+      {"QEXITPSVisuUpdate::SetContext", QEXOwnOperationPosition(&QEXITPSVisuUpdate::SetContext), 6},
+      {"QEXITPSVisuUpdate::RebuildVisu", QEXOwnOperationPosition(&QEXITPSVisuUpdate::RebuildVisu), 11},
+      {"QEXITPSVisuUpdate::UpdateVisu", QEXOwnOperationPosition(&QEXITPSVisuUpdate::UpdateVisu), 12},
+      {"QEXITPSVisuUpdate::RedrawAll", QEXOwnOperationPosition(&QEXITPSVisuUpdate::RedrawAll), 13},
+      {"QEXIRedrawEvent::Redraw", QEXOwnOperationPosition(&QEXIRedrawEvent::Redraw), 6},
+      {"QEXIRedrawEvent::RedrawContainer", QEXOwnOperationPosition(&QEXIRedrawEvent::RedrawContainer), 7},
+      {"QEXIRedrawEvent::SendRedraw", QEXOwnOperationPosition(&QEXIRedrawEvent::SendRedraw), 8},
+      {"QEXIRedrawEvent::SendNodeRedraw", QEXOwnOperationPosition(&QEXIRedrawEvent::SendNodeRedraw), 9},
+      {"QEXITreeNodeAccess::GetChildNodes", QEXOwnOperationPosition(&QEXITreeNodeAccess::GetChildNodes), 2},
+      {"QEXITreeNodeAccess::GetNodeOf", QEXOwnOperationPosition(&QEXITreeNodeAccess::GetNodeOf), 3},
+      {"QEXITreeNodeKind::GetKind", QEXOwnOperationPosition(&QEXITreeNodeKind::GetKind), 4},
+      {"QEXIModelEvents::Dispatch", QEXOwnOperationPosition(&QEXIModelEvents::Dispatch), 1},
+      {"QEXIVisProperties::SetPropertiesAtt", QEXOwnOperationPosition(&QEXIVisProperties::SetPropertiesAtt),
+       4},
       {"QEXIDrwAnnotationComponent::Move", QEXOwnOperationPosition(&QEXIDrwAnnotationComponent::Move), 10},
       {"QEXIDrwAnnotationComponent::SetAngle", QEXOwnOperationPosition(&QEXIDrwAnnotationComponent::SetAngle),
        12},

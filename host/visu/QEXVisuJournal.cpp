@@ -1,0 +1,33 @@
+#include "QEXVisuJournal.h"
+
+#include "features/QEXISpecObject.h"
+#include "runtime/QEX_var.h"
+
+namespace {
+std::vector<QEXVisuEvent>& Journal() {
+  static std::vector<QEXVisuEvent> journal;
+  return journal;
+}
+}  // namespace
+
+const std::vector<QEXVisuEvent>& QEXVisuJournal() {
+  return Journal();
+}
+
+void QEXClearVisuJournal() {
+  Journal().clear();
+}
+
+const void* QEXVisuIdentity(QEXBaseUnknown* iObject) {
+  if (!iObject) return nullptr;
+  void* identity = nullptr;
+  if (iObject->QueryInterface(QEXBaseUnknown::kIID, &identity) != S_OK || !identity) return nullptr;
+  static_cast<QEXBaseUnknown*>(identity)->Release();
+  return identity;
+}
+
+void QEXRecordVisuEvent(QEXBaseUnknown* iSender, QEXVisuEventKind iKind, int iArgument) {
+  std::string name;
+  if (const QEXISpecObject_var feature(iSender); !feature.IsNull()) name = feature->GetName().ConvertToChar();
+  Journal().push_back({QEXVisuIdentity(iSender), std::move(name), iKind, iArgument});
+}
