@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "QEXDraftingTesting.h"
 #include "QEXTestFixture.h"
 #include "drafting/QEXDrwLeaderSymbol.h"
+#include "drafting/QEXIAnn3DPosition.h"
 #include "drafting/QEXIAnnEltWith3DLeader.h"
 #include "drafting/QEXIDftAnnotation.h"
 #include "drafting/QEXIDftElementWithLeader.h"
@@ -10,6 +13,8 @@
 #include "drafting/QEXIDrwAnnotationComponent.h"
 #include "drafting/QEXIDrwEltInView.h"
 #include "drafting/QEXIDrwEltWithLeader.h"
+#include "drafting/QEXIDrwMarkupable.h"
+#include "drafting/QEXIView.h"
 #include "drafting/elements/QEXDrwElement.h"
 #include "features/LifeCycleObject.h"
 #include "math/QEXMathExpect.h"
@@ -58,6 +63,7 @@ TEST_F(drafting, ElementHasItsBoxInItsView) {
   ASSERT_EQ(inView->GetView(view.Out()), S_OK);
   EXPECT_TRUE(QEXComCmp(view.Get(), part.View.Get()));
   EXPECT_EQ(Members(part, QEXIDftAnnotation::kInterfaceName), 1);
+  EXPECT_FALSE(QEXIDrwMarkupable_var(element.Get()).IsNull());
 
   QEXMathPoint2D corners[4];
   ASSERT_EQ(box->GetCorners(corners[0], corners[1], corners[2], corners[3]), S_OK);
@@ -82,6 +88,14 @@ TEST_F(drafting, ElementHasItsBoxInItsView) {
   EXPECT_EQ(box->GetPlacementMode(mode), S_OK);
   EXPECT_EQ(mode, 3);
 
+  // Its height above the view's plane.
+  QEXIAnn3DPosition_var height(element.Get());
+  double z = -1;
+  ASSERT_EQ(height->SetZ(2.5), S_OK);
+  EXPECT_EQ(height->GetZ(z), S_OK);
+  EXPECT_EQ(z, 2.5);
+  EXPECT_EQ(height->SetZ(std::numeric_limits<double>::infinity()), E_INVALIDARG);
+
   QEX_var<LifeCycleObject>(element)->remove(0);
   EXPECT_EQ(box->GetCorners(corners[0], corners[1], corners[2], corners[3]), E_FAIL);
   EXPECT_EQ(box->Move(1, 1), E_FAIL);
@@ -102,7 +116,7 @@ TEST_F(drafting, ElementIsMadeOnlyInADraftingViewOfADeclaredKind) {
   EXPECT_EQ(QEXIDrwFactory_var(&part.Container)->CreateDrwView(QEXIDrwFactory::kIID, &unanswered),
             E_NOINTERFACE);
   EXPECT_EQ(unanswered, nullptr);
-  EXPECT_EQ(Members(part, QEXISpecObject::kInterfaceName), 1);
+  EXPECT_EQ(Members(part, QEXIView::kInterfaceName), 1);
   // Only the drafting container has the drafting factory.
   EXPECT_TRUE(QEXIDrwFactory_var(&part.Document.Applicative(kQEXTTRSContainerClass)).IsNull());
 }

@@ -7,15 +7,23 @@
 #include "documents/QEXIPrtThread.h"
 #include "documents/QEXIPrtThreadStandard.h"
 #include "documents/QEXIThread.h"
+#include "drafting/QEXIDftComplexText.h"
 #include "drafting/QEXIDftDatumTarget.h"
 #include "drafting/QEXIDftGDT.h"
+#include "drafting/QEXIDftReframeAreaDefinition.h"
 #include "drafting/QEXIDftTextRangeEditor.h"
+#include "drafting/QEXIDftView.h"
 #include "drafting/QEXIDrwAnnotationComponent.h"
+#include "drafting/QEXIDrwAnnotationFactory.h"
 #include "drafting/QEXIDrwDimLine.h"
 #include "drafting/QEXIDrwDimTolerance.h"
 #include "drafting/QEXIDrwDimValue.h"
 #include "drafting/QEXIDrwDimValueComponent.h"
 #include "drafting/QEXIDrwEltInView.h"
+#include "drafting/QEXIDrwSubString.h"
+#include "drafting/QEXIDrwText.h"
+#include "drafting/QEXIView.h"
+#include "drafting/QEXIViewNameOwner.h"
 #include "tolerancing/QEXIKEBMCXCreationManager.h"
 #include "tolerancing/QEXITPSViewModelServices.h"
 #include "tolerancing/QEXKEBBaseComponent0.h"
@@ -129,6 +137,27 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXIDrwDimTolerance::SetUpperValue", QEXOwnOperationPosition(&QEXIDrwDimTolerance::SetUpperValue), 9},
       {"QEXIDrwDimTolerance::SetLowerValue", QEXOwnOperationPosition(&QEXIDrwDimTolerance::SetLowerValue),
        10},
+      {"QEXIDrwAnnotationFactory::CreateText", QEXOwnOperationPosition(&QEXIDrwAnnotationFactory::CreateText),
+       9},
+      {"QEXIDrwSubString::SetSetting", QEXOwnOperationPosition(&QEXIDrwSubString::SetSetting), 6},
+      {"QEXIDrwText::SetWrappingMode", QEXOwnOperationPosition(&QEXIDrwText::SetWrappingMode), 54},
+      {"QEXIDftComplexText::SetText", QEXOwnOperationPosition(&QEXIDftComplexText::SetText), 1},
+      {"QEXIDftView::GetScale", QEXOwnOperationPosition(&QEXIDftView::GetScale), 2},
+      {"QEXIDftReframeAreaDefinition::SetReframeArea",
+       QEXOwnOperationPosition(&QEXIDftReframeAreaDefinition::SetReframeArea), 1},
+      {"QEXIDftReframeAreaDefinition::ResetReframeArea",
+       QEXOwnOperationPosition(&QEXIDftReframeAreaDefinition::ResetReframeArea), 3},
+      {"QEXIView::GetViewNameText", QEXOwnOperationPosition(&QEXIView::GetViewNameText), 1},
+      {"QEXIView::GetGenerSpec", QEXOwnOperationPosition(&QEXIView::GetGenerSpec), 3},
+      {"QEXIView::GetViewTypeCode", QEXOwnOperationPosition(&QEXIView::GetViewTypeCode), 9},
+      {"QEXIView::SetViewTypeCode", QEXOwnOperationPosition(&QEXIView::SetViewTypeCode), 10},
+      {"QEXIView::GetViewName", QEXOwnOperationPosition(&QEXIView::GetViewName), 11},
+      {"QEXIView::UpdateViewName", QEXOwnOperationPosition(&QEXIView::UpdateViewName), 12},
+      {"QEXIView::GetNameObject", QEXOwnOperationPosition(&QEXIView::GetNameObject), 13},
+      {"QEXIView::GetSketch", QEXOwnOperationPosition(&QEXIView::GetSketch), 27},
+      {"QEXIViewNameOwner::CreateViewName", QEXOwnOperationPosition(&QEXIViewNameOwner::CreateViewName), 1},
+      {"QEXIViewNameOwner::GetViewNameVersion",
+       QEXOwnOperationPosition(&QEXIViewNameOwner::GetViewNameVersion), 5},
       {"QEXTPSComponent1::GetElementaryTTRS", QEXOwnOperationPosition(&QEXTPSComponent1::GetElementaryTTRS),
        4},
       {"QEXTPSComponent1 thread of a TTRS", QEXOwnOperationPosition(&QEXTPSComponent1::ReservedSlot15), 15},

@@ -18,6 +18,7 @@ constexpr QEXItemDecl kElementItems[] = {{QEXItemKind::Object, drw::attr::View.N
                                          {QEXItemKind::Double, drw::attr::X.Name()},
                                          {QEXItemKind::Double, drw::attr::Y.Name()},
                                          {QEXItemKind::Double, drw::attr::Angle.Name()},
+                                         {QEXItemKind::Double, drw::attr::Z.Name()},
                                          {QEXItemKind::Double, drw::attr::Width.Name()},
                                          {QEXItemKind::Double, drw::attr::Height.Name()},
                                          {QEXItemKind::Integer, drw::attr::PlacementMode.Name()},
@@ -278,6 +279,21 @@ HRESULT QEXDrwElement::SetLeaderIndicator(int iIndicator) {
   return attributes.Write(drw::attr::LeaderIndicator, iIndicator);
 }
 
+// ---- QEXIAnn3DPosition
+
+HRESULT QEXDrwElement::SetZ(double iZ) {
+  const QEXISpecObject_var element = Feature();
+  if (element.IsNull()) return E_FAIL;
+  if (!std::isfinite(iZ)) return E_INVALIDARG;
+  QEXAttributes attributes(element.Get());
+  return attributes.Write(drw::attr::Z, iZ);
+}
+
+HRESULT QEXDrwElement::GetZ(double& oZ) {
+  const QEXISpecObject_var element = Feature();
+  return element.IsNull() ? E_FAIL : QEXAttributes(element.Get()).Read(drw::attr::Z, oZ);
+}
+
 // ---- QEXIBuild
 
 HRESULT QEXDrwElement::Build() {
@@ -298,4 +314,6 @@ QEX_TIE(QEXDrwElement, QEXIDrwAnnotation, kQEXDrwElementLateType);
 QEX_TIE(QEXDrwElement, QEXIDrwAnnotationComponent, kQEXDrwElementLateType);
 QEX_TIE(QEXDrwElement, QEXIDrwEltInView, kQEXDrwElementLateType);
 QEX_TIE(QEXDrwElement, QEXIDftElementWithLeader, kQEXDrwElementLateType);
+QEX_TIE(QEXDrwElement, QEXIDrwMarkupable, kQEXDrwElementLateType);
+QEX_TIE(QEXDrwElement, QEXIAnn3DPosition, kQEXDrwElementLateType);
 QEX_TIE(QEXDrwElement, QEXIBuild, kQEXDrwElementLateType);

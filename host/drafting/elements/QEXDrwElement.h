@@ -3,11 +3,13 @@
 #include <span>
 #include <string_view>
 
+#include "drafting/QEXIAnn3DPosition.h"
 #include "drafting/QEXIDftAnnotation.h"
 #include "drafting/QEXIDftElementWithLeader.h"
 #include "drafting/QEXIDrwAnnotation.h"
 #include "drafting/QEXIDrwAnnotationComponent.h"
 #include "drafting/QEXIDrwEltInView.h"
+#include "drafting/QEXIDrwMarkupable.h"
 #include "drafting/views/QEXDrwView.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXFeatureCatalog.h"
@@ -35,6 +37,8 @@ inline constexpr Attribute<QEXISpecObject_var> View{"View"};
 inline constexpr Attribute<double> X{"X"};
 inline constexpr Attribute<double> Y{"Y"};
 inline constexpr Attribute<double> Angle{"Angle"};
+// The height above the view's plane.
+inline constexpr Attribute<double> Z{"Z"};
 // The box's size, which the kind's extent gives at each refresh.
 inline constexpr Attribute<double> Width{"Width"};
 inline constexpr Attribute<double> Height{"Height"};
@@ -77,7 +81,7 @@ QEX_HOST_API HRESULT QEXCreateDrwElement(QEXBaseUnknown* iView, std::string_view
 // its associative links are its inputs, so that they follow their geometry first.
 class QEX_HOST_API QEXDrwElement final
     : public QEXExtension<QEXIDftAnnotation, QEXIDrwAnnotation, QEXIDrwAnnotationComponent, QEXIDrwEltInView,
-                          QEXIDftElementWithLeader, QEXIBuild> {
+                          QEXIDftElementWithLeader, QEXIDrwMarkupable, QEXIAnn3DPosition, QEXIBuild> {
  public:
   // QEXIDrwAnnotation
   HRESULT GetPosition(double& oX, double& oY) override;
@@ -105,6 +109,9 @@ class QEX_HOST_API QEXDrwElement final
   HRESULT GetLeader(int iIndex, QEXBaseUnknown** oLeader) override;
   HRESULT GetLeaderIndicator(int& oIndicator) override;
   HRESULT SetLeaderIndicator(int iIndicator) override;
+  // QEXIAnn3DPosition
+  HRESULT SetZ(double iZ) override;
+  HRESULT GetZ(double& oZ) override;
   // QEXIBuild
   HRESULT Build() override;
 

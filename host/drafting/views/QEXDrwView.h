@@ -2,7 +2,12 @@
 
 #include <string_view>
 
+#include "drafting/QEXIDftView.h"
 #include "drafting/QEXIDrwFactory.h"
+#include "drafting/QEXIGenerSpec.h"
+#include "drafting/QEXIView.h"
+#include "drafting/QEXIViewName.h"
+#include "drafting/QEXIViewNameOwner.h"
 #include "features/QEXIContainer.h"
 #include "features/QEXISpecObject.h"
 #include "math/QEXMath2D.h"
@@ -11,15 +16,13 @@
 #include "runtime/QEXExport.h"
 #include "runtime/QEXExtension.h"
 
-// A drafting view: a feature of the drafting container that carries a plane of the model; its
-// elements lie in that plane, at view coordinates (u, v) in millimetres along the plane's first and
-// second directions from its origin.
+// A drafting view: a feature of the drafting container. It owns a sketch that carries its plane of the
+// model (its elements lie in that plane, at view coordinates (u, v) in millimetres along the plane's
+// first and second directions from its origin) and its view name.
 inline constexpr std::string_view kQEXDrwViewLateType = "QEXDrwView";
+inline constexpr std::string_view kQEXDrwViewNameLateType = "QEXDrwViewName";
 // The kind of a document's drafting container, which holds its drafting views and their elements.
 inline constexpr std::string_view kQEXDrwContainerClass = "QEXDrwCont";
-
-// Declares the view's type in the feature catalog, once.
-QEX_HOST_API void QEXDeclareDrwViewType();
 
 // The plane of a drafting view. E_INVALIDARG for anything that is no live drafting view.
 QEX_HOST_API HRESULT QEXDrwViewPlane(QEXBaseUnknown* iView, QEXMathPlane& oPlane);
@@ -42,4 +45,52 @@ inline QEXMathPoint2D QEXDrwSpaceToView(const QEXMathPlane& iPlane, const QEXMat
 class QEX_HOST_API QEXDrwFactory final : public QEXExtension<QEXIDrwFactory> {
  public:
   HRESULT CreateDrwView(const QEXIID& iIID, void** oView) override;
+};
+
+// A drafting view.
+class QEX_HOST_API QEXDrwView final : public QEXExtension<QEXIDftView, QEXIView, QEXIGenerSpec> {
+ public:
+  // QEXIDftView
+  HRESULT GetViewType(int& oCode) override;
+  HRESULT GetScale(int& oScale) override;
+  HRESULT GetComponents(QEXListValQEXBaseUnknown_var& ioComponents) override;
+  HRESULT GetBounds(double& oXMin, double& oYMin, double& oXMax, double& oYMax) override;
+  HRESULT GetPlane(QEXMathPlane& oPlane) override;
+  HRESULT SetScale(int iScale) override;
+  // QEXIView
+  QEXUnicodeString GetViewNameText() override;
+  QEXIGenerSpec_var GetGenerSpec() override;
+  int GetViewTypeCode() override;
+  void SetViewTypeCode(int& ioCode) override;
+  QEXIViewName_var GetViewName() override;
+  void UpdateViewName() override;
+  QEXISpecObject_var GetNameObject() override;
+  QEXISketch_var GetSketch() override;
+  // QEXIGenerSpec
+  HRESULT SetPlane(const QEXMathPlane& iPlane) override;
+
+ private:
+  QEXISpecObject_var Feature() const;
+};
+
+// The owner of a drafting view's name. (QEXIView's UpdateViewName returns nothing, this one a result:
+// the two are served apart.)
+class QEX_HOST_API QEXDrwViewNameOwner final : public QEXExtension<QEXIViewNameOwner> {
+ public:
+  HRESULT CreateViewName(QEXIViewName** oName) override;
+  HRESULT UpdateViewName() override;
+  QEXIViewName_var GetViewName() override;
+  QEXICkeParm_var GetViewNameAsLiteral() override;
+  HRESULT GetViewNameVersion(int* ioVersion) override;
+};
+
+// The name of a drafting view.
+class QEX_HOST_API QEXDrwViewName final : public QEXExtension<QEXIViewName> {
+ public:
+  HRESULT GetParameter(const char* iName, QEXICkeParm** oParameter) override;
+  HRESULT SetValues(const QEXUnicodeString& iPrefix, const QEXUnicodeString& iIdent,
+                    const QEXUnicodeString& iSuffix, const QEXUnicodeString& iTitle) override;
+  HRESULT GetValues(QEXUnicodeString& oPrefix, QEXUnicodeString& oIdent, QEXUnicodeString& oSuffix,
+                    QEXUnicodeString& oTitle) override;
+  HRESULT GetText(QEXUnicodeString& oText) override;
 };
