@@ -18,16 +18,20 @@ namespace {
 constexpr int kWrittenDecimals = 4;
 
 QEXUnicodeString Written(double iValue) {
-  long long scale = 1;
+  unsigned long long scale = 1;
   for (int decimal = 0; decimal < kWrittenDecimals; ++decimal) scale *= 10;
   const long long scaled = std::llround(iValue * static_cast<double>(scale));
   const unsigned long long magnitude = static_cast<unsigned long long>(scaled < 0 ? -scaled : scaled);
-  std::string text = std::to_string(magnitude / static_cast<unsigned long long>(scale));
-  std::string fraction = std::to_string(magnitude % static_cast<unsigned long long>(scale));
-  fraction.insert(0, static_cast<size_t>(kWrittenDecimals) - fraction.size(), '0');
+  std::string text(scaled < 0 ? "-" : "");
+  text.append(std::to_string(magnitude / scale));
+  std::string fraction;
+  unsigned long long rest = magnitude % scale;
+  for (unsigned long long place = scale / 10; place > 0; place /= 10) {
+    fraction.push_back(static_cast<char>('0' + rest / place));
+    rest %= place;
+  }
   while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
   if (!fraction.empty()) text.append(".").append(fraction);
-  if (scaled < 0) text.insert(0, "-");
   return text;
 }
 
