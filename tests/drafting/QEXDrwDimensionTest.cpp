@@ -147,6 +147,9 @@ TEST_F(drafting, DimensionMeasuresWhatItsGeometryGives) {
   EXPECT_EQ(geometry->SetGeometry(3, part.Author.Select({{name(block, "Top")}}).Get()), E_INVALIDARG);
   EXPECT_EQ(geometry->SetGeometry(1, nullptr), E_INVALIDARG);
   EXPECT_EQ(geometry->SetGeometry(2, block.Get()), E_INVALIDARG);
+  EXPECT_EQ(
+      geometry->SetGeometry(2, part.Author.Select({{name(block, "Top")}, {name(block, "Bottom")}}).Get()),
+      E_INVALIDARG);
   part.Author.Remove(hole);
   EXPECT_EQ(Measured(wall), -1.0);
   DimensionTextFileds fields;
