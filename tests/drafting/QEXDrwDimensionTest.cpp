@@ -22,12 +22,16 @@ struct DimensionedPart : qex::test::DraftedBlock {
   // drafting factory makes it and a command gives it geometry.
   QEXIDrwDimDimension_var Dimension(const std::vector<QEXFaceName>& iFaces,
                                     const QEXPartAuthoring* iOf = nullptr) {
-    const QEXIDrwDimDimensionMdl_var dimension = qex::test::Symbol(*this, kQEXDrwDimensionLateType).Get();
-    int position = 1;
-    for (const QEXFaceName& face : iFaces) {
-      EXPECT_EQ(dimension->SetGeometry(position++, (iOf ? *iOf : Author).Select({{face}}).Get()), S_OK);
-    }
-    return dimension;
+    std::vector<QEXIBRepAccess_var> selections;
+    for (const QEXFaceName& face : iFaces) selections.push_back((iOf ? *iOf : Author).Select({{face}}));
+    return Dimension(selections);
+  }
+  QEXIDrwDimDimension_var Dimension(const std::vector<QEXIBRepAccess_var>& iSelections) {
+    std::vector<QEXBaseUnknown*> elements;
+    for (const QEXIBRepAccess_var& selection : iSelections) elements.push_back(selection.Get());
+    QEXISpecObject_var dimension;
+    EXPECT_EQ(QEXCreateDrwDimension(View.Get(), elements, {}, dimension), S_OK);
+    return dimension.Get();
   }
 };
 
@@ -157,6 +161,23 @@ TEST_F(drafting, DimensionMeasuresWhatItsGeometryGives) {
   int count = 0;
   geometry->GetGeometryCount(count);
   EXPECT_EQ(count, 1);
+
+  // Creation refuses no element, too many, or what is no element, and leaves no dimension behind.
+  QEXListValQEXBaseUnknown_var before;
+  part.Container.ListMembersOfType(QEXIDrwDimDimension::kInterfaceName, before);
+  const QEXIBRepAccess_var top = part.Author.Select({{name(block, "Top")}});
+  const std::vector<std::vector<QEXBaseUnknown*>> refused = {
+      {}, {top.Get(), top.Get(), top.Get(), top.Get()}, {top.Get(), block.Get()}};
+  for (const std::vector<QEXBaseUnknown*>& elements : refused) {
+    QEXISpecObject_var made;
+    EXPECT_EQ(QEXCreateDrwDimension(part.View.Get(), elements, {}, made), E_INVALIDARG) << elements.size();
+    EXPECT_TRUE(made.IsNull());
+  }
+  QEXISpecObject_var made;
+  EXPECT_EQ(QEXCreateDrwSymbol(part.View.Get(), "QEXDrwView", "View", {}, made), E_INVALIDARG);
+  QEXListValQEXBaseUnknown_var after;
+  part.Container.ListMembersOfType(QEXIDrwDimDimension::kInterfaceName, after);
+  EXPECT_EQ(after.Size(), before.Size());
 }
 
 // What a dimension draws follows its tolerance: deviations with their signs, limits, or the texts of
@@ -273,10 +294,9 @@ TEST_F(drafting, DimensionLineRunsBetweenWhatItMeasures) {
 
   // Between two opposite corners: their distance, or along the direction of a face's normal or of a
   // TTRS of a face.
-  const QEXIDrwDimDimension_var diagonal = part.Dimension({});
-  const QEXIDrwDimDimensionMdl_var corners = diagonal;
-  corners->SetGeometry(1, part.Author.Select({{name("Left"), name("Front"), name("Bottom")}}).Get());
-  corners->SetGeometry(2, part.Author.Select({{name("Right"), name("Back"), name("Top")}}).Get());
+  const QEXIDrwDimDimension_var diagonal = part.Dimension(
+      std::vector<QEXIBRepAccess_var>{part.Author.Select({{name("Left"), name("Front"), name("Bottom")}}),
+                                      part.Author.Select({{name("Right"), name("Back"), name("Top")}})});
   EXPECT_NEAR(Measured(diagonal), std::sqrt(25.0 * 25 + 20 * 20 + 10 * 10), 1e-9);
   diagonal->GetDimLine(line.Out());
   const int userDefined = static_cast<int>(QEXDrwDimLineOrientation::UserDefined);

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "QEXDraftingTesting.h"
-#include "drafting/elements/QEXDrwElement.h"
 #include "drafting/gdt/QEXDrwGDTKinds.h"
 #include "drafting/gdt/QEXDrwSymbolKinds.h"
 
@@ -13,9 +12,8 @@ namespace qex::test {
 // A new drafting symbol or dimension of the kind in the block's front view, as the drafting factory
 // makes one there.
 inline QEXISpecObject_var Symbol(DraftedBlock& iPart, std::string_view iKind, QEXMathPoint2D iAt = {}) {
-  QEXDeclareDrwSymbolKinds();
   QEXISpecObject_var element;
-  EXPECT_EQ(QEXCreateDrwElement(iPart.View.Get(), iKind, "Symbol", iAt, element), S_OK);
+  EXPECT_EQ(QEXCreateDrwSymbol(iPart.View.Get(), iKind, "Symbol", iAt, element), S_OK);
   return element;
 }
 }  // namespace qex::test

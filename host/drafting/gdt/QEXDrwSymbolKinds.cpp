@@ -1,12 +1,16 @@
 #include "drafting/gdt/QEXDrwSymbolKinds.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "drafting/QEXIDftDatumFeature.h"
 #include "drafting/QEXIDftGDT.h"
 #include "drafting/QEXIDftGraphicDimension.h"
+#include "drafting/QEXIDrwDimDimensionMdl.h"
+#include "drafting/dimensions/QEXDrwMeasure.h"
 #include "drafting/elements/QEXDrwElement.h"
 #include "drafting/gdt/QEXDrwGDTKinds.h"
+#include "features/QEXFeature.h"
 
 namespace {
 // The lettering of symbols, in millimetres on the sheet: a letter's height and width, and the height
@@ -100,4 +104,40 @@ void QEXDeclareDrwSymbolKinds() {
     return true;
   }();
   (void)declared;
+}
+
+HRESULT QEXCreateDrwSymbol(QEXBaseUnknown* iView, std::string_view iKind, const QEXUnicodeString& iName,
+                           const QEXMathPoint2D& iPosition, QEXISpecObject_var& oElement) {
+  oElement = QEXISpecObject_var();
+  const bool known = std::ranges::any_of(
+      kKinds, [iKind](const QEXDrwElementKind& iKnown) { return iKnown.LateType == iKind; });
+  if (!known) return E_INVALIDARG;
+  QEXDeclareDrwSymbolKinds();
+  return QEXCreateDrwElement(iView, iKind, iName, iPosition, oElement);
+}
+
+HRESULT QEXCreateDrwDimension(QEXBaseUnknown* iView, std::span<QEXBaseUnknown* const> iElements,
+                              const QEXMathPoint2D& iPosition, QEXISpecObject_var& oElement) {
+  oElement = QEXISpecObject_var();
+  if (iElements.empty() || iElements.size() > static_cast<size_t>(kQEXDimensionMaxElements) ||
+      !std::ranges::all_of(iElements, &QEXDrwIsDimensionElement)) {
+    return E_INVALIDARG;
+  }
+  QEXISpecObject_var dimension;
+  if (const HRESULT made =
+          QEXCreateDrwSymbol(iView, kQEXDrwDimensionLateType, "Dimension", iPosition, dimension);
+      FAILED(made)) {
+    return made;
+  }
+  const QEXIDrwDimDimensionMdl_var geometry(dimension.Get());
+  int position = 1;
+  bool given = true;
+  for (QEXBaseUnknown* element : iElements)
+    given = given && SUCCEEDED(geometry->SetGeometry(position++, element));
+  if (!given || FAILED(dimension->Update())) {
+    QEXFeature::From(dimension.Get())->RemoveFromModel(false);
+    return E_FAIL;
+  }
+  oElement = dimension;
+  return S_OK;
 }
