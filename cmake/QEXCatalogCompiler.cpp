@@ -14,30 +14,13 @@
 #include <string>
 #include <string_view>
 
+#include "QEXCompilerText.h"
+
 namespace {
+using qex::compiler::IsName;
+using qex::compiler::Literal;
+using qex::compiler::Trimmed;
 using Messages = std::map<std::string, std::string>;  // sorted by key, as the host looks them up
-
-std::string_view Trimmed(std::string_view iText) {
-  const auto first = iText.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const auto last = iText.find_last_not_of(" \t");
-  return iText.substr(first, last - first + 1);
-}
-
-bool IsNameCharacter(char iCharacter, std::string_view iAlsoAllowed) {
-  const bool letterOrDigit = ('a' <= iCharacter && iCharacter <= 'z') ||
-                             ('A' <= iCharacter && iCharacter <= 'Z') ||
-                             ('0' <= iCharacter && iCharacter <= '9') || iCharacter == '_';
-  return letterOrDigit || iAlsoAllowed.find(iCharacter) != std::string_view::npos;
-}
-
-bool IsName(std::string_view iText, std::string_view iAlsoAllowed) {
-  if (iText.empty()) return false;
-  for (const char character : iText) {
-    if (!IsNameCharacter(character, iAlsoAllowed)) return false;
-  }
-  return true;
-}
 
 class CatalogReader {
  public:
@@ -70,33 +53,11 @@ class CatalogReader {
   }
 
  private:
-  std::nullopt_t Fail(const std::string& iWhat) const {
-    std::cerr << _path.string();
-    if (_line > 0) std::cerr << ':' << _line;
-    std::cerr << ": " << iWhat << '\n';
-    return std::nullopt;
-  }
+  std::nullopt_t Fail(const std::string& iWhat) const { return qex::compiler::Report(_path, _line, iWhat); }
 
   std::filesystem::path _path;
   int _line = 0;
 };
-
-// A C++ string literal of the text: printable ASCII as it stands, every other byte as an octal escape.
-std::string Literal(std::string_view iText) {
-  std::string literal = "\"";
-  for (const char character : iText) {
-    const auto byte = static_cast<unsigned char>(character);
-    if (byte >= 0x20 && byte < 0x7F && character != '"' && character != '\\') {
-      literal += character;
-      continue;
-    }
-    literal += '\\';
-    literal += static_cast<char>('0' + (byte >> 6));
-    literal += static_cast<char>('0' + (byte >> 3 & 7));
-    literal += static_cast<char>('0' + (byte & 7));
-  }
-  return literal + '"';
-}
 
 std::string Source(const std::map<std::string, Messages>& iCatalogs) {
   std::ostringstream source;
@@ -137,11 +98,5 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  std::ofstream output(argv[1], std::ios::binary | std::ios::trunc);
-  output << Source(catalogs);
-  if (!output) {
-    std::cerr << argv[1] << ": cannot be written\n";
-    return 1;
-  }
-  return 0;
+  return qex::compiler::WriteSource(argv[1], Source(catalogs));
 }

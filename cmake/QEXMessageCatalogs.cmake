@@ -4,13 +4,5 @@ add_executable(QEXCatalogCompiler ${CMAKE_CURRENT_LIST_DIR}/QEXCatalogCompiler.c
 set_target_properties(QEXCatalogCompiler PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
 function(qex_compile_message_catalogs target)
-  file(GLOB catalogs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/messages/*.msg)
-  set(compiled ${CMAKE_CURRENT_BINARY_DIR}/QEXCompiledCatalogs.cpp)
-  add_custom_command(
-    OUTPUT ${compiled}
-    COMMAND QEXCatalogCompiler ${compiled} ${catalogs}
-    DEPENDS QEXCatalogCompiler ${catalogs}
-    COMMENT "Compiling the message catalogs"
-    VERBATIM)
-  target_sources(${target} PRIVATE ${compiled})
+  qex_compile_data(${target} QEXCatalogCompiler messages/*.msg QEXCompiledCatalogs.cpp "Compiling the message catalogs")
 endfunction()

@@ -113,6 +113,15 @@ QEXFeatureContainer* QEXDocument::CreateApplicative(std::string_view iClassName)
   return _containers.back().Get();
 }
 
+QEXObject* QEXDocument::CompoundContainer() {
+  if (_closed) return nullptr;
+  if (!_compound) {
+    _compound = QEXRef<QEXObject>::Adopt(new QEXObject(QEXLateType::Declare(kQEXCompoundContainerLateType)));
+    Holders()[_compound.Get()] = this;
+  }
+  return _compound.Get();
+}
+
 QEXProduct* QEXDocument::RootProduct() const {
   return _kind == Kind::Product && !_closed ? _product.Get() : nullptr;
 }
@@ -140,6 +149,10 @@ void QEXDocument::Close() {
     QEXCloseCGMContainer(_geometry.Get());
   }
   _geometry = QEXGeoFactory_var();
+  if (_compound) {
+    Holders().erase(_compound.Get());
+    std::exchange(_compound, {})->ReleaseCaches();
+  }
   MarkRemoved();
 }
 
@@ -195,8 +208,18 @@ HRESULT QEXGetApplicativeContainer(void** oContainer, QEXBaseUnknown* iDocument,
   *oContainer = nullptr;
   QEXDocument* document = DocumentItself(iDocument);
   if (!document) return E_FAIL;
-  QEXFeatureContainer* container = document->FindContainer(iIdentifier.ConvertToChar());
+  const std::string kind = iIdentifier.ConvertToChar();
+  QEXFeatureContainer* container = document->FindContainer(kind);
+  if (!container && kind == kQEXDraftingContainerKind) container = document->CreateApplicative(kind);
   return container ? QEXAnswerAs(static_cast<QEXObject*>(container), iIID, oContainer) : E_FAIL;
+}
+
+QEXBaseUnknown* QEXGetCompoundContainer(QEXBaseUnknown* iDocument) {
+  QEXDocument* document = DocumentItself(iDocument);
+  QEXObject* compound = document ? document->CompoundContainer() : nullptr;
+  if (!compound) return nullptr;
+  compound->AddRef();
+  return compound;
 }
 
 HRESULT QEXCreateApplicativeContainer(void** oContainer, QEXBaseUnknown* iDocument,

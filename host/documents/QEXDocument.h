@@ -27,6 +27,8 @@ class QEXProduct;
 inline constexpr std::string_view kQEXDocumentLateType = "QEXDocument";
 inline constexpr std::string_view kQEXPartDocumentLateType = "QEXPart";
 inline constexpr std::string_view kQEXProductDocumentLateType = "QEXProduct";
+// The late type of a document's compound container.
+inline constexpr std::string_view kQEXCompoundContainerLateType = "QEXCompoundContainer";
 // The kind of a part document's part container.
 inline constexpr std::string_view kQEXPartContainerClass = "QEXPrtCont";
 
@@ -66,6 +68,11 @@ class QEX_HOST_API QEXDocument final
 
   // The container of that kind ("QEXPrtCont", "QEXTTRSCont" ...); null for none.
   QEXFeatureContainer* FindContainer(std::string_view iClassName) const;
+  // Every container the document holds, the part container first; empty once closed.
+  std::span<const QEXRef<QEXFeatureContainer>> Containers() const { return _containers; }
+  // The object that stands for all of the document's containers, of late type "QEXCompoundContainer",
+  // made on first demand; the document is what QEXDocument::Of answers for it. Null once closed.
+  QEXObject* CompoundContainer();
   // A new applicative container of that kind; null when the document holds one already or is closed.
   QEXFeatureContainer* CreateApplicative(std::string_view iClassName);
 
@@ -102,6 +109,7 @@ class QEX_HOST_API QEXDocument final
   QEXISpecObject_var _partFeature;
   QEXPart* _part = nullptr;     // the part feature's extension, alive as long as the feature
   QEXRef<QEXProduct> _product;  // the root product, or the part's reference product
+  QEXRef<QEXObject> _compound;
 };
 
 // What QEXIBuildPath answers: a new path of the father path's elements (none for a null father), then

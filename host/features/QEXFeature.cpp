@@ -96,7 +96,7 @@ QEXFeature* QEXFeature::From(QEXBaseUnknown* iObject) {
 
 QEXFeature::StoredBloc QEXFeature::MakeBloc(std::string iName, const QEXFeatureLayout& iLayout) {
   return StoredBloc{
-      std::move(iName), &iLayout, std::vector<std::vector<QEXFeatureValue>>(iLayout.Slots().size()), {}};
+      std::move(iName), &iLayout, std::vector<std::vector<QEXFeatureValue>>(iLayout.Slots().size()), {}, {}};
 }
 
 // ---- finding attributes and items
@@ -547,25 +547,35 @@ HRESULT QEXFeature::SetLinkItem(QEXBaseUnknown* iObject, int iPosition, int) {
   StoredBloc* bloc = Current();
   if (!bloc || iPosition < 1) return E_FAIL;
   QEXFeature* target = From(iObject);
-  if (iObject && !target) return E_FAIL;
-  if (bloc->LinkItems.size() < static_cast<std::size_t>(iPosition))
-    bloc->LinkItems.resize(static_cast<std::size_t>(iPosition));
-  QEXFeature*& item = bloc->LinkItems[static_cast<std::size_t>(iPosition - 1)];
-  if (item == target) return S_OK;
+  QEXFeatureContainer* container = target ? nullptr : QEXFeatureContainer::From(iObject);
+  if (iObject && !target && !container) return E_FAIL;
+  const auto size = static_cast<std::size_t>(iPosition);
+  if (bloc->LinkItems.size() < size) bloc->LinkItems.resize(size);
+  if (bloc->LinkContainers.size() < size) bloc->LinkContainers.resize(size);
+  QEXFeature*& item = bloc->LinkItems[size - 1];
+  QEXRef<QEXFeatureContainer>& heldContainer = bloc->LinkContainers[size - 1];
+  if (item == target && heldContainer.Get() == container) return S_OK;
   if (item) item->RemovePointer(this);
   item = target;
+  heldContainer = QEXRef<QEXFeatureContainer>::Share(container);
   if (target) target->AddPointer(this);
   Edited();
   return S_OK;
 }
 
-QEXISpecObject* QEXFeature::GetLinkItem(int iPosition) {
+QEXBaseUnknown* QEXFeature::GetLinkItem(int iPosition) {
   StoredBloc* bloc = Current();
   if (!bloc || iPosition < 1 || static_cast<std::size_t>(iPosition) > bloc->LinkItems.size()) return nullptr;
-  QEXFeature* target = bloc->LinkItems[static_cast<std::size_t>(iPosition - 1)];
+  const auto index = static_cast<std::size_t>(iPosition - 1);
+  if (QEXFeatureContainer* container = bloc->LinkContainers[index].Get()) {
+    if (container->IsRemoved()) return nullptr;
+    container->AddRef();
+    return static_cast<QEXObject*>(container);
+  }
+  QEXFeature* target = bloc->LinkItems[index];
   if (!target || target->IsRemoved()) return nullptr;
   target->AddRef();
-  return target;
+  return static_cast<QEXISpecObject*>(target);
 }
 
 // ---- QEXISpecObject
@@ -731,9 +741,11 @@ void QEXFeature::Close() {
     if (QEXFeature* target = Target(iValue)) target->DropSource(this);
     iValue = std::monostate();
   });
-  for (StoredBloc& bloc : _blocs)
+  for (StoredBloc& bloc : _blocs) {
     for (QEXFeature*& item : bloc.LinkItems)
       if (item) std::exchange(item, nullptr)->DropSource(this);
+    bloc.LinkContainers.clear();
+  }
   if (_father) _father->ForgetChild(this);
   for (QEXFeature* child : std::exchange(_children, {})) child->_father = nullptr;
   _lastKey = nullptr;

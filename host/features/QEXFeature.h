@@ -13,6 +13,7 @@
 #include "features/QEXISpecAttrAccess.h"
 #include "features/QEXISpecObject.h"
 #include "runtime/QEXObject.h"
+#include "runtime/QEXRef.h"
 
 class QEXFeature;
 class QEXFeatureContainer;
@@ -113,7 +114,7 @@ class QEXFeature final
     return ReadItemObject(QEXItemKind::Owned, iIndex);
   }
   HRESULT SetLinkItem(QEXBaseUnknown* iObject, int iPosition, int) override;
-  QEXISpecObject* GetLinkItem(int iPosition) override;
+  QEXBaseUnknown* GetLinkItem(int iPosition) override;
 
   // QEXIProperty
   bool HasProperty(const char* iName) override;
@@ -141,6 +142,9 @@ class QEXFeature final
     const QEXFeatureLayout* Layout;
     std::vector<std::vector<QEXFeatureValue>> Values;  // one vector a slot; a scalar holds at most one
     std::vector<QEXFeature*> LinkItems;
+    // A link entry holds a feature, or else a container of the document (held until the entry changes
+    // or the feature goes), at the same position.
+    std::vector<QEXRef<QEXFeatureContainer>> LinkContainers;
   };
   struct Place {
     StoredBloc* Bloc = nullptr;

@@ -43,8 +43,10 @@ class QEXIEarlySpec : public QEXBaseUnknown {
   virtual QEXISpecObject* GetSpecItem(int iIndex) = 0;
   virtual QEXISpecObject* GetAggregatedItem(int iIndex) = 0;
 
-  // Link entries of the current bloc, beside its items, from position 1.
+  // Link entries of the current bloc, beside its items, from position 1. An entry holds a feature or a
+  // container of features (a document's drafting container); E_FAIL for any other object. The caller
+  // releases what GetLinkItem answers: null for an empty entry or a removed target.
   virtual HRESULT SetLinkItem(QEXBaseUnknown* iObject, int iPosition, int iReserved) = 0;
-  virtual QEXISpecObject* GetLinkItem(int iPosition) = 0;
+  virtual QEXBaseUnknown* GetLinkItem(int iPosition) = 0;
 };
 QEX_IID(QEXIEarlySpec);

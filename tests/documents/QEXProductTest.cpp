@@ -225,7 +225,8 @@ TEST_F(documents, FeaturesContainersAndProductsKnowTheirDocument) {
   };
   const Case cases[] = {{"QEXPrtCont", part, S_OK},
                         {"QEXTTRSCont", part, S_OK},
-                        {"QEXDrwCont", part, E_FAIL},
+                        {"QEXDrwCont", part, S_OK},  // made on demand
+                        {"QEX2DLCont", part, E_FAIL},
                         {"QEXPrtCont", product, E_FAIL},
                         {"QEXPrtCont", nullptr, E_INVALIDARG},
                         {"QEXPrtCont", blocks.Root(), E_FAIL}};

@@ -14,6 +14,7 @@
 #include "plugin/QEXITestCounter.h"
 #include "runtime/QEXError.h"
 #include "runtime/QEXLeakTracer.h"
+#include "ttrs/QEXITTRSList.h"
 
 namespace {
 using features = QEXTestFixture;
@@ -450,8 +451,14 @@ TEST_F(features, BookkeepingMovesNoStampAndLinkEntriesDoOnChange) {
   EXPECT_EQ(blocs->SetLinkItem(container.Get(), 1, 0), S_OK);
   EXPECT_EQ(blocs->SetLinkItem(nullptr, 2, 0), S_OK);
   EXPECT_EQ(feature->GetChangeStamp(), stamp) << "rewriting what the entries hold is no edit";
-  EXPECT_TRUE(QEXISpecObject_var::Adopt(blocs->GetLinkItem(1)) == container);
+  EXPECT_TRUE(QEXComCmp(QEXBaseUnknown_var::Adopt(blocs->GetLinkItem(1)).Get(), container.Get()));
   EXPECT_EQ(blocs->GetLinkItem(2), nullptr);
+  // An entry holds a container of features too, as it stands, and nothing else that is no feature.
+  QEXFeatureContainer& holder = document.Container();
+  EXPECT_EQ(blocs->SetLinkItem(static_cast<QEXObject*>(&holder), 2, 0), S_OK);
+  EXPECT_TRUE(
+      QEXComCmp(QEXBaseUnknown_var::Adopt(blocs->GetLinkItem(2)).Get(), static_cast<QEXObject*>(&holder)));
+  EXPECT_EQ(blocs->SetLinkItem(QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList()).Get(), 2, 0), E_FAIL);
   EXPECT_EQ(blocs->SetLinkItem(container.Get(), 0, 0), E_FAIL) << "entries start at 1";
   QEX_var<LifeCycleObject>(container)->remove(0);
   EXPECT_GT(feature->GetChangeStamp(), stamp);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "drafting/QEXIDrwStandard.h"
+#include "drafting/standards/QEXCompiledStandards.h"
+#include "features/QEXFeatureContainer.h"
+#include "runtime/QEXBaseUnknown.h"
+
+// The host's drafting standards, compiled from resources/drafting, and the drafting container of a
+// document, whose standard manager says which one is current.
+
+// The standard of that name, compared exactly; null for any other name.
+const QEXCompiledStandard* QEXFindStandard(std::string_view iName);
+// The symbol of a tag ("<FLATNESS>") and the tolerance format of a name, blanks that pad it ignored;
+// null for what the standard does not give.
+const QEXCompiledSymbol* QEXFindSymbol(const QEXCompiledStandard& iStandard, std::string_view iTag);
+const QEXCompiledToleranceFormat* QEXFindToleranceFormat(const QEXCompiledStandard& iStandard,
+                                                         std::string_view iName);
+// The standard as the runtime object that QEXIDftStandardManager::GetStandard hands out, alive for the
+// run; a new reference for the caller.
+QEXIDrwStandard* QEXStandardObject(const QEXCompiledStandard& iStandard);
+
+// The drafting container that a target stands for: the drafting container of the open document that the
+// target is or holds (the container itself among them); null when there is none.
+QEXFeatureContainer* QEXDraftingContainerOf(QEXBaseUnknown* iTarget);
+// The current standard of a drafting container; null when none is.
+const QEXCompiledStandard* QEXCurrentStandard(QEXFeatureContainer& iDraftingContainer);
+// Makes the standard current in the drafting container, telling the document's standard observers
+// before and after; nothing, and nobody told, when it is current already.
+void QEXMakeStandardCurrent(QEXFeatureContainer& iDraftingContainer, const QEXCompiledStandard& iStandard);

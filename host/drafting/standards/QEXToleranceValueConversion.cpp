@@ -1,0 +1,85 @@
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "QEXDraftingStandards.h"
+#include "drafting/QEXNumericalDisplay.h"
+#include "drafting/QEXTPSToleranceValueConversionToolBox.h"
+#include "features/QEXIProperty.h"
+#include "runtime/QEX_var.h"
+
+namespace {
+// The property of an annotation that holds its numerical display code.
+constexpr const char* kDisplayProperty = "TPSTolNumDisplay";
+
+// The value with its decimals, as printf writes it with a point: "-0.050".
+std::string Fixed(double iValue, int iPrecision) {
+  std::array<char, 512> buffer{};
+  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), iValue,
+                                          std::chars_format::fixed, iPrecision);
+  return error == std::errc() ? std::string(buffer.data(), end) : std::string();
+}
+
+// The display code of tolerance values under the current standard of the annotation's document; the
+// factory's default without one.
+int StandardCode(QEXBaseUnknown* iAnnotation) {
+  QEXFeatureContainer* drafting = QEXDraftingContainerOf(iAnnotation);
+  const QEXCompiledStandard* standard = drafting ? QEXCurrentStandard(*drafting) : nullptr;
+  return standard ? standard->ToleranceDisplay : QEXNumericalDisplay::kDefaultCode;
+}
+
+std::string Displayed(double iValue, const QEXNumericalDisplay& iDisplay) {
+  std::string text = Fixed(iValue, iDisplay.Precision);
+  const std::size_t point = text.find('.');
+  if (point != std::string::npos && !iDisplay.ZeroAfter) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+  }
+  if (text.front() == '-' && text.find_first_not_of("0.", 1) == std::string::npos)
+    text.erase(0, 1);  // no "-0"
+  const bool negative = text.front() == '-';
+  const std::size_t integer = negative ? 1 : 0;
+  if (!iDisplay.ZeroBefore && text.compare(integer, 2, "0.") == 0) text.erase(integer, 1);
+  if (const std::size_t separator = text.find('.'); separator != std::string::npos)
+    text[separator] = iDisplay.Separator == QEXNumericalDisplay::kComma ? ',' : '.';
+  return text;
+}
+}  // namespace
+
+HRESULT QEXTPSToleranceValueConversionToolBox::ComputeStringAsPerNumDisplay(double iValue, int iDisplayCode,
+                                                                            QEXUnicodeString& oText) {
+  const std::optional<QEXNumericalDisplay> display = QEXNumericalDisplay::Decode(iDisplayCode);
+  if (!display || !std::isfinite(iValue)) return E_INVALIDARG;
+  const std::string text = Displayed(iValue, *display);
+  if (text.empty()) return E_INVALIDARG;
+  oText = QEXUnicodeString(text);
+  return S_OK;
+}
+
+HRESULT QEXTPSToleranceValueConversionToolBox::ComputeStringAsPerNumFormatProp(QEXBaseUnknown* iAnnotation,
+                                                                               double iValue,
+                                                                               QEXUnicodeString& oText) {
+  if (!iAnnotation) return E_INVALIDARG;
+  int code = 0;
+  const QEX_var<QEXIProperty> properties(iAnnotation);
+  if (!properties.IsNull() && properties->HasProperty(kDisplayProperty))
+    properties->GetProperty(kDisplayProperty, code);
+  return ComputeStringAsPerNumDisplay(iValue, code == 0 ? StandardCode(iAnnotation) : code, oText);
+}
+
+HRESULT QEXTPSToleranceValueConversionToolBox::ConvertToDouble(const QEXUnicodeString& iText,
+                                                               double& oValue) {
+  std::string text = iText.ConvertToChar();
+  const std::size_t comma = text.find(',');
+  if (comma != std::string::npos) {
+    // A decimal comma stands for the point, never beside one or a second comma.
+    if (text.find_first_of(".,", comma + 1) != std::string::npos || text.find('.') != std::string::npos)
+      return E_FAIL;
+    text[comma] = '.';
+  }
+  const std::optional<double> value = QEXParseNumber(text);
+  if (!value) return E_FAIL;
+  oValue = *value;
+  return S_OK;
+}

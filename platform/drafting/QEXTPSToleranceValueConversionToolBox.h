@@ -1,0 +1,26 @@
+#pragma once
+
+#include "runtime/QEXBaseUnknown.h"
+#include "runtime/QEXExport.h"
+#include "runtime/QEXUnicodeString.h"
+
+// Tolerance values as texts: how annotations write and read the numbers of their tolerances.
+class QEX_HOST_API QEXTPSToleranceValueConversionToolBox {
+ public:
+  // The value written by a numerical display code (QEXNumericalDisplay), rounded to its precision as
+  // printf rounds (to the nearest; a value halfway, such as 0.125 to two decimals, to the even digit);
+  // "-" before a negative value, never "-0". S_OK; E_INVALIDARG, and the text untouched, for a code that
+  // is none or a value that is not finite.
+  static HRESULT ComputeStringAsPerNumDisplay(double iValue, int iDisplayCode, QEXUnicodeString& oText);
+  // The value written by the display code of the annotation's property "TPSTolNumDisplay"
+  // (QEXIProperty); when it has none, or 0, by the code of the current drafting standard of its
+  // document (ISO 21006, ASME and ANSI 20111, JIS 21011), else by QEXNumericalDisplay::kDefaultCode. S_OK;
+  // E_INVALIDARG, and the text untouched, for a null annotation, a code that is none or a value that
+  // is not finite.
+  static HRESULT ComputeStringAsPerNumFormatProp(QEXBaseUnknown* iAnnotation, double iValue,
+                                                 QEXUnicodeString& oText);
+  // The number a text writes, with a decimal point or a decimal comma ("0,05", ".05", "-2", "1e-3"),
+  // blanks around it ignored; independent of any locale. E_FAIL, and the value untouched, for a text
+  // that is no number (empty, "1,000.5", "0.1 mm", "nan").
+  static HRESULT ConvertToDouble(const QEXUnicodeString& iText, double& oValue);
+};
