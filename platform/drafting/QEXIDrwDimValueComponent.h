@@ -34,6 +34,10 @@ class QEXIDrwDimValueComponent : public QEXBaseUnknown {
   // 3, 4. 1 when the tolerance is shown as limits, 0 as deviations (0 at first).
   virtual HRESULT GetLimitsShown(int& oShown) = 0;
   virtual HRESULT SetLimitsShown(int iShown) = 0;
+  // 5, 6. The numerical display code (QEXNumericalDisplay) its numbers are written in, or 0 (at first):
+  // the code of the drafting standard of its document. E_INVALIDARG for another code.
+  virtual HRESULT GetNumericalDisplay(int& oCode) = 0;
+  virtual HRESULT SetNumericalDisplay(int iCode) = 0;
 };
 QEX_IID(QEXIDrwDimValueComponent);
 using QEXIDrwDimValueComponent_var = QEX_var<QEXIDrwDimValueComponent>;

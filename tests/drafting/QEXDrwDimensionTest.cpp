@@ -4,6 +4,7 @@
 
 #include "QEXDrwSymbolTesting.h"
 #include "QEXTestFixture.h"
+#include "drafting/QEXDbiStandardSwitchToolbox.h"
 #include "drafting/QEXIDftGraphicDimension.h"
 #include "drafting/QEXIDimCst.h"
 #include "drafting/QEXIDrwDimDimension.h"
@@ -219,10 +220,18 @@ TEST_F(drafting, DimensionTextsFollowItsTolerance) {
   tolerance->SetUpperValue(0.1);
   tolerance->SetLowerValue(-0.05);
   main->SetLimitsShown(0);
+  // Numbers are written by the display code of the document's standard: none yet, the default
+  // (a decimal comma), then ASME's (no zero before the point, trailing zeros kept).
   drawn = fields();
-  EXPECT_EQ(drawn.Text2.ConvertToChar(), "+0.1");
-  EXPECT_EQ(drawn.Text3.ConvertToChar(), "-0.05");
+  EXPECT_EQ(drawn.Text2.ConvertToChar(), "+0,1");
+  EXPECT_EQ(drawn.Text3.ConvertToChar(), "-0,05");
   EXPECT_FALSE(drawn.LimitsShown);
+  ASSERT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(QEXIContainer_var(&part.Container).Get(), "ASME"),
+            S_OK);
+  drawn = fields();
+  EXPECT_EQ(drawn.Text1.ConvertToChar(), "20.00");
+  EXPECT_EQ(drawn.Text2.ConvertToChar(), "+.10");
+  EXPECT_EQ(drawn.Text3.ConvertToChar(), "-.05");
   QEXUnicodeString name;
   tolerance->GetFormatName(name);
   EXPECT_EQ(name.ConvertToChar(), "TOL_NUM2        ");
@@ -232,6 +241,12 @@ TEST_F(drafting, DimensionTextsFollowItsTolerance) {
   EXPECT_EQ(upper, 0.1);
   EXPECT_EQ(lower, -0.05);
 
+  // A value's own display code comes before the standard's.
+  ASSERT_EQ(main->SetNumericalDisplay(21011), S_OK);
+  EXPECT_EQ(main->SetNumericalDisplay(21045), E_INVALIDARG);
+  int code = 0;
+  main->GetNumericalDisplay(code);
+  EXPECT_EQ(code, 21011);
   main->SetLimitsShown(1);
   drawn = fields();
   EXPECT_TRUE(drawn.LimitsShown);

@@ -1,5 +1,7 @@
 #include "drafting/dimensions/QEXDrwDimValueParts.h"
 
+#include "drafting/QEXNumericalDisplay.h"
+#include "drafting/QEXTPSToleranceValueConversionToolBox.h"
 #include "runtime/QEXLateType.h"
 
 namespace {
@@ -183,4 +185,26 @@ HRESULT QEXDrwDimValueComponent::SetSymbols(const QEXUnicodeString& iBefore, con
   _texts.Before = iBefore;
   _texts.After = iAfter;
   return S_OK;
+}
+
+HRESULT QEXDrwDimValueComponent::GetNumericalDisplay(int& oCode) {
+  return QEXDrwCopy(Held(), _numericalDisplay, oCode);
+}
+
+HRESULT QEXDrwDimValueComponent::SetNumericalDisplay(int iCode) {
+  if (!Held()) return E_FAIL;
+  if (iCode != 0 && !QEXNumericalDisplay::Decode(iCode)) return E_INVALIDARG;
+  _numericalDisplay = iCode;
+  return S_OK;
+}
+
+QEXUnicodeString QEXDrwDimValueComponent::Written(QEXBaseUnknown& iElement, double iNumber) const {
+  using Conversion = QEXTPSToleranceValueConversionToolBox;
+  QEXUnicodeString text;
+  if (_numericalDisplay != 0) {
+    Conversion::ComputeStringAsPerNumDisplay(iNumber, _numericalDisplay, text);
+  } else {
+    Conversion::ComputeStringAsPerNumFormatProp(&iElement, iNumber, text);
+  }
+  return text;
 }

@@ -70,16 +70,21 @@ class QEX_HOST_API QEXDrwDimValueComponent final
   void LetGoAll();
   const QEXDrwDimTolerance& Tolerance() const { return *_tolerance; }
   bool LimitsShown() const { return _limitsShown; }
+  // The number written as the value's display code gives it, or the standard of the document of the
+  // element (the dimension) when it has none; empty for a number that cannot be written.
+  QEXUnicodeString Written(QEXBaseUnknown& iElement, double iNumber) const;
   struct Texts {
     QEXUnicodeString Prefix, Suffix, Upper, Lower, Before, After;
   };
-  const Texts& Written() const { return _texts; }
+  const Texts& WrittenTexts() const { return _texts; }
 
   // QEXIDrwDimValueComponent
   HRESULT GetTolerance(QEXIDrwDimTolerance** oTolerance) override;
   HRESULT GetTextSet(QEXIDrwDimValueTexts** oTexts) override;
   HRESULT GetLimitsShown(int& oShown) override;
   HRESULT SetLimitsShown(int iShown) override;
+  HRESULT GetNumericalDisplay(int& oCode) override;
+  HRESULT SetNumericalDisplay(int iCode) override;
   // QEXIDrwDimValueTexts
   HRESULT GetTexts(QEXUnicodeString& oPrefix, QEXUnicodeString& oSuffix, QEXUnicodeString& oUpper,
                    QEXUnicodeString& oLower) override;
@@ -91,6 +96,7 @@ class QEX_HOST_API QEXDrwDimValueComponent final
  private:
   QEXDrwDimTolerance_var _tolerance;
   bool _limitsShown = false;
+  int _numericalDisplay = 0;
   Texts _texts;
 };
 using QEXDrwDimValueComponent_var = QEX_var<QEXDrwDimValueComponent>;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "documents/QEXIBRepAccess.h"
 #include "drafting/QEXIDrwEltInView.h"
@@ -14,31 +13,12 @@
 #include "runtime/QEXDictionary.h"
 
 namespace {
-// Values and deviations are written to this many decimals, trailing zeros left out ("25", "0.05").
-constexpr int kWrittenDecimals = 4;
-
-QEXUnicodeString Written(double iValue) {
-  unsigned long long scale = 1;
-  for (int decimal = 0; decimal < kWrittenDecimals; ++decimal) scale *= 10;
-  const long long scaled = std::llround(iValue * static_cast<double>(scale));
-  const unsigned long long magnitude = static_cast<unsigned long long>(scaled < 0 ? -scaled : scaled);
-  std::string text(scaled < 0 ? "-" : "");
-  text.append(std::to_string(magnitude / scale));
-  std::string fraction;
-  unsigned long long rest = magnitude % scale;
-  for (unsigned long long place = scale / 10; place > 0; place /= 10) {
-    fraction.push_back(static_cast<char>('0' + rest / place));
-    rest %= place;
-  }
-  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-  if (!fraction.empty()) text.append(".").append(fraction);
-  return text;
-}
-
-// A deviation with its sign: "+0.1", "-0.05", "0".
-QEXUnicodeString WrittenDeviation(double iDeviation) {
-  QEXUnicodeString text = Written(iDeviation);
-  if (text.Wide().front() == L'-' || text == QEXUnicodeString("0")) return text;
+// A deviation with its sign, as the value writes numbers: "+0,1", "-0,05", "0".
+QEXUnicodeString WrittenDeviation(const QEXDrwDimValueComponent& iValue, QEXBaseUnknown& iElement,
+                                  double iDeviation) {
+  QEXUnicodeString text = iValue.Written(iElement, iDeviation);
+  if (iDeviation <= 0.0 || text.IsEmpty() || text.Wide().front() == L'-') return text;
+  if (text.ConvertToNum() == 0.0) return text;
   return QEXUnicodeString("+").Append(text);
 }
 
@@ -263,18 +243,19 @@ HRESULT QEXDrwDimension::SetOrientationReference(QEXBaseUnknown* iReference) {
 HRESULT QEXDrwDimension::GetTextFields(DimensionTextFileds& oFields) {
   const std::optional<QEXDrwMeasured> measured = Measure();
   if (!measured) return E_FAIL;
-  const QEXDrwDimTolerance& tolerance = _content->Main->Tolerance();
-  const QEXDrwDimValueComponent::Texts& texts = _content->Main->Written();
+  const QEXDrwDimValueComponent& main = *_content->Main;
+  const QEXDrwDimTolerance& tolerance = main.Tolerance();
+  const QEXDrwDimValueComponent::Texts& texts = main.WrittenTexts();
+  QEXBaseUnknown& element = Target();
   oFields = DimensionTextFileds{};
-  oFields.Text1 = Written(measured->Value);
-  oFields.LimitsShown =
-      _content->Main->LimitsShown() && tolerance.Type() == QEXDrwDimToleranceType::Numerical;
+  oFields.Text1 = main.Written(element, measured->Value);
+  oFields.LimitsShown = main.LimitsShown() && tolerance.Type() == QEXDrwDimToleranceType::Numerical;
   if (oFields.LimitsShown) {
-    oFields.Text2 = Written(measured->Value + tolerance.Upper());
-    oFields.Text3 = Written(measured->Value + tolerance.Lower());
+    oFields.Text2 = main.Written(element, measured->Value + tolerance.Upper());
+    oFields.Text3 = main.Written(element, measured->Value + tolerance.Lower());
   } else if (tolerance.Type() == QEXDrwDimToleranceType::Numerical) {
-    oFields.Text2 = WrittenDeviation(tolerance.Upper());
-    oFields.Text3 = WrittenDeviation(tolerance.Lower());
+    oFields.Text2 = WrittenDeviation(main, element, tolerance.Upper());
+    oFields.Text3 = WrittenDeviation(main, element, tolerance.Lower());
   } else if (tolerance.Type() != QEXDrwDimToleranceType::None) {
     oFields.Text2 = tolerance.UpperText();
     oFields.Text3 = tolerance.LowerText();
