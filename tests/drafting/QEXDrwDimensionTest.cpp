@@ -252,9 +252,11 @@ TEST_F(drafting, DimensionTextsFollowItsTolerance) {
   EXPECT_TRUE(drawn.LimitsShown);
   EXPECT_EQ(drawn.Text2.ConvertToChar(), "20.1");
   EXPECT_EQ(drawn.Text3.ConvertToChar(), "19.95");
-  tolerance->SetUpperValue(0.0);
   main->SetLimitsShown(0);
-  EXPECT_EQ(fields().Text2.ConvertToChar(), "0");
+  for (const double none : {0.0, 0.004}) {
+    tolerance->SetUpperValue(none);
+    EXPECT_EQ(fields().Text2.ConvertToChar(), "0") << none;
+  }
 
   // An alphanumerical tolerance: its designation and the texts it shows.
   tolerance->SetToleranceType(static_cast<int>(QEXDrwDimToleranceType::AlphaNumericalPair));

@@ -5,6 +5,7 @@
 
 #include "documents/QEXIBRepAccess.h"
 #include "drafting/QEXIDrwEltInView.h"
+#include "drafting/QEXTPSToleranceValueConversionToolBox.h"
 #include "drafting/gdt/QEXDrwGDTKinds.h"
 #include "drafting/gdt/QEXDrwSharedContent.h"
 #include "drafting/views/QEXDrwView.h"
@@ -17,8 +18,12 @@ namespace {
 QEXUnicodeString WrittenDeviation(const QEXDrwDimValueComponent& iValue, QEXBaseUnknown& iElement,
                                   double iDeviation) {
   QEXUnicodeString text = iValue.Written(iElement, iDeviation);
-  if (iDeviation <= 0.0 || text.IsEmpty() || text.Wide().front() == L'-') return text;
-  if (text.ConvertToNum() == 0.0) return text;
+  // A deviation written as zero takes no sign either.
+  double written = 0.0;
+  if (iDeviation <= 0.0 || FAILED(QEXTPSToleranceValueConversionToolBox::ConvertToDouble(text, written)) ||
+      written == 0.0) {
+    return text;
+  }
   return QEXUnicodeString("+").Append(text);
 }
 
