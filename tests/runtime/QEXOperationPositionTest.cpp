@@ -8,10 +8,17 @@
 #include "documents/QEXIPrtThreadStandard.h"
 #include "documents/QEXIThread.h"
 #include "drafting/QEXIDftComplexText.h"
+#include "drafting/QEXIDftDatumTarget.h"
+#include "drafting/QEXIDftGDT.h"
 #include "drafting/QEXIDftReframeAreaDefinition.h"
+#include "drafting/QEXIDftTextRangeEditor.h"
 #include "drafting/QEXIDftView.h"
 #include "drafting/QEXIDrwAnnotationComponent.h"
 #include "drafting/QEXIDrwAnnotationFactory.h"
+#include "drafting/QEXIDrwDimLine.h"
+#include "drafting/QEXIDrwDimTolerance.h"
+#include "drafting/QEXIDrwDimValue.h"
+#include "drafting/QEXIDrwDimValueComponent.h"
 #include "drafting/QEXIDrwEltInView.h"
 #include "drafting/QEXIDrwSubString.h"
 #include "drafting/QEXIDrwText.h"
@@ -94,6 +101,24 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXIDrwAnnotationComponent::GetCorners",
        QEXOwnOperationPosition(&QEXIDrwAnnotationComponent::GetCorners), 31},
       {"QEXIDrwEltInView::GetView", QEXOwnOperationPosition(&QEXIDrwEltInView::GetView), 1},
+      {"QEXIDftGDT::GetBoxText", QEXOwnOperationPosition(&QEXIDftGDT::GetBoxText), 20},
+      {"QEXIDftTextRangeEditor::SetText", QEXOwnOperationPosition(&QEXIDftTextRangeEditor::SetText), 3},
+      {"QEXIDftTextRangeEditor::GetText", QEXOwnOperationPosition(&QEXIDftTextRangeEditor::GetText), 4},
+      {"QEXIDftDatumTarget::SetOption", QEXOwnOperationPosition(&QEXIDftDatumTarget::SetOption), 13},
+      {"QEXIDftDatumTarget::GetOption", QEXOwnOperationPosition(&QEXIDftDatumTarget::GetOption), 14},
+      {"QEXIDrwDimLine::GetOrientation", QEXOwnOperationPosition(&QEXIDrwDimLine::GetOrientation), 1},
+      {"QEXIDrwDimLine::SetOrientation", QEXOwnOperationPosition(&QEXIDrwDimLine::SetOrientation), 3},
+      {"QEXIDrwDimLine::SetOrientationReference",
+       QEXOwnOperationPosition(&QEXIDrwDimLine::SetOrientationReference), 4},
+      {"QEXIDrwDimValue::GetMainValue", QEXOwnOperationPosition(&QEXIDrwDimValue::GetMainValue), 5},
+      {"QEXIDrwDimValue::GetTolerance", QEXOwnOperationPosition(&QEXIDrwDimValue::GetTolerance), 6},
+      {"QEXIDrwDimValueComponent::SetLimitsShown",
+       QEXOwnOperationPosition(&QEXIDrwDimValueComponent::SetLimitsShown), 4},
+      {"QEXIDrwDimTolerance::GetUpperValue", QEXOwnOperationPosition(&QEXIDrwDimTolerance::GetUpperValue), 3},
+      {"QEXIDrwDimTolerance::GetLowerValue", QEXOwnOperationPosition(&QEXIDrwDimTolerance::GetLowerValue), 4},
+      {"QEXIDrwDimTolerance::SetUpperValue", QEXOwnOperationPosition(&QEXIDrwDimTolerance::SetUpperValue), 9},
+      {"QEXIDrwDimTolerance::SetLowerValue", QEXOwnOperationPosition(&QEXIDrwDimTolerance::SetLowerValue),
+       10},
       {"QEXIDrwAnnotationFactory::CreateText", QEXOwnOperationPosition(&QEXIDrwAnnotationFactory::CreateText),
        9},
       {"QEXIDrwSubString::SetSetting", QEXOwnOperationPosition(&QEXIDrwSubString::SetSetting), 6},
