@@ -9,10 +9,10 @@ class QEXIKEBSemanticGDT : public QEXBaseUnknown {
   QEX_INTERFACE(QEXIKEBSemanticGDT, "B42E6F18-3C95-4D07-8A61-2F0D9E5B7D01");
 
   virtual bool IsWithDRF() = 0;
-  // The type code (QEXToleranceType); with a reference frame, S_OK and *oType as it was when the
-  // tolerance has no type attribute.
+  // The type code. E_INVALIDARG for a null output; E_FAIL, *oType as it was, when the tolerance has
+  // no type attribute.
   virtual HRESULT GetToleranceType(int* oType) = 0;
-  // QEXTolerancedFeatureKind; always S_OK.
+  // QEXTolerancedFeatureKind; S_OK, E_INVALIDARG for a null output as for the type.
   virtual HRESULT GetTolerancedFeatureKind(int* oKind) = 0;
 };
 QEX_IID(QEXIKEBSemanticGDT);

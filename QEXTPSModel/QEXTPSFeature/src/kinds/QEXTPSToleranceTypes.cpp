@@ -30,7 +30,7 @@ QEXTolerancedFeatureKind FeatureKind(QEXBaseUnknown& iTolerance, std::optional<i
 
 HRESULT WriteFeatureKind(int* oKind, QEXBaseUnknown* iTolerance, std::optional<int> iType,
                          bool iSingleFeatureType) {
-  if (!oKind) return S_OK;
+  if (!oKind) return E_INVALIDARG;
   const QEXTolerancedFeatureKind kind = iTolerance ? FeatureKind(*iTolerance, iType, iSingleFeatureType)
                                                    : QEXTolerancedFeatureKind::NotDetermined;
   *oKind = static_cast<int>(kind);

@@ -25,7 +25,7 @@ QEXTolerancedFeatureKind FeatureKind(QEXBaseUnknown& iTolerance, std::optional<i
                                      bool iSingleFeatureType);
 
 // The kind of feature written for the caller: not determined for a tolerance whose feature is gone
-// (null). Always S_OK.
+// (null). E_INVALIDARG for a null output, else S_OK.
 HRESULT WriteFeatureKind(int* oKind, QEXBaseUnknown* iTolerance, std::optional<int> iType,
                          bool iSingleFeatureType);
 

@@ -41,14 +41,15 @@ std::optional<int> QEXTPSToleranceWithDRFImpl::ReadType() const {
 }
 
 HRESULT QEXTPSToleranceWithDRFImpl::GetToleranceType(int* oType) {
+  if (!oType) return E_INVALIDARG;
   if (!IsBound()) return E_FAIL;
   QEX_var<QEXISpecAttrAccess> access;
   const HRESULT query = Target().Query(IID_QEXISpecAttrAccess, access.OutVoid());
   if (FAILED(query)) return query;
   const QEXISpecAttrKey* key = access->GetAttrKey(kToleranceType);
-  if (!key) return S_OK;  // the caller's value stands
+  if (!key) return E_FAIL;  // no type to give: the caller's value stands
   if (!access->IsValuated(key)) return E_FAIL;
-  if (oType) *oType = access->GetInteger(key);
+  *oType = access->GetInteger(key);
   return S_OK;
 }
 

@@ -32,12 +32,13 @@ std::optional<int> QEXTPSToleranceWithoutDRFImpl::ReadType() const {
 }
 
 HRESULT QEXTPSToleranceWithoutDRFImpl::GetToleranceType(int* oType) {
+  if (!oType) return E_INVALIDARG;
   if (!IsBound()) return E_FAIL;
   QEX_var<QEXIEarlySpec> blocs;
   const HRESULT query = Target().Query(IID_QEXIEarlySpec, blocs.OutVoid());
   if (FAILED(query)) return query;
   blocs->SelectBloc(kToleranceBloc);
-  if (oType) *oType = blocs->GetInteger(kTypeItem);
+  *oType = blocs->GetInteger(kTypeItem);
   return S_OK;
 }
 
