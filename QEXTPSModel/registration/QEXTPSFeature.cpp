@@ -1,4 +1,5 @@
 // Which class of the annotation features serves which interface on which late type.
+#include "behaviours/QEXETPSWorkModeStatus.h"
 #include "kinds/QEXETPS.h"
 #include "kinds/QEXTPSToleranceWithDRFImpl.h"
 #include "kinds/QEXTPSToleranceWithoutDRFImpl.h"
@@ -54,3 +55,8 @@ QEX_TIE_IF(QEXTPSToleranceWithoutDRFImpl, QEXITPSPatternTruePos, kWithoutDRF,
 QEX_TIE_IF(QEXTPSToleranceWithoutDRFImpl, QEXITPSTruePosition, kWithoutDRF,
            QEXTPSConditionToleranceWithoutDRFType);
 QEX_TIE(QEXTPSToleranceWithoutDRFImpl, QEXITPSForm, kWithoutDRF);
+
+// Behaviours: the work mode of annotations and sets.
+constexpr std::string_view kSet = "QEXTPSSet";
+QEX_TIE(QEXETPSWorkModeStatus, QEXITTRSWorkModeStatus, types::kAnnotations);
+QEX_TIE(QEXETPSSetWorkModeStatus, QEXITTRSWorkModeStatus, kSet);
