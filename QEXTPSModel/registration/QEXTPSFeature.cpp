@@ -1,4 +1,9 @@
 // Which class of the annotation features serves which interface on which late type.
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+#include "behaviours/QEXETPSAlias.h"
 #include "behaviours/QEXETPSWorkModeStatus.h"
 #include "kinds/QEXETPS.h"
 #include "kinds/QEXTPSToleranceWithDRFImpl.h"
@@ -60,3 +65,24 @@ QEX_TIE(QEXTPSToleranceWithoutDRFImpl, QEXITPSForm, kWithoutDRF);
 constexpr std::string_view kSet = "QEXTPSSet";
 QEX_TIE(QEXETPSWorkModeStatus, QEXITTRSWorkModeStatus, types::kAnnotations);
 QEX_TIE(QEXETPSSetWorkModeStatus, QEXITTRSWorkModeStatus, kSet);
+
+// Behaviours: aliases. Datums and reference frames have their own; every other annotation kind and
+// the set share one.
+constexpr std::string_view kDatums[] = {"QEXTPSNonSemanticDatum", "QEXTPSDatum"};
+constexpr std::string_view kReferenceFrame = "QEXTPSReferenceFrame";
+// The set, then every annotation kind but the datums and the reference frame.
+constexpr auto kNamedByTypeCode = [] {
+  std::array<std::string_view, std::size(types::kAnnotations) - std::size(kDatums)> named{kSet};
+  std::size_t count = 1;
+  for (std::string_view type : types::kAnnotations)
+    if (std::ranges::find(kDatums, type) == std::end(kDatums) && type != kReferenceFrame)
+      named[count++] = type;
+  return named;
+}();
+constexpr std::string_view kCapture = "QEXTPSCapture";
+constexpr std::string_view kResultSet = "QEXTPSResultSet";
+QEX_TIE(QEXETPSAlias, QEXIAlias, kNamedByTypeCode);
+QEX_TIE(QEXETPSAliasCapture, QEXIAlias, kCapture);
+QEX_TIE(QEXETPSAliasDatum, QEXIAlias, kDatums);
+QEX_TIE(QEXETPSAliasReferenceFrame, QEXIAlias, kReferenceFrame);
+QEX_TIE(QEXETPSAliasResultSet, QEXIAlias, kResultSet);

@@ -8,4 +8,6 @@ namespace attr {
 inline constexpr Attribute<QEXISpecObject_var> TTRS{"TTRS"};
 // Free text attached to an annotation and not displayed.
 inline constexpr Attribute<QEXUnicodeString> HiddenText{"HiddenText"};
+// The name a result set keeps for itself.
+inline constexpr Attribute<QEXUnicodeString> Name{"Name"};
 }  // namespace attr
