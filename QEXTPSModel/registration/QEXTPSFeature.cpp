@@ -10,6 +10,9 @@
 #include "kinds/QEXTPSToleranceWithoutDRFImpl.h"
 #include "registration/QEXTPSLateTypes.h"
 #include "runtime/QEXDictionary.h"
+#include "sets/QEXEKEBSetsObservable.h"
+#include "sets/QEXEQEXTPSSetKEBCapturesObservable.h"
+#include "sets/QEXEQEXTPSSetKEBViewsObservable.h"
 
 QEX_TIE(QEXETPS, QEXITPS, types::kAnnotations);
 QEX_TIE(QEXETPS, QEXIKEBTPS, types::kAnnotations);
@@ -86,3 +89,9 @@ QEX_TIE(QEXETPSAliasCapture, QEXIAlias, kCapture);
 QEX_TIE(QEXETPSAliasDatum, QEXIAlias, kDatums);
 QEX_TIE(QEXETPSAliasReferenceFrame, QEXIAlias, kReferenceFrame);
 QEX_TIE(QEXETPSAliasResultSet, QEXIAlias, kResultSet);
+
+// Sets: what observers hear of a set's captures and views, and of a part's sets.
+constexpr std::string_view kPart = "MechanicalPart";
+QEX_TIE(QEXEQEXTPSSetKEBCapturesObservable, QEXIKEBCapturesObservable, kSet);
+QEX_TIE(QEXEQEXTPSSetKEBViewsObservable, QEXIKEBViewsObservable, kSet);
+QEX_TIE(QEXEKEBSetsObservable, QEXIKEBSetsObservable, kPart);
