@@ -10,6 +10,7 @@
 #include "kinds/QEXTPSToleranceWithoutDRFImpl.h"
 #include "registration/QEXTPSLateTypes.h"
 #include "runtime/QEXDictionary.h"
+#include "sets/QEXEDftCheckableObjects.h"
 #include "sets/QEXEKEBSetsObservable.h"
 #include "sets/QEXEQEXTPSSetKEBCapturesObservable.h"
 #include "sets/QEXEQEXTPSSetKEBViewsObservable.h"
@@ -95,3 +96,10 @@ constexpr std::string_view kPart = "MechanicalPart";
 QEX_TIE(QEXEQEXTPSSetKEBCapturesObservable, QEXIKEBCapturesObservable, kSet);
 QEX_TIE(QEXEQEXTPSSetKEBViewsObservable, QEXIKEBViewsObservable, kSet);
 QEX_TIE(QEXEKEBSetsObservable, QEXIKEBSetsObservable, kPart);
+
+// Sets: check marks and display-history listeners of captures and views.
+constexpr std::string_view kViews[] = {"QEXTPSView", "QEXTPSExtractionView"};
+QEX_TIE(QEXEDftCheckableObjectCapture, QEXIDftCheckableObject, kCapture);
+QEX_TIE(QEXEDftCheckableObjectCapture, QEXIDftDisplayHistoryObservable, kCapture);
+QEX_TIE(QEXEDftCheckableObjectView, QEXIDftCheckableObject, kViews);
+QEX_TIE(QEXEDftCheckableObjectView, QEXIDftDisplayHistoryObservable, kViews);

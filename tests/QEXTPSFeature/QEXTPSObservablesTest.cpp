@@ -4,6 +4,8 @@
 
 #include "QEXTPSFeature/QEXAnnotationTesting.h"
 #include "QEXTestFixture.h"
+#include "drafting/QEXIDftCheckableObject.h"
+#include "drafting/QEXIDftDisplayHistoryObservable.h"
 #include "drafting/QEXIDftViewNameListener.h"
 #include "runtime/QEXLog.h"
 #include "tolerancing/QEXTPSObservables.h"
@@ -194,5 +196,36 @@ TEST_F(annotations, AViewRenameReachesViewNameListenersWithTheViewAlone) {
   EXPECT_EQ(viewsOnly->Heard, 5);
   views->RemoveObserver(viewsOnly->Identity());
   views->RemoveObserver(recorder->Identity());
+}
+}  // namespace
+
+namespace {
+TEST_F(annotations, CapturesAndViewsKeepTheirOwnCheckMarksAndDisplayHistoryListeners) {
+  AnnotatedBlock part;
+  const auto feature = [&](const char* iType) {
+    QEXISpecObject_var created;
+    EXPECT_EQ(part.Container.CreateFeature(iType, "f", created.Out()), S_OK);
+    return created;
+  };
+  const QEXISpecObject_var capture = feature("QEXTPSCapture");
+  const QEXISpecObject_var view = feature("QEXTPSView");
+  const QEXISpecObject_var extraction = feature("QEXTPSExtractionView");
+  ASSERT_EQ(QEX_var<QEXIDftCheckableObject>(capture)->Check(), S_OK);
+  ASSERT_EQ(QEX_var<QEXIDftCheckableObject>(extraction)->Check(), S_OK);
+  EXPECT_TRUE(QEX_var<QEXIDftCheckableObject>(capture)->IsChecked()) << "asked through another pointer";
+  EXPECT_FALSE(QEX_var<QEXIDftCheckableObject>(view)->IsChecked());
+  QEX_var<QEXIDftCheckableObject>(extraction)->Uncheck();
+  EXPECT_FALSE(QEX_var<QEXIDftCheckableObject>(extraction)->IsChecked());
+  EXPECT_FALSE(QEX_var<QEXIDftCheckableObject>(part.Annotation("QEXTPSText"))) << "annotations have none";
+
+  QEX_var<Recorder> listener = Recorder::Make();
+  QEX_var<QEXIDftDisplayHistoryObservable> history(view);
+  EXPECT_EQ(history->AddDisplayHistoryListener(listener->Identity()), S_OK);
+  EXPECT_EQ(history->AddDisplayHistoryListener(listener->Identity()), S_FALSE);
+  EXPECT_EQ(
+      QEX_var<QEXIDftDisplayHistoryObservable>(capture)->RemoveDisplayHistoryListener(listener->Identity()),
+      E_FAIL)
+      << "each object has its own listeners";
+  EXPECT_EQ(history->RemoveDisplayHistoryListener(listener->Identity()), S_OK);
 }
 }  // namespace
