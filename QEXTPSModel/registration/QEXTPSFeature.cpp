@@ -11,6 +11,7 @@
 #include "registration/QEXTPSLateTypes.h"
 #include "runtime/QEXDictionary.h"
 #include "sets/QEXEDftCheckableObjects.h"
+#include "sets/QEXEDftContextManagerTPS.h"
 #include "sets/QEXEKEBSetsObservable.h"
 #include "sets/QEXEQEXTPSSetKEBCapturesObservable.h"
 #include "sets/QEXEQEXTPSSetKEBViewsObservable.h"
@@ -103,3 +104,8 @@ QEX_TIE(QEXEDftCheckableObjectCapture, QEXIDftCheckableObject, kCapture);
 QEX_TIE(QEXEDftCheckableObjectCapture, QEXIDftDisplayHistoryObservable, kCapture);
 QEX_TIE(QEXEDftCheckableObjectView, QEXIDftCheckableObject, kViews);
 QEX_TIE(QEXEDftCheckableObjectView, QEXIDftDisplayHistoryObservable, kViews);
+
+// Sets: the drafting context of products, parts and process activities.
+constexpr std::string_view kDraftingContexts[] = {"ASMPRODUCT", "MechanicalPart", "PhysicalActivity"};
+QEX_TIE_IF(QEXEDftContextManagerTPS, QEXIDftContextManager, kDraftingContexts,
+           QEXTPSConditionContextManagerTPS);

@@ -4,8 +4,12 @@
 
 #include "QEXTPSFeature/QEXAnnotationTesting.h"
 #include "QEXTestFixture.h"
+#include "documents/QEXFrmEditor.h"
+#include "documents/QEXPathElement.h"
 #include "drafting/QEXIDftCheckableObject.h"
+#include "drafting/QEXIDftContextManager.h"
 #include "drafting/QEXIDftDisplayHistoryObservable.h"
+#include "drafting/QEXIDftView.h"
 #include "drafting/QEXIDftViewNameListener.h"
 #include "runtime/QEXLog.h"
 #include "tolerancing/QEXTPSObservables.h"
@@ -227,5 +231,32 @@ TEST_F(annotations, CapturesAndViewsKeepTheirOwnCheckMarksAndDisplayHistoryListe
       E_FAIL)
       << "each object has its own listeners";
   EXPECT_EQ(history->RemoveDisplayHistoryListener(listener->Identity()), S_OK);
+}
+}  // namespace
+
+namespace {
+TEST_F(annotations, APartWithoutSetsHasNoWorkingFormSheetOrView) {
+  AnnotatedBlock part;
+  QEX_var<QEXIDftContextManager> context(part.Document.PartFeature());
+  ASSERT_TRUE(context);
+  void* object = &part;
+  EXPECT_EQ(context->GetWorkingForm(QEXIDftView::kIID, &object), E_FAIL);
+  EXPECT_EQ(object, nullptr);
+  object = &part;
+  EXPECT_EQ(context->GetWorkingSheet(QEXIDftView::kIID, &object), E_FAIL);
+  EXPECT_EQ(object, nullptr);
+  object = &part;
+  EXPECT_EQ(context->GetWorkingView(QEXIDftView::kIID, &object), E_FAIL);
+  EXPECT_EQ(object, nullptr);
+  EXPECT_EQ(context->GetWorkingView(QEXIDftView::kIID, nullptr), E_FAIL);
+
+  const QEX_var<QEXFrmEditor> editor =
+      QEX_var<QEXFrmEditor>::Adopt(QEXCreateEditor(part.Document.PartFeature().Get()));
+  QEX_var<QEXPathElement> path;
+  EXPECT_EQ(context->GetWorkingViewPath(nullptr, path.Out()), E_INVALIDARG);
+  EXPECT_EQ(context->GetWorkingViewPath(editor.Get(), path.Out()), E_FAIL);
+  EXPECT_FALSE(path);
+  EXPECT_EQ(context->GetWorkingFormPath(editor.Get(), path.Out()), E_FAIL) << "no working form to build";
+  EXPECT_EQ(context->GetWorkingSheetPath(editor.Get(), nullptr), E_INVALIDARG);
 }
 }  // namespace
