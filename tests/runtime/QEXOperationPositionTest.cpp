@@ -36,6 +36,8 @@
 #include "tolerancing/QEXTPSComponent26.h"
 #include "tolerancing/QEXTPSComponent27.h"
 #include "tolerancing/QEXTPSComponent6.h"
+#include "tolerancing/QEXTPSObservables.h"
+#include "tolerancing/QEXTPSObservers.h"
 #include "ttrs/QEXIRGETopology.h"
 #include "ttrs/QEXITTRS.h"
 #include "ttrs/QEXITTRSAdvanced.h"
@@ -190,6 +192,12 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
        QEXOwnOperationPosition(&QEXIKEBMCXCreationManager::AddCreatedFeature), 2},
       {"QEXIKEBMCXCreationManager::RemoveCreatedFeature",
        QEXOwnOperationPosition(&QEXIKEBMCXCreationManager::RemoveCreatedFeature), 3},
+      {"QEXIKEBCapturesObservable::FireCaptureRenamed",
+       QEXOwnOperationPosition(&QEXIKEBCapturesObservable::FireCaptureRenamed), 6},
+      {"QEXIKEBCapturesObserver::OnCameraChanged",
+       QEXOwnOperationPosition(&QEXIKEBCapturesObserver::OnCameraChanged), 7},
+      {"QEXIKEBViewsObserver::OnActiveViewChanged",
+       QEXOwnOperationPosition(&QEXIKEBViewsObserver::OnActiveViewChanged), 5},
   };
   for (const Case& test : cases) EXPECT_EQ(test.Position, test.Expected) << test.Operation;
 
