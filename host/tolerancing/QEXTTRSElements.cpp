@@ -111,3 +111,21 @@ QEX_var<QEXIRGE> QEXRGEOnCell(QEXBaseUnknown* iObject) {
   if (set->FindRGE(iObject, rge.Out()) != S_OK) return {};
   return rge;
 }
+
+QEXListPtrQEXCell QEXCellsOfTTRS(QEXITTRS& iTTRS) {
+  QEXListPtrQEXCell cells;
+  QEXIUnknownList* rges = nullptr;
+  const HRESULT listed =
+      QEXListTTRSElements(&iTTRS, static_cast<int>(QEXTTRSElementLevel::ReferenceElements), &rges);
+  const QEXIUnknownList_var held = QEXIUnknownList_var::Adopt(rges);
+  if (FAILED(listed)) return cells;
+  for (unsigned position = 0; position < held->GetCount(); ++position) {
+    QEXBaseUnknown_var item;
+    held->GetItem(position, item.Out());
+    const QEX_var<QEXIRGE> rge(item.Get());
+    QEXBaseUnknown_var geometry;
+    if (rge.IsNull() || FAILED(rge->GetGeometry(geometry))) continue;
+    if (const QEXCell_var cell(geometry.Get()); !cell.IsNull()) cells.Append(cell);
+  }
+  return cells;
+}

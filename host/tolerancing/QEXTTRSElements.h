@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/QEXCell.h"
 #include "runtime/QEX_var.h"
 #include "tolerancing/QEXIUnknownList.h"
 #include "ttrs/QEXIRGE.h"
@@ -19,3 +20,6 @@ HRESULT QEXReleaseTTRS(QEXITTRS* iTTRS);
 // The RGE of the TTRS set of the object's part that stands on the same cell (QEXITTRSSet::FindRGE);
 // null when there is none or the object leads to no part with a TTRS set.
 QEX_var<QEXIRGE> QEXRGEOnCell(QEXBaseUnknown* iObject);
+// The cells that the TTRS's RGEs stand on now, at any depth, in order; none for a removed TTRS or
+// faces that are gone.
+QEXListPtrQEXCell QEXCellsOfTTRS(QEXITTRS& iTTRS);

@@ -34,6 +34,8 @@ enum class QEXTPSComponentNumber : int {
   Captures = 34,
   // The refresh of the views of a set after one of them changed (QEXTPSComponent35).
   ViewRefresh = 35,
+  // The relation of a restricted area to its support (QEXTPSComponent37).
+  RestrictedArea = 37,
   // The circle an annotation's geometry draws.
   CircleGeometry = 38,
   // The views: a view's plane applied, annotations moved between views.

@@ -35,6 +35,7 @@
 #include "tolerancing/QEXTPSComponent17.h"
 #include "tolerancing/QEXTPSComponent26.h"
 #include "tolerancing/QEXTPSComponent27.h"
+#include "tolerancing/QEXTPSComponent37.h"
 #include "tolerancing/QEXTPSComponent6.h"
 #include "ttrs/QEXIRGETopology.h"
 #include "ttrs/QEXITTRS.h"
@@ -174,6 +175,10 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXTPSComponent26::GetTTRSContext", QEXOwnOperationPosition(&QEXTPSComponent26::GetTTRSContext), 17},
       {"QEXTPSComponent27::GetTTRSBody", QEXOwnOperationPosition(&QEXTPSComponent27::GetTTRSBody), 36},
       {"QEXTPSComponent6::GetProposedZ", QEXOwnOperationPosition(&QEXTPSComponent6::GetProposedZ), 5},
+      {"QEXTPSComponent37::SetArea", QEXOwnOperationPosition(&QEXTPSComponent37::SetArea), 1},
+      {"QEXTPSComponent37::SetSupport", QEXOwnOperationPosition(&QEXTPSComponent37::SetSupport), 2},
+      {"QEXTPSComponent37::Compute", QEXOwnOperationPosition(&QEXTPSComponent37::Compute), 5},
+      {"QEXTPSComponent37::GetRelation", QEXOwnOperationPosition(&QEXTPSComponent37::GetRelation), 6},
       {"QEXKEBComponent0::GetSplitAdvice", QEXOwnOperationPosition(&QEXKEBComponent0::GetSplitAdvice), 17},
       {"QEXKEBComponent0::GetTTRSGeometryAdvice",
        QEXOwnOperationPosition(&QEXKEBComponent0::GetTTRSGeometryAdvice), 34},
