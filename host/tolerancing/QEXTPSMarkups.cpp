@@ -1,9 +1,45 @@
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
 #include "QEXComponentRegistration.h"
 #include "QEXTTRSElements.h"
+#include "drafting/QEXDrwCoordConverter.h"
+#include "drafting/QEXIDimCst.h"
+#include "drafting/QEXIDrwDimDimension.h"
+#include "drafting/QEXIDrwEltInView.h"
+#include "drafting/dimensions/QEXDrwMeasure.h"
 #include "runtime/QEXObject.h"
 #include "tolerancing/QEXTPSComponent27.h"
 
 namespace {
+// The geometric elements of the dimension, in order; none when it is removed.
+std::vector<QEXBaseUnknown_var> ElementsOf(QEXIDrwDimDimension& iDimension) {
+  QEXIDimCst_var constraint;
+  std::array<QEXBaseUnknown_var, 3> elements;
+  int count = 0;
+  if (iDimension.GetDimCst(constraint.Out()) != S_OK ||
+      FAILED(
+          constraint->GetElements(nullptr, count, elements[0].Out(), elements[1].Out(), elements[2].Out())))
+    return {};
+  const int given = std::clamp(count, 0, static_cast<int>(elements.size()));
+  return std::vector<QEXBaseUnknown_var>(elements.begin(), elements.begin() + given);
+}
+
+// The height of the model point above the view's plane, along its normal.
+std::optional<double> HeightAboveView(const QEXDrwCoordConverter& iView, const QEXMathPoint& iPoint) {
+  QEXMathPoint origin;
+  QEXMathPoint alongFirst;
+  QEXMathPoint alongSecond;
+  if (FAILED(iView.ViewToSpace({0, 0}, origin)) || FAILED(iView.ViewToSpace({1, 0}, alongFirst)) ||
+      FAILED(iView.ViewToSpace({0, 1}, alongSecond)))
+    return std::nullopt;
+  const QEXMathVector normal = (alongFirst - origin).Cross(alongSecond - origin);
+  if (normal.Norm() == 0.0) return std::nullopt;
+  return (iPoint - origin).Dot(normal) / normal.Norm();
+}
+
 class QEXTPSMarkups final : public QEXObjectWith<QEXTPSComponent27> {
  public:
   QEXTPSMarkups() : QEXObjectWith(QEXLateType::Declare("QEXTPSMarkups")) {}
@@ -12,9 +48,45 @@ class QEXTPSMarkups final : public QEXObjectWith<QEXTPSComponent27> {
     if (!oBody) return E_INVALIDARG;
     *oBody = nullptr;
     if (!iContainer || !iTTRS) return E_INVALIDARG;
-    const QEXListPtrQEXCell cells = QEXCellsOfTTRS(*iTTRS);
-    if (cells.Size() == 0) return E_FAIL;
-    return iContainer->CreateBodyFromCells(cells, oBody) == S_OK ? S_OK : E_FAIL;
+    QEXBody_var body = QEXBodyOfTTRS(*iContainer, *iTTRS);
+    if (body.IsNull()) return E_FAIL;
+    *oBody = body.Detach();
+    return S_OK;
+  }
+
+  HRESULT ProjectOnTTRS(const QEXMathPoint& iPoint, const QEXMathPlane&, QEXITTRS* iTTRS, int, double, int,
+                        QEXBaseUnknown*, QEXMathPoint& oProjection) override {
+    if (!iTTRS) return E_INVALIDARG;
+    const QEXScratchContainer container = QEXMakeScratchContainer();
+    if (!container) return E_FAIL;
+    const QEXBody_var body = QEXBodyOfTTRS(*container, *iTTRS);
+    QEXBody_var vertex;
+    if (body.IsNull() || container->CreateVertex(iPoint, vertex.Out()) != S_OK) return E_FAIL;
+    double distance = 0.0;
+    QEXMathPoint nearest;
+    QEXMathPoint onVertex;
+    if (body->GetDistance(vertex.Get(), distance, nearest, onVertex) != S_OK) return E_FAIL;
+    oProjection = nearest;
+    return S_OK;
+  }
+
+  HRESULT GetDimensionZ(QEXBaseUnknown* iDimension, double* oZ) override {
+    if (!oZ) return E_INVALIDARG;
+    *oZ = 0.0;
+    if (!iDimension) return E_INVALIDARG;
+    const QEXIDrwDimDimension_var dimension(iDimension);
+    const QEX_var<QEXIDrwEltInView> element(iDimension);
+    QEXBaseUnknown_var view;
+    if (dimension.IsNull() || element.IsNull() || element->GetView(view.Out()) != S_OK) return E_FAIL;
+    const std::vector<QEXBaseUnknown_var> elements = ElementsOf(*dimension);
+    const std::optional<QEXDrwMeasured> measured = elements.empty() ? std::nullopt : QEXDrwMeasure(elements);
+    if (!measured) return E_FAIL;
+    const QEXMathPoint middle = measured->From + (measured->To - measured->From) * 0.5;
+    const std::optional<double> height =
+        HeightAboveView(QEXDrwCoordConverter(QEXIView_var(view.Get()).Get()), middle);
+    if (!height) return E_FAIL;
+    *oZ = *height;
+    return S_OK;
   }
 
  private:

@@ -1,5 +1,3 @@
-#include <memory>
-
 #include "QEXComponentRegistration.h"
 #include "QEXTTRSElements.h"
 #include "geometry/QEXBody.h"
@@ -9,22 +7,6 @@
 #include "tolerancing/QEXTPSComponent37.h"
 
 namespace {
-struct ContainerCloser {
-  void operator()(QEXGeoFactory* iContainer) const {
-    QEXCloseCGMContainer(iContainer);
-    iContainer->Release();
-  }
-};
-using ScratchContainer = std::unique_ptr<QEXGeoFactory, ContainerCloser>;
-
-// A body of the container made of the cells the TTRS stands on now; null when it stands on none.
-QEXBody_var BodyOf(QEXGeoFactory& iContainer, QEXITTRS& iTTRS) {
-  const QEXListPtrQEXCell cells = QEXCellsOfTTRS(iTTRS);
-  QEXBody_var body;
-  if (cells.Size() == 0 || iContainer.CreateBodyFromCells(cells, body.Out()) != S_OK) return QEXBody_var();
-  return body;
-}
-
 // Whether the point lies on the body, within the distance tolerance.
 bool LiesOn(QEXGeoFactory& iContainer, QEXBody& iBody, const QEXMathPoint& iPoint, double iTolerance) {
   QEXBody_var vertex;
@@ -68,10 +50,10 @@ class QEXTPSRestrictedAreaRelation final : public QEXObjectWith<QEXTPSComponent3
   HRESULT Compute() override {
     _relation = QEXTPSAreaRelation::None;
     if (_area.IsNull() || _support.IsNull()) return E_FAIL;
-    const ScratchContainer container(QEXCreateCGMContainer(QEXGetDefaultTolerance().Resolution));
+    const QEXScratchContainer container = QEXMakeScratchContainer();
     if (!container) return E_FAIL;
-    const QEXBody_var area = BodyOf(*container, *_area);
-    const QEXBody_var support = BodyOf(*container, *_support);
+    const QEXBody_var area = QEXBodyOfTTRS(*container, *_area);
+    const QEXBody_var support = QEXBodyOfTTRS(*container, *_support);
     if (area.IsNull() || support.IsNull()) return E_FAIL;
     _relation = RelationOf(*container, *area, *support);
     return _relation == QEXTPSAreaRelation::None ? E_FAIL : S_OK;

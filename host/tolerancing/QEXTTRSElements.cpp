@@ -3,6 +3,7 @@
 #include "features/LifeCycleObject.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "features/QEXISpecObject.h"
+#include "geometry/QEXTolerance.h"
 #include "tolerancing/QEXTTRSElementLevel.h"
 #include "ttrs/QEXIRGE.h"
 #include "ttrs/QEXITTRSSetManagementServices.h"
@@ -128,4 +129,20 @@ QEXListPtrQEXCell QEXCellsOfTTRS(QEXITTRS& iTTRS) {
     if (const QEXCell_var cell(geometry.Get()); !cell.IsNull()) cells.Append(cell);
   }
   return cells;
+}
+
+QEXBody_var QEXBodyOfTTRS(QEXGeoFactory& iContainer, QEXITTRS& iTTRS) {
+  const QEXListPtrQEXCell cells = QEXCellsOfTTRS(iTTRS);
+  QEXBody_var body;
+  if (cells.Size() == 0 || iContainer.CreateBodyFromCells(cells, body.Out()) != S_OK) return QEXBody_var();
+  return body;
+}
+
+void QEXScratchContainerCloser::operator()(QEXGeoFactory* iContainer) const {
+  QEXCloseCGMContainer(iContainer);
+  iContainer->Release();
+}
+
+QEXScratchContainer QEXMakeScratchContainer() {
+  return QEXScratchContainer(QEXCreateCGMContainer(QEXGetDefaultTolerance().Resolution));
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
+#include "geometry/QEXBody.h"
 #include "geometry/QEXCell.h"
+#include "geometry/QEXGeoFactory.h"
 #include "runtime/QEX_var.h"
 #include "tolerancing/QEXIUnknownList.h"
 #include "ttrs/QEXIRGE.h"
@@ -23,3 +27,13 @@ QEX_var<QEXIRGE> QEXRGEOnCell(QEXBaseUnknown* iObject);
 // The cells that the TTRS's RGEs stand on now, at any depth, in order; none for a removed TTRS or
 // faces that are gone.
 QEXListPtrQEXCell QEXCellsOfTTRS(QEXITTRS& iTTRS);
+// A body of the container made of those cells, shared with the part's solid; null when there are none.
+QEXBody_var QEXBodyOfTTRS(QEXGeoFactory& iContainer, QEXITTRS& iTTRS);
+
+// A geometry container to the modeler's resolution for the length of one computation: closed, with
+// everything made in it, when it goes.
+struct QEXScratchContainerCloser {
+  void operator()(QEXGeoFactory* iContainer) const;
+};
+using QEXScratchContainer = std::unique_ptr<QEXGeoFactory, QEXScratchContainerCloser>;
+QEXScratchContainer QEXMakeScratchContainer();

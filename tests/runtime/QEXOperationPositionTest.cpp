@@ -174,6 +174,7 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXTPSComponent17::ReleaseTTRS", QEXOwnOperationPosition(&QEXTPSComponent17::ReleaseTTRS), 13},
       {"QEXTPSComponent26::GetTTRSContext", QEXOwnOperationPosition(&QEXTPSComponent26::GetTTRSContext), 17},
       {"QEXTPSComponent27::GetTTRSBody", QEXOwnOperationPosition(&QEXTPSComponent27::GetTTRSBody), 36},
+      {"QEXTPSComponent27::ProjectOnTTRS", QEXOwnOperationPosition(&QEXTPSComponent27::ProjectOnTTRS), 37},
       {"QEXTPSComponent6::GetProposedZ", QEXOwnOperationPosition(&QEXTPSComponent6::GetProposedZ), 5},
       {"QEXTPSComponent37::SetArea", QEXOwnOperationPosition(&QEXTPSComponent37::SetArea), 1},
       {"QEXTPSComponent37::SetSupport", QEXOwnOperationPosition(&QEXTPSComponent37::SetSupport), 2},

@@ -8,6 +8,9 @@
 #include "drafting/QEXIDrwDimDimension.h"
 #include "drafting/gdt/QEXDrwSymbolKinds.h"
 #include "features/QEXISpecObject.h"
+#include "math/QEXMathExpect.h"
+#include "math/QEXMathPlane.h"
+#include "tolerancing/QEXTPSComponent27.h"
 #include "tolerancing/QEXTPSComponent37.h"
 #include "tolerancing/QEXTPSComponent38.h"
 #include "tolerancing/QEXTolerancingComponents.h"
@@ -70,11 +73,16 @@ struct CircledBlock : qex::test::DraftedBlock {
   QEXISpecObject_var Hole = Author.Hole({8, 10, 10}, {0, 0, -1}, 5);
   QEXISpecObject_var TopView = MakeView(QEXMathPlane(QEXMathO, {1, 0, 0}, {0, 1, 0}));
 
+  // A dimension in the view on one face of the shape, or two.
   QEXISpecObject_var Dimension(const QEXISpecObject_var& iView, const QEXISpecObject_var& iShape,
-                               const char* iRole) {
-    const QEXIBRepAccess_var face =
-        Author.Select(std::vector<QEXCellName>{QEXCellName{QEXPartAuthoring::NameOf(iShape, iRole)}});
-    QEXBaseUnknown* const elements[] = {face.Get()};
+                               const char* iRole, const char* iOtherRole = nullptr) {
+    std::vector<QEXIBRepAccess_var> faces;
+    for (const char* role : {iRole, iOtherRole})
+      if (role)
+        faces.push_back(
+            Author.Select(std::vector<QEXCellName>{QEXCellName{QEXPartAuthoring::NameOf(iShape, role)}}));
+    std::vector<QEXBaseUnknown*> elements;
+    for (const QEXIBRepAccess_var& face : faces) elements.push_back(face.Get());
     QEXISpecObject_var dimension;
     EXPECT_EQ(QEXCreateDrwDimension(iView.Get(), elements, {}, dimension), S_OK);
     return dimension;
@@ -139,4 +147,62 @@ TEST_F(tolerancing, CircleOfADiameterInItsView) {
   ASSERT_EQ(QEXInstantiate(QEXTPSComponentNumber::CircleGeometry, component.Out()), S_OK);
   EXPECT_EQ(component->SetAnnotation(nullptr), E_INVALIDARG);
   EXPECT_EQ(component->Compute(), E_FAIL);
+}
+
+// A point comes to the nearest point of the faces a TTRS stands on: straight down onto the block's
+// top, onto the rim of the hole's opening from above it, across to the hole's wall from near its axis.
+TEST_F(tolerancing, PointProjectedOnATTRS) {
+  HoledBlock part;
+  const QEX_var<QEXITTRS> top = part.TTRS(part.Block, "Top");
+  const QEX_var<QEXITTRS> wall = part.TTRS(part.Hole, "Side");
+  QEXTPSComponent27_var markups;
+  ASSERT_EQ(QEXInstantiate(QEXTPSComponentNumber::Markups, markups.Out()), S_OK);
+  const auto projected = [&](const QEXMathPoint& iPoint, const QEX_var<QEXITTRS>& iTTRS) {
+    QEXMathPoint projection(-1, -1, -1);
+    EXPECT_EQ(markups->ProjectOnTTRS(iPoint, QEXMathPlane(), iTTRS.Get(), 1, 0.0, 1, nullptr, projection),
+              S_OK);
+    return projection;
+  };
+  const struct {
+    const char* What;
+    QEXMathPoint Point;
+    const QEX_var<QEXITTRS>& TTRS;
+    QEXMathPoint Expected;
+  } cases[] = {
+      {"above the top", {30, 20, 50}, top, {30, 20, 20}},
+      {"above the hole", {52, 30, 50}, top, {55, 30, 20}},
+      {"near the hole's axis", {51, 30, 10}, wall, {55, 30, 10}},
+  };
+  for (const auto& example : cases)
+    EXPECT_TRUE(Near(projected(example.Point, example.TTRS), example.Expected, 1e-6)) << example.What;
+
+  part.Author.Remove(part.Hole);
+  ASSERT_EQ(QEXISpecObject_var(wall.Get())->Update(), S_OK);
+  QEXMathPoint untouched(1, 2, 3);
+  EXPECT_EQ(markups->ProjectOnTTRS({51, 30, 10}, QEXMathPlane(), wall.Get(), 1, 0.0, 1, nullptr, untouched),
+            E_FAIL);
+  EXPECT_EQ(markups->ProjectOnTTRS({51, 30, 10}, QEXMathPlane(), nullptr, 1, 0.0, 1, nullptr, untouched),
+            E_INVALIDARG);
+  EXPECT_TRUE(Near(untouched, QEXMathPoint(1, 2, 3), 0));
+}
+
+// A dimension between the top and the bottom of the block stands, in the view from above, half-way up
+// the block, and follows its height; what is no dimension has no depth.
+TEST_F(tolerancing, DepthOfADimensionInItsView) {
+  CircledBlock part;
+  const QEXISpecObject_var height = part.Dimension(part.TopView, part.Block, "Top", "Bottom");
+  QEXTPSComponent27_var markups;
+  ASSERT_EQ(QEXInstantiate(QEXTPSComponentNumber::Markups, markups.Out()), S_OK);
+  double z = -1;
+  EXPECT_EQ(markups->GetDimensionZ(height.Get(), &z), S_OK);
+  EXPECT_NEAR(z, 5, 1e-9);
+  part.Author.SetSize(part.Block, "Height", 30);
+  ASSERT_EQ(height->Update(), S_OK);
+  EXPECT_EQ(markups->GetDimensionZ(height.Get(), &z), S_OK);
+  EXPECT_NEAR(z, 15, 1e-9);
+
+  EXPECT_EQ(markups->GetDimensionZ(part.TopView.Get(), &z), E_FAIL);
+  EXPECT_EQ(z, 0);
+  EXPECT_EQ(markups->GetDimensionZ(nullptr, &z), E_INVALIDARG);
+  EXPECT_EQ(markups->GetDimensionZ(height.Get(), nullptr), E_INVALIDARG);
 }
