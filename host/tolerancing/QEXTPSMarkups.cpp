@@ -60,13 +60,10 @@ class QEXTPSMarkups final : public QEXObjectWith<QEXTPSComponent27> {
     const QEXScratchContainer container = QEXMakeScratchContainer();
     if (!container) return E_FAIL;
     const QEXBody_var body = QEXBodyOfTTRS(*container, *iTTRS);
-    QEXBody_var vertex;
-    if (body.IsNull() || container->CreateVertex(iPoint, vertex.Out()) != S_OK) return E_FAIL;
-    double distance = 0.0;
-    QEXMathPoint nearest;
-    QEXMathPoint onVertex;
-    if (body->GetDistance(vertex.Get(), distance, nearest, onVertex) != S_OK) return E_FAIL;
-    oProjection = nearest;
+    const std::optional<QEXNearestPoint> nearest =
+        body.IsNull() ? std::nullopt : QEXNearestOnBody(*container, *body, iPoint);
+    if (!nearest) return E_FAIL;
+    oProjection = nearest->Point;
     return S_OK;
   }
 

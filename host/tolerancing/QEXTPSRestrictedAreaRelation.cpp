@@ -9,15 +9,8 @@
 namespace {
 // Whether the point lies on the body, within the distance tolerance.
 bool LiesOn(QEXGeoFactory& iContainer, QEXBody& iBody, const QEXMathPoint& iPoint, double iTolerance) {
-  QEXBody_var vertex;
-  if (iContainer.CreateVertex(iPoint, vertex.Out()) != S_OK) return false;
-  double distance = 0.0;
-  QEXMathPoint nearest;
-  QEXMathPoint otherNearest;
-  const bool on =
-      iBody.GetDistance(vertex.Get(), distance, nearest, otherNearest) == S_OK && distance <= iTolerance;
-  iContainer.Remove(vertex.Get());
-  return on;
+  const std::optional<QEXNearestPoint> nearest = QEXNearestOnBody(iContainer, iBody, iPoint);
+  return nearest && nearest->Distance <= iTolerance;
 }
 
 // The relation of the area's body to the support's: apart when the least distance between them

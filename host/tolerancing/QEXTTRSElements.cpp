@@ -138,6 +138,18 @@ QEXBody_var QEXBodyOfTTRS(QEXGeoFactory& iContainer, QEXITTRS& iTTRS) {
   return body;
 }
 
+std::optional<QEXNearestPoint> QEXNearestOnBody(QEXGeoFactory& iContainer, QEXBody& iBody,
+                                                const QEXMathPoint& iPoint) {
+  QEXBody_var vertex;
+  if (iContainer.CreateVertex(iPoint, vertex.Out()) != S_OK) return std::nullopt;
+  QEXNearestPoint nearest;
+  QEXMathPoint onVertex;
+  const HRESULT measured = iBody.GetDistance(vertex.Get(), nearest.Distance, nearest.Point, onVertex);
+  iContainer.Remove(vertex.Get());
+  if (measured != S_OK) return std::nullopt;
+  return nearest;
+}
+
 void QEXScratchContainerCloser::operator()(QEXGeoFactory* iContainer) const {
   QEXCloseCGMContainer(iContainer);
   iContainer->Release();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "geometry/QEXBody.h"
 #include "geometry/QEXCell.h"
@@ -29,6 +30,15 @@ QEX_var<QEXIRGE> QEXRGEOnCell(QEXBaseUnknown* iObject);
 QEXListPtrQEXCell QEXCellsOfTTRS(QEXITTRS& iTTRS);
 // A body of the container made of those cells, shared with the part's solid; null when there are none.
 QEXBody_var QEXBodyOfTTRS(QEXGeoFactory& iContainer, QEXITTRS& iTTRS);
+
+// The distance from the point to the body, and the body's point nearest to it; none when the modeler
+// cannot measure it.
+struct QEXNearestPoint {
+  double Distance = 0.0;
+  QEXMathPoint Point;
+};
+std::optional<QEXNearestPoint> QEXNearestOnBody(QEXGeoFactory& iContainer, QEXBody& iBody,
+                                                const QEXMathPoint& iPoint);
 
 // A geometry container to the modeler's resolution for the length of one computation: closed, with
 // everything made in it, when it goes.

@@ -30,6 +30,8 @@ enum class QEXTPSComponentNumber : int {
   Markups = 27,
   // A drafting element's leaders and associative links.
   Leaders = 28,
+  // How an annotation's leaders meet its geometry (QEXTPSComponent31).
+  LeaderConnection = 31,
   // The drafting side of captures.
   Captures = 34,
   // The refresh of the views of a set after one of them changed (QEXTPSComponent35).

@@ -35,6 +35,7 @@
 #include "tolerancing/QEXTPSComponent17.h"
 #include "tolerancing/QEXTPSComponent26.h"
 #include "tolerancing/QEXTPSComponent27.h"
+#include "tolerancing/QEXTPSComponent31.h"
 #include "tolerancing/QEXTPSComponent37.h"
 #include "tolerancing/QEXTPSComponent6.h"
 #include "ttrs/QEXIRGETopology.h"
@@ -176,6 +177,12 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXTPSComponent27::GetTTRSBody", QEXOwnOperationPosition(&QEXTPSComponent27::GetTTRSBody), 36},
       {"QEXTPSComponent27::ProjectOnTTRS", QEXOwnOperationPosition(&QEXTPSComponent27::ProjectOnTTRS), 37},
       {"QEXTPSComponent6::GetProposedZ", QEXOwnOperationPosition(&QEXTPSComponent6::GetProposedZ), 5},
+      {"QEXTPSComponent31::SetAnnotation", QEXOwnOperationPosition(&QEXTPSComponent31::SetAnnotation), 1},
+      {"QEXTPSComponent31::SetPoint", QEXOwnOperationPosition(&QEXTPSComponent31::SetPoint), 2},
+      {"QEXTPSComponent31::Compute", QEXOwnOperationPosition(&QEXTPSComponent31::Compute), 3},
+      {"QEXTPSComponent31::GetDistance", QEXOwnOperationPosition(&QEXTPSComponent31::GetDistance), 4},
+      {"QEXTPSComponent31::AreLeadersConnected",
+       QEXOwnOperationPosition(&QEXTPSComponent31::AreLeadersConnected), 6},
       {"QEXTPSComponent37::SetArea", QEXOwnOperationPosition(&QEXTPSComponent37::SetArea), 1},
       {"QEXTPSComponent37::SetSupport", QEXOwnOperationPosition(&QEXTPSComponent37::SetSupport), 2},
       {"QEXTPSComponent37::Compute", QEXOwnOperationPosition(&QEXTPSComponent37::Compute), 5},

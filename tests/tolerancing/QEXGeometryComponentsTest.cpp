@@ -1,19 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "QEXTestFixture.h"
 #include "drafting/QEXDraftingTesting.h"
 #include "drafting/QEXIDrwDimDimension.h"
 #include "drafting/gdt/QEXDrwSymbolKinds.h"
+#include "features/QEXIEarlySpec.h"
 #include "features/QEXISpecObject.h"
 #include "math/QEXMathExpect.h"
 #include "math/QEXMathPlane.h"
+#include "runtime/QEXLibrary.h"
+#include "tolerancing/QEXITPS.h"
 #include "tolerancing/QEXTPSComponent27.h"
+#include "tolerancing/QEXTPSComponent31.h"
 #include "tolerancing/QEXTPSComponent37.h"
 #include "tolerancing/QEXTPSComponent38.h"
 #include "tolerancing/QEXTolerancingComponents.h"
+#include "ttrs/QEXITTRSList.h"
 #include "ttrs/QEXTTRSTesting.h"
 
 namespace {
@@ -205,4 +211,44 @@ TEST_F(tolerancing, DepthOfADimensionInItsView) {
   EXPECT_EQ(z, 0);
   EXPECT_EQ(markups->GetDimensionZ(nullptr, &z), E_INVALIDARG);
   EXPECT_EQ(markups->GetDimensionZ(height.Get(), nullptr), E_INVALIDARG);
+}
+
+// The distance from a point to an annotation's geometry, the faces of all its TTRS: from above the
+// block's top, from inside the hole near its wall; an annotation without leaders has none connected.
+TEST_F(tolerancing, DistanceFromAPointToAnAnnotationsGeometry) {
+  HoledBlock part;
+  std::string error;
+  ASSERT_EQ(QEXLoadLibrary("QEXTPSModel", &error), S_OK) << error;
+  QEXISpecObject_var feature;
+  ASSERT_EQ(part.Container.CreateFeature("QEXTPSToleranceWithoutDRF", "annotation", feature.Out()), S_OK);
+  QEX_var<QEXIEarlySpec>(feature)->AddBloc("QEXTPSTTRSData", "TTRSBloc", 1, 1, 0);
+  const QEX_var<QEXITPS> annotation(feature.Get());
+  auto ttrs = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
+  ttrs->InsertItem(0, part.TTRS(part.Block, "Top").Get());
+  ttrs->InsertItem(1, part.TTRS(part.Hole, "Side").Get());
+  ASSERT_EQ(annotation->SetTTRS(ttrs.Get()), S_OK);
+
+  QEXTPSComponent31_var connection;
+  ASSERT_EQ(QEXInstantiate(QEXTPSComponentNumber::LeaderConnection, connection.Out()), S_OK);
+  double distance = -1;
+  EXPECT_EQ(connection->Compute(), E_FAIL) << "no annotation yet";
+  EXPECT_EQ(connection->GetDistance(&distance), E_FAIL);
+  EXPECT_EQ(connection->SetAnnotation(part.Block.Get()), E_INVALIDARG);
+  ASSERT_EQ(connection->SetAnnotation(annotation.Get()), S_OK);
+  EXPECT_EQ(connection->Compute(), E_FAIL) << "no point yet";
+  const struct {
+    QEXMathPoint Point;
+    double Distance;
+  } cases[] = {{{30, 20, 50}, 30}, {{51, 30, 10}, 4}, {{50, 30, 25}, std::sqrt(25.0 + 25.0)}};
+  for (const auto& example : cases) {
+    ASSERT_EQ(connection->SetPoint(example.Point), S_OK);
+    ASSERT_EQ(connection->Compute(), S_OK);
+    ASSERT_EQ(connection->GetDistance(&distance), S_OK);
+    EXPECT_NEAR(distance, example.Distance, 1e-6);
+  }
+  bool connected = true;
+  EXPECT_EQ(connection->AreLeadersConnected(&connected), S_OK);
+  EXPECT_FALSE(connected);
+  EXPECT_EQ(connection->AreLeadersConnected(nullptr), E_INVALIDARG);
+  EXPECT_EQ(connection->GetDistance(nullptr), E_INVALIDARG);
 }
