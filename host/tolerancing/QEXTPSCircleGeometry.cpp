@@ -1,11 +1,11 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "QEXComponentRegistration.h"
-#include "documents/QEXIBRepAccess.h"
+#include "QEXDimensionGeometry.h"
 #include "drafting/QEXDrwCoordConverter.h"
-#include "drafting/QEXIDimCst.h"
 #include "drafting/QEXIDrwDimDimension.h"
 #include "drafting/QEXIDrwEltInView.h"
 #include "drafting/QEXIView.h"
@@ -26,15 +26,6 @@ struct Round {
   double Radius = 0.0;
 };
 
-QEXCell_var CellOf(QEXBaseUnknown* iElement) {
-  if (const QEXIBRepAccess_var selection = iElement) {
-    QEXCell_var cell;
-    if (selection->GetCell(cell) != S_OK) return QEXCell_var();
-    return cell;
-  }
-  return QEXCell_var(iElement);
-}
-
 template <class Shape>
 std::optional<Round> RoundOf(QEXGeometry* iGeometry) {
   const QEX_var<Shape> shape(iGeometry);
@@ -46,7 +37,7 @@ std::optional<Round> RoundOf(QEXGeometry* iGeometry) {
 
 // The axis and radius of the element: a cylinder, or a circle; none for any other element.
 std::optional<Round> RoundElement(QEXBaseUnknown* iElement) {
-  const QEXCell_var cell = CellOf(iElement);
+  const QEXCell_var cell = QEXDimensionElementCell(iElement);
   QEX_var<QEXGeometry> geometry;
   if (cell.IsNull() || FAILED(cell->GetGeometry(geometry.Out())) || geometry.IsNull()) return std::nullopt;
   if (std::optional<Round> cylinder = RoundOf<QEXCylinder>(geometry.Get())) return cylinder;
@@ -92,13 +83,10 @@ class QEXTPSCircleGeometry final : public QEXObjectWith<QEXTPSComponent38> {
     const QEXIDrwDimDimension_var dimension(_annotation.Get());
     const QEX_var<QEXIDrwEltInView> element(_annotation.Get());
     if (dimension.IsNull() || element.IsNull()) return E_FAIL;
-    QEXIDimCst_var constraint;
     QEXBaseUnknown_var view;
-    if (dimension->GetDimCst(constraint.Out()) != S_OK || element->GetView(view.Out()) != S_OK) return E_FAIL;
-    int count = 0;
-    QEXBaseUnknown_var first;
-    if (FAILED(constraint->GetElements(nullptr, count, first.Out(), nullptr, nullptr))) return E_FAIL;
-    const std::optional<Round> round = count >= 1 ? RoundElement(first.Get()) : std::nullopt;
+    if (element->GetView(view.Out()) != S_OK) return E_FAIL;
+    const std::vector<QEXBaseUnknown_var> elements = QEXDimensionElements(*dimension);
+    const std::optional<Round> round = elements.empty() ? std::nullopt : RoundElement(elements.front().Get());
     if (round) _circle = CircleInView(*round, QEXDrwCoordConverter(QEXIView_var(view.Get()).Get()));
     return S_OK;
   }

@@ -1,32 +1,15 @@
-#include <algorithm>
-#include <array>
 #include <optional>
-#include <vector>
 
 #include "QEXComponentRegistration.h"
+#include "QEXDimensionGeometry.h"
 #include "QEXTTRSElements.h"
 #include "drafting/QEXDrwCoordConverter.h"
-#include "drafting/QEXIDimCst.h"
 #include "drafting/QEXIDrwDimDimension.h"
 #include "drafting/QEXIDrwEltInView.h"
-#include "drafting/dimensions/QEXDrwMeasure.h"
 #include "runtime/QEXObject.h"
 #include "tolerancing/QEXTPSComponent27.h"
 
 namespace {
-// The geometric elements of the dimension, in order; none when it is removed.
-std::vector<QEXBaseUnknown_var> ElementsOf(QEXIDrwDimDimension& iDimension) {
-  QEXIDimCst_var constraint;
-  std::array<QEXBaseUnknown_var, 3> elements;
-  int count = 0;
-  if (iDimension.GetDimCst(constraint.Out()) != S_OK ||
-      FAILED(
-          constraint->GetElements(nullptr, count, elements[0].Out(), elements[1].Out(), elements[2].Out())))
-    return {};
-  const int given = std::clamp(count, 0, static_cast<int>(elements.size()));
-  return std::vector<QEXBaseUnknown_var>(elements.begin(), elements.begin() + given);
-}
-
 // The height of the model point above the view's plane, along its normal.
 std::optional<double> HeightAboveView(const QEXDrwCoordConverter& iView, const QEXMathPoint& iPoint) {
   QEXMathPoint origin;
@@ -75,8 +58,7 @@ class QEXTPSMarkups final : public QEXObjectWith<QEXTPSComponent27> {
     const QEX_var<QEXIDrwEltInView> element(iDimension);
     QEXBaseUnknown_var view;
     if (dimension.IsNull() || element.IsNull() || element->GetView(view.Out()) != S_OK) return E_FAIL;
-    const std::vector<QEXBaseUnknown_var> elements = ElementsOf(*dimension);
-    const std::optional<QEXDrwMeasured> measured = elements.empty() ? std::nullopt : QEXDrwMeasure(elements);
+    const std::optional<QEXDrwMeasured> measured = QEXDimensionMeasure(*dimension);
     if (!measured) return E_FAIL;
     const QEXMathPoint middle = measured->From + (measured->To - measured->From) * 0.5;
     const std::optional<double> height =

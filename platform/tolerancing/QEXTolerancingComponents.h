@@ -18,6 +18,8 @@ enum class QEXTPSComponentNumber : int {
   TTRSElements = 1,
   // The Z checker of an annotation's placement.
   ZChecker = 6,
+  // Whether a drafting dimension is seen at its true size in a plane (QEXTPSComponent7).
+  DimensionPlane = 7,
   // The annotations that stand on an element.
   AnnotationsOfElement = 12,
   // The release of a TTRS that an annotation no longer uses (QEXTPSComponent17).

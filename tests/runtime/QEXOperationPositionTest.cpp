@@ -38,6 +38,7 @@
 #include "tolerancing/QEXTPSComponent31.h"
 #include "tolerancing/QEXTPSComponent37.h"
 #include "tolerancing/QEXTPSComponent6.h"
+#include "tolerancing/QEXTPSComponent7.h"
 #include "ttrs/QEXIRGETopology.h"
 #include "ttrs/QEXITTRS.h"
 #include "ttrs/QEXITTRSAdvanced.h"
@@ -177,6 +178,13 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXTPSComponent27::GetTTRSBody", QEXOwnOperationPosition(&QEXTPSComponent27::GetTTRSBody), 36},
       {"QEXTPSComponent27::ProjectOnTTRS", QEXOwnOperationPosition(&QEXTPSComponent27::ProjectOnTTRS), 37},
       {"QEXTPSComponent6::GetProposedZ", QEXOwnOperationPosition(&QEXTPSComponent6::GetProposedZ), 5},
+      {"QEXTPSComponent7::SetAnnotation", QEXOwnOperationPosition(&QEXTPSComponent7::SetAnnotation), 1},
+      {"QEXTPSComponent7::GetMeasureMiddle", QEXOwnOperationPosition(&QEXTPSComponent7::GetMeasureMiddle), 2},
+      {"QEXTPSComponent7::GetMeasureDirection",
+       QEXOwnOperationPosition(&QEXTPSComponent7::GetMeasureDirection), 3},
+      {"QEXTPSComponent7::SetPlane", QEXOwnOperationPosition(&QEXTPSComponent7::SetPlane), 4},
+      {"QEXTPSComponent7::Compute", QEXOwnOperationPosition(&QEXTPSComponent7::Compute), 5},
+      {"QEXTPSComponent7::IsSeenInPlane", QEXOwnOperationPosition(&QEXTPSComponent7::IsSeenInPlane), 6},
       {"QEXTPSComponent31::SetAnnotation", QEXOwnOperationPosition(&QEXTPSComponent31::SetAnnotation), 1},
       {"QEXTPSComponent31::SetPoint", QEXOwnOperationPosition(&QEXTPSComponent31::SetPoint), 2},
       {"QEXTPSComponent31::Compute", QEXOwnOperationPosition(&QEXTPSComponent31::Compute), 3},

@@ -18,6 +18,7 @@
 #include "tolerancing/QEXTPSComponent31.h"
 #include "tolerancing/QEXTPSComponent37.h"
 #include "tolerancing/QEXTPSComponent38.h"
+#include "tolerancing/QEXTPSComponent7.h"
 #include "tolerancing/QEXTolerancingComponents.h"
 #include "ttrs/QEXITTRSList.h"
 #include "ttrs/QEXTTRSTesting.h"
@@ -251,4 +252,65 @@ TEST_F(tolerancing, DistanceFromAPointToAnAnnotationsGeometry) {
   EXPECT_FALSE(connected);
   EXPECT_EQ(connection->AreLeadersConnected(nullptr), E_INVALIDARG);
   EXPECT_EQ(connection->GetDistance(nullptr), E_INVALIDARG);
+}
+
+// A distance is seen at its true size in a plane parallel to what it measures, an angle between two
+// faces in a plane across their common edge, a diameter in every plane.
+TEST_F(tolerancing, DimensionSeenInAPlane) {
+  CircledBlock part;
+  const QEXMathPlane front(QEXMathO, {1, 0, 0}, {0, 0, 1});
+  const QEXMathPlane top(QEXMathO, {1, 0, 0}, {0, 1, 0});
+  const QEXMathPlane side(QEXMathO, {0, 1, 0}, {0, 0, 1});
+  const QEXISpecObject_var& block = part.Block;
+  const QEXISpecObject_var& view = part.TopView;
+  const struct {
+    const char* What;
+    QEXISpecObject_var Dimension;
+    bool InFront;
+    bool InTop;
+    bool InSide;
+  } cases[] = {
+      {"the height", part.Dimension(view, block, "Top", "Bottom"), true, false, true},
+      {"the length", part.Dimension(view, block, "Left", "Right"), true, true, false},
+      {"the width", part.Dimension(view, block, "Front", "Back"), false, true, true},
+      {"front to top", part.Dimension(view, block, "Front", "Top"), false, false, true},
+      {"the hole", part.Dimension(view, part.Hole, "Side"), true, true, true},
+  };
+  QEXTPSComponent7_var check;
+  ASSERT_EQ(QEXInstantiate(QEXTPSComponentNumber::DimensionPlane, check.Out()), S_OK);
+  const auto seenIn = [&](const QEXMathPlane& iPlane) {
+    bool seen = false;
+    EXPECT_EQ(check->SetPlane(iPlane, 1), S_OK);
+    EXPECT_EQ(check->Compute(), S_OK);
+    EXPECT_EQ(check->IsSeenInPlane(&seen), S_OK);
+    return seen;
+  };
+  for (const auto& example : cases) {
+    ASSERT_EQ(check->SetAnnotation(example.Dimension.Get()), S_OK) << example.What;
+    EXPECT_EQ(seenIn(front), example.InFront) << example.What;
+    EXPECT_EQ(seenIn(top), example.InTop) << example.What;
+    EXPECT_EQ(seenIn(side), example.InSide) << example.What;
+  }
+
+  // The height is measured from the top down, half-way up the block.
+  ASSERT_EQ(check->SetAnnotation(cases[0].Dimension.Get()), S_OK);
+  QEXMathPoint middle(-1, -1, -1);
+  QEXMathDirection direction;
+  ASSERT_EQ(check->GetMeasureMiddle(middle), S_OK);
+  EXPECT_NEAR(middle.Z, 5, 1e-9);
+  ASSERT_EQ(check->GetMeasureDirection(1, direction), S_OK);
+  EXPECT_TRUE(Near(direction, QEXMathDirection(0, 0, -1), 1e-9));
+  ASSERT_EQ(check->SetAnnotation(cases[3].Dimension.Get()), S_OK);
+  EXPECT_EQ(check->GetMeasureDirection(1, direction), E_FAIL) << "an angle has none";
+
+  QEXTPSComponent7_var fresh;
+  ASSERT_EQ(QEXInstantiate(QEXTPSComponentNumber::DimensionPlane, fresh.Out()), S_OK);
+  EXPECT_EQ(fresh->SetAnnotation(block.Get()), E_INVALIDARG);
+  EXPECT_EQ(fresh->Compute(), E_FAIL);
+  ASSERT_EQ(fresh->SetAnnotation(cases[0].Dimension.Get()), S_OK);
+  EXPECT_EQ(fresh->Compute(), E_FAIL) << "no plane";
+  bool seen = true;
+  EXPECT_EQ(fresh->IsSeenInPlane(&seen), S_OK);
+  EXPECT_FALSE(seen);
+  EXPECT_EQ(fresh->IsSeenInPlane(nullptr), E_INVALIDARG);
 }
