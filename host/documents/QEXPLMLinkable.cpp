@@ -6,10 +6,12 @@
 #include "documents/QEXIMmiUsePrtPart.h"
 #include "documents/QEXIPLMComponent.h"
 #include "documents/QEXIPLMLinkable.h"
+#include "documents/QEXIPLMNavRepReference.h"
 #include "documents/QEXIPrdInstance.h"
 #include "documents/QEXIPrdRepInstance.h"
 #include "documents/QEXIPsiRepresentationReference.h"
 #include "documents/QEXIUIActivate.h"
+#include "documents/QEXPLMApplicativeContainerServices.h"
 #include "runtime/QEXComponents.h"
 #include "runtime/QEXDictionary.h"
 #include "runtime/QEXExtension.h"
@@ -101,3 +103,11 @@ QEX_TIE(QEXUsablePart, QEXIMmiUsePrtPart, kQEXPartLateType);
 
 [[maybe_unused]] static const bool kPLMLinkableRegistered = QEXRegisterComponent(
     "QEXPLMLinkable", []() -> QEXBaseUnknown* { return static_cast<QEXObject*>(new QEXPLMLinkable()); });
+
+HRESULT QEXPLMApplicativeContainerServices::Retrieve(QEXIPLMComponent* iComponent, const QEXIID& iIID,
+                                                     const QEXUnicodeString& iName, void** oContainer) {
+  if (!iComponent || !oContainer) return E_INVALIDARG;
+  *oContainer = nullptr;
+  QEXIPLMNavRepReference_var representation(iComponent);
+  return representation ? representation->GetApplicativeContainer(iName, iIID, oContainer) : E_FAIL;
+}

@@ -9,9 +9,12 @@
 #include "documents/QEXIPLMLinkable.h"
 #include "documents/QEXIPrdObject.h"
 #include "documents/QEXIPrdRepInstance.h"
+#include "documents/QEXIPrtContainer.h"
 #include "documents/QEXIPsiRepresentationReference.h"
 #include "documents/QEXIUIActivate.h"
+#include "documents/QEXPLMApplicativeContainerServices.h"
 #include "documents/QEXPathElement.h"
+#include "features/QEXIContainer.h"
 #include "runtime/QEXComponents.h"
 
 namespace {
@@ -92,6 +95,19 @@ TEST_F(documents, RepresentationReferenceLeadsToTheProductThatShowsIt) {
   EXPECT_TRUE(QEXComCmp(shown.Get(), reference.Get()));
   // A product document is no representation.
   EXPECT_FALSE(QEXAnswers(placed.ProductDocument(), IID_QEXIPsiRepresentationReference));
+
+  // The part's container, through its PLM component.
+  QEXIPrtContainer_var container;
+  ASSERT_EQ(
+      QEXPLMApplicativeContainerServices::Retrieve(QEXIPLMComponent_var(reference).Get(),
+                                                   IID_QEXIPrtContainer, "QEXPrtCont", container.OutVoid()),
+      S_OK);
+  EXPECT_TRUE(QEXComCmp(container.Get(), QEXIContainer_var(&placed.Part.Container()).Get()));
+  EXPECT_EQ(
+      QEXPLMApplicativeContainerServices::Retrieve(QEXIPLMComponent_var(placed.Root()).Get(),
+                                                   IID_QEXIPrtContainer, "QEXPrtCont", container.OutVoid()),
+      E_FAIL);
+  EXPECT_FALSE(container);
 }
 
 TEST_F(documents, PLMMarkers) {
