@@ -11,6 +11,22 @@ bool IsMCXFeature(QEXBaseUnknown* iObject) {
   return feature && std::string_view(feature->GetType()).starts_with(kQEXMCXFeatureTypePrefix);
 }
 
+// The MCX features that link to a TTRS of the list, each once, in the order of the TTRS and then of
+// their first link.
+QEXListValQEXBaseUnknown_var MCXFeaturesOf(QEXITTRSList& iTTRSs) {
+  QEXListValQEXBaseUnknown_var found;
+  for (int position = 0; position < iTTRSs.GetCount(); ++position) {
+    QEX_var<QEXITTRS> ttrs;
+    if (FAILED(iTTRSs.GetItem(position, ttrs.Out()))) continue;
+    QEX_var<QEXISpecAttrAccess> access(ttrs);
+    const auto pointing = access ? access->ListPointingObjects(IID_QEXISpecObject) : nullptr;
+    if (!pointing) continue;
+    for (const QEXBaseUnknown_var& object : *pointing)
+      if (IsMCXFeature(object.Get()) && found.Locate(object) == 0) found.Append(object);
+  }
+  return found;
+}
+
 class QEXKEBMCXServices final : public QEXObjectWith<QEXIKEBMCXServices> {
  public:
   QEXKEBMCXServices() : QEXObjectWith(QEXLateType::Declare("QEXKEBMCXServices")) {}
@@ -18,20 +34,17 @@ class QEXKEBMCXServices final : public QEXObjectWith<QEXIKEBMCXServices> {
   HRESULT FindMCXFeatures(QEXITTRSList* iTTRSs, QEXIUnknownList** oFeatures) override {
     if (oFeatures) *oFeatures = nullptr;
     if (!iTTRSs || !oFeatures) return E_INVALIDARG;
-    QEXListValQEXBaseUnknown_var found;
-    for (int position = 0; position < iTTRSs->GetCount(); ++position) {
-      QEX_var<QEXITTRS> ttrs;
-      if (FAILED(iTTRSs->GetItem(position, ttrs.Out()))) continue;
-      QEX_var<QEXISpecAttrAccess> access(ttrs);
-      const auto pointing = access ? access->ListPointingObjects(IID_QEXISpecObject) : nullptr;
-      if (!pointing) continue;
-      for (const QEXBaseUnknown_var& object : *pointing)
-        if (IsMCXFeature(object.Get()) && found.Locate(object) == 0) found.Append(object);
-    }
+    const QEXListValQEXBaseUnknown_var found = MCXFeaturesOf(*iTTRSs);
     if (found.Size() == 0) return S_OK;
     QEXIUnknownList* features = QEXCreateQEXIUnknownList();
     for (const QEXBaseUnknown_var& feature : found) features->InsertItem(features->GetCount(), feature.Get());
     *oFeatures = features;
+    return S_OK;
+  }
+
+  HRESULT ListMCXFeatures(QEXITTRSList* iTTRSs, QEXListValQEXBaseUnknown_var& ioFeatures) override {
+    if (!iTTRSs) return E_INVALIDARG;
+    ioFeatures.Append(MCXFeaturesOf(*iTTRSs));
     return S_OK;
   }
 

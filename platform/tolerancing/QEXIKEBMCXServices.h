@@ -4,6 +4,7 @@
 
 #include "runtime/QEXBaseUnknown.h"
 #include "runtime/QEXExport.h"
+#include "runtime/QEXList.h"
 #include "runtime/QEX_var.h"
 #include "tolerancing/QEXIUnknownList.h"
 #include "ttrs/QEXITTRSList.h"
@@ -21,6 +22,9 @@ class QEXIKEBMCXServices : public QEXBaseUnknown {
   // their first link, as a new list with a reference for the caller; S_OK and null when there is none
   // (also for an empty list). E_INVALIDARG for a null list or output.
   virtual HRESULT FindMCXFeatures(QEXITTRSList* iTTRSs, QEXIUnknownList** oFeatures) = 0;
+  // The same features appended to ioFeatures, after what it holds (those it holds already too). S_OK;
+  // E_INVALIDARG for a null list.
+  virtual HRESULT ListMCXFeatures(QEXITTRSList* iTTRSs, QEXListValQEXBaseUnknown_var& ioFeatures) = 0;
 };
 QEX_IID(QEXIKEBMCXServices);
 using QEXIKEBMCXServices_var = QEX_var<QEXIKEBMCXServices>;

@@ -121,6 +121,14 @@ TEST_F(tolerancing, MCXFeaturesOfTTRS) {
     EXPECT_EQ(services->FindMCXFeatures(list.Get(), &found), S_OK);
     EXPECT_EQ(found, nullptr);
   }
+  // Appended after what the caller's list holds, the twin already in it too.
+  QEXListValQEXBaseUnknown_var appended;
+  appended.Append(QEXBaseUnknown_var(twin));
+  ASSERT_EQ(services->ListMCXFeatures(part.ListOf({part.Top, part.Wall}).Get(), appended), S_OK);
+  ASSERT_EQ(appended.Size(), 2);
+  EXPECT_TRUE(QEXComCmp(appended[2].Get(), twin.Get()));
+  EXPECT_EQ(services->ListMCXFeatures(nullptr, appended), E_INVALIDARG);
+
   EXPECT_EQ(services->FindMCXFeatures(nullptr, &found), E_INVALIDARG);
   EXPECT_EQ(services->FindMCXFeatures(part.ListOf({part.Top}).Get(), nullptr), E_INVALIDARG);
 }
