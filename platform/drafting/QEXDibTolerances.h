@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 
 #include "knowledge/QEXGlobalFunctions2.h"
 #include "knowledge/QEXICkeScalesServices.h"
@@ -29,7 +30,9 @@ class QEXDibTolerances {
  public:
   explicit QEXDibTolerances(QEXBaseUnknown* iObject) : _sizeFactor(SizeFactorOf(iObject)) {}
 
+  // The tolerance of that number; not a number for a value that names none.
   double GetTolerance(QEXDibTolerance iNumber) const {
+    if (!IsTolerance(static_cast<int>(iNumber))) return std::numeric_limits<double>::quiet_NaN();
     const Entry& entry = kEntries[static_cast<int>(iNumber) - 1];
     switch (entry.Scales) {
       case Scaling::Length:

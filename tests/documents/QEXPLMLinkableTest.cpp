@@ -141,7 +141,11 @@ TEST_F(documents, PLMObjectsRefuseNullAndClosedObjects) {
             E_INVALIDARG);
   EXPECT_EQ(placed.Linkable->GetComponent(nullptr, answer.Out()), E_INVALIDARG);
   QEXILinkableObject_var block(placed.Block);
+  QEXIPsiRepresentationReference_var reference(placed.PLMObjectOf(block.Get()));
   placed.Part.Close();
+  QEXListValQEXBaseUnknown_var instances;
+  EXPECT_EQ(reference->ListRepInstances(instances), E_FAIL);
+  EXPECT_EQ(instances.Size(), 0);
   EXPECT_EQ(placed.Linkable->GetLinkableObject(block.Get(), answer.Out()), E_FAIL);
   EXPECT_FALSE(answer);
   EXPECT_EQ(placed.Linkable->GetComponent(block.Get(), answer.Out()), E_FAIL);
