@@ -1,4 +1,6 @@
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "QEXComponentRegistration.h"
 #include "QEXDimensionGeometry.h"
@@ -6,8 +8,12 @@
 #include "drafting/QEXDrwCoordConverter.h"
 #include "drafting/QEXIDrwDimDimension.h"
 #include "drafting/QEXIDrwEltInView.h"
+#include "geometry/QEXFace.h"
+#include "geometry/QEXSurface.h"
 #include "runtime/QEXObject.h"
+#include "tolerancing/QEXITPS.h"
 #include "tolerancing/QEXTPSComponent27.h"
+#include "ttrs/QEXITTRSList.h"
 
 namespace {
 // The height of the model point above the view's plane, along its normal.
@@ -21,6 +27,23 @@ std::optional<double> HeightAboveView(const QEXDrwCoordConverter& iView, const Q
   const QEXMathVector normal = (alongFirst - origin).Cross(alongSecond - origin);
   if (normal.Norm() == 0.0) return std::nullopt;
   return (iPoint - origin).Dot(normal) / normal.Norm();
+}
+
+// The point of a cell where an annotation meets it, with the outward normal there for a face.
+std::optional<std::pair<QEXMathPoint, std::optional<QEXMathDirection>>> MeetingPoint(QEXCell& iCell) {
+  QEXMathPoint point;
+  const QEXFace_var face(&iCell);
+  if (face.IsNull()) {
+    if (FAILED(iCell.GetPoint(point))) return std::nullopt;
+    return std::pair(point, std::optional<QEXMathDirection>());
+  }
+  QEXMathPoint2D parameters;
+  QEX_var<QEXSurface> surface;
+  QEXMathDirection normal;
+  if (FAILED(face->GetInteriorPoint(parameters, point)) || FAILED(face->GetSurface(surface.Out())) ||
+      FAILED(surface->EvalNormal(parameters, normal)))
+    return std::nullopt;
+  return std::pair(point, std::optional(normal));
 }
 
 class QEXTPSMarkups final : public QEXObjectWith<QEXTPSComponent27> {
@@ -65,6 +88,26 @@ class QEXTPSMarkups final : public QEXObjectWith<QEXTPSComponent27> {
         HeightAboveView(QEXDrwCoordConverter(QEXIView_var(view.Get()).Get()), middle);
     if (!height) return E_FAIL;
     *oZ = *height;
+    return S_OK;
+  }
+
+  HRESULT GetAnnotationPoints(QEXBaseUnknown* iAnnotation, std::vector<QEXMathPoint>& ioPoints,
+                              std::vector<std::optional<QEXMathDirection>>& ioDirections) override {
+    const QEX_var<QEXITPS> annotation(iAnnotation);
+    if (annotation.IsNull()) return E_INVALIDARG;
+    QEX_var<QEXITTRSList> list;
+    if (FAILED(annotation->GetTTRS(list.Out())) || list.IsNull()) return S_OK;
+    for (int index = 0; index < list->GetCount(); ++index) {
+      QEX_var<QEXITTRS> ttrs;
+      if (FAILED(list->GetItem(index, ttrs.Out())) || ttrs.IsNull()) continue;
+      const QEXListPtrQEXCell cells = QEXCellsOfTTRS(*ttrs);
+      for (int position = 1; position <= cells.Size(); ++position) {
+        const auto meeting = MeetingPoint(*cells[position]);
+        if (!meeting) continue;
+        ioPoints.push_back(meeting->first);
+        ioDirections.push_back(meeting->second);
+      }
+    }
     return S_OK;
   }
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "documents/QEXReservedSlot.h"
 #include "geometry/QEXBody.h"
 #include "geometry/QEXGeoFactory.h"
+#include "math/QEXMathDirection.h"
 #include "math/QEXMathPlane.h"
 #include "math/QEXMathPoint.h"
 #include "runtime/QEXBaseUnknown.h"
@@ -67,6 +71,13 @@ class QEXTPSComponent27 : public QEXBaseUnknown {
   // argument; E_FAIL, with 0, for an object that answers no drafting dimension, one in no view, or a
   // dimension whose geometry gives no measure.
   virtual HRESULT GetDimensionZ(QEXBaseUnknown* iDimension, double* oZ) = 0;
+  // The points where the annotation (its QEXITPS) meets its geometry, one for each cell that the RGEs
+  // of its TTRS stand on now, in order, appended to ioPoints, with the same number of directions
+  // appended to ioDirections: for a face, its interior point and its normal there, pointing out of the
+  // material; for an edge or a vertex, its middle or its position, and no direction. E_INVALIDARG for
+  // an object that is no annotation; S_OK, with nothing appended, for an annotation on no cell.
+  virtual HRESULT GetAnnotationPoints(QEXBaseUnknown* iAnnotation, std::vector<QEXMathPoint>& ioPoints,
+                                      std::vector<std::optional<QEXMathDirection>>& ioDirections) = 0;
 };
 QEX_IID(QEXTPSComponent27);
 using QEXTPSComponent27_var = QEX_var<QEXTPSComponent27>;

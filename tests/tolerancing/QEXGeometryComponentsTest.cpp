@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -214,20 +215,30 @@ TEST_F(tolerancing, DepthOfADimensionInItsView) {
   EXPECT_EQ(markups->GetDimensionZ(height.Get(), nullptr), E_INVALIDARG);
 }
 
+namespace {
+// A tolerance of the part's TTRS container, made by the library, on the TTRS in order.
+QEX_var<QEXITPS> AnnotationOn(TTRSPart& iPart, std::initializer_list<QEX_var<QEXITTRS>> iTTRS) {
+  std::string error;
+  EXPECT_EQ(QEXLoadLibrary("QEXTPSModel", &error), S_OK) << error;
+  QEXISpecObject_var feature;
+  EXPECT_EQ(iPart.Container.CreateFeature("QEXTPSToleranceWithoutDRF", "annotation", feature.Out()), S_OK);
+  if (feature.IsNull()) return QEX_var<QEXITPS>();
+  QEX_var<QEXIEarlySpec>(feature)->AddBloc("QEXTPSTTRSData", "TTRSBloc", 1, 1, 0);
+  const QEX_var<QEXITPS> annotation(feature.Get());
+  auto list = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
+  for (const QEX_var<QEXITTRS>& ttrs : iTTRS) list->InsertItem(list->GetCount(), ttrs.Get());
+  EXPECT_EQ(annotation->SetTTRS(list.Get()), S_OK);
+  return annotation;
+}
+}  // namespace
+
 // The distance from a point to an annotation's geometry, the faces of all its TTRS: from above the
 // block's top, from inside the hole near its wall; an annotation without leaders has none connected.
 TEST_F(tolerancing, DistanceFromAPointToAnAnnotationsGeometry) {
   HoledBlock part;
-  std::string error;
-  ASSERT_EQ(QEXLoadLibrary("QEXTPSModel", &error), S_OK) << error;
-  QEXISpecObject_var feature;
-  ASSERT_EQ(part.Container.CreateFeature("QEXTPSToleranceWithoutDRF", "annotation", feature.Out()), S_OK);
-  QEX_var<QEXIEarlySpec>(feature)->AddBloc("QEXTPSTTRSData", "TTRSBloc", 1, 1, 0);
-  const QEX_var<QEXITPS> annotation(feature.Get());
-  auto ttrs = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
-  ttrs->InsertItem(0, part.TTRS(part.Block, "Top").Get());
-  ttrs->InsertItem(1, part.TTRS(part.Hole, "Side").Get());
-  ASSERT_EQ(annotation->SetTTRS(ttrs.Get()), S_OK);
+  const QEX_var<QEXITPS> annotation =
+      AnnotationOn(part, {part.TTRS(part.Block, "Top"), part.TTRS(part.Hole, "Side")});
+  ASSERT_FALSE(annotation.IsNull());
 
   QEXTPSComponent31_var connection;
   ASSERT_EQ(QEXInstantiate(QEXTPSComponentNumber::LeaderConnection, connection.Out()), S_OK);
@@ -313,4 +324,30 @@ TEST_F(tolerancing, DimensionSeenInAPlane) {
   EXPECT_EQ(fresh->IsSeenInPlane(&seen), S_OK);
   EXPECT_FALSE(seen);
   EXPECT_EQ(fresh->IsSeenInPlane(nullptr), E_INVALIDARG);
+}
+
+// An annotation meets the block's top at a point of it, its normal pointing up, and the hole's wall at
+// a point 5 from the hole's axis, its normal pointing to the axis, out of the material.
+TEST_F(tolerancing, PointsWhereAnAnnotationMeetsItsGeometry) {
+  HoledBlock part;
+  const QEX_var<QEXITPS> annotation =
+      AnnotationOn(part, {part.TTRS(part.Block, "Top"), part.TTRS(part.Hole, "Side")});
+  ASSERT_FALSE(annotation.IsNull());
+  QEXTPSComponent27_var markups;
+  ASSERT_EQ(QEXInstantiate(QEXTPSComponentNumber::Markups, markups.Out()), S_OK);
+  std::vector<QEXMathPoint> points{QEXMathPoint(7, 7, 7)};
+  std::vector<std::optional<QEXMathDirection>> directions{std::nullopt};
+  ASSERT_EQ(markups->GetAnnotationPoints(annotation.Get(), points, directions), S_OK);
+  ASSERT_EQ(points.size(), 3u);
+  ASSERT_EQ(directions.size(), 3u);
+  EXPECT_TRUE(Near(points[0], QEXMathPoint(7, 7, 7))) << "the caller's own stay first";
+  EXPECT_NEAR(points[1].Z, 20, 1e-9);
+  ASSERT_TRUE(directions[1]);
+  EXPECT_TRUE(Near(*directions[1], QEXMathDirection(0, 0, 1), 1e-9));
+  const QEXMathVector fromAxis(points[2].X - 50, points[2].Y - 30, 0);
+  EXPECT_NEAR(fromAxis.Norm(), 5, 1e-9);
+  ASSERT_TRUE(directions[2]);
+  EXPECT_TRUE(Near(*directions[2], QEXMathDirection(-fromAxis), 1e-9));
+  EXPECT_EQ(markups->GetAnnotationPoints(part.Block.Get(), points, directions), E_INVALIDARG);
+  EXPECT_EQ(points.size(), 3u);
 }
