@@ -230,14 +230,18 @@ QEX_var<QEXITPS> AnnotationOn(TTRSPart& iPart, std::initializer_list<QEX_var<QEX
   EXPECT_EQ(annotation->SetTTRS(list.Get()), S_OK);
   return annotation;
 }
+
+// The holed block with a tolerance on its top and the hole's wall.
+struct AnnotatedHoledBlock : HoledBlock {
+  QEX_var<QEXITPS> Annotation = AnnotationOn(*this, {TTRS(Block, "Top"), TTRS(Hole, "Side")});
+};
 }  // namespace
 
 // The distance from a point to an annotation's geometry, the faces of all its TTRS: from above the
 // block's top, from inside the hole near its wall; an annotation without leaders has none connected.
 TEST_F(tolerancing, DistanceFromAPointToAnAnnotationsGeometry) {
-  HoledBlock part;
-  const QEX_var<QEXITPS> annotation =
-      AnnotationOn(part, {part.TTRS(part.Block, "Top"), part.TTRS(part.Hole, "Side")});
+  AnnotatedHoledBlock part;
+  const QEX_var<QEXITPS>& annotation = part.Annotation;
   ASSERT_FALSE(annotation.IsNull());
 
   QEXTPSComponent31_var connection;
@@ -329,9 +333,8 @@ TEST_F(tolerancing, DimensionSeenInAPlane) {
 // An annotation meets the block's top at a point of it, its normal pointing up, and the hole's wall at
 // a point 5 from the hole's axis, its normal pointing to the axis, out of the material.
 TEST_F(tolerancing, PointsWhereAnAnnotationMeetsItsGeometry) {
-  HoledBlock part;
-  const QEX_var<QEXITPS> annotation =
-      AnnotationOn(part, {part.TTRS(part.Block, "Top"), part.TTRS(part.Hole, "Side")});
+  AnnotatedHoledBlock part;
+  const QEX_var<QEXITPS>& annotation = part.Annotation;
   ASSERT_FALSE(annotation.IsNull());
   QEXTPSComponent27_var markups;
   ASSERT_EQ(QEXInstantiate(QEXTPSComponentNumber::Markups, markups.Out()), S_OK);
