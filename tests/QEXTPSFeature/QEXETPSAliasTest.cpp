@@ -63,6 +63,14 @@ TEST_F(annotations, SettingTheShownAliasKeepsTheDefaultNameAndAnyOtherRenames) {
   alias->SetAlias("Flatness of the top");
   EXPECT_EQ(QEXISpecObject_var(alias)->GetName().ConvertToChar(), "Flatness of the top");
   EXPECT_EQ(alias->GetAlias().ConvertToChar(), "Flatness of the top");
+
+  QEXISpecObject_var capture;
+  ASSERT_EQ(part.Container.CreateFeature("QEXTPSCapture", kSetCode + ".5", capture.Out()), S_OK);
+  QEXIAlias_var captureAlias(capture);
+  captureAlias->SetAlias("Annotation Set.5");
+  EXPECT_EQ(capture->GetName().ConvertToChar(), kSetCode + ".5");
+  captureAlias->SetAlias("Front");
+  EXPECT_EQ(capture->GetName().ConvertToChar(), "Front") << "a capture of no set is renamed all the same";
 }
 
 TEST_F(annotations, DatumsOfEarlierFixLevelsKeepTheCommonMessages) {
