@@ -17,6 +17,8 @@ const QEXCompiledStandard* QEXFindStandard(std::string_view iName);
 const QEXCompiledSymbol* QEXFindSymbol(const QEXCompiledStandard& iStandard, std::string_view iTag);
 const QEXCompiledToleranceFormat* QEXFindToleranceFormat(const QEXCompiledStandard& iStandard,
                                                          std::string_view iName);
+// The area-fill pattern of that name, compared exactly; null for one the standard does not define.
+const QEXCompiledPattern* QEXFindPattern(const QEXCompiledStandard& iStandard, std::string_view iName);
 // The standard as the runtime object that QEXIDftStandardManager::GetStandard hands out, alive for the
 // run; a new reference for the caller.
 QEXIDrwStandard* QEXStandardObject(const QEXCompiledStandard& iStandard);
