@@ -9,6 +9,7 @@
 #include "drafting/QEXIDimCst.h"
 #include "drafting/QEXIDrwDimDimension.h"
 #include "drafting/QEXIDrwDimDimensionMdl.h"
+#include "drafting/QEXTPSToleranceValueConversionToolBox.h"
 #include "features/LifeCycleObject.h"
 #include "runtime/QEXComponents.h"
 #include "runtime/QEXObject.h"
@@ -344,4 +345,36 @@ TEST_F(drafting, DimensionLineRunsBetweenWhatItMeasures) {
   ASSERT_EQ(line->SetOrientation(static_cast<int>(QEXDrwDimLineOrientation::Parallel), nullptr), S_OK);
   EXPECT_EQ(line->SetOrientationReference(part.Face("Left").Get()), E_FAIL);
   EXPECT_NEAR(Measured(diagonal), std::sqrt(25.0 * 25 + 20 * 20 + 10 * 10), 1e-9);
+}
+
+// A dimension's numbers are written by its value's display code, or by its document's standard, or by
+// the default; angles as they are measured, in degrees.
+TEST_F(drafting, DimensionNumbersFollowTheirValuesDisplayCode) {
+  DimensionedPart part;
+  const QEXIDrwDimDimension_var width = part.Dimension(
+      {QEXPartAuthoring::NameOf(part.Block, "Front"), QEXPartAuthoring::NameOf(part.Block, "Back")});
+  QEXIDrwDimValue_var value;
+  ASSERT_EQ(width->GetValue(value.Out()), S_OK);
+  QEXIDrwDimValueComponent_var main;
+  ASSERT_EQ(value->GetMainValue(main.Out()), S_OK);
+  const auto written = [&](double iNumber, bool iAngular = false) {
+    return QEXTPSToleranceValueConversionToolBox::ComputeStringAsPerDisplayNumFormatForDim(
+               width.Get(), main.Get(), iNumber, iAngular)
+        .ConvertToChar();
+  };
+  EXPECT_EQ(written(0.05), "0,05") << "no standard: the default code";
+  ASSERT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(QEXIContainer_var(&part.Container).Get(), "ASME"),
+            S_OK);
+  EXPECT_EQ(written(0.05), ".05") << "the document's standard";
+  EXPECT_EQ(written(20), "20.00");
+  ASSERT_EQ(main->SetNumericalDisplay(31111), S_OK);
+  EXPECT_EQ(written(0.1), "0.100") << "the value's own code first";
+  EXPECT_EQ(written(90, true), "90.000");
+  EXPECT_EQ(written(std::nan("")), "");
+  EXPECT_EQ(QEXTPSToleranceValueConversionToolBox::ComputeStringAsPerDisplayNumFormatForDim(width.Get(),
+                                                                                            nullptr, 1, false)
+                .ConvertToChar(),
+            "");
+  QEX_var<LifeCycleObject>(width)->remove(0);
+  EXPECT_EQ(written(1), "") << "the value of a removed dimension";
 }
