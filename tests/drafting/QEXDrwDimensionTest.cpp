@@ -35,6 +35,15 @@ struct DimensionedPart : qex::test::DraftedBlock {
     EXPECT_EQ(QEXCreateDrwDimension(View.Get(), elements, {}, dimension), S_OK);
     return dimension.Get();
   }
+  // The dimension across the block, from its front face to its back face (20).
+  QEXIDrwDimDimension_var Width() {
+    return Dimension({QEXPartAuthoring::NameOf(Block, "Front"), QEXPartAuthoring::NameOf(Block, "Back")});
+  }
+  static void MainValue(const QEXIDrwDimDimension_var& iDimension, QEXIDrwDimValue_var& oValue,
+                        QEXIDrwDimValueComponent_var& oMain) {
+    ASSERT_EQ(iDimension->GetValue(oValue.Out()), S_OK);
+    ASSERT_EQ(oValue->GetMainValue(oMain.Out()), S_OK);
+  }
 };
 
 double Measured(const QEXIDrwDimDimension_var& iDimension) {
@@ -186,12 +195,10 @@ TEST_F(drafting, DimensionMeasuresWhatItsGeometryGives) {
 // an alphanumerical tolerance; the tolerance answers its numerical or alphanumerical form by its type.
 TEST_F(drafting, DimensionTextsFollowItsTolerance) {
   DimensionedPart part;
-  const QEXIDrwDimDimension_var width = part.Dimension(
-      {QEXPartAuthoring::NameOf(part.Block, "Front"), QEXPartAuthoring::NameOf(part.Block, "Back")});
+  const QEXIDrwDimDimension_var width = part.Width();
   QEXIDrwDimValue_var value;
-  ASSERT_EQ(width->GetValue(value.Out()), S_OK);
   QEXIDrwDimValueComponent_var main;
-  ASSERT_EQ(value->GetMainValue(main.Out()), S_OK);
+  ASSERT_NO_FATAL_FAILURE(part.MainValue(width, value, main));
   QEXIDrwDimTolerance_var tolerance;
   ASSERT_EQ(value->GetTolerance(tolerance.Out()), S_OK);
   QEXIDrwDimTolerance_var sameTolerance;
@@ -351,12 +358,10 @@ TEST_F(drafting, DimensionLineRunsBetweenWhatItMeasures) {
 // the default; angles as they are measured, in degrees.
 TEST_F(drafting, DimensionNumbersFollowTheirValuesDisplayCode) {
   DimensionedPart part;
-  const QEXIDrwDimDimension_var width = part.Dimension(
-      {QEXPartAuthoring::NameOf(part.Block, "Front"), QEXPartAuthoring::NameOf(part.Block, "Back")});
+  const QEXIDrwDimDimension_var width = part.Width();
   QEXIDrwDimValue_var value;
-  ASSERT_EQ(width->GetValue(value.Out()), S_OK);
   QEXIDrwDimValueComponent_var main;
-  ASSERT_EQ(value->GetMainValue(main.Out()), S_OK);
+  ASSERT_NO_FATAL_FAILURE(part.MainValue(width, value, main));
   const auto written = [&](double iNumber, bool iAngular = false) {
     return QEXTPSToleranceValueConversionToolBox::ComputeStringAsPerDisplayNumFormatForDim(
                width.Get(), main.Get(), iNumber, iAngular)
