@@ -383,3 +383,50 @@ TEST_F(drafting, DimensionNumbersFollowTheirValuesDisplayCode) {
   QEX_var<LifeCycleObject>(width)->remove(0);
   EXPECT_EQ(written(1), "") << "the value of a removed dimension";
 }
+
+// How finely each value is written, and in which unit: what a requirement reads of a dimension.
+TEST_F(drafting, DimensionValuesGiveTheirPrecisionAndUnit) {
+  DimensionedPart part;
+  const QEXIDrwDimDimension_var width = part.Width();
+  const QEXIDrwDimDimension_var angle = part.Dimension(
+      {QEXPartAuthoring::NameOf(part.Block, "Front"), QEXPartAuthoring::NameOf(part.Block, "Top")});
+  QEXIDrwDimValue_var value;
+  QEXIDrwDimValueComponent_var main;
+  ASSERT_NO_FATAL_FAILURE(part.MainValue(width, value, main));
+  const QEXIDrwNumericalProperties_var numerical(width);
+  ASSERT_FALSE(numerical.IsNull());
+  double precision = 0;
+  ASSERT_EQ(numerical->GetPrecision(1, precision), S_OK);
+  EXPECT_EQ(precision, 0.01) << "the default code: two decimals";
+  ASSERT_EQ(main->SetNumericalDisplay(31111), S_OK);
+  ASSERT_EQ(numerical->GetPrecision(1, precision), S_OK);
+  EXPECT_EQ(precision, 0.001);
+  ASSERT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(QEXIContainer_var(&part.Container).Get(), "JIS"),
+            S_OK);
+  ASSERT_EQ(numerical->GetPrecision(2, precision), S_OK);
+  EXPECT_EQ(precision, 0.01) << "the dual value follows the standard";
+  for (const int outside : {0, 3}) EXPECT_EQ(numerical->GetPrecision(outside, precision), E_INVALIDARG);
+
+  struct Case {
+    const QEXIDrwDimDimension_var& Dimension;
+    QEXDrwValueUnit Unit;
+  };
+  for (const Case& measured :
+       {Case{width, QEXDrwValueUnit::Millimetre}, Case{angle, QEXDrwValueUnit::Degree}}) {
+    QEXIDrwDimValue_var values;
+    QEXIDrwDimValueDisplay_var display;
+    QEXIDrwDimValueFormat_var format;
+    ASSERT_EQ(measured.Dimension->GetValue(values.Out()), S_OK);
+    ASSERT_EQ(values->GetDisplay(display.Out()), S_OK);
+    ASSERT_EQ(display->GetFormat(1, format.Out()), S_OK);
+    int unit = -1;
+    int fields = 0;
+    EXPECT_EQ(format->GetUnitCode(unit), S_OK);
+    EXPECT_EQ(unit, int(measured.Unit));
+    EXPECT_EQ(format->GetFieldNumber(fields), S_OK);
+    EXPECT_EQ(fields, 1);
+    EXPECT_EQ(display->GetFormat(3, format.Out()), E_INVALIDARG);
+  }
+  QEX_var<LifeCycleObject>(width)->remove(0);
+  EXPECT_EQ(numerical->GetPrecision(1, precision), E_FAIL);
+}

@@ -23,6 +23,10 @@ const QEXCompiledPattern* QEXFindPattern(const QEXCompiledStandard& iStandard, s
 // run; a new reference for the caller.
 QEXIDrwStandard* QEXStandardObject(const QEXCompiledStandard& iStandard);
 
+// The numerical display code of a value of a drafting dimension: its own, or that of the current
+// standard of the dimension's document, or the default code.
+int QEXDimensionValueDisplayCode(QEXBaseUnknown* iDimension, int iOwnCode);
+
 // The drafting container that a target stands for: the drafting container of the open document that the
 // target is or holds (the container itself among them); null when there is none.
 QEXFeatureContainer* QEXDraftingContainerOf(QEXBaseUnknown* iTarget);

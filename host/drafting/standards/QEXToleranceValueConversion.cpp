@@ -47,6 +47,10 @@ std::string Displayed(double iValue, const QEXNumericalDisplay& iDisplay) {
 }
 }  // namespace
 
+int QEXDimensionValueDisplayCode(QEXBaseUnknown* iDimension, int iOwnCode) {
+  return iOwnCode != 0 ? iOwnCode : StandardCode(iDimension);
+}
+
 HRESULT QEXTPSToleranceValueConversionToolBox::ComputeStringAsPerNumDisplay(double iValue, int iDisplayCode,
                                                                             QEXUnicodeString& oText) {
   const std::optional<QEXNumericalDisplay> display = QEXNumericalDisplay::Decode(iDisplayCode);
@@ -73,7 +77,7 @@ QEXUnicodeString QEXTPSToleranceValueConversionToolBox::ComputeStringAsPerDispla
   int code = 0;
   if (!iValue || FAILED(iValue->GetNumericalDisplay(code))) return {};
   QEXUnicodeString text;
-  ComputeStringAsPerNumDisplay(iNumber, code == 0 ? StandardCode(iAnnotation) : code, text);
+  ComputeStringAsPerNumDisplay(iNumber, QEXDimensionValueDisplayCode(iAnnotation, code), text);
   return text;
 }
 
