@@ -22,6 +22,7 @@ struct Registry {
   std::unordered_map<const char*, const QEXMetaClass*> ClassesByTypeName;     // the fast path
   unsigned Generation = 1;  // moves on every registration, so that type tables rebuild
   int Duplicates = 0;
+  std::vector<std::string> SharedIdentifiers;  // interfaces declared with one identifier, by name
 };
 Registry& TheRegistry() {
   static Registry registry;
@@ -145,9 +146,20 @@ bool QEXDictionary::Register(std::span<const std::string_view> iLateTypes, const
 
 bool QEXDictionary::RegisterInterface(std::string_view iName, const QEXIID& iIID) {
   Registry& registry = TheRegistry();
+  const auto [named, added] = registry.NamesByInterface.emplace(iIID, std::string(iName));
+  if (!added && named->second != iName) {
+    // Two interfaces with one identifier would answer for each other: the second is refused.
+    registry.SharedIdentifiers.push_back(named->second + " and " + std::string(iName));
+    QEXLog::Write(QEXLogLevel::Error,
+                  "dictionary: " + registry.SharedIdentifiers.back() + " are declared with one identifier");
+    return false;
+  }
   registry.InterfacesByName.emplace(std::string(iName), iIID);
-  registry.NamesByInterface.emplace(iIID, std::string(iName));
   return true;
+}
+
+const std::vector<std::string>& QEXDictionary::SharedIdentifiers() {
+  return TheRegistry().SharedIdentifiers;
 }
 
 const QEXIID* QEXDictionary::FindInterface(std::string_view iName) {

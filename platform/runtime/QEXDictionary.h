@@ -3,8 +3,10 @@
 #include <array>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "runtime/QEXExtension.h"
 
@@ -38,6 +40,9 @@ class QEX_HOST_API QEXDictionary {
   // Interface meta-objects: the identifier of an interface by its name, and the reverse.
   static bool RegisterInterface(std::string_view iName, const QEXIID& iIID);
   static const QEXIID* FindInterface(std::string_view iName);
+  // The pairs of interfaces found declared with one identifier ("A and B"); the second of each pair
+  // is not known by name.
+  static const std::vector<std::string>& SharedIdentifiers();
   static const char* InterfaceName(const QEXIID& iIID);
   // The first entry of the type (or of a super-type) for the interface whose condition holds.
   static const QEXDictionaryEntry* Find(const QEXLateType& iType, const QEXIID& iIID,

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "QEXTPSFeature/QEXAnnotationTesting.h"
 #include "QEXTestFixture.h"
 #include "features/QEXIEarlySpec.h"
 #include "features/QEXISpecAttrAccess.h"
@@ -8,47 +9,9 @@
 #include "tolerancing/QEXITPS.h"
 #include "tolerancing/QEXITPSSet.h"
 #include "ttrs/QEXITTRSList.h"
-#include "ttrs/QEXTTRSTesting.h"
 
 namespace {
 using annotations = QEXTestFixture;
-
-// The holed block with the library loaded, and annotations made in its TTRS container with the blocs
-// that every kind has.
-struct AnnotatedBlock : HoledBlock {
-  AnnotatedBlock() {
-    std::string error;
-    EXPECT_EQ(QEXLoadLibrary("QEXTPSModel", &error), S_OK) << error;
-  }
-  QEX_var<QEXITPS> Annotation(const char* iType, bool iHiddenText = true) {
-    QEXISpecObject_var feature;
-    EXPECT_EQ(Container.CreateFeature(iType, "annotation", feature.Out()), S_OK);
-    QEX_var<QEXIEarlySpec> blocs(feature);
-    blocs->AddBloc("QEXTPSTTRSData", "TTRSBloc", 1, 1, 0);
-    if (iHiddenText) blocs->AddBloc("QEXTPSHiddenText", "HiddenTextBloc", 1, 1, 0);
-    return QEX_var<QEXITPS>(feature.Get());
-  }
-
-  const QEX_var<QEXITTRS> Top = TTRS(Block, "Top");
-  const QEX_var<QEXITTRS> Bottom = TTRS(Block, "Bottom");
-  const QEX_var<QEXITTRS> HoleSide = TTRS(Hole, "Side");
-};
-
-QEX_var<QEXITTRSList> ListOf(std::initializer_list<QEX_var<QEXITTRS>> iMembers) {
-  auto list = QEX_var<QEXITTRSList>::Adopt(QEXCreateQEXITTRSList());
-  for (const QEX_var<QEXITTRS>& member : iMembers) list->InsertItem(list->GetCount(), member.Get());
-  return list;
-}
-
-std::vector<QEXITTRS*> Items(QEXITTRSList* iList) {
-  std::vector<QEXITTRS*> items;
-  for (int index = 0; index < iList->GetCount(); ++index) {
-    QEX_var<QEXITTRS> item;
-    iList->GetItem(index, item.Out());
-    items.push_back(item.Get());  // the annotation's TTRS outlive the list
-  }
-  return items;
-}
 
 TEST_F(annotations, SettingFewerTTRSEmptiesThePositionsBeyondAndReadersSkipThem) {
   AnnotatedBlock part;
@@ -61,7 +24,7 @@ TEST_F(annotations, SettingFewerTTRSEmptiesThePositionsBeyondAndReadersSkipThem)
 
   QEX_var<QEXITTRSList> read;
   ASSERT_EQ(tolerance->GetTTRS(read.Out()), S_OK);
-  EXPECT_EQ(Items(read.Get()), (std::vector<QEXITTRS*>{hole.Get(), top.Get()}));
+  EXPECT_EQ(Items<QEXITTRS>(read.Get()), (std::vector<QEXITTRS*>{hole.Get(), top.Get()}));
   QEX_var<QEXISpecAttrAccess> access(tolerance);
   EXPECT_EQ(access->GetListSize(access->GetAttrKey("TTRS")), 3) << "the third position stays, empty";
 
@@ -81,7 +44,7 @@ TEST_F(annotations, ElementaryTTRSAreListedDepthFirstAndASharedOneTwice) {
   QEX_var<QEXIKEBTPS> below(tolerance);
   QEX_var<QEXITTRSList> elementary;
   ASSERT_EQ(below->GetElementaryTTRS(elementary.Out()), S_OK);
-  EXPECT_EQ(Items(elementary.Get()),
+  EXPECT_EQ(Items<QEXITTRS>(elementary.Get()),
             (std::vector<QEXITTRS*>{top.Get(), bottom.Get(), hole.Get(), top.Get()}));
 
   QEXListValQEXBaseUnknown_var elements;

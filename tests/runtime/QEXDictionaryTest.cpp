@@ -174,3 +174,12 @@ TEST_F(runtime, InterfaceListsInsertAtAPositionAndSearchByIdentity) {
   EXPECT_EQ(list.Count(), 1);
 }
 }  // namespace
+
+namespace {
+TEST_F(runtime, EveryInterfaceOfTheHostLibraryAndPlugInHasAnIdentifierOfItsOwn) {
+  std::string error;
+  ASSERT_EQ(QEXLoadLibrary("QEXTPSModel", &error), S_OK) << error;
+  ASSERT_EQ(QEXLoadLibrary("QEXTestPlugin", &error), S_OK) << error;
+  EXPECT_EQ(QEXDictionary::SharedIdentifiers(), std::vector<std::string>{});
+}
+}  // namespace
