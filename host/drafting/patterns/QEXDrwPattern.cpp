@@ -1,5 +1,6 @@
 #include "QEXDrwPattern.h"
 
+#include <cstdlib>
 #include <memory>
 
 #include "drafting/QEXDftPatternToolBox.h"
