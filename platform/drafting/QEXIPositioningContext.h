@@ -4,11 +4,12 @@
 #include "runtime/QEXBaseUnknown.h"
 #include "runtime/QEX_var.h"
 
-// The positioning context of a geometric element (a TTRS): what the annotations placed on it are
-// positioned against while a positioning scope is open. A plain interface: it derives from the
+// The positioning context of a geometric element (a TTRS, or the list of TTRS of an annotation that
+// stands on no single one): what the annotations placed on it are positioned against while a
+// positioning scope is open. A plain interface: it derives from the
 // interface-query base alone. What is set is kept until it is set again or the element's document
-// closes; the element holds one reference on the view and on the context object meanwhile. Every
-// operation answers E_FAIL once the element is removed.
+// closes (for a list, as long as the list lives); the element holds one reference on the view and on
+// the context object meanwhile. Every operation answers E_FAIL once the element is removed.
 class QEXIPositioningContext : public IUnknown {
   QEX_INTERFACE(QEXIPositioningContext, "B48C4045-B2BC-11D3-B835-0008C70FC9DF");
 

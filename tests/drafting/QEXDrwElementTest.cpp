@@ -25,6 +25,7 @@
 #include "features/LifeCycleObject.h"
 #include "math/QEXMathExpect.h"
 #include "tolerancing/QEXITPSSubscriber.h"
+#include "ttrs/QEXITTRSList.h"
 #include "ttrs/QEXITTRSSet.h"
 #include "ttrs/QEXTTRSFeatures.h"
 #include "ttrs/QEXTTRSSet.h"
@@ -422,6 +423,17 @@ TEST_F(drafting, TTRSKeepsThePositioningContextOfItsAnnotations) {
   EXPECT_TRUE(view.IsNull());
   EXPECT_EQ(context->GetContextObject(object.Out()), S_FALSE);
   EXPECT_EQ(context->GetView(nullptr), E_INVALIDARG);
+
+  // A list of TTRS is a context of its own.
+  const QEXITTRSList_var list = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
+  list->InsertItem(0, QEX_var<QEXITTRS>(ttrs).Get());
+  const QEXIPositioningContext_var listContext(list);
+  ASSERT_FALSE(listContext.IsNull());
+  EXPECT_EQ(listContext->SetZ(7), S_OK);
+  EXPECT_EQ(listContext->GetZ(z), S_OK);
+  EXPECT_EQ(z, 7);
+  EXPECT_EQ(context->GetZ(z), S_OK);
+  EXPECT_EQ(z, 2.5) << "the TTRS's own stays";
 
   // Left set on a TTRS that is removed, it answers nothing more and holds nothing past the document.
   context->SetView(placedIn.Get());

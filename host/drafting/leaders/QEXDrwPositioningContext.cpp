@@ -1,6 +1,7 @@
 #include "QEXDrwPositioningContext.h"
 
 #include "runtime/QEXDictionary.h"
+#include "ttrs/QEXITTRSList.h"
 #include "ttrs/QEXTTRSFeatures.h"
 
 namespace {
@@ -77,3 +78,5 @@ void QEXDrwPositioningContext::ReleaseCaches() {
 }
 
 QEX_TIE(QEXDrwPositioningContext, QEXIPositioningContext, kQEXTTRSLateType);
+// The TTRS list of a default annotation is its positioning context, in place of its first TTRS.
+QEX_TIE_MORE(QEXDrwPositioningContext, QEXIPositioningContext, QEXITTRSList::kInterfaceName);

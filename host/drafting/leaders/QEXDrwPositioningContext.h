@@ -4,8 +4,8 @@
 #include "runtime/QEXExport.h"
 #include "runtime/QEXExtension.h"
 
-// The positioning context of a TTRS: what a positioning scope sets, kept for the scope's length in
-// memory (a scope never outlives the session that opens it).
+// The positioning context of a TTRS, or of a list of TTRS: what a positioning scope sets, kept for the
+// scope's length in memory (a scope never outlives the session that opens it).
 class QEX_HOST_API QEXDrwPositioningContext final : public QEXExtension<QEXIPositioningContext> {
  public:
   // QEXIPositioningContext
