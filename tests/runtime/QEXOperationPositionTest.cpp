@@ -118,6 +118,7 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
        QEXOwnOperationPosition(&QEXIDrwDimLine::SetOrientationReference), 4},
       {"QEXIDrwDimValue::GetMainValue", QEXOwnOperationPosition(&QEXIDrwDimValue::GetMainValue), 5},
       {"QEXIDrwDimValue::GetTolerance", QEXOwnOperationPosition(&QEXIDrwDimValue::GetTolerance), 6},
+      {"QEXIDrwDimValue::GetDisplay", QEXOwnOperationPosition(&QEXIDrwDimValue::GetDisplay), 10},
       {"QEXIDrwDimValueComponent::SetLimitsShown",
        QEXOwnOperationPosition(&QEXIDrwDimValueComponent::SetLimitsShown), 4},
       {"QEXIDrwDimTolerance::GetUpperValue", QEXOwnOperationPosition(&QEXIDrwDimTolerance::GetUpperValue), 3},
