@@ -111,6 +111,14 @@ TEST_F(toleranceZones, ZoneFormsComeFromTheTolerancedGeometry) {
     EXPECT_EQ(form, test.Form) << "both interfaces answer alike";
   }
 
+  // A pattern of two holes takes the forms of hole patterns, with and without a perpendicular direction.
+  const QEX_var<QEXITTRS> pattern =
+      part.Composite({part.HoleSide, part.TTRS(part.Author.Hole({20, 30, 20}, {0, 0, -1}, 10), "Side")});
+  Tolerance patternPosition(part, kWithoutDRF, 17, {pattern});
+  EXPECT_EQ(patternPosition.Form(), 20);
+  patternPosition.Perpendicular(part.Bottom);
+  EXPECT_EQ(patternPosition.Form(), 16);
+
   const Tolerance withoutTTRS(part, kWithoutDRF, 6);
   EXPECT_EQ(withoutTTRS.Form(), 0) << "a flatness on nothing";
   EXPECT_EQ(withoutTTRS.Zone()->GetZoneForm(nullptr), E_FAIL);

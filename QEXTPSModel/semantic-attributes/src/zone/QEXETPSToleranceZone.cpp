@@ -20,6 +20,7 @@
 #include "tolerancing/QEXKEBComponent0.h"
 #include "tolerancing/QEXTPSComponent17.h"
 #include "tolerancing/QEXTPSComponent26.h"
+#include "tolerancing/QEXTPSZoneIndicators.h"
 #include "tolerancing/QEXTolerancingComponents.h"
 #include "ttrs/QEXIRGETopology.h"
 #include "ttrs/QEXITTRS.h"
@@ -36,6 +37,8 @@ constexpr int kFirstZoneForm = -1;
 constexpr int kLastZoneForm = 21;
 // The form of a zone whose perpendicular direction is removed from an axis straightness.
 constexpr int kZoneWithoutDirection = 7;
+// The presentation's indicator that asks for that form.
+constexpr int kIndicatorOfZoneWithoutDirection = 1;
 
 enum class ValueType : int { Plain = 0, NamedParameter = 1, NonUniform = 2 };
 
@@ -388,6 +391,12 @@ void QEXETPSToleranceZone::ClearPerpendicularDirection() {
       services->ReleaseTTRS(linked.Get());
   }
   attributes.Write(attr::PerpendicularDirectionValuated, false);
+  int indicator = 0;
+  if (QEXITPSZoneIndicator_var presentation(&Object()); presentation)
+    indicator = presentation->GetZoneIndicator();
+  else if (QEXITPSZoneIndicatorBase_var base(&Object()); base)
+    indicator = base->GetZoneIndicator();
+  if (indicator == kIndicatorOfZoneWithoutDirection) SetZoneForm(kZoneWithoutDirection);
 }
 
 void QEXETPSToleranceZone::ClearShiftedProfile() {
