@@ -53,6 +53,10 @@ class QEX_HOST_API QEXDocument final
 
   Kind GetKind() const { return _kind; }
   bool IsClosed() const { return _closed; }
+  // Whether the annotations of a part document must be stored under a specialised PLM type, which its
+  // PLM object then tells (QEXIKEBSpecializationRequired). False at first; the application decides.
+  bool IsSpecializationRequired() const { return _specializationRequired; }
+  void SetSpecializationRequired(bool iRequired) { _specializationRequired = iRequired; }
   // A part document's part container, part feature (empty once closed) and part; raise QEXError for a
   // product document, and the container and the part for a closed one.
   QEXFeatureContainer& PartContainer() const;
@@ -104,6 +108,7 @@ class QEX_HOST_API QEXDocument final
 
   Kind _kind;
   bool _closed = false;
+  bool _specializationRequired = false;
   QEXGeoFactory_var _geometry;
   std::vector<QEXRef<QEXFeatureContainer>> _containers;  // the part container first, for a part document
   QEXISpecObject_var _partFeature;

@@ -45,7 +45,8 @@ class QEXProductPort final : public QEXObjectWith<QEXIPLMPort, QEXILinkableObjec
   std::string _name;
 };
 // The representation instance of a part's reference product: it places the part document there.
-class QEXRepresentationInstance final : public QEXObjectWith<QEXIPrdRepInstance, QEXILinkableObject> {
+class QEXRepresentationInstance final
+    : public QEXObjectWith<QEXIPrdRepInstance, QEXIPrdObject, QEXILinkableObject> {
  public:
   explicit QEXRepresentationInstance(QEXProduct& iFather)
       : QEXObjectWith(QEXLateType::Declare("QEXRepInstance")), _father(&iFather) {}
@@ -64,9 +65,17 @@ class QEXRepresentationInstance final : public QEXObjectWith<QEXIPrdRepInstance,
     return S_OK;
   }
   HRESULT GetRepReference(QEXBaseUnknown** oReference) override {
+    return GetRelatedObject(IID_QEXBaseUnknown, reinterpret_cast<void**>(oReference));
+  }
+  // QEXIPrdObject: its reference product is the product that aggregates it, its related object the
+  // representation it places.
+  HRESULT GetReferenceProduct(const QEXIID& iIID, void** oReference) override {
+    return QEXAnswerAs(_father && !IsRemoved() ? static_cast<QEXObject*>(_father) : nullptr, iIID,
+                       oReference);
+  }
+  HRESULT GetRelatedObject(const QEXIID& iIID, void** oObject) override {
     QEXDocument* representation = _father && !IsRemoved() ? _father->Representation() : nullptr;
-    return QEXAnswerAs(representation ? static_cast<QEXObject*>(representation) : nullptr, IID_QEXBaseUnknown,
-                       reinterpret_cast<void**>(oReference));
+    return QEXAnswerAs(representation ? static_cast<QEXObject*>(representation) : nullptr, iIID, oObject);
   }
   QEXBaseUnknown* GetDocument() override {
     return _father && !IsRemoved() ? _father->GetDocument() : nullptr;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "QEXPlacedBlock.h"
 #include "QEXTestFixture.h"
 #include "authoring/QEXPartAuthoring.h"
 #include "documents/QEXPart.h"
@@ -14,18 +15,10 @@
 namespace {
 using documents = QEXTestFixture;
 
-// A block part shown once in a product, and the path of its top face through the instance.
-struct PlacedBlock {
-  QEXPartDocument Part;
-  QEXPartAuthoring Author{Part};
-  QEXISpecObject_var Block = Author.Block(100, 60, 20);
-  QEXProductDocument Product;
-  int Instance = Product.AddInstance("Block.1", Part, QEXMathTransformation(QEXMathVector{0, 0, 50}));
+// The placed block, and the path of its top face through the instance.
+struct PlacedBlock : QEXPlacedBlock {
   QEXFaceName Top = Author.FaceAt({50, 30, 20});
   QEXPathElement_var Path = Product.Path(Instance, Top);
-
-  QEXBaseUnknown* Root() const { return static_cast<QEXObject*>(&Product.Product()); }
-  QEXBaseUnknown* Placed() const { return static_cast<QEXObject*>(Product.Instance(Instance)); }
   QEXBaseUnknown* Face() const { return Author.Face(Top).Get(); }
 };
 

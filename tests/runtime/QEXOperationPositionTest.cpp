@@ -26,6 +26,7 @@
 #include "drafting/QEXIView.h"
 #include "drafting/QEXIViewNameOwner.h"
 #include "tolerancing/QEXIKEBMCXCreationManager.h"
+#include "tolerancing/QEXITPSEditorUIKEBInfraSettingAtt.h"
 #include "tolerancing/QEXITPSViewModelServices.h"
 #include "tolerancing/QEXKEBBaseComponent0.h"
 #include "tolerancing/QEXKEBComponent0.h"
@@ -195,6 +196,10 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
        QEXOwnOperationPosition(&QEXIKEBMCXCreationManager::AddCreatedFeature), 2},
       {"QEXIKEBMCXCreationManager::RemoveCreatedFeature",
        QEXOwnOperationPosition(&QEXIKEBMCXCreationManager::RemoveCreatedFeature), 3},
+      {"QEXITPSEditorUIKEBInfraSettingAtt::GetAnnotationsUnderSetSetting",
+       QEXOwnOperationPosition(&QEXITPSEditorUIKEBInfraSettingAtt::GetAnnotationsUnderSetSetting), 3},
+      {"QEXITPSEditorUIKEBInfraSettingAtt::GetAnnotationsUnderViewSetting",
+       QEXOwnOperationPosition(&QEXITPSEditorUIKEBInfraSettingAtt::GetAnnotationsUnderViewSetting), 4},
   };
   for (const Case& test : cases) EXPECT_EQ(test.Position, test.Expected) << test.Operation;
 
