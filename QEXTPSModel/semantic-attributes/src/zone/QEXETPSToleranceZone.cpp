@@ -35,7 +35,7 @@ constexpr std::string_view kWithFrame = "QEXTPSToleranceWithDRF";
 
 constexpr int kFirstZoneForm = -1;
 constexpr int kLastZoneForm = 21;
-// The form of a zone whose perpendicular direction is removed from an axis straightness.
+// The zone form of an axis's straightness without a perpendicular direction.
 constexpr int kZoneWithoutDirection = 7;
 // The presentation's indicator that asks for that form.
 constexpr int kIndicatorOfZoneWithoutDirection = 1;
@@ -48,19 +48,12 @@ constexpr int kLeaderSymbolLevel = 4;
 constexpr int kFirstConcentricity = 14;
 constexpr int kLastConcentricity = 15;
 
-// The knowledge parameter an attribute holds; null when it holds none.
-QEXICkeParm_var ParameterOf(const QEXAttributes& iAttributes,
-                            const Attribute<QEXISpecObject_var>& iAttribute) {
+// What a link attribute holds, asked for the interface; null when it holds nothing that answers it.
+template <class Interface>
+QEX_var<Interface> HeldAs(const QEXAttributes& iAttributes, const Attribute<QEXISpecObject_var>& iAttribute) {
   QEXISpecObject_var held;
-  if (FAILED(iAttributes.Read(iAttribute, held)) || !held) return QEXICkeParm_var();
-  return QEXICkeParm_var(held.Get());
-}
-
-// The TTRS a link attribute holds; null when it holds none.
-QEX_var<QEXITTRS> TTRSOf(const QEXAttributes& iAttributes, const Attribute<QEXISpecObject_var>& iAttribute) {
-  QEXISpecObject_var held;
-  if (FAILED(iAttributes.Read(iAttribute, held)) || !held) return QEX_var<QEXITTRS>();
-  return QEX_var<QEXITTRS>(held.Get());
+  if (FAILED(iAttributes.Read(iAttribute, held)) || !held) return QEX_var<Interface>();
+  return QEX_var<Interface>(held.Get());
 }
 
 // The annotation's standard: whether it offers the newer modifiers and is of the ISO family, and its
@@ -135,7 +128,7 @@ std::optional<QEXMathVector> DirectionOf(QEXITTRS& iTTRS) {
 }  // namespace
 
 HRESULT QEXETPSToleranceZone::SetToleranceValue(double iValue, int /*iUnused*/) {
-  const QEXICkeParm_var value = ParameterOf(Attributes(), attr::TolNumValue);
+  const QEXICkeParm_var value = HeldAs<QEXICkeParm>(Attributes(), attr::TolNumValue);
   if (!value) return E_FAIL;
   return value->SetRealValue(ToMetres(iValue));
 }
@@ -149,7 +142,7 @@ HRESULT QEXETPSToleranceZone::GetToleranceValue(double* oValue, int /*iUnused*/)
   int type = 0;
   // A value given by name comes from a parameter that no library of the annotations names yet.
   if (SUCCEEDED(GetValueType(&type)) && type == static_cast<int>(ValueType::NamedParameter)) return E_FAIL;
-  const QEXICkeParm_var value = ParameterOf(Attributes(), attr::TolNumValue);
+  const QEXICkeParm_var value = HeldAs<QEXICkeParm>(Attributes(), attr::TolNumValue);
   double metres = 0;
   if (!value || FAILED(value->GetRealValue(metres))) return E_FAIL;
   *oValue = Millimetres(metres);
@@ -202,7 +195,7 @@ bool QEXETPSToleranceZone::ReadZoneFormInputs(QEXTPSZoneFormInputs& oInputs) con
 void QEXETPSToleranceZone::ReadRuleLevels(QEXTPSZoneFormInputs& ioInputs) const {
   QEXITTRSVersionningServices_var services;
   if (FAILED(CreateQEXITTRSVersionningServices(services.Out())) || !services) return;
-  // A feature without a stamped level reads as made before the present rules.
+  // A level that cannot be read counts as made before the present rules.
   int version = 0;
   int release = 0;
   int servicePack = 0;
@@ -293,8 +286,8 @@ HRESULT QEXETPSToleranceZone::GetNonUniformBoundaries(QEXITTRS** oMM, QEXITTRS**
   const Standard standard = StandardOf<QEXKEBComponent0>(Object(), QEXKEBComponentNumber::StandardQuery);
   if (!standard.NewerModifiers || type != static_cast<int>(ValueType::NonUniform)) return E_FAIL;
   const QEXAttributes attributes = Attributes();
-  *oMM = TTRSOf(attributes, attr::NonUniformMMBoundry).Detach();
-  *oLM = TTRSOf(attributes, attr::NonUniformLMBoundry).Detach();
+  *oMM = HeldAs<QEXITTRS>(attributes, attr::NonUniformMMBoundry).Detach();
+  *oLM = HeldAs<QEXITTRS>(attributes, attr::NonUniformLMBoundry).Detach();
   return *oMM && *oLM ? S_OK : S_FALSE;
 }
 
@@ -368,7 +361,7 @@ HRESULT QEXETPSToleranceZone::SetTTRSLink(const Attribute<QEXISpecObject_var>& i
 
 HRESULT QEXETPSToleranceZone::ClearTTRSLink(const Attribute<QEXISpecObject_var>& iAttribute) {
   QEXAttributes attributes = Attributes();
-  const QEX_var<QEXITTRS> linked = TTRSOf(attributes, iAttribute);
+  const QEX_var<QEXITTRS> linked = HeldAs<QEXITTRS>(attributes, iAttribute);
   QEXTPSComponent17_var services;
   if (!QEX_var<QEXITPS>(&Object()) || !linked ||
       FAILED(QEXInstantiate(QEXTPSComponentNumber::TTRSServices, services.Out())))
@@ -384,7 +377,7 @@ HRESULT QEXETPSToleranceZone::ClearTTRSLink(const Attribute<QEXISpecObject_var>&
 void QEXETPSToleranceZone::ClearPerpendicularDirection() {
   QEXAttributes attributes = Attributes();
   if (attributes.Declares(attr::PerpendicularDirection)) {
-    const QEX_var<QEXITTRS> linked = TTRSOf(attributes, attr::PerpendicularDirection);
+    const QEX_var<QEXITTRS> linked = HeldAs<QEXITTRS>(attributes, attr::PerpendicularDirection);
     attributes.Write(attr::PerpendicularDirection, QEXISpecObject_var());
     QEXTPSComponent17_var services;
     if (linked && SUCCEEDED(QEXInstantiate(QEXTPSComponentNumber::TTRSServices, services.Out())))
