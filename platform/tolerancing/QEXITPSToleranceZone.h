@@ -15,7 +15,8 @@ class QEXITPSToleranceZone : public QEXBaseUnknown {
 
   QEX_RESERVED_SLOT(1)
   // The value, in millimetres, written to the tolerance's value parameter; the integer is unused.
-  // E_FAIL when the tolerance has no value parameter.
+  // E_FAIL when the tolerance has no value parameter; E_INVALIDARG, nothing written, for a value the
+  // parameter cannot take.
   virtual HRESULT SetToleranceValue(double iValue, int iUnused) = 0;
   QEX_RESERVED_SLOT(3)
   // The value in millimetres; with value type 1, the stored value of the named parameter that gives

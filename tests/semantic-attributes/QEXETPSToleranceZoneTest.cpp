@@ -157,6 +157,10 @@ TEST_F(toleranceZones, TheValueIsExchangedInMillimetresAndStoredInMetres) {
   EXPECT_EQ(flatness.Zone()->GetToleranceValue(&value, 0), S_OK);
   EXPECT_DOUBLE_EQ(value, 0.02);
   EXPECT_EQ(zone->GetToleranceValue(nullptr), E_FAIL);
+  // A value the parameter cannot take is refused, not reported as written.
+  EXPECT_EQ(zone->SetToleranceValue(std::nan("")), E_INVALIDARG);
+  EXPECT_EQ(zone->GetToleranceValue(&value), S_OK);
+  EXPECT_DOUBLE_EQ(value, 0.02);
 
   const QEXITPSToleranceZone_var bare(part.Annotation(kWithoutDRF));
   value = 7;
