@@ -11,6 +11,8 @@
 //   [tolerance-formats]  FORMAT = six separator codes from 0 to 18: TolSepar_1 TolSepar_2 TolSepTo_1
 //                        TolSepTo_2 TolSepTo_3 TolFractLine
 //   [styles]             path = text
+//   [patterns]           NAME = kind (0 to 6), then each line family of the pattern as its angle (degrees),
+//                        pitch (millimetres, above 0) and offset (millimetres); a name may hold blanks
 // A malformed line, a key given twice, a missing key or a standard named twice stops the build,
 // naming file and line.
 #include <array>
@@ -37,6 +39,14 @@ constexpr int kSeparatorCodes = 6;
 constexpr int kLastSeparatorCode = 18;
 constexpr int kCommaSeparator = 6;
 constexpr int kPointSeparator = 11;
+constexpr int kLastPatternKind = 6;
+
+// A line family of an area-fill pattern: angle (degrees), pitch and offset (millimetres).
+using LineFamily = std::array<double, 3>;
+struct Pattern {
+  int Kind = 0;
+  std::vector<LineFamily> Lines;
+};
 
 struct Standard {
   std::string Name;
@@ -45,6 +55,7 @@ struct Standard {
   std::map<std::string, std::string> Symbols;  // by tag, the text in UTF-8
   std::map<std::string, std::array<int, kSeparatorCodes>> ToleranceFormats;
   std::map<std::string, std::string> Styles;
+  std::map<std::string, Pattern> Patterns;
 };
 
 std::vector<std::string_view> Words(std::string_view iText) {
@@ -62,6 +73,37 @@ std::optional<long> Number(std::string_view iText, int iBase) {
   const auto [end, error] = std::from_chars(iText.data(), iText.data() + iText.size(), value, iBase);
   if (error != std::errc() || end != iText.data() + iText.size()) return std::nullopt;
   return value;
+}
+
+std::optional<double> Decimal(std::string_view iText) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(iText.data(), iText.data() + iText.size(), value);
+  if (error != std::errc() || end != iText.data() + iText.size()) return std::nullopt;
+  return value;
+}
+
+// The shortest text that reads back as the same number.
+std::string Shortest(double iValue) {
+  std::array<char, 32> text{};
+  const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), iValue);
+  return error == std::errc() ? std::string(text.data(), end) : std::string("0");
+}
+
+// A pattern written "kind angle pitch offset ...": none for anything else.
+std::optional<Pattern> PatternOf(std::string_view iValue) {
+  const std::vector<std::string_view> words = Words(iValue);
+  if (words.empty() || (words.size() - 1) % 3 != 0) return std::nullopt;
+  const std::optional<long> kind = Number(words.front(), 10);
+  if (!kind || *kind < 0 || *kind > kLastPatternKind) return std::nullopt;
+  Pattern pattern{static_cast<int>(*kind), {}};
+  for (std::size_t index = 1; index < words.size(); index += 3) {
+    const std::optional<double> angle = Decimal(words[index]);
+    const std::optional<double> pitch = Decimal(words[index + 1]);
+    const std::optional<double> offset = Decimal(words[index + 2]);
+    if (!angle || !pitch || !offset || !(*pitch > 0)) return std::nullopt;
+    pattern.Lines.push_back({*angle, *pitch, *offset});
+  }
+  return pattern;
 }
 
 void AppendUtf8(std::string& ioText, char32_t iCharacter) {
@@ -153,7 +195,16 @@ class StandardReader {
       if (!IsName(iKey, ".") || iValue.empty()) return Failed("a style is \"path = text\"");
       return Unique(_standard.Styles.emplace(iKey, iValue).second, iKey);
     }
-    return Failed("\"key = value\" outside the sections standard, symbols, tolerance-formats, styles");
+    if (_section == "patterns") {
+      if (!IsName(iKey, " ")) return Failed("a pattern is named with letters, digits, '_' and blanks");
+      const std::optional<Pattern> pattern = PatternOf(iValue);
+      if (!pattern)
+        return Failed(
+            "a pattern is its kind (0 to 6), then angle, pitch (above 0) and offset of each line family");
+      return Unique(_standard.Patterns.emplace(iKey, *pattern).second, iKey);
+    }
+    return Failed(
+        "\"key = value\" outside the sections standard, symbols, tolerance-formats, styles, patterns");
   }
 
   bool AcceptStandard(const std::string& iKey, std::string_view iValue) {
@@ -211,13 +262,30 @@ std::string Source(const std::map<std::string, Standard>& iStandards) {
            << "Styles{{\n";
     for (const auto& [path, text] : standard.Styles)
       source << "    {" << Literal(path) << ", " << Literal(text) << "},\n";
+    std::size_t lineCount = 0;
+    for (const auto& entry : standard.Patterns) lineCount += entry.second.Lines.size();
+    // Every pattern's line families in one table, each pattern a run of it.
+    source << "}};\nconstexpr std::array<QEXCompiledLineFamily, " << lineCount << "> k" << name
+           << "PatternLines{{\n";
+    for (const auto& entry : standard.Patterns)
+      for (const LineFamily& line : entry.second.Lines)
+        source << "    {" << Shortest(line[0]) << ", " << Shortest(line[1]) << ", " << Shortest(line[2])
+               << "},\n";
+    source << "}};\nconstexpr std::array<QEXCompiledPattern, " << standard.Patterns.size() << "> k" << name
+           << "Patterns{{\n";
+    std::size_t first = 0;
+    for (const auto& [pattern, definition] : standard.Patterns) {
+      source << "    {" << Literal(pattern) << ", " << definition.Kind << ", std::span(k" << name
+             << "PatternLines).subspan(" << first << ", " << definition.Lines.size() << ")},\n";
+      first += definition.Lines.size();
+    }
     source << "}};\n";
   }
   source << "constexpr QEXCompiledStandard kStandards[] = {\n";
   for (const auto& [name, standard] : iStandards)
     source << "    {" << Literal(name) << ", " << Literal(standard.FileName) << ", "
            << standard.ToleranceDisplay << ", k" << name << "Symbols, k" << name << "ToleranceFormats, k"
-           << name << "Styles},\n";
+           << name << "Styles, k" << name << "Patterns},\n";
   source << "};\n}  // namespace\n\n"
          << "std::span<const QEXCompiledStandard> QEXCompiledStandards() {\n  return kStandards;\n}\n";
   return source.str();

@@ -3,6 +3,7 @@
 #include "features/LifeCycleObject.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "features/QEXISpecObject.h"
+#include "geometry/QEXTolerance.h"
 #include "tolerancing/QEXTTRSElementLevel.h"
 #include "ttrs/QEXIRGE.h"
 #include "ttrs/QEXITTRSSetManagementServices.h"
@@ -110,4 +111,50 @@ QEX_var<QEXIRGE> QEXRGEOnCell(QEXBaseUnknown* iObject) {
   QEX_var<QEXIRGE> rge;
   if (set->FindRGE(iObject, rge.Out()) != S_OK) return {};
   return rge;
+}
+
+QEXListPtrQEXCell QEXCellsOfTTRS(QEXITTRS& iTTRS) {
+  QEXListPtrQEXCell cells;
+  QEXIUnknownList* rges = nullptr;
+  const HRESULT listed =
+      QEXListTTRSElements(&iTTRS, static_cast<int>(QEXTTRSElementLevel::ReferenceElements), &rges);
+  const QEXIUnknownList_var held = QEXIUnknownList_var::Adopt(rges);
+  if (FAILED(listed)) return cells;
+  for (unsigned position = 0; position < held->GetCount(); ++position) {
+    QEXBaseUnknown_var item;
+    held->GetItem(position, item.Out());
+    const QEX_var<QEXIRGE> rge(item.Get());
+    QEXBaseUnknown_var geometry;
+    if (rge.IsNull() || FAILED(rge->GetGeometry(geometry))) continue;
+    if (const QEXCell_var cell(geometry.Get()); !cell.IsNull()) cells.Append(cell);
+  }
+  return cells;
+}
+
+QEXBody_var QEXBodyOfTTRS(QEXGeoFactory& iContainer, QEXITTRS& iTTRS) {
+  const QEXListPtrQEXCell cells = QEXCellsOfTTRS(iTTRS);
+  QEXBody_var body;
+  if (cells.Size() == 0 || iContainer.CreateBodyFromCells(cells, body.Out()) != S_OK) return QEXBody_var();
+  return body;
+}
+
+std::optional<QEXNearestPoint> QEXNearestOnBody(QEXGeoFactory& iContainer, QEXBody& iBody,
+                                                const QEXMathPoint& iPoint) {
+  QEXBody_var vertex;
+  if (iContainer.CreateVertex(iPoint, vertex.Out()) != S_OK) return std::nullopt;
+  QEXNearestPoint nearest;
+  QEXMathPoint onVertex;
+  const HRESULT measured = iBody.GetDistance(vertex.Get(), nearest.Distance, nearest.Point, onVertex);
+  iContainer.Remove(vertex.Get());
+  if (measured != S_OK) return std::nullopt;
+  return nearest;
+}
+
+void QEXScratchContainerCloser::operator()(QEXGeoFactory* iContainer) const {
+  QEXCloseCGMContainer(iContainer);
+  iContainer->Release();
+}
+
+QEXScratchContainer QEXMakeScratchContainer() {
+  return QEXScratchContainer(QEXCreateCGMContainer(QEXGetDefaultTolerance().Resolution));
 }

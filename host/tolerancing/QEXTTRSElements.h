@@ -1,5 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
+#include "geometry/QEXBody.h"
+#include "geometry/QEXCell.h"
+#include "geometry/QEXGeoFactory.h"
 #include "runtime/QEX_var.h"
 #include "tolerancing/QEXIUnknownList.h"
 #include "ttrs/QEXIRGE.h"
@@ -19,3 +25,25 @@ HRESULT QEXReleaseTTRS(QEXITTRS* iTTRS);
 // The RGE of the TTRS set of the object's part that stands on the same cell (QEXITTRSSet::FindRGE);
 // null when there is none or the object leads to no part with a TTRS set.
 QEX_var<QEXIRGE> QEXRGEOnCell(QEXBaseUnknown* iObject);
+// The cells that the TTRS's RGEs stand on now, at any depth, in order; none for a removed TTRS or
+// faces that are gone.
+QEXListPtrQEXCell QEXCellsOfTTRS(QEXITTRS& iTTRS);
+// A body of the container made of those cells, shared with the part's solid; null when there are none.
+QEXBody_var QEXBodyOfTTRS(QEXGeoFactory& iContainer, QEXITTRS& iTTRS);
+
+// The distance from the point to the body, and the body's point nearest to it; none when the modeler
+// cannot measure it.
+struct QEXNearestPoint {
+  double Distance = 0.0;
+  QEXMathPoint Point;
+};
+std::optional<QEXNearestPoint> QEXNearestOnBody(QEXGeoFactory& iContainer, QEXBody& iBody,
+                                                const QEXMathPoint& iPoint);
+
+// A geometry container to the modeler's resolution for the length of one computation: closed, with
+// everything made in it, when it goes.
+struct QEXScratchContainerCloser {
+  void operator()(QEXGeoFactory* iContainer) const;
+};
+using QEXScratchContainer = std::unique_ptr<QEXGeoFactory, QEXScratchContainerCloser>;
+QEXScratchContainer QEXMakeScratchContainer();

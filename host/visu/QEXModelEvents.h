@@ -7,7 +7,8 @@
 #include "visu/QEXIModelEvents.h"
 
 // The model events of an object, recorded in the viewer's journal. An area whose objects send model
-// events registers it on their late type (QEX_TIE(QEXRecordedModelEvents, QEXIModelEvents, ...)).
+// events registers it on their late type: the visualisation's table ties it, and any other table adds
+// QEX_TIE_MORE(QEXRecordedModelEvents, QEXIModelEvents, ...) lines.
 class QEX_HOST_API QEXRecordedModelEvents final : public QEXExtension<QEXIModelEvents> {
  public:
   QEXRecordedModelEvents() = default;

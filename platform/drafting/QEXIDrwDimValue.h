@@ -3,6 +3,7 @@
 #include "documents/QEXReservedSlot.h"
 #include "drafting/QEXIDrwDimTolerance.h"
 #include "drafting/QEXIDrwDimValueComponent.h"
+#include "drafting/QEXIDrwNumericalProperties.h"
 #include "runtime/QEXBaseUnknown.h"
 #include "runtime/QEX_var.h"
 
@@ -29,6 +30,8 @@ class QEXIDrwDimValue : public QEXBaseUnknown {
   // (millimetres on the sheet; (0, 0) at first).
   virtual HRESULT GetOffsets(double& oAlong, double& oAcross) = 0;
   virtual HRESULT SetOffsets(double iAlong, double iAcross) = 0;
+  // 10. How its values are displayed, for the caller.
+  virtual HRESULT GetDisplay(QEXIDrwDimValueDisplay** oDisplay) = 0;
 };
 QEX_IID(QEXIDrwDimValue);
 using QEXIDrwDimValue_var = QEX_var<QEXIDrwDimValue>;

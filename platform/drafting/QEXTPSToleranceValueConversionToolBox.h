@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drafting/QEXIDrwDimValueComponent.h"
 #include "runtime/QEXBaseUnknown.h"
 #include "runtime/QEXExport.h"
 #include "runtime/QEXUnicodeString.h"
@@ -19,6 +20,16 @@ class QEX_HOST_API QEXTPSToleranceValueConversionToolBox {
   // is not finite.
   static HRESULT ComputeStringAsPerNumFormatProp(QEXBaseUnknown* iAnnotation, double iValue,
                                                  QEXUnicodeString& oText);
+  // A number of a drafting dimension's value (its measure, a deviation or a limit: millimetres, or
+  // degrees for an angular dimension, as the dimension measures them) written by the value's display
+  // code (QEXIDrwDimValueComponent::GetNumericalDisplay); when it has none, by the code of the current
+  // drafting standard of the annotation's document (the drafting dimension's, or that of the
+  // annotation it stands for); else, or for a null annotation, by QEXNumericalDisplay::kDefaultCode. iAngular
+  // says the number is an angle: it is written as it is, in degrees. Empty for a null value component, one
+  // that is removed, or a number that is not finite.
+  static QEXUnicodeString ComputeStringAsPerDisplayNumFormatForDim(QEXBaseUnknown* iAnnotation,
+                                                                   QEXIDrwDimValueComponent* iValue,
+                                                                   double iNumber, bool iAngular);
   // The number a text writes, with a decimal point or a decimal comma ("0,05", ".05", "-2", "1e-3"),
   // blanks around it ignored; independent of any locale. E_FAIL, and the value untouched, for a text
   // that is no number (empty, "1,000.5", "0.1 mm", "nan").

@@ -19,7 +19,8 @@ class QEXISpecObject;
 class QEXISpecAttrAccess : public QEXBaseUnknown {
   QEX_INTERFACE(QEXISpecAttrAccess, "7C3E2A10-9B41-4D8E-A5F2-6E1B0C9D3A02");
 
-  // The key of an attribute the feature declares; null otherwise. The caller releases it.
+  // The key of an attribute the feature declares; null otherwise. The key is the feature's: the caller
+  // does not release it, and uses it while the feature lives.
   virtual QEXISpecAttrKey* GetAttrKey(const char* iName) = 0;
   virtual bool HasAttribute(const char* iName) = 0;
   // Declared (its bloc is present, or its type or the feature declares it), even when empty.

@@ -25,8 +25,8 @@ struct QEXDictionaryEntry {
   QEXCreatorKind Kind;
   QEXCondition Condition;
   // Answers the interface of the object's instance of the class (serving iTarget's data), without
-  // adding a reference.
-  QEXBaseUnknown* (*Create)(QEXObject& iObject, QEXObject& iTarget);
+  // adding a reference: the pointer to that interface itself, which may be a plain one.
+  void* (*Create)(QEXObject& iObject, QEXObject& iTarget);
 };
 
 class QEX_HOST_API QEXDictionary {
@@ -58,13 +58,14 @@ QEXExtensionBase* NewExtension() {
   return new Class();
 }
 template <class Class, class Interface>
-QEXBaseUnknown* Serve(QEXObject& iObject, QEXObject& iTarget) {
+void* Serve(QEXObject& iObject, QEXObject& iTarget) {
   QEXExtensionBase* instance = iObject.Extension(QEXMetaClass::Of<Class>(), &NewExtension<Class>, iTarget);
-  return instance ? static_cast<Interface*>(static_cast<Class*>(instance)) : nullptr;
+  if (!instance) return nullptr;
+  return static_cast<Interface*>(static_cast<Class*>(instance));
 }
 template <class Class, class Interface>
 bool Register(std::span<const std::string_view> iTypes, QEXCreatorKind iKind, QEXCondition iCondition,
-              QEXBaseUnknown* (*iCreate)(QEXObject&, QEXObject&)) {
+              void* (*iCreate)(QEXObject&, QEXObject&)) {
   static_assert(std::is_base_of_v<QEXExtensionBase, Class>, "an extension derives from QEXExtension");
   static_assert(std::is_base_of_v<Interface, Class>, "an extension derives from the interfaces it serves");
   QEXDictionary::RegisterInterface(Interface::kInterfaceName, Interface::kIID);
@@ -85,14 +86,21 @@ std::span<const std::string_view> Types(const std::array<std::string_view, Count
 }
 }  // namespace qex::detail
 
-#define QEX_REGISTER_(Prefix, Kind, Class, Interface, LateTypes, Condition)                         \
-  extern "C" QEX_LIBRARY_API QEXBaseUnknown* Create##Prefix##Interface##Class(QEXObject& iObject,   \
-                                                                              QEXObject& iTarget) { \
-    return qex::detail::Serve<Class, Interface>(iObject, iTarget);                                  \
-  }                                                                                                 \
-  [[maybe_unused]] static const bool qexRegistered_##Interface##_##Class =                          \
-      qex::detail::Register<Class, Interface>(qex::detail::Types(LateTypes), QEXCreatorKind::Kind,  \
+#define QEX_REGISTER_(Prefix, Kind, Class, Interface, LateTypes, Condition)                        \
+  extern "C" QEX_LIBRARY_API void* Create##Prefix##Interface##Class(QEXObject& iObject,            \
+                                                                    QEXObject& iTarget) {          \
+    return qex::detail::Serve<Class, Interface>(iObject, iTarget);                                 \
+  }                                                                                                \
+  [[maybe_unused]] static const bool qexRegistered_##Interface##_##Class =                         \
+      qex::detail::Register<Class, Interface>(qex::detail::Types(LateTypes), QEXCreatorKind::Kind, \
                                               Condition, &Create##Prefix##Interface##Class)
+
+#define QEX_REGISTER_MORE_CONCAT_(First, Second) First##Second
+#define QEX_REGISTER_MORE_NAME_(Line) QEX_REGISTER_MORE_CONCAT_(qexRegisteredMore_, Line)
+#define QEX_REGISTER_MORE_(Class, Interface, LateTypes, Condition)                                           \
+  [[maybe_unused]] static const bool QEX_REGISTER_MORE_NAME_(__LINE__) =                                     \
+      qex::detail::Register<Class, Interface>(qex::detail::Types(LateTypes), QEXCreatorKind::Tie, Condition, \
+                                              &qex::detail::Serve<Class, Interface>)
 
 // A line of a registration table: the class serves the interface on the late type (or each type of
 // a list), always or while the condition holds. It also defines the exported creation function
@@ -100,6 +108,12 @@ std::span<const std::string_view> Types(const std::array<std::string_view, Count
 #define QEX_TIE(Class, Interface, LateTypes) QEX_REGISTER_(TIE, Tie, Class, Interface, LateTypes, nullptr)
 #define QEX_TIE_IF(Class, Interface, LateTypes, Condition) \
   QEX_REGISTER_(TIE, Tie, Class, Interface, LateTypes, &Condition)
+// A further line for a class and interface that another table already ties (with its exported
+// creation function): the same class serves the interface on more late types, always or while the
+// condition holds. It defines no second creation function, so any number of tables may add one.
+#define QEX_TIE_MORE(Class, Interface, LateTypes) QEX_REGISTER_MORE_(Class, Interface, LateTypes, nullptr)
+#define QEX_TIE_MORE_IF(Class, Interface, LateTypes, Condition) \
+  QEX_REGISTER_MORE_(Class, Interface, LateTypes, &Condition)
 #define QEX_BOA(Class, Interface, LateTypes) QEX_REGISTER_(BOA, Adapter, Class, Interface, LateTypes, nullptr)
 #define QEX_BOA_IF(Class, Interface, LateTypes, Condition) \
   QEX_REGISTER_(BOA, Adapter, Class, Interface, LateTypes, &Condition)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
 
 #include "runtime/QEXObject.h"
 
@@ -31,23 +32,49 @@ class QEX_HOST_API QEXExtensionBase {
   const QEXMetaClass* _class;
 };
 
-// The base of an extension: it derives from the interfaces it serves, and every one of them
-// counts on, and queries through, the extended object.
+namespace qex::detail {
+// The overriders of the plain interface-query base: every interface of the instance counts on, and
+// queries through, the extended object.
 template <class... Interfaces>
-class QEXExtension : public QEXExtensionBase, public Interfaces... {
+class QEXExtensionCounting : public QEXExtensionBase, public Interfaces... {
  public:
   HRESULT QueryInterface(const QEXIID& iIID, void** oInterface) final {
     return Object().Query(iIID, oInterface);
   }
   ULONG AddRef() final { return Object().AddRef(); }
   ULONG Release() final { return Object().Drop(); }
-  const QEXMetaClass& GetMetaObject() const final { return Class(); }
-  bool IsA(std::string_view iName) const final { return Class().Name() == iName || Object().IsA(iName); }
-  bool IsAKindOf(std::string_view iName) const final {
-    return Class().Name() == iName || Object().IsAKindOf(iName);
-  }
-  QEXObject* GetImpl() const final { return Object().GetImpl(); }
 
  protected:
-  QEXExtension() = default;
+  QEXExtensionCounting() = default;
 };
+
+// And those of the base of every interface, for an instance that serves at least one.
+template <class... Interfaces>
+class QEXExtensionDescribed : public QEXExtensionCounting<Interfaces...> {
+  using Counting = QEXExtensionCounting<Interfaces...>;
+
+ public:
+  const QEXMetaClass& GetMetaObject() const final { return Counting::Class(); }
+  bool IsA(std::string_view iName) const final {
+    return Counting::Class().Name() == iName || Counting::Object().IsA(iName);
+  }
+  bool IsAKindOf(std::string_view iName) const final {
+    return Counting::Class().Name() == iName || Counting::Object().IsAKindOf(iName);
+  }
+  QEXObject* GetImpl() const final { return Counting::Object().GetImpl(); }
+
+ protected:
+  QEXExtensionDescribed() = default;
+};
+
+template <class... Interfaces>
+inline constexpr bool kAnyDescribedInterface = (std::is_base_of_v<QEXBaseUnknown, Interfaces> || ...);
+}  // namespace qex::detail
+
+// The base of an extension: it derives from the interfaces it serves, which may be interfaces of the
+// system or plain interfaces (deriving from IUnknown alone), and every one of them counts on, and
+// queries through, the extended object.
+template <class... Interfaces>
+using QEXExtension = std::conditional_t<qex::detail::kAnyDescribedInterface<Interfaces...>,
+                                        qex::detail::QEXExtensionDescribed<Interfaces...>,
+                                        qex::detail::QEXExtensionCounting<Interfaces...>>;

@@ -77,8 +77,15 @@ class QEX_var {
   }
   void Swap(QEX_var& iOther) noexcept { std::swap(_pointer, iOther._pointer); }
 
-  // Holds nothing, or an object that is removed or closed.
-  bool IsNull() const { return !_pointer || !_pointer->GetImpl(); }
+  // Holds nothing, or an object that is removed or closed (a plain interface, which cannot tell,
+  // holds nothing only when empty).
+  bool IsNull() const {
+    if constexpr (std::is_base_of_v<QEXBaseUnknown, Interface>) {
+      return !_pointer || !_pointer->GetImpl();
+    } else {
+      return !_pointer;
+    }
+  }
   explicit operator bool() const { return !IsNull(); }
   // The pointer as held, even on a removed object; no reference is added.
   Interface* Get() const { return _pointer; }

@@ -6,12 +6,14 @@
 
 // The standard that annotations follow, and advice to the TTRS factory (the annotation framework's
 // component QEXKEBComponentNumber::StandardQuery). Callers reach the advice by position. The standard
-// is the drafting standard of the annotation set: no creator is registered until the drafting
-// standards answer for a set.
+// is that of the annotation set: its standard version, and the family of the current drafting standard
+// of its document ("ISO" and "JIS" are of the ISO family, "ASME" and "ANSI" not; nor is a document
+// without a current standard).
 class QEXKEBComponent0 : public QEXBaseUnknown {
   QEX_INTERFACE(QEXKEBComponent0, "6B1E0D47-93A2-4C58-8F1D-2E7A9C3B5D0B");
 
-  // The standard of an annotation or of an annotation set: *oNewerModifiers whether the modifiers of
+  // The standard of an annotation set, of an object below one (by its fathers) or of an annotation
+  // that a set lists: *oNewerModifiers whether the modifiers of
   // the current standards may be offered (a set's standard version 4 or more), *oISO whether the
   // standard is of the ISO family (else ASME), *oLevel the set's standard version ("StandardVersion";
   // 5 is a set compliant with ISO 1101 and 14405). E_INVALIDARG for a null argument; E_FAIL, with
@@ -34,7 +36,8 @@ class QEXKEBComponent0 : public QEXBaseUnknown {
   QEX_RESERVED_SLOT(15)
   QEX_RESERVED_SLOT(16)
   // Whether the TTRS factory splits a leaf of several elements only when its creation asks for it
-  // (creation flag 4): *ioSplitOnRequest, preset to false by the caller.
+  // (creation flag 4): *ioSplitOnRequest, preset to false by the caller, set for a leaf that stands
+  // whole for a TTRS geometry (QEXITTRSGeometry). E_INVALIDARG for a null argument.
   virtual HRESULT GetSplitAdvice(QEXBaseUnknown* iLeaf, bool* ioSplitOnRequest) = 0;
   QEX_RESERVED_SLOT(18)
   QEX_RESERVED_SLOT(19)
@@ -53,7 +56,7 @@ class QEXKEBComponent0 : public QEXBaseUnknown {
   QEX_RESERVED_SLOT(32)
   QEX_RESERVED_SLOT(33)
   // Whether a leaf that answers QEXITTRSGeometry is taken as a TTRS geometry: *ioAccepted, preset to
-  // false by the caller.
+  // false by the caller, set when its body can be computed now. E_INVALIDARG for a null argument.
   virtual HRESULT GetTTRSGeometryAdvice(QEXBaseUnknown* iLeaf, bool* ioAccepted) = 0;
 };
 QEX_IID(QEXKEBComponent0);

@@ -18,6 +18,8 @@ enum class QEXTPSComponentNumber : int {
   TTRSElements = 1,
   // The Z checker of an annotation's placement.
   ZChecker = 6,
+  // Whether a drafting dimension is seen at its true size in a plane (QEXTPSComponent7).
+  DimensionPlane = 7,
   // The annotations that stand on an element.
   AnnotationsOfElement = 12,
   // The release of a TTRS that an annotation no longer uses (QEXTPSComponent17).
@@ -30,10 +32,14 @@ enum class QEXTPSComponentNumber : int {
   Markups = 27,
   // A drafting element's leaders and associative links.
   Leaders = 28,
+  // How an annotation's leaders meet its geometry (QEXTPSComponent31).
+  LeaderConnection = 31,
   // The drafting side of captures.
   Captures = 34,
   // The refresh of the views of a set after one of them changed (QEXTPSComponent35).
   ViewRefresh = 35,
+  // The relation of a restricted area to its support (QEXTPSComponent37).
+  RestrictedArea = 37,
   // The circle an annotation's geometry draws.
   CircleGeometry = 38,
   // The views: a view's plane applied, annotations moved between views.

@@ -18,9 +18,11 @@
 #include "drafting/QEXIDftAnnDataFromStd.h"
 #include "drafting/QEXIDftGlobalStandardManager.h"
 #include "drafting/QEXIDftStandardManager.h"
+#include "drafting/QEXIDftStandardMediator.h"
 #include "drafting/QEXIDftStandardProvider.h"
 #include "drafting/QEXIDrwAccessContainer.h"
 #include "drafting/QEXIDrwCreateDraftingStructure.h"
+#include "drafting/QEXIDrwMappingTable.h"
 #include "drafting/QEXTPSToleranceValueConversionToolBox.h"
 #include "features/QEXFeatureCatalog.h"
 #include "features/QEXIEarlySpec.h"
@@ -304,6 +306,49 @@ TEST_F(drafting, AStandardInUseIsSetInAnotherDocument) {
                 static_cast<QEXObject*>(&empty.Document.Container())),
             nullptr)
       << "no drafting container";
+}
+
+// A document follows the standard of another document's drafting container: it compares it with its
+// own, and takes it over, its drafting container made when it has none.
+TEST_F(drafting, ADocumentTakesOverTheStandardOfAnotherDraftingContainer) {
+  DraftingDocument source;
+  QEXPartDocument target;
+  const QEXIDftStandardMediator_var mediator(static_cast<QEXObject*>(&target.Object()));
+  ASSERT_FALSE(mediator.IsNull());
+  const QEXIContainer_var drafting = source.Drafting<QEXIContainer>();
+  EXPECT_EQ(mediator->CompareStandard(drafting.Get()), -1) << "the source has no standard yet";
+  EXPECT_NE(mediator->ImportStandard(drafting.Get()), 0);
+  ASSERT_EQ(source.Import("ASME"), S_OK);
+  EXPECT_EQ(mediator->CompareStandard(drafting.Get()), 0) << "the target has none";
+  EXPECT_EQ(mediator->ImportStandard(drafting.Get()), 0);
+  EXPECT_EQ(mediator->CompareStandard(drafting.Get()), 1);
+  ASSERT_EQ(source.Import("JIS"), S_OK);
+  EXPECT_EQ(mediator->CompareStandard(drafting.Get()), 0);
+  for (QEXBaseUnknown* notDrafting :
+       {static_cast<QEXBaseUnknown*>(nullptr),
+        static_cast<QEXBaseUnknown*>(static_cast<QEXObject*>(&source.Document.Object())),
+        static_cast<QEXBaseUnknown*>(source.Document.PartFeature().Get())}) {
+    EXPECT_EQ(mediator->CompareStandard(notDrafting), -1);
+    EXPECT_NE(mediator->ImportStandard(notDrafting), 0);
+  }
+}
+
+// The mapping table of a drafting container is valid for the standard it was built for alone.
+TEST_F(drafting, TheMappingTableGoesStaleWhenTheStandardChanges) {
+  DraftingDocument test;
+  const QEXIDrwMappingTable_var table = test.Service<QEXIDrwMappingTable>();
+  ASSERT_FALSE(table.IsNull());
+  EXPECT_EQ(table->IsValid(), E_FAIL);
+  EXPECT_EQ(table->Reset(1), E_FAIL) << "no standard to build it for";
+  ASSERT_EQ(test.Import("ISO"), S_OK);
+  EXPECT_EQ(table->IsValid(), E_FAIL) << "never built";
+  EXPECT_EQ(table->Reset(0), E_INVALIDARG);
+  EXPECT_EQ(table->Reset(1), S_OK);
+  EXPECT_EQ(table->IsValid(), S_OK);
+  ASSERT_EQ(test.Import("ANSI"), S_OK);
+  EXPECT_EQ(table->IsValid(), E_FAIL);
+  EXPECT_EQ(table->Reset(1), S_OK);
+  EXPECT_EQ(table->IsValid(), S_OK);
 }
 
 TEST_F(drafting, TabulatedTolerancesGiveTheLimitsOfHoleAndShaftBases) {

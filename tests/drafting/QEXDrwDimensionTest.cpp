@@ -9,6 +9,7 @@
 #include "drafting/QEXIDimCst.h"
 #include "drafting/QEXIDrwDimDimension.h"
 #include "drafting/QEXIDrwDimDimensionMdl.h"
+#include "drafting/QEXTPSToleranceValueConversionToolBox.h"
 #include "features/LifeCycleObject.h"
 #include "runtime/QEXComponents.h"
 #include "runtime/QEXObject.h"
@@ -33,6 +34,15 @@ struct DimensionedPart : qex::test::DraftedBlock {
     QEXISpecObject_var dimension;
     EXPECT_EQ(QEXCreateDrwDimension(View.Get(), elements, {}, dimension), S_OK);
     return dimension.Get();
+  }
+  // The dimension across the block, from its front face to its back face (20).
+  QEXIDrwDimDimension_var Width() {
+    return Dimension({QEXPartAuthoring::NameOf(Block, "Front"), QEXPartAuthoring::NameOf(Block, "Back")});
+  }
+  static void MainValue(const QEXIDrwDimDimension_var& iDimension, QEXIDrwDimValue_var& oValue,
+                        QEXIDrwDimValueComponent_var& oMain) {
+    ASSERT_EQ(iDimension->GetValue(oValue.Out()), S_OK);
+    ASSERT_EQ(oValue->GetMainValue(oMain.Out()), S_OK);
   }
 };
 
@@ -185,12 +195,10 @@ TEST_F(drafting, DimensionMeasuresWhatItsGeometryGives) {
 // an alphanumerical tolerance; the tolerance answers its numerical or alphanumerical form by its type.
 TEST_F(drafting, DimensionTextsFollowItsTolerance) {
   DimensionedPart part;
-  const QEXIDrwDimDimension_var width = part.Dimension(
-      {QEXPartAuthoring::NameOf(part.Block, "Front"), QEXPartAuthoring::NameOf(part.Block, "Back")});
+  const QEXIDrwDimDimension_var width = part.Width();
   QEXIDrwDimValue_var value;
-  ASSERT_EQ(width->GetValue(value.Out()), S_OK);
   QEXIDrwDimValueComponent_var main;
-  ASSERT_EQ(value->GetMainValue(main.Out()), S_OK);
+  ASSERT_NO_FATAL_FAILURE(part.MainValue(width, value, main));
   QEXIDrwDimTolerance_var tolerance;
   ASSERT_EQ(value->GetTolerance(tolerance.Out()), S_OK);
   QEXIDrwDimTolerance_var sameTolerance;
@@ -344,4 +352,81 @@ TEST_F(drafting, DimensionLineRunsBetweenWhatItMeasures) {
   ASSERT_EQ(line->SetOrientation(static_cast<int>(QEXDrwDimLineOrientation::Parallel), nullptr), S_OK);
   EXPECT_EQ(line->SetOrientationReference(part.Face("Left").Get()), E_FAIL);
   EXPECT_NEAR(Measured(diagonal), std::sqrt(25.0 * 25 + 20 * 20 + 10 * 10), 1e-9);
+}
+
+// A dimension's numbers are written by its value's display code, or by its document's standard, or by
+// the default; angles as they are measured, in degrees.
+TEST_F(drafting, DimensionNumbersFollowTheirValuesDisplayCode) {
+  DimensionedPart part;
+  const QEXIDrwDimDimension_var width = part.Width();
+  QEXIDrwDimValue_var value;
+  QEXIDrwDimValueComponent_var main;
+  ASSERT_NO_FATAL_FAILURE(part.MainValue(width, value, main));
+  const auto written = [&](double iNumber, bool iAngular = false) {
+    return QEXTPSToleranceValueConversionToolBox::ComputeStringAsPerDisplayNumFormatForDim(
+               width.Get(), main.Get(), iNumber, iAngular)
+        .ConvertToChar();
+  };
+  EXPECT_EQ(written(0.05), "0,05") << "no standard: the default code";
+  ASSERT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(QEXIContainer_var(&part.Container).Get(), "ASME"),
+            S_OK);
+  EXPECT_EQ(written(0.05), ".05") << "the document's standard";
+  EXPECT_EQ(written(20), "20.00");
+  ASSERT_EQ(main->SetNumericalDisplay(31111), S_OK);
+  EXPECT_EQ(written(0.1), "0.100") << "the value's own code first";
+  EXPECT_EQ(written(90, true), "90.000");
+  EXPECT_EQ(written(std::nan("")), "");
+  EXPECT_EQ(QEXTPSToleranceValueConversionToolBox::ComputeStringAsPerDisplayNumFormatForDim(width.Get(),
+                                                                                            nullptr, 1, false)
+                .ConvertToChar(),
+            "");
+  QEX_var<LifeCycleObject>(width)->remove(0);
+  EXPECT_EQ(written(1), "") << "the value of a removed dimension";
+}
+
+// How finely each value is written, and in which unit: what a requirement reads of a dimension.
+TEST_F(drafting, DimensionValuesGiveTheirPrecisionAndUnit) {
+  DimensionedPart part;
+  const QEXIDrwDimDimension_var width = part.Width();
+  const QEXIDrwDimDimension_var angle = part.Dimension(
+      {QEXPartAuthoring::NameOf(part.Block, "Front"), QEXPartAuthoring::NameOf(part.Block, "Top")});
+  QEXIDrwDimValue_var value;
+  QEXIDrwDimValueComponent_var main;
+  ASSERT_NO_FATAL_FAILURE(part.MainValue(width, value, main));
+  const QEXIDrwNumericalProperties_var numerical(width);
+  ASSERT_FALSE(numerical.IsNull());
+  double precision = 0;
+  ASSERT_EQ(numerical->GetPrecision(1, precision), S_OK);
+  EXPECT_EQ(precision, 0.01) << "the default code: two decimals";
+  ASSERT_EQ(main->SetNumericalDisplay(31111), S_OK);
+  ASSERT_EQ(numerical->GetPrecision(1, precision), S_OK);
+  EXPECT_EQ(precision, 0.001);
+  ASSERT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(QEXIContainer_var(&part.Container).Get(), "JIS"),
+            S_OK);
+  ASSERT_EQ(numerical->GetPrecision(2, precision), S_OK);
+  EXPECT_EQ(precision, 0.01) << "the dual value follows the standard";
+  for (const int outside : {0, 3}) EXPECT_EQ(numerical->GetPrecision(outside, precision), E_INVALIDARG);
+
+  struct Case {
+    const QEXIDrwDimDimension_var& Dimension;
+    QEXDrwValueUnit Unit;
+  };
+  for (const Case& measured :
+       {Case{width, QEXDrwValueUnit::Millimetre}, Case{angle, QEXDrwValueUnit::Degree}}) {
+    QEXIDrwDimValue_var values;
+    QEXIDrwDimValueDisplay_var display;
+    QEXIDrwDimValueFormat_var format;
+    ASSERT_EQ(measured.Dimension->GetValue(values.Out()), S_OK);
+    ASSERT_EQ(values->GetDisplay(display.Out()), S_OK);
+    ASSERT_EQ(display->GetFormat(1, format.Out()), S_OK);
+    int unit = -1;
+    int fields = 0;
+    EXPECT_EQ(format->GetUnitCode(unit), S_OK);
+    EXPECT_EQ(unit, int(measured.Unit));
+    EXPECT_EQ(format->GetFieldNumber(fields), S_OK);
+    EXPECT_EQ(fields, 1);
+    EXPECT_EQ(display->GetFormat(3, format.Out()), E_INVALIDARG);
+  }
+  QEX_var<LifeCycleObject>(width)->remove(0);
+  EXPECT_EQ(numerical->GetPrecision(1, precision), E_FAIL);
 }

@@ -13,17 +13,24 @@
 #include "drafting/QEXIDftAnnDataFromStd.h"
 #include "drafting/QEXIDftAnnotation.h"
 #include "drafting/QEXIDftElementWithLeader.h"
+#include "drafting/QEXIDftView.h"
 #include "drafting/QEXIDrwAnnotation.h"
 #include "drafting/QEXIDrwAnnotationComponent.h"
 #include "drafting/QEXIDrwEltInView.h"
 #include "drafting/QEXIDrwEltWithLeader.h"
 #include "drafting/QEXIDrwMarkupable.h"
+#include "drafting/QEXIPositioningContext.h"
 #include "drafting/QEXIView.h"
 #include "drafting/elements/QEXDrwElement.h"
 #include "features/LifeCycleObject.h"
 #include "math/QEXMathExpect.h"
+#include "tolerancing/QEXITPSSubscriber.h"
+#include "ttrs/QEXITTRSList.h"
 #include "ttrs/QEXITTRSSet.h"
+#include "ttrs/QEXTTRSFeatures.h"
 #include "ttrs/QEXTTRSSet.h"
+#include "visu/QEXIModelEvents.h"
+#include "visu/QEXVisuJournal.h"
 
 namespace {
 using drafting = QEXTestFixture;
@@ -50,6 +57,23 @@ int Members(DraftedBlock& iPart, const char* iInterface) {
   return members.Size();
 }
 
+double X(const QEXIDrwAnnotation_var& iAnnotation) {
+  double x = 0;
+  double y = 0;
+  EXPECT_EQ(iAnnotation->GetPosition(x, y), S_OK);
+  return x;
+}
+
+QEXISpecObject_var TTRSOfFace(DraftedBlock& iPart, const char* iRole) {
+  QEXFeatureContainer& container = iPart.Document.Applicative("QEXTTRSCont");
+  QEXISpecObject_var rge;
+  QEXISpecObject_var ttrs;
+  EXPECT_EQ(QEXCreateRGE(&container,
+                         {iPart.Document.PartFeature(), QEXPartAuthoring::NameOf(iPart.Block, iRole)}, rge),
+            S_OK);
+  EXPECT_EQ(QEXCreateTTRS(&container, {rge}, ttrs), S_OK);
+  return ttrs;
+}
 QEXMathPoint2D LeaderPoint(QEXIDrwLeader& iLeader, int iIndex) {
   QEXMathPoint2D point;
   EXPECT_EQ(iLeader.GetPoint(iIndex, point), S_OK);
@@ -317,4 +341,116 @@ TEST_F(drafting, ElementTranslatesTagsThroughItsStandardData) {
   QEXUnicodeString text;
   ASSERT_EQ(translator->TranslateTag("<FLATNESS>", scratch, text), S_OK);
   EXPECT_EQ(text, QEXUnicodeString(L"\u23E5"));
+}
+
+// A link that unsubscribes stays where it stands while its face moves; subscribing again brings it in
+// step at once, and it follows from then on.
+TEST_F(drafting, LinksFollowTheirFaceOnlyWhileSubscribed) {
+  DraftedBlock part;
+  const QEXISpecObject_var element = Box(part, {24, 7});
+  const QEXIDrwAnnotation_var annotation(element.Get());
+  ASSERT_EQ(annotation->AttachPosition(part.Face("Right").Get()), S_OK);
+  ASSERT_EQ(annotation->AttachOrientation(part.Face("Top").Get()), S_OK);
+  QEXIDrwAssociativePosition_var position;
+  QEXIDrwAssociativeOrientation_var orientation;
+  ASSERT_EQ(annotation->GetAssociativePosition(position.Out()), S_OK);
+  ASSERT_EQ(annotation->GetAssociativeOrientation(orientation.Out()), S_OK);
+  const QEXITPSSubscriber_var subscriber(position);
+  ASSERT_FALSE(subscriber.IsNull());
+  EXPECT_FALSE(QEXITPSSubscriber_var(orientation).IsNull()) << "both kinds of link subscribe";
+  EXPECT_TRUE(QEXITPSSubscriber_var(element).IsNull()) << "the element itself is no link";
+
+  EXPECT_EQ(subscriber->Unsubscribe(), S_OK);
+  part.Author.SetSize(part.Block, "Length", 30);
+  ASSERT_EQ(element->Update(), S_OK);
+  EXPECT_NEAR(X(annotation), 25, 1e-9) << "an unsubscribed link leaves its element where it stood";
+
+  EXPECT_EQ(subscriber->Subscribe(), S_OK);
+  QEXMathPoint2D point;
+  ASSERT_EQ(position->GetPoint(point), S_OK);
+  EXPECT_NEAR(point.X, 30, 1e-9) << "subscribing brings the link in step at once";
+  EXPECT_EQ(subscriber->Subscribe(), S_OK);
+  part.Author.SetSize(part.Block, "Length", 35);
+  ASSERT_EQ(element->Update(), S_OK);
+  EXPECT_NEAR(X(annotation), 35, 1e-9);
+
+  ASSERT_EQ(annotation->DetachPosition(), S_OK);
+  EXPECT_EQ(subscriber->Subscribe(), E_FAIL) << "a link taken away";
+  EXPECT_EQ(subscriber->Unsubscribe(), E_FAIL);
+}
+
+// A TTRS is the positioning context of what is placed on it: a plain interface under the TTRS's
+// identity, which keeps what a scope sets until it is set again.
+TEST_F(drafting, TTRSKeepsThePositioningContextOfItsAnnotations) {
+  DraftedBlock part;
+  const QEXISpecObject_var ttrs = TTRSOfFace(part, "Top");
+  const QEXIPositioningContext_var context(ttrs);
+  ASSERT_FALSE(context.IsNull());
+  EXPECT_EQ(QEXBaseUnknown_var(context).Get(), QEXBaseUnknown_var(ttrs).Get()) << "the TTRS's identity";
+  EXPECT_TRUE(QEXIPositioningContext_var(part.Block).IsNull());
+
+  QEXIDftView_var view;
+  double z = -1;
+  bool flag = true;
+  EXPECT_EQ(context->GetView(view.Out()), S_FALSE);
+  EXPECT_EQ(context->GetZ(z), S_OK);
+  EXPECT_EQ(z, 0);
+  EXPECT_EQ(context->GetLeaderFlag(flag), S_OK);
+  EXPECT_FALSE(flag);
+
+  const QEXIDftView_var placedIn(part.View);
+  const QEXISpecObject_var element = Box(part, {0, 0});
+  ASSERT_EQ(context->SetView(placedIn.Get()), S_OK);
+  ASSERT_EQ(context->SetZ(2.5), S_OK);
+  ASSERT_EQ(context->SetContextObject(element.Get()), S_OK);
+  ASSERT_EQ(context->SetContextFlag(true), S_OK);
+  ASSERT_EQ(context->SetLeaderFlag(true), S_OK);
+  // Seen through another handle of the same TTRS.
+  const QEXIPositioningContext_var again(ttrs);
+  QEXBaseUnknown_var object;
+  EXPECT_EQ(again->GetView(view.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(view.Get(), placedIn.Get()));
+  EXPECT_EQ(again->GetZ(z), S_OK);
+  EXPECT_EQ(z, 2.5);
+  EXPECT_EQ(again->GetContextObject(object.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(object.Get(), element.Get()));
+  EXPECT_EQ(again->GetContextFlag(flag), S_OK);
+  EXPECT_TRUE(flag);
+  // Closing the scope.
+  EXPECT_EQ(context->SetView(nullptr), S_OK);
+  EXPECT_EQ(context->SetContextObject(nullptr), S_OK);
+  EXPECT_EQ(context->GetView(view.Out()), S_FALSE);
+  EXPECT_TRUE(view.IsNull());
+  EXPECT_EQ(context->GetContextObject(object.Out()), S_FALSE);
+  EXPECT_EQ(context->GetView(nullptr), E_INVALIDARG);
+
+  // A list of TTRS is a context of its own.
+  const QEXITTRSList_var list = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
+  list->InsertItem(0, QEX_var<QEXITTRS>(ttrs).Get());
+  const QEXIPositioningContext_var listContext(list);
+  ASSERT_FALSE(listContext.IsNull());
+  EXPECT_EQ(listContext->SetZ(7), S_OK);
+  EXPECT_EQ(listContext->GetZ(z), S_OK);
+  EXPECT_EQ(z, 7);
+  EXPECT_EQ(context->GetZ(z), S_OK);
+  EXPECT_EQ(z, 2.5) << "the TTRS's own stays";
+
+  // Left set on a TTRS that is removed, it answers nothing more and holds nothing past the document.
+  context->SetView(placedIn.Get());
+  QEX_var<LifeCycleObject>(ttrs)->remove(0);
+  EXPECT_EQ(context->SetZ(1), E_FAIL);
+  EXPECT_EQ(context->GetView(view.Out()), E_FAIL);
+}
+
+// A drafting element sends model events that the viewer's journal keeps under its name.
+TEST_F(drafting, ElementsSendModelEvents) {
+  DraftedBlock part;
+  const QEXISpecObject_var element = Box(part, {0, 0});
+  const QEXIModelEvents_var events(element);
+  ASSERT_FALSE(events.IsNull());
+  QEXClearVisuJournal();
+  EXPECT_EQ(events->Dispatch(QEXModify(element.Get(), QEXBaseUnknown::kIID, 1)), S_OK);
+  ASSERT_EQ(QEXVisuJournal().size(), 1u);
+  EXPECT_EQ(QEXVisuJournal().back().Kind, QEXVisuEventKind::ModelModified);
+  EXPECT_EQ(QEXVisuJournal().back().SenderName, "Box");
 }

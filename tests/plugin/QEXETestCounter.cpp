@@ -6,8 +6,9 @@
 namespace {
 int gCounterEnabled = 1;
 
-class QEXETestCounter final : public QEXExtension<QEXITestCounter, QEXITestLabel> {
+class QEXETestCounter final : public QEXExtension<QEXITestCounter, QEXITestLabel, QEXITestPlainCount> {
  public:
+  int PlainCount() override { return _count; }
   HRESULT Increment() override {
     ++_count;
     return S_OK;
@@ -23,6 +24,11 @@ class QEXETestDelegated final : public QEXExtension<QEXITestDelegated> {
  public:
   const char* TargetTypeName() const override { return Target().LateType().Name().c_str(); }
 };
+
+class QEXETestPlainTarget final : public QEXExtension<QEXITestPlainTarget> {
+ public:
+  const char* PlainTargetTypeName() override { return Target().LateType().Name().c_str(); }
+};
 }  // namespace
 
 extern "C" QEX_LIBRARY_API int QEXTestConditionCounter(QEXBaseUnknown*, const QEXIID&) {
@@ -36,6 +42,11 @@ extern "C" QEX_LIBRARY_API void QEXTestSetCounterEnabled(int iEnabled) {
 constexpr std::string_view kCountedTypes[] = {"TestFeature", "TestFeatureType"};
 QEX_TIE_IF(QEXETestCounter, QEXITestCounter, kCountedTypes, QEXTestConditionCounter);
 QEX_TIE(QEXETestCounter, QEXITestLabel, "TestFeature");
+// The plain count on plain objects under the counter's condition, and through further lines of the
+// same class and interface on the modeler's type, unconditionally.
+QEX_TIE_IF(QEXETestCounter, QEXITestPlainCount, "TestFeature", QEXTestConditionCounter);
+QEX_TIE_MORE(QEXETestCounter, QEXITestPlainCount, "TestFeatureType");
+QEX_TIE(QEXETestPlainTarget, QEXITestPlainTarget, "TestDelegate");
 QEX_TIE(QEXETestDelegated, QEXITestDelegated, "TestDelegate");
 
 // Counterparts label themselves too, so that a delegating object shows that its own extensions win.

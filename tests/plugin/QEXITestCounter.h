@@ -20,6 +20,18 @@ class QEXITestDelegated : public QEXBaseUnknown {
   virtual const char* TargetTypeName() const = 0;
 };
 
+// Plain interfaces (the interface-query base alone): the counter's count, served beside its own
+// interfaces by the same instance, and the name of the type whose data a plain-only extension serves
+// on "TestDelegate" objects.
+class QEXITestPlainCount : public IUnknown {
+  QEX_INTERFACE(QEXITestPlainCount, "0B1D6E2A-54C3-4F7E-8A9B-1C2D3E4F5A06");
+  virtual int PlainCount() = 0;
+};
+class QEXITestPlainTarget : public IUnknown {
+  QEX_INTERFACE(QEXITestPlainTarget, "0B1D6E2A-54C3-4F7E-8A9B-1C2D3E4F5A07");
+  virtual const char* PlainTargetTypeName() = 0;
+};
+
 // Never served by anyone.
 class QEXITestUnserved : public QEXBaseUnknown {
   QEX_INTERFACE(QEXITestUnserved, "0B1D6E2A-54C3-4F7E-8A9B-1C2D3E4F5A04");

@@ -78,6 +78,37 @@ TEST_F(runtime, IdentityIsTheExtendedObjects) {
   EXPECT_TRUE(QEX_var<QEXITestUnserved>(feature).IsNull());
 }
 
+TEST_F(runtime, PlainInterfacesAreServedLikeTheOthers) {
+  CounterCondition condition;
+  QEXBaseUnknown_var feature = NewObject("TestFeature");
+  QEX_var<QEXITestPlainCount> plain(feature);
+  ASSERT_FALSE(plain.IsNull());
+  QEX_var<QEXITestCounter> counter(plain);
+  ASSERT_FALSE(counter.IsNull()) << "a plain interface reaches every other";
+  counter->Increment();
+  EXPECT_EQ(plain->PlainCount(), 1) << "one instance serves both";
+  EXPECT_EQ(QEXBaseUnknown_var(plain).Get(), feature.Get()) << "and the identity is the object's";
+  EXPECT_TRUE(QEXComCmp(plain.Get(), counter.Get()));
+
+  // References taken through the plain interface count on the object: the handles above are the only
+  // ones left when the test ends, and the fixture sees every object gone.
+  const ULONG references = plain->AddRef();
+  EXPECT_EQ(plain->Release(), references - 1);
+
+  condition.Set(false);
+  EXPECT_TRUE(QEX_var<QEXITestPlainCount>(feature).IsNull()) << "its condition holds on every query";
+  condition.Set(true);
+  feature->GetImpl()->MarkRemoved();
+  EXPECT_TRUE(QEX_var<QEXITestPlainCount>(feature).IsNull()) << "a removed object answers it no more";
+
+  QEXBaseUnknown_var annotation = NewObject("TestFeature"), counterpart = NewObject("TestDelegate");
+  annotation->GetImpl()->AddDelegatedInterface(counterpart->GetImpl());
+  QEX_var<QEXITestPlainTarget> delegated(annotation);
+  ASSERT_FALSE(delegated.IsNull()) << "an extension of plain interfaces alone, served by delegation";
+  EXPECT_STREQ(delegated->PlainTargetTypeName(), "TestDelegate");
+  EXPECT_EQ(QEXBaseUnknown_var(delegated).Get(), annotation.Get());
+}
+
 TEST_F(runtime, ObjectsAnswerTheInterfacesOfTheirDelegateUnderTheirOwnIdentity) {
   QEXBaseUnknown_var annotation = NewObject("TestFeature");
   QEXBaseUnknown_var counterpart = NewObject("TestDelegate");

@@ -39,6 +39,15 @@ TEST_F(runtime, AnExtensionIsBoundBeforeItsConstructorBodyAndItsCachesDieWithThe
   EXPECT_TRUE(firstCache->Holds());
   // Closing the document at the end of the test breaks the cycle; the fixture checks that nothing is left.
 }
+TEST_F(runtime, FurtherTableLinesServeTheSameClassOnMoreTypes) {
+  LoadPlugin();
+  Document document;
+  QEXISpecObject_var feature = document.Create("TestFeatureType", "counted");
+  QEX_var<QEXITestPlainCount> plain(feature);
+  ASSERT_FALSE(plain.IsNull());
+  QEX_var<QEXITestCounter>(feature)->Increment();
+  EXPECT_EQ(plain->PlainCount(), 1) << "the class of the first line, one instance";
+}
 TEST_F(runtime, AnExtensionsStateSurvivesReleasingEveryHandle) {
   LoadPlugin();
   Document document;

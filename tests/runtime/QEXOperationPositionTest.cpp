@@ -36,7 +36,10 @@
 #include "tolerancing/QEXTPSComponent17.h"
 #include "tolerancing/QEXTPSComponent26.h"
 #include "tolerancing/QEXTPSComponent27.h"
+#include "tolerancing/QEXTPSComponent31.h"
+#include "tolerancing/QEXTPSComponent37.h"
 #include "tolerancing/QEXTPSComponent6.h"
+#include "tolerancing/QEXTPSComponent7.h"
 #include "ttrs/QEXIRGETopology.h"
 #include "ttrs/QEXITTRS.h"
 #include "ttrs/QEXITTRSAdvanced.h"
@@ -113,6 +116,7 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
        QEXOwnOperationPosition(&QEXIDrwDimLine::SetOrientationReference), 4},
       {"QEXIDrwDimValue::GetMainValue", QEXOwnOperationPosition(&QEXIDrwDimValue::GetMainValue), 5},
       {"QEXIDrwDimValue::GetTolerance", QEXOwnOperationPosition(&QEXIDrwDimValue::GetTolerance), 6},
+      {"QEXIDrwDimValue::GetDisplay", QEXOwnOperationPosition(&QEXIDrwDimValue::GetDisplay), 10},
       {"QEXIDrwDimValueComponent::SetLimitsShown",
        QEXOwnOperationPosition(&QEXIDrwDimValueComponent::SetLimitsShown), 4},
       {"QEXIDrwDimTolerance::GetUpperValue", QEXOwnOperationPosition(&QEXIDrwDimTolerance::GetUpperValue), 3},
@@ -174,7 +178,25 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXTPSComponent17::ReleaseTTRS", QEXOwnOperationPosition(&QEXTPSComponent17::ReleaseTTRS), 13},
       {"QEXTPSComponent26::GetTTRSContext", QEXOwnOperationPosition(&QEXTPSComponent26::GetTTRSContext), 17},
       {"QEXTPSComponent27::GetTTRSBody", QEXOwnOperationPosition(&QEXTPSComponent27::GetTTRSBody), 36},
+      {"QEXTPSComponent27::ProjectOnTTRS", QEXOwnOperationPosition(&QEXTPSComponent27::ProjectOnTTRS), 37},
       {"QEXTPSComponent6::GetProposedZ", QEXOwnOperationPosition(&QEXTPSComponent6::GetProposedZ), 5},
+      {"QEXTPSComponent7::SetAnnotation", QEXOwnOperationPosition(&QEXTPSComponent7::SetAnnotation), 1},
+      {"QEXTPSComponent7::GetMeasureMiddle", QEXOwnOperationPosition(&QEXTPSComponent7::GetMeasureMiddle), 2},
+      {"QEXTPSComponent7::GetMeasureDirection",
+       QEXOwnOperationPosition(&QEXTPSComponent7::GetMeasureDirection), 3},
+      {"QEXTPSComponent7::SetPlane", QEXOwnOperationPosition(&QEXTPSComponent7::SetPlane), 4},
+      {"QEXTPSComponent7::Compute", QEXOwnOperationPosition(&QEXTPSComponent7::Compute), 5},
+      {"QEXTPSComponent7::IsSeenInPlane", QEXOwnOperationPosition(&QEXTPSComponent7::IsSeenInPlane), 6},
+      {"QEXTPSComponent31::SetAnnotation", QEXOwnOperationPosition(&QEXTPSComponent31::SetAnnotation), 1},
+      {"QEXTPSComponent31::SetPoint", QEXOwnOperationPosition(&QEXTPSComponent31::SetPoint), 2},
+      {"QEXTPSComponent31::Compute", QEXOwnOperationPosition(&QEXTPSComponent31::Compute), 3},
+      {"QEXTPSComponent31::GetDistance", QEXOwnOperationPosition(&QEXTPSComponent31::GetDistance), 4},
+      {"QEXTPSComponent31::AreLeadersConnected",
+       QEXOwnOperationPosition(&QEXTPSComponent31::AreLeadersConnected), 6},
+      {"QEXTPSComponent37::SetArea", QEXOwnOperationPosition(&QEXTPSComponent37::SetArea), 1},
+      {"QEXTPSComponent37::SetSupport", QEXOwnOperationPosition(&QEXTPSComponent37::SetSupport), 2},
+      {"QEXTPSComponent37::Compute", QEXOwnOperationPosition(&QEXTPSComponent37::Compute), 5},
+      {"QEXTPSComponent37::GetRelation", QEXOwnOperationPosition(&QEXTPSComponent37::GetRelation), 6},
       {"QEXKEBComponent0::GetSplitAdvice", QEXOwnOperationPosition(&QEXKEBComponent0::GetSplitAdvice), 17},
       {"QEXKEBComponent0::GetTTRSGeometryAdvice",
        QEXOwnOperationPosition(&QEXKEBComponent0::GetTTRSGeometryAdvice), 34},

@@ -156,6 +156,13 @@ HRESULT QEXDrwDimension::SetOffsets(double iAlong, double iAcross) {
   return S_OK;
 }
 
+HRESULT QEXDrwDimension::GetDisplay(QEXIDrwDimValueDisplay** oDisplay) {
+  if (!oDisplay) return E_INVALIDARG;
+  *oDisplay = nullptr;
+  if (Removed()) return E_FAIL;
+  return Object().Query(QEXIDrwDimValueDisplay::kIID, reinterpret_cast<void**>(oDisplay));
+}
+
 // ---- Its geometry
 
 HRESULT QEXDrwDimension::GetGeometryCount(int& oCount) {

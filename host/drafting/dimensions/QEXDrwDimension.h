@@ -44,6 +44,7 @@ class QEX_HOST_API QEXDrwDimension final
   HRESULT GetDualValue(QEXIDrwDimValueComponent** oValue) override;
   HRESULT GetOffsets(double& oAlong, double& oAcross) override;
   HRESULT SetOffsets(double iAlong, double iAcross) override;
+  HRESULT GetDisplay(QEXIDrwDimValueDisplay** oDisplay) override;
   // QEXIDrwDimDimensionMdl
   HRESULT GetGeometryCount(int& oCount) override;
   HRESULT GetGeometry(int iPosition, QEXBaseUnknown** oElement) override;

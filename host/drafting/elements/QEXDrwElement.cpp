@@ -11,6 +11,7 @@
 #include "features/QEXFeature.h"
 #include "math/QEXMathConstants.h"
 #include "runtime/QEXDictionary.h"
+#include "visu/QEXModelEvents.h"
 
 namespace {
 // What every element declares; the kind's own attributes follow.
@@ -318,3 +319,5 @@ QEX_TIE(QEXDrwElement, QEXIDftElementWithLeader, kQEXDrwElementLateType);
 QEX_TIE(QEXDrwElement, QEXIDrwMarkupable, kQEXDrwElementLateType);
 QEX_TIE(QEXDrwElement, QEXIAnn3DPosition, kQEXDrwElementLateType);
 QEX_TIE(QEXDrwElement, QEXIBuild, kQEXDrwElementLateType);
+// Every element keeps the viewer informed of its changes, as the visualisation's own objects do.
+QEX_TIE_MORE(QEXRecordedModelEvents, QEXIModelEvents, kQEXDrwElementLateType);

@@ -36,17 +36,20 @@ inline constexpr Attribute<double> AnchorZ{"AnchorZ"};
 // The orientation's angle (degrees) and gap (millimetres).
 inline constexpr Attribute<double> Angle{"Angle"};
 inline constexpr Attribute<double> Gap{"Gap"};
+// Set while the link no longer follows its element (false, following, when made).
+inline constexpr Attribute<bool> Unsubscribed{"Unsubscribed"};
 }  // namespace attr
 
 constexpr QEXItemDecl kPositionItems[] = {
     {QEXItemKind::Object, attr::Element.Name()}, {QEXItemKind::Owned, attr::Leaf.Name()},
     {QEXItemKind::Double, attr::X.Name()},       {QEXItemKind::Double, attr::Y.Name()},
     {QEXItemKind::Double, attr::AnchorX.Name()}, {QEXItemKind::Double, attr::AnchorY.Name()},
-    {QEXItemKind::Double, attr::AnchorZ.Name()}};
+    {QEXItemKind::Double, attr::AnchorZ.Name()}, {QEXItemKind::Boolean, attr::Unsubscribed.Name()}};
 constexpr QEXItemDecl kOrientationItems[] = {{QEXItemKind::Object, attr::Element.Name()},
                                              {QEXItemKind::Owned, attr::Leaf.Name()},
                                              {QEXItemKind::Double, attr::Angle.Name()},
-                                             {QEXItemKind::Double, attr::Gap.Name()}};
+                                             {QEXItemKind::Double, attr::Gap.Name()},
+                                             {QEXItemKind::Boolean, attr::Unsubscribed.Name()}};
 
 // Within this of the view's normal a direction is seen end on.
 constexpr double kEndOnSine = 1e-9;
@@ -244,6 +247,17 @@ QEXISpecObject_var LinkFeature(QEXObject& iTarget) {
   QEXISpecObject_var link(&iTarget);
   return QEXFeature::From(link.Get()) ? link : QEXISpecObject_var();
 }
+
+bool Follows(QEXObject& iTarget) {
+  bool unsubscribed = false;
+  QEXAttributes(&iTarget).Read(attr::Unsubscribed, unsubscribed);
+  return !unsubscribed;
+}
+
+bool IsLink(QEXBaseUnknown* iObject) {
+  return !QEX_var<QEXIDrwAssociativePosition>(iObject).IsNull() ||
+         !QEX_var<QEXIDrwAssociativeOrientation>(iObject).IsNull();
+}
 }  // namespace
 
 void QEXDeclareDrwLinkTypes() {
@@ -306,6 +320,21 @@ HRESULT QEXDrwDetach(QEXISpecObject* iOwner, const Attribute<QEXISpecObject_var>
   if (!feature) return S_FALSE;
   feature->RemoveFromModel(false);
   return S_OK;
+}
+
+HRESULT QEXDrwFollowElement(QEXBaseUnknown* iLink, bool iFollow) {
+  if (!IsLink(iLink)) return E_INVALIDARG;
+  const QEXISpecObject_var link(iLink);
+  if (!QEXFeature::From(link.Get())) return E_FAIL;
+  QEXAttributes attributes(link.Get());
+  QEX_TRY(attributes.Write(attr::Unsubscribed, !iFollow));
+  if (!iFollow) return S_OK;
+  return QEX_var<QEXIBuild>(link.Get())->Build();
+}
+
+bool QEXDrwFollowsElement(QEXBaseUnknown* iLink) {
+  const QEXISpecObject_var link(iLink);
+  return IsLink(iLink) && QEXFeature::From(link.Get()) && Follows(*link->GetImpl());
 }
 
 // ---- The position
@@ -371,6 +400,7 @@ HRESULT QEXDrwAssociativePosition::GetElement(QEXBaseUnknown** oElement) {
 }
 
 HRESULT QEXDrwAssociativePosition::Build() {
+  if (!Follows(Target())) return S_OK;
   // An element that is gone, or has no geometry now, leaves the anchor where it last stood.
   const HRESULT computed = Compute();
   return computed == E_FAIL ? S_OK : computed;
@@ -422,6 +452,7 @@ HRESULT QEXDrwAssociativeOrientation::GetElement(QEXBaseUnknown** oElement) {
 }
 
 HRESULT QEXDrwAssociativeOrientation::Build() {
+  if (!Follows(Target())) return S_OK;
   // As the position: an element gone, or seen end on now, leaves the angle as it was.
   const HRESULT computed = Compute();
   return computed == E_FAIL ? S_OK : computed;

@@ -38,6 +38,11 @@ QEX_HOST_API HRESULT QEXDrwAttachPosition(QEXISpecObject* iOwner, QEXBaseUnknown
 QEX_HOST_API HRESULT QEXDrwAttachOrientation(QEXISpecObject* iOwner, QEXBaseUnknown* iElement);
 // Removes the owner's link in that slot: S_OK; S_FALSE when it had none.
 QEX_HOST_API HRESULT QEXDrwDetach(QEXISpecObject* iOwner, const Attribute<QEXISpecObject_var>& iSlot);
+// Whether the link (an associative position or orientation) follows its element when the part's update
+// moves it: a link follows from when it is made. Following again brings the link in step at once, as
+// its update does. E_INVALIDARG for anything but a link, E_FAIL for a removed one.
+QEX_HOST_API HRESULT QEXDrwFollowElement(QEXBaseUnknown* iLink, bool iFollow);
+QEX_HOST_API bool QEXDrwFollowsElement(QEXBaseUnknown* iLink);
 // The owner's link in that slot as the interface asked: S_OK and a reference for the caller, S_FALSE and
 // null when there is none, E_INVALIDARG for a null output.
 template <class Link>

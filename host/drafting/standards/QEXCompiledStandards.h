@@ -25,6 +25,21 @@ struct QEXCompiledStyle {
   std::string_view Value;
 };
 
+// A line family of an area-fill pattern: lines at an angle to the view's first direction (degrees),
+// a pitch apart, the first an offset from the origin (millimetres).
+struct QEXCompiledLineFamily {
+  double Degrees;
+  double Pitch;
+  double Offset;
+};
+
+// An area-fill pattern of a standard, by name ("STD 5"): its kind code and its line families.
+struct QEXCompiledPattern {
+  std::string_view Name;
+  int Kind;
+  std::span<const QEXCompiledLineFamily> Lines;
+};
+
 struct QEXCompiledStandard {
   std::string_view Name;
   std::string_view FileName;
@@ -32,6 +47,7 @@ struct QEXCompiledStandard {
   std::span<const QEXCompiledSymbol> Symbols;  // sorted by tag
   std::span<const QEXCompiledToleranceFormat> ToleranceFormats;  // sorted by name
   std::span<const QEXCompiledStyle> Styles;                      // sorted by path
+  std::span<const QEXCompiledPattern> Patterns;                  // sorted by name
 };
 
 // Every standard, sorted by name.

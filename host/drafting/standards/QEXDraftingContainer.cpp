@@ -11,6 +11,7 @@
 #include "drafting/QEXIDftStdModifObserver.h"
 #include "drafting/QEXIDrwAccessContainer.h"
 #include "drafting/QEXIDrwCreateDraftingStructure.h"
+#include "drafting/QEXIDrwMappingTable.h"
 #include "runtime/QEXDictionary.h"
 #include "runtime/QEXExtension.h"
 
@@ -24,7 +25,7 @@ constexpr std::array<std::string_view, 6> kSeparatorColumns = {"TolSepar_1", "To
 // and what annotations read of it. The state lives with the container, in memory.
 class QEXDraftingContainerStandard final
     : public QEXExtension<QEXIDftStandardManager, QEXIDrwAccessContainer, QEXIAnnotationStandard,
-                          QEXIDftAnnDataFromStd> {
+                          QEXIDftAnnDataFromStd, QEXIDrwMappingTable> {
  public:
   static QEXDraftingContainerStandard* Of(QEXFeatureContainer& iContainer) {
     QEXIDftStandardManager_var manager(static_cast<QEXObject*>(&iContainer));
@@ -56,7 +57,9 @@ class QEXDraftingContainerStandard final
   HRESULT GetInterface(const QEXIID& iIID, void** oInterface) override {
     if (!oInterface) return E_INVALIDARG;
     *oInterface = nullptr;
-    if (iIID != IID_QEXIAnnotationStandard && iIID != IID_QEXIDftAnnDataFromStd) return E_NOINTERFACE;
+    if (iIID != IID_QEXIAnnotationStandard && iIID != IID_QEXIDftAnnDataFromStd &&
+        iIID != IID_QEXIDrwMappingTable)
+      return E_NOINTERFACE;
     return QueryInterface(iIID, oInterface);
   }
 
@@ -81,8 +84,22 @@ class QEXDraftingContainerStandard final
     return S_OK;
   }
 
+  // QEXIDrwMappingTable
+  HRESULT IsValid() override { return _current && _mapped == _current ? S_OK : E_FAIL; }
+  HRESULT Reset(int iMode) override {
+    if (iMode != kRebuild) return E_INVALIDARG;
+    if (!_current) return E_FAIL;
+    _mapped = _current;
+    return S_OK;
+  }
+
  private:
+  // The one mode of Reset: build the table again.
+  static constexpr int kRebuild = 1;
+
   const QEXCompiledStandard* _current = nullptr;
+  // The standard the mapping table was last built for.
+  const QEXCompiledStandard* _mapped = nullptr;
 };
 
 // The document's drafting structure, made through its compound container.
@@ -143,4 +160,5 @@ QEX_TIE(QEXDraftingContainerStandard, QEXIDftStandardManager, kQEXDraftingContai
 QEX_TIE(QEXDraftingContainerStandard, QEXIDrwAccessContainer, kQEXDraftingContainerKind);
 QEX_TIE(QEXDraftingContainerStandard, QEXIAnnotationStandard, kQEXDraftingContainerKind);
 QEX_TIE(QEXDraftingContainerStandard, QEXIDftAnnDataFromStd, kQEXDraftingContainerKind);
+QEX_TIE(QEXDraftingContainerStandard, QEXIDrwMappingTable, kQEXDraftingContainerKind);
 QEX_TIE(QEXDraftingStructure, QEXIDrwCreateDraftingStructure, kQEXCompoundContainerLateType);

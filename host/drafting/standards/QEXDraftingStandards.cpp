@@ -54,6 +54,11 @@ const QEXCompiledSymbol* QEXFindSymbol(const QEXCompiledStandard& iStandard, std
   return FindSorted(iStandard.Symbols, iTag, [](const QEXCompiledSymbol& iSymbol) { return iSymbol.Tag; });
 }
 
+const QEXCompiledPattern* QEXFindPattern(const QEXCompiledStandard& iStandard, std::string_view iName) {
+  return FindSorted(iStandard.Patterns, iName,
+                    [](const QEXCompiledPattern& iPattern) { return iPattern.Name; });
+}
+
 const QEXCompiledToleranceFormat* QEXFindToleranceFormat(const QEXCompiledStandard& iStandard,
                                                          std::string_view iName) {
   const auto end = iName.find_last_not_of(' ');

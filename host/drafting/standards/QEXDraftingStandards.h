@@ -17,9 +17,15 @@ const QEXCompiledStandard* QEXFindStandard(std::string_view iName);
 const QEXCompiledSymbol* QEXFindSymbol(const QEXCompiledStandard& iStandard, std::string_view iTag);
 const QEXCompiledToleranceFormat* QEXFindToleranceFormat(const QEXCompiledStandard& iStandard,
                                                          std::string_view iName);
+// The area-fill pattern of that name, compared exactly; null for one the standard does not define.
+const QEXCompiledPattern* QEXFindPattern(const QEXCompiledStandard& iStandard, std::string_view iName);
 // The standard as the runtime object that QEXIDftStandardManager::GetStandard hands out, alive for the
 // run; a new reference for the caller.
 QEXIDrwStandard* QEXStandardObject(const QEXCompiledStandard& iStandard);
+
+// The numerical display code of a value of a drafting dimension: its own, or that of the current
+// standard of the dimension's document, or the default code.
+int QEXDimensionValueDisplayCode(QEXBaseUnknown* iDimension, int iOwnCode);
 
 // The drafting container that a target stands for: the drafting container of the open document that the
 // target is or holds (the container itself among them); null when there is none.

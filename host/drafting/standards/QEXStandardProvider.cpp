@@ -4,6 +4,7 @@
 #include "documents/QEXApplicativeContainer.h"
 #include "documents/QEXDocument.h"
 #include "drafting/QEXIDftGlobalStandardManager.h"
+#include "drafting/QEXIDftStandardMediator.h"
 #include "drafting/QEXIDftStandardProvider.h"
 #include "runtime/QEXDictionary.h"
 #include "runtime/QEXExtension.h"
@@ -51,4 +52,41 @@ QEXIDftStandardProvider* QEXDftStdProviderFactory::CreateEmbededStdProvider(
   return standard ? new QEXEmbeddedStandardProvider(*standard) : nullptr;
 }
 
+namespace {
+// The current standard of a drafting container given as a source; null for anything else.
+const QEXCompiledStandard* SourceStandard(QEXBaseUnknown* iSource) {
+  QEXFeatureContainer* container = QEXFeatureContainer::From(iSource);
+  if (!container || container != QEXDraftingContainerOf(iSource)) return nullptr;
+  return QEXCurrentStandard(*container);
+}
+
+class QEXDocumentStandardMediator final : public QEXExtension<QEXIDftStandardMediator> {
+ public:
+  int CompareStandard(QEXBaseUnknown* iSource) override {
+    const QEXCompiledStandard* source = SourceStandard(iSource);
+    if (!source) return kNoSource;
+    QEXFeatureContainer* own = QEXDraftingContainerOf(&Object());
+    return own && QEXCurrentStandard(*own) == source ? kSame : kOther;
+  }
+  int ImportStandard(QEXBaseUnknown* iSource) override {
+    const QEXCompiledStandard* source = SourceStandard(iSource);
+    QEXDocument* document = QEXDocument::Of(&Object());
+    if (!source || !document) return kNotImported;
+    QEXFeatureContainer* own = QEXDraftingContainerOf(&Object());
+    if (!own) own = document->CreateApplicative(kQEXDraftingContainerKind);
+    if (!own) return kNotImported;
+    QEXMakeStandardCurrent(*own, *source);
+    return kImported;
+  }
+
+ private:
+  static constexpr int kSame = 1;
+  static constexpr int kOther = 0;
+  static constexpr int kNoSource = -1;
+  static constexpr int kImported = 0;
+  static constexpr int kNotImported = 1;
+};
+}  // namespace
+
 QEX_TIE(QEXDocumentStandardManager, QEXIDftGlobalStandardManager, kQEXDocumentLateType);
+QEX_TIE(QEXDocumentStandardMediator, QEXIDftStandardMediator, kQEXDocumentLateType);

@@ -24,7 +24,7 @@ std::string Fixed(double iValue, int iPrecision) {
 // The display code of tolerance values under the current standard of the annotation's document; the
 // factory's default without one.
 int StandardCode(QEXBaseUnknown* iAnnotation) {
-  QEXFeatureContainer* drafting = QEXDraftingContainerOf(iAnnotation);
+  QEXFeatureContainer* drafting = iAnnotation ? QEXDraftingContainerOf(iAnnotation) : nullptr;
   const QEXCompiledStandard* standard = drafting ? QEXCurrentStandard(*drafting) : nullptr;
   return standard ? standard->ToleranceDisplay : QEXNumericalDisplay::kDefaultCode;
 }
@@ -47,6 +47,10 @@ std::string Displayed(double iValue, const QEXNumericalDisplay& iDisplay) {
 }
 }  // namespace
 
+int QEXDimensionValueDisplayCode(QEXBaseUnknown* iDimension, int iOwnCode) {
+  return iOwnCode != 0 ? iOwnCode : StandardCode(iDimension);
+}
+
 HRESULT QEXTPSToleranceValueConversionToolBox::ComputeStringAsPerNumDisplay(double iValue, int iDisplayCode,
                                                                             QEXUnicodeString& oText) {
   const std::optional<QEXNumericalDisplay> display = QEXNumericalDisplay::Decode(iDisplayCode);
@@ -66,6 +70,15 @@ HRESULT QEXTPSToleranceValueConversionToolBox::ComputeStringAsPerNumFormatProp(Q
   if (!properties.IsNull() && properties->HasProperty(kDisplayProperty))
     properties->GetProperty(kDisplayProperty, code);
   return ComputeStringAsPerNumDisplay(iValue, code == 0 ? StandardCode(iAnnotation) : code, oText);
+}
+
+QEXUnicodeString QEXTPSToleranceValueConversionToolBox::ComputeStringAsPerDisplayNumFormatForDim(
+    QEXBaseUnknown* iAnnotation, QEXIDrwDimValueComponent* iValue, double iNumber, bool) {
+  int code = 0;
+  if (!iValue || FAILED(iValue->GetNumericalDisplay(code))) return {};
+  QEXUnicodeString text;
+  ComputeStringAsPerNumDisplay(iNumber, QEXDimensionValueDisplayCode(iAnnotation, code), text);
+  return text;
 }
 
 HRESULT QEXTPSToleranceValueConversionToolBox::ConvertToDouble(const QEXUnicodeString& iText,

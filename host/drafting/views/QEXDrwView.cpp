@@ -9,6 +9,7 @@
 #include "drafting/QEXIDrwAnnotationComponent.h"
 #include "drafting/QEXIDrwAnnotationFactory.h"
 #include "drafting/elements/QEXDrwElement.h"
+#include "drafting/patterns/QEXDrwPattern.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXFeature.h"
 #include "features/QEXFeatureCatalog.h"
@@ -144,6 +145,28 @@ HRESULT QEXDrwFactory::CreateDrwView(const QEXIID& iIID, void** oView) {
     return made ? E_NOINTERFACE : E_FAIL;
   }
   return S_OK;
+}
+
+HRESULT QEXDrwFactory::CreatePattern(QEXDrwPatternKind iKind, QEXIDrwPattern** oPattern) {
+  return QEXCreateDrwPattern(QEXFeatureContainer::From(&Target()), iKind, oPattern);
+}
+HRESULT QEXDrwFactory::CreatePatternKind0(QEXIDrwPattern** oPattern) {
+  return CreatePattern(QEXDrwPatternKind::Hatching, oPattern);
+}
+HRESULT QEXDrwFactory::CreatePatternKind1(QEXIDrwPattern** oPattern) {
+  return CreatePattern(QEXDrwPatternKind::OtherKind1, oPattern);
+}
+HRESULT QEXDrwFactory::CreatePatternKind2(QEXIDrwPattern** oPattern) {
+  return CreatePattern(QEXDrwPatternKind::OtherKind2, oPattern);
+}
+HRESULT QEXDrwFactory::CreatePatternKind3(QEXIDrwPattern** oPattern) {
+  return CreatePattern(QEXDrwPatternKind::OtherKind3, oPattern);
+}
+HRESULT QEXDrwFactory::CreatePatternKind4(QEXIDrwPattern** oPattern) {
+  return CreatePattern(QEXDrwPatternKind::OtherKind4, oPattern);
+}
+HRESULT QEXDrwFactory::CreatePatternKind6(QEXIDrwPattern** oPattern) {
+  return CreatePattern(QEXDrwPatternKind::OtherKind6, oPattern);
 }
 
 HRESULT QEXDrwCoordConverter::ViewToSpace(const QEXMathPoint2D& iPoint, QEXMathPoint& oPoint) const {

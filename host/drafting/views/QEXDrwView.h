@@ -49,6 +49,15 @@ inline QEXMathPoint2D QEXDrwSpaceToView(const QEXMathPlane& iPlane, const QEXMat
 class QEX_HOST_API QEXDrwFactory final : public QEXExtension<QEXIDrwFactory> {
  public:
   HRESULT CreateDrwView(const QEXIID& iIID, void** oView) override;
+  HRESULT CreatePatternKind0(QEXIDrwPattern** oPattern) override;
+  HRESULT CreatePatternKind1(QEXIDrwPattern** oPattern) override;
+  HRESULT CreatePatternKind2(QEXIDrwPattern** oPattern) override;
+  HRESULT CreatePatternKind3(QEXIDrwPattern** oPattern) override;
+  HRESULT CreatePatternKind4(QEXIDrwPattern** oPattern) override;
+  HRESULT CreatePatternKind6(QEXIDrwPattern** oPattern) override;
+
+ private:
+  HRESULT CreatePattern(QEXDrwPatternKind iKind, QEXIDrwPattern** oPattern);
 };
 
 // A drafting view.
