@@ -36,7 +36,6 @@ struct SelectablePart {
 };
 
 TEST_F(ttrs_factory, SelectionsAreAcceptedAsTheyStandOrRefused) {
-  if (!HasStandardAdvice()) GTEST_SKIP() << kNoStandardAdvice;
   SelectablePart part;
   ASSERT_FALSE(part.Services.IsNull());
   const QEXPathElement_var face = part.Author.Path(QEXPartAuthoring::NameOf(part.Block, "Top"));
@@ -80,7 +79,6 @@ TEST_F(ttrs_factory, SelectionsAreAcceptedAsTheyStandOrRefused) {
 }
 
 TEST_F(ttrs_factory, ACharacteristicAxisIsReplacedByItsSupport) {
-  if (!HasStandardAdvice()) GTEST_SKIP() << kNoStandardAdvice;
   SelectablePart part;
   const QEXIBRepAccess_var wall = part.Author.Select({{QEXPartAuthoring::NameOf(part.Hole, "Side")}});
   const QEXBaseUnknown_var axis = QEXCreateCharacteristicElement(QEXCharacteristicKind::Axis, wall.Get());

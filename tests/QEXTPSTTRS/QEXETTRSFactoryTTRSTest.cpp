@@ -75,7 +75,6 @@ Codes CodesOf(const QEX_var<QEXITTRS>& iTTRS) {
 }
 
 TEST_F(ttrs_factory, ASelectedHoleBecomesACylinderAndFourHolesTheirComposite) {
-  if (!HasStandardAdvice()) GTEST_SKIP() << kNoStandardAdvice;
   HoledPlate plate;
   ASSERT_FALSE(plate.Factory.IsNull());
   QEX_var<QEXITTRS> hole;
@@ -105,7 +104,6 @@ TEST_F(ttrs_factory, ASelectedHoleBecomesACylinderAndFourHolesTheirComposite) {
 }
 
 TEST_F(ttrs_factory, AFacePlusASketchIsRefusedAndCreatesNothing) {
-  if (!HasStandardAdvice()) GTEST_SKIP() << kNoStandardAdvice;
   HoledPlate plate;
   QEX_var<QEXITTRS> first;
   ASSERT_EQ(plate.Create({plate.Wall(0)}, first), S_OK);
@@ -200,7 +198,6 @@ TEST_F(ttrs_factory, RequestsThatCannotStartAreRefused) {
 }
 
 TEST_F(ttrs_factory, TheLastPathAndTTRSOutliveTheirRequest) {
-  if (!HasStandardAdvice()) GTEST_SKIP() << kNoStandardAdvice;
   HoledPlate plate;
   QEX_var<QEXPathElement> last;
   // The set of paths is borrowed from the factory.
@@ -226,7 +223,6 @@ TEST_F(ttrs_factory, TheLastPathAndTTRSOutliveTheirRequest) {
 }
 
 TEST_F(ttrs_factory, ASelectionOfSeveralFacesIsSplitCountedAndMadeOneTTRS) {
-  if (!HasStandardAdvice()) GTEST_SKIP() << kNoStandardAdvice;
   HoledPlate plate;
   const QEXISpecObject_var& part = plate.Document.PartFeature();
   auto selection = QEXPathElement_var::Adopt(QEXCreatePathElement());
@@ -260,7 +256,6 @@ TEST_F(ttrs_factory, ASelectionOfSeveralFacesIsSplitCountedAndMadeOneTTRS) {
 }
 
 TEST_F(ttrs_factory, ASelectedTTRSContributesItsOwnReferenceElements) {
-  if (!HasStandardAdvice()) GTEST_SKIP() << kNoStandardAdvice;
   HoledPlate plate;
   QEX_var<QEXITTRS> hole;
   ASSERT_EQ(plate.Create({plate.Wall(0)}, hole), S_OK);
@@ -275,21 +270,9 @@ TEST_F(ttrs_factory, ASelectedTTRSContributesItsOwnReferenceElements) {
 }
 
 TEST_F(ttrs_factory, InThreadModeEachPathHasItsTTRSAndThreadsAreCounted) {
-  if (!HasStandardAdvice()) GTEST_SKIP() << kNoStandardAdvice;
   HoledPlate plate;
   const QEXISpecObject_var threaded = plate.Author.ThreadedHole({50, 30, 20}, {0, 0, -1}, 8, 0, 1.25);
   const QEXPathElement_var threadedWall = plate.Author.Path(QEXPartAuthoring::NameOf(threaded, "Side"));
-  QEX_var<QEXITTRS> single;
-  ASSERT_EQ(plate.Create({plate.Wall(0)}, single, nullptr, 0, 1), S_OK);
-  EXPECT_EQ(single->IsComposite(), QEXTTRSComposition::Elementary) << "one path: its own TTRS";
-  QEX_var<QEXITTRS> grouped;
-  ASSERT_EQ(plate.Create({plate.Wall(0), plate.Wall(1)}, grouped, nullptr, 0, 1), S_OK);
-  QEXListValQEXBaseUnknown_var members;
-  ASSERT_EQ(grouped->GetComponents(members), S_OK);
-  ASSERT_EQ(members.Size(), 2) << "one TTRS a path, grouped";
-  for (const QEXBaseUnknown_var& member : members)
-    EXPECT_EQ(QEX_var<QEXITTRS>(member.Get())->IsComposite(), QEXTTRSComposition::Elementary);
-
   const struct {
     const char* Name;
     std::vector<QEXPathElement_var> Paths;
@@ -305,12 +288,23 @@ TEST_F(ttrs_factory, InThreadModeEachPathHasItsTTRSAndThreadsAreCounted) {
     QEX_var<QEXITTRS> ttrs;
     QEX_var<QEXITTRS> threadTTRS;
     int count = -1;
-    // Without a context, the set of the first path's part is taken.
+    // Without a context, the set of the first path's part is taken, made on the first request.
     EXPECT_EQ(plate.Factory->CreateTTRSFromObjects(objects, ttrs.Out(), nullptr, 0, 1, 0, nullptr, false,
                                                    threadTTRS.Out(), &count),
               S_OK);
     EXPECT_FALSE(ttrs.IsNull());
     EXPECT_EQ(count, test.Count);
   }
+
+  QEX_var<QEXITTRS> single;
+  ASSERT_EQ(plate.Create({plate.Wall(0)}, single, nullptr, 0, 1), S_OK);
+  EXPECT_EQ(single->IsComposite(), QEXTTRSComposition::Elementary) << "one path: its own TTRS";
+  QEX_var<QEXITTRS> grouped;
+  ASSERT_EQ(plate.Create({plate.Wall(0), plate.Wall(1)}, grouped, nullptr, 0, 1), S_OK);
+  QEXListValQEXBaseUnknown_var members;
+  ASSERT_EQ(grouped->GetComponents(members), S_OK);
+  ASSERT_EQ(members.Size(), 2) << "one TTRS a path, grouped";
+  for (const QEXBaseUnknown_var& member : members)
+    EXPECT_EQ(QEX_var<QEXITTRS>(member.Get())->IsComposite(), QEXTTRSComposition::Elementary);
 }
 }  // namespace

@@ -8,15 +8,6 @@
 #include "features/QEXISpecObject.h"
 #include "runtime/QEXComponents.h"
 #include "runtime/QEXLibrary.h"
-#include "tolerancing/QEXKEBComponent0.h"
-#include "tolerancing/QEXTolerancingComponents.h"
-
-// Whether the standard's advice on selections answers: every accepted selection asks for it.
-inline bool HasStandardAdvice() {
-  QEXKEBComponent0_var standard;
-  return SUCCEEDED(QEXInstantiate(QEXKEBComponentNumber::StandardQuery, standard.Out()));
-}
-inline constexpr const char* kNoStandardAdvice = "the standard query component is not registered yet";
 
 // A component of the library, loaded first, made by its name as the host makes it.
 template <class Interface>

@@ -109,7 +109,8 @@ HRESULT QEXETTRSFactoryTTRS::CreateTTRSFromObjects(const QEXListValQEXBaseUnknow
     QEXITTRSSet_var set;
     QEXBaseUnknown* leaf = Services::Leaf(selection->GetElement(0));
     if (leaf && SUCCEEDED(CreateQEXITTRSSetManagementServices(management.Out())) &&
-        SUCCEEDED(management->GetTTRSSet(leaf, QEXITTRSSetManagementServices::FindOnly, set.Out(), nullptr)))
+        SUCCEEDED(
+            management->GetTTRSSet(leaf, QEXITTRSSetManagementServices::GetOrCreate, set.Out(), nullptr)))
       context = set;
   }
   int failedStep = 0;

@@ -233,7 +233,8 @@ bool QEXKEBTTRSFactoryServices::IsMultiEdgeResult(QEXBaseUnknown* iLeaf, QEXPath
 }
 
 bool QEXKEBTTRSFactoryServices::IsBRep(QEXPathElement* iPath) {
-  return iPath && Implements(Leaf(iPath), QEXIMfBRep::kIID);
+  QEXBaseUnknown* leaf = Leaf(iPath);
+  return leaf && Implements(leaf, QEXIMfBRep::kIID);
 }
 
 bool QEXKEBTTRSFactoryServices::IsTTRSGeometry(const QEXBaseUnknown_var& iObject) {
