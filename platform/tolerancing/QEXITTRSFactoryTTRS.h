@@ -39,7 +39,8 @@ class QEXITTRSFactoryTTRS : public QEXBaseUnknown {
   // creation context; without it and without a context path, the TTRS set of the first path's leaf is
   // taken. iUnused is not read. With oThreadTTRS or oThreadCount given (both may be null), the threads
   // of the paths are looked for; *oThreadCount receives their number when every path has one, and is
-  // left as it was otherwise. E_FAIL for an empty list and as CreateTTRSFromSelection.
+  // left as it was otherwise; *oThreadTTRS is left as it was, no TTRS of threads being made. E_FAIL for
+  // an empty list and as CreateTTRSFromSelection.
   virtual HRESULT CreateTTRSFromObjects(const QEXListValQEXBaseUnknown_var& iObjects, QEXITTRS** oTTRS,
                                         QEXBaseUnknown* iContext, int iFlags, int iThreadMode, int iUnused,
                                         QEXPathElement* iContextPath, bool iDimensionMode,

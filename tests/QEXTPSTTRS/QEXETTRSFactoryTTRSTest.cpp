@@ -4,11 +4,14 @@
 #include "QEXTPSTTRS/QEXTTRSFactoryTesting.h"
 #include "QEXTestFixture.h"
 #include "authoring/QEXPartAuthoring.h"
+#include "documents/QEXIConnection.h"
 #include "documents/QEXISketch.h"
 #include "documents/QEXPart.h"
 #include "documents/QEXPartDocument.h"
+#include "documents/QEXProductDocument.h"
 #include "documents/QEXSO.h"
 #include "tolerancing/QEXITTRSFactoryTTRS.h"
+#include "ttrs/QEXIRGE.h"
 #include "ttrs/QEXITTRS.h"
 #include "ttrs/QEXITTRSAdvanced.h"
 #include "ttrs/QEXTTRSCodes.h"
@@ -306,5 +309,32 @@ TEST_F(ttrs_factory, InThreadModeEachPathHasItsTTRSAndThreadsAreCounted) {
   ASSERT_EQ(members.Size(), 2) << "one TTRS a path, grouped";
   for (const QEXBaseUnknown_var& member : members)
     EXPECT_EQ(QEX_var<QEXITTRS>(member.Get())->IsComposite(), QEXTTRSComposition::Elementary);
+}
+
+// A face selected through another instance of the same product is reached from the part's own context
+// through an import link, on which the TTRS stands; the same face in the part's own instance needs none.
+TEST_F(ttrs_factory, AFaceSeenThroughAnotherInstanceIsLinkedIntoThePart) {
+  HoledPlate plate;
+  QEXProductDocument product;
+  const int first = product.AddInstance("Plate.1", plate.Document, QEXMathTransformation());
+  const int second =
+      product.AddInstance("Plate.2", plate.Document, QEXMathTransformation(QEXMathVector{0, 100, 0}));
+  const QEXFaceName top = QEXPartAuthoring::NameOf(plate.Block, "Top");
+  const QEXPathElement_var context = product.Path(first, top);
+  context->RemoveElement(context->GetElement(context->GetSize()));
+
+  const auto standsOnALink = [&](int iInstance) {
+    QEX_var<QEXITTRS> ttrs;
+    EXPECT_EQ(
+        plate.Factory->CreateTTRSFromSelection(HoledPlate::Selection({product.Path(iInstance, top)}).Get(),
+                                               ttrs.Out(), nullptr, nullptr, 0, 0, context.Get(), false),
+        S_OK);
+    QEXListValQEXBaseUnknown_var members;
+    EXPECT_FALSE(ttrs.IsNull());
+    if (ttrs.IsNull() || FAILED(ttrs->GetComponents(members)) || members.Size() != 1) return false;
+    return !QEXIConnection_var(members[1].Get()).IsNull();
+  };
+  EXPECT_TRUE(standsOnALink(second));
+  EXPECT_FALSE(standsOnALink(first));
 }
 }  // namespace
