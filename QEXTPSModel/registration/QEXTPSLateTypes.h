@@ -23,4 +23,6 @@ inline constexpr std::string_view kAnnotations[] = {"QEXTPSText",
                                                     "QEXTPSRestrictedArea",
                                                     "QEXTPSBasicDim",
                                                     "QEXTPSCoordDim"};
+// The two kinds of geometrical tolerance, without and with a reference frame.
+inline constexpr std::string_view kTolerances[] = {"QEXTPSToleranceWithoutDRF", "QEXTPSToleranceWithDRF"};
 }  // namespace types

@@ -9,3 +9,25 @@ inline constexpr Attribute<QEXISpecObject_var> TTRS{"TTRS"};
 // Free text attached to an annotation and not displayed.
 inline constexpr Attribute<QEXUnicodeString> HiddenText{"HiddenText"};
 }  // namespace attr
+
+// The tolerance zone of a geometrical tolerance.
+namespace attr {
+// The tolerance's type code, whose meaning depends on its kind (with or without a reference frame).
+inline constexpr Attribute<int> ToleranceType{"ToleranceType"};
+// The knowledge length parameter that holds the tolerance value, in metres.
+inline constexpr Attribute<QEXISpecObject_var> TolNumValue{"TolNumValue"};
+// 0 a plain value, 1 a value given by a named parameter, 2 a non-uniform zone.
+inline constexpr Attribute<int> TolValueType{"TolValueType"};
+// The zone form code last written (-1 to 21); the zone form itself is computed from the geometry.
+inline constexpr Attribute<int> ToleranceZoneForm{"ToleranceZoneForm"};
+// The TTRS that gives the zone its perpendicular direction, and whether one is in force.
+inline constexpr Attribute<QEXISpecObject_var> PerpendicularDirection{"PerpendicularDirection"};
+inline constexpr Attribute<bool> PerpendicularDirectionValuated{"PerpendicularDirectionValuated"};
+// The two TTRS that bound a non-uniform zone.
+inline constexpr Attribute<QEXISpecObject_var> NonUniformMMBoundry{"NonUniformMMBoundry"};
+inline constexpr Attribute<QEXISpecObject_var> NonUniformLMBoundry{"NonUniformLMBoundry"};
+// The any-cross-section modifier.
+inline constexpr Attribute<bool> ACS{"ACS"};
+// The shifted-profile flag.
+inline constexpr Attribute<bool> ShiftedProf{"ShiftedProf"};
+}  // namespace attr

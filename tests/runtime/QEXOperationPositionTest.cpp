@@ -40,6 +40,7 @@
 #include "tolerancing/QEXTPSComponent37.h"
 #include "tolerancing/QEXTPSComponent6.h"
 #include "tolerancing/QEXTPSComponent7.h"
+#include "tolerancing/QEXTPSZoneIndicators.h"
 #include "ttrs/QEXIRGETopology.h"
 #include "ttrs/QEXITTRS.h"
 #include "ttrs/QEXITTRSAdvanced.h"
@@ -161,6 +162,10 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXITPSVisuUpdate::RebuildVisu", QEXOwnOperationPosition(&QEXITPSVisuUpdate::RebuildVisu), 11},
       {"QEXITPSVisuUpdate::UpdateVisu", QEXOwnOperationPosition(&QEXITPSVisuUpdate::UpdateVisu), 12},
       {"QEXITPSVisuUpdate::RedrawAll", QEXOwnOperationPosition(&QEXITPSVisuUpdate::RedrawAll), 13},
+      {"QEXITPSZoneIndicator::GetZoneIndicator",
+       QEXOwnOperationPosition(&QEXITPSZoneIndicator::GetZoneIndicator), 5},
+      {"QEXITPSZoneIndicatorBase::GetZoneIndicator",
+       QEXOwnOperationPosition(&QEXITPSZoneIndicatorBase::GetZoneIndicator), 11},
       {"QEXIRedrawEvent::Redraw", QEXOwnOperationPosition(&QEXIRedrawEvent::Redraw), 6},
       {"QEXIRedrawEvent::RedrawContainer", QEXOwnOperationPosition(&QEXIRedrawEvent::RedrawContainer), 7},
       {"QEXIRedrawEvent::SendRedraw", QEXOwnOperationPosition(&QEXIRedrawEvent::SendRedraw), 8},
