@@ -161,4 +161,26 @@ TEST_F(tolerancing, AConstructedGeometryIsCheckedOnTheTTRSItIsGiven) {
   EXPECT_EQ(RunOn(*checker), (Outcome{1, {}}));
   EXPECT_EQ(RunOn(*checker), (Outcome{1, {}})) << "no TTRS to check";
 }
+
+TEST_F(tolerancing, ARemovedObjectIsNotChecked) {
+  AnnotatedBlock part;
+  auto geometries = std::make_unique<Document>("QEXPrtCont");
+  const QEX_var<QEXITPSSemanticRuleCheck> checker(geometries->StartUp("TPSCGPlane", "Plane.1"));
+  ASSERT_TRUE(checker);
+  EXPECT_EQ(checker->SetTTRS(part.Top.Get()), S_OK);
+  geometries.reset();
+
+  EXPECT_EQ(checker->Run(), E_FAIL);
+  int status = 1;
+  EXPECT_EQ(checker->GetStatus(status), S_OK);
+  EXPECT_EQ(status, 0) << "undecided";
+  std::unique_ptr<QEXListValQEXString> rules;
+  status = 1;
+  EXPECT_EQ(checker->CheckPreconditions(rules, status), E_FAIL);
+  QEXUnicodeString keys = "TPSRuleKeyBefore";
+  EXPECT_EQ(checker->CheckPostconditions(keys, status), E_FAIL);
+  EXPECT_EQ(checker->CheckComplements(keys, status), E_FAIL);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(keys, QEXUnicodeString("TPSRuleKeyBefore"));
+}
 }  // namespace
