@@ -16,6 +16,7 @@
 #include "tolerancing/QEXComponentJournal.h"
 #include "tolerancing/QEXIKEBMCXCreationManager.h"
 #include "tolerancing/QEXIKEBOperatorSect.h"
+#include "tolerancing/QEXIKEBServicesContainers.h"
 #include "tolerancing/QEXITPS.h"
 #include "tolerancing/QEXITPSViewModelServices.h"
 #include "tolerancing/QEXKEBComponent1.h"
@@ -123,6 +124,9 @@ TEST_F(tolerancing, NumbersMakeTheirFamilysComponentsOnly) {
       {"TPS 46 is none", tps(static_cast<QEXTPSComponentNumber>(46), QEXBaseUnknown::kIID), E_FAIL},
       {"KEB 26 is none", keb(static_cast<QEXKEBComponentNumber>(26), QEXBaseUnknown::kIID), E_FAIL},
       {"KEB 999 is none", keb(static_cast<QEXKEBComponentNumber>(999), QEXBaseUnknown::kIID), E_FAIL},
+      // The library's container services, made by their class name, which the library does not offer yet.
+      {"KEB 23 without its class",
+       keb(QEXKEBComponentNumber::ServicesContainers, QEXIKEBServicesContainers::kIID), E_FAIL},
       {"TPS base 1 is none",
        [](void** oComponent) {
          return QEXTPSInstantiateComponentBase(static_cast<QEXTPSBaseComponentNumber>(1),
