@@ -33,6 +33,23 @@ class FirstOwn : public QEXBaseUnknown {
  protected:
   ~FirstOwn() = default;
 };
+
+// The same after IUnknown's alone, for a plain interface.
+class FirstPlainOwn : public IUnknown {
+ public:
+  virtual void Operation() = 0;
+
+ protected:
+  ~FirstPlainOwn() = default;
+};
+
+// The position from 1 of the member among the operations from the first one's on; 0 before them.
+template <class Member, class First>
+int PositionFrom(Member iMember, First iFirst) {
+  const std::ptrdiff_t index = TableIndex(iMember);
+  const std::ptrdiff_t first = TableIndex(iFirst);
+  return index < first ? 0 : static_cast<int>(index - first + 1);
+}
 }  // namespace QEXOperationPositionDetail
 
 // The position from 1 of a virtual operation among the interface's own operations, those after
@@ -40,7 +57,12 @@ class FirstOwn : public QEXBaseUnknown {
 template <class Member>
 int QEXOwnOperationPosition(Member iMember) {
   using namespace QEXOperationPositionDetail;
-  const std::ptrdiff_t index = TableIndex(iMember);
-  const std::ptrdiff_t first = TableIndex(&FirstOwn::Operation);
-  return index < first ? 0 : static_cast<int>(index - first + 1);
+  return PositionFrom(iMember, &FirstOwn::Operation);
+}
+
+// The same for a plain interface: among the operations after IUnknown's.
+template <class Member>
+int QEXPlainOperationPosition(Member iMember) {
+  using namespace QEXOperationPositionDetail;
+  return PositionFrom(iMember, &FirstPlainOwn::Operation);
 }

@@ -1,6 +1,7 @@
 #include <array>
 #include <string_view>
 
+#include "QEXConstructedGeometries.h"
 #include "QEXModelEvents.h"
 #include "QEXVisuJournal.h"
 #include "features/QEXISpecObject.h"
@@ -9,10 +10,8 @@
 #include "visu/QEXIVisProperties.h"
 
 namespace {
-// The constructed geometries, which the library declares: they carry graphic properties of their own.
-constexpr std::string_view kConstructedGeometries[] = {
-    "TPSCGPoint", "TPSCGLine",  "TPSCGPlane", "TPSCGCircle", "TPSCGCylinder", "TPSCGExtendedCylinder",
-    "TPSCGCurve", "TPSCGThread"};
+// The constructed geometries carry graphic properties of their own.
+constexpr auto& kConstructedGeometries = kQEXConstructedGeometryLateTypes;
 
 bool IsGeomType(int iGeomType) {
   return iGeomType >= static_cast<int>(QEXVisGeomType::Surfaces) &&

@@ -27,6 +27,7 @@
 #include "drafting/QEXIViewNameOwner.h"
 #include "tolerancing/QEXIKEBMCXCreationManager.h"
 #include "tolerancing/QEXITPSEditorUIKEBInfraSettingAtt.h"
+#include "tolerancing/QEXITPSSemanticRuleCheck.h"
 #include "tolerancing/QEXITPSViewModelServices.h"
 #include "tolerancing/QEXKEBBaseComponent0.h"
 #include "tolerancing/QEXKEBComponent0.h"
@@ -230,6 +231,18 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
        QEXOwnOperationPosition(&QEXITPSEditorUIKEBInfraSettingAtt::GetAnnotationsUnderSetSetting), 3},
       {"QEXITPSEditorUIKEBInfraSettingAtt::GetAnnotationsUnderViewSetting",
        QEXOwnOperationPosition(&QEXITPSEditorUIKEBInfraSettingAtt::GetAnnotationsUnderViewSetting), 4},
+      {"QEXITPSSemanticRuleCheck::SetTTRS", QEXPlainOperationPosition(&QEXITPSSemanticRuleCheck::SetTTRS), 1},
+      {"QEXITPSSemanticRuleCheck::Run", QEXPlainOperationPosition(&QEXITPSSemanticRuleCheck::Run), 2},
+      {"QEXITPSSemanticRuleCheck::GetFailedRules",
+       QEXPlainOperationPosition(&QEXITPSSemanticRuleCheck::GetFailedRules), 3},
+      {"QEXITPSSemanticRuleCheck::GetStatus", QEXPlainOperationPosition(&QEXITPSSemanticRuleCheck::GetStatus),
+       4},
+      {"QEXITPSSemanticRuleCheck::CheckPreconditions",
+       QEXPlainOperationPosition(&QEXITPSSemanticRuleCheck::CheckPreconditions), 5},
+      {"QEXITPSSemanticRuleCheck::CheckPostconditions",
+       QEXPlainOperationPosition(&QEXITPSSemanticRuleCheck::CheckPostconditions), 6},
+      {"QEXITPSSemanticRuleCheck::CheckComplements",
+       QEXPlainOperationPosition(&QEXITPSSemanticRuleCheck::CheckComplements), 7},
   };
   for (const Case& test : cases) EXPECT_EQ(test.Position, test.Expected) << test.Operation;
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+// The late types of the annotation kinds, which the library declares: every kind, texts first.
+inline constexpr std::string_view kQEXAnnotationLateTypes[] = {"QEXTPSText",
+                                                               "QEXTPSFlagNote",
+                                                               "QEXTPSWeld",
+                                                               "QEXTPSNoa",
+                                                               "QEXTPSRoughness",
+                                                               "QEXTPSNonSemanticDatum",
+                                                               "QEXTPSNonSemanticTarget",
+                                                               "QEXTPSNonSemanticGDT",
+                                                               "QEXTPSNonSemanticDimension",
+                                                               "QEXTPSDatum",
+                                                               "QEXTPSTarget",
+                                                               "QEXTPSReferenceFrame",
+                                                               "QEXTPSToleranceWithoutDRF",
+                                                               "QEXTPSToleranceWithDRF",
+                                                               "QEXTPSDimension",
+                                                               "QEXTPSRestrictedArea",
+                                                               "QEXTPSBasicDim",
+                                                               "QEXTPSCoordDim"};

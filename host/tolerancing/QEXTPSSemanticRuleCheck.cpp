@@ -1,0 +1,230 @@
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "QEXAnnotationLateTypes.h"
+#include "runtime/QEXDictionary.h"
+#include "runtime/QEXExtension.h"
+#include "tolerancing/QEXIKEBSemanticGDT.h"
+#include "tolerancing/QEXITPS.h"
+#include "tolerancing/QEXITPSAssociatedRefFrame.h"
+#include "tolerancing/QEXITPSSemanticRuleCheck.h"
+#include "tolerancing/QEXTPSToleranceMarkers.h"
+#include "ttrs/QEXITTRS.h"
+#include "ttrs/QEXITTRSAdvanced.h"
+#include "ttrs/QEXITTRSList.h"
+#include "visu/QEXConstructedGeometries.h"
+
+namespace {
+enum class RuleStatus : int {
+  Undecided = 0,
+  Held = 1,
+  Violated = 2,
+};
+
+// The rules, in the order their keys are listed.
+enum class Rule : int {
+  ToleranceTypeUnknown,
+  FlatnessNotOnPlane,
+  CylindricityNotOnCylinder,
+  OrientationWithoutDatum,
+  GeometryTTRSUnclassified,
+};
+
+struct RuleKey {
+  Rule Checked;
+  std::string_view Key;
+};
+constexpr RuleKey kRuleKeys[] = {
+    {Rule::ToleranceTypeUnknown, "TPSRuleToleranceTypeUnknown"},
+    {Rule::FlatnessNotOnPlane, "TPSRuleFlatnessNotOnPlane"},
+    {Rule::CylindricityNotOnCylinder, "TPSRuleCylindricityNotOnCylinder"},
+    {Rule::OrientationWithoutDatum, "TPSRuleOrientationWithoutDatum"},
+    {Rule::GeometryTTRSUnclassified, "TPSRuleGeometryTTRSUnclassified"},
+};
+
+std::string_view KeyOf(Rule iRule) {
+  for (const RuleKey& entry : kRuleKeys)
+    if (entry.Checked == iRule) return entry.Key;
+  return {};
+}
+
+// A characteristic that holds only on a feature of one surface type.
+struct SurfaceRule {
+  const QEXIID* Characteristic;
+  QEXTTRSSurfaceType Surface;
+  Rule Violated;
+};
+constexpr SurfaceRule kSurfaceRules[] = {
+    {&IID_QEXITPSFlatness, QEXTTRSSurfaceType::Plane, Rule::FlatnessNotOnPlane},
+    {&IID_QEXITPSCylindricity, QEXTTRSSurfaceType::Cylinder, Rule::CylindricityNotOnCylinder},
+};
+
+bool Answers(QEXObject& iObject, const QEXIID& iIID) {
+  QEXBaseUnknown_var answered;
+  return SUCCEEDED(iObject.Query(iIID, answered.OutVoid()));
+}
+
+// The surface type of a TTRS from its last update; none for a removed one.
+std::optional<QEXTTRSSurfaceType> SurfaceOf(QEXITTRS& iTTRS) {
+  const QEX_var<QEXITTRSAdvanced> advanced(&iTTRS);
+  QEXTTRSSurfaceType surface = QEXTTRSSurfaceType::Preset;
+  if (advanced.IsNull() || FAILED(advanced->GetSurfaceType(surface))) return std::nullopt;
+  return surface;
+}
+
+bool IsClassified(QEXITTRS& iTTRS) {
+  QEXTTRSClass ttrsClass = QEXTTRSClass::Unset;
+  return SUCCEEDED(iTTRS.GetClass(ttrsClass)) && ttrsClass != QEXTTRSClass::Unset;
+}
+
+// The TTRS of an annotation in its order; none when it cannot give them.
+std::optional<std::vector<QEX_var<QEXITTRS>>> TTRSOf(QEXITPS& iAnnotation) {
+  QEX_var<QEXITTRSList> list;
+  if (FAILED(iAnnotation.GetTTRS(list.Out())) || list.IsNull()) return std::nullopt;
+  std::vector<QEX_var<QEXITTRS>> members;
+  for (int position = 0; position < list->GetCount(); ++position) {
+    QEX_var<QEXITTRS> member;
+    if (SUCCEEDED(list->GetItem(position, member.Out())) && member) members.push_back(member);
+  }
+  return members;
+}
+
+// The frame's own interface is not needed here; like every interface of the system it starts with
+// the base, so the frame is held as such, as an interface query hands it out.
+bool HasReferenceFrame(QEXObject& iTolerance) {
+  const QEX_var<QEXITPSAssociatedRefFrame> associated(&iTolerance);
+  if (associated.IsNull()) return false;
+  QEXBaseUnknown_var frame;
+  const HRESULT read =
+      associated->GetReferenceFrame(reinterpret_cast<QEXITPSReferenceFrame**>(frame.OutVoid()));
+  return SUCCEEDED(read) && frame;
+}
+
+// The violated rules in key order, each once, as the list handed out; null when there are none.
+std::unique_ptr<QEXListValQEXString> KeysOf(const std::vector<Rule>& iViolated) {
+  if (iViolated.empty()) return nullptr;
+  auto keys = std::make_unique<QEXListValQEXString>();
+  for (const RuleKey& entry : kRuleKeys)
+    if (std::find(iViolated.begin(), iViolated.end(), entry.Checked) != iViolated.end())
+      keys->Append(QEXString(entry.Key));
+  return keys;
+}
+
+void AppendKey(Rule iRule, QEXUnicodeString& ioKeys) {
+  const std::wstring_view text = ioKeys.ConvertToWChar();
+  if (!text.empty() && text.back() != L' ') ioKeys.Append(L" ");
+  ioKeys.Append(QEXUnicodeString(KeyOf(iRule)));
+}
+
+RuleStatus StatusOf(const std::vector<Rule>& iViolated) {
+  return iViolated.empty() ? RuleStatus::Held : RuleStatus::Violated;
+}
+
+// The semantic rules of an annotation or a constructed geometry, read through the interfaces the
+// object answers: its TTRS, its characteristic and its reference frame.
+class QEXTPSSemanticRuleCheck final : public QEXExtension<QEXITPSSemanticRuleCheck> {
+ public:
+  HRESULT SetTTRS(QEXBaseUnknown* iTTRS) override {
+    if (!iTTRS) {
+      _limit = nullptr;
+      return S_OK;
+    }
+    const QEX_var<QEXITTRS> ttrs(iTTRS);
+    if (ttrs.IsNull()) return E_INVALIDARG;
+    _limit = ttrs;
+    return S_OK;
+  }
+
+  HRESULT Run() override {
+    const QEX_var<QEXITTRS> limit = std::exchange(_limit, nullptr);
+    _lastRun = Outcome{RuleStatus::Undecided, {}};
+    if (Removed()) return E_FAIL;
+    std::vector<QEX_var<QEXITTRS>> checked;
+    const QEX_var<QEXITPS> annotation(&Target());
+    if (limit) {
+      checked.push_back(limit);
+    } else if (annotation) {
+      std::optional<std::vector<QEX_var<QEXITTRS>>> members = TTRSOf(*annotation);
+      if (!members) return E_FAIL;
+      checked = std::move(*members);
+    }
+    const std::vector<Rule> violated = annotation ? AnnotationRules(checked) : GeometryRules(checked);
+    _lastRun = Outcome{StatusOf(violated), violated};
+    return S_OK;
+  }
+
+  HRESULT GetFailedRules(std::unique_ptr<QEXListValQEXString>& oRules) override {
+    oRules = _lastRun ? KeysOf(_lastRun->Violated) : nullptr;
+    return S_OK;
+  }
+
+  HRESULT GetStatus(int& ioStatus) override {
+    if (!_lastRun) return E_FAIL;
+    ioStatus = static_cast<int>(_lastRun->Status);
+    return S_OK;
+  }
+
+  HRESULT CheckPreconditions(std::unique_ptr<QEXListValQEXString>& oRules, int& ioStatus) override {
+    if (Removed()) return E_FAIL;
+    std::vector<Rule> violated;
+    const QEX_var<QEXIKEBSemanticGDT> tolerance(&Target());
+    int type = 0;
+    if (tolerance && FAILED(tolerance->GetToleranceType(&type)))
+      violated.push_back(Rule::ToleranceTypeUnknown);
+    oRules = KeysOf(violated);
+    ioStatus = static_cast<int>(StatusOf(violated));
+    return S_OK;
+  }
+
+  HRESULT CheckPostconditions(QEXUnicodeString& ioKeys, int& ioStatus) override {
+    if (Removed()) return E_FAIL;
+    if (!Answers(Target(), IID_QEXITPSOrientation) || HasReferenceFrame(Target())) return S_OK;
+    AppendKey(Rule::OrientationWithoutDatum, ioKeys);
+    ioStatus = static_cast<int>(RuleStatus::Violated);
+    return S_OK;
+  }
+
+  HRESULT CheckComplements(QEXUnicodeString&, int&) override { return Removed() ? E_FAIL : S_OK; }
+
+  void ReleaseCaches() override { _limit = nullptr; }
+
+ private:
+  // The status of a run and the rules it found violated.
+  struct Outcome {
+    RuleStatus Status;
+    std::vector<Rule> Violated;
+  };
+
+  bool Removed() const { return Target().IsRemoved(); }
+
+  // What the annotation's characteristic asks of each feature it stands on.
+  std::vector<Rule> AnnotationRules(const std::vector<QEX_var<QEXITTRS>>& iChecked) const {
+    std::vector<Rule> violated;
+    for (const SurfaceRule& rule : kSurfaceRules) {
+      if (!Answers(Target(), *rule.Characteristic)) continue;
+      for (const QEX_var<QEXITTRS>& ttrs : iChecked)
+        if (SurfaceOf(*ttrs) != rule.Surface) {
+          violated.push_back(rule.Violated);
+          break;
+        }
+    }
+    return violated;
+  }
+
+  static std::vector<Rule> GeometryRules(const std::vector<QEX_var<QEXITTRS>>& iChecked) {
+    for (const QEX_var<QEXITTRS>& ttrs : iChecked)
+      if (!IsClassified(*ttrs)) return {Rule::GeometryTTRSUnclassified};
+    return {};
+  }
+
+  QEX_var<QEXITTRS> _limit;
+  std::optional<Outcome> _lastRun;
+};
+}  // namespace
+
+QEX_TIE(QEXTPSSemanticRuleCheck, QEXITPSSemanticRuleCheck, kQEXAnnotationLateTypes);
+QEX_TIE_MORE(QEXTPSSemanticRuleCheck, QEXITPSSemanticRuleCheck, kQEXConstructedGeometryLateTypes);
