@@ -132,6 +132,7 @@ QEXTPSSetImpl::QEXTPSSetImpl()
     : _GeometricContainer(QEX_var<QEXGeoFactory>::Adopt(QEXCreateCGMContainer(kGeometryTolerance))) {}
 
 QEXTPSSetImpl::~QEXTPSSetImpl() {
+  ReleaseSectionOperator();
   QEXCloseCGMContainer(_GeometricContainer.Get());
 }
 
@@ -141,8 +142,7 @@ void QEXTPSSetImpl::ReleaseCaches() {
   _MCXCreationManager = nullptr;
   _RepresentationReference = nullptr;
   _PrdObject = nullptr;
-  _SectionRep = nullptr;
-  _SectionBag = nullptr;
+  ReleaseSectionOperator();
 }
 
 // ---- Membership
@@ -170,11 +170,8 @@ HRESULT QEXTPSSetImpl::WriteMembers(QEXITPSList* iList) {
     QEXITPSComponent_var item;
     iList->GetItem(position, item.Out());
     QEXISpecObject_var feature(item.Get());
-    if (!feature) {
-      result = E_FAIL;  // its position stays empty; the others are still written
-      continue;
-    }
-    blocs->SetSpecItem(feature.Get(), position + 1, 0, 0);
+    // An item that is no feature, or not written, leaves its position empty; the others are written.
+    if (!feature || FAILED(blocs->SetSpecItem(feature.Get(), position + 1, 0, 0))) result = E_FAIL;
   }
   return result;
 }
@@ -222,6 +219,7 @@ HRESULT QEXTPSSetImpl::GetTPSsByInterface(QEXITPSList** ioList, const QEXIID& iI
     GetTPSs(source.Out());
   (*ioList)->Release();
   *ioList = QEXCreateQEXITPSList();
+  if (!*ioList) return E_FAIL;
   if (!source) return S_OK;
   for (int position = 0; position < source->GetCount(); ++position) {
     QEXITPSComponent_var item;
@@ -356,6 +354,7 @@ HRESULT QEXTPSSetImpl::GetDescendantTTRSs(QEXITTRSList** ioList) {
   HRESULT result = E_FAIL;  // a caller's list to which nothing is added
   if (!*ioList) {
     *ioList = QEXCreateQEXITTRSList();
+    if (!*ioList) return E_FAIL;
     result = S_OK;
   }
   for (const QEXBaseUnknown_var& ttrs : found) {
@@ -576,7 +575,7 @@ HRESULT QEXTPSSetImpl::ReadStandard(QEXIDrwStandard** oStandard) {
   if (FAILED(manager->GetCurrentStandardName(&name)) || !name) return E_FAIL;
   const HRESULT result = manager->GetStandard(name, oStandard);
   std::free(name);
-  return result;
+  return SUCCEEDED(result) && !*oStandard ? E_FAIL : result;
 }
 
 HRESULT QEXTPSSetImpl::GetStandardName(wchar_t** oName) {
@@ -819,6 +818,13 @@ bool QEXTPSSetImpl::ShowsSectionsHere() {
 }
 
 HRESULT QEXTPSSetImpl::RefreshFromInfraSettings() {
+  // The active view's fallback refreshes again when it cannot store the view: once is enough.
+  if (_Refreshing) return S_OK;
+  _Refreshing = true;
+  struct EndOfRefresh {
+    bool& Flag;
+    ~EndOfRefresh() { Flag = false; }
+  } endOfRefresh{_Refreshing};
   bool display = false;
   if (ShowsSectionsHere()) {
     QEX_var<QEXITPSEditorUIKEBInfraSettingAtt> settings;
@@ -888,6 +894,7 @@ HRESULT QEXTPSSetImpl::GetGeometricContainer(QEXGeoFactory** oContainer) {
 
 HRESULT QEXTPSSetImpl::GetMCXCreationManager(void** oManager) {
   if (!oManager) return E_FAIL;
+  *oManager = nullptr;
   if (!_MCXCreationManager) {
     QEXIKEBMCXCreationManager_var made;
     _MCXCreationResult = CreateQEXIKEBMCXCreationManager(made.Out());
@@ -897,7 +904,7 @@ HRESULT QEXTPSSetImpl::GetMCXCreationManager(void** oManager) {
       _MCXCreationManager = QEXBaseUnknown_var(made.Get());
     }
   }
-  if (!_MCXCreationManager) return _MCXCreationResult;
+  if (!_MCXCreationManager) return FAILED(_MCXCreationResult) ? _MCXCreationResult : E_FAIL;
   return _MCXCreationManager->QueryInterface(IID_QEXIKEBMCXCreationManager, oManager);
 }
 

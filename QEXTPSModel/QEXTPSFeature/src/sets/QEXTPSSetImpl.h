@@ -144,6 +144,7 @@ class QEXTPSSetImpl final
   QEXBaseUnknown_var _SectionRep;
   QEXBaseUnknown_var _MCXCreationManager;
   HRESULT _MCXCreationResult = E_FAIL;  // of the last attempt to make the manager
+  bool _Refreshing = false;             // a refresh from the settings is running
   QEXBaseUnknown_var _RepresentationReference;
   QEXBaseUnknown_var _PrdObject;
 };
