@@ -5,6 +5,7 @@
 
 #include "behaviours/QEXETPSAlias.h"
 #include "behaviours/QEXETPSWorkModeStatus.h"
+#include "features/QEXOsmEarlyEmulator.h"
 #include "kinds/QEXETPS.h"
 #include "kinds/QEXTPSToleranceWithDRFImpl.h"
 #include "kinds/QEXTPSToleranceWithoutDRFImpl.h"
@@ -15,9 +16,20 @@
 #include "sets/QEXEKEBSetsObservable.h"
 #include "sets/QEXEQEXTPSSetKEBCapturesObservable.h"
 #include "sets/QEXEQEXTPSSetKEBViewsObservable.h"
+#include "sets/QEXTPSSetEarlyEmulator.h"
+#include "sets/QEXTPSSetImpl.h"
 
 QEX_TIE(QEXETPS, QEXITPS, types::kAnnotations);
 QEX_TIE(QEXETPS, QEXIKEBTPS, types::kAnnotations);
+
+// The annotation set.
+QEX_TIE(QEXTPSSetImpl, QEXITPSSet, "QEXTPSSet");
+QEX_TIE(QEXTPSSetImpl, QEXIKEBSet, "QEXTPSSet");
+QEX_TIE(QEXTPSSetImpl, QEXITPSPrivateSet, "QEXTPSSet");
+QEX_TIE(QEXTPSSetImpl, QEXIKEBStandardSwitched, "QEXTPSSet");
+QEX_TIE(QEXTPSSetImpl, QEXIDftStdModifObserver, "QEXTPSSet");
+QEX_TIE(QEXTPSSetImpl, QEXITPSComponent, "QEXTPSSet");
+QEX_EARLY_EMULATOR(QEXTPSSetEarlyEmulator, "QEXTPSSet");
 
 // Tolerances: each answers the marker of its own characteristic and family alone.
 extern "C" int QEXTPSConditionToleranceWithDRFType(QEXBaseUnknown*, const QEXIID&);

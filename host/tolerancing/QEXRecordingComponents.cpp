@@ -8,6 +8,7 @@
 #include "tolerancing/QEXKEBComponent61.h"
 #include "tolerancing/QEXKEBComponent66.h"
 #include "tolerancing/QEXTPSComponent35.h"
+#include "visu/QEX3DRep.h"
 
 namespace {
 HRESULT RecordObject(const char* iOperation, QEXBaseUnknown* iObject) {
@@ -59,6 +60,12 @@ class QEXKEBOperatorSect final : public QEXObjectWith<QEXIKEBOperatorSect> {
   QEXKEBOperatorSect() : QEXObjectWith(QEXLateType::Declare("QEXKEBOperatorSect")) {}
   HRESULT SetInput(QEXBaseUnknown* iObject) override {
     return RecordObject("QEXIKEBOperatorSect::SetInput", iObject);
+  }
+  HRESULT GetRepresentation(QEX3DRep** oRep) override {
+    if (!oRep) return E_INVALIDARG;
+    *oRep = nullptr;
+    RecordValues("QEXIKEBOperatorSect::GetRepresentation", {});
+    return S_FALSE;
   }
 
  private:

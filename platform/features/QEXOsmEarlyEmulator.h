@@ -30,3 +30,10 @@ class QEX_HOST_API QEXOsmEarlyEmulator {
   // Whether any type has hooks: until one does, edits tell no one.
   static bool AnyRegistered();
 };
+
+// A line of a registration table: one instance of the class, for the run, holds the hooks of the type.
+#define QEX_EARLY_EMULATOR(Class, LateType)                          \
+  [[maybe_unused]] static const bool qexEarlyEmulator_##Class = [] { \
+    static Class hooks;                                              \
+    return QEXOsmEarlyEmulator::Register(LateType, &hooks);          \
+  }()

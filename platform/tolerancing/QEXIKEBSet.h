@@ -16,6 +16,19 @@ class QEXITPSView;
 class QEXITPSViewList;
 class QEXIKEBCaptureList;
 
+// What a set is for the TTRS versioning, from its document's data generation and its proxies.
+enum class QEXSetVersionKind : int {
+  None = 0,
+  // Generation 5: a set of a part document, without and with proxies of assembly-level features.
+  Part = 1,
+  PartWithProxies = 2,
+  // Generation 5: a set of a product or process document.
+  Product = 3,
+  // Generation 6 and later, without and with proxies.
+  Current = 4,
+  CurrentWithProxies = 5,
+};
+
 // The annotation set's full interface: its membership lists, its document, drafting container and
 // standard, the section display of its active section view and the managers of its annotations. The
 // list operations fail with E_FAIL for a null out-argument, create the list when the caller passes a
@@ -49,7 +62,7 @@ class QEXIKEBSet : public QEXBaseUnknown {
   virtual HRESULT GetStandardName(wchar_t** oName) = 0;
   virtual HRESULT GetStandardFileName(wchar_t** oName) = 0;
   virtual HRESULT GetViews(QEXITPSViewList** ioList) = 0;
-  // The views that are extraction views. E_FAIL in every case, after filling the list.
+  // The views that are extraction views.
   virtual HRESULT GetExtractionViews(QEXITPSViewList** ioList) = 0;
   // The active view, with a reference for the caller; with none stored, the last view becomes active.
   virtual HRESULT GetActiveView(QEXITPSView** oView) = 0;
@@ -76,8 +89,8 @@ class QEXIKEBSet : public QEXBaseUnknown {
   // The drafting container of the set's document ("QEXDrwCont"), made when missing and kept linked
   // from the set; with a reference for the caller.
   virtual HRESULT GetDrwContainer(QEXIContainer** oContainer) = 0;
-  // Sets up the drafting structure of an object in the set's drafting container.
-  virtual HRESULT ApplyDrwComponentService(QEXBaseUnknown* iObject) = 0;
+  // Imports the standard into the set's drafting container, resetting its mapping.
+  virtual HRESULT ApplyDrwComponentService(const wchar_t* iStandard) = 0;
   // The section display follows the infrastructure settings and the active view; always S_OK.
   virtual HRESULT RefreshFromInfraSettings() = 0;
   virtual HRESULT ReleaseSectionOperator() = 0;
@@ -96,9 +109,8 @@ class QEXIKEBSet : public QEXBaseUnknown {
   virtual HRESULT GetMemberCount(int* oCount) = 0;
   // The datums among the annotations, semantic or not.
   virtual HRESULT GetDatums(QEXITPSList** ioList) = 0;
-  // Runs the leader processing of the annotation model's services for each annotation with a leader
-  // and the given target.
-  virtual HRESULT GetTPSsWithLeader(QEXBaseUnknown* iTarget) = 0;
+  // Appends the leaders of the drafting elements of the annotations that have some.
+  virtual HRESULT GetTPSsWithLeader(QEXListValQEXBaseUnknown_var* ioLeaders) = 0;
   virtual HRESULT GetTPSsWithAssociatedRefFrame(QEXITPSList** ioList) = 0;
   // False only when the set's "StandardVersion" holds 2.
   virtual HRESULT GetStandardVersion(bool* oFlag) = 0;
@@ -110,7 +122,7 @@ class QEXIKEBSet : public QEXBaseUnknown {
   virtual HRESULT GetComponents(QEXITPSList** ioList) = 0;
   // Strings of the standard, in triples, appended to the list.
   virtual HRESULT GetStringTriples(QEXListValQEXUnicodeString* ioList) = 0;
-  // The set's kind for the TTRS versioning: 0 to 5, from its document's data level.
+  // The set's kind for the TTRS versioning (QEXSetVersionKind); S_OK, E_FAIL for a null output.
   virtual HRESULT GetTTRSVersionningServices(int* oKind) = 0;
   // Not used: E_NOTIMPL.
   virtual HRESULT Reserved62() = 0;

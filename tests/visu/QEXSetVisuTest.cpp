@@ -116,8 +116,9 @@ TEST_F(visu, SetShowsItsViewsAndAnnotationsAndFollowsThem) {
   EXPECT_EQ(part.Rep()->GetMode(), 2);
 
   using Kind = QEXVisuEventKind;
-  EXPECT_EQ(part.Events(), (std::vector<Kind>{Kind::Refresh, Kind::Prepare, Kind::Rebuild, Kind::Update,
-                                              Kind::Redraw, Kind::Update, Kind::SetMode}));
+  // Adding the annotation impacted the set, whose node was drawn again.
+  EXPECT_EQ(part.Events(), (std::vector<Kind>{Kind::Refresh, Kind::Prepare, Kind::Rebuild, Kind::RedrawNode,
+                                              Kind::Update, Kind::Redraw, Kind::Update, Kind::SetMode}));
   EXPECT_EQ(QEXVisuJournal().back().SenderName, "Annotation Set.1");
   EXPECT_EQ(QEXVisuJournal().back().Argument, 2);
 }

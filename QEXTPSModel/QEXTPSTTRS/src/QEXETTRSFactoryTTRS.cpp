@@ -254,9 +254,12 @@ HRESULT QEXETTRSFactoryTTRS::InitTTRSContext(QEXPathElement* iPath, QEXBaseUnkno
 HRESULT QEXETTRSFactoryTTRS::FilterSelection(QEXPathElement*, QEXSO* iSelection, QEXSO* oFiltered,
                                              bool iDimensionMode) {
   if (!check::Pointer(iSelection, QEX_HERE) || !check::Pointer(oFiltered, QEX_HERE)) return E_UNEXPECTED;
+  // What a selection in dimension mode may hold (a named string: the optimised build misreads a
+  // temporary one).
+  static const QEXString kDimensionOnFeature = "QEXIKEBDimensionOnFeature";
   QEXListValQEXString types;
   if (iDimensionMode)
-    types.Append("QEXIKEBDimensionOnFeature");
+    types.Append(kDimensionOnFeature);
   else
     Services::GetSelectableTypes(types);
   for (int index = 0; index < iSelection->GetSize(); ++index) {

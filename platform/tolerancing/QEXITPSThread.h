@@ -1,0 +1,17 @@
+#pragma once
+
+#include "runtime/QEXBaseUnknown.h"
+#include "runtime/QEX_var.h"
+
+class QEXITPSCylinder;
+class QEXITPSPlane;
+
+// A constructed thread: its two end planes and its cylinder, each with a reference for the caller.
+class QEXITPSThread : public IUnknown {
+  QEX_INTERFACE(QEXITPSThread, "1B7D3F94-6A20-4C58-8E13-9D4F2A6C0B72");
+
+  virtual HRESULT GetFirstPlane(QEXITPSPlane** oPlane) = 0;
+  virtual HRESULT GetSecondPlane(QEXITPSPlane** oPlane) = 0;
+  virtual HRESULT GetCylinder(QEXITPSCylinder** oCylinder) = 0;
+};
+QEX_IID(QEXITPSThread);

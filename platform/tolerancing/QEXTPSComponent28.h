@@ -1,0 +1,48 @@
+#pragma once
+
+#include "documents/QEXReservedSlot.h"
+#include "runtime/QEXBaseUnknown.h"
+#include "runtime/QEXList.h"
+#include "runtime/QEX_var.h"
+
+class QEXIDrwMarkupable;
+
+// The leader services of the annotation model (component QEXTPSComponentNumber::Leaders): the
+// leaders of a drafting element or annotation, the markups and associative links of drafting
+// annotations. Callers reach its operations by position.
+class QEXTPSComponent28 : public QEXBaseUnknown {
+  QEX_INTERFACE(QEXTPSComponent28, "6B1E0D47-93A2-4C58-8F1D-2E7A9C3B5D28");
+
+  // Points an associative position (or orientation) at another element.
+  virtual HRESULT ChangeAssociativeElement(QEXBaseUnknown* iLink, QEXBaseUnknown* iReserved,
+                                           QEXBaseUnknown* iElement, int iMode) = 0;
+  QEX_RESERVED_SLOT(2)
+  // Copies the markups of the source onto the target annotation.
+  virtual HRESULT CopyMarkups(QEXBaseUnknown* iTarget, int iFirst, int iSecond, int iThird,
+                              QEXIDrwMarkupable* iSource, QEXBaseUnknown* iReserved, int* ioFourth,
+                              int* ioFifth, bool iFlag) = 0;
+  QEX_RESERVED_SLOT(4)
+  // Attaches the text's leader to the target's markup.
+  virtual HRESULT AttachToMarkup(QEXBaseUnknown* iText, QEXBaseUnknown* iTarget) = 0;
+  QEX_RESERVED_SLOT(6)
+  // Appends the leaders (drafting leaders, then 3D leaders) of an annotation or of a drafting element
+  // with leaders.
+  virtual HRESULT GetLeaders(QEXBaseUnknown* iElement, QEXListValQEXBaseUnknown_var& ioLeaders) = 0;
+  QEX_RESERVED_SLOT(8)
+  QEX_RESERVED_SLOT(9)
+  QEX_RESERVED_SLOT(10)
+  QEX_RESERVED_SLOT(11)
+  QEX_RESERVED_SLOT(12)
+  QEX_RESERVED_SLOT(13)
+  QEX_RESERVED_SLOT(14)
+  QEX_RESERVED_SLOT(15)
+  QEX_RESERVED_SLOT(16)
+  QEX_RESERVED_SLOT(17)
+  QEX_RESERVED_SLOT(18)
+  QEX_RESERVED_SLOT(19)
+  QEX_RESERVED_SLOT(20)
+  // Links an annotation with the one it was made from.
+  virtual HRESULT LinkAnnotations(QEXBaseUnknown_var iAnnotation, QEXBaseUnknown_var iSource) = 0;
+};
+QEX_IID(QEXTPSComponent28);
+using QEXTPSComponent28_var = QEX_var<QEXTPSComponent28>;

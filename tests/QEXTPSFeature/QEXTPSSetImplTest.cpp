@@ -1,0 +1,351 @@
+#include "QEXTPSFeature/QEXAnnotationTesting.h"
+#include "QEXTestDocument.h"
+#include "QEXTestFixture.h"
+#include "documents/QEXApplicativeContainer.h"
+#include "drafting/QEXDbiStandardSwitchToolbox.h"
+#include "features/QEXIContainer.h"
+#include "features/QEXIEarlySpec.h"
+#include "features/QEXIProperty.h"
+#include "features/QEXISpecAttrAccess.h"
+#include "geometry/QEXGeoFactory.h"
+#include "runtime/QEXIStringList.h"
+#include "runtime/QEXLog.h"
+#include "tolerancing/QEXIKEBSet.h"
+#include "tolerancing/QEXIKEBStandardSwitched.h"
+#include "tolerancing/QEXITPSSet.h"
+#include "tolerancing/QEXTPSLists.h"
+#include "tolerancing/QEXTPSToleranceMarkers.h"
+#include "ttrs/QEXITTRSList.h"
+#include "visu/QEXVisuJournal.h"
+
+namespace {
+using sets = QEXTestFixture;
+
+QEXITPSList_var TPSListOf(std::initializer_list<QEXBaseUnknown*> iItems) {
+  auto list = QEXITPSList_var::Adopt(QEXCreateQEXITPSList());
+  for (QEXBaseUnknown* item : iItems) list->InsertItem(list->GetCount(), QEXITPSComponent_var(item).Get());
+  return list;
+}
+
+std::vector<QEXITPSComponent*> Annotations(const QEXIKEBSet_var& iSet) {
+  QEXITPSList_var annotations;
+  EXPECT_EQ(iSet->GetTPSs(annotations.Out()), S_OK);
+  return Items<QEXITPSComponent>(annotations.Get());
+}
+
+TEST_F(sets, ANewSetHasItsTwoBlocsInOrderAndEmpty) {
+  AnnotatedBlock part;
+  QEXIKEBSet_var set(part.Set());
+  ASSERT_FALSE(set.IsNull());
+  QEX_var<QEXIEarlySpec> blocs(set);
+  ASSERT_TRUE(blocs->HasBloc("SetBloc"));
+  ASSERT_TRUE(blocs->HasBloc("SetViewBloc"));
+  EXPECT_TRUE(Annotations(set).empty());
+  QEXITPSViewList_var views;
+  EXPECT_EQ(set->GetViews(views.Out()), S_OK);
+  EXPECT_EQ(views->GetCount(), 0);
+  EXPECT_EQ(QEXITPSSet_var(set)->IsSet(), 1);
+}
+
+TEST_F(sets, RewritingTheAnnotationsEmptiesThePositionsPastTheNewOnes) {
+  AnnotatedBlock part;
+  QEXIKEBSet_var set(part.Set());
+  std::vector<QEX_var<QEXITPS>> made;
+  for (const char* type : {"QEXTPSToleranceWithDRF", "QEXTPSToleranceWithoutDRF", "QEXTPSToleranceWithoutDRF",
+                           "QEXTPSToleranceWithDRF", "QEXTPSToleranceWithDRF"})
+    made.push_back(part.Annotation(type));
+  ASSERT_EQ(set->SetTPSs(
+                TPSListOf({made[0].Get(), made[1].Get(), made[2].Get(), made[3].Get(), made[4].Get()}).Get()),
+            S_OK);
+  ASSERT_EQ(set->SetTPSs(TPSListOf({made[4].Get(), made[2].Get(), made[0].Get()}).Get()), S_OK);
+  const std::vector<QEXITPSComponent*> expected{QEXITPSComponent_var(made[4]).Get(),
+                                                QEXITPSComponent_var(made[2]).Get(),
+                                                QEXITPSComponent_var(made[0]).Get()};
+  EXPECT_EQ(Annotations(set), expected);
+  QEX_var<QEXIEarlySpec> blocs(set);
+  blocs->SelectBloc("SetBloc");
+  EXPECT_EQ(blocs->GetItemCount(), 5) << "positions 4 and 5 stay, empty";
+
+  EXPECT_EQ(set->SetTPSs(nullptr), E_FAIL);
+}
+
+TEST_F(sets, ListsAppendToTheCallersAndSplitByInterface) {
+  AnnotatedBlock part;
+  QEXIKEBSet_var set(part.Set());
+  QEX_var<QEXITPS> text = part.Annotation("QEXTPSToleranceWithDRF");
+  QEX_var<QEXITPS> datum = part.Annotation("QEXTPSToleranceWithoutDRF");
+  QEX_var<QEXITPS> note = part.Annotation("QEXTPSToleranceWithDRF");
+  ASSERT_EQ(set->SetTPSs(TPSListOf({text.Get(), datum.Get(), note.Get()}).Get()), S_OK);
+
+  QEXITPSList_var caller = TPSListOf({note.Get(), note.Get()});
+  QEXITPSList* extended = caller.Get();
+  ASSERT_EQ(set->GetTPSs(&extended), S_OK);
+  EXPECT_EQ(caller->GetCount(), 5) << "the annotations follow the caller's two items";
+
+  // With an empty list, the set's annotations are split; with a list, that list alone.
+  QEXITPSList_var matching;
+  QEXITPSList_var others;
+  ASSERT_EQ(set->GetTPSsByInterface(matching.Out(), IID_QEXITPS, others.Out()), S_OK);
+  EXPECT_EQ(matching->GetCount(), 3);
+  EXPECT_EQ(others->GetCount(), 0);
+  // The caller's list is released and replaced by the matching ones.
+  QEXITPSList* given = TPSListOf({text.Get(), datum.Get()}).Detach();
+  QEXITPSList_var rest;
+  ASSERT_EQ(set->GetTPSsByInterface(&given, IID_QEXITPSForm, rest.Out()), S_OK) << "a form tolerance";
+  const QEXITPSList_var forms = QEXITPSList_var::Adopt(given);
+  EXPECT_EQ(Items<QEXITPSComponent>(forms.Get()),
+            std::vector<QEXITPSComponent*>{QEXITPSComponent_var(datum).Get()});
+  EXPECT_EQ(Items<QEXITPSComponent>(rest.Get()),
+            std::vector<QEXITPSComponent*>{QEXITPSComponent_var(text).Get()});
+  EXPECT_EQ(set->GetTPSsByInterface(nullptr, IID_QEXITPS, nullptr), E_FAIL);
+}
+
+TEST_F(sets, AnnotationsSharingATTRSGiveItOnce) {
+  AnnotatedBlock part;
+  QEXIKEBSet_var set(part.Set());
+  QEX_var<QEXITPS> first = part.Annotation("QEXTPSToleranceWithoutDRF");
+  QEX_var<QEXITPS> second = part.Annotation("QEXTPSToleranceWithDRF");
+  first->SetTTRS(ListOf({part.Top, part.HoleSide}).Get());
+  second->SetTTRS(ListOf({part.HoleSide, part.Bottom}).Get());
+  ASSERT_EQ(set->SetTPSs(TPSListOf({first.Get(), second.Get()}).Get()), S_OK);
+
+  QEXITTRSList_var ttrs = ListOf({part.Bottom});
+  QEXITTRSList* extended = ttrs.Get();
+  ASSERT_EQ(set->GetTTRSs(&extended), S_OK);
+  EXPECT_EQ(Items<QEXITTRS>(ttrs.Get()),
+            (std::vector<QEXITTRS*>{part.Bottom.Get(), part.Top.Get(), part.HoleSide.Get()}))
+      << "compared with the caller's items too";
+}
+
+TEST_F(sets, FlagsAndCountsReadTheSetFeature) {
+  AnnotatedBlock part;
+  QEXISpecObject_var feature = part.Set();
+  QEXIKEBSet_var set(feature);
+  bool flag = false;
+  EXPECT_EQ(set->GetStandardVersion(&flag), S_OK);
+  EXPECT_TRUE(flag) << "no standard version reads as the current generation";
+  QEX_var<QEXIEarlySpec>(feature)->AddBloc("QEXTPSStandardVersionData", "StandardVersion", 1, 1, 0);
+  QEX_var<QEXISpecAttrAccess> access(feature);
+  for (const auto& [version, expected] : {std::pair{2, false}, {3, true}, {5, true}}) {
+    access->SetInteger(access->GetAttrKey("StandardVersion"), version);
+    EXPECT_EQ(set->GetStandardVersion(&flag), S_OK);
+    EXPECT_EQ(flag, expected) << version;
+  }
+
+  EXPECT_EQ(set->IsAssemblySet(&flag), S_OK);
+  EXPECT_FALSE(flag);
+  QEX_var<QEXIProperty>(feature)->SetProperty("AssemblySet", 1);
+  EXPECT_EQ(set->IsAssemblySet(&flag), S_OK);
+  EXPECT_TRUE(flag);
+
+  EXPECT_EQ(set->GetUpdateFlag(&flag), S_OK);
+  EXPECT_TRUE(flag) << "true at first";
+  set->SetUpdateFlag(false);
+  EXPECT_EQ(set->GetUpdateFlag(&flag), S_OK);
+  EXPECT_FALSE(flag);
+  int value = -1;
+  EXPECT_EQ(set->GetReserved34(&value), S_OK);
+  EXPECT_EQ(value, 0);
+  EXPECT_EQ(set->GetMemberCount(&value), S_OK);
+  EXPECT_EQ(value, 0) << "no aggregated members yet";
+  EXPECT_EQ(set->Reserved23(), E_NOTIMPL);
+  EXPECT_EQ(set->Reserved62(), E_NOTIMPL);
+}
+
+TEST_F(sets, WithoutViewsOrCapturesTheirQueriesAnswerAsTheyMust) {
+  AnnotatedBlock part;
+  QEXIKEBSet_var set(part.Set());
+  QEXITPSView_var view;
+  EXPECT_EQ(set->GetActiveView(view.Out()), E_FAIL);
+  EXPECT_TRUE(view.IsNull());
+  QEXITPSViewList_var extraction;
+  EXPECT_EQ(set->GetExtractionViews(extraction.Out()), S_OK) << "read, with none found";
+  ASSERT_FALSE(extraction.IsNull());
+  QEXIKEBCaptureList_var captures;
+  EXPECT_EQ(set->GetCaptures(captures.Out()), S_OK) << "no capture bloc yet";
+  EXPECT_EQ(captures->GetCount(), 0);
+
+  QEXITTRSList_var made;
+  EXPECT_EQ(set->GetDescendantTTRSs(made.Out()), S_OK) << "a new list, found empty";
+  QEXITTRSList_var given = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
+  QEXITTRSList* extended = given.Get();
+  EXPECT_EQ(set->GetDescendantTTRSs(&extended), E_FAIL) << "a caller's list to which nothing was added";
+}
+}  // namespace
+
+namespace {
+// A set of the part document, in the part container, as a part's sets are.
+QEXISpecObject_var PartSet(AnnotatedBlock& ioPart) {
+  QEXISpecObject_var set;
+  EXPECT_EQ(ioPart.Document.Container().CreateFeature("QEXTPSSet", "set", set.Out()), S_OK);
+  return set;
+}
+
+std::string Text(wchar_t* iOwned) {
+  const std::string text = QEXUnicodeString(iOwned).ConvertToChar();
+  std::free(iOwned);
+  return text;
+}
+
+TEST_F(sets, APartSetFindsItsPartAndMakesItsDraftingContainerOnce) {
+  AnnotatedBlock part;
+  QEXIKEBSet_var set(PartSet(part));
+  int kind = 0;
+  EXPECT_EQ(set->RunComponentService46(&kind), S_OK);
+  EXPECT_EQ(kind, 1) << "a part document";
+  QEX_var<IUnknown> found;
+  ASSERT_EQ(set->GetPart(found.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(found.Get(), part.Document.PartFeature().Get()));
+
+  QEX_var<QEXIContainer> drafting;
+  ASSERT_EQ(set->GetDrwContainer(drafting.Out()), S_OK);
+  EXPECT_STREQ(drafting->ClassName(), "QEXDrwCont");
+  QEX_var<QEXIEarlySpec> blocs(set);
+  blocs->SelectBloc("SetBloc");
+  EXPECT_TRUE(QEXComCmp(QEXBaseUnknown_var::Adopt(blocs->GetLinkItem(1)).Get(), drafting.Get()))
+      << "linked from the set";
+  QEX_var<QEXIContainer> again;
+  ASSERT_EQ(set->GetDrwContainer(again.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(again.Get(), drafting.Get()));
+
+  wchar_t* name = nullptr;
+  EXPECT_EQ(set->GetStandardName(&name), E_FAIL) << "no standard imported yet";
+  ASSERT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(drafting.Get(), "JIS"), S_OK);
+  ASSERT_EQ(set->GetStandardName(&name), S_OK);
+  EXPECT_EQ(Text(name), "JIS");
+  ASSERT_EQ(set->GetStandardFileName(&name), S_OK);
+  EXPECT_EQ(Text(name), "JIS");
+
+  QEXIStringList_var standards;
+  ASSERT_EQ(set->ListStandards(standards.OutVoid()), S_OK);
+  std::vector<std::string> names;
+  for (int position = 0; position < standards->GetCount(); ++position) {
+    QEXUnicodeString standard;
+    standards->GetItem(position, &standard);
+    names.push_back(standard.ConvertToChar());
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"ANSI", "ASME", "ISO", "JIS"}));
+  EXPECT_EQ(set->ListStandards(nullptr), E_INVALIDARG);
+}
+
+TEST_F(sets, ASetOfAnotherContainerHasNoPartButItsManagersAndTolerances) {
+  AnnotatedBlock part;
+  QEXIKEBSet_var set(part.Set());
+  QEX_var<IUnknown> found;
+  EXPECT_EQ(set->GetPart(found.Out()), E_FAIL) << "its container is no part container";
+  double smallest = 0;
+  double largest = 0;
+  ASSERT_EQ(set->GetModelTolerances(&smallest, &largest), S_OK);
+  EXPECT_LT(smallest, largest);
+  EXPECT_EQ(set->GetModelTolerances(nullptr, &largest), E_FAIL);
+  QEXBaseUnknown_var manager;
+  ASSERT_EQ(set->GetDynamicManagerForRGEs(manager.OutVoid()), S_OK);
+  QEXBaseUnknown_var same;
+  ASSERT_EQ(set->GetDynamicManagerForRGEs(same.OutVoid()), S_OK);
+  EXPECT_TRUE(QEXComCmp(manager.Get(), same.Get())) << "made once";
+  QEX_var<QEXGeoFactory> geometry;
+  ASSERT_EQ(set->GetGeometricContainer(geometry.Out()), S_OK);
+  EXPECT_FALSE(geometry.IsNull());
+}
+
+// The switch directions a standard change hands to the set.
+TEST_F(sets, AStandardChangeGivesTheSwitchDirectionOfItsFamilies) {
+  struct Case {
+    const char* From;
+    const char* To;
+    QEXStandardSwitch Direction;
+  };
+  const Case cases[] = {{"ISO", "ASME", QEXStandardSwitch::IntoASME},
+                        {"ANSI", "JIS", QEXStandardSwitch::OutOfASME},
+                        {"ANSI", "ASME", QEXStandardSwitch::None},
+                        {"ISO", "JIS", QEXStandardSwitch::None}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(std::string(test.From) + " to " + test.To);
+    AnnotatedBlock part;
+    QEXIKEBSet_var set(PartSet(part));
+    QEX_var<QEXIContainer> drafting;
+    ASSERT_EQ(set->GetDrwContainer(drafting.Out()), S_OK);
+    ASSERT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(drafting.Get(), test.From), S_OK);
+    ASSERT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(drafting.Get(), test.To), S_OK);
+    int direction = -1;
+    EXPECT_EQ(QEX_var<QEXIKEBStandardSwitched>(set)->GetSwitchType(&direction),
+              static_cast<int>(test.Direction))
+        << "the direction is also the result";
+    EXPECT_EQ(direction, static_cast<int>(test.Direction));
+  }
+}
+}  // namespace
+
+namespace {
+TEST_F(sets, WithoutCopyOrRepairServicesTheirOperationsReportAndFail) {
+  AnnotatedBlock part;
+  QEXITPSSet_var set(PartSet(part));
+  QEXISpecObject_var target = part.Document.PartFeature();
+  QEXLog::Clear();
+  EXPECT_EQ(set->CopyTPSsToPart(target.Get(), nullptr, nullptr, 0, nullptr, false, false), E_UNEXPECTED);
+  EXPECT_EQ(set->CopyTPSsToPart2(target.Get(), nullptr, 0, nullptr, true, false), E_UNEXPECTED);
+  EXPECT_EQ(set->CopyTPSsToPartByFaceTag(nullptr, nullptr, nullptr, 0, nullptr, false, false), E_UNEXPECTED);
+  EXPECT_EQ(set->RepairDeleteInvalidFeatures(38), E_UNEXPECTED);
+  EXPECT_EQ(QEXLog::Records().size(), 4u) << "one assertion report each";
+  EXPECT_EQ(QEXIKEBSet_var(set)->RepairDeleteInvalidTPSs(), E_FAIL) << "the host arranges no views";
+}
+}  // namespace
+
+namespace {
+std::vector<QEXVisuEventKind> SetEvents(const std::string& iSetName) {
+  std::vector<QEXVisuEventKind> kinds;
+  for (const QEXVisuEvent& event : QEXVisuJournal())
+    if (event.SenderName == iSetName) kinds.push_back(event.Kind);
+  return kinds;
+}
+
+TEST_F(sets, ItsNodeIsRedrawnWhenItOrAMemberChangesAndWhenBuilt) {
+  AnnotatedBlock part;
+  QEXISpecObject_var feature = part.Set();
+  QEXIKEBSet_var set(feature);
+  QEX_var<QEXITPS> tolerance = part.Annotation("QEXTPSToleranceWithoutDRF");
+  QEXClearVisuJournal();
+  ASSERT_EQ(set->SetTPSs(TPSListOf({tolerance.Get()}).Get()), S_OK);
+  EXPECT_FALSE(SetEvents("set").empty()) << "the set was edited";
+  EXPECT_EQ(SetEvents("set").back(), QEXVisuEventKind::RedrawNode);
+
+  QEXClearVisuJournal();
+  QEX_var<QEXITPS>(tolerance)->SetHiddenText("changed");
+  EXPECT_EQ(SetEvents("set"), std::vector<QEXVisuEventKind>{QEXVisuEventKind::RedrawNode})
+      << "a member changed";
+
+  QEXClearVisuJournal();
+  feature->SetUpToDateState(false);
+  EXPECT_TRUE(SetEvents("set").empty()) << "forced out of date: nothing to show";
+  feature->SetUpToDateState(true);
+  EXPECT_EQ(SetEvents("set"), std::vector<QEXVisuEventKind>{QEXVisuEventKind::RedrawNode});
+}
+}  // namespace
+
+namespace {
+TEST_F(sets, AChangeOfStandardIsHandedToEveryAnnotationThatFollowsIt) {
+  std::vector<std::string>& switches = qex::test::PlugInRecord("QEXTestStandardSwitches");
+  switches.clear();
+  AnnotatedBlock part;
+  {
+    QEXIKEBSet_var set(PartSet(part));
+    QEX_var<QEXITPS> first = part.Annotation("QEXTPSToleranceWithoutDRF");
+    QEX_var<QEXITPS> second = part.Annotation("QEXTPSToleranceWithDRF");
+    QEX_var<QEXITPS> third = part.Annotation("QEXTPSToleranceWithoutDRF");
+    QEXISpecObject_var(third)->SetName("third");
+    ASSERT_EQ(set->SetTPSs(TPSListOf({first.Get(), second.Get(), third.Get()}).Get()), S_OK);
+    QEX_var<QEXIContainer> drafting;
+    ASSERT_EQ(set->GetDrwContainer(drafting.Out()), S_OK);
+    ASSERT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(drafting.Get(), "ISO"), S_OK);
+  }
+  // Every handle is gone: the set hears the change through its document.
+  switches.clear();
+  QEX_var<QEXIContainer> drafting;
+  ASSERT_EQ(QEXGetApplicativeContainer(drafting.OutVoid(), static_cast<QEXObject*>(&part.Document.Object()),
+                                       IID_QEXIContainer, QEXUnicodeString(kQEXDraftingContainerKind)),
+            S_OK);
+  ASSERT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(drafting.Get(), "ASME"), S_OK);
+  EXPECT_EQ(switches, (std::vector<std::string>{"annotation 1", "third 1"}))
+      << "direction 1, in set order, to those that follow switches";
+}
+}  // namespace
