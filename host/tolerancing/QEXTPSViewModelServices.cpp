@@ -30,17 +30,17 @@ class QEXTPSViewModelServices final : public QEXObjectWith<QEXITPSViewModelServi
     return S_OK;
   }
 
-  HRESULT CheckViewTTRS(QEXITTRSList* iTTRSs, bool, bool* oInvalid, QEXITTRS** oTTRS) override {
+  HRESULT AnalyseTTRSs(QEXITTRSList* iTTRSs, bool* ioUsable, bool* oInvalid, QEXITTRS** oTTRS) override {
     if (oInvalid) *oInvalid = false;
     if (oTTRS) *oTTRS = nullptr;
     if (!iTTRSs || !oInvalid || !oTTRS) return E_INVALIDARG;
-    for (int position = 0; position < iTTRSs->GetCount(); ++position) {
+    for (int position = 0; position < iTTRSs->GetCount() && !*oInvalid; ++position) {
       QEX_var<QEXITTRS> ttrs;
       if (FAILED(iTTRSs->GetItem(position, ttrs.Out())) || !MustBeReplaced(*ttrs)) continue;
       *oInvalid = true;
       *oTTRS = ttrs.Detach();
-      return S_OK;
     }
+    if (ioUsable) *ioUsable = !*oInvalid;
     return S_OK;
   }
 

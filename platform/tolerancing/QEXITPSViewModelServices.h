@@ -9,7 +9,7 @@
 #include "ttrs/QEXITTRSList.h"
 
 // What annotation views need of their planes and TTRS (the component "QEXTPSViewModelServices", made
-// by name). Callers reach CheckViewTTRS by position. Stateless.
+// by name). Callers reach AnalyseTTRSs by position. Stateless.
 class QEXITPSViewModelServices : public QEXBaseUnknown {
   QEX_INTERFACE(QEXITPSViewModelServices, "6E35E98E-8553-445C-9FD8-433C9F642395");
 
@@ -20,11 +20,12 @@ class QEXITPSViewModelServices : public QEXBaseUnknown {
                                         QEXMathTransformation& oTransformation) = 0;
   // The plane of a view turned over comes here with the views.
   QEX_RESERVED_SLOT(2)
-  // Whether a TTRS of a view's list must be pointed at new geometry: *oInvalid := true, and *oTTRS the
-  // first such TTRS with a reference for the caller, when its status holds bits of its type mask (a
-  // component destroyed or invalid, not built); false and null otherwise. iFlag is true. S_OK, also for
-  // an empty list; E_INVALIDARG for a null list or output.
-  virtual HRESULT CheckViewTTRS(QEXITTRSList* iTTRSs, bool iFlag, bool* oInvalid, QEXITTRS** oTTRS) = 0;
+  // Whether a view's TTRS can place it: *oInvalid := true, and *oTTRS the first TTRS that must be
+  // pointed at new geometry with a reference for the caller, when its status holds bits of its type
+  // mask (a component destroyed or invalid, not built); false and null otherwise. *ioUsable (callers
+  // preset true; may be null) := whether none must. S_OK, also for an empty list; E_INVALIDARG for a
+  // null list or output.
+  virtual HRESULT AnalyseTTRSs(QEXITTRSList* iTTRSs, bool* ioUsable, bool* oInvalid, QEXITTRS** oTTRS) = 0;
 };
 QEX_IID(QEXITPSViewModelServices);
 using QEXITPSViewModelServices_var = QEX_var<QEXITPSViewModelServices>;

@@ -16,6 +16,7 @@
 #include "tolerancing/QEXComponentJournal.h"
 #include "tolerancing/QEXIKEBMCXCreationManager.h"
 #include "tolerancing/QEXIKEBOperatorSect.h"
+#include "tolerancing/QEXIKEBServicesContainers.h"
 #include "tolerancing/QEXITPS.h"
 #include "tolerancing/QEXITPSViewModelServices.h"
 #include "tolerancing/QEXKEBComponent1.h"
@@ -123,6 +124,9 @@ TEST_F(tolerancing, NumbersMakeTheirFamilysComponentsOnly) {
       {"TPS 46 is none", tps(static_cast<QEXTPSComponentNumber>(46), QEXBaseUnknown::kIID), E_FAIL},
       {"KEB 26 is none", keb(static_cast<QEXKEBComponentNumber>(26), QEXBaseUnknown::kIID), E_FAIL},
       {"KEB 999 is none", keb(static_cast<QEXKEBComponentNumber>(999), QEXBaseUnknown::kIID), E_FAIL},
+      // The library's container services, made by their class name, which the library does not offer yet.
+      {"KEB 23 without its class",
+       keb(QEXKEBComponentNumber::ServicesContainers, QEXIKEBServicesContainers::kIID), E_FAIL},
       {"TPS base 1 is none",
        [](void** oComponent) {
          return QEXTPSInstantiateComponentBase(static_cast<QEXTPSBaseComponentNumber>(1),
@@ -434,17 +438,20 @@ TEST_F(tolerancing, ViewModelFindsTheTTRSToReplace) {
       QEXInstantiateComponent("QEXTPSViewModelServices", QEXITPSViewModelServices::kIID, services.OutVoid()),
       S_OK);
   bool invalid = true;
+  bool usable = true;
   QEX_var<QEXITTRS> replaced;
-  ASSERT_EQ(services->CheckViewTTRS(list.Get(), true, &invalid, replaced.Out()), S_OK);
+  ASSERT_EQ(services->AnalyseTTRSs(list.Get(), &usable, &invalid, replaced.Out()), S_OK);
   EXPECT_FALSE(invalid);
+  EXPECT_TRUE(usable);
   EXPECT_TRUE(replaced.IsNull());
 
   part.Author.Remove(part.Hole);
   ASSERT_EQ(QEXISpecObject_var(hole.Get())->Update(), S_OK);
-  ASSERT_EQ(services->CheckViewTTRS(list.Get(), true, &invalid, replaced.Out()), S_OK);
+  ASSERT_EQ(services->AnalyseTTRSs(list.Get(), &usable, &invalid, replaced.Out()), S_OK);
   EXPECT_TRUE(invalid);
+  EXPECT_FALSE(usable) << "a view cannot be placed on a TTRS that must be re-pointed";
   EXPECT_TRUE(QEXComCmp(replaced.Get(), hole.Get()));
-  EXPECT_EQ(services->CheckViewTTRS(nullptr, true, &invalid, replaced.Out()), E_INVALIDARG);
+  EXPECT_EQ(services->AnalyseTTRSs(nullptr, &usable, &invalid, replaced.Out()), E_INVALIDARG);
 }
 
 // The components that only take note: each call is recorded with what it was given, in order.
