@@ -21,3 +21,6 @@ inline constexpr std::string_view kQEXAnnotationLateTypes[] = {"QEXTPSText",
                                                                "QEXTPSRestrictedArea",
                                                                "QEXTPSBasicDim",
                                                                "QEXTPSCoordDim"};
+// The dimensions that the build places and measures.
+inline constexpr std::string_view kQEXPlacedDimensionLateTypes[] = {"QEXTPSNonSemanticDimension",
+                                                                    "QEXTPSDimension", "QEXTPSBasicDim"};

@@ -140,6 +140,10 @@ class QEXHostBagRep final : public QEXHostRep<QEX3DBagRep> {
     if (iPosition < 1 || iPosition > GetChildCount()) return nullptr;
     return _children[static_cast<std::size_t>(iPosition - 1)].Get();
   }
+  // Emptying already reaches every depth: a child bag empties its own children.
+  void DestroyRep() override { Empty(); }
+  void SetFlag(int iFlag) override { _flag = iFlag; }
+  int GetFlag() override { return _flag; }
   void Empty() override {
     QEXHostRep::Empty();
     // Emptied first, so that a child that shows an object of a closing document lets it go too.
@@ -168,6 +172,7 @@ class QEXHostBagRep final : public QEXHostRep<QEX3DBagRep> {
   }
 
   std::vector<QEX3DRep_var> _children;
+  int _flag = 0;
 };
 }  // namespace
 

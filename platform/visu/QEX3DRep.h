@@ -95,6 +95,14 @@ class QEX3DBagRep : public QEX3DRep {
   virtual int GetChildCount() = 0;
   // The child at a position from 1, borrowed; null outside.
   virtual QEX3DRep* GetChildRep(int iPosition) = 0;
+  // Takes the bag down for good: it and every representation below it, at any depth, let go of what
+  // they show (also a child that another holder keeps), and the bag drops its children. The callers'
+  // references stay theirs to release.
+  virtual void DestroyRep() = 0;
+  // A word of flags that whoever made the bag gives it for those who read it, kept as it is given; 0
+  // until it is set.
+  virtual void SetFlag(int iFlag) = 0;
+  virtual int GetFlag() = 0;
 };
 QEX_IID(QEX3DBagRep);
 using QEX3DBagRep_var = QEX_var<QEX3DBagRep>;

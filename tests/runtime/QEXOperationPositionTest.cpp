@@ -7,6 +7,7 @@
 #include "documents/QEXIPrtThread.h"
 #include "documents/QEXIPrtThreadStandard.h"
 #include "documents/QEXIThread.h"
+#include "drafting/QEXIAnnFrameContentManager.h"
 #include "drafting/QEXIDftComplexText.h"
 #include "drafting/QEXIDftDatumTarget.h"
 #include "drafting/QEXIDftGDT.h"
@@ -20,12 +21,14 @@
 #include "drafting/QEXIDrwDimValue.h"
 #include "drafting/QEXIDrwDimValueComponent.h"
 #include "drafting/QEXIDrwEltInView.h"
+#include "drafting/QEXIDrwProperties.h"
 #include "drafting/QEXIDrwSubString.h"
 #include "drafting/QEXIDrwText.h"
 #include "drafting/QEXIDrwViewTextAccess.h"
 #include "drafting/QEXIView.h"
 #include "drafting/QEXIViewNameOwner.h"
 #include "tolerancing/QEXIKEBMCXCreationManager.h"
+#include "tolerancing/QEXIKEBPMIPresentationRep.h"
 #include "tolerancing/QEXITPSEditorUIKEBInfraSettingAtt.h"
 #include "tolerancing/QEXITPSSemanticRuleCheck.h"
 #include "tolerancing/QEXITPSViewModelServices.h"
@@ -173,6 +176,14 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXIRedrawEvent::RedrawContainer", QEXOwnOperationPosition(&QEXIRedrawEvent::RedrawContainer), 7},
       {"QEXIRedrawEvent::SendRedraw", QEXOwnOperationPosition(&QEXIRedrawEvent::SendRedraw), 8},
       {"QEXIRedrawEvent::SendNodeRedraw", QEXOwnOperationPosition(&QEXIRedrawEvent::SendNodeRedraw), 9},
+      {"QEXIKEBPMIPresentationRep::HasPresentationRep",
+       QEXOwnOperationPosition(&QEXIKEBPMIPresentationRep::HasPresentationRep), 3},
+      {"QEXIKEBPMIPresentationRep::SetPresentationRepMode",
+       QEXOwnOperationPosition(&QEXIKEBPMIPresentationRep::SetPresentationRepMode), 4},
+      {"QEXIDrwProperties::UpdateProperties", QEXOwnOperationPosition(&QEXIDrwProperties::UpdateProperties),
+       1},
+      {"QEXIAnnFrameContentManager::SetFrameContent",
+       QEXOwnOperationPosition(&QEXIAnnFrameContentManager::SetFrameContent), 1},
       {"QEXITreeNodeAccess::GetChildNodes", QEXOwnOperationPosition(&QEXITreeNodeAccess::GetChildNodes), 2},
       {"QEXITreeNodeAccess::GetNodeOf", QEXOwnOperationPosition(&QEXITreeNodeAccess::GetNodeOf), 3},
       {"QEXITreeNodeKind::GetKind", QEXOwnOperationPosition(&QEXITreeNodeKind::GetKind), 4},

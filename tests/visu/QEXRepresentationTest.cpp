@@ -124,6 +124,31 @@ TEST_F(visu, BagIsBoundByWhatItsChildrenDrawWhereTheyArePlaced) {
   EXPECT_EQ(marks->SetGeometry(bag.Get()), E_INVALIDARG) << "a representation draws bodies and cells only";
 }
 
+TEST_F(visu, DestroyedBagLetsGoOfWhatItAndEveryRepresentationBelowItShow) {
+  HoledBlock part;
+  const QEX3DRep_var face = QEX3DRep_var::Adopt(QEX3DRep::CreateRep(part.Hole.Get()));
+  face->SetPoints({{0, 0, 0}, {10, 0, 0}});
+  const QEX3DBagRep_var inner = QEX3DBagRep_var::Adopt(QEX3DBagRep::CreateRep());
+  ASSERT_EQ(inner->AddChildRep(face.Get()), S_OK);
+  const QEX3DBagRep_var outer = QEX3DBagRep_var::Adopt(QEX3DBagRep::CreateRep());
+  const QEX3DRep_var block = QEX3DRep_var::Adopt(QEX3DRep::CreateRep(part.Block.Get()));
+  ASSERT_EQ(outer->AddChildRep(block.Get()), S_OK);
+  ASSERT_EQ(outer->AddChildRep(inner.Get()), S_OK);
+  EXPECT_EQ(outer->GetFlag(), 0);
+  outer->SetFlag(1);
+  EXPECT_FALSE(outer->GetBoundingElement().Empty);
+
+  outer->DestroyRep();
+  EXPECT_EQ(outer->GetChildCount(), 0);
+  EXPECT_EQ(inner->GetChildCount(), 0) << "a bag below it is taken down too";
+  for (const QEX3DRep_var& shown : {block, face}) {
+    EXPECT_EQ(QEXBaseUnknown_var::Adopt(shown->GetModelObject()).Get(), nullptr)
+        << "held here as well, it lets go of its object all the same";
+  }
+  EXPECT_TRUE(outer->GetBoundingElement().Empty);
+  EXPECT_EQ(outer->GetFlag(), 1) << "the flag is the bag's data, kept as given";
+}
+
 TEST_F(visu, PlaneRepresentationBoxIsWhatItDrewAtItsLastUpdate) {
   // A frame of two cells, 30 x 8 from (10, 5), and the text inside its first cell.
   const QEX2DRep_var frame = QEX2DRep_var::Adopt(QEX2DRep::CreateRep(nullptr));
