@@ -648,6 +648,7 @@ bool QEXFeature::IsBuiltAfterInputs() {
 }
 
 bool QEXFeature::IsUpToDate() {
+  if (QEXOsmEarlyEmulator* hooks = QEXOsmEarlyEmulator::Find(GetType())) hooks->BeforeIsUpToDate(this);
   return IsUpToDateOnWalk(++gWalks);
 }
 
@@ -679,6 +680,7 @@ void QEXFeature::RunUpdate(const QEXBaseUnknown_var&) {
   if (IsRemoved()) throw QEXError("a removed feature cannot be updated");
   if (_updating) return;  // a cycle closes here
   QEX_var<QEXISpecObject> keepAlive(static_cast<QEXISpecObject*>(this));
+  if (QEXOsmEarlyEmulator* hooks = QEXOsmEarlyEmulator::Find(GetType())) hooks->BeforeUpdate(this);
   _updating = true;
   struct EndOfUpdate {
     bool& Flag;

@@ -581,6 +581,9 @@ struct StateWitness : QEXOsmEarlyEmulator {
   void AfterSetUpToDate(QEXISpecObject* iFeature, bool iUpToDate) override {
     Seen.push_back((iUpToDate ? "up to date " : "out of date ") + iFeature->GetName().ConvertToChar());
   }
+  void BeforeUpdate(QEXISpecObject* iFeature) override {
+    Seen.push_back("update " + iFeature->GetName().ConvertToChar());
+  }
   std::vector<std::string> Seen;
 };
 
@@ -598,10 +601,11 @@ TEST_F(features, AnEditImpactsWhatDependsOnTheFeatureAndBuildsRecordItUpToDate) 
   EXPECT_EQ(witness.Seen, (std::vector<std::string>{"impact renamed", "impact dependant"}));
   witness.Seen.clear();
   EXPECT_EQ(dependant->Update(), S_OK);
-  // Each build writes its count of builds: an edit of its own, which impacts what depends on it.
-  EXPECT_EQ(witness.Seen,
-            (std::vector<std::string>{"impact renamed", "impact dependant", "up to date renamed",
-                                      "impact dependant", "up to date dependant"}));
+  // The update starts on the dependant and walks to its input first. Each build writes its count of
+  // builds: an edit of its own, which impacts what depends on it.
+  EXPECT_EQ(witness.Seen, (std::vector<std::string>{"update dependant", "update renamed", "impact renamed",
+                                                    "impact dependant", "up to date renamed",
+                                                    "impact dependant", "up to date dependant"}));
   witness.Seen.clear();
   dependant->SetUpToDateState(false);
   EXPECT_EQ(witness.Seen, std::vector<std::string>{"out of date dependant"});

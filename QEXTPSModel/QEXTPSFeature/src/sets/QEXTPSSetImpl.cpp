@@ -778,7 +778,7 @@ void QEXTPSSetImpl::PlaceInActiveInstance(QEX3DRep& ioRepresentation) {
 }
 
 HRESULT QEXTPSSetImpl::ReleaseSectionOperator() {
-  if (QEX3DBagRep_var bag(_SectionBag.Get()); bag) bag->Empty();
+  if (QEX3DBagRep_var bag(_SectionBag.Get()); bag) bag->DestroyRep();
   _SectionBag = nullptr;
   _SectionRep = nullptr;
   return S_OK;
