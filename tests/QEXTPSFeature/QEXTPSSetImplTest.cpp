@@ -349,3 +349,79 @@ TEST_F(sets, AChangeOfStandardIsHandedToEveryAnnotationThatFollowsIt) {
       << "direction 1, in set order, to those that follow switches";
 }
 }  // namespace
+
+namespace {
+TEST_F(sets, TheSpecificationTypeIsOnlyThatOfASetOfTheISO14405Generation) {
+  AnnotatedBlock part;
+  QEXISpecObject_var feature = PartSet(part);
+  QEXITPSSet_var set(feature);
+  QEX_var<QEXIEarlySpec> blocs(feature);
+  blocs->AddBloc("QEXTPSStandardVersionData", "StandardVersion", 1024, 0, 1);
+  blocs->SetInteger(4, 1);
+  blocs->AddBloc("QEXTPSSetSpecificationTypeData", "SpecificationTypeBloc", 1024, 0, 1);
+  int type = -1;
+  EXPECT_EQ(set->GetSpecificationType(&type), S_OK);
+  EXPECT_EQ(type, 0) << "version 4: not read";
+  EXPECT_EQ(set->SetSpecificationType(1), E_FAIL);
+  EXPECT_EQ(set->SetSpecificationType(2), E_INVALIDARG);
+
+  blocs->SelectBloc("StandardVersion");
+  blocs->SetInteger(5, 1);
+  EXPECT_EQ(set->SetSpecificationType(1), S_OK);
+  EXPECT_EQ(set->SetSpecificationType(1), S_FALSE) << "already so";
+  EXPECT_EQ(set->GetSpecificationType(&type), S_OK);
+  EXPECT_EQ(type, 1);
+  EXPECT_EQ(set->GetSpecificationType(nullptr), E_FAIL);
+}
+
+TEST_F(sets, NullOutputsAreRefused) {
+  AnnotatedBlock part;
+  QEXIKEBSet_var set(PartSet(part));
+  EXPECT_EQ(set->GetMemberCount(nullptr), E_FAIL);
+  EXPECT_EQ(set->GetStandardVersion(nullptr), E_FAIL);
+  EXPECT_EQ(set->GetTTRSVersionningServices(nullptr), E_FAIL);
+  EXPECT_EQ(set->GetPLMLinkable(nullptr), E_FAIL);
+  EXPECT_EQ(set->GetUnequallyDisposedZoneIcon(nullptr), E_FAIL);
+  EXPECT_EQ(set->GetStringTriples(nullptr), E_FAIL);
+  EXPECT_EQ(set->GetDynamicManagerForRGEs(nullptr), E_FAIL);
+  EXPECT_EQ(set->GetMCXCreationManager(nullptr), E_FAIL);
+  EXPECT_EQ(set->GetCaptures(static_cast<QEXIKEBCaptureList**>(nullptr)), E_FAIL);
+  EXPECT_EQ(QEXITPSSet_var(set)->GetCaptures(static_cast<QEXITPSCaptureList**>(nullptr)), E_FAIL);
+}
+
+TEST_F(sets, APartSetKnowsItsPLMSideAndTheIconOfItsStandard) {
+  AnnotatedBlock part;
+  QEXIKEBSet_var set(PartSet(part));
+  bool linkable = true;
+  EXPECT_EQ(set->GetPLMLinkable(&linkable), S_OK);
+  EXPECT_FALSE(linkable) << "the part document asks for no specialisation";
+  QEXBaseUnknown_var product;
+  EXPECT_EQ(set->GetPrdObject(product.OutVoid()), S_OK);
+  EXPECT_FALSE(product.IsNull());
+
+  QEX_var<QEXIContainer> drafting;
+  ASSERT_EQ(set->GetDrwContainer(drafting.Out()), S_OK);
+  QEX_var<QEXIEarlySpec> blocs(set);
+  blocs->AddBloc("QEXTPSStandardVersionData", "StandardVersion", 1024, 0, 1);
+  blocs->SetInteger(4, 1);
+  const auto icon = [&] {
+    QEXUnicodeString name;
+    EXPECT_EQ(set->GetUnequallyDisposedZoneIcon(&name), S_OK);
+    return name.ConvertToChar();
+  };
+  ASSERT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(drafting.Get(), "ISO"), S_OK);
+  EXPECT_EQ(icon(), "F_ISO_UnequallyDisposedToleranceZone.bmp");
+  blocs->SelectBloc("StandardVersion");
+  blocs->SetInteger(3, 1);
+  EXPECT_EQ(icon(), "F_ASME_UnequallyDisposedToleranceZone.bmp") << "an ISO set below version 4";
+  ASSERT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(drafting.Get(), "ASME"), S_OK);
+  blocs->SelectBloc("StandardVersion");
+  blocs->SetInteger(5, 1);
+  EXPECT_EQ(icon(), "F_ASME_UnequallyDisposedToleranceZone.bmp");
+
+  QEXListValQEXUnicodeString triples;
+  EXPECT_EQ(set->GetStringTriples(&triples), S_OK);
+  EXPECT_FALSE(triples.IsEmpty());
+  EXPECT_EQ(triples.Size() % 3, 0);
+}
+}  // namespace

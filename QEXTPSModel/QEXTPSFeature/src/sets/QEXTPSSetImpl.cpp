@@ -489,12 +489,14 @@ HRESULT QEXTPSSetImpl::GetSpecificationType(int* oType) {
 HRESULT QEXTPSSetImpl::SetSpecificationType(int iType) {
   if (iType != 0 && iType != 1) return E_INVALIDARG;
   QEXAttributes attributes = Attributes();
+  // A new set's bloc holds no value yet: the set factory writes its first one through here.
   if (!QEXTPSConditionIsISO1101_14405StandardCompliant(&Object(), IID_QEXITPSSet) ||
-      !attributes.Holds(attr::SpecificationType))
+      !attributes.Declares(attr::SpecificationType))
     return E_FAIL;
   int stored = 0;
-  attributes.Read(attr::SpecificationType, stored);
-  if (stored == iType) return S_FALSE;
+  if (attributes.Holds(attr::SpecificationType) &&
+      SUCCEEDED(attributes.Read(attr::SpecificationType, stored)) && stored == iType)
+    return S_FALSE;
   return attributes.Write(attr::SpecificationType, iType);
 }
 
