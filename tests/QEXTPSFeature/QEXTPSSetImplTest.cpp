@@ -236,7 +236,8 @@ TEST_F(sets, ASetOfAnotherContainerHasNoPartButItsManagersAndTolerances) {
   double smallest = 0;
   double largest = 0;
   ASSERT_EQ(set->GetModelTolerances(&smallest, &largest), S_OK);
-  EXPECT_LT(smallest, largest);
+  EXPECT_DOUBLE_EQ(smallest, 0.001) << "the least reduction of a model at scale 1";
+  EXPECT_DOUBLE_EQ(largest, 1000.0) << "the greatest";
   EXPECT_EQ(set->GetModelTolerances(nullptr, &largest), E_FAIL);
   QEXBaseUnknown_var manager;
   ASSERT_EQ(set->GetDynamicManagerForRGEs(manager.OutVoid()), S_OK);
