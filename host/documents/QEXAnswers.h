@@ -1,13 +1,12 @@
 #pragma once
 
 #include "runtime/QEXBaseUnknown.h"
+#include "runtime/QEX_var.h"
 
 // Whether the object answers the interface; false for null.
 inline bool QEXAnswers(QEXBaseUnknown* iObject, const QEXIID& iIID) {
-  void* found = nullptr;
-  if (!iObject || FAILED(iObject->QueryInterface(iIID, &found)) || !found) return false;
-  static_cast<QEXBaseUnknown*>(found)->Release();
-  return true;
+  QEX_var<IUnknown> found;
+  return iObject && SUCCEEDED(iObject->QueryInterface(iIID, found.OutVoid())) && found.Get();
 }
 
 // Hands the object out as the interface asked into *oAnswer, with a reference for the caller, the way

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "QEXSetMembers.h"
+#include "documents/QEXAnswers.h"
 #include "features/QEXISpecObject.h"
 #include "runtime/QEXDictionary.h"
 #include "runtime/QEXExtension.h"
@@ -10,15 +11,8 @@
 namespace {
 using Members = std::vector<QEXISpecObject_var>;
 
-bool Answers(QEXBaseUnknown* iObject, const QEXIID& iIID) {
-  void* answer = nullptr;
-  if (iObject->QueryInterface(iIID, &answer) != S_OK || !answer) return false;
-  static_cast<QEXBaseUnknown*>(answer)->Release();
-  return true;
-}
-
 bool Selects(QEXBaseUnknown* iObject, const QEXTPSQuery& iQuery) {
-  const auto answers = [iObject](const QEXIID& iIID) { return Answers(iObject, iIID); };
+  const auto answers = [iObject](const QEXIID& iIID) { return QEXAnswers(iObject, iIID); };
   switch (static_cast<QEXTPSQueryRule>(iQuery.Rule)) {
     case QEXTPSQueryRule::Every:
       return true;

@@ -20,10 +20,9 @@ void QEXClearVisuJournal() {
 
 const void* QEXVisuIdentity(QEXBaseUnknown* iObject) {
   if (!iObject) return nullptr;
-  void* identity = nullptr;
-  if (iObject->QueryInterface(QEXBaseUnknown::kIID, &identity) != S_OK || !identity) return nullptr;
-  static_cast<QEXBaseUnknown*>(identity)->Release();
-  return identity;
+  QEXBaseUnknown_var identity;
+  if (iObject->QueryInterface(QEXBaseUnknown::kIID, identity.OutVoid()) != S_OK) return nullptr;
+  return identity.Get();  // compared only, never dereferenced: it need not be held
 }
 
 void QEXRecordVisuEvent(QEXBaseUnknown* iSender, QEXVisuEventKind iKind, int iArgument) {

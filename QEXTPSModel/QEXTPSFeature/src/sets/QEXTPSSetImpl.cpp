@@ -26,6 +26,7 @@
 #include "features/QEXISpecAttrAccess.h"
 #include "runtime/QEXComponents.h"
 #include "runtime/QEXIStringList.h"
+#include "support/QEXWideText.h"
 #include "support/ReportAssertionFailure.h"
 #include "tolerancing/QEXIKEBDynamicManagerForRGEs.h"
 #include "tolerancing/QEXIKEBMCXCreationManager.h"
@@ -121,10 +122,8 @@ void CollectLinkedTTRS(QEXISpecObject* iFeature, QEXListValQEXBaseUnknown_var& i
 }
 
 bool Answers(QEXBaseUnknown* iObject, const QEXIID& iIID) {
-  void* found = nullptr;
-  if (!iObject || FAILED(iObject->QueryInterface(iIID, &found))) return false;
-  static_cast<IUnknown*>(found)->Release();
-  return true;
+  QEX_var<IUnknown> found;
+  return iObject && SUCCEEDED(iObject->QueryInterface(iIID, found.OutVoid()));
 }
 }  // namespace
 
@@ -203,32 +202,29 @@ HRESULT QEXTPSSetImpl::GetComponents(QEXITPSList** ioList) {
 
 HRESULT QEXTPSSetImpl::GetTPSsByInterface(QEXITPSList** ioList, const QEXIID& iIID, QEXITPSList** oOthers) {
   if (!ioList) return E_FAIL;
-  if (!*ioList) *ioList = QEXCreateQEXITPSList();
-  if (oOthers && !*oOthers) *oOthers = QEXCreateQEXITPSList();
-  if (!*ioList) {
-    if (oOthers && *oOthers) {
-      (*oOthers)->Release();
-      *oOthers = nullptr;
-    }
-    return E_FAIL;
-  }
+  // The caller's lists are handed over: the first is read, then replaced by the matching items; the
+  // others are appended to the second, made when null.
+  const QEXITPSList_var given = QEXITPSList_var::Adopt(std::exchange(*ioList, nullptr));
+  QEXITPSList_var others;
+  if (oOthers) others = QEXITPSList_var::Adopt(std::exchange(*oOthers, nullptr));
+  if (oOthers && !others) others = QEXITPSList_var::Adopt(QEXCreateQEXITPSList());
+  QEXITPSList_var matching = QEXITPSList_var::Adopt(QEXCreateQEXITPSList());
+  if (!matching) return E_FAIL;  // the other list goes too
   QEXITPSList_var source;
-  if ((*ioList)->GetCount() > 0)
-    source = QEXITPSList_var::Adopt(QEXCreateQEXITPSList(*ioList));
+  if (given && given->GetCount() > 0)
+    source = given;
   else
     GetTPSs(source.Out());
-  (*ioList)->Release();
-  *ioList = QEXCreateQEXITPSList();
-  if (!*ioList) return E_FAIL;
-  if (!source) return S_OK;
-  for (int position = 0; position < source->GetCount(); ++position) {
+  for (int position = 0; source && position < source->GetCount(); ++position) {
     QEXITPSComponent_var item;
     if (FAILED(source->GetItem(position, item.Out()))) continue;
     if (Answers(item.Get(), iIID))
-      Append(**ioList, item.Get());
-    else if (oOthers && *oOthers)
-      Append(**oOthers, item.Get());
+      Append(*matching, item.Get());
+    else if (others)
+      Append(*others, item.Get());
   }
+  *ioList = matching.Detach();
+  if (oOthers) *oOthers = others.Detach();
   return S_OK;
 }
 
@@ -447,20 +443,18 @@ HRESULT QEXTPSSetImpl::SetActiveView(QEXITPSView* iView, bool iRefresh) {
 
 HRESULT QEXTPSSetImpl::GetCaptures(QEXIKEBCaptureList** ioList) {
   if (!ioList) return E_FAIL;
-  const bool made = !*ioList;
-  if (!Prepare(ioList, QEXCreateQEXIKEBCaptureList)) return E_FAIL;
+  // A list made here is handed out only on success.
+  QEXIKEBCaptureList_var made;
+  if (!*ioList) made = QEXIKEBCaptureList_var::Adopt(QEXCreateQEXIKEBCaptureList());
+  QEXIKEBCaptureList* list = *ioList ? *ioList : made.Get();
   const QEXBlocs blocs = Blocs();
-  if (!blocs) {
-    if (made) {
-      (*ioList)->Release();
-      *ioList = nullptr;
-    }
-    return E_FAIL;
+  if (!list || !blocs) return E_FAIL;
+  if (blocs->HasBloc(kSetCaptureBloc) && blocs.Select(kSetCaptureBloc)) {
+    const int count = blocs->GetItemCount();
+    for (int index = 1; index <= count; ++index)
+      if (QEXIKEBCapture_var capture(blocs.ObjectItem(index).Get()); capture) Append(*list, capture.Get());
   }
-  if (!blocs->HasBloc(kSetCaptureBloc) || !blocs.Select(kSetCaptureBloc)) return S_OK;
-  const int count = blocs->GetItemCount();
-  for (int index = 1; index <= count; ++index)
-    if (QEXIKEBCapture_var capture(blocs.ObjectItem(index).Get()); capture) Append(**ioList, capture.Get());
+  if (made) *ioList = made.Detach();
   return S_OK;
 }
 
@@ -575,8 +569,8 @@ HRESULT QEXTPSSetImpl::ReadStandard(QEXIDrwStandard** oStandard) {
   if (!manager) return E_FAIL;
   wchar_t* name = nullptr;
   if (FAILED(manager->GetCurrentStandardName(&name)) || !name) return E_FAIL;
-  const HRESULT result = manager->GetStandard(name, oStandard);
-  std::free(name);
+  const QEXUnicodeString current = QEXTakeWideText(name);
+  const HRESULT result = manager->GetStandard(current.ConvertToWChar(), oStandard);
   return SUCCEEDED(result) && !*oStandard ? E_FAIL : result;
 }
 
@@ -1073,19 +1067,14 @@ void PassSwitch(QEXBaseUnknown* iObject, int iDirection) {
 
 void QEXTPSSetImpl::BeforeStandardModification() {
   wchar_t* name = nullptr;
-  if (FAILED(GetStandardName(&name))) return;
-  _OldStandardName = QEXUnicodeString(name);
-  std::free(name);
+  if (SUCCEEDED(GetStandardName(&name))) _OldStandardName = QEXTakeWideText(name);
 }
 
 void QEXTPSSetImpl::AfterStandardModification() {
   QEX_var<QEXIKEBStandardSwitched> switched(&Object());
   if (!switched) return;
   wchar_t* name = nullptr;
-  if (SUCCEEDED(GetStandardName(&name))) {
-    _NewStandardName = QEXUnicodeString(name);
-    std::free(name);
-  }
+  if (SUCCEEDED(GetStandardName(&name))) _NewStandardName = QEXTakeWideText(name);
   int direction = static_cast<int>(QEXStandardSwitch::None);
   if (IsASMEFamily(_OldStandardName) && !IsASMEFamily(_NewStandardName))
     direction = static_cast<int>(QEXStandardSwitch::OutOfASME);
