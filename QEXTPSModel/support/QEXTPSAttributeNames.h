@@ -10,6 +10,8 @@ inline constexpr Attribute<QEXISpecObject_var> TTRS{"TTRS"};
 inline constexpr Attribute<QEXUnicodeString> HiddenText{"HiddenText"};
 // The name a result set keeps for itself.
 inline constexpr Attribute<QEXUnicodeString> Name{"Name"};
+// The semantic status last stored (QEXTPSSemanticStatus); 0 when never stored or cleared.
+inline constexpr Attribute<int> Status{"Status"};
 }  // namespace attr
 
 // The tolerance zone of a geometrical tolerance.
