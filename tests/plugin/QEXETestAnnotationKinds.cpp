@@ -2,7 +2,7 @@
 
 #include "features/QEXISpecObject.h"
 #include "runtime/QEXDictionary.h"
-#include "tolerancing/QEXIKEBDefaultAnnotation.h"
+#include "tolerancing/QEXITPSDefaultAnnotation.h"
 #include "tolerancing/QEXITPSRestrictedArea.h"
 
 // Annotations that say what kind they are, until their kinds are built: a feature named "default..."
@@ -14,21 +14,14 @@ bool IsNamed(QEXBaseUnknown* iObject, const std::string& iPrefix) {
   return feature && feature->GetName().ConvertToChar().starts_with(iPrefix);
 }
 
-class QEXETestDefaultAnnotation final : public QEXExtension<QEXIKEBDefaultAnnotation> {
+class QEXETestDefaultAnnotation final : public QEXExtension<QEXITPSDefaultAnnotation> {
  public:
-  HRESULT SetLinkWithGeom(int) override { return E_NOTIMPL; }
   HRESULT GetLinkWithGeom(int*) override { return E_NOTIMPL; }
-  HRESULT SetSearchAlgorithm(int) override { return E_NOTIMPL; }
   HRESULT GetSearchAlgorithm(int*, double*) override { return E_NOTIMPL; }
   HRESULT GetAppliedGeometry(QEXListValQEXBaseUnknown_var*) override { return E_NOTIMPL; }
   HRESULT IsElementApplied(QEXBaseUnknown*, bool*, QEXListValQEXBaseUnknown_var*) override {
     return E_NOTIMPL;
   }
-  HRESULT ConvertToStandardAnnotation() override { return E_NOTIMPL; }
-  HRESULT GetRadiusParameter(QEXICkeParm**) override { return E_NOTIMPL; }
-  HRESULT UpdateBasicDimensionsStatus() override { return E_NOTIMPL; }
-  HRESULT GetMultiplicityText(QEXUnicodeString*) override { return E_NOTIMPL; }
-  HRESULT GetIndividuallyText(QEXUnicodeString*) override { return E_NOTIMPL; }
 };
 
 class QEXETestRestrictedArea final : public QEXExtension<QEXITPSRestrictedArea> {
@@ -48,5 +41,5 @@ extern "C" QEX_LIBRARY_API int QEXTestConditionNamedArea(QEXBaseUnknown* iObject
 }
 
 constexpr std::string_view kDefaultKinds[] = {"QEXTPSToleranceWithoutDRF", "QEXTPSToleranceWithDRF"};
-QEX_TIE_IF(QEXETestDefaultAnnotation, QEXIKEBDefaultAnnotation, kDefaultKinds, QEXTestConditionNamedDefault);
+QEX_TIE_IF(QEXETestDefaultAnnotation, QEXITPSDefaultAnnotation, kDefaultKinds, QEXTestConditionNamedDefault);
 QEX_TIE_IF(QEXETestRestrictedArea, QEXITPSRestrictedArea, "QEXTPSRestrictedArea", QEXTestConditionNamedArea);

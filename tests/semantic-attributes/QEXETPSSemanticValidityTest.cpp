@@ -5,9 +5,19 @@
 #include "QEXTPSFeature/QEXAnnotationTesting.h"
 #include "QEXTestDocument.h"
 #include "QEXTestFixture.h"
+#include "documents/QEXApplicativeContainer.h"
+#include "drafting/QEXIDrwAssociativePosition.h"
+#include "drafting/QEXIDrwEltWithLeader.h"
+#include "drafting/QEXIDrwFactory.h"
+#include "drafting/QEXIDrwLeader.h"
+#include "drafting/gdt/QEXDrwGDTKinds.h"
+#include "drafting/gdt/QEXDrwSymbolKinds.h"
+#include "drafting/views/QEXDrwView.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXIEarlySpec.h"
 #include "features/QEXISpecObject.h"
+#include "math/QEXMathPlane.h"
+#include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXIKEBSemanticStatusCacheManagement.h"
 #include "tolerancing/QEXITPSSemanticValidity.h"
 #include "tolerancing/QEXITPSToleranceZone.h"
@@ -280,4 +290,58 @@ TEST_F(semanticValidity, TheSemanticInterfacesOfAnAnnotation) {
   EXPECT_EQ(validity->ListSemanticInterfaces(&count, nullptr), E_FAIL);
   EXPECT_EQ(validity->GetSemanticStatus(nullptr), E_FAIL);
   EXPECT_EQ(validity->ComputeSemanticStatus(nullptr, nullptr, nullptr), E_FAIL);
+}
+
+namespace {
+// The holed block seen from the front in a drafting view, whose (u, v) are the model's (x, z): the
+// top face is the line v = 20. A flatness on the top is drawn there by a tolerance frame it answers
+// for.
+struct DrawnFlatness : AnnotatedBlock {
+  QEXFeatureContainer& Drafting = Document.Applicative(kQEXDraftingContainerKind);
+  QEXISpecObject_var View;
+  QEXISpecObject_var Element;
+  QEX_var<QEXITPS> Flatness = Tolerance(*this, kFlatness, {Top});
+
+  DrawnFlatness() {
+    EXPECT_EQ(QEXIDrwFactory_var(&Drafting)->CreateDrwView(QEXISpecObject::kIID,
+                                                           reinterpret_cast<void**>(View.Out())),
+              S_OK);
+    EXPECT_EQ(QEXSetDrwViewPlane(View.Get(), QEXMathPlane(QEXMathO, {1, 0, 0}, {0, 0, 1})), S_OK);
+    EXPECT_EQ(QEXCreateDrwSymbol(View.Get(), kQEXDrwGDTLateType, "Frame", {10, 40}, Element), S_OK);
+    QEX_var<QEXIEarlySpec>(Flatness)->AddBloc("QEXTPSAnnotData", "AnnotBloc", 1, 1, 0);
+    EXPECT_EQ(QEXIKEBDrawable_var(Flatness.Get())->SetAnnotation(Element.Get()), S_OK);
+    EXPECT_EQ(Flatness->GetImpl()->AddDelegatedInterface(Element->GetImpl()), 0);
+    Rebuild({Top, Bottom});
+  }
+
+  // A leader of the drafting element attached to the TTRS, beginning at the point of the view.
+  void Leader(const QEX_var<QEXITTRS>& iTTRS, QEXMathPoint2D iStart) {
+    QEXIDrwLeader_var leader;
+    ASSERT_EQ(QEXIDrwEltWithLeader_var(Element.Get())->AddLeader({40, 30}, leader.Out()), S_OK);
+    ASSERT_EQ(leader->AttachPosition(iTTRS.Get()), S_OK);
+    QEX_var<QEXIDrwAssociativePosition> position;
+    ASSERT_EQ(leader->GetAssociativePosition(position.Out()), S_OK);
+    ASSERT_EQ(position->SetPoint(iStart, false), S_OK);
+  }
+};
+}  // namespace
+
+// A leader attached to the tolerance's TTRS must end on it, within 0.2 mm; one attached elsewhere is
+// not looked at. A leader that does not leaves the one key that says so.
+TEST_F(semanticValidity, ALeaderOnTheTTRSMustEndOnIt) {
+  const struct {
+    const char* What;
+    bool OnTop;
+    double Height;
+    Outcome Expected;
+  } cases[] = {
+      {"0.15 above the top", true, 20.15, {S_OK, 1, "earlier"}},
+      {"0.25 above the top", true, 20.25, {S_OK, 6, "TPSRuleLeaderAssocNotConnected"}},
+      {"on the bottom, far from the top", false, 20.25, {S_OK, 1, "earlier"}},
+  };
+  for (const auto& example : cases) {
+    DrawnFlatness part;
+    part.Leader(example.OnTop ? part.Top : part.Bottom, {40, example.Height});
+    EXPECT_EQ(Computed(part.Flatness), example.Expected) << example.What;
+  }
 }

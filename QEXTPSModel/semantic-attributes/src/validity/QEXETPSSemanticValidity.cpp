@@ -4,17 +4,30 @@
 #include <memory>
 #include <string_view>
 
+#include "drafting/QEXIAnn3DLeader.h"
+#include "drafting/QEXIDftView.h"
+#include "drafting/QEXIDrwAssociativePosition.h"
+#include "drafting/QEXIDrwDimDimension.h"
+#include "drafting/QEXIDrwLeader.h"
+#include "geometry/QEXTolerance.h"
+#include "math/QEXMathPlane.h"
 #include "support/QEXTPSAttributeNames.h"
 #include "support/QEXWideText.h"
-#include "tolerancing/QEXIKEBDefaultAnnotation.h"
+#include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXIKEBMCXProxy.h"
 #include "tolerancing/QEXIKEBStandardSwitched.h"
 #include "tolerancing/QEXITPS.h"
 #include "tolerancing/QEXITPSDatumTarget.h"
+#include "tolerancing/QEXITPSDefaultAnnotation.h"
 #include "tolerancing/QEXITPSRestrictedArea.h"
 #include "tolerancing/QEXITPSSemanticRuleCheck.h"
 #include "tolerancing/QEXITPSSet.h"
+#include "tolerancing/QEXITPSView.h"
+#include "tolerancing/QEXTPSComponent27.h"
+#include "tolerancing/QEXTPSComponent28.h"
+#include "tolerancing/QEXTPSComponent31.h"
 #include "tolerancing/QEXTPSComponent37.h"
+#include "tolerancing/QEXTPSComponent7.h"
 #include "tolerancing/QEXTPSMarkers.h"
 #include "tolerancing/QEXTolerancingComponents.h"
 #include "ttrs/QEXITTRS.h"
@@ -120,6 +133,34 @@ int StatusOfRelation(int iRelation, int iStatus) {
   return iStatus;
 }
 
+// A leader ends on its geometry within the display's accuracy, and never closer than this (mm).
+constexpr double kLeaderEndTolerance = 0.2;
+
+double LeaderEndTolerance() {
+  // The accuracy is doubled in single precision before it is widened.
+  const float accuracy = 2.0F * QEXGet3DFixedAccuracy();
+  return std::max(kLeaderEndTolerance, static_cast<double>(accuracy));
+}
+
+// The TTRS a leader is attached to; null for another kind of leader, or one attached to no TTRS.
+QEX_var<QEXITTRS> AttachmentOf(QEXBaseUnknown& iLeader) {
+  QEX_var<QEXIDrwAssociativePosition> position;
+  if (const QEX_var<QEXIDrwLeader> leader(&iLeader); leader)
+    leader->GetAssociativePosition(position.Out());
+  else if (const QEX_var<QEXIAnn3DLeader> spatial(&iLeader); spatial)
+    spatial->GetAssociativePosition(position.Out());
+  QEXBaseUnknown_var element;
+  if (!position || FAILED(position->GetElement(element.Out()))) return QEX_var<QEXITTRS>();
+  return QEX_var<QEXITTRS>(element);
+}
+
+// The TTRS another TTRS was made to represent; null for one of faces.
+QEX_var<QEXITTRS> RelatedTTRSOf(QEXITTRS& iTTRS) {
+  QEXBaseUnknown_var related;
+  if (iTTRS.GetRelatedObject(related) != S_OK) return QEX_var<QEXITTRS>();
+  return QEX_var<QEXITTRS>(related);
+}
+
 // The item of the list at the position; null when it gives none.
 QEX_var<QEXITTRS> ItemOf(QEXITTRSList& iList, int iPosition) {
   QEX_var<QEXITTRS> item;
@@ -206,6 +247,7 @@ HRESULT QEXETPSSemanticValidity::CheckEachTTRS(QEXTPSRuleKeys& ioKeys, int& ioSt
     const QEX_var<QEXITTRS> ttrs = ItemOf(iList, position);
     if (!ttrs || (iTTRS && !QEXComCmp(ttrs.Get(), iTTRS))) continue;
     last = CheckTTRSState(ioKeys, local, ttrs.Get());
+    if (SUCCEEDED(last) && local == Code(Status::Valid)) last = CheckLeaders(ioKeys, local, ttrs.Get());
     if (SUCCEEDED(last) && local == Code(Status::Valid) && semantic && !restricted)
       last = RunRuleCheckOnTTRS(ioKeys, local, ttrs.Get());
     ioStatus = std::max(ioStatus, local);
@@ -226,14 +268,21 @@ HRESULT QEXETPSSemanticValidity::CheckEachTTRS(QEXTPSRuleKeys& ioKeys, int& ioSt
 
 HRESULT QEXETPSSemanticValidity::CheckInChain(QEXTPSRuleKeys& ioKeys, int& ioStatus) {
   const auto holds = [&](HRESULT iResult) { return SUCCEEDED(iResult) && ioStatus == Code(Status::Valid); };
+  // The plane comes first, before any check has found the annotation valid.
+  if (FAILED(CheckViewPlane(ioKeys, ioStatus))) return S_OK;
   if (!holds(RunRuleCheckPreconditions(ioKeys, ioStatus))) return S_OK;
   if (!holds(CheckTTRSState(ioKeys, ioStatus, nullptr))) return S_OK;
   if (IsSemantic()) {
     if (!holds(RunRuleCheckOnTTRS(ioKeys, ioStatus, nullptr))) return S_OK;
+    if (!holds(CheckDimensionPlane(ioKeys, ioStatus))) return S_OK;
     if (!holds(RunRuleCheckOnTTRS(ioKeys, ioStatus, nullptr))) return S_OK;
     CheckStandardSwitch(ioKeys, ioStatus);
     if (ioStatus != Code(Status::Valid)) return S_OK;
+  } else if (!holds(CheckDimensionPlane(ioKeys, ioStatus))) {
+    return S_OK;
   }
+  // What the leaders find decides the status, not whether the closing rules are checked.
+  CheckLeaders(ioKeys, ioStatus, nullptr);
   return CheckClosingRules(ioKeys, ioStatus);
 }
 
@@ -242,6 +291,132 @@ HRESULT QEXETPSSemanticValidity::CheckClosingRules(QEXTPSRuleKeys& ioKeys, int& 
   const HRESULT result = RunRuleCheckPostconditions(ioKeys, ioStatus);
   if (ioStatus == Code(Status::Valid)) RunRuleCheckComplements(ioKeys, ioStatus);
   return result;
+}
+
+HRESULT QEXETPSSemanticValidity::CheckViewPlane(QEXTPSRuleKeys& ioKeys, int& ioStatus) {
+  const QEXIKEBDrawable_var drawable(&Target());
+  QEX_var<QEXITPSView> view;
+  QEX_var<QEXIDftView> viewsDrafting;
+  QEX_var<QEXIDftView> ownDrafting;
+  if (!drawable || FAILED(drawable->GetView(view.Out())) || !view ||
+      FAILED(view->GetDftView(viewsDrafting.Out())) || !viewsDrafting ||
+      FAILED(drawable->GetDftView(ownDrafting.Out())) || !ownDrafting)
+    return S_OK;
+  if (QEXComCmp(viewsDrafting.Get(), ownDrafting.Get())) return S_OK;
+  ioStatus = Code(Status::OutOfPlane);
+  ioKeys.Replace(key::AnnotationPlane);
+  return E_FAIL;
+}
+
+HRESULT QEXETPSSemanticValidity::CheckDimensionPlane(QEXTPSRuleKeys& ioKeys, int& ioStatus) {
+  if (ioStatus != Code(Status::Valid)) return E_FAIL;
+  if (!QEX_var<QEXIDrwDimDimension>(&Target())) return S_OK;
+  const QEX_var<QEXITPS> annotation(&Target());
+  QEXTPSComponent7_var check;
+  if (!annotation || FAILED(QEXInstantiate(QEXTPSComponentNumber::DimensionPlane, check.Out())) || !check)
+    return E_FAIL;
+  check->SetAnnotation(annotation.Get());
+  QEXMathPoint middle;
+  QEXMathDirection direction(1, 0, 0);
+  check->GetMeasureMiddle(middle);
+  check->GetMeasureDirection(1, direction);
+  const QEXIKEBDrawable_var drawable(&Target());
+  QEX_var<QEXITPSView> view;
+  QEX_var<QEXIDftView> drafting;
+  if (!drawable || FAILED(drawable->GetView(view.Out())) || !view ||
+      FAILED(view->GetDftView(drafting.Out())) || !drafting)
+    return E_FAIL;
+  QEXMathPlane* given = nullptr;
+  view->GetMathPlane(&given);
+  const std::unique_ptr<QEXMathPlane> plane(given);
+  if (!plane) return S_OK;
+  int kind = 1;
+  if (FAILED(drafting->GetScale(kind))) kind = 1;
+  check->SetPlane(*plane, kind);
+  check->Compute();
+  bool seen = false;
+  check->IsSeenInPlane(&seen);
+  if (!seen) {
+    ioStatus = Code(Status::OutOfPlane);
+    ioKeys.Replace(key::AnnotationPlane);
+  }
+  return S_OK;
+}
+
+HRESULT QEXETPSSemanticValidity::CheckLeaders(QEXTPSRuleKeys& ioKeys, int& ioStatus, QEXITTRS* iTTRS) {
+  if (ioStatus != Code(Status::Valid)) return E_FAIL;
+  QEXTPSComponent28_var leaderServices;
+  if (FAILED(QEXInstantiate(QEXTPSComponentNumber::Leaders, leaderServices.Out())) || !leaderServices)
+    return S_OK;
+  QEXListValQEXBaseUnknown_var leaders;
+  leaderServices->GetLeaders(&Target(), leaders);
+  if (leaders.Size() == 0) return S_OK;
+  const QEXIKEBDrawable_var drawable(&Target());
+  QEXMathPlane* given = nullptr;
+  if (!drawable || FAILED(drawable->GetPlane(&given))) return S_OK;
+  const std::unique_ptr<QEXMathPlane> plane(given);
+  if (!plane) return S_OK;
+  QEX_var<QEXITTRS> reference(iTTRS);
+  if (!iTTRS) {
+    const QEX_var<QEXITTRSList> list = TTRSOf(Target());
+    if (list && list->GetCount() > 0) reference = ItemOf(*list, 0);
+  }
+  if (!reference) return S_OK;
+
+  int counted = 0;
+  int connected = 0;
+  bool allConnected = false;
+  const QEX_var<QEXITPS> annotation(&Target());
+  for (const QEXBaseUnknown_var& leader : leaders) {
+    if (!leader) continue;
+    const QEX_var<QEXITTRS> attachment = AttachmentOf(*leader);
+    if (!attachment || !QEXComCmp(attachment.Get(), reference.Get())) continue;
+    ++counted;
+    QEXTPSComponent31_var connection;
+    if (SUCCEEDED(QEXInstantiate(QEXTPSComponentNumber::LeaderConnection, connection.Out())) && connection &&
+        annotation) {
+      connection->SetAnnotation(annotation.Get());
+      connection->AreLeadersConnected(&allConnected);
+    }
+    if (allConnected) {
+      connected = counted;
+      break;
+    }
+    if (IsLeaderOnTTRS(*leader, *plane, connection.Get(), *reference)) {
+      ++connected;
+    } else if (const QEX_var<QEXITTRS> related = connection ? RelatedTTRSOf(*reference) : nullptr;
+               related && IsLeaderOnTTRS(*leader, *plane, connection.Get(), *related)) {
+      ++connected;
+    }
+  }
+  if (counted != connected) {
+    ioStatus = Code(Status::LeaderNotConnected);
+    ioKeys.Replace(key::LeaderNotConnected);
+  }
+  return S_OK;
+}
+
+bool QEXETPSSemanticValidity::IsLeaderOnTTRS(QEXBaseUnknown& iLeader, const QEXMathPlane& iPlane,
+                                             QEXTPSComponent31* iConnection, QEXITTRS& iTTRS) {
+  if (!iConnection) return false;
+  if (const QEX_var<QEXIDrwLeader> leader(&iLeader); leader) {
+    QEXMathPoint2D end;
+    if (FAILED(leader->GetPoint(1, end))) return false;
+    iConnection->SetPoint(iPlane.EvalPoint(end.X, end.Y));
+    iConnection->Compute();
+    double distance = 0.0;
+    return SUCCEEDED(iConnection->GetDistance(&distance)) && distance <= LeaderEndTolerance();
+  }
+  const QEX_var<QEXIAnn3DLeader> spatial(&iLeader);
+  QEXMathPoint end;
+  QEXTPSComponent27_var markups;
+  if (!spatial || FAILED(spatial->GetPoint(1, end)) ||
+      FAILED(QEXInstantiate(QEXTPSComponentNumber::Markups, markups.Out())) || !markups)
+    return false;
+  QEXMathPoint projection;
+  if (markups->ProjectOnTTRS(end, QEXMathPlane(), &iTTRS, 1, 0.0, 1, nullptr, projection) != S_OK)
+    return false;
+  return end.DistanceTo(projection) <= QEXGetDefaultTolerance().Length;
 }
 
 HRESULT QEXETPSSemanticValidity::CheckTTRSState(QEXTPSRuleKeys& ioKeys, int& ioStatus, QEXITTRS* iTTRS) {
@@ -368,7 +543,7 @@ bool QEXETPSSemanticValidity::IsRestrictedArea() const {
 }
 
 bool QEXETPSSemanticValidity::IsDefaultAnnotation() const {
-  return static_cast<bool>(QEX_var<QEXIKEBDefaultAnnotation>(&Target()));
+  return static_cast<bool>(QEX_var<QEXITPSDefaultAnnotation>(&Target()));
 }
 
 bool QEXETPSSemanticValidity::IsDatumTarget() {

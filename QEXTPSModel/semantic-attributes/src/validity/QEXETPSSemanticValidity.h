@@ -5,6 +5,8 @@
 
 class QEXITTRS;
 class QEXITTRSList;
+class QEXMathPlane;
+class QEXTPSComponent31;
 
 // The semantic validity of annotations: a fixed series of checks of the TTRS they stand on, their
 // plane, their leaders, a restricted area's support, the standard of their set, and the rules of the
@@ -28,6 +30,16 @@ class QEXETPSSemanticValidity final : public QEXETPSSemanticValidityAdapt {
   // The rule checker's closing rules, once every other check found the annotation valid.
   HRESULT CheckClosingRules(QEXTPSRuleKeys& ioKeys, int& ioStatus);
 
+  // Whether the annotation's drafting annotation lies in the drafting view of its annotation view.
+  HRESULT CheckViewPlane(QEXTPSRuleKeys& ioKeys, int& ioStatus);
+  // Whether the drafting dimension behind the annotation is seen at its true size in its view.
+  HRESULT CheckDimensionPlane(QEXTPSRuleKeys& ioKeys, int& ioStatus);
+  // Whether every leader attached to the TTRS given, or to the annotation's first, ends on it.
+  HRESULT CheckLeaders(QEXTPSRuleKeys& ioKeys, int& ioStatus, QEXITTRS* iTTRS);
+  // Whether the leader's first point lies on the TTRS (a 2D leader's taken in the plane); never
+  // without the connection component.
+  bool IsLeaderOnTTRS(QEXBaseUnknown& iLeader, const QEXMathPlane& iPlane, QEXTPSComponent31* iConnection,
+                      QEXITTRS& iTTRS);
   // The diagnosis of the TTRS given, or of the annotation's first (a restricted area's or a datum
   // target's only when it has its two); the missing-TTRS rule when there is none.
   HRESULT CheckTTRSState(QEXTPSRuleKeys& ioKeys, int& ioStatus, QEXITTRS* iTTRS);
