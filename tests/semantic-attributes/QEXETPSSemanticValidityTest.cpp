@@ -239,6 +239,9 @@ TEST_F(semanticValidity, TheStatusReadTakesTheCheapestAnswer) {
                 ->SetWorkMode(static_cast<int>(QEXTTRSWorkMode::Visualisation)),
             S_OK);
   EXPECT_EQ(StatusRead(cylindricity), 3);
+  Rebuild({part.HoleSide});
+  EXPECT_EQ(Computed(cylindricity), (Outcome{S_OK, 2, "TPSRuleTTRSDestroyedComp TPSRuleTTRSVisuMode "}))
+      << "a computation diagnoses the TTRS: what destroys it decides before what keeps it from being ready";
 }
 
 // The stored status of a tolerance is trusted only on TTRS data of the present rules.
