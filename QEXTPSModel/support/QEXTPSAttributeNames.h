@@ -33,3 +33,11 @@ inline constexpr Attribute<bool> ACS{"ACS"};
 // The shifted-profile flag.
 inline constexpr Attribute<bool> ShiftedProf{"ShiftedProf"};
 }  // namespace attr
+
+// Annotation views.
+namespace attr {
+// The drafting views a view had before its current one, while annotations are still drawn in them.
+inline constexpr Attribute<QEXISpecObject_var> OldDraftingViews{"OldDraftingViews"};
+// The 12 coefficients of the placement of a view's plane in the axis of its first TTRS.
+inline constexpr Attribute<double> ViewTransf{"ViewTransf"};
+}  // namespace attr
