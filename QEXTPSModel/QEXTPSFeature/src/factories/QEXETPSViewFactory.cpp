@@ -115,16 +115,10 @@ HRESULT QEXETPSViewFactory::CreateView(QEXITPSView** oView, const QEXMathPlane* 
   const bool keepsTransformation = KeepsTransformation(iTTRS, iTransformationMode);
   *oView = nullptr;
   QEXISpecObject_var set(&Object());
-  if (!set) return E_FAIL;
-  auto container = QEX_var<QEXIContainer>::Adopt(set->GetOwningContainer());
   QEXISpecObject_var feature;
-  if (!container || FAILED(container->CreateFeature(kViewType, kViewName, feature.Out())) || !feature)
-    return E_FAIL;
-  QEX_var<QEXIEarlySpec> blocs(feature);
-  QEX_var<QEXIEarlySpec> setBlocs(set);
-  if (!blocs || !setBlocs) return E_FAIL;
-  if (SUCCEEDED(setBlocs->SelectBloc(kSetViewBloc)))
-    setBlocs->SetSpecItem(feature.Get(), setBlocs->GetItemCount() + 2, 0, 0);
+  QEX_var<QEXIEarlySpec> blocs;
+  QEX_var<QEXIEarlySpec> setBlocs;
+  if (FAILED(CreateListedFeature(kViewType, kViewName, feature, blocs, setBlocs))) return E_FAIL;
 
   HRESULT result = E_FAIL;
   QEXITPSFactoryServices_var services(&Object());
@@ -194,6 +188,23 @@ HRESULT QEXETPSViewFactory::CreateView(QEXITPSView** oView, const QEXMathPlane* 
   return result;
 }
 
+HRESULT QEXETPSViewFactory::CreateListedFeature(const char* iType, const char* iName,
+                                                QEXISpecObject_var& oFeature, QEX_var<QEXIEarlySpec>& oBlocs,
+                                                QEX_var<QEXIEarlySpec>& oSetBlocs) {
+  QEXISpecObject_var set(&Object());
+  if (!set) return E_FAIL;
+  auto container = QEX_var<QEXIContainer>::Adopt(set->GetOwningContainer());
+  if (!container || FAILED(container->CreateFeature(iType, iName, oFeature.Out())) || !oFeature)
+    return E_FAIL;
+  oBlocs = QEX_var<QEXIEarlySpec>(oFeature);
+  oSetBlocs = QEX_var<QEXIEarlySpec>(set);
+  if (!oBlocs || !oSetBlocs) return E_FAIL;
+  // Item 1 is the set's active view; its views follow.
+  if (SUCCEEDED(oSetBlocs->SelectBloc(kSetViewBloc)))
+    oSetBlocs->SetSpecItem(oFeature.Get(), oSetBlocs->GetItemCount() + 2, 0, 0);
+  return S_OK;
+}
+
 bool QEXETPSViewFactory::KeepsTransformation(QEXITTRSList* iTTRS, int iTransformationMode) {
   if (!iTTRS || iTTRS->GetCount() == 0) return false;
   if (iTransformationMode == 1) return true;
@@ -237,17 +248,11 @@ HRESULT QEXETPSViewFactory::CreateExtractionView(QEXITPSExtractionView** oView, 
   if (!oView) return E_FAIL;
   *oView = nullptr;
   QEXISpecObject_var set(&Object());
-  if (!set) return E_FAIL;
-  auto container = QEX_var<QEXIContainer>::Adopt(set->GetOwningContainer());
   QEXISpecObject_var feature;
-  if (!container ||
-      FAILED(container->CreateFeature(kExtractionViewType, kExtractionViewName, feature.Out())) || !feature)
+  QEX_var<QEXIEarlySpec> blocs;
+  QEX_var<QEXIEarlySpec> setBlocs;
+  if (FAILED(CreateListedFeature(kExtractionViewType, kExtractionViewName, feature, blocs, setBlocs)))
     return E_FAIL;
-  QEX_var<QEXIEarlySpec> blocs(feature);
-  QEX_var<QEXIEarlySpec> setBlocs(set);
-  if (!blocs || !setBlocs) return E_FAIL;
-  if (SUCCEEDED(setBlocs->SelectBloc(kSetViewBloc)))
-    setBlocs->SetSpecItem(feature.Get(), setBlocs->GetItemCount() + 2, 0, 0);
   Register(*setBlocs, feature.Get());
   if (QEXEnsureBloc(*blocs, viewblocs::Extraction)) {
     blocs->SetInteger(0, 1);

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "features/QEXIEarlySpec.h"
+#include "features/QEXISpecObject.h"
 #include "runtime/QEXUnicodeString.h"
 #include "support/QEXFeatureExtension.h"
 #include "tolerancing/QEXIKEBViewFactory.h"
 #include "tolerancing/QEXITPSViewFactory.h"
 
-class QEXIEarlySpec;
-class QEXISpecObject;
 class QEXITPSSet;
 
 // Creates the views and extraction views of the annotation set it extends, each with its blocs, its
@@ -34,7 +34,11 @@ class QEXETPSViewFactory final : public QEXFeatureExtension<QEXIKEBViewFactory, 
   static QEXMathTransformation ViewTransformation(const QEXMathTransformation* iTransformation);
   // Whether a view made on TTRS keeps its placement, by the mode the caller gives.
   static bool KeepsTransformation(QEXITTRSList* iTTRS, int iTransformationMode);
-  // Puts the new feature last in the set's views, and in what the set aggregates.
+  // A new feature of the set's container, listed last among the set's views; it stays even when a
+  // later step fails.
+  HRESULT CreateListedFeature(const char* iType, const char* iName, QEXISpecObject_var& oFeature,
+                              QEX_var<QEXIEarlySpec>& oBlocs, QEX_var<QEXIEarlySpec>& oSetBlocs);
+  // Puts the new feature last in what the set aggregates, when it aggregates features.
   void Register(QEXIEarlySpec& ioSetBlocs, QEXISpecObject* iFeature);
   void Name(QEXITPSView* iView, int iViewType, QEXITPSView* iMotherView, int iSuffixNumber);
 
