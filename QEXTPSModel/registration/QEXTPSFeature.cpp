@@ -5,6 +5,7 @@
 
 #include "behaviours/QEXETPSAlias.h"
 #include "behaviours/QEXETPSWorkModeStatus.h"
+#include "factories/QEXETPSViewFactory.h"
 #include "features/QEXOsmEarlyEmulator.h"
 #include "kinds/QEXETPS.h"
 #include "kinds/QEXTPSToleranceWithDRFImpl.h"
@@ -25,6 +26,7 @@
 #include "sets/QEXEQEXTPSSetKEBViewsObservable.h"
 #include "sets/QEXTPSSetEarlyEmulator.h"
 #include "sets/QEXTPSSetImpl.h"
+#include "views/QEXTPSViewImpl.h"
 
 QEX_TIE(QEXETPS, QEXITPS, types::kAnnotations);
 QEX_TIE(QEXETPS, QEXIKEBTPS, types::kAnnotations);
@@ -128,6 +130,13 @@ QEX_TIE(QEXEDftCheckableObjectView, QEXIDftDisplayHistoryObservable, kViews);
 constexpr std::string_view kDraftingContexts[] = {"ASMPRODUCT", "MechanicalPart", "PhysicalActivity"};
 QEX_TIE_IF(QEXEDftContextManagerTPS, QEXIDftContextManager, kDraftingContexts,
            QEXTPSConditionContextManagerTPS);
+
+// Views: the annotation view, as the model and the drafting side see it, and the set's view factory.
+constexpr std::string_view kView = "QEXTPSView";
+QEX_TIE(QEXTPSViewImpl, QEXITPSView, kView);
+QEX_TIE(QEXTPSDbiViewImpl, QEXIDibView, kView);
+QEX_TIE(QEXETPSViewFactory, QEXIKEBViewFactory, kSet);
+QEX_TIE(QEXETPSViewFactory, QEXITPSViewFactory, kSet);
 
 // Presentation: the drawables, the associativity of the drafting representation, leaders, the zero-Z
 // control of dimensions and the plane of the flat display.

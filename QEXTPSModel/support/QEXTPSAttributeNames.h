@@ -36,6 +36,14 @@ inline constexpr Attribute<bool> ACS{"ACS"};
 inline constexpr Attribute<bool> ShiftedProf{"ShiftedProf"};
 }  // namespace attr
 
+// Annotation views.
+namespace attr {
+// The drafting views a view had before its current one, while annotations are still drawn in them.
+inline constexpr Attribute<QEXISpecObject_var> OldDraftingViews{"OldDraftingViews"};
+// The 12 coefficients of the placement of a view's plane in the axis of its first TTRS.
+inline constexpr Attribute<double> ViewTransf{"ViewTransf"};
+}  // namespace attr
+
 // The drafting representation of an annotation or a capture.
 namespace attr {
 // The drafting annotation that draws the feature.

@@ -33,6 +33,7 @@
 #include "tolerancing/QEXITPSEditorUIKEBInfraSettingAtt.h"
 #include "tolerancing/QEXITPSSemanticRuleCheck.h"
 #include "tolerancing/QEXITPSViewModelServices.h"
+#include "tolerancing/QEXITPSViewTextCreation.h"
 #include "tolerancing/QEXKEBBaseComponent0.h"
 #include "tolerancing/QEXKEBComponent0.h"
 #include "tolerancing/QEXKEBComponent1.h"
@@ -237,6 +238,8 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXKEBComponent1 spline data", QEXOwnOperationPosition(&QEXKEBComponent1::ReservedSlot22), 22},
       {"QEXITPSViewModelServices::AnalyseTTRSs",
        QEXOwnOperationPosition(&QEXITPSViewModelServices::AnalyseTTRSs), 3},
+      {"QEXITPSViewTextCreation::CreateViewText",
+       QEXOwnOperationPosition(&QEXITPSViewTextCreation::CreateViewText), 2},
       {"QEXIKEBMCXCreationManager::AddCreatedFeature",
        QEXOwnOperationPosition(&QEXIKEBMCXCreationManager::AddCreatedFeature), 2},
       {"QEXIKEBMCXCreationManager::RemoveCreatedFeature",
