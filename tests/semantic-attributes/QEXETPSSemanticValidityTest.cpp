@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "QEXTPSFeature/QEXAnnotationTesting.h"
+#include "QEXTPSFeature/QEXTPSViewTesting.h"
 #include "QEXTestDocument.h"
 #include "QEXTestFixture.h"
 #include "documents/QEXApplicativeContainer.h"
@@ -347,4 +348,59 @@ TEST_F(semanticValidity, ALeaderOnTheTTRSMustEndOnIt) {
     part.Leader(example.OnTop ? part.Top : part.Bottom, {40, example.Height});
     EXPECT_EQ(Computed(part.Flatness), example.Expected) << example.What;
   }
+}
+
+namespace {
+// The holed block with a set whose annotation view looks at it from the front, (u, v) being the
+// model's (x, z).
+struct ViewedAnnotations : ViewedBlock {
+  QEX_var<QEXITPSView> Front = View(QEXDrwViewType::Projection, QEXMathPlane(QEXMathO, {1, 0, 0}, {0, 0, 1}));
+
+  // An annotation on the TTRS drawn by the drafting element, which it answers for.
+  QEX_var<QEXITPS> DrawnBy(const QEXISpecObject_var& iElement, const char* iKind, int iType,
+                           std::vector<QEX_var<QEXITTRS>> iTTRS) {
+    const QEX_var<QEXITPS> annotation = ::Annotation(*this, iKind, std::move(iTTRS), iType);
+    QEX_var<QEXIEarlySpec>(annotation)->AddBloc("QEXTPSAnnotData", "AnnotBloc", 1, 1, 0);
+    EXPECT_EQ(QEXIKEBDrawable_var(annotation.Get())->SetAnnotation(iElement.Get()), S_OK);
+    EXPECT_EQ(annotation->GetImpl()->AddDelegatedInterface(iElement->GetImpl()), 0);
+    return annotation;
+  }
+  QEX_var<QEXITPS> FlatnessIn(const QEXISpecObject_var& iDraftingView) {
+    QEXISpecObject_var frame;
+    EXPECT_EQ(QEXCreateDrwSymbol(iDraftingView.Get(), kQEXDrwGDTLateType, "Frame", {10, 40}, frame), S_OK);
+    return DrawnBy(frame, kWithoutDRF, kFlatness, {Top});
+  }
+  // A dimension between two faces of the block, drawn in the front view.
+  QEX_var<QEXITPS> Dimension(const char* iFirst, const char* iSecond, std::vector<QEX_var<QEXITTRS>> iTTRS) {
+    std::vector<QEXIBRepAccess_var> faces;
+    std::vector<QEXBaseUnknown*> elements;
+    for (const char* role : {iFirst, iSecond}) {
+      faces.push_back(
+          Author.Select(std::vector<QEXCellName>{QEXCellName{QEXPartAuthoring::NameOf(Block, role)}}));
+      elements.push_back(faces.back().Get());
+    }
+    QEXISpecObject_var dimension;
+    EXPECT_EQ(QEXCreateDrwDimension(DraftingViewOf(Front).Get(), elements, {50, 50}, dimension), S_OK);
+    return DrawnBy(dimension, "QEXTPSDimension", 0, std::move(iTTRS));
+  }
+};
+}  // namespace
+
+// An annotation is in its plane when its drafting annotation lies in the drafting view of its
+// annotation view, not in one the view once had; a dimension, besides, when its view shows it at its
+// true size. Out of its plane, the one key says so.
+TEST_F(semanticValidity, AnAnnotationLiesInThePlaneOfItsView) {
+  ViewedAnnotations part;
+  EXPECT_EQ(Computed(part.FlatnessIn(part.DraftingViewOf(part.Front))), (Outcome{S_OK, 1, "earlier"}));
+
+  const QEXISpecObject_var older = part.DraftingView(QEXDrwViewType::Projection);
+  ASSERT_EQ(QEXAttributes(part.Front.Get()).Write(attr::OldDraftingViews, older), S_OK);
+  EXPECT_EQ(Computed(part.FlatnessIn(older)), (Outcome{S_OK, 7, "TPSRuleAnnotationPlane"}));
+
+  const QEX_var<QEXITTRS> front = part.TTRS(part.Block, "Front");
+  EXPECT_EQ(Computed(part.Dimension("Top", "Bottom", {part.Top, part.Bottom})), (Outcome{S_OK, 1, "earlier"}))
+      << "the height, seen from the front";
+  EXPECT_EQ(Computed(part.Dimension("Front", "Back", {front, part.TTRS(part.Block, "Back")})),
+            (Outcome{S_OK, 7, "TPSRuleAnnotationPlane"}))
+      << "the width, seen end on";
 }
