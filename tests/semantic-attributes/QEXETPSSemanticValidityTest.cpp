@@ -14,6 +14,7 @@
 #include "drafting/gdt/QEXDrwGDTKinds.h"
 #include "drafting/gdt/QEXDrwSymbolKinds.h"
 #include "drafting/views/QEXDrwView.h"
+#include "features/LifeCycleObject.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXIEarlySpec.h"
 #include "features/QEXISpecObject.h"
@@ -294,6 +295,17 @@ TEST_F(semanticValidity, TheSemanticInterfacesOfAnAnnotation) {
   EXPECT_EQ(validity->ListSemanticInterfaces(&count, nullptr), E_FAIL);
   EXPECT_EQ(validity->GetSemanticStatus(nullptr), E_FAIL);
   EXPECT_EQ(validity->ComputeSemanticStatus(nullptr, nullptr, nullptr), E_FAIL);
+
+  const QEX_var<QEXITPS> tolerance = Tolerance(part, kFlatness, {part.Top});
+  const QEXITPSSemanticValidity_var removed(tolerance);
+  QEX_var<LifeCycleObject>(tolerance)->remove(0);
+  int status = -1;
+  EXPECT_EQ(removed->ComputeSemanticStatus(nullptr, &status, nullptr), E_FAIL);
+  EXPECT_EQ(status, 0);
+  status = -1;
+  EXPECT_EQ(removed->GetSemanticStatus(&status), E_FAIL);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(removed->GetTypeIID(&type), E_FAIL);
 }
 
 namespace {
