@@ -5,11 +5,13 @@
 
 #include "behaviours/QEXETPSAlias.h"
 #include "behaviours/QEXETPSWorkModeStatus.h"
+#include "factories/QEXETPSSetFactory.h"
 #include "features/QEXOsmEarlyEmulator.h"
 #include "kinds/QEXETPS.h"
 #include "kinds/QEXTPSToleranceWithDRFImpl.h"
 #include "kinds/QEXTPSToleranceWithoutDRFImpl.h"
 #include "registration/QEXTPSLateTypes.h"
+#include "runtime/QEXComponents.h"
 #include "runtime/QEXDictionary.h"
 #include "sets/QEXEDftCheckableObjects.h"
 #include "sets/QEXEDftContextManagerTPS.h"
@@ -18,6 +20,10 @@
 #include "sets/QEXEQEXTPSSetKEBViewsObservable.h"
 #include "sets/QEXTPSSetEarlyEmulator.h"
 #include "sets/QEXTPSSetImpl.h"
+#include "sets/containers/QEXEKEBDocument.h"
+#include "sets/containers/QEXETPSServicesContainers.h"
+#include "sets/containers/QEXETPSSetManager.h"
+#include "sets/containers/QEXTPSPLMAppliContServices.h"
 
 QEX_TIE(QEXETPS, QEXITPS, types::kAnnotations);
 QEX_TIE(QEXETPS, QEXIKEBTPS, types::kAnnotations);
@@ -121,3 +127,18 @@ QEX_TIE(QEXEDftCheckableObjectView, QEXIDftDisplayHistoryObservable, kViews);
 constexpr std::string_view kDraftingContexts[] = {"ASMPRODUCT", "MechanicalPart", "PhysicalActivity"};
 QEX_TIE_IF(QEXEDftContextManagerTPS, QEXIDftContextManager, kDraftingContexts,
            QEXTPSConditionContextManagerTPS);
+
+// Containers: the way to the annotation containers and sets, the sets of parts and part documents,
+// and the set factory of the containers that hold sets.
+constexpr std::string_view kServicesContainers = "QEXETPSServicesContainers";
+constexpr std::string_view kPLMAppliContServices = "QEXTPSPLMAppliContServices";
+constexpr std::string_view kPartDocument = "QEXPart";
+constexpr std::string_view kSetContainers[] = {"QEXPrtCont", "QEXTTRSCont"};
+QEX_COMPONENT(QEXETPSServicesContainers);
+QEX_TIE(QEXETPSServicesContainers, QEXIKEBServicesContainers, kServicesContainers);
+QEX_TIE(QEXETPSServicesContainers, QEXITPSServicesContainers, kServicesContainers);
+QEX_COMPONENT(QEXTPSPLMAppliContServices);
+QEX_TIE(QEXTPSPLMAppliContServices, QEXIKEBPLMAppliContServices, kPLMAppliContServices);
+QEX_TIE(QEXETPSSetManagerMechPart, QEXITPSSetManager, kPart);
+QEX_TIE(QEXEKEBDocumentPart, QEXIKEBDocument, kPartDocument);
+QEX_TIE(QEXETPSSetFactory, QEXITPSSetFactory, kSetContainers);
