@@ -689,7 +689,7 @@ HRESULT QEXETPSServicesContainers::GetDefaultStandardName(QEXUnicodeString* oNam
 HRESULT QEXETPSServicesContainers::ApplyComponentService66(bool iState) {
   QEX_var<QEXKEBComponent66> component;
   if (FAILED(QEXInstantiate(QEXKEBComponentNumber::ViewTextSwitch, component.Out()))) return E_FAIL;
-  const HRESULT result = component->SetState(iState);
+  const HRESULT result = component->SetSwitch(iState);
   if (!iState) component->Apply();
   return result;
 }
