@@ -33,3 +33,9 @@ inline constexpr Attribute<bool> ACS{"ACS"};
 // The shifted-profile flag.
 inline constexpr Attribute<bool> ShiftedProf{"ShiftedProf"};
 }  // namespace attr
+
+// Groups of annotations.
+namespace attr {
+// The complementary annotations of a principal one, from position 1; positions may be empty.
+inline constexpr Attribute<QEXISpecObject_var> ComplementaryTPSs{"ComplementaryTPSs"};
+}  // namespace attr
