@@ -3,7 +3,10 @@
 #include <array>
 #include <iterator>
 
+#include "behaviours/QEXEKEBComplementaryFeature.h"
+#include "behaviours/QEXEKEBConsumable.h"
 #include "behaviours/QEXETPSAlias.h"
+#include "behaviours/QEXETPSPrincipalFeature.h"
 #include "behaviours/QEXETPSWorkModeStatus.h"
 #include "factories/QEXETPSSetFactory.h"
 #include "factories/QEXETPSViewFactory.h"
@@ -118,6 +121,19 @@ QEX_TIE(QEXETPSAliasCapture, QEXIAlias, kCapture);
 QEX_TIE(QEXETPSAliasDatum, QEXIAlias, kDatums);
 QEX_TIE(QEXETPSAliasReferenceFrame, QEXIAlias, kReferenceFrame);
 QEX_TIE(QEXETPSAliasResultSet, QEXIAlias, kResultSet);
+
+// Behaviours: groups of a principal annotation and those that complete it, and the manufacturing
+// flag they share. Reference frames and restricted areas take part in no group; a restricted area is
+// never consumed.
+constexpr std::string_view kNeverGrouped[] = {"QEXTPSReferenceFrame", "QEXTPSRestrictedArea"};
+constexpr std::string_view kNeverConsumed[] = {"QEXTPSRestrictedArea"};
+constexpr auto kPrincipalKinds = types::AnnotationsBut(kNeverGrouped);
+constexpr auto kConsumableKinds = types::AnnotationsBut(kNeverConsumed);
+QEX_TIE(QEXETPSPrincipalFeature, QEXIKEBPrincipalFeature, kPrincipalKinds);
+QEX_TIE(QEXETPSPrincipalFeature, QEXITPSPrincipalFeature, kPrincipalKinds);
+QEX_TIE(QEXEKEBComplementaryFeature, QEXIKEBComplementaryFeature, types::kComplementaryKinds);
+QEX_TIE(QEXEKEBConsumable, QEXIKEBConsumable, kConsumableKinds);
+QEX_TIE(QEXEKEBConsumable, QEXITPSConsumable, kConsumableKinds);
 
 // Sets: what observers hear of a set's captures and views, and of a part's sets.
 constexpr std::string_view kPart = "MechanicalPart";
