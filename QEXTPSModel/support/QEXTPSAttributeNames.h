@@ -36,6 +36,12 @@ inline constexpr Attribute<bool> ACS{"ACS"};
 inline constexpr Attribute<bool> ShiftedProf{"ShiftedProf"};
 }  // namespace attr
 
+// Groups of annotations.
+namespace attr {
+// The complementary annotations of a principal one, from position 1; positions may be empty.
+inline constexpr Attribute<QEXISpecObject_var> ComplementaryTPSs{"ComplementaryTPSs"};
+}  // namespace attr
+
 // Annotation views.
 namespace attr {
 // The drafting views a view had before its current one, while annotations are still drawn in them.
