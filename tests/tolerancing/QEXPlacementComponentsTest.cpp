@@ -3,18 +3,15 @@
 #include <cmath>
 
 #include "QEXTPSFeature/QEXAnnotationTesting.h"
+#include "QEXTPSFeature/QEXTPSViewTesting.h"
 #include "QEXTestFixture.h"
-#include "documents/QEXApplicativeContainer.h"
 #include "documents/QEXSO.h"
 #include "drafting/QEXDrwViewType.h"
 #include "drafting/QEXIDrwAnnotation.h"
 #include "drafting/QEXIDrwEltWithLeader.h"
-#include "drafting/QEXIDrwFactory.h"
 #include "drafting/QEXIDrwLeader.h"
 #include "drafting/QEXIPositioningContext.h"
-#include "drafting/QEXIView.h"
 #include "drafting/elements/QEXDrwElement.h"
-#include "drafting/views/QEXDrwView.h"
 #include "features/LifeCycleObject.h"
 #include "math/QEXMathPlane.h"
 #include "tolerancing/QEXIKEBDrawable.h"
@@ -41,19 +38,11 @@ QEXMathPlane TopViewAt(double iZ) {
 // A view from the front: (u, v) are the model's (x, z), its normal -Y.
 const QEXMathPlane kFrontView(QEXMathO, {1, 0, 0}, {0, 0, 1});
 
-// The holed block with a drafting view, in which tolerances on its top face are drawn by drafting
-// elements that they answer for.
-struct PlacedBlock : AnnotatedBlock {
-  QEXFeatureContainer& Drafting = Document.Applicative(kQEXDraftingContainerKind);
-
-  QEXISpecObject_var View(const QEXMathPlane& iPlane, QEXDrwViewType iType = QEXDrwViewType::Projection) {
-    QEXIDrwFactory_var factory(&Drafting);
-    QEXISpecObject_var view;
-    EXPECT_EQ(factory->CreateDrwView(QEXISpecObject::kIID, reinterpret_cast<void**>(view.Out())), S_OK);
-    EXPECT_EQ(QEXSetDrwViewPlane(view.Get(), iPlane), S_OK);
-    int code = static_cast<int>(iType);
-    QEXIView_var(view)->SetViewTypeCode(code);
-    return view;
+// The holed block with a set and drafting views, in which tolerances on its top face are drawn by
+// drafting elements that they answer for.
+struct PlacedBlock : ViewedBlock {
+  QEXISpecObject_var Projection(const QEXMathPlane& iPlane) {
+    return DraftingView(QEXDrwViewType::Projection, iPlane);
   }
   // A tolerance on the top face, drawn in the view by a new element at the point.
   QEX_var<QEXITPS> Drawn(const QEXISpecObject_var& iView, QEXMathPoint2D iAt, QEXISpecObject_var& oElement) {
@@ -112,7 +101,7 @@ QEXSO_var Selection(std::initializer_list<std::initializer_list<QEXBaseUnknown*>
 TEST_F(tolerancing, ZCheckerProposesTheHeightOfTheAnchorAboveTheView) {
   PlacedBlock part;
   QEXISpecObject_var element;
-  const QEX_var<QEXITPS> annotation = part.Drawn(part.View(TopViewAt(10)), {60, 40}, element);
+  const QEX_var<QEXITPS> annotation = part.Drawn(part.Projection(TopViewAt(10)), {60, 40}, element);
   const QEXIDrwLeader_var leader = PlacedBlock::Leader(element, {40, 30}, part.Top.Get());
 
   const struct {
@@ -136,7 +125,7 @@ TEST_F(tolerancing, ZCheckerProposesTheHeightOfTheAnchorAboveTheView) {
 // anchors nothing, and then any Z stands.
 TEST_F(tolerancing, ZCheckerTakesTheDraftingAnnotationsLinkAndOnlyOnATTRS) {
   PlacedBlock part;
-  const QEXISpecObject_var view = part.View(TopViewAt(10));
+  const QEXISpecObject_var view = part.Projection(TopViewAt(10));
   QEXISpecObject_var own;
   const QEX_var<QEXITPS> byItself = part.Drawn(view, {40, 30}, own);
   ASSERT_EQ(QEXIDrwAnnotation_var(own.Get())->AttachPosition(part.Top.Get()), S_OK);
@@ -163,7 +152,7 @@ TEST_F(tolerancing, ZCheckerKeepsSectionsAnnotationsBehindOrInTheirCut) {
     PlacedBlock part;
     QEXISpecObject_var element;
     const QEX_var<QEXITPS> annotation =
-        part.Drawn(part.View(TopViewAt(test.ViewAt), test.Type), {60, 40}, element);
+        part.Drawn(part.DraftingView(test.Type, TopViewAt(test.ViewAt)), {60, 40}, element);
     PlacedBlock::Leader(element, {40, 30}, part.Top.Get());
     const Verdict verdict = Check(annotation.Get(), test.Proposed);
     EXPECT_TRUE(verdict.Accepted) << static_cast<int>(test.Type) << " at " << test.ViewAt;
@@ -193,7 +182,7 @@ TEST_F(tolerancing, ZCheckerRefusesWhatItCannotCheck) {
   ASSERT_EQ(checker->SetZ(0.0), S_OK);
   EXPECT_EQ(checker->Compute(), E_FAIL);
   QEXISpecObject_var element;
-  const QEX_var<QEXITPS> drawn = part.Drawn(part.View(TopViewAt(10)), {60, 40}, element);
+  const QEX_var<QEXITPS> drawn = part.Drawn(part.Projection(TopViewAt(10)), {60, 40}, element);
   ASSERT_EQ(checker->SetAnnotation(drawn.Get()), S_OK);
   ASSERT_EQ(checker->Compute(), S_OK);
   ASSERT_EQ(checker->SetZ(1.0), S_OK);
@@ -210,9 +199,9 @@ TEST_F(tolerancing, ZCheckerRefusesWhatItCannotCheck) {
 TEST_F(tolerancing, PlacementAnchorsOnTheSelectedFaceAndLeadsAlongItsNormal) {
   PlacedBlock part;
   QEXISpecObject_var inFront;
-  const QEX_var<QEXITPS> front = part.Drawn(part.View(kFrontView), {0, 0}, inFront);
+  const QEX_var<QEXITPS> front = part.Drawn(part.Projection(kFrontView), {0, 0}, inFront);
   QEXISpecObject_var onTop;
-  const QEX_var<QEXITPS> top = part.Drawn(part.View(TopViewAt(0)), {0, 0}, onTop);
+  const QEX_var<QEXITPS> top = part.Drawn(part.Projection(TopViewAt(0)), {0, 0}, onTop);
   QEXTPSComponent25_var placement;
   ASSERT_EQ(QEXInstantiate(QEXTPSComponentNumber::Placement, placement.Out()), S_OK);
   QEXMathPoint2D point;
@@ -228,6 +217,17 @@ TEST_F(tolerancing, PlacementAnchorsOnTheSelectedFaceAndLeadsAlongItsNormal) {
   ASSERT_EQ(placement->ComputeInView(top.Get(), point, direction), S_OK);
   EXPECT_NEAR(direction.X, std::sqrt(0.5), 1e-9);
   EXPECT_NEAR(direction.Y, std::sqrt(0.5), 1e-9);
+
+  // An annotation not drawn yet is placed in its set's active view.
+  const QEX_var<QEXITPS> member = part.Annotation("QEXTPSToleranceWithoutDRF");
+  const QEX_var<QEXIEarlySpec> blocs(part.ViewSet);
+  ASSERT_EQ(blocs->AddBloc("QEXTPSFeaturesData", "AgregatedBloc", 1, 1, 0), S_OK);
+  blocs->SetAggregatedItem(member.Get(), blocs->GetAggregatedItemCount() + 1, 0, 0);
+  EXPECT_EQ(placement->ComputeInView(member.Get(), point, direction), E_FAIL) << "the set has no view yet";
+  part.View(QEXDrwViewType::Projection, kFrontView);
+  ASSERT_EQ(placement->ComputeInView(member.Get(), point, direction), S_OK);
+  EXPECT_NEAR(point.Y, 20.0, 1e-9);
+  EXPECT_NEAR(direction.Y, 1.0, 1e-9);
 
   // The hole's wall leads towards its axis, out of the material; moved with its part, so is the anchor.
   const QEXSO_var hole = Selection({{part.Block.Get()}, {part.HoleSide.Get()}});
@@ -267,7 +267,7 @@ TEST_F(tolerancing, PlacementRefusesWhatItCannotPlace) {
   EXPECT_EQ(placement->ComputeAnchor(Selection({{part.HoleSide.Get()}}).Get(), QEXMathTransformation(), -1),
             E_FAIL);
   QEXISpecObject_var element;
-  const QEX_var<QEXITPS> drawn = part.Drawn(part.View(kFrontView), {0, 0}, element);
+  const QEX_var<QEXITPS> drawn = part.Drawn(part.Projection(kFrontView), {0, 0}, element);
   EXPECT_EQ(placement->ComputeInView(drawn.Get(), point, direction), E_FAIL);
 }
 
@@ -275,7 +275,7 @@ TEST_F(tolerancing, PlacementRefusesWhatItCannotPlace) {
 TEST_F(tolerancing, PlacementSkipsTheLeaderCheckWhileLeadersAreProcessed) {
   PlacedBlock part;
   QEXISpecObject_var element;
-  const QEX_var<QEXITPS> annotation = part.Drawn(part.View(kFrontView), {0, 0}, element);
+  const QEX_var<QEXITPS> annotation = part.Drawn(part.Projection(kFrontView), {0, 0}, element);
   QEXTPSComponent25_var placement;
   ASSERT_EQ(QEXInstantiate(QEXTPSComponentNumber::Placement, placement.Out()), S_OK);
   bool skipped = true;
