@@ -10,6 +10,8 @@ inline constexpr Attribute<QEXISpecObject_var> TTRS{"TTRS"};
 inline constexpr Attribute<QEXUnicodeString> HiddenText{"HiddenText"};
 // The name a result set keeps for itself.
 inline constexpr Attribute<QEXUnicodeString> Name{"Name"};
+// The semantic status last stored (QEXTPSSemanticStatus); 0 when never stored or cleared.
+inline constexpr Attribute<int> Status{"Status"};
 }  // namespace attr
 
 // The tolerance zone of a geometrical tolerance.
@@ -32,6 +34,12 @@ inline constexpr Attribute<QEXISpecObject_var> NonUniformLMBoundry{"NonUniformLM
 inline constexpr Attribute<bool> ACS{"ACS"};
 // The shifted-profile flag.
 inline constexpr Attribute<bool> ShiftedProf{"ShiftedProf"};
+}  // namespace attr
+
+// Groups of annotations.
+namespace attr {
+// The complementary annotations of a principal one, from position 1; positions may be empty.
+inline constexpr Attribute<QEXISpecObject_var> ComplementaryTPSs{"ComplementaryTPSs"};
 }  // namespace attr
 
 // Annotation views.
