@@ -6,6 +6,7 @@
 #include "behaviours/QEXETPSAlias.h"
 #include "behaviours/QEXETPSWorkModeStatus.h"
 #include "factories/QEXETPSFactory.h"
+#include "factories/QEXETPSFactoryServices.h"
 #include "features/QEXOsmEarlyEmulator.h"
 #include "kinds/QEXETPS.h"
 #include "kinds/QEXTPSToleranceWithDRFImpl.h"
@@ -125,3 +126,6 @@ QEX_TIE(QEXEDftCheckableObjectView, QEXIDftDisplayHistoryObservable, kViews);
 constexpr std::string_view kDraftingContexts[] = {"ASMPRODUCT", "MechanicalPart", "PhysicalActivity"};
 QEX_TIE_IF(QEXEDftContextManagerTPS, QEXIDftContextManager, kDraftingContexts,
            QEXTPSConditionContextManagerTPS);
+
+// Factories: the services of a set around the creation of features.
+QEX_TIE(QEXETPSFactoryServices, QEXITPSFactoryServices, kSet);
