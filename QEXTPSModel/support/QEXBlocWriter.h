@@ -44,6 +44,11 @@ class QEXBlocWriter {
     _feature.SetBoolean(iValue, iIndex);
     return *this;
   }
+  // A string item of the bloc (a knowledge parameter of text is String below).
+  QEXBlocWriter& Text(int iIndex, const QEXUnicodeString& iValue) {
+    _feature.SetString(iValue, iIndex);
+    return *this;
+  }
 
   // Owned items: new knowledge parameters, lengths in metres and angles in radians. A length with a
   // step takes no negative value: its range is from 0 to the infinite length, both bounds inclusive,
@@ -52,6 +57,9 @@ class QEXBlocWriter {
     return Own(iIndex, _parameters ? _parameters->CreateLength(iName, iMetres) : nullptr);
   }
   QEXBlocWriter& NonNegativeLength(int iIndex, const char* iName, double iMetres, double iStepMillimetres);
+  // A length or an angle whose step (millimetres, degrees) guides editors, of any value.
+  QEXBlocWriter& SteppedLength(int iIndex, const char* iName, double iMetres, double iStepMillimetres);
+  QEXBlocWriter& SteppedAngle(int iIndex, const char* iName, double iRadians, double iStepDegrees);
   QEXBlocWriter& Angle(int iIndex, const char* iName, double iRadians) {
     return Own(iIndex, _parameters ? _parameters->CreateAngle(iName, iRadians) : nullptr);
   }
@@ -62,6 +70,7 @@ class QEXBlocWriter {
  private:
   // Making a parameter may change the current bloc: it is selected again before the item is written.
   QEXBlocWriter& Own(int iIndex, const QEXICkeParm_var& iParameter);
+  QEXBlocWriter& OwnStepped(int iIndex, const QEXICkeParm_var& iParameter, double iStep);
 
   QEXIEarlySpec& _feature;
   QEXICkeParmFactory* _parameters;

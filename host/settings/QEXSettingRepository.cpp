@@ -9,7 +9,7 @@ namespace {
 // The repositories the application offers. They start empty: a reader applies its own default to
 // whatever is not stored.
 constexpr std::string_view kRepositoryNames[] = {"QEXTPSEditor", "QEXTPSEditorVisu", "QEXTPSEditorUIKEBInfra",
-                                                 "QEXTPSProjects"};
+                                                 "QEXTPSProjects", "QEXTPSGlobalSetting"};
 
 class QEXMemorySettingRepository final : public QEXSettingRepository {
  public:

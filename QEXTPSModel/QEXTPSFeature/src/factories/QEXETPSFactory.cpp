@@ -78,11 +78,12 @@ HRESULT QEXETPSFactory::Create(const QEXTPSCreatedKind& iKind, const Blocs& iBlo
   const QEX_var<QEXIEarlySpec> blocs(feature);
   if (!blocs) return E_FAIL;
 
+  // From here on the feature is the caller's, whatever its registration gives.
+  oFeature = feature;
   QEXBlocWriter writer(*blocs, parameters.Get());
   iBlocs(writer);
   if (FAILED(AppendToSet(feature.Get(), set.Get()))) return E_FAIL;
   SetDisplayDefaults(iKind.Defaults, feature.Get());
-  oFeature = feature;
   return S_OK;
 }
 

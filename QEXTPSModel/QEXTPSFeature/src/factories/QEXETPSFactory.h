@@ -7,6 +7,7 @@
 #include "support/QEXBlocWriter.h"
 #include "support/QEXFeatureExtension.h"
 #include "tolerancing/QEXITPSFactory.h"
+#include "tolerancing/QEXITPSRestrictedArea.h"
 
 // The common blocs, the same wherever a creator adds them.
 namespace blocs {
@@ -15,6 +16,15 @@ inline constexpr QEXBlocDecl Annot{"AnnotBloc", "QEXTPSAnnotData", {1, 0, 1}};
 inline constexpr QEXBlocDecl Status{"StatusBloc", "QEXTPSStatusData", {1024, 2, 1}};
 inline constexpr QEXBlocDecl HiddenText{"HiddenTextBloc", "QEXTPSHiddenText", {1, 0, 1}};
 inline constexpr QEXBlocDecl MajorVersion{"MajorVersionBloc", "MajorVersionData", {1024, 0, 1}};
+// Blocs that several kinds add, each with the same values.
+inline constexpr QEXBlocDecl DimensionsVisu{"DimsVisuBloc", "QEXTPSDimVisuData", {1024, 0, 1}};
+inline constexpr QEXBlocDecl TextVisu{"TextVisuBloc", "QEXTPSTextVisuData", {1024, 0, 1}};
+inline constexpr QEXBlocDecl DirectionTTRS{"DirectionTTRSBloc", "QEXTPSDirectionTTRSData", {1024, 1, 1}};
+
+// The common blocs that close most kinds, in this order and with their first values.
+inline void AddStatusHiddenTextAndMajorVersion(QEXBlocWriter& ioBlocs) {
+  ioBlocs.Add(Status).Integer(1, 0).Add(HiddenText).Add(MajorVersion).Integer(1, 0);
+}
 }  // namespace blocs
 
 // The level of an annotation kind, the second of the pair of data levels a new feature carries.
@@ -94,10 +104,18 @@ class QEXETPSFactory final : public QEXFeatureExtension<QEXITPSFactory> {
   // The default number format and display factor, on a feature that keeps them.
   static void SetDefaultNumericalFormat(QEXBaseUnknown* iFeature);
 
+  // The name of the default area-fill pattern of the container's current drafting standard: its style
+  // "Styles.AreaFill.Default.Pattern", else "STD 5". E_FAIL for a null container.
+  static HRESULT GetDefaultAreaFillPattern(QEXBaseUnknown* iDraftingContainer, QEXUnicodeString& oName);
+  // Gives a new restricted area the default pattern of the set's drafting standard, made in the set's
+  // drafting container. The area's answer, or E_FAIL when no pattern could be made.
+  HRESULT SetDefaultAreaPattern(const QEX_var<QEXITPSRestrictedArea>& iArea);
+
  private:
   using Blocs = std::function<void(QEXBlocWriter&)>;
 
-  // The creation frame: a new feature of the kind, with its blocs, in the set.
+  // The creation frame: a new feature of the kind, with its blocs, in the set. oFeature holds the
+  // feature once it is made, also when its registration then fails.
   HRESULT Create(const QEXTPSCreatedKind& iKind, const Blocs& iBlocs, QEXISpecObject_var& oFeature);
   template <class Interface>
   HRESULT Create(const QEXTPSCreatedKind& iKind, const Blocs& iBlocs, Interface** oCreated) {
