@@ -37,7 +37,6 @@ class QEXKEBViewTextSwitch final : public QEXObjectWith<QEXKEBComponent66> {
  public:
   QEXKEBViewTextSwitch() : QEXObjectWith(QEXLateType::Declare("QEXKEBViewTextSwitch")) {}
   HRESULT SetSwitch(bool iOn) override { return RecordValues("QEXKEBComponent66::SetSwitch", {iOn}); }
-  HRESULT SetState(bool iOn) override { return RecordValues("QEXKEBComponent66::SetState", {iOn}); }
   HRESULT Apply() override { return RecordValues("QEXKEBComponent66::Apply", {}); }
 
  private:
@@ -83,9 +82,6 @@ class QEXKEBMCXCreationManager final : public QEXObjectWith<QEXIKEBMCXCreationMa
   }
   HRESULT RemoveCreatedFeature(QEXBaseUnknown* iFeature) override {
     return RecordObject("QEXIKEBMCXCreationManager::RemoveCreatedFeature", iFeature);
-  }
-  HRESULT RegisterFeature(QEXBaseUnknown* iFeature) override {
-    return RecordObject("QEXIKEBMCXCreationManager::RegisterFeature", iFeature);
   }
 
  private:

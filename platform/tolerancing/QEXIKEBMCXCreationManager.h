@@ -12,12 +12,11 @@ class QEXIKEBMCXCreationManager : public QEXBaseUnknown {
 
   // Binds the manager to the product object of the set's part. S_OK; E_INVALIDARG for null.
   virtual HRESULT SetRootObject(QEXBaseUnknown* iProductObject) = 0;
-  // A new feature of the set, as its base object. S_OK; E_INVALIDARG for null.
+  // A new feature of the set, as its base object (commands call it RegisterFeature). S_OK;
+  // E_INVALIDARG for null.
   virtual HRESULT AddCreatedFeature(QEXBaseUnknown* iFeature) = 0;
   // A constructed geometry that is being removed. S_OK; E_INVALIDARG for null.
   virtual HRESULT RemoveCreatedFeature(QEXBaseUnknown* iFeature) = 0;
-  // A feature made by a command, to be followed as a new one. S_OK; E_INVALIDARG for null.
-  virtual HRESULT RegisterFeature(QEXBaseUnknown* iFeature) = 0;
 };
 QEX_IID(QEXIKEBMCXCreationManager);
 using QEXIKEBMCXCreationManager_var = QEX_var<QEXIKEBMCXCreationManager>;

@@ -9,8 +9,8 @@
 class QEXKEBComponent66 : public QEXBaseUnknown {
   QEX_INTERFACE(QEXKEBComponent66, "6B1E0D47-93A2-4C58-8F1D-2E7A9C3B5D07");
 
+  // The state that Apply makes effective; callers also know it as SetState.
   virtual HRESULT SetSwitch(bool iOn) = 0;
-  virtual HRESULT SetState(bool iOn) = 0;
   // Applies the state last set.
   virtual HRESULT Apply() = 0;
 };

@@ -470,7 +470,7 @@ TEST_F(tolerancing, NotedCallsAreRecordedInOrder) {
             S_OK);
 
   EXPECT_EQ(Component<QEXKEBComponent66>(QEXKEBComponentNumber::ViewTextSwitch)->SetSwitch(false), S_OK);
-  EXPECT_EQ(Component<QEXKEBComponent66>(QEXKEBComponentNumber::ViewTextSwitch)->SetState(true), S_OK);
+  EXPECT_EQ(Component<QEXKEBComponent66>(QEXKEBComponentNumber::ViewTextSwitch)->SetSwitch(true), S_OK);
   EXPECT_EQ(Component<QEXKEBComponent66>(QEXKEBComponentNumber::ViewTextSwitch)->Apply(), S_OK);
   EXPECT_EQ(Component<QEXKEBComponent61>(QEXKEBComponentNumber::ResultSetRemoval)->SetResultSet(feature),
             S_OK);
@@ -480,7 +480,6 @@ TEST_F(tolerancing, NotedCallsAreRecordedInOrder) {
   EXPECT_EQ(section->SetInput(feature), S_OK);
   EXPECT_EQ(manager->SetRootObject(feature), S_OK);
   EXPECT_EQ(manager->AddCreatedFeature(top.Get()), S_OK);
-  EXPECT_EQ(manager->RegisterFeature(top.Get()), S_OK);
   EXPECT_EQ(manager->RemoveCreatedFeature(top.Get()), S_OK);
   // Nothing to take note of is refused, and not recorded.
   EXPECT_EQ(manager->AddCreatedFeature(nullptr), E_INVALIDARG);
@@ -490,7 +489,7 @@ TEST_F(tolerancing, NotedCallsAreRecordedInOrder) {
   const void* partFeature = QEXIdentityOf(feature);
   const std::vector<QEXComponentNotification> expected = {
       {"QEXKEBComponent66::SetSwitch", {}, {0}},
-      {"QEXKEBComponent66::SetState", {}, {1}},
+      {"QEXKEBComponent66::SetSwitch", {}, {1}},
       {"QEXKEBComponent66::Apply", {}, {}},
       {"QEXKEBComponent61::SetResultSet", {partFeature}, {}},
       {"QEXTPSComponent35::RefreshViews", {}, {1, 0, 0}},
@@ -499,7 +498,6 @@ TEST_F(tolerancing, NotedCallsAreRecordedInOrder) {
       {"QEXIKEBOperatorSect::SetInput", {partFeature}, {}},
       {"QEXIKEBMCXCreationManager::SetRootObject", {partFeature}, {}},
       {"QEXIKEBMCXCreationManager::AddCreatedFeature", {ttrs}, {}},
-      {"QEXIKEBMCXCreationManager::RegisterFeature", {ttrs}, {}},
       {"QEXIKEBMCXCreationManager::RemoveCreatedFeature", {ttrs}, {}},
   };
   const std::vector<QEXComponentNotification> recorded = QEXTakeComponentNotifications();
