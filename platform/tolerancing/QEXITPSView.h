@@ -13,7 +13,7 @@ class QEXMathPlane;
 // A view of an annotation set (an annotation plane), with the drafting view that carries its plane
 // and the 2D counterparts of its annotations. Every operation answers an HRESULT.
 class QEXITPSView : public QEXBaseUnknown {
-  QEX_INTERFACE(QEXITPSView, "9A4E2B61-5C07-4D3F-8E19-6B2D0A7C3F51");
+  QEX_INTERFACE(QEXITPSView, "83AC740F-1500-11D4-949B-0004AC96129F");
 
   // The set the view belongs to (its father, or else a set that lists it), with a reference.
   virtual HRESULT GetSet(QEXITPSSet** oSet) = 0;

@@ -25,13 +25,17 @@
 #include "drafting/QEXIDrwSubString.h"
 #include "drafting/QEXIDrwText.h"
 #include "drafting/QEXIDrwViewTextAccess.h"
+#include "drafting/QEXIPositioningContext.h"
 #include "drafting/QEXIView.h"
 #include "drafting/QEXIViewNameOwner.h"
+#include "tolerancing/QEXIKEBFireUpdateFromCapture.h"
 #include "tolerancing/QEXIKEBMCXCreationManager.h"
 #include "tolerancing/QEXIKEBPMIPresentationRep.h"
 #include "tolerancing/QEXITPSEditorUIKEBInfraSettingAtt.h"
+#include "tolerancing/QEXITPSFactoryServices.h"
 #include "tolerancing/QEXITPSSemanticRuleCheck.h"
 #include "tolerancing/QEXITPSViewModelServices.h"
+#include "tolerancing/QEXITPSViewTextCreation.h"
 #include "tolerancing/QEXKEBBaseComponent0.h"
 #include "tolerancing/QEXKEBComponent0.h"
 #include "tolerancing/QEXKEBComponent1.h"
@@ -40,6 +44,7 @@
 #include "tolerancing/QEXTPSComponent17.h"
 #include "tolerancing/QEXTPSComponent26.h"
 #include "tolerancing/QEXTPSComponent27.h"
+#include "tolerancing/QEXTPSComponent28.h"
 #include "tolerancing/QEXTPSComponent31.h"
 #include "tolerancing/QEXTPSComponent37.h"
 #include "tolerancing/QEXTPSComponent6.h"
@@ -206,6 +211,13 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXTPSComponent7::SetPlane", QEXOwnOperationPosition(&QEXTPSComponent7::SetPlane), 4},
       {"QEXTPSComponent7::Compute", QEXOwnOperationPosition(&QEXTPSComponent7::Compute), 5},
       {"QEXTPSComponent7::IsSeenInPlane", QEXOwnOperationPosition(&QEXTPSComponent7::IsSeenInPlane), 6},
+      {"QEXTPSComponent28::CopyMarkups", QEXOwnOperationPosition(&QEXTPSComponent28::CopyMarkups), 3},
+      {"QEXTPSComponent28::AttachToMarkup", QEXOwnOperationPosition(&QEXTPSComponent28::AttachToMarkup), 5},
+      {"QEXTPSComponent28::GetLeaders", QEXOwnOperationPosition(&QEXTPSComponent28::GetLeaders), 7},
+      {"QEXTPSComponent28::LinkAnnotations", QEXOwnOperationPosition(&QEXTPSComponent28::LinkAnnotations),
+       21},
+      {"QEXIPositioningContext::SetLeaderFlag",
+       QEXPlainOperationPosition(&QEXIPositioningContext::SetLeaderFlag), 5},
       {"QEXTPSComponent31::SetAnnotation", QEXOwnOperationPosition(&QEXTPSComponent31::SetAnnotation), 1},
       {"QEXTPSComponent31::SetPoint", QEXOwnOperationPosition(&QEXTPSComponent31::SetPoint), 2},
       {"QEXTPSComponent31::Compute", QEXOwnOperationPosition(&QEXTPSComponent31::Compute), 3},
@@ -228,6 +240,8 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXKEBComponent1 spline data", QEXOwnOperationPosition(&QEXKEBComponent1::ReservedSlot22), 22},
       {"QEXITPSViewModelServices::AnalyseTTRSs",
        QEXOwnOperationPosition(&QEXITPSViewModelServices::AnalyseTTRSs), 3},
+      {"QEXITPSViewTextCreation::CreateViewText",
+       QEXOwnOperationPosition(&QEXITPSViewTextCreation::CreateViewText), 2},
       {"QEXIKEBMCXCreationManager::AddCreatedFeature",
        QEXOwnOperationPosition(&QEXIKEBMCXCreationManager::AddCreatedFeature), 2},
       {"QEXIKEBMCXCreationManager::RemoveCreatedFeature",
@@ -254,6 +268,22 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
        QEXPlainOperationPosition(&QEXITPSSemanticRuleCheck::CheckPostconditions), 6},
       {"QEXITPSSemanticRuleCheck::CheckComplements",
        QEXPlainOperationPosition(&QEXITPSSemanticRuleCheck::CheckComplements), 7},
+      {"QEXITPSFactoryServices::SetDefaultName",
+       QEXPlainOperationPosition(&QEXITPSFactoryServices::SetDefaultName), 1},
+      {"QEXITPSFactoryServices::GetDraftingView",
+       QEXPlainOperationPosition(&QEXITPSFactoryServices::GetDraftingView), 4},
+      {"QEXITPSFactoryServices::AddToCurrentCaptures",
+       QEXPlainOperationPosition(&QEXITPSFactoryServices::AddToCurrentCaptures), 9},
+      {"QEXITPSFactoryServices::SetDelegation",
+       QEXPlainOperationPosition(&QEXITPSFactoryServices::SetDelegation), 17},
+      {"QEXITPSFactoryServices::GetNextViewIdent",
+       QEXPlainOperationPosition(&QEXITPSFactoryServices::GetNextViewIdent), 20},
+      {"QEXITPSFactoryServices::StampRelease",
+       QEXPlainOperationPosition(&QEXITPSFactoryServices::StampRelease), 22},
+      {"QEXITPSFactoryServices::AddCollectionPlaneBloc",
+       QEXPlainOperationPosition(&QEXITPSFactoryServices::AddCollectionPlaneBloc), 30},
+      {"QEXIKEBFireUpdateFromCapture::FireObjectUpdate",
+       QEXOwnOperationPosition(&QEXIKEBFireUpdateFromCapture::FireObjectUpdate), 2},
   };
   for (const Case& test : cases) EXPECT_EQ(test.Position, test.Expected) << test.Operation;
 
