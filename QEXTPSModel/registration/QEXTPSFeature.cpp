@@ -7,10 +7,18 @@
 #include "behaviours/QEXETPSWorkModeStatus.h"
 #include "factories/QEXETPSFactory.h"
 #include "factories/QEXETPSFactoryServices.h"
+#include "factories/QEXETPSViewFactory.h"
 #include "features/QEXOsmEarlyEmulator.h"
 #include "kinds/QEXETPS.h"
 #include "kinds/QEXTPSToleranceWithDRFImpl.h"
 #include "kinds/QEXTPSToleranceWithoutDRFImpl.h"
+#include "presentation/QEXEKEBDimControlZ.h"
+#include "presentation/QEXEKEBDrwAnnEltWithLeader.h"
+#include "presentation/QEXEKEBDrwAnnLeader.h"
+#include "presentation/QEXESurfacic2DModePlaneSelection.h"
+#include "presentation/QEXETPSAssociativeVisu.h"
+#include "presentation/QEXETPSDrawableAdapt.h"
+#include "presentation/QEXETPSDrawableAdvanced.h"
 #include "registration/QEXTPSLateTypes.h"
 #include "runtime/QEXDictionary.h"
 #include "sets/QEXEDftCheckableObjects.h"
@@ -20,6 +28,7 @@
 #include "sets/QEXEQEXTPSSetKEBViewsObservable.h"
 #include "sets/QEXTPSSetEarlyEmulator.h"
 #include "sets/QEXTPSSetImpl.h"
+#include "views/QEXTPSViewImpl.h"
 
 QEX_TIE(QEXETPS, QEXITPS, types::kAnnotations);
 QEX_TIE(QEXETPS, QEXIKEBTPS, types::kAnnotations);
@@ -129,3 +138,90 @@ QEX_TIE_IF(QEXEDftContextManagerTPS, QEXIDftContextManager, kDraftingContexts,
 
 // Factories: the services of a set around the creation of features.
 QEX_TIE(QEXETPSFactoryServices, QEXITPSFactoryServices, kSet);
+
+// Views: the annotation view, as the model and the drafting side see it, and the set's view factory.
+constexpr std::string_view kView = "QEXTPSView";
+QEX_TIE(QEXTPSViewImpl, QEXITPSView, kView);
+QEX_TIE(QEXTPSDbiViewImpl, QEXIDibView, kView);
+QEX_TIE(QEXETPSViewFactory, QEXIKEBViewFactory, kSet);
+QEX_TIE(QEXETPSViewFactory, QEXITPSViewFactory, kSet);
+
+// Presentation: the drawables, the associativity of the drafting representation, leaders, the zero-Z
+// control of dimensions and the plane of the flat display.
+constexpr std::string_view kDrawnAnnotations[] = {
+    "QEXTPSText",    "QEXTPSFlagNote",         "QEXTPSRoughness",           "QEXTPSWeld",
+    "QEXTPSNoa",     "QEXTPSNonSemanticDatum", "QEXTPSNonSemanticTarget",   "QEXTPSNonSemanticGDT",
+    "QEXTPSDatum",   "QEXTPSTarget",           "QEXTPSToleranceWithoutDRF", "QEXTPSToleranceWithDRF",
+    "QEXTPSCoordDim"};
+constexpr std::string_view kDimensions[] = {"QEXTPSNonSemanticDimension", "QEXTPSDimension",
+                                            "QEXTPSBasicDim"};
+QEX_TIE(QEXETPSDrawable, QEXIKEBDrawable, kDrawnAnnotations);
+QEX_TIE(QEXETPSDrawable, QEXITPSDrawable, kDrawnAnnotations);
+QEX_TIE(QEXETPSDrawableCapture, QEXIKEBDrawable, kCapture);
+QEX_TIE(QEXETPSDrawableCapture, QEXITPSDrawable, kCapture);
+QEX_TIE(QEXETPSDrawableDimension, QEXIKEBDrawable, kDimensions);
+QEX_TIE(QEXETPSDrawableDimension, QEXITPSDrawable, kDimensions);
+constexpr std::string_view kAdvancedDrawn[] = {"QEXTPSText",
+                                               "QEXTPSRoughness",
+                                               "QEXTPSWeld",
+                                               "QEXTPSNoa",
+                                               "QEXTPSNonSemanticDatum",
+                                               "QEXTPSNonSemanticTarget",
+                                               "QEXTPSNonSemanticGDT",
+                                               "QEXTPSNonSemanticDimension",
+                                               "QEXTPSDatum",
+                                               "QEXTPSTarget",
+                                               "QEXTPSToleranceWithoutDRF",
+                                               "QEXTPSToleranceWithDRF",
+                                               "QEXTPSDimension",
+                                               "QEXTPSBasicDim",
+                                               "QEXTPSCoordDim"};
+QEX_TIE(QEXETPSDrawableAdvanced, QEXITPSDrawableAdvanced, kAdvancedDrawn);
+
+constexpr std::string_view kAssociative[] = {
+    "QEXTPSText",     "QEXTPSFlagNote",         "QEXTPSRoughness",           "QEXTPSWeld",
+    "QEXTPSNoa",      "QEXTPSNonSemanticDatum", "QEXTPSNonSemanticTarget",   "QEXTPSNonSemanticGDT",
+    "QEXTPSDatum",    "QEXTPSTarget",           "QEXTPSToleranceWithoutDRF", "QEXTPSToleranceWithDRF",
+    "QEXTPSCoordDim", "QEXTPSCapture"};
+QEX_TIE(QEXETPSAssociativeVisu, QEXITPSAssociativeVisu, kAssociative);
+
+constexpr std::string_view kWithLeaders[] = {"QEXTPSCoordDim",
+                                             "QEXTPSDatum",
+                                             "QEXTPSFlagNote",
+                                             "QEXTPSNoa",
+                                             "QEXTPSNonSemanticDatum",
+                                             "QEXTPSNonSemanticGDT",
+                                             "QEXTPSNonSemanticTarget",
+                                             "QEXTPSRoughness",
+                                             "QEXTPSTarget",
+                                             "QEXTPSText",
+                                             "QEXTPSToleranceWithDRF",
+                                             "QEXTPSToleranceWithoutDRF",
+                                             "QEXTPSWeld"};
+QEX_BOA(QEXEKEBDrwAnnEltWithLeader, QEXIKEBDrwAnnEltWithLeader, kWithLeaders);
+QEX_BOA(QEXEKEBAnn3DLeader, QEXIKEBDrwAnnLeader, "Ann3DLeader");
+QEX_BOA(QEXEKEBDrwLeader, QEXIKEBDrwAnnLeader, "DrwLeader");
+
+extern "C" int QEXTPSConditionControlZ(QEXBaseUnknown*, const QEXIID&);
+QEX_BOA_IF(QEXEKEBDimControlZ, QEXIKEBDimControlZ, kDimensions, QEXTPSConditionControlZ);
+
+constexpr std::string_view kFlatDrawn[] = {"QEXTPSText",
+                                           "QEXTPSFlagNote",
+                                           "QEXTPSRoughness",
+                                           "QEXTPSWeld",
+                                           "QEXTPSNoa",
+                                           "QEXTPSNonSemanticDatum",
+                                           "QEXTPSNonSemanticTarget",
+                                           "QEXTPSNonSemanticGDT",
+                                           "QEXTPSDatum",
+                                           "QEXTPSTarget",
+                                           "QEXTPSToleranceWithoutDRF",
+                                           "QEXTPSToleranceWithDRF",
+                                           "QEXTPSCoordDim",
+                                           "QEXTPSCapture",
+                                           "QEXTPSNonSemanticDimension",
+                                           "QEXTPSDimension",
+                                           "QEXTPSBasicDim"};
+constexpr std::string_view kFlatViews[] = {"QEXTPSExtractionView", "QEXTPSView"};
+QEX_TIE(QEXESurfacic2DModePlaneSelectionTPS, QEXISurfacic2DModePlaneSelection, kFlatDrawn);
+QEX_TIE(QEXESurfacic2DModePlaneSelectionView, QEXISurfacic2DModePlaneSelection, kFlatViews);

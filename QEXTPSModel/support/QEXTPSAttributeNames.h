@@ -70,3 +70,23 @@ inline constexpr Attribute<QEXISpecObject_var> BasicDim{"BasicDim"};
 // The feature that holds an annotation's links to knowledge parameters.
 inline constexpr Attribute<QEXISpecObject_var> AttLinks{"AttLinks"};
 }  // namespace attr
+
+// Annotation views.
+namespace attr {
+// The drafting views a view had before its current one, while annotations are still drawn in them.
+inline constexpr Attribute<QEXISpecObject_var> OldDraftingViews{"OldDraftingViews"};
+// The 12 coefficients of the placement of a view's plane in the axis of its first TTRS.
+inline constexpr Attribute<double> ViewTransf{"ViewTransf"};
+}  // namespace attr
+
+// The drafting representation of an annotation or a capture.
+namespace attr {
+// The drafting annotation that draws the feature.
+inline constexpr Attribute<QEXISpecObject_var> Annotation{"Annotation"};
+// The height of the annotation's plane along the normal of the drafting view's plane, millimetres.
+inline constexpr Attribute<double> ZAnnotation{"ZAnnotation"};
+// A dimension's height above the plane's, millimetres.
+inline constexpr Attribute<double> DeltaZ{"DeltaZ"};
+// Further drafting objects of the representation (positions from 1 may be empty).
+inline constexpr Attribute<QEXISpecObject_var> AnnotAdvanced{"AnnotAdvanced"};
+}  // namespace attr

@@ -70,9 +70,8 @@ class QEXSketchFeature final : public QEXExtension<QEXISketch> {
   }
 
  private:
-  QEXISpecObject_var Feature() const {
-    return QEXISpecObject_var(static_cast<QEXISketch*>(const_cast<QEXSketchFeature*>(this)));
-  }
+  // The sketch, also when another object answers for it by delegation.
+  QEXISpecObject_var Feature() const { return QEXISpecObject_var(&Target()); }
 
   int _editions = 0;
 };

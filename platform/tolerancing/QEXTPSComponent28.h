@@ -13,20 +13,25 @@ class QEXIDrwMarkupable;
 class QEXTPSComponent28 : public QEXBaseUnknown {
   QEX_INTERFACE(QEXTPSComponent28, "6B1E0D47-93A2-4C58-8F1D-2E7A9C3B5D28");
 
-  // Points an associative position (or orientation) at another element.
-  virtual HRESULT ChangeAssociativeElement(QEXBaseUnknown* iLink, QEXBaseUnknown* iReserved,
+  // Points an associative position, an associative orientation, or both (either may be null), at
+  // another element: a position is anchored at that element's point nearest to its anchor. The mode
+  // is reserved: pass 0. E_INVALIDARG for a null element or no link.
+  virtual HRESULT ChangeAssociativeElement(QEXBaseUnknown* iPosition, QEXBaseUnknown* iOrientation,
                                            QEXBaseUnknown* iElement, int iMode) = 0;
   QEX_RESERVED_SLOT(2)
-  // Copies the markups of the source onto the target annotation.
+  // Copies the markups of the source onto the target annotation: the associative links that point to
+  // the source's drafting element point to the target's. The integers and the flag are kept as given.
   virtual HRESULT CopyMarkups(QEXBaseUnknown* iTarget, int iFirst, int iSecond, int iThird,
                               QEXIDrwMarkupable* iSource, QEXBaseUnknown* iReserved, int* ioFourth,
                               int* ioFifth, bool iFlag) = 0;
   QEX_RESERVED_SLOT(4)
-  // Attaches the text's leader to the target's markup.
+  // Attaches the text's last 2D leader (the text itself when it has none) to the target's drafting
+  // element. Each argument is an annotation (through its drawable) or a drafting element.
   virtual HRESULT AttachToMarkup(QEXBaseUnknown* iText, QEXBaseUnknown* iTarget) = 0;
   QEX_RESERVED_SLOT(6)
-  // Appends the leaders (drafting leaders, then 3D leaders) of an annotation or of a drafting element
-  // with leaders.
+  // Appends the leaders of an annotation (QEXIKEBDrwAnnEltWithLeader) or of a drafting element with
+  // leaders: each 2D leader followed by those that hang from it, then each 3D leader the same way.
+  // E_INVALIDARG for null.
   virtual HRESULT GetLeaders(QEXBaseUnknown* iElement, QEXListValQEXBaseUnknown_var& ioLeaders) = 0;
   QEX_RESERVED_SLOT(8)
   QEX_RESERVED_SLOT(9)
@@ -41,7 +46,8 @@ class QEXTPSComponent28 : public QEXBaseUnknown {
   QEX_RESERVED_SLOT(18)
   QEX_RESERVED_SLOT(19)
   QEX_RESERVED_SLOT(20)
-  // Links an annotation with the one it was made from.
+  // Links an annotation with the one it was made from; the host takes note of it
+  // (QEXComponentJournal).
   virtual HRESULT LinkAnnotations(QEXBaseUnknown_var iAnnotation, QEXBaseUnknown_var iSource) = 0;
 };
 QEX_IID(QEXTPSComponent28);

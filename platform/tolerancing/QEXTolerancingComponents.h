@@ -16,7 +16,9 @@ enum class QEXTPSComponentNumber : int {
   AnnotationRepresentation = 0,
   // The elements a TTRS is made of, at each level (QEXTPSComponent1).
   TTRSElements = 1,
-  // The Z checker of an annotation's placement.
+  // The geometry an annotation or a TTRS stands on, and its section by a plane (QEXTPSComponent5).
+  Geometry = 5,
+  // The Z checker of an annotation's placement (QEXTPSComponent6).
   ZChecker = 6,
   // Whether a drafting dimension is seen at its true size in a plane (QEXTPSComponent7).
   DimensionPlane = 7,
@@ -26,11 +28,14 @@ enum class QEXTPSComponentNumber : int {
   TTRSServices = 17,
   // The parser of a reference frame's box texts.
   FrameTextParser = 21,
+  // Where an annotation is placed, and whether its leaders are checked against its geometry
+  // (QEXTPSComponent25).
+  Placement = 25,
   // The TTRS context of a part, and the record of TTRS that annotations link (QEXTPSComponent26).
   TTRSContext = 26,
   // Markups and leaders: the Z of a drafting dimension, a TTRS's body.
   Markups = 27,
-  // A drafting element's leaders and associative links.
+  // A drafting element's leaders and associative links (QEXTPSComponent28).
   Leaders = 28,
   // How an annotation's leaders meet its geometry (QEXTPSComponent31).
   LeaderConnection = 31,

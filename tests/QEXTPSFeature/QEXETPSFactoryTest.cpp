@@ -167,10 +167,11 @@ TEST_F(annotations, AToleranceWithAFrameGetsTheValuesOfItsType) {
     bool Reference;  // refinement values and a filled third segment
     bool SecondReference;
   };
-  const Case cases[] = {{9, 9, true, true, false, false},    {12, 9, false, true, true, true},
-                        {13, 9, false, true, false, true},   {14, 7, false, true, false, false},
-                        {21, 10, false, false, true, false}, {23, 12, false, false, false, false},
-                        {27, 9, true, true, false, false},   {40, 9, false, false, false, false}};
+  const Case cases[] = {{5, 9, true, true, false, false},     {9, 9, false, true, false, false},
+                        {12, 9, false, true, true, true},     {13, 9, false, true, false, true},
+                        {14, 7, false, true, false, false},   {21, 10, false, false, true, false},
+                        {23, 12, false, false, false, false}, {27, 9, true, true, false, false},
+                        {40, 9, false, false, false, false}};
   FactoryBlock part;
   for (const Case& test : cases) {
     const QEXISpecObject_var tolerance = part.WithFrame(test.Type);
@@ -224,10 +225,11 @@ TEST_F(annotations, ANewAnnotationJoinsTheEndOfItsSetsListsAndItsCreationManager
                          std::vector<const void*> iObjects) {
     return std::ranges::find(told, QEXComponentNotification{iOperation, iObjects, iValues}) != told.end();
   };
-  EXPECT_TRUE(heard("QEXKEBComponent66::SetSwitch", {}, {0}));
+  EXPECT_TRUE(heard("QEXKEBComponent66::SetSwitch", {0}, {}));
   EXPECT_TRUE(heard("QEXIKEBMCXCreationManager::AddCreatedFeature", {}, {QEXIdentityOf(second.Get())}));
-  // Its name is the set's to give; the feature keeps the one it was made with.
-  EXPECT_EQ(second->GetName(), "QEXTPSToleranceWithDRF ");
+  // Its name is the set's default one, the first of its kind, no longer the name it was made with.
+  const std::string name = second->GetName().ConvertToChar();
+  EXPECT_TRUE(name.ends_with(".1")) << name;
 }
 
 TEST_F(annotations, DisplayDefaultsFollowTheModelScaleAndTheSettings) {

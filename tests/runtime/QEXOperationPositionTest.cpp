@@ -25,6 +25,7 @@
 #include "drafting/QEXIDrwSubString.h"
 #include "drafting/QEXIDrwText.h"
 #include "drafting/QEXIDrwViewTextAccess.h"
+#include "drafting/QEXIPositioningContext.h"
 #include "drafting/QEXIView.h"
 #include "drafting/QEXIViewNameOwner.h"
 #include "tolerancing/QEXIKEBFireUpdateFromCapture.h"
@@ -34,6 +35,7 @@
 #include "tolerancing/QEXITPSFactoryServices.h"
 #include "tolerancing/QEXITPSSemanticRuleCheck.h"
 #include "tolerancing/QEXITPSViewModelServices.h"
+#include "tolerancing/QEXITPSViewTextCreation.h"
 #include "tolerancing/QEXKEBBaseComponent0.h"
 #include "tolerancing/QEXKEBComponent0.h"
 #include "tolerancing/QEXKEBComponent1.h"
@@ -42,6 +44,7 @@
 #include "tolerancing/QEXTPSComponent17.h"
 #include "tolerancing/QEXTPSComponent26.h"
 #include "tolerancing/QEXTPSComponent27.h"
+#include "tolerancing/QEXTPSComponent28.h"
 #include "tolerancing/QEXTPSComponent31.h"
 #include "tolerancing/QEXTPSComponent37.h"
 #include "tolerancing/QEXTPSComponent6.h"
@@ -208,6 +211,13 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXTPSComponent7::SetPlane", QEXOwnOperationPosition(&QEXTPSComponent7::SetPlane), 4},
       {"QEXTPSComponent7::Compute", QEXOwnOperationPosition(&QEXTPSComponent7::Compute), 5},
       {"QEXTPSComponent7::IsSeenInPlane", QEXOwnOperationPosition(&QEXTPSComponent7::IsSeenInPlane), 6},
+      {"QEXTPSComponent28::CopyMarkups", QEXOwnOperationPosition(&QEXTPSComponent28::CopyMarkups), 3},
+      {"QEXTPSComponent28::AttachToMarkup", QEXOwnOperationPosition(&QEXTPSComponent28::AttachToMarkup), 5},
+      {"QEXTPSComponent28::GetLeaders", QEXOwnOperationPosition(&QEXTPSComponent28::GetLeaders), 7},
+      {"QEXTPSComponent28::LinkAnnotations", QEXOwnOperationPosition(&QEXTPSComponent28::LinkAnnotations),
+       21},
+      {"QEXIPositioningContext::SetLeaderFlag",
+       QEXPlainOperationPosition(&QEXIPositioningContext::SetLeaderFlag), 5},
       {"QEXTPSComponent31::SetAnnotation", QEXOwnOperationPosition(&QEXTPSComponent31::SetAnnotation), 1},
       {"QEXTPSComponent31::SetPoint", QEXOwnOperationPosition(&QEXTPSComponent31::SetPoint), 2},
       {"QEXTPSComponent31::Compute", QEXOwnOperationPosition(&QEXTPSComponent31::Compute), 3},
@@ -230,6 +240,8 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXKEBComponent1 spline data", QEXOwnOperationPosition(&QEXKEBComponent1::ReservedSlot22), 22},
       {"QEXITPSViewModelServices::AnalyseTTRSs",
        QEXOwnOperationPosition(&QEXITPSViewModelServices::AnalyseTTRSs), 3},
+      {"QEXITPSViewTextCreation::CreateViewText",
+       QEXOwnOperationPosition(&QEXITPSViewTextCreation::CreateViewText), 2},
       {"QEXIKEBMCXCreationManager::AddCreatedFeature",
        QEXOwnOperationPosition(&QEXIKEBMCXCreationManager::AddCreatedFeature), 2},
       {"QEXIKEBMCXCreationManager::RemoveCreatedFeature",

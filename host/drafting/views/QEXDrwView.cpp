@@ -139,6 +139,8 @@ HRESULT QEXDrwFactory::CreateDrwView(const QEXIID& iIID, void** oView) {
   const bool made = SUCCEEDED(NewOwned(*container, view, kQEXSketchLateType, attr::Sketch, sketch)) &&
                     SUCCEEDED(QEXSetDrwViewPlane(view.Get(), QEXMathPlane())) &&
                     SUCCEEDED(attributes.Write(attr::Scale, 1)) && SUCCEEDED(NewViewName(*container, view));
+  // The view answers for the sketch that carries its plane.
+  if (made) QEXFeature::From(view.Get())->AddDelegatedInterface(QEXFeature::From(sketch.Get()));
   const HRESULT answered = made ? view->QueryInterface(iIID, oView) : E_FAIL;
   if (FAILED(answered)) {
     QEXFeature::From(view.Get())->RemoveFromModel(false);

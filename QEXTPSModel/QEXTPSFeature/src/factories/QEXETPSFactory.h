@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 
 #include "features/QEXIEarlySpec.h"
 #include "features/QEXISpecObject.h"

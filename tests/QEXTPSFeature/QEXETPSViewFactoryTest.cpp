@@ -1,0 +1,172 @@
+#include <cstdlib>
+
+#include "QEXTPSFeature/QEXTPSViewTesting.h"
+#include "QEXTestFixture.h"
+#include "runtime/QEXObject.h"
+#include "tolerancing/QEXIKEBViewFactory.h"
+#include "tolerancing/QEXITPSExtractionView.h"
+#include "tolerancing/QEXITPSViewFactory.h"
+#include "tolerancing/QEXTPSObservables.h"
+#include "tolerancing/QEXTPSObservers.h"
+
+namespace {
+using viewFactory = QEXTestFixture;
+
+// Counts the views its set says it made.
+class CreationCounter final : public QEXObjectWith<QEXIKEBViewsObserver> {
+ public:
+  CreationCounter() : QEXObjectWith(QEXLateType::Declare("TestViewCreationCounter")) {}
+  int Created = 0;
+  QEXBaseUnknown* Identity() { return static_cast<QEXObject*>(this); }
+  HRESULT OnViewRemoved(QEXBaseUnknown*, QEXBaseUnknown*, QEXBaseUnknown*) override { return S_OK; }
+  HRESULT OnViewCreated(QEXBaseUnknown*, QEXBaseUnknown*) override {
+    ++Created;
+    return S_OK;
+  }
+  HRESULT OnViewsReordered(QEXBaseUnknown*) override { return S_OK; }
+  HRESULT OnViewChanged(QEXBaseUnknown*, QEXBaseUnknown*) override { return S_OK; }
+  HRESULT OnActiveViewChanged(QEXBaseUnknown*, QEXBaseUnknown*) override { return S_OK; }
+};
+
+// The features the set lists among its views, in order, after its active view.
+std::vector<QEXISpecObject_var> ListedViews(const QEXISpecObject_var& iSet) {
+  QEX_var<QEXIEarlySpec> blocs(iSet);
+  blocs->SelectBloc("SetViewBloc");
+  std::vector<QEXISpecObject_var> views;
+  const int count = blocs->GetItemCount();
+  for (int index = 2; index <= count + 1; ++index)
+    views.push_back(QEXISpecObject_var::Adopt(blocs->GetSpecItem(index)));
+  return views;
+}
+
+struct FactoryBlock : ViewedBlock {
+  QEXIKEBViewFactory_var Factory{ViewSet};
+  const QEXMathPlane Plane{QEXMathPoint{0, 0, 10}, QEXMathVector{1, 0, 0}, QEXMathVector{0, 1, 0}};
+
+  // The one feature the factory listed.
+  QEXISpecObject_var Made() {
+    const std::vector<QEXISpecObject_var> views = ListedViews(ViewSet);
+    EXPECT_EQ(views.size(), 1u);
+    return views.empty() ? QEXISpecObject_var() : views.back();
+  }
+};
+
+TEST_F(viewFactory, ArgumentsItRefusesMakeNothing) {
+  FactoryBlock part;
+  QEX_var<QEXITPSView> view;
+  EXPECT_EQ(part.Factory->CreateView(nullptr, &part.Plane, 1, false, nullptr, nullptr, 2, nullptr, 0, 0),
+            E_FAIL);
+  EXPECT_EQ(part.Factory->CreateView(view.Out(), nullptr, 1, false, nullptr, nullptr, 2, nullptr, 0, 0),
+            E_FAIL);
+  // Codes beside the accepted ones, below and above the codes a type mask holds, and past its width.
+  for (int type : {-1, 0, 7, 8, 11, 12, 15, 17, 31, 32, 33, 64, 1000})
+    EXPECT_EQ(
+        part.Factory->CreateView(view.Out(), &part.Plane, type, false, nullptr, nullptr, 2, nullptr, 0, 0),
+        E_FAIL)
+        << type;
+  EXPECT_TRUE(ListedViews(part.ViewSet).empty());
+  EXPECT_EQ(part.Factory->CreateExtractionView(nullptr, 1), E_FAIL);
+  EXPECT_TRUE(ListedViews(part.ViewSet).empty());
+}
+
+TEST_F(viewFactory, AProjectionStandsOnItsTTRSAndKeepsTheTransformationGiven) {
+  FactoryBlock part;
+  CreationCounter counter;
+  QEX_var<QEXIKEBViewsObservable> observable(part.ViewSet);
+  ASSERT_EQ(observable->AddObserver(counter.Identity()), S_OK);
+  const QEXMathTransformation given(QEXMathVector{1, 2, 3});
+  QEX_var<QEXITPSView> view;
+  const HRESULT made = part.Factory->CreateView(
+      view.Out(), &part.Plane, 1, false, ListOf({part.Top, part.Bottom}).Get(), &given, 1, nullptr, 0, 0);
+
+  const QEXISpecObject_var feature = part.Made();
+  ASSERT_FALSE(feature.IsNull());
+  EXPECT_EQ(feature->GetName(), QEXUnicodeString("QEXTPSView "));
+  QEX_var<QEXITPSView> listed(feature);
+  QEX_var<QEXITTRSList> ttrs;
+  ASSERT_EQ(listed->GetTTRSs(ttrs.Out()), S_OK);
+  EXPECT_EQ(Items<QEXITTRS>(ttrs.Get()), (std::vector<QEXITTRS*>{part.Top.Get(), part.Bottom.Get()}));
+  bool defined = false;
+  ASSERT_EQ(listed->IsDefinedByTTRS(&defined), S_OK);
+  EXPECT_TRUE(defined);
+  QEXAttributes attributes(feature.Get());
+  ASSERT_EQ(attributes.Size(attr::ViewTransf), 12);
+  const std::array<double, 12> coefficients = given.GetCoef();
+  for (int index = 1; index <= 12; ++index) {
+    double value = 0;
+    attributes.Read(attr::ViewTransf, value, index);
+    EXPECT_EQ(value, coefficients[static_cast<std::size_t>(index - 1)]) << index;
+  }
+  QEXMathPlane* plane = nullptr;
+  ASSERT_EQ(listed->GetMathPlane(&plane), S_OK);
+  const std::unique_ptr<QEXMathPlane> owned(plane);
+  EXPECT_EQ(plane->GetOrigin().Z, 10) << "its drafting view lies on the plane";
+  int type = -1;
+  ASSERT_EQ(listed->GetViewType(&type), S_OK);
+  EXPECT_EQ(type, 0);
+  QEX_var<QEXIEarlySpec> blocs(feature);
+  for (const char* bloc : {"DisplayRatioBloc", "ViewSketchBloc", "StatusBloc", "HiddenTextBloc"})
+    EXPECT_TRUE(blocs->HasBloc(bloc)) << bloc;
+
+  // The set cannot name it yet: the view is made and listed, but the caller gets no view and a failure,
+  // and the observers hear of nothing.
+  EXPECT_EQ(made, E_FAIL);
+  EXPECT_TRUE(view.IsNull());
+  EXPECT_EQ(counter.Created, 0);
+  observable->RemoveObserver(counter.Identity());
+}
+
+TEST_F(viewFactory, AViewMadeWithoutKeepingItsTransformationHasNone) {
+  for (int mode : {2, 5}) {
+    FactoryBlock part;
+    QEX_var<QEXITPSView> view;
+    const QEXMathTransformation given(QEXMathVector{1, 2, 3});
+    part.Factory->CreateView(view.Out(), &part.Plane, 9, false, ListOf({part.Top}).Get(), &given, mode,
+                             nullptr, 0, 0);
+    EXPECT_EQ(QEXAttributes(part.Made().Get()).Size(attr::ViewTransf), 0) << mode;
+  }
+  FactoryBlock part;
+  QEX_var<QEXITPSView> view;
+  const QEXMathTransformation given(QEXMathVector{1, 2, 3});
+  part.Factory->CreateView(view.Out(), &part.Plane, 1, false, nullptr, &given, 1, nullptr, 0, 0);
+  EXPECT_EQ(QEXAttributes(part.Made().Get()).Size(attr::ViewTransf), 0) << "a view on no TTRS keeps none";
+}
+
+TEST_F(viewFactory, AProjectedViewKeepsItsMotherAndOffsetAndFailsWithoutOne) {
+  FactoryBlock part;
+  QEX_var<QEXITPSView> mother = part.View(QEXDrwViewType::Projection);
+  QEX_var<QEXITPSView> view;
+  QEX_var<QEXIEarlySpec> setBlocs(part.ViewSet);
+  part.Factory->CreateView(view.Out(), &part.Plane, 4, false, nullptr, nullptr, 2, mother.Get(), 12.5, 0);
+  const std::vector<QEXISpecObject_var> listed = ListedViews(part.ViewSet);
+  ASSERT_EQ(listed.size(), 2u);
+  QEX_var<QEXIEarlySpec> blocs(listed[1]);
+  ASSERT_EQ(blocs->SelectBloc("ProjectedVBloc"), S_OK);
+  EXPECT_EQ(blocs->GetDouble(1), 12.5);
+  EXPECT_TRUE(QEXComCmp(QEXISpecObject_var::Adopt(blocs->GetSpecItem(1)).Get(), mother.Get()));
+  EXPECT_FALSE(blocs->HasBloc("TTRSViewBloc"));
+
+  FactoryBlock orphan;
+  EXPECT_EQ(
+      orphan.Factory->CreateView(view.Out(), &orphan.Plane, 4, false, nullptr, nullptr, 2, nullptr, 0, 0),
+      E_FAIL);
+  EXPECT_FALSE(QEX_var<QEXIEarlySpec>(orphan.Made())->HasBloc("ProjectedVBloc")) << "made, but motherless";
+}
+
+TEST_F(viewFactory, AnExtractionViewGetsItsBlocsAndANameBlocUnlessViewTextsAreOff) {
+  for (bool viewTexts : {true, false}) {
+    if (!viewTexts) setenv("QEX_NOT_VTE", "1", 1);
+    FactoryBlock part;
+    QEX_var<QEXITPSExtractionView> view;
+    part.Factory->CreateExtractionView(view.Out(), 2);
+    const QEXISpecObject_var feature = part.Made();
+    ASSERT_FALSE(feature.IsNull());
+    EXPECT_EQ(feature->GetName(), QEXUnicodeString("QEXTPSExtractionView "));
+    QEX_var<QEXIEarlySpec> blocs(feature);
+    for (const char* bloc : {"ExtractionBloc", "DisplayRatioBloc", "SketchProfBloc"})
+      EXPECT_TRUE(blocs->HasBloc(bloc)) << bloc;
+    EXPECT_EQ(blocs->HasBloc("ViewNameBloc"), viewTexts);
+    unsetenv("QEX_NOT_VTE");
+  }
+}
+}  // namespace

@@ -1,0 +1,416 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "QEXAnnotationTesting.h"
+#include "QEXTestFixture.h"
+#include "documents/QEXApplicativeContainer.h"
+#include "drafting/QEXIAnn3DPosition.h"
+#include "drafting/QEXIAnnEltWith3DLeader.h"
+#include "drafting/QEXIDftAnnotation.h"
+#include "drafting/QEXIDftView.h"
+#include "drafting/QEXIDrwAnnotation.h"
+#include "drafting/QEXIDrwEltWithLeader.h"
+#include "drafting/QEXIDrwFactory.h"
+#include "drafting/QEXIDrwMarkupable.h"
+#include "drafting/QEXIKEBDrwAnnEltWithLeader.h"
+#include "drafting/QEXIKEBDrwAnnLeader.h"
+#include "drafting/QEXIPositioningContext.h"
+#include "drafting/elements/QEXDrwElement.h"
+#include "drafting/leaders/QEXDrwLinks.h"
+#include "drafting/views/QEXDrwView.h"
+#include "features/LifeCycleObject.h"
+#include "math/QEXMathPlane.h"
+#include "settings/QEXSettingRepository.h"
+#include "tolerancing/QEXIKEBDimControlZ.h"
+#include "tolerancing/QEXIKEBDrawable.h"
+#include "tolerancing/QEXISurfacic2DModePlaneSelection.h"
+#include "tolerancing/QEXITPSAssociativeVisu.h"
+#include "tolerancing/QEXITPSDrawableAdvanced.h"
+#include "tolerancing/QEXIUnknownList.h"
+#include "ttrs/QEXITTRSVersionningServices.h"
+
+namespace {
+using annotations = QEXTestFixture;
+
+constexpr Attribute<QEXISpecObject_var> kAdvanced{"AnnotAdvanced"};
+
+constexpr std::string_view kBoxKind = "QEXTestDrawnBox";
+HRESULT BoxExtent(QEXISpecObject&, double& oWidth, double& oHeight) {
+  oWidth = 20;
+  oHeight = 5;
+  return S_OK;
+}
+
+// The holed block with a drafting view that looks at it from the front: view coordinates (u, v) are
+// the model's (x, z), so that the top face (z = 20) is the line v = 20. Annotations are drawn in it
+// by drafting elements that they answer for.
+struct DrawnBlock : AnnotatedBlock {
+  QEXFeatureContainer& Drafting = Document.Applicative(kQEXDraftingContainerKind);
+  QEXISpecObject_var View = MakeView();
+
+  QEXISpecObject_var MakeView() {
+    QEXIDrwFactory_var factory(&Drafting);
+    QEXISpecObject_var view;
+    EXPECT_EQ(factory->CreateDrwView(QEXISpecObject::kIID, reinterpret_cast<void**>(view.Out())), S_OK);
+    EXPECT_EQ(QEXSetDrwViewPlane(view.Get(), QEXMathPlane(QEXMathO, {1, 0, 0}, {0, 0, 1})), S_OK);
+    return view;
+  }
+  QEXISpecObject_var Element(QEXMathPoint2D iAt) {
+    QEXDeclareDrwElementKind({kBoxKind, {}, &BoxExtent});
+    QEXISpecObject_var element;
+    EXPECT_EQ(QEXCreateDrwElement(View.Get(), kBoxKind, "Box", iAt, element), S_OK);
+    return element;
+  }
+  // An annotation of the type on the top face, with its drafting blocs.
+  QEX_var<QEXITPS> Drawable(const char* iType) {
+    QEX_var<QEXITPS> annotation = Annotation(iType);
+    QEX_var<QEXIEarlySpec>(annotation.Get())->AddBloc("QEXTPSAnnotData", "AnnotBloc", 1, 1, 0);
+    annotation->SetTTRS(ListOf({Top}).Get());
+    return annotation;
+  }
+  // The annotation drawn by a new element at the point, which it answers for.
+  QEX_var<QEXITPS> Drawn(const char* iType, QEXMathPoint2D iAt, QEXISpecObject_var& oElement) {
+    QEX_var<QEXITPS> annotation = Drawable(iType);
+    oElement = Element(iAt);
+    EXPECT_EQ(QEXIKEBDrawable_var(annotation.Get())->SetAnnotation(oElement.Get()), S_OK);
+    EXPECT_EQ(annotation->GetImpl()->AddDelegatedInterface(oElement->GetImpl()), 0);
+    return annotation;
+  }
+};
+
+double Read(HRESULT (QEXIKEBDrawable::*iGetter)(double*), QEXBaseUnknown* iObject) {
+  double value = -1;
+  EXPECT_EQ((QEXIKEBDrawable_var(iObject).Get()->*iGetter)(&value), S_OK);
+  return value;
+}
+
+QEXMathPoint2D Anchor(QEXIDrwLeader& iLeader) {
+  QEXMathPoint2D point;
+  EXPECT_EQ(iLeader.GetPoint(1, point), S_OK);
+  return point;
+}
+}  // namespace
+
+// A drawable leads to its drafting annotation, the view that holds it and the plane moved by its Z;
+// setting the Z raises the drafting annotation too.
+TEST_F(annotations, DrawableLeadsToItsDraftingAnnotationViewAndPlane) {
+  DrawnBlock part;
+  QEXISpecObject_var element;
+  const QEX_var<QEXITPS> annotation = part.Drawn("QEXTPSToleranceWithoutDRF", {10, 30}, element);
+  const QEXIKEBDrawable_var drawable(annotation.Get());
+
+  QEXIDftAnnotation_var drafting;
+  ASSERT_EQ(drawable->GetAnnotation(drafting.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(drafting.Get(), element.Get()));
+  QEXIDftView_var view;
+  ASSERT_EQ(drawable->GetDftView(view.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(view.Get(), part.View.Get()));
+
+  ASSERT_EQ(drawable->SetZ(5.0), S_OK);
+  EXPECT_EQ(Read(&QEXIKEBDrawable::GetZAnnotation, annotation.Get()), 5.0);
+  double height = 0;
+  ASSERT_EQ(QEXIAnn3DPosition_var(element.Get())->GetZ(height), S_OK);
+  EXPECT_EQ(height, 5.0);
+
+  // The front view's normal is -Y: the plane lies 5 mm in front of it.
+  QEXMathPlane plane;
+  ASSERT_EQ(QEXISurfacic2DModePlaneSelection_var(annotation.Get())->GetPlane(plane), S_OK);
+  EXPECT_NEAR(plane.GetOrigin().Y, -5.0, 1e-12);
+  EXPECT_NEAR(plane.GetNormal().Y, -1.0, 1e-12);
+
+  // A drawing removed counts as none; nor is there one before it is bound.
+  QEX_var<LifeCycleObject>(element)->remove(0);
+  EXPECT_EQ(drawable->GetAnnotation(drafting.Out()), E_FAIL);
+  const QEXIKEBDrawable_var unbound(part.Drawable("QEXTPSText").Get());
+  EXPECT_EQ(unbound->GetAnnotation(drafting.Out()), E_FAIL);
+  EXPECT_EQ(unbound->GetZ(nullptr), E_FAIL);
+  QEXMathPlane untouched;
+  EXPECT_EQ(QEXISurfacic2DModePlaneSelection_var(unbound.Get())->GetPlane(untouched), E_FAIL);
+}
+
+// Binding refuses what cannot be bound, with a failed assertion.
+TEST_F(annotations, DrawableRefusesToBindNothingOrWithoutItsBloc) {
+  DrawnBlock part;
+  const QEXIKEBDrawable_var drawable(part.Drawable("QEXTPSText").Get());
+  EXPECT_EQ(drawable->SetAnnotation(nullptr), E_UNEXPECTED);
+  const QEXIKEBDrawable_var withoutBloc(part.Annotation("QEXTPSText").Get());
+  EXPECT_EQ(withoutBloc->SetAnnotation(part.Element({0, 0}).Get()), E_UNEXPECTED);
+  EXPECT_EQ(withoutBloc->SetZ(1.0), E_FAIL);
+}
+
+// Only a dimension adds its offset to the plane's Z, and not on data made before offsets counted.
+TEST_F(annotations, DimensionZIsThePlanesPlusItsOffset) {
+  DrawnBlock part;
+  struct Case {
+    const char* Type;
+    bool OldData;
+    double Z;
+  };
+  const Case cases[] = {{"QEXTPSText", false, 10.0},
+                        {"QEXTPSDimension", false, 12.5},
+                        {"QEXTPSBasicDim", false, 12.5},
+                        {"QEXTPSDimension", true, 10.0}};
+  QEXITTRSVersionningServices_var versions;
+  ASSERT_EQ(CreateQEXITTRSVersionningServices(versions.Out()), S_OK);
+  for (const Case& test : cases) {
+    const QEX_var<QEXITPS> annotation = part.Drawable(test.Type);
+    const QEXIKEBDrawable_var drawable(annotation.Get());
+    ASSERT_EQ(drawable->SetZAnnotation(10.0), S_OK);
+    ASSERT_EQ(drawable->SetDeltaZ(2.5), S_OK);
+    const int kindLevel = 0;
+    if (test.OldData) {
+      ASSERT_EQ(versions->SetDataLevel(annotation.Get(), 51800, &kindLevel), S_OK);
+    }
+    EXPECT_EQ(Read(&QEXIKEBDrawable::GetZ, annotation.Get()), test.Z) << test.Type;
+    EXPECT_EQ(Read(&QEXIKEBDrawable::GetZAnnotation, annotation.Get()), 10.0) << test.Type;
+  }
+  // Without a view to say which Z it allows, a dimension refuses any.
+  const QEXIKEBDrawable_var dimension(part.Drawable("QEXTPSDimension").Get());
+  EXPECT_EQ(dimension->SetZ(0.0), E_FAIL);
+}
+
+// Fewer objects than stored leave the positions beyond empty; the reader skips them.
+TEST_F(annotations, AdvancedDrawablesKeepTheStoredLength) {
+  DrawnBlock part;
+  const QEX_var<QEXITPS> annotation = part.Drawable("QEXTPSText");
+  const QEXITPSDrawableAdvanced_var advanced(annotation.Get());
+  const QEXISpecObject_var elements[] = {part.Element({0, 0}), part.Element({0, 10}), part.Element({0, 20})};
+  auto three = QEXIUnknownList_var::Adopt(QEXCreateQEXIUnknownList());
+  for (const QEXISpecObject_var& element : elements) three->InsertItem(three->GetCount(), element.Get());
+  ASSERT_EQ(advanced->SetAnnotations(three.Get()), S_OK);
+  auto two = QEXIUnknownList_var::Adopt(QEXCreateQEXIUnknownList());
+  two->InsertItem(0, elements[2].Get());
+  two->InsertItem(1, elements[0].Get());
+  ASSERT_EQ(advanced->SetAnnotations(two.Get()), S_OK);
+
+  QEXAttributes attributes(annotation.Get());
+  EXPECT_EQ(attributes.Size(kAdvanced), 3);
+  QEXISpecObject_var third;
+  attributes.Read(kAdvanced, third, 3);
+  EXPECT_TRUE(third.IsNull());
+  QEXIUnknownList_var read;
+  ASSERT_EQ(advanced->GetAnnotations(read.Out()), S_OK);
+  ASSERT_EQ(read->GetCount(), 2u);
+  QEXBaseUnknown_var first;
+  read->GetItem(0, first.Out());
+  EXPECT_TRUE(QEXComCmp(first.Get(), elements[2].Get()));
+  EXPECT_EQ(advanced->SetAnnotations(nullptr), E_FAIL);
+  EXPECT_EQ(advanced->GetAnnotations(nullptr), E_FAIL);
+}
+
+// An annotation's leaders come as one list, depth first, 2D before 3D; they are removed through it.
+TEST_F(annotations, LeadersComeDepthFirstAndGoThroughTheAnnotation) {
+  DrawnBlock part;
+  QEXISpecObject_var element;
+  const QEX_var<QEXITPS> annotation = part.Drawn("QEXTPSText", {10, 30}, element);
+  const QEXIKEBDrwAnnEltWithLeader_var all(annotation.Get());
+  EXPECT_FALSE(all->HasOnly3DLeaders());
+
+  const QEXIDrwEltWithLeader_var flat(element.Get());
+  const QEXIAnnEltWith3DLeader_var spatial(element.Get());
+  QEXIDrwLeader_var first;
+  QEXIDrwLeader_var sub;
+  QEXIDrwLeader_var second;
+  QEXIAnn3DLeader_var raised;
+  ASSERT_EQ(flat->AddLeader({5, 25}, first.Out()), S_OK);
+  ASSERT_EQ(QEXIDrwEltWithLeader_var(first.Get())->AddLeader({4, 24}, sub.Out()), S_OK);
+  ASSERT_EQ(flat->AddLeader({15, 25}, second.Out()), S_OK);
+  ASSERT_EQ(spatial->Add3DLeader({1, 2, 3}, raised.Out()), S_OK);
+  QEXListValQEXBaseUnknown_var leaders;
+  ASSERT_EQ(all->GetLeaders(leaders), S_OK);
+  ASSERT_EQ(leaders.Size(), 4);
+  IUnknown* const order[] = {first.Get(), sub.Get(), second.Get(), raised.Get()};
+  for (int position = 1; position <= 4; ++position)
+    EXPECT_TRUE(QEXComCmp(leaders[position].Get(), order[position - 1])) << position;
+  EXPECT_FALSE(all->HasOnly3DLeaders());
+
+  // Each leader answers in one voice: points in the model's terms, a 2D one at z = 0.
+  const QEXIKEBDrwAnnLeader_var common(sub.Get());
+  EXPECT_EQ(common->GetPointCount(), 1);
+  QEXMathPoint point{9, 9, 9};
+  common->GetPoint(1, point);
+  EXPECT_EQ(point.X, 4);
+  EXPECT_EQ(point.Z, 0);
+  QEXIKEBDrwAnnLeader_var(raised.Get())->GetPoint(1, point);
+  EXPECT_EQ(point.Z, 3);
+  ASSERT_EQ(common->ApplyInteger(7), S_OK);
+  common->SetLeaderSymbol(14);
+  int attachment = 0;
+  int symbol = 0;
+  sub->GetAttachment(attachment);
+  sub->GetSymbol(symbol);
+  EXPECT_EQ(attachment, 7);
+  EXPECT_EQ(symbol, 14);
+
+  // A leader of another element stays; the annotation's go, 2D ones first.
+  QEXIDrwLeader_var foreign;
+  ASSERT_EQ(QEXIDrwEltWithLeader_var(part.Element({50, 50}).Get())->AddLeader({0, 0}, foreign.Out()), S_OK);
+  EXPECT_EQ(all->RemoveLeader(foreign.Get()), S_OK);
+  EXPECT_EQ(foreign->GetPointCount(attachment), S_OK);
+  EXPECT_EQ(all->RemoveLeader(nullptr), E_INVALIDARG);
+  ASSERT_EQ(all->RemoveLeader(raised.Get()), S_OK);
+  int count = -1;
+  spatial->Get3DLeaderCount(count);
+  EXPECT_EQ(count, 0);
+  ASSERT_EQ(spatial->Add3DLeader({1, 2, 3}, raised.Out()), S_OK);
+  ASSERT_EQ(all->RemoveAllLeaders(), S_OK);
+  flat->GetLeaderCount(count);
+  EXPECT_EQ(count, 0);
+  ASSERT_EQ(spatial->Add3DLeader({1, 2, 3}, raised.Out()), S_OK);
+  EXPECT_TRUE(all->HasOnly3DLeaders());
+}
+
+// The zero-Z control is the setting's value as stored, and a flag that starts false.
+TEST_F(annotations, ZeroZControlFollowsTheSetting) {
+  DrawnBlock part;
+  QEXSettingRepository* settings = QEXSettingRepository::GetRepository("QEXTPSEditor");
+  ASSERT_NE(settings, nullptr);
+  const int on = 2;
+  ASSERT_EQ(settings->WriteSetting("QEXKEBAnnotOnZeroZSetting", &on, 1), S_OK);
+  const QEX_var<QEXITPS> dimension = part.Drawable("QEXTPSDimension");
+  const QEXIKEBDimControlZ_var control(dimension.Get());
+  ASSERT_FALSE(control.IsNull());
+  bool flag = true;
+  ASSERT_EQ(control->GetControlZ(flag), S_OK);
+  EXPECT_FALSE(flag);
+  ASSERT_EQ(control->SetControlZ(true), S_OK);
+  control->GetControlZ(flag);
+  EXPECT_TRUE(flag);
+  EXPECT_TRUE(QEXIKEBDimControlZ_var(part.Drawable("QEXTPSText").Get()).IsNull());
+  const int off = 0;
+  ASSERT_EQ(settings->WriteSetting("QEXKEBAnnotOnZeroZSetting", &off, 1), S_OK);
+  EXPECT_TRUE(QEXIKEBDimControlZ_var(part.Drawable("QEXTPSBasicDim").Get()).IsNull());
+}
+
+// Nested scopes share the outermost one's context, which the last to close clears and lets go.
+TEST_F(annotations, PositioningScopesNestAndTheLastClears) {
+  DrawnBlock part;
+  QEXISpecObject_var element;
+  const QEX_var<QEXITPS> annotation = part.Drawn("QEXTPSToleranceWithoutDRF", {10, 30}, element);
+  ASSERT_EQ(QEXIKEBDrawable_var(annotation.Get())->SetZ(4.0), S_OK);
+  const QEXITPSAssociativeVisu_var visu(annotation.Get());
+  const QEXIPositioningContext_var context(part.Top.Get());
+  auto view = [&context] {
+    QEXIDftView_var held;
+    context->GetView(held.Out());
+    return held;
+  };
+  ASSERT_EQ(visu->BeginPositioning(nullptr), S_OK);
+  ASSERT_EQ(QEXITPSAssociativeVisu_var(annotation.Get())->BeginPositioning(nullptr), S_OK);
+  EXPECT_TRUE(QEXComCmp(view().Get(), part.View.Get()));
+  double z = 0;
+  context->GetZ(z);
+  EXPECT_EQ(z, 4.0);
+  ASSERT_EQ(visu->SetContextFlag(true), S_OK);
+  ASSERT_EQ(visu->EndPositioning(), S_OK);
+  EXPECT_FALSE(view().IsNull());
+  ASSERT_EQ(visu->EndPositioning(), S_OK);
+  EXPECT_TRUE(view().IsNull());
+  EXPECT_EQ(visu->EndPositioning(), S_OK);
+  // Outside a scope a call opens one of its own.
+  EXPECT_EQ(visu->SetContextFlag(false), S_OK);
+
+  // A failed scope still counts: until it is closed, calls find no context.
+  const QEX_var<QEXITPS> bare = part.Annotation("QEXTPSText");
+  const QEXITPSAssociativeVisu_var failing(bare.Get());
+  EXPECT_EQ(failing->BeginPositioning(nullptr), E_FAIL);
+  EXPECT_EQ(failing->SetContextFlag(true), E_FAIL);
+  EXPECT_EQ(failing->EndPositioning(), S_OK);
+}
+
+// An annotation that goes with scopes still open leaves its context clear.
+TEST_F(annotations, AnnotationGoneWithOpenScopesLetsItsContextGo) {
+  DrawnBlock part;
+  const QEXIPositioningContext_var context(part.Top.Get());
+  {
+    QEXISpecObject_var element;
+    QEX_var<QEXITPS> annotation = part.Drawn("QEXTPSText", {10, 30}, element);
+    const QEXITPSAssociativeVisu_var visu(annotation.Get());
+    ASSERT_EQ(visu->BeginPositioning(nullptr), S_OK);
+    ASSERT_EQ(visu->BeginPositioning(nullptr), S_OK);
+    QEX_var<LifeCycleObject>(annotation.Get())->remove(0);
+  }
+  QEXIDftView_var view;
+  context->GetView(view.Out());
+  EXPECT_TRUE(view.IsNull());
+}
+
+// A recomputation follows the geometry and says whether anything moved beyond 0.001 mm; a re-anchoring
+// keeps the points where they are.
+TEST_F(annotations, LinksFollowTheirGeometryAndReportAMove) {
+  DrawnBlock part;
+  QEXISpecObject_var element;
+  const QEX_var<QEXITPS> annotation = part.Drawn("QEXTPSToleranceWithoutDRF", {10, 30}, element);
+  QEXIDrwLeader_var leader;
+  ASSERT_EQ(QEXIDrwEltWithLeader_var(element.Get())->AddLeader({40, 21}, leader.Out()), S_OK);
+  ASSERT_EQ(leader->AttachPosition(part.Top.Get()), S_OK);
+  EXPECT_NEAR(Anchor(*leader).Y, 20, 1e-9);
+  const QEXITPSAssociativeVisu_var visu(annotation.Get());
+  bool moved = false;
+  ASSERT_EQ(visu->UpdatePositionWithResult(1, moved), S_OK);
+  EXPECT_FALSE(moved);
+
+  // The links stop following while unsubscribed, and an update brings them in step.
+  ASSERT_EQ(visu->UnsubscribeLinks(0), S_OK);
+  part.Author.SetSize(part.Block, "Height", 25);
+  EXPECT_NEAR(Anchor(*leader).Y, 20, 1e-9);
+  ASSERT_EQ(visu->UpdatePositionWithResult(0, moved), S_OK);
+  EXPECT_TRUE(moved);
+  EXPECT_NEAR(Anchor(*leader).Y, 25, 1e-9);
+  moved = false;
+  ASSERT_EQ(visu->UpdatePositionWithResult(1, moved), S_OK);
+  EXPECT_FALSE(moved);
+
+  // Re-anchored where the leader starts now, it stays on the face there.
+  ASSERT_EQ(leader->SetPoint(1, {60, 25}), S_OK);
+  ASSERT_EQ(visu->UpdatePosition(1), S_OK);
+  QEXIDrwAssociativePosition_var position;
+  ASSERT_EQ(leader->GetAssociativePosition(position.Out()), S_OK);
+  QEXMathPoint anchor;
+  ASSERT_EQ(position->Get3DPoint(anchor), S_OK);
+  EXPECT_NEAR(anchor.X, 60, 1e-9);
+  EXPECT_NEAR(anchor.Z, 25, 1e-9);
+
+  EXPECT_EQ(visu->UnsubscribeLinks(1), S_OK);
+  EXPECT_FALSE(QEXDrwFollowsElement(position.Get()));
+  ASSERT_EQ(visu->SubscribeLinks(), S_OK);
+  EXPECT_TRUE(QEXDrwFollowsElement(position.Get()));
+}
+
+// The element an annotation is placed on is its markup target; a TTRS is none.
+TEST_F(annotations, MarkupTargetIsTheElementAnnotationsArePlacedOn) {
+  DrawnBlock part;
+  QEXISpecObject_var element;
+  const QEX_var<QEXITPS> annotation = part.Drawn("QEXTPSText", {10, 30}, element);
+  const QEXITPSAssociativeVisu_var visu(annotation.Get());
+  ASSERT_EQ(QEXIDrwAnnotation_var(element.Get())->AttachPosition(part.Top.Get()), S_OK);
+  QEXIDrwMarkupable_var target;
+  bool onAnnotation = true;
+  bool onLeader = true;
+  EXPECT_EQ(visu->GetMarkupTarget(target.Out(), &onAnnotation, &onLeader), E_FAIL);
+  EXPECT_TRUE(target.IsNull());
+  EXPECT_FALSE(onAnnotation);
+  EXPECT_FALSE(onLeader);
+  EXPECT_EQ(visu->GetMarkupTarget(target.Out(), nullptr, &onLeader), E_FAIL);
+
+  const QEXISpecObject_var other = part.Element({60, 40});
+  QEXIDrwLeader_var leader;
+  ASSERT_EQ(QEXIDrwEltWithLeader_var(element.Get())->AddLeader({55, 40}, leader.Out()), S_OK);
+  ASSERT_EQ(leader->AttachPosition(other.Get()), S_OK);
+  ASSERT_EQ(visu->GetMarkupTarget(target.Out(), &onAnnotation, &onLeader), S_OK);
+  EXPECT_TRUE(QEXComCmp(target.Get(), other.Get()));
+  EXPECT_FALSE(onAnnotation);
+  EXPECT_TRUE(onLeader);
+}
+
+// A capture is no annotation: it has no links to update.
+TEST_F(annotations, CaptureHasNoLinksToUpdate) {
+  DrawnBlock part;
+  QEXISpecObject_var capture;
+  ASSERT_EQ(part.Container.CreateFeature("QEXTPSCapture", "capture", capture.Out()), S_OK);
+  const QEXITPSAssociativeVisu_var visu(capture.Get());
+  ASSERT_FALSE(visu.IsNull());
+  EXPECT_EQ(visu->UpdatePosition(0), E_FAIL);
+  EXPECT_EQ(visu->SubscribeLinks(), E_FAIL);
+}
