@@ -5,9 +5,17 @@
 
 #include "QEXTPSFeature/QEXAnnotationTesting.h"
 #include "QEXTestFixture.h"
+#include "documents/QEXApplicativeContainer.h"
+#include "drafting/QEXDbiViewToolbox.h"
+#include "drafting/QEXIDftDatumFeature.h"
 #include "drafting/QEXIDftView.h"
+#include "drafting/QEXIDrwAnnotation.h"
+#include "drafting/QEXIDrwAssociativePosition.h"
 #include "drafting/QEXIDrwFactory.h"
 #include "drafting/QEXIView.h"
+#include "drafting/gdt/QEXDrwGDTKinds.h"
+#include "drafting/gdt/QEXDrwSymbolKinds.h"
+#include "drafting/views/QEXDrwView.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXIAlias.h"
 #include "features/QEXIContainer.h"
@@ -15,6 +23,7 @@
 #include "features/QEXISpecAttrAccess.h"
 #include "knowledge/QEXICkeParm.h"
 #include "knowledge/QEXICkeParmRange.h"
+#include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXIKEBSet.h"
 #include "tolerancing/QEXITPSFactoryServices.h"
 #include "tolerancing/QEXTPSLists.h"
@@ -453,5 +462,132 @@ TEST_F(factoryServices, BasicDimensionsLocateTolerancesDatumsAndRestrictedAreasO
       << "neither a list nor a basic dimension";
   EXPECT_EQ(part.Services->SetAssociatedBasicDims(flatness.Get(), nullptr), S_FALSE)
       << "a set without basic dimensions";
+}
+// A set whose annotations are drawn in a drafting view that looks at the block from the front. The
+// test plug-in makes the non-semantic datums named "datum" answer as datums.
+struct DraftedSet : ServicedSet {
+  DraftedSet() {
+    std::string error;
+    EXPECT_EQ(QEXLoadLibrary("QEXTestPlugin", &error), S_OK) << error;
+  }
+  QEXFeatureContainer& Drafting = Document.Applicative(kQEXDraftingContainerKind);
+  QEXISpecObject_var View = MakeView();
+
+  QEXISpecObject_var MakeView() {
+    QEXISpecObject_var view;
+    EXPECT_EQ(QEXIDrwFactory_var(&Drafting)->CreateDrwView(QEXISpecObject::kIID,
+                                                           reinterpret_cast<void**>(view.Out())),
+              S_OK);
+    EXPECT_EQ(QEXSetDrwViewPlane(view.Get(), QEXMathPlane(QEXMathO, {1, 0, 0}, {0, 0, 1})), S_OK);
+    return view;
+  }
+  // Binds the annotation to a new drafting element of the kind, whose interfaces it then answers.
+  QEXISpecObject_var Draw(const QEX_var<QEXITPS>& iAnnotation, std::string_view iKind) {
+    QEX_var<QEXIEarlySpec>(iAnnotation)->AddBloc("QEXTPSAnnotData", "AnnotBloc", 1, 1, 0);
+    QEXISpecObject_var element;
+    EXPECT_EQ(QEXCreateDrwSymbol(View.Get(), iKind, "symbol", {}, element), S_OK);
+    EXPECT_EQ(QEXIKEBDrawable_var(iAnnotation.Get())->SetAnnotation(element.Get()), S_OK);
+    EXPECT_EQ(iAnnotation->GetImpl()->AddDelegatedInterface(element->GetImpl()), 0);
+    return element;
+  }
+  // A datum of the set labelled so on its drafting datum feature symbol, appended to the set's members
+  // as a factory appends it.
+  void Datum(const std::wstring& iLabel) {
+    const QEX_var<QEXITPS> datum = Annotation("QEXTPSNonSemanticDatum");
+    QEXISpecObject_var(datum)->SetName("datum");
+    QEX_var<QEXIEarlySpec> members(Feature);
+    members->SelectBloc("SetBloc");
+    members->SetSpecItem(datum.Get(), members->GetItemCount() + 1, 0, 0);
+    const QEXISpecObject_var symbol = Draw(datum, kQEXDrwDatumFeatureLateType);
+    EXPECT_EQ(QEXIDftDatumFeature_var(symbol)->SetLabel(QEXUnicodeString(iLabel)), S_OK);
+  }
+};
+
+TEST_F(factoryServices, TheNextDatumLabelFollowsTheHighestLabelOfOneRepeatedCapital) {
+  const struct {
+    std::vector<std::wstring> Labels;
+    std::string Next;
+  } cases[] = {
+      {{}, "A"},
+      {{L"A", L"B", L"C"}, "D"},
+      {{L"C", L"A"}, "D"},
+      {{L"H"}, "J"},
+      {{L"W"}, "Y"},
+      {{L"Z"}, "AA"},
+      {{L"QQ"}, "RR"},
+      {{L"A1"}, "A"},
+      {{L"AAB", L"b"}, "A"},
+      // A capital of another alphabet is no label.
+      {{L"\u0394"}, "A"},
+      {{L"B", L"\u0394\u0394"}, "C"},
+  };
+  for (const auto& [labels, next] : cases) {
+    DraftedSet part;
+    for (const std::wstring& label : labels) part.Datum(label);
+    QEXUnicodeString found;
+    ASSERT_EQ(part.Services->GetNextDatumLabel(&found), S_OK);
+    EXPECT_EQ(found.ConvertToChar(), next) << labels.size();
+  }
+}
+
+TEST_F(factoryServices, TheNextViewIdentifierIsTheFirstFreeOne) {
+  const struct {
+    std::vector<std::string> Taken;
+    std::string Next;
+  } cases[] = {
+      {{}, "A"}, {{"A", "B", "D"}, "C"}, {{"A", "B", "C"}, "D"}, {{"B", "B", "A"}, "C"}, {{"", "B"}, "A"},
+  };
+  for (const auto& [taken, next] : cases) {
+    ServicedSet part;
+    QEXITPSView_var view;
+    // Annotation views that stand for drafting views answer for their names.
+    for (const std::string& ident : taken) {
+      QEXISpecObject_var feature;
+      ASSERT_EQ(part.Container.CreateFeature("QEXTPSView", "view", feature.Out()), S_OK);
+      QEX_var<QEXIEarlySpec> blocs(feature);
+      blocs->AddBloc("QEXTPSViewDataUpgrade01", "ViewBloc", 1, 0, 1);
+      QEXIContainer_var drafting;
+      QEXIKEBSet_var(part.Feature)->GetDrwContainer(drafting.Out());
+      QEXISpecObject_var draftingView;
+      QEXIDrwFactory_var(drafting)->CreateDrwView(IID_QEXISpecObject,
+                                                  reinterpret_cast<void**>(draftingView.Out()));
+      blocs->SetSpecItem(draftingView.Get(), 1, 0, 0);
+      ASSERT_EQ(
+          QEXDbiViewToolbox::SetViewName(draftingView.Get(), QEXUnicodeString(), QEXUnicodeString(ident),
+                                         QEXUnicodeString(), QEXUnicodeString()),
+          S_OK);
+      ASSERT_EQ(feature->GetImpl()->AddDelegatedInterface(draftingView->GetImpl()), 0);
+      QEX_var<QEXIEarlySpec> set(part.Feature);
+      set->SelectBloc("SetViewBloc");
+      set->SetSpecItem(feature.Get(), set->GetItemCount() + 2, 0, 0);
+      view = QEXITPSView_var(feature.Get());
+    }
+    if (view.IsNull()) {
+      QEXISpecObject_var feature;
+      ASSERT_EQ(part.Container.CreateFeature("QEXTPSView", "view", feature.Out()), S_OK);
+      QEX_var<QEXIEarlySpec> set(part.Feature);
+      set->SelectBloc("SetViewBloc");
+      set->SetSpecItem(feature.Get(), 2, 0, 0);
+      view = QEXITPSView_var(feature.Get());
+    }
+    QEXUnicodeString ident;
+    ASSERT_EQ(part.Services->GetNextViewIdent(view.Get(), &ident), S_OK);
+    EXPECT_EQ(ident.ConvertToChar(), next) << taken.size();
+  }
+}
+
+TEST_F(factoryServices, AReassociatedAnnotationsDraftingLinksFollowItToTheFirstElement) {
+  DraftedSet part;
+  const QEX_var<QEXITPS> tolerance = part.Tolerance(kWithoutDRF, kFlatness);
+  const QEX_var<QEXITTRS> faces = part.Composite({part.Top, part.Bottom});
+  tolerance->SetTTRS(ListOf({faces}).Get());
+  const QEXISpecObject_var frame = part.Draw(tolerance, kQEXDrwGDTLateType);
+  ASSERT_EQ(QEXIDrwAnnotation_var(frame)->AttachPosition(faces.Get()), S_OK);
+  ASSERT_EQ(part.Services->AddDefaultAnnotationBlocs(tolerance.Get(), nullptr, true), S_OK);
+  QEX_var<QEXIDrwAssociativePosition> position;
+  ASSERT_EQ(QEXIDrwAnnotation_var(frame)->GetAssociativePosition(position.Out()), S_OK);
+  QEXBaseUnknown_var element;
+  ASSERT_EQ(position->GetElement(element.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(element.Get(), part.Top.Get()));
 }
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "drafting/QEXIDftAnnotation.h"
 #include "drafting/QEXIDrwAnnotation.h"
 #include "drafting/QEXIDrwAssociativeOrientation.h"
 #include "drafting/QEXIDrwAssociativePosition.h"
@@ -16,6 +17,7 @@
 #include "support/QEXTPSAttributeNames.h"
 #include "tolerancing/QEXIKEBDefaultAnnotation.h"
 #include "tolerancing/QEXITPS.h"
+#include "tolerancing/QEXITPSDrawable.h"
 #include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXTPSComponent28.h"
 #include "tolerancing/QEXTolerancingComponents.h"
@@ -58,9 +60,12 @@ void Repoint(const QEX_var<Link>& iLink, bool iIsPosition, QEXBaseUnknown* iOld,
 }
 
 // Moves the drafting links of the annotation, its own and its leaders', from the TTRS it stood on to
-// that TTRS's first element. The annotation answers its drafting annotation's interfaces.
+// that TTRS's first element.
 void MoveDraftingLinks(QEXBaseUnknown* iAnnotation, QEXITTRS* iOld, QEXBaseUnknown* iNew) {
-  QEX_var<QEXIDrwAnnotation> drafting(iAnnotation);
+  QEXITPSDrawable_var drawable(iAnnotation);
+  QEX_var<QEXIDftAnnotation> annotation;
+  if (drawable) drawable->GetAnnotation(annotation.Out());
+  QEX_var<QEXIDrwAnnotation> drafting(annotation.Get());
   QEXTPSComponent28_var leaders;
   if (!drafting || FAILED(QEXInstantiate(QEXTPSComponentNumber::Leaders, leaders.Out())) || !leaders) return;
   const QEXBaseUnknown_var old(iOld);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "drafting/QEXDbiViewToolbox.h"
+#include "drafting/QEXIDftAnnotation.h"
 #include "drafting/QEXIDftTextRangeEditor.h"
 #include "drafting/QEXIDftView.h"
 #include "drafting/QEXIDrwDatumFeature.h"
@@ -19,6 +20,7 @@
 #include "tolerancing/QEXIKEBSet.h"
 #include "tolerancing/QEXITPS.h"
 #include "tolerancing/QEXITPSDatumSimple.h"
+#include "tolerancing/QEXITPSDrawable.h"
 #include "tolerancing/QEXITPSExtractionView.h"
 #include "tolerancing/QEXITPSPrivateAccess.h"
 #include "tolerancing/QEXITPSSet.h"
@@ -191,11 +193,14 @@ int ExtractionTypeOf(QEXBaseUnknown* iView) {
   return type;
 }
 
-// The label of a datum, read from its drafting datum feature symbol, whose interfaces the datum answers.
+// The label of a datum: the first text of its drafting datum feature symbol.
 QEXUnicodeString DatumLabel(QEXBaseUnknown* iDatum) {
-  QEXIDrwDatumFeature_var symbol(iDatum);
-  QEXIDftTextRangeEditor_var text;
+  QEXITPSDrawable_var drawable(iDatum);
+  QEX_var<QEXIDftAnnotation> drafting;
   QEXUnicodeString label;
+  if (!drawable || FAILED(drawable->GetAnnotation(drafting.Out())) || !drafting) return label;
+  QEXIDrwDatumFeature_var symbol(drafting.Get());
+  QEXIDftTextRangeEditor_var text;
   if (!symbol || FAILED(symbol->GetText(1, text.Out())) || !text) return label;
   text->GetString(label, static_cast<int>(QEXTextRangeMode::Whole));
   return label;
