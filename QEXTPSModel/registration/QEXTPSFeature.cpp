@@ -9,6 +9,8 @@
 #include "behaviours/QEXETPSAlias.h"
 #include "behaviours/QEXETPSPrincipalFeature.h"
 #include "behaviours/QEXETPSWorkModeStatus.h"
+#include "factories/QEXETPSFactory.h"
+#include "factories/QEXETPSFactoryServices.h"
 #include "factories/QEXETPSSetFactory.h"
 #include "factories/QEXETPSViewFactory.h"
 #include "features/QEXOsmEarlyEmulator.h"
@@ -49,6 +51,9 @@ QEX_TIE(QEXTPSSetImpl, QEXIKEBStandardSwitched, "QEXTPSSet");
 QEX_TIE(QEXTPSSetImpl, QEXIDftStdModifObserver, "QEXTPSSet");
 QEX_TIE(QEXTPSSetImpl, QEXITPSComponent, "QEXTPSSet");
 QEX_EARLY_EMULATOR(QEXTPSSetEarlyEmulator, "QEXTPSSet");
+
+// The annotation factory of a set.
+QEX_TIE(QEXETPSFactory, QEXITPSFactory, "QEXTPSSet");
 
 // Tolerances: each answers the marker of its own characteristic and family alone.
 extern "C" int QEXTPSConditionToleranceWithDRFType(QEXBaseUnknown*, const QEXIID&);
@@ -170,6 +175,9 @@ QEX_TIE(QEXEDftCheckableObjectView, QEXIDftDisplayHistoryObservable, kViews);
 constexpr std::string_view kDraftingContexts[] = {"ASMPRODUCT", "MechanicalPart", "PhysicalActivity"};
 QEX_TIE_IF(QEXEDftContextManagerTPS, QEXIDftContextManager, kDraftingContexts,
            QEXTPSConditionContextManagerTPS);
+
+// Factories: the services of a set around the creation of features.
+QEX_TIE(QEXETPSFactoryServices, QEXITPSFactoryServices, kSet);
 
 // Views: the annotation view, as the model and the drafting side see it, and the set's view factory.
 constexpr std::string_view kView = "QEXTPSView";
