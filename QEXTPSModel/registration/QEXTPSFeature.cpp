@@ -3,9 +3,13 @@
 #include <array>
 #include <iterator>
 
+#include "behaviours/QEXEKEBComplementaryFeature.h"
+#include "behaviours/QEXEKEBConsumable.h"
 #include "behaviours/QEXETPSAlias.h"
+#include "behaviours/QEXETPSPrincipalFeature.h"
 #include "behaviours/QEXETPSWorkModeStatus.h"
 #include "factories/QEXETPSFactoryServices.h"
+#include "factories/QEXETPSSetFactory.h"
 #include "factories/QEXETPSViewFactory.h"
 #include "features/QEXOsmEarlyEmulator.h"
 #include "kinds/QEXETPS.h"
@@ -19,6 +23,7 @@
 #include "presentation/QEXETPSDrawableAdapt.h"
 #include "presentation/QEXETPSDrawableAdvanced.h"
 #include "registration/QEXTPSLateTypes.h"
+#include "runtime/QEXComponents.h"
 #include "runtime/QEXDictionary.h"
 #include "sets/QEXEDftCheckableObjects.h"
 #include "sets/QEXEDftContextManagerTPS.h"
@@ -27,6 +32,10 @@
 #include "sets/QEXEQEXTPSSetKEBViewsObservable.h"
 #include "sets/QEXTPSSetEarlyEmulator.h"
 #include "sets/QEXTPSSetImpl.h"
+#include "sets/containers/QEXEKEBDocument.h"
+#include "sets/containers/QEXETPSServicesContainers.h"
+#include "sets/containers/QEXETPSSetManager.h"
+#include "sets/containers/QEXTPSPLMAppliContServices.h"
 #include "views/QEXTPSViewImpl.h"
 
 QEX_TIE(QEXETPS, QEXITPS, types::kAnnotations);
@@ -113,6 +122,19 @@ QEX_TIE(QEXETPSAliasCapture, QEXIAlias, kCapture);
 QEX_TIE(QEXETPSAliasDatum, QEXIAlias, kDatums);
 QEX_TIE(QEXETPSAliasReferenceFrame, QEXIAlias, kReferenceFrame);
 QEX_TIE(QEXETPSAliasResultSet, QEXIAlias, kResultSet);
+
+// Behaviours: groups of a principal annotation and those that complete it, and the manufacturing
+// flag they share. Reference frames and restricted areas take part in no group; a restricted area is
+// never consumed.
+constexpr std::string_view kNeverGrouped[] = {"QEXTPSReferenceFrame", "QEXTPSRestrictedArea"};
+constexpr std::string_view kNeverConsumed[] = {"QEXTPSRestrictedArea"};
+constexpr auto kPrincipalKinds = types::AnnotationsBut(kNeverGrouped);
+constexpr auto kConsumableKinds = types::AnnotationsBut(kNeverConsumed);
+QEX_TIE(QEXETPSPrincipalFeature, QEXIKEBPrincipalFeature, kPrincipalKinds);
+QEX_TIE(QEXETPSPrincipalFeature, QEXITPSPrincipalFeature, kPrincipalKinds);
+QEX_TIE(QEXEKEBComplementaryFeature, QEXIKEBComplementaryFeature, types::kComplementaryKinds);
+QEX_TIE(QEXEKEBConsumable, QEXIKEBConsumable, kConsumableKinds);
+QEX_TIE(QEXEKEBConsumable, QEXITPSConsumable, kConsumableKinds);
 
 // Sets: what observers hear of a set's captures and views, and of a part's sets.
 constexpr std::string_view kPart = "MechanicalPart";
@@ -221,3 +243,18 @@ constexpr std::string_view kFlatDrawn[] = {"QEXTPSText",
 constexpr std::string_view kFlatViews[] = {"QEXTPSExtractionView", "QEXTPSView"};
 QEX_TIE(QEXESurfacic2DModePlaneSelectionTPS, QEXISurfacic2DModePlaneSelection, kFlatDrawn);
 QEX_TIE(QEXESurfacic2DModePlaneSelectionView, QEXISurfacic2DModePlaneSelection, kFlatViews);
+
+// Containers: the way to the annotation containers and sets, the sets of parts and part documents,
+// and the set factory of the containers that hold sets.
+constexpr std::string_view kServicesContainers = "QEXETPSServicesContainers";
+constexpr std::string_view kPLMAppliContServices = "QEXTPSPLMAppliContServices";
+constexpr std::string_view kPartDocument = "QEXPart";
+constexpr std::string_view kSetContainers[] = {"QEXPrtCont", "QEXTTRSCont"};
+QEX_COMPONENT(QEXETPSServicesContainers);
+QEX_TIE(QEXETPSServicesContainers, QEXIKEBServicesContainers, kServicesContainers);
+QEX_TIE(QEXETPSServicesContainers, QEXITPSServicesContainers, kServicesContainers);
+QEX_COMPONENT(QEXTPSPLMAppliContServices);
+QEX_TIE(QEXTPSPLMAppliContServices, QEXIKEBPLMAppliContServices, kPLMAppliContServices);
+QEX_TIE(QEXETPSSetManagerMechPart, QEXITPSSetManager, kPart);
+QEX_TIE(QEXEKEBDocumentPart, QEXIKEBDocument, kPartDocument);
+QEX_TIE(QEXETPSSetFactory, QEXITPSSetFactory, kSetContainers);

@@ -10,6 +10,8 @@ inline constexpr Attribute<QEXISpecObject_var> TTRS{"TTRS"};
 inline constexpr Attribute<QEXUnicodeString> HiddenText{"HiddenText"};
 // The name a result set keeps for itself.
 inline constexpr Attribute<QEXUnicodeString> Name{"Name"};
+// The semantic status last stored (QEXTPSSemanticStatus); 0 when never stored or cleared.
+inline constexpr Attribute<int> Status{"Status"};
 }  // namespace attr
 
 // The tolerance zone of a geometrical tolerance.
@@ -41,8 +43,6 @@ inline constexpr Attribute<int> KIRVORelease{"KIRVORelease"};
 // The display ratio of a set or a view, and the set's text of it ("1:1").
 inline constexpr Attribute<double> DisplayRatio{"DisplayRatio"};
 inline constexpr Attribute<QEXUnicodeString> DisplayRatioDef{"DisplayRatioDef"};
-// The semantic status of an annotation or a view.
-inline constexpr Attribute<int> Status{"Status"};
 // Optional data of dimensions: the chamfer's direction swapped, the free state.
 inline constexpr Attribute<bool> ChamferSwapDirection{"ChamferSwapDirection"};
 inline constexpr Attribute<int> FreeState{"FreeState"};
@@ -69,6 +69,12 @@ inline constexpr Attribute<bool> FiltByRad{"FiltByRad"};
 inline constexpr Attribute<QEXISpecObject_var> BasicDim{"BasicDim"};
 // The feature that holds an annotation's links to knowledge parameters.
 inline constexpr Attribute<QEXISpecObject_var> AttLinks{"AttLinks"};
+}  // namespace attr
+
+// Groups of annotations.
+namespace attr {
+// The complementary annotations of a principal one, from position 1; positions may be empty.
+inline constexpr Attribute<QEXISpecObject_var> ComplementaryTPSs{"ComplementaryTPSs"};
 }  // namespace attr
 
 // Annotation views.

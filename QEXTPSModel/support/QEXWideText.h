@@ -11,3 +11,9 @@ inline QEXUnicodeString QEXTakeWideText(wchar_t* iOwned) {
   std::free(iOwned);
   return text;
 }
+
+// Frees a wide string handed out to a caller who hands it back, and leaves null in its place.
+inline void QEXFreeWideText(wchar_t*& ioOwned) {
+  std::free(ioOwned);
+  ioOwned = nullptr;
+}

@@ -437,7 +437,7 @@ std::optional<Stage> BuildFeatures(const QEXAttributes& iPart, Builder& ioBuilde
     iPart.Read(attr::FeatureList, feature, position);
     if (feature.IsNull()) continue;  // a removed feature's place
     const QEXShapeType* type = QEXFindShapeType(feature->GetType());
-    if (!type) throw QEXError("a part's feature list holds a feature that is no shape", E_INVALIDARG);
+    if (!type) continue;  // what else the part aggregates (its annotation sets) makes no solid
     const Shape shape(feature.Get(), *type);
     if (QEXIsBaseSolid(type->Kind) == current.has_value())
       throw QEXError(shape.Name() + (current ? " makes a second base solid" : " has no solid to change"),
@@ -654,6 +654,7 @@ std::vector<std::int64_t> QEXPart::InputStamps() const {
   for (int position = 1; position <= part.Size(attr::FeatureList); ++position) {
     QEXISpecObject_var feature;
     part.Read(attr::FeatureList, feature, position);
+    if (!feature.IsNull() && !QEXFindShapeType(feature->GetType())) continue;
     stamps.push_back(feature.IsNull() ? 0 : feature->GetChangeStamp());
   }
   for (int position = 1; position <= part.Size(attr::Sizes); ++position) {

@@ -55,6 +55,12 @@ class QEXAttributes {
     if (!key) return E_FAIL;
     return Set(*_access, key, iValue, iPosition);
   }
+  // Empties the attribute, which stays declared.
+  template <class Value>
+  HRESULT Unset(const Attribute<Value>& iAttribute) {
+    const QEXISpecAttrKey* key = Key(iAttribute);
+    return key ? _access->UnsetAttribute(key) : E_FAIL;
+  }
   template <class Value>
   int Size(const Attribute<Value>& iAttribute) const {
     const QEXISpecAttrKey* key = Key(iAttribute);

@@ -22,5 +22,9 @@ class QEXIKEBStandardSwitched : public QEXBaseUnknown {
   virtual HRESULT ApplyStandardSwitch() = 0;
   // 1 when the object follows switches.
   virtual HRESULT IsSwitchSupported(int* oSupported) = 0;
+  // The semantic status a switch left on the object (4096 switched from the ASME family to ISO, 8192
+  // the reverse, 1 adapted): its stored "Status" when it keeps one, else the caller's preset; the
+  // result is that same value.
+  virtual HRESULT GetSwitchStatus(int& ioStatus) = 0;
 };
 QEX_IID(QEXIKEBStandardSwitched);

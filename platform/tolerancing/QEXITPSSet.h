@@ -15,7 +15,7 @@ class QEXITPSCaptureList;
 // operations fail with E_FAIL for a null out-argument, create the list when the caller passes a null
 // one, and add after what the caller's list already holds, one reference an item.
 class QEXITPSSet : public QEXBaseUnknown {
-  QEX_INTERFACE(QEXITPSSet, "3E7B9A40-1C52-4D6F-8B23-7A0E5C9D1F61");
+  QEX_INTERFACE(QEXITPSSet, "F4A2D38F-3DDC-11D3-A929-006094B99C4B");
 
   // 1: this object is a set.
   virtual HRESULT IsSet() = 0;

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "features/QEXAttributes.h"
 #include "features/QEXISpecObject.h"
 #include "runtime/QEXDictionary.h"
 #include "tolerancing/QEXIKEBStandardSwitched.h"
@@ -29,6 +30,11 @@ class QEXETestStandardSwitched final : public QEXExtension<QEXIKEBStandardSwitch
     if (!oSupported) return E_FAIL;
     *oSupported = 1;
     return S_OK;
+  }
+  // As a tolerance keeps it: its stored status, else the preset.
+  HRESULT GetSwitchStatus(int& ioStatus) override {
+    QEXAttributes(static_cast<QEXIKEBStandardSwitched*>(this)).Read(Attribute<int>("Status"), ioStatus);
+    return ioStatus;
   }
 
  private:

@@ -1145,3 +1145,8 @@ HRESULT QEXTPSSetImpl::IsSwitchSupported(int* oSupported) {
   *oSupported = 1;
   return S_OK;
 }
+
+// A set keeps no semantic status of its own: the preset stands.
+HRESULT QEXTPSSetImpl::GetSwitchStatus(int& ioStatus) {
+  return ioStatus;
+}

@@ -102,6 +102,7 @@ class QEXTPSSetImpl final
   HRESULT GetSwitchType(int* oType) override;
   HRESULT ApplyStandardSwitch() override;
   HRESULT IsSwitchSupported(int* oSupported) override;
+  HRESULT GetSwitchStatus(int& ioStatus) override;
   HRESULT LoadDrwAnnotations() override;
 
   // The drafting standard of the set's document changes.

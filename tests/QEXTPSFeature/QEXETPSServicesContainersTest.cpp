@@ -1,0 +1,258 @@
+#include <cstdlib>
+#include <string>
+
+#include "QEXTPSFeature/QEXAnnotationTesting.h"
+#include "QEXTestFixture.h"
+#include "documents/QEXIKEBDocument.h"
+#include "documents/QEXIPrtContainer.h"
+#include "documents/QEXProductDocument.h"
+#include "features/QEXIContainer.h"
+#include "features/QEXIEarlySpec.h"
+#include "features/QEXISpecAttrAccess.h"
+#include "features/QEXISpecObject.h"
+#include "support/QEXWideText.h"
+#include "tolerancing/QEXIKEBServicesContainers.h"
+#include "tolerancing/QEXIKEBSet.h"
+#include "tolerancing/QEXITPSSet.h"
+#include "tolerancing/QEXITPSSetFactory.h"
+#include "tolerancing/QEXITPSSetManager.h"
+#include "tolerancing/QEXTPSLists.h"
+#include "tolerancing/QEXTolerancingComponents.h"
+#include "ttrs/QEXITTRSVersionningServices.h"
+
+namespace {
+using containers = QEXTestFixture;
+
+QEX_var<QEXIKEBServicesContainers> Services() {
+  QEX_var<QEXIKEBServicesContainers> services;
+  EXPECT_EQ(QEXInstantiate(QEXKEBComponentNumber::ServicesContainers, services.Out()), S_OK);
+  return services;
+}
+
+QEX_var<QEXITPSSetFactory> FactoryOf(const AnnotatedBlock& iPart) {
+  return QEX_var<QEXITPSSetFactory>(&iPart.Document.Container());
+}
+
+int SetsOf(const AnnotatedBlock& iPart) {
+  QEXITPSList_var sets;
+  EXPECT_EQ(QEX_var<QEXITPSSetManager>(iPart.Document.PartFeature())
+                ->GetSets(sets.Out(), 0, false, nullptr, nullptr),
+            S_OK);
+  return sets->GetCount();
+}
+
+int StandardVersionOf(QEXBaseUnknown* iSet) {
+  QEX_var<QEXIEarlySpec> blocs(iSet);
+  EXPECT_EQ(blocs->SelectBloc("StandardVersion"), S_OK);
+  return blocs->GetInteger(1);
+}
+
+bool IsCurrent(QEXBaseUnknown* iSet) {
+  QEX_var<QEXIEarlySpec> blocs(iSet);
+  return SUCCEEDED(blocs->SelectBloc("SetBloc")) && blocs->GetBoolean(1);
+}
+
+template <class Document>
+QEXBaseUnknown* DocumentOf(const Document& iDocument) {
+  return static_cast<QEXObject*>(&iDocument.Object());
+}
+
+QEXListValQEXBaseUnknown_var Objects(std::initializer_list<QEXBaseUnknown_var> iObjects) {
+  QEXListValQEXBaseUnknown_var list;
+  for (const QEXBaseUnknown_var& object : iObjects) list.Append(object);
+  return list;
+}
+
+// Sets an environment variable for the life of a test.
+struct EnvironmentVariable {
+  explicit EnvironmentVariable(const char* iName) : Name(iName) { setenv(iName, "1", 1); }
+  ~EnvironmentVariable() { unsetenv(Name); }
+  const char* Name;
+};
+
+TEST_F(containers, APartsSetIsFoundOnlyOnceMadeAndThenFoundAgain) {
+  AnnotatedBlock part;
+  const QEX_var<QEXIKEBServicesContainers> services = Services();
+  QEXBaseUnknown* partFeature = part.Document.PartFeature().Get();
+  QEXIKEBSet_var set;
+  bool created = true;
+  EXPECT_EQ(services->GetOrCreateSet(partFeature, 1, set.Out(), &created), E_FAIL);
+  EXPECT_TRUE(set.IsNull());
+  EXPECT_FALSE(created);
+  EXPECT_EQ(services->GetOrCreateSet(partFeature, 2, set.Out(), &created), E_FAIL)
+      << "regular sets refuse mode 2";
+  EXPECT_EQ(SetsOf(part), 0);
+
+  ASSERT_EQ(services->GetOrCreateSet(partFeature, 0, set.Out(), &created), S_OK);
+  ASSERT_FALSE(set.IsNull());
+  EXPECT_TRUE(created);
+  EXPECT_EQ(SetsOf(part), 1);
+  const QEXISpecObject_var father = QEXISpecObject_var::Adopt(QEXISpecObject_var(set)->GetFather());
+  EXPECT_TRUE(QEXComCmp(father.Get(), partFeature)) << "the part aggregates its set";
+  EXPECT_EQ(QEXISpecObject_var(part.Document.PartFeature())->Update(), S_OK) << "the set makes no solid";
+
+  QEXIKEBSet_var again;
+  ASSERT_EQ(services->GetOrCreateSet(partFeature, 0, again.Out(), &created), S_OK);
+  EXPECT_TRUE(QEXComCmp(again.Get(), set.Get()));
+  EXPECT_FALSE(created);
+  QEXITPSSet_var older;
+  ASSERT_EQ(
+      QEX_var<QEXITPSServicesContainers>(services)->GetOrCreateSet(partFeature, 1, older.Out(), &created),
+      S_OK);
+  EXPECT_TRUE(QEXComCmp(older.Get(), set.Get()));
+  // From the part document, as its representation, too.
+  QEXIKEBSet_var ofDocument;
+  ASSERT_EQ(services->GetOrCreateSet(DocumentOf(part.Document), 1, ofDocument.Out(), nullptr), S_OK);
+  EXPECT_TRUE(QEXComCmp(ofDocument.Get(), set.Get()));
+  EXPECT_EQ(SetsOf(part), 1);
+}
+
+TEST_F(containers, ANewSetIsNamedAfterTheSetTypeAndFollowsTheStandardGeneration) {
+  AnnotatedBlock part;
+  const QEX_var<QEXITPSSetFactory> factory = FactoryOf(part);
+  ASSERT_FALSE(factory.IsNull());
+  QEXIKEBSet_var set;
+  ASSERT_EQ(factory->CreateSet(L"ISO", set.Out()), S_OK);
+  EXPECT_EQ(QEXISpecObject_var(set)->GetName().ConvertToChar(), "f4a2d38f3ddc11d3a929006094b99c4b.1");
+  EXPECT_EQ(StandardVersionOf(set.Get()), 4);
+  EXPECT_FALSE(QEX_var<QEXIEarlySpec>(set)->HasBloc("SpecificationTypeBloc"));
+  EXPECT_TRUE(QEX_var<QEXIEarlySpec>(set)->HasBloc("AgregatedBloc"));
+  wchar_t* standard = nullptr;
+  ASSERT_EQ(set->GetStandardName(&standard), S_OK) << "the drafting set-up imported it";
+  EXPECT_EQ(QEXTakeWideText(standard).ConvertToChar(), "ISO");
+
+  struct Generation {
+    const char* Variable;
+    int Version;
+  };
+  for (const Generation& generation :
+       {Generation{"QEX_KEB_ISO14405", 5}, Generation{"KEB_ISO1101_2012_NOT", 3}}) {
+    const EnvironmentVariable variable(generation.Variable);
+    QEXIKEBSet_var next;
+    ASSERT_EQ(factory->CreateSet(L"ISO", next.Out()), S_OK) << generation.Variable;
+    EXPECT_EQ(StandardVersionOf(next.Get()), generation.Version) << generation.Variable;
+    EXPECT_EQ(QEX_var<QEXIEarlySpec>(next)->HasBloc("ISO1101_14405_Bloc"), generation.Version == 5);
+    EXPECT_TRUE(IsCurrent(next.Get()));
+    EXPECT_FALSE(IsCurrent(set.Get())) << "only the last set made is current";
+  }
+
+  // A set under a father takes the father's version; under an annotation, which has no drafting
+  // standard to hand down, the creation fails and leaves its feature.
+  QEXIKEBSet_var child;
+  ASSERT_EQ(factory->CreateSetUnder(set.Get(), child.Out()), S_OK);
+  EXPECT_EQ(StandardVersionOf(child.Get()), 4);
+  const QEX_var<QEXITPS> annotation = part.Annotation("QEXTPSToleranceWithoutDRF");
+  QEXIKEBSet_var orphan;
+  EXPECT_TRUE(FAILED(factory->CreateSetUnder(annotation.Get(), orphan.Out())));
+  EXPECT_TRUE(orphan.IsNull());
+  QEXListValQEXBaseUnknown_var members;
+  part.Document.Container().ListMembersOfType("QEXIKEBSet", members);
+  EXPECT_EQ(members.Size(), 5);
+}
+
+TEST_F(containers, APartSetIsMadeAtEveryCallAndTiedToThePart) {
+  AnnotatedBlock part;
+  const QEX_var<QEXITPSSetFactory> factory = FactoryOf(part);
+  QEXIKEBSet_var first;
+  QEXIKEBSet_var second;
+  ASSERT_EQ(factory->GetOrCreatePartSet(first.Out()), S_OK);
+  ASSERT_EQ(factory->GetOrCreatePartSet(second.Out()), S_OK);
+  EXPECT_FALSE(QEXComCmp(first.Get(), second.Get()));
+  EXPECT_EQ(SetsOf(part), 2);
+  QEXIContainer_var drafting;
+  EXPECT_EQ(first->GetDrwContainer(drafting.Out()), S_OK) << "the set makes its drafting container on demand";
+}
+
+TEST_F(containers, AResultSetHoldsItsTextAndTheCurrentDataLevel) {
+  AnnotatedBlock part;
+  QEXISpecObject_var made;
+  ASSERT_EQ(FactoryOf(part)->CreateResultSet(L"blob", made.Out()), S_OK);
+  ASSERT_FALSE(made.IsNull());
+  EXPECT_EQ(made->GetType(), "QEXTPSResultSet");
+  QEX_var<QEXISpecAttrAccess> attributes(made);
+  EXPECT_EQ(
+      attributes->GetString(QEX_var<QEXISpecAttrKey>::Adopt(attributes->GetAttrKey("LightSetBlob")).Get(), 0)
+          .ConvertToChar(),
+      "blob");
+  EXPECT_EQ(attributes->GetInteger(
+                QEX_var<QEXISpecAttrKey>::Adopt(attributes->GetAttrKey("KIRVORelease")).Get(), 0),
+            QEXITTRSVersionningServices::kCurrentDataLevel);
+}
+
+TEST_F(containers, NullArgumentsAreRefused) {
+  AnnotatedBlock part;
+  const QEX_var<QEXITPSSetFactory> factory = FactoryOf(part);
+  const QEX_var<QEXIKEBServicesContainers> services = Services();
+  QEXIKEBSet_var set;
+  QEXITPSSet_var older;
+  EXPECT_EQ(factory->CreateSet(nullptr, set.Out()), E_FAIL);
+  EXPECT_EQ(factory->CreateSet(L"ISO", nullptr), E_FAIL);
+  EXPECT_EQ(factory->CreateSetIn(L"ISO", nullptr), E_FAIL);
+  EXPECT_EQ(factory->CreateSetUnder(nullptr, set.Out()), E_UNEXPECTED);
+  EXPECT_EQ(factory->GetOrCreatePartSet(nullptr), E_UNEXPECTED);
+  EXPECT_EQ(factory->CreateResultSet(L"blob", nullptr), E_FAIL);
+  EXPECT_EQ(services->HasPartContainer(DocumentOf(part.Document), nullptr), E_UNEXPECTED);
+  EXPECT_EQ(services->GetDefaultStandardName(nullptr), E_FAIL);
+  EXPECT_EQ(services->GetOrCreateSet(nullptr, 0, set.Out(), nullptr), E_FAIL);
+  EXPECT_EQ(SetsOf(part), 0);
+  bool has = false;
+  EXPECT_EQ(services->HasPartContainer(DocumentOf(part.Document), &has), S_OK);
+  EXPECT_TRUE(has);
+}
+
+TEST_F(containers, ListsAreEqualWhenTheirElementsMatchOneToOne) {
+  AnnotatedBlock part;
+  const QEXBaseUnknown_var a(part.Top.Get());
+  const QEXBaseUnknown_var b(part.Bottom.Get());
+  struct Case {
+    QEXListValQEXBaseUnknown_var First;
+    QEXListValQEXBaseUnknown_var Second;
+    bool Equal;
+    HRESULT Result;
+  };
+  const Case cases[] = {
+      {Objects({}), Objects({}), true, S_OK},
+      {Objects({a, a}), Objects({a, b}), false, S_OK},
+      {Objects({a, b}), Objects({a, a}), false, S_OK},
+      {Objects({a, a}), Objects({a, a}), true, S_OK},
+      {Objects({a, b}), Objects({b, a}), true, S_OK},
+      {Objects({a, b}), Objects({a, b, b}), false, S_OK},
+      {Objects({a, QEXBaseUnknown_var()}), Objects({a, b}), false, E_FAIL},
+  };
+  const QEX_var<QEXIKEBServicesContainers> services = Services();
+  for (std::size_t index = 0; index < std::size(cases); ++index) {
+    bool equal = !cases[index].Equal;
+    EXPECT_EQ(services->AreListsEqual(cases[index].First, cases[index].Second, &equal), cases[index].Result)
+        << index;
+    EXPECT_EQ(equal, cases[index].Equal) << index;
+  }
+  EXPECT_EQ(services->AreListsEqual(Objects({}), Objects({}), nullptr), E_FAIL);
+}
+
+TEST_F(containers, TheTTRSContainerOfAProductIsMadeOnceAndAPartUsesItsPartContainer) {
+  AnnotatedBlock part;
+  QEXProductDocument product;
+  const QEX_var<QEXIKEBServicesContainers> services = Services();
+  QEXIContainer_var container;
+  bool created = false;
+  ASSERT_EQ(services->GetOrCreateTTRSContainer(DocumentOf(product), container.Out(), &created), S_OK);
+  EXPECT_TRUE(created);
+  EXPECT_STREQ(container->ClassName(), "QEXTTRSCont");
+  QEXIContainer_var again;
+  ASSERT_EQ(services->GetOrCreateTTRSContainer(DocumentOf(product), again.Out(), &created), S_OK);
+  EXPECT_FALSE(created);
+  EXPECT_TRUE(QEXComCmp(again.Get(), container.Get()));
+
+  QEXIContainer_var partContainer;
+  ASSERT_EQ(services->GetOrCreateTTRSContainer(DocumentOf(part.Document), partContainer.Out(), &created),
+            S_OK);
+  EXPECT_STREQ(partContainer->ClassName(), "QEXPrtCont");
+
+  // A part document that no longer has its part container gives no container, not a success.
+  const QEXBaseUnknown_var closed(DocumentOf(part.Document));
+  part.Document.Close();
+  QEXIContainer_var none;
+  EXPECT_EQ(services->GetOrCreateTTRSContainer(closed.Get(), none.Out(), &created), E_FAIL);
+  EXPECT_TRUE(none.IsNull());
+}
+}  // namespace

@@ -1,0 +1,45 @@
+#include <string>
+
+#include "features/QEXISpecObject.h"
+#include "runtime/QEXDictionary.h"
+#include "tolerancing/QEXITPSDefaultAnnotation.h"
+#include "tolerancing/QEXITPSRestrictedArea.h"
+
+// Annotations that say what kind they are, until their kinds are built: a feature named "default..."
+// answers as a default annotation, a restricted area named "area..." as a restricted area. They do
+// nothing else.
+namespace {
+bool IsNamed(QEXBaseUnknown* iObject, const std::string& iPrefix) {
+  const QEX_var<QEXISpecObject> feature(iObject);
+  return feature && feature->GetName().ConvertToChar().starts_with(iPrefix);
+}
+
+class QEXETestDefaultAnnotation final : public QEXExtension<QEXITPSDefaultAnnotation> {
+ public:
+  HRESULT GetLinkWithGeom(int*) override { return E_NOTIMPL; }
+  HRESULT GetSearchAlgorithm(int*, double*) override { return E_NOTIMPL; }
+  HRESULT GetAppliedGeometry(QEXListValQEXBaseUnknown_var*) override { return E_NOTIMPL; }
+  HRESULT IsElementApplied(QEXBaseUnknown*, bool*, QEXListValQEXBaseUnknown_var*) override {
+    return E_NOTIMPL;
+  }
+};
+
+class QEXETestRestrictedArea final : public QEXExtension<QEXITPSRestrictedArea> {
+ public:
+  HRESULT SetPattern(const QEXBaseUnknown_var&) override { return E_NOTIMPL; }
+  HRESULT GetPattern(QEXBaseUnknown_var&) override { return E_NOTIMPL; }
+  double GetFixedValue() override { return 0; }
+  HRESULT GetRestrictedAnnotations(QEXListValQEXBaseUnknown_var&) override { return E_NOTIMPL; }
+};
+}  // namespace
+
+extern "C" QEX_LIBRARY_API int QEXTestConditionNamedDefault(QEXBaseUnknown* iObject, const QEXIID&) {
+  return IsNamed(iObject, "default") ? 1 : 0;
+}
+extern "C" QEX_LIBRARY_API int QEXTestConditionNamedArea(QEXBaseUnknown* iObject, const QEXIID&) {
+  return IsNamed(iObject, "area") ? 1 : 0;
+}
+
+constexpr std::string_view kDefaultKinds[] = {"QEXTPSToleranceWithoutDRF", "QEXTPSToleranceWithDRF"};
+QEX_TIE_IF(QEXETestDefaultAnnotation, QEXITPSDefaultAnnotation, kDefaultKinds, QEXTestConditionNamedDefault);
+QEX_TIE_IF(QEXETestRestrictedArea, QEXITPSRestrictedArea, "QEXTPSRestrictedArea", QEXTestConditionNamedArea);
