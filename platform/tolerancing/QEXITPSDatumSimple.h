@@ -10,7 +10,7 @@ class QEXITTRS;
 // A datum: its label, its targets, the TTRS it stands on and the flags of its feature. Every
 // operation answers an HRESULT.
 class QEXITPSDatumSimple : public QEXBaseUnknown {
-  QEX_INTERFACE(QEXITPSDatumSimple, "0E5A7C39-2B84-4F61-A9D3-7C1E6B0F4A21");
+  QEX_INTERFACE(QEXITPSDatumSimple, "75A60F95-4006-11D3-A92C-006094B99C4B");
 
   virtual HRESULT SetLabel(const wchar_t* iLabel) = 0;
   // A new string that the caller frees.
