@@ -440,6 +440,33 @@ TEST_F(factoryServices, ADefaultAnnotationGetsItsSearchBlocsAndStandsOnTheElemen
   EXPECT_EQ(part.Services->AddDefaultAnnotationBlocs(nullptr, nullptr, false), E_FAIL);
 }
 
+TEST_F(factoryServices, ADefaultAnnotationAlreadyGetsOnlyTheRadiusItLacks) {
+  ServicedSet part;
+  std::string error;
+  ASSERT_EQ(QEXLoadLibrary("QEXTestPlugin", &error), S_OK) << error;
+  // The test plug-in makes tolerances named "default" answer as default annotations.
+  const QEX_var<QEXITPS> bare = part.Tolerance(kWithoutDRF, kFlatness, "default bare");
+  EXPECT_EQ(part.Services->AddDefaultAnnotationBlocs(bare.Get(), nullptr, false), E_FAIL) << "no radius";
+
+  const QEX_var<QEXITPS> lacking = part.Tolerance(kWithoutDRF, kFlatness, "default lacking");
+  const QEX_var<QEXITTRS> faces = part.Composite({part.Top, part.Bottom});
+  lacking->SetTTRS(ListOf({faces}).Get());
+  QEX_var<QEXIEarlySpec> blocs(lacking);
+  blocs->AddBloc("QEXTPSDefaultAnnot", "DefAnnotBloc", 1024, 1, 1);
+  blocs->SetBoolean(true, 2);
+  ASSERT_EQ(part.Services->AddDefaultAnnotationBlocs(lacking.Get(), nullptr, true), S_OK);
+  const QEXISpecObject_var radius = Read<QEXISpecObject_var>(lacking.Get(), "Radius");
+  ASSERT_FALSE(radius.IsNull());
+  EXPECT_EQ(RealValue(radius), 0);
+  EXPECT_FALSE(Read<bool>(lacking.Get(), "FiltByRad"));
+  QEXITTRSList_var standing;
+  ASSERT_EQ(lacking->GetTTRS(standing.Out()), S_OK);
+  EXPECT_EQ(Items<QEXITTRS>(standing.Get()), (std::vector<QEXITTRS*>{faces.Get()})) << "never re-associated";
+
+  ASSERT_EQ(part.Services->AddDefaultAnnotationBlocs(lacking.Get(), nullptr, false), S_OK);
+  EXPECT_TRUE(QEXComCmp(Read<QEXISpecObject_var>(lacking.Get(), "Radius").Get(), radius.Get())) << "kept";
+}
+
 TEST_F(factoryServices, BasicDimensionsDefaultAnnotationsOnlyWhileTheNewerISO1101IsFollowed) {
   ServicedSet part;
   const QEXISpecObject_var dimension = Feature(part, "QEXTPSBasicDim");

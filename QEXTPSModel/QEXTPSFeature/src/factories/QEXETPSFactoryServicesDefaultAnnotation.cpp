@@ -15,8 +15,8 @@
 #include "knowledge/QEXICkeParmFactory.h"
 #include "runtime/QEXError.h"
 #include "support/QEXTPSAttributeNames.h"
-#include "tolerancing/QEXIKEBDefaultAnnotation.h"
 #include "tolerancing/QEXITPS.h"
+#include "tolerancing/QEXITPSDefaultAnnotation.h"
 #include "tolerancing/QEXITPSDrawable.h"
 #include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXTPSComponent28.h"
@@ -92,7 +92,7 @@ HRESULT QEXETPSFactoryServices::AddDefaultAnnotationBlocs(IUnknown* iFeature, QE
   if (!iFeature) return E_FAIL;
   const QEXBaseUnknown_var feature(iFeature);
   QEX_var<QEXISpecAttrAccess> access(iFeature);
-  if (QEX_var<QEXIKEBDefaultAnnotation>(iFeature)) {
+  if (QEX_var<QEXITPSDefaultAnnotation>(iFeature)) {
     // A default annotation already: only its radius may be missing.
     const QEXISpecAttrKey* radius = access ? access->GetAttrKey(attr::Radius.Name()) : nullptr;
     if (!radius) return E_FAIL;

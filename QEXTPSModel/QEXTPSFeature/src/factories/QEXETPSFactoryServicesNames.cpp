@@ -22,7 +22,7 @@
 #include "tolerancing/QEXITPSDatumSimple.h"
 #include "tolerancing/QEXITPSDrawable.h"
 #include "tolerancing/QEXITPSExtractionView.h"
-#include "tolerancing/QEXITPSPrivateAccess.h"
+#include "tolerancing/QEXITPSSemanticValidity.h"
 #include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTPSMarkers.h"
@@ -99,10 +99,9 @@ std::wstring TypeCode(const QEXIID& iType) {
 
 // The identifier of the object's own type interface; null when it has none.
 const QEXIID* OwnType(QEXBaseUnknown* iObject) {
-  QEX_var<QEXITPSPrivateAccess> access(iObject);
-  if (!access) return nullptr;
+  QEXITPSSemanticValidity_var validity(iObject);
   const QEXIID* type = nullptr;
-  access->GetTypeIID(&type);
+  if (!validity || FAILED(validity->GetTypeIID(&type))) return nullptr;
   return type;
 }
 
