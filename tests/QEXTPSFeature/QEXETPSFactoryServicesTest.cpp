@@ -183,6 +183,7 @@ TEST_F(factoryServices, TheNameWithoutSuffixFollowsTheFirstPoint) {
   }
   QEXUnicodeString found;
   EXPECT_EQ(part.Services->GetNameWithoutSuffix(nullptr, &found), E_FAIL);
+  EXPECT_EQ(part.Services->GetNameWithoutSuffix(part.Members.front().Get(), nullptr), E_FAIL);
 }
 
 TEST_F(factoryServices, TheDisplayRatioIsOneToOneUntilWrittenAndItsBlocComesOnce) {
