@@ -618,4 +618,36 @@ TEST_F(factoryServices, AReassociatedAnnotationsDraftingLinksFollowItToTheFirstE
   ASSERT_EQ(position->GetElement(element.Out()), S_OK);
   EXPECT_TRUE(QEXComCmp(element.Get(), part.Top.Get()));
 }
+TEST_F(factoryServices, ABasicDimensionOfTheSetLocatesAToleranceWhenItsTTRSAreTheTolerances) {
+  // Basic dimensions do not answer as components of a set yet, so a search that finds one fails to list
+  // it; one that finds none has nothing to write.
+  struct Case {
+    const char* Name;
+    bool ToleranceOnBoth;
+    std::vector<int> DimensionOn;  // 0 the top face, 1 the bottom, 2 both as one composite
+    HRESULT Result;
+  };
+  const Case cases[] = {
+      {"on the toleranced face", false, {0}, E_FAIL},
+      {"on another face", false, {1}, S_FALSE},
+      {"on one face of a toleranced composite", true, {0}, E_FAIL},
+      {"on the toleranced face and another", false, {2}, S_FALSE},
+      {"on no TTRS", false, {}, S_FALSE},
+  };
+  for (const Case& test : cases) {
+    DraftedSet part;
+    const QEX_var<QEXITTRS> both = part.Composite({part.Top, part.Bottom});
+    const QEX_var<QEXITPS> flatness = part.Tolerance(kWithoutDRF, kFlatness);
+    flatness->SetTTRS(ListOf({test.ToleranceOnBoth ? both : part.Top}).Get());
+    const QEX_var<QEXITPS> dimension = part.Annotation("QEXTPSBasicDim");
+    QEXISpecObject_var(dimension)->SetName("basic");
+    const QEX_var<QEXITTRS> faces[] = {part.Top, part.Bottom, both};
+    for (int face : test.DimensionOn) dimension->SetTTRS(ListOf({faces[face]}).Get());
+    QEX_var<QEXIEarlySpec> members(part.Feature);
+    members->SelectBloc("SetBloc");
+    members->SetSpecItem(dimension.Get(), members->GetItemCount() + 1, 0, 0);
+
+    EXPECT_EQ(part.Services->SetAssociatedBasicDims(flatness.Get(), nullptr), test.Result) << test.Name;
+  }
+}
 }  // namespace
