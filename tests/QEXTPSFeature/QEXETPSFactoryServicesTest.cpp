@@ -288,11 +288,12 @@ TEST_F(factoryServices, BlocsToldMissingByTheirNameAreAddedOnceWithTheirFirstIte
   const QEXISpecObject_var datum = Feature(part, "QEXTPSDatum");
   part.Services->AddDatumTypeBloc(datum.Get());
   EXPECT_EQ(Read<int>(datum.Get(), "Type"), 2);
+  // A dimension made by the factory has a bloc of that type under another name: it gets a second one.
   const QEXISpecObject_var dimension = Feature(part, "QEXTPSDimension");
-  QEXAttributes(dimension.Get())
-      .Write(Attribute<QEXUnicodeString>("TolGeneralString"), QEXUnicodeString(L"m"));
-  EXPECT_EQ(part.Services->AddTolGeneralStringBloc(dimension.Get()), S_OK)
-      << "tested by its name, not by the attribute a dimension's own general-tolerance bloc declares";
+  QEX_var<QEXIEarlySpec>(dimension)->AddBloc("QEXTPSDimTolGeneralStringData", "TolGeneralStringBloc", 1024, 1,
+                                             1);
+  EXPECT_EQ(part.Services->AddTolGeneralStringBloc(dimension.Get()), S_OK);
+  EXPECT_TRUE(QEX_var<QEXIEarlySpec>(dimension)->HasBloc("TolGeneralString"));
 }
 
 TEST_F(factoryServices, BlocsToldMissingByAnAttributeKeepWhatIsStored) {
