@@ -10,6 +10,7 @@
 #include "drafting/QEXIDftDatumFeature.h"
 #include "drafting/QEXIDftView.h"
 #include "drafting/QEXIDrwAnnotation.h"
+#include "drafting/QEXIDrwAssociativeOrientation.h"
 #include "drafting/QEXIDrwAssociativePosition.h"
 #include "drafting/QEXIDrwFactory.h"
 #include "drafting/QEXIView.h"
@@ -612,11 +613,16 @@ TEST_F(factoryServices, AReassociatedAnnotationsDraftingLinksFollowItToTheFirstE
   tolerance->SetTTRS(ListOf({faces}).Get());
   const QEXISpecObject_var frame = part.Draw(tolerance, kQEXDrwGDTLateType);
   ASSERT_EQ(QEXIDrwAnnotation_var(frame)->AttachPosition(faces.Get()), S_OK);
+  ASSERT_EQ(QEXIDrwAnnotation_var(frame)->AttachOrientation(faces.Get()), S_OK);
   ASSERT_EQ(part.Services->AddDefaultAnnotationBlocs(tolerance.Get(), nullptr, true), S_OK);
   QEX_var<QEXIDrwAssociativePosition> position;
   ASSERT_EQ(QEXIDrwAnnotation_var(frame)->GetAssociativePosition(position.Out()), S_OK);
   QEXBaseUnknown_var element;
   ASSERT_EQ(position->GetElement(element.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(element.Get(), part.Top.Get()));
+  QEX_var<QEXIDrwAssociativeOrientation> orientation;
+  ASSERT_EQ(QEXIDrwAnnotation_var(frame)->GetAssociativeOrientation(orientation.Out()), S_OK);
+  ASSERT_EQ(orientation->GetElement(element.Out()), S_OK);
   EXPECT_TRUE(QEXComCmp(element.Get(), part.Top.Get()));
 }
 TEST_F(factoryServices, ABasicDimensionOfTheSetLocatesAToleranceWhenItsTTRSAreTheTolerances) {
