@@ -13,7 +13,7 @@
 #include "tolerancing/QEXITPSAssociatedRefFrame.h"
 #include "tolerancing/QEXITPSBasicDim.h"
 #include "tolerancing/QEXITPSGeometry.h"
-#include "tolerancing/QEXITPSPrivateAccess.h"
+#include "tolerancing/QEXITPSSemanticValidity.h"
 #include "tolerancing/QEXTPSComponent1.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTPSToleranceMarkers.h"
@@ -35,12 +35,12 @@ using TTRSs = std::vector<QEX_var<QEXITTRS>>;
 // A tolerance's own type is its characteristic (a flatness), whose family (form) is what basic
 // dimensions locate: either identifier qualifies.
 bool Locates(QEXBaseUnknown* iAnnotation) {
-  QEX_var<QEXITPSPrivateAccess> access(iAnnotation);
-  if (!access) return false;
+  QEXITPSSemanticValidity_var validity(iAnnotation);
+  if (!validity) return false;
   const QEXIID* type = nullptr;
   const QEXIID* family = nullptr;
-  access->GetTypeIID(&type);
-  access->GetBaseTypeIID(&family);
+  validity->GetTypeIID(&type);
+  validity->GetBaseTypeIID(&family);
   return std::ranges::any_of(kLocatedTypes, [&](const QEXIID* located) {
     return (type && *located == *type) || (family && *located == *family);
   });

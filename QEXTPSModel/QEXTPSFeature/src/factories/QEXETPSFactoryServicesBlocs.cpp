@@ -27,8 +27,8 @@ struct BlocDeclaration {
   int Declaration[3];
 };
 
-// The first value a bloc's item gets when the bloc is added.
-enum class ItemKind { None, Integer, Boolean, String, Double };
+// The first value a bloc's item gets when the bloc is added (a string's is empty).
+enum class ItemKind { None, Integer, Boolean, String };
 struct FirstItem {
   ItemKind Kind = ItemKind::None;
   int Index = 1;
@@ -129,9 +129,6 @@ void Write(QEXIEarlySpec& ioBlocs, const FirstItem& iItem) {
     case ItemKind::String:
       ioBlocs.SetString(QEXUnicodeString(), iItem.Index);
       break;
-    case ItemKind::Double:
-      ioBlocs.SetDouble(iItem.Value, iItem.Index);
-      break;
   }
 }
 
@@ -139,9 +136,7 @@ void Write(QEXIEarlySpec& ioBlocs, const FirstItem& iItem) {
 bool AddMissingBloc(IUnknown* iFeature, const OptionalBloc& iBloc) {
   QEX_var<QEXIEarlySpec> blocs(iFeature);
   if (!blocs || HasBloc(*blocs, iBloc.Bloc)) return false;
-  blocs->AddBloc(iBloc.Bloc.Type, iBloc.Bloc.Name, iBloc.Bloc.Declaration[0], iBloc.Bloc.Declaration[1],
-                 iBloc.Bloc.Declaration[2]);
-  if (!HasBloc(*blocs, iBloc.Bloc) || FAILED(blocs->SelectBloc(iBloc.Bloc.Name))) return false;
+  if (!Declare(*blocs, iBloc.Bloc) || !HasBloc(*blocs, iBloc.Bloc)) return false;
   Write(*blocs, iBloc.Item);
   return true;
 }
