@@ -36,10 +36,10 @@ constexpr const char* kSettingsDisplayProject = "TPSPQN07";
 constexpr int kSettingsDisplayLevel = 11;
 
 // The numerical display code of the editor's settings at the set's model scale: two decimals (by
-// scale), a zero before a decimal comma, no trailing zeros, unless stored otherwise.
+// scale), a zero before a decimal point, no trailing zeros, unless stored otherwise.
 int SettingsNumberDisplay(QEXBaseUnknown& iSet) {
   int precision = creation::kPrecision[0];
-  int separator = QEXNumericalDisplay::kComma;
+  int separator = QEXNumericalDisplay::kPoint;
   int zeroBefore = 1;
   int zeroAfter = 0;
   if (const QEXSettingRepository* settings = creation::EditorSettings()) {
