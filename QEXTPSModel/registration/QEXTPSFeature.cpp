@@ -3,6 +3,7 @@
 #include <array>
 #include <iterator>
 
+#include "behaviours/QEXEBuildTPS.h"
 #include "behaviours/QEXEKEBComplementaryFeature.h"
 #include "behaviours/QEXEKEBConsumable.h"
 #include "behaviours/QEXETPSAlias.h"
@@ -122,6 +123,23 @@ QEX_TIE(QEXETPSAliasCapture, QEXIAlias, kCapture);
 QEX_TIE(QEXETPSAliasDatum, QEXIAlias, kDatums);
 QEX_TIE(QEXETPSAliasReferenceFrame, QEXIAlias, kReferenceFrame);
 QEX_TIE(QEXETPSAliasResultSet, QEXIAlias, kResultSet);
+
+// Behaviours: the build of the annotations that a drafting annotation draws.
+constexpr std::string_view kBuiltByPlacement[] = {"QEXTPSText",
+                                                  "QEXTPSFlagNote",
+                                                  "QEXTPSRoughness",
+                                                  "QEXTPSWeld",
+                                                  "QEXTPSNoa",
+                                                  "QEXTPSNonSemanticDatum",
+                                                  "QEXTPSNonSemanticTarget",
+                                                  "QEXTPSNonSemanticGDT",
+                                                  "QEXTPSDatum",
+                                                  "QEXTPSTarget",
+                                                  "QEXTPSReferenceFrame",
+                                                  "QEXTPSToleranceWithoutDRF",
+                                                  "QEXTPSToleranceWithDRF",
+                                                  "QEXTPSCoordDim"};
+QEX_TIE(QEXEBuildTPS, QEXIBuild, kBuiltByPlacement);
 
 // Behaviours: groups of a principal annotation and those that complete it, and the manufacturing
 // flag they share. Reference frames and restricted areas take part in no group; a restricted area is
