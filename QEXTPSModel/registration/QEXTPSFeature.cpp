@@ -9,6 +9,7 @@
 #include "behaviours/QEXETPSAlias.h"
 #include "behaviours/QEXETPSPrincipalFeature.h"
 #include "behaviours/QEXETPSWorkModeStatus.h"
+#include "factories/QEXETPSFactory.h"
 #include "factories/QEXETPSFactoryServices.h"
 #include "factories/QEXETPSSetFactory.h"
 #include "factories/QEXETPSViewFactory.h"
@@ -50,6 +51,9 @@ QEX_TIE(QEXTPSSetImpl, QEXIKEBStandardSwitched, "QEXTPSSet");
 QEX_TIE(QEXTPSSetImpl, QEXIDftStdModifObserver, "QEXTPSSet");
 QEX_TIE(QEXTPSSetImpl, QEXITPSComponent, "QEXTPSSet");
 QEX_EARLY_EMULATOR(QEXTPSSetEarlyEmulator, "QEXTPSSet");
+
+// The annotation factory of a set.
+QEX_TIE(QEXETPSFactory, QEXITPSFactory, "QEXTPSSet");
 
 // Tolerances: each answers the marker of its own characteristic and family alone.
 extern "C" int QEXTPSConditionToleranceWithDRFType(QEXBaseUnknown*, const QEXIID&);
