@@ -202,7 +202,7 @@ HRESULT QEXETPSFactoryServices::WriteBasicDims(QEXITPS& iAnnotation, QEXITPSList
   if (key && access->IsValuated(key)) return E_FAIL;
   if (QEX_var<QEXIEarlySpec> blocs(&iAnnotation); blocs)
     blocs->AddBloc("QEXTPSAssociatedBasicDimData", "BasicDimBloc", 1024, 1, 1);
-  QEXITPSAssociatedBasicDim_var associated(&iAnnotation);
+  QEX_var<QEXITPSAssociatedBasicDim> associated(&iAnnotation);
   if (!associated) return E_FAIL;
   QEXITPSList_var stored;
   if (SUCCEEDED(associated->GetBasicDimensions(stored.Out())) && stored && stored->GetCount() > 0) {
