@@ -3,11 +3,14 @@
 #include <array>
 #include <iterator>
 
+#include "behaviours/QEXEBuildTPS.h"
 #include "behaviours/QEXEKEBComplementaryFeature.h"
 #include "behaviours/QEXEKEBConsumable.h"
 #include "behaviours/QEXETPSAlias.h"
 #include "behaviours/QEXETPSPrincipalFeature.h"
 #include "behaviours/QEXETPSWorkModeStatus.h"
+#include "factories/QEXETPSFactory.h"
+#include "factories/QEXETPSFactoryServices.h"
 #include "factories/QEXETPSSetFactory.h"
 #include "factories/QEXETPSViewFactory.h"
 #include "features/QEXOsmEarlyEmulator.h"
@@ -49,6 +52,9 @@ QEX_TIE(QEXTPSSetImpl, QEXIKEBStandardSwitched, "QEXTPSSet");
 QEX_TIE(QEXTPSSetImpl, QEXIDftStdModifObserver, "QEXTPSSet");
 QEX_TIE(QEXTPSSetImpl, QEXITPSComponent, "QEXTPSSet");
 QEX_EARLY_EMULATOR(QEXTPSSetEarlyEmulator, "QEXTPSSet");
+
+// The annotation factory of a set.
+QEX_TIE(QEXETPSFactory, QEXITPSFactory, "QEXTPSSet");
 
 // Tolerances: each answers the marker of its own characteristic and family alone.
 extern "C" int QEXTPSConditionToleranceWithDRFType(QEXBaseUnknown*, const QEXIID&);
@@ -123,6 +129,23 @@ QEX_TIE(QEXETPSAliasDatum, QEXIAlias, kDatums);
 QEX_TIE(QEXETPSAliasReferenceFrame, QEXIAlias, kReferenceFrame);
 QEX_TIE(QEXETPSAliasResultSet, QEXIAlias, kResultSet);
 
+// Behaviours: the build of the annotations that a drafting annotation draws.
+constexpr std::string_view kBuiltByPlacement[] = {"QEXTPSText",
+                                                  "QEXTPSFlagNote",
+                                                  "QEXTPSRoughness",
+                                                  "QEXTPSWeld",
+                                                  "QEXTPSNoa",
+                                                  "QEXTPSNonSemanticDatum",
+                                                  "QEXTPSNonSemanticTarget",
+                                                  "QEXTPSNonSemanticGDT",
+                                                  "QEXTPSDatum",
+                                                  "QEXTPSTarget",
+                                                  "QEXTPSReferenceFrame",
+                                                  "QEXTPSToleranceWithoutDRF",
+                                                  "QEXTPSToleranceWithDRF",
+                                                  "QEXTPSCoordDim"};
+QEX_TIE(QEXEBuildTPS, QEXIBuild, kBuiltByPlacement);
+
 // Behaviours: groups of a principal annotation and those that complete it, and the manufacturing
 // flag they share. Reference frames and restricted areas take part in no group; a restricted area is
 // never consumed.
@@ -153,6 +176,9 @@ QEX_TIE(QEXEDftCheckableObjectView, QEXIDftDisplayHistoryObservable, kViews);
 constexpr std::string_view kDraftingContexts[] = {"ASMPRODUCT", "MechanicalPart", "PhysicalActivity"};
 QEX_TIE_IF(QEXEDftContextManagerTPS, QEXIDftContextManager, kDraftingContexts,
            QEXTPSConditionContextManagerTPS);
+
+// Factories: the services of a set around the creation of features.
+QEX_TIE(QEXETPSFactoryServices, QEXITPSFactoryServices, kSet);
 
 // Views: the annotation view, as the model and the drafting side see it, and the set's view factory.
 constexpr std::string_view kView = "QEXTPSView";

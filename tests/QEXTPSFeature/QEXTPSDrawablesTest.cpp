@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "QEXAnnotationTesting.h"
+#include "QEXTPSViewTesting.h"
 #include "QEXTestFixture.h"
 #include "documents/QEXApplicativeContainer.h"
 #include "drafting/QEXIAnn3DPosition.h"
@@ -168,6 +169,108 @@ TEST_F(annotations, DimensionZIsThePlanesPlusItsOffset) {
   // Without a view to say which Z it allows, a dimension refuses any.
   const QEXIKEBDrawable_var dimension(part.Drawable("QEXTPSDimension").Get());
   EXPECT_EQ(dimension->SetZ(0.0), E_FAIL);
+}
+
+// Annotations drawn in the drafting views of annotation views.
+struct ViewedDrawnBlock : ViewedBlock {
+  // An annotation of the type on the top face, drawn by a new element in the drafting view.
+  QEX_var<QEXITPS> DrawnIn(const QEXISpecObject_var& iDraftingView, const char* iType) {
+    QEX_var<QEXITPS> annotation = Annotation(iType);
+    QEX_var<QEXIEarlySpec>(annotation.Get())->AddBloc("QEXTPSAnnotData", "AnnotBloc", 1, 1, 0);
+    annotation->SetTTRS(ListOf({Top}).Get());
+    QEXDeclareDrwElementKind({kBoxKind, {}, &BoxExtent});
+    QEXISpecObject_var element;
+    EXPECT_EQ(QEXCreateDrwElement(iDraftingView.Get(), kBoxKind, "Box", {10, 30}, element), S_OK);
+    EXPECT_EQ(QEXIKEBDrawable_var(annotation.Get())->SetAnnotation(element.Get()), S_OK);
+    return annotation;
+  }
+  // A second annotation view on a drafting view that another one already shows.
+  QEX_var<QEXITPSView> AlsoOn(const QEXISpecObject_var& iDraftingView) {
+    QEXISpecObject_var feature;
+    EXPECT_EQ(Container.CreateFeature("QEXTPSView", "view", feature.Out()), S_OK);
+    QEX_var<QEXIEarlySpec> blocs(feature);
+    blocs->AddBloc("QEXTPSViewDataUpgrade01", "ViewBloc", 1, 0, 1);
+    blocs->SetSpecItem(iDraftingView.Get(), 1, 0, 0);
+    return QEX_var<QEXITPSView>(feature.Get());
+  }
+};
+
+// A dimension takes only a Z that the type of its view allows: any in a projection or an axonometric
+// view, none above the plane in a section view, exactly 0 in a section cut. A taken Z becomes its
+// offset from the plane's Z, which stays; a refused one writes nothing.
+TEST_F(annotations, DimensionTakesTheZItsViewAllows) {
+  struct Case {
+    QEXDrwViewType Type;
+    double Z;
+    bool Taken;
+  };
+  const Case cases[] = {{QEXDrwViewType::Projection, 7.5, true},   {QEXDrwViewType::Axonometric, -7.5, true},
+                        {QEXDrwViewType::SectionView, -0.5, true}, {QEXDrwViewType::SectionView, 0.0, true},
+                        {QEXDrwViewType::SectionView, 1.0, false}, {QEXDrwViewType::SectionCut, 0.0, true},
+                        {QEXDrwViewType::SectionCut, 0.5, false},  {QEXDrwViewType::SectionCut, -0.5, false}};
+  for (const Case& test : cases) {
+    ViewedDrawnBlock part;
+    const QEX_var<QEXITPSView> view = part.View(test.Type);
+    const QEX_var<QEXITPS> dimension = part.DrawnIn(ViewedBlock::DraftingViewOf(view), "QEXTPSDimension");
+    const QEXIKEBDrawable_var drawable(dimension.Get());
+    ASSERT_EQ(drawable->SetZAnnotation(10.0), S_OK);
+    ASSERT_EQ(drawable->SetDeltaZ(2.5), S_OK);
+    const std::string label = std::to_string(static_cast<int>(test.Type)) + " " + std::to_string(test.Z);
+    EXPECT_EQ(drawable->SetZ(test.Z), test.Taken ? S_OK : E_FAIL) << label;
+    EXPECT_EQ(Read(&QEXIKEBDrawable::GetDeltaZ, dimension.Get()), test.Taken ? test.Z - 10.0 : 2.5) << label;
+    EXPECT_EQ(Read(&QEXIKEBDrawable::GetZAnnotation, dimension.Get()), 10.0) << label;
+    EXPECT_EQ(Read(&QEXIKEBDrawable::GetZ, dimension.Get()), test.Taken ? test.Z : 12.5) << label;
+  }
+}
+
+// A dimension made before offsets counted reads the plane's Z until a Z is taken; from then on it reads
+// its offset too. A refused Z changes nothing of that.
+TEST_F(annotations, DimensionMadeBeforeOffsetsReadsThemOnceAZIsTaken) {
+  ViewedDrawnBlock part;
+  const QEX_var<QEXITPSView> view = part.View(QEXDrwViewType::SectionView);
+  const QEX_var<QEXITPS> dimension = part.DrawnIn(ViewedBlock::DraftingViewOf(view), "QEXTPSDimension");
+  const QEXIKEBDrawable_var drawable(dimension.Get());
+  QEXITTRSVersionningServices_var versions;
+  ASSERT_EQ(CreateQEXITTRSVersionningServices(versions.Out()), S_OK);
+  const int before = 0;
+  ASSERT_EQ(versions->SetDataLevel(dimension.Get(), 51800, &before), S_OK);
+  ASSERT_EQ(drawable->SetZAnnotation(-10.0), S_OK);
+  ASSERT_EQ(drawable->SetDeltaZ(2.5), S_OK);
+  EXPECT_EQ(Read(&QEXIKEBDrawable::GetZ, dimension.Get()), -10.0);
+
+  int level = 0;
+  int kindLevel = -1;
+  EXPECT_EQ(drawable->SetZ(1.0), E_FAIL);
+  ASSERT_EQ(versions->GetDataLevel(dimension.Get(), &level, &kindLevel), S_OK);
+  EXPECT_EQ(kindLevel, 0);
+  ASSERT_EQ(drawable->SetZ(-4.0), S_OK);
+  ASSERT_EQ(versions->GetDataLevel(dimension.Get(), &level, &kindLevel), S_OK);
+  EXPECT_EQ(level, 51800);
+  EXPECT_EQ(kindLevel, 1);
+  EXPECT_EQ(Read(&QEXIKEBDrawable::GetZ, dimension.Get()), -4.0);
+}
+
+// An annotation's view is the one annotation view of its drafting view: with two on it, none is.
+TEST_F(annotations, DrawableHasAViewOnlyWhenOneAnnotationViewShowsItsDraftingView) {
+  ViewedDrawnBlock part;
+  const QEX_var<QEXITPSView> view = part.View(QEXDrwViewType::Projection);
+  const QEXISpecObject_var drafting = ViewedBlock::DraftingViewOf(view);
+  const QEX_var<QEXITPS> dimension = part.DrawnIn(drafting, "QEXTPSDimension");
+  const QEXIKEBDrawable_var drawable(dimension.Get());
+  QEX_var<QEXITPSView> found;
+  ASSERT_EQ(drawable->GetView(found.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(found.Get(), view.Get()));
+  EXPECT_EQ(drawable->GetView(nullptr), E_FAIL);
+
+  const QEX_var<QEXITPSView> second = part.AlsoOn(drafting);
+  QEX_var<QEXITPSView> none;
+  EXPECT_EQ(drawable->GetView(none.Out()), E_FAIL);
+  EXPECT_TRUE(none.IsNull());
+  // Without its one view a dimension cannot say which Z it may take.
+  ASSERT_EQ(drawable->SetZAnnotation(0.0), S_OK);
+  EXPECT_EQ(drawable->SetZ(0.0), E_FAIL);
+  double offset = -1.0;
+  EXPECT_EQ(drawable->GetDeltaZ(&offset), E_FAIL) << "no offset written";
 }
 
 // Fewer objects than stored leave the positions beyond empty; the reader skips them.

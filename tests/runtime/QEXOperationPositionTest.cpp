@@ -28,9 +28,11 @@
 #include "drafting/QEXIPositioningContext.h"
 #include "drafting/QEXIView.h"
 #include "drafting/QEXIViewNameOwner.h"
+#include "tolerancing/QEXIKEBFireUpdateFromCapture.h"
 #include "tolerancing/QEXIKEBMCXCreationManager.h"
 #include "tolerancing/QEXIKEBPMIPresentationRep.h"
 #include "tolerancing/QEXITPSEditorUIKEBInfraSettingAtt.h"
+#include "tolerancing/QEXITPSFactoryServices.h"
 #include "tolerancing/QEXITPSSemanticRuleCheck.h"
 #include "tolerancing/QEXITPSViewModelServices.h"
 #include "tolerancing/QEXITPSViewTextCreation.h"
@@ -40,6 +42,7 @@
 #include "tolerancing/QEXTPSComponent1.h"
 #include "tolerancing/QEXTPSComponent12.h"
 #include "tolerancing/QEXTPSComponent17.h"
+#include "tolerancing/QEXTPSComponent25.h"
 #include "tolerancing/QEXTPSComponent26.h"
 #include "tolerancing/QEXTPSComponent27.h"
 #include "tolerancing/QEXTPSComponent28.h"
@@ -201,7 +204,15 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXTPSComponent26::GetTTRSContext", QEXOwnOperationPosition(&QEXTPSComponent26::GetTTRSContext), 17},
       {"QEXTPSComponent27::GetTTRSBody", QEXOwnOperationPosition(&QEXTPSComponent27::GetTTRSBody), 36},
       {"QEXTPSComponent27::ProjectOnTTRS", QEXOwnOperationPosition(&QEXTPSComponent27::ProjectOnTTRS), 37},
+      {"QEXTPSComponent6::SetAnnotation", QEXOwnOperationPosition(&QEXTPSComponent6::SetAnnotation), 1},
+      {"QEXTPSComponent6::SetZ", QEXOwnOperationPosition(&QEXTPSComponent6::SetZ), 2},
+      {"QEXTPSComponent6::Compute", QEXOwnOperationPosition(&QEXTPSComponent6::Compute), 3},
+      {"QEXTPSComponent6::IsZAccepted", QEXOwnOperationPosition(&QEXTPSComponent6::IsZAccepted), 4},
       {"QEXTPSComponent6::GetProposedZ", QEXOwnOperationPosition(&QEXTPSComponent6::GetProposedZ), 5},
+      {"QEXTPSComponent25::ComputeAnchor", QEXOwnOperationPosition(&QEXTPSComponent25::ComputeAnchor), 1},
+      {"QEXTPSComponent25::ComputeInView", QEXOwnOperationPosition(&QEXTPSComponent25::ComputeInView), 2},
+      {"QEXTPSComponent25::IsLeaderCheckSkipped",
+       QEXOwnOperationPosition(&QEXTPSComponent25::IsLeaderCheckSkipped), 6},
       {"QEXTPSComponent7::SetAnnotation", QEXOwnOperationPosition(&QEXTPSComponent7::SetAnnotation), 1},
       {"QEXTPSComponent7::GetMeasureMiddle", QEXOwnOperationPosition(&QEXTPSComponent7::GetMeasureMiddle), 2},
       {"QEXTPSComponent7::GetMeasureDirection",
@@ -266,6 +277,22 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
        QEXPlainOperationPosition(&QEXITPSSemanticRuleCheck::CheckPostconditions), 6},
       {"QEXITPSSemanticRuleCheck::CheckComplements",
        QEXPlainOperationPosition(&QEXITPSSemanticRuleCheck::CheckComplements), 7},
+      {"QEXITPSFactoryServices::SetDefaultName",
+       QEXPlainOperationPosition(&QEXITPSFactoryServices::SetDefaultName), 1},
+      {"QEXITPSFactoryServices::GetDraftingView",
+       QEXPlainOperationPosition(&QEXITPSFactoryServices::GetDraftingView), 4},
+      {"QEXITPSFactoryServices::AddToCurrentCaptures",
+       QEXPlainOperationPosition(&QEXITPSFactoryServices::AddToCurrentCaptures), 9},
+      {"QEXITPSFactoryServices::SetDelegation",
+       QEXPlainOperationPosition(&QEXITPSFactoryServices::SetDelegation), 17},
+      {"QEXITPSFactoryServices::GetNextViewIdent",
+       QEXPlainOperationPosition(&QEXITPSFactoryServices::GetNextViewIdent), 20},
+      {"QEXITPSFactoryServices::StampRelease",
+       QEXPlainOperationPosition(&QEXITPSFactoryServices::StampRelease), 22},
+      {"QEXITPSFactoryServices::AddCollectionPlaneBloc",
+       QEXPlainOperationPosition(&QEXITPSFactoryServices::AddCollectionPlaneBloc), 30},
+      {"QEXIKEBFireUpdateFromCapture::FireObjectUpdate",
+       QEXOwnOperationPosition(&QEXIKEBFireUpdateFromCapture::FireObjectUpdate), 2},
   };
   for (const Case& test : cases) EXPECT_EQ(test.Position, test.Expected) << test.Operation;
 

@@ -224,12 +224,16 @@ TEST_F(semanticValidity, TheStatusReadTakesTheCheapestAnswer) {
   const QEX_var<QEXITPS> cylindricity = Tolerance(part, kCylindricity, {part.HoleSide});
   const QEXISpecObject_var feature(cylindricity);
   Rebuild({part.HoleSide});
-  Store(cylindricity, 7);
+  // A build stores the status it computes: a status stored since is trusted while the tolerance is
+  // recorded as built.
   ASSERT_EQ(feature->Update(), S_OK);
+  EXPECT_EQ(StatusRead(cylindricity), 1) << "stored by the build";
+  Store(cylindricity, 7);
+  feature->SetUpToDateState(true);
   EXPECT_EQ(StatusRead(cylindricity), 7) << "stored, the tolerance being up to date";
 
   Store(cylindricity, 0);
-  ASSERT_EQ(feature->Update(), S_OK);
+  feature->SetUpToDateState(true);
   EXPECT_EQ(StatusRead(cylindricity), 1) << "0 is no status: computed";
   part.Author.Remove(part.Hole);
   Rebuild({part.HoleSide});
@@ -259,8 +263,9 @@ TEST_F(semanticValidity, AnOlderTolerancesStoredStatusIsComputedAgain) {
   for (const auto& example : cases) {
     const QEX_var<QEXITPS> flatness = Tolerance(part, kFlatness, {part.Top});
     ASSERT_EQ(services->SetDataLevel(flatness.Get(), example.Level, &example.KindLevel), S_OK);
-    Store(flatness, 5);
     ASSERT_EQ(QEXISpecObject_var(flatness)->Update(), S_OK);
+    Store(flatness, 5);
+    QEXISpecObject_var(flatness)->SetUpToDateState(true);
     EXPECT_EQ(StatusRead(flatness), example.Expected) << example.Level << " " << example.KindLevel;
   }
 }

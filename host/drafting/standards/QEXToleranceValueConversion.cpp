@@ -96,3 +96,10 @@ HRESULT QEXTPSToleranceValueConversionToolBox::ConvertToDouble(const QEXUnicodeS
   oValue = *value;
   return S_OK;
 }
+
+HRESULT QEXTPSToleranceValueConversionToolBox::GetDefaultSettingOfFormatAndDisplayFact(
+    QEXUnicodeString& oFormat, int& oFactor) {
+  oFormat = QEXUnicodeString();
+  oFactor = 1;
+  return S_OK;
+}
