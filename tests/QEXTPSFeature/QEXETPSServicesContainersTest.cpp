@@ -153,6 +153,19 @@ TEST_F(containers, ANewSetIsNamedAfterTheSetTypeAndFollowsTheStandardGeneration)
   ASSERT_EQ(factory->CreateSet(L"ISO", set.Out()), S_OK);
   EXPECT_EQ(QEXISpecObject_var(set)->GetName().ConvertToChar(), "f4a2d38f3ddc11d3a929006094b99c4b.1");
   EXPECT_EQ(StandardVersionOf(set.Get()), 4);
+  // At the model's first scale the display ratio is one to one, written on the set with its text.
+  QEX_var<QEXISpecAttrAccess> stored(set);
+  const QEXISpecAttrKey* ratioText = stored->GetAttrKey("DisplayRatioDef");
+  ASSERT_NE(ratioText, nullptr);
+  EXPECT_TRUE(stored->HasValue(ratioText));
+  EXPECT_EQ(stored->GetString(ratioText).ConvertToChar(), "1:1");
+  EXPECT_DOUBLE_EQ(stored->GetDouble(stored->GetAttrKey("DisplayRatio")), 1.0);
+  QEX_var<QEXITTRSVersionningServices> versions;
+  ASSERT_EQ(CreateQEXITTRSVersionningServices(versions.Out()), S_OK);
+  int level = 0;
+  int kindLevel = 0;
+  ASSERT_EQ(versions->GetDataLevel(set.Get(), &level, &kindLevel), S_OK);
+  EXPECT_EQ(level, QEXITTRSVersionningServices::kCurrentDataLevel) << "the set is stamped";
   EXPECT_FALSE(QEX_var<QEXIEarlySpec>(set)->HasBloc("SpecificationTypeBloc"));
   EXPECT_TRUE(QEX_var<QEXIEarlySpec>(set)->HasBloc("AgregatedBloc"));
   wchar_t* standard = nullptr;
