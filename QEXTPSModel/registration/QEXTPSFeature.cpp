@@ -281,6 +281,7 @@ QEX_TIE(QEXTPSPLMAppliContServices, QEXIKEBPLMAppliContServices, kPLMAppliContSe
 QEX_TIE(QEXETPSSetManagerMechPart, QEXITPSSetManager, kPart);
 QEX_TIE(QEXEKEBDocumentPart, QEXIKEBDocument, kPartDocument);
 QEX_TIE(QEXETPSSetFactory, QEXITPSSetFactory, kSetContainers);
+QEX_TIE(QEXETPSSetFactory, QEXIKEBEngineeringIntentFactory, kSetContainers);
 
 // Containers: products list their sets through their annotation extension; product documents,
 // processes and product objects are documents of sets without a part container. A result set is a set

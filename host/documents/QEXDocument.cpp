@@ -190,7 +190,9 @@ HRESULT QEXDocument::GetResultContainer(QEXBaseUnknown** oContainer) {
 
 void* QEXDocument::QueryNative(const QEXIID& iIID) {
   // Only a part document is the representation of a reference product.
-  if (iIID == IID_QEXIPLMNavRepReference && _kind != Kind::Part) return nullptr;
+  const bool representation =
+      iIID == IID_QEXIPLMNavRepReference || iIID == IID_QEXIPsiRepRefApplicativeDataAccess;
+  if (representation && _kind != Kind::Part) return nullptr;
   return QEXObjectWith::QueryNative(iIID);
 }
 

@@ -9,6 +9,7 @@
 #include "documents/QEXILinkableObject.h"
 #include "documents/QEXIPLMNavRepReference.h"
 #include "documents/QEXIPrdDocumentToProducts.h"
+#include "documents/QEXIPsiRepRefApplicativeDataAccess.h"
 #include "documents/QEXInit.h"
 #include "documents/QEXPathElement.h"
 #include "features/QEXFeatureContainer.h"
@@ -37,10 +38,11 @@ inline constexpr std::string_view kQEXPartContainerClass = "QEXPrtCont";
 // closes them, caches first, and marks the document removed, so that whoever still holds it (a product
 // instance of a part, a path) sees it gone. Documents are in memory only; nothing is saved.
 //
-// A part document answers QEXIPLMNavRepReference: it is what its part's reference product shows.
+// A part document answers QEXIPLMNavRepReference and QEXIPsiRepRefApplicativeDataAccess: it is what
+// its part's reference product shows.
 class QEX_HOST_API QEXDocument final
-    : public QEXObjectWith<QEXInit, QEXIPLMNavRepReference, QEXIDocRoots, QEXIPrdDocumentToProducts,
-                           QEXIContainerOfDocument, QEXILinkableObject> {
+    : public QEXObjectWith<QEXInit, QEXIPLMNavRepReference, QEXIPsiRepRefApplicativeDataAccess, QEXIDocRoots,
+                           QEXIPrdDocumentToProducts, QEXIContainerOfDocument, QEXILinkableObject> {
  public:
   enum class Kind { Part, Product };
 
@@ -86,7 +88,7 @@ class QEX_HOST_API QEXDocument final
   // QEXInit
   void Init(bool iReserved) override;
   QEXBaseUnknown* GetRootContainer(const char* iInterfaceName) override;
-  // QEXIPLMNavRepReference
+  // QEXIPLMNavRepReference, QEXIPsiRepRefApplicativeDataAccess
   HRESULT GetApplicativeContainer(const QEXUnicodeString& iName, const QEXIID& iIID,
                                   void** oContainer) override;
   // QEXIDocRoots, QEXIPrdDocumentToProducts: the one reference product of the document.

@@ -11,7 +11,6 @@
 #include "documents/QEXIKEBDocument.h"
 #include "documents/QEXILinkableObject.h"
 #include "documents/QEXIPLMComponent.h"
-#include "documents/QEXIPLMNavRepReference.h"
 #include "documents/QEXIPLMRepInstances.h"
 #include "documents/QEXIPrdDocumentToProducts.h"
 #include "documents/QEXIPrdObject.h"
@@ -19,6 +18,7 @@
 #include "documents/QEXIProduct.h"
 #include "documents/QEXIPrtContainer.h"
 #include "documents/QEXIPrtPart.h"
+#include "documents/QEXIPsiRepRefApplicativeDataAccess.h"
 #include "documents/QEXIPsiRepresentationReference.h"
 #include "documents/QEXInit.h"
 #include "documents/QEXPLMApplicativeContainerServices.h"
@@ -39,6 +39,7 @@
 #include "features/QEXIOsmExtendable.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "features/QEXISpecObject.h"
+#include "features/QEXOsmCreateEarlateBlockByName.h"
 #include "messages/QEXMsgCatalog.h"
 #include "runtime/QEXComponents.h"
 #include "runtime/QEXLog.h"
@@ -47,6 +48,7 @@
 #include "support/ReportAssertionFailure.h"
 #include "tolerancing/QEXIKEBResultSet.h"
 #include "tolerancing/QEXIKEBSet.h"
+#include "tolerancing/QEXIKEBTolerancingSchema.h"
 #include "tolerancing/QEXITPSComponent.h"
 #include "tolerancing/QEXITPSEditorUIKEBInfraSettingAtt.h"
 #include "tolerancing/QEXITPSExtension.h"
@@ -120,7 +122,7 @@ QEXISpecObject_var PartOf(const QEX_var<QEXIPrtContainer>& iContainer) {
 
 // The part of a representation reference (a part document); empty for any other object.
 QEXISpecObject_var PartOfRepresentation(QEXBaseUnknown* iObject) {
-  QEX_var<QEXIPLMNavRepReference> representation(iObject);
+  QEXIPsiRepRefApplicativeDataAccess_var representation(iObject);
   QEX_var<QEXIPrtContainer> container;
   if (!representation || FAILED(representation->GetApplicativeContainer(
                              kPartContainer, QEXIPrtContainer::kIID, container.OutVoid())))
@@ -528,7 +530,8 @@ HRESULT QEXETPSServicesContainers::GetOrCreateTTRSContainer(QEXBaseUnknown* iDoc
   if (!iDocument || !oContainer) return E_FAIL;
   *oContainer = nullptr;
   const auto failed = [] {
-    QEXReportInternalError("QEXTPSErrors", "FailToCreateDraftingCont", {QEXUnicodeString("DocumentName")});
+    QEXReportInternalError("QEXTPSErrors", "FailToCreateDraftingCont", {QEXUnicodeString("DocumentName")},
+                           QEX_HERE);
     return E_FAIL;
   };
   if (oCreated) *oCreated = false;
@@ -677,7 +680,7 @@ HRESULT QEXETPSServicesContainers::HasPartContainer(QEXBaseUnknown* iObject, boo
   if (!check::Pointer(oHas, QEX_HERE)) return E_UNEXPECTED;
   *oHas = false;
   if (!check::Pointer(iObject, QEX_HERE)) return E_UNEXPECTED;
-  if (QEX_var<QEXIPLMNavRepReference> representation(iObject); representation) {
+  if (QEXIPsiRepRefApplicativeDataAccess_var representation(iObject); representation) {
     QEX_var<QEXIPrtContainer> container;
     *oHas = SUCCEEDED(
         representation->GetApplicativeContainer(kPartContainer, QEXIPrtContainer::kIID, container.OutVoid()));
@@ -816,12 +819,16 @@ HRESULT QEXETPSServicesContainers::AddSetSchemaBloc(QEXBaseUnknown* iFeature) {
   if (!iFeature) return E_INVALIDARG;
   QEX_var<QEXIEarlySpec> blocs(iFeature);
   if (!blocs) return E_FAIL;
-  if (!blocs->HasBloc(kSetSchemaBloc))
-    if (const HRESULT added = blocs->AddBloc(kSetSchemaBloc, kSetSchemaBloc, 1, 0, 1); FAILED(added))
+  if (!blocs->HasBloc(kSetSchemaBloc)) {
+    QEXBaseUnknown_var bloc;
+    if (const HRESULT made = QEXOsmCreateEarlateBlockByName(kSetSchemaBloc, bloc.Out()); FAILED(made))
+      return made;
+    if (const HRESULT added = blocs->AddBlocObject(bloc.Get(), kSetSchemaBloc, 1, 0, 1); FAILED(added))
       return added;
-  // Whether the feature now reads as a tolerancing schema is the schema view's to say; it answers
-  // only for the sets that carry the bloc.
-  return S_OK;
+  }
+  // The bloc is what makes a set readable as a tolerancing schema.
+  QEXIKEBTolerancingSchema_var schema;
+  return iFeature->QueryInterface(QEXIKEBTolerancingSchema::kIID, schema.OutVoid());
 }
 
 HRESULT QEXETPSServicesContainers::DeleteFeature(QEXBaseUnknown* iFeature) {
