@@ -39,6 +39,7 @@
 #include "sets/containers/QEXETPSSetManager.h"
 #include "sets/containers/QEXTPSContainerMarkers.h"
 #include "sets/containers/QEXTPSPLMAppliContServices.h"
+#include "sets/containers/QEXTTRSContExtensions.h"
 #include "views/QEXTPSViewImpl.h"
 
 QEX_TIE(QEXETPS, QEXITPS, types::kAnnotations);
@@ -296,3 +297,11 @@ QEX_TIE(QEXEKEBResultSet, QEXIKEBResultSet, kResultSet);
 QEX_TIE(QEXTPSResultSetExt, QEXITPSPrivateSet, kResultSet);
 QEX_TIE_MORE(QEXTPSSetImpl, QEXIKEBSet, kResultSet);
 QEX_TIE_MORE(QEXTPSSetImpl, QEXITPSComponent, kResultSet);
+
+// Containers: the TTRS container of a product or process initialises itself and shows the sets of its
+// products.
+constexpr std::string_view kTTRSContainer = "QEXTTRSCont";
+QEX_TIE(QEXEInitTTRSCont, QEXInit, kTTRSContainer);
+QEX_TIE(QEXENavigateProviderTTRSCont, QEXINavigateProvider, kTTRSContainer);
+QEX_TIE(QEXE3DVisuProviderTTRSCont, QEXI3DVisuProvider, kTTRSContainer);
+QEX_TIE(QEXEAppliContPersistencyTTRSCont, QEXIAppliContPersistency, kTTRSContainer);

@@ -1,12 +1,19 @@
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "QEXTPSFeature/QEXAnnotationTesting.h"
 #include "QEXTestFixture.h"
 #include "documents/QEXApplicativeContainer.h"
+#include "documents/QEXFormat.h"
+#include "documents/QEXFrmEditor.h"
 #include "documents/QEXIKEBDocument.h"
 #include "documents/QEXIPrdDocumentToProducts.h"
+#include "documents/QEXIProviders.h"
 #include "documents/QEXIPrtContainer.h"
+#include "documents/QEXInit.h"
 #include "documents/QEXProduct.h"
 #include "documents/QEXProductDocument.h"
 #include "features/QEXIAlias.h"
@@ -16,7 +23,9 @@
 #include "features/QEXIOsmExtendable.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "features/QEXISpecObject.h"
+#include "runtime/QEXLog.h"
 #include "support/QEXWideText.h"
+#include "tolerancing/QEXIKEBEngineeringIntent.h"
 #include "tolerancing/QEXIKEBResultSet.h"
 #include "tolerancing/QEXIKEBServicesContainers.h"
 #include "tolerancing/QEXIKEBSet.h"
@@ -26,7 +35,12 @@
 #include "tolerancing/QEXITPSSetManager.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTolerancingComponents.h"
+#include "ttrs/QEXITTRSSubscriber.h"
 #include "ttrs/QEXITTRSVersionningServices.h"
+#include "visu/QEXFrmLayout.h"
+#include "visu/QEXI3DVisuProvider.h"
+#include "visu/QEXIModelEvents.h"
+#include "visu/QEXINavigateProvider.h"
 
 namespace {
 using containers = QEXTestFixture;
@@ -299,12 +313,19 @@ TEST_F(containers, TheTTRSContainerOfAProductIsMadeOnceAndAPartUsesItsPartContai
             S_OK);
   EXPECT_STREQ(partContainer->ClassName(), "QEXPrtCont");
 
-  // A part document that no longer has its part container gives no container, not a success.
+  // A part document that no longer has its part container gives no container, not a success, and
+  // the session hears of the failure from where it happened.
   const QEXBaseUnknown_var closed(DocumentOf(part.Document));
   part.Document.Close();
+  QEXLog::Clear();
   QEXIContainer_var none;
   EXPECT_EQ(services->GetOrCreateTTRSContainer(closed.Get(), none.Out(), &created), E_FAIL);
   EXPECT_TRUE(none.IsNull());
+  ASSERT_EQ(QEXLog::Records().size(), 1u);
+  EXPECT_EQ(QEXLog::Records()[0].Level, QEXLogLevel::Error);
+  const std::string& text = QEXLog::Records()[0].Text;
+  EXPECT_EQ(text.rfind("QEXTPSModel/QEXTPSFeature/src/QEXETPSServicesContainers:", 0), 0u) << text;
+  EXPECT_NE(text.find("The drafting container of DocumentName could not be created."), std::string::npos);
 }
 
 TEST_F(containers, AProductGetsItsTTRSContainerItsAnnotationExtensionAndOneResultSet) {
@@ -460,5 +481,152 @@ TEST_F(containers, ADocumentOfTwoProductsHasNoProduct) {
   QEXIProduct_var none;
   EXPECT_EQ(services->GetProductOfDocument(both.Get(), none.Out()), E_FAIL);
   EXPECT_TRUE(none.IsNull());
+}
+
+// The sets that a provider of the TTRS container adds under the object; null when it adds none.
+template <class Provider>
+std::unique_ptr<QEXListPtrQEXBaseUnknown> ChildrenOf(const QEXIContainer_var& iContainer,
+                                                     QEXBaseUnknown* iRoot, HRESULT iExpected) {
+  QEXListPtrQEXBaseUnknown* children = nullptr;
+  EXPECT_EQ(QEX_var<Provider>(iContainer)->GetChildren(iRoot, &children), iExpected);
+  return std::unique_ptr<QEXListPtrQEXBaseUnknown>(children);
+}
+
+TEST_F(containers, TheTTRSContainerShowsTheSetsOfItsProductInTheTreeAndTheScene) {
+  Assembly assembly;
+  QEXISpecObject_var resultSet;
+  ASSERT_EQ(assembly.Services->GetOrCreateResultSet(assembly.Root, 0, resultSet.Out(), L"", nullptr), S_OK);
+  QEXIContainer_var container;
+  ASSERT_EQ(
+      assembly.Services->GetOrCreateTTRSContainer(DocumentOf(assembly.Document), container.Out(), nullptr),
+      S_OK);
+  QEXIKEBSet_var set;
+  ASSERT_EQ(QEX_var<QEXITPSSetFactory>(container)->CreateSet(L"ISO", set.Out()), S_OK);
+  QEX_var<QEXISpecAttrAccess> extension;
+  ASSERT_EQ(
+      assembly.Product.QueryExtension(kAnnotationExtension, QEXISpecAttrAccess::kIID, extension.OutVoid()),
+      S_OK);
+  ASSERT_EQ(extension->SetListItem(extension->GetAttrKey("TPSSets"), set.Get()), S_OK);
+
+  // Made with the container, its initialisation registered both providers with the document, once.
+  const QEXIProviders_var providers(DocumentOf(assembly.Document));
+  ASSERT_FALSE(providers.IsNull());
+  QEXInit_var(container)->Init(false);
+  for (const QEXIID& interface : {QEXINavigateProvider::kIID, QEXI3DVisuProvider::kIID}) {
+    QEXListValQEXBaseUnknown_var registered;
+    ASSERT_EQ(providers->ListProviders(interface, registered), S_OK);
+    ASSERT_EQ(registered.Size(), 1);
+    EXPECT_TRUE(QEXComCmp(registered[1].Get(), container.Get()));
+  }
+  ASSERT_NE(QEXFormat::GetRegisteredFormat("QEXTTRSCont"), nullptr);
+
+  // The tree shows the regular set, which has a node of its own; the scene shows both, in list order,
+  // as children of the product.
+  const auto tree = ChildrenOf<QEXINavigateProvider>(container, assembly.Root, S_OK);
+  ASSERT_NE(tree, nullptr);
+  ASSERT_EQ(tree->Size(), 1);
+  EXPECT_TRUE(QEXComCmp((*tree)[1].Get(), set.Get()));
+  const auto scene = ChildrenOf<QEXI3DVisuProvider>(container, assembly.Root, S_OK);
+  ASSERT_NE(scene, nullptr);
+  ASSERT_EQ(scene->Size(), 2);
+  EXPECT_TRUE(QEXComCmp((*scene)[1].Get(), resultSet.Get()));
+  EXPECT_TRUE(QEXComCmp((*scene)[2].Get(), set.Get()));
+  EXPECT_EQ(QEXIModelEvents_var(assembly.Root)->AttachChild(set.Get()), S_FALSE) << "already a child";
+
+  // An object without a reference product has no sets to show, and no list is made.
+  EXPECT_EQ(ChildrenOf<QEXINavigateProvider>(container, set.Get(), E_FAIL), nullptr);
+  EXPECT_EQ(ChildrenOf<QEXI3DVisuProvider>(container, set.Get(), E_FAIL), nullptr);
+  EXPECT_EQ(ChildrenOf<QEXI3DVisuProvider>(container, nullptr, E_FAIL), nullptr);
+}
+
+TEST_F(containers, InitialisingTheTTRSContainerActivatesItsReferenceElements) {
+  Assembly assembly;
+  QEXIContainer_var container;
+  ASSERT_EQ(
+      assembly.Services->GetOrCreateTTRSContainer(DocumentOf(assembly.Document), container.Out(), nullptr),
+      S_OK);
+  std::vector<QEXISpecObject_var> elements(2);
+  for (QEXISpecObject_var& element : elements) {
+    ASSERT_EQ(container->CreateFeature("QEXMmrRGE", "RGE", element.Out()), S_OK);
+    ASSERT_FALSE(QEX_var<QEXITTRSSubscriber>(element)->IsActive());
+  }
+  // Elements of a part's own faces reach no product: they are activated and keep their work mode.
+  QEXInit_var(container)->Init(false);
+  for (const QEXISpecObject_var& element : elements)
+    EXPECT_TRUE(QEX_var<QEXITTRSSubscriber>(element)->IsActive());
+}
+
+TEST_F(containers, ANewSetTakesTheLayoutRatioOfTheWindowTheUserWorksIn) {
+  AnnotatedBlock part;
+  const QEX_var<QEXITPSSetFactory> factory = FactoryOf(part);
+  const auto layoutRatioOfANewSet = [&] {
+    QEXIKEBSet_var set;
+    EXPECT_EQ(factory->CreateSet(L"ISO", set.Out()), S_OK);
+    QEX_var<QEXIEarlySpec> blocs(set);
+    EXPECT_EQ(blocs->SelectBloc("LayoutRatio"), S_OK);
+    return blocs->GetDouble(1);
+  };
+  EXPECT_DOUBLE_EQ(layoutRatioOfANewSet(), 3.6) << "without a frame";
+  QEXFrmLayout layout;
+  EXPECT_DOUBLE_EQ(layoutRatioOfANewSet(), 3.6) << "a frame without windows";
+  QEXFrmWindow* screen = layout.AddWindow(508.0, 1920);
+  EXPECT_DOUBLE_EQ(layoutRatioOfANewSet(), 508.0 / 1920) << "the only window";
+  QEXFrmWindow* sheet = layout.AddWindow(297.0, 3508);
+  EXPECT_DOUBLE_EQ(layoutRatioOfANewSet(), 3.6) << "two windows, none current";
+  ASSERT_TRUE(layout.SetCurrentWindow(sheet));
+  EXPECT_DOUBLE_EQ(layoutRatioOfANewSet(), 297.0 / 3508);
+  ASSERT_TRUE(layout.SetCurrentWindow(screen));
+  EXPECT_DOUBLE_EQ(layoutRatioOfANewSet(), 508.0 / 1920);
+}
+
+TEST_F(containers, AnEngineeringIntentIsMadeInTheContainerUnderItsName) {
+  AnnotatedBlock part;
+  const QEX_var<QEXIKEBEngineeringIntentFactory> factory(&part.Document.Container());
+  ASSERT_FALSE(factory.IsNull());
+  EXPECT_EQ(factory->CreateEngineeringIntent(nullptr), E_FAIL);
+  QEXIKEBEngineeringIntent_var intent;
+  const HRESULT made = factory->CreateEngineeringIntent(intent.Out());
+  QEXListValQEXBaseUnknown_var members;
+  part.Document.Container().ListMembersOfType("QEXISpecObject", members);
+  const auto named = [](const QEXBaseUnknown_var& iMember) {
+    const QEXISpecObject_var feature(iMember);
+    return feature->GetType() == "TPSEngIntent" && feature->GetName().ConvertToChar() == "Engineering Intent";
+  };
+  EXPECT_EQ(std::count_if(members.begin(), members.end(), named), 1);
+  // What an engineering intent answers is not served yet: the feature stays, without the interface.
+  EXPECT_TRUE(FAILED(made));
+  EXPECT_TRUE(intent.IsNull());
+}
+
+TEST_F(containers, ASetSchemaBlocIsAddedOnceAndTheSchemaIsAskedOfTheSet) {
+  AnnotatedBlock part;
+  const QEX_var<QEXIKEBServicesContainers> services = Services();
+  QEXIKEBSet_var set;
+  ASSERT_EQ(FactoryOf(part)->CreateSet(L"ISO", set.Out()), S_OK);
+  EXPECT_EQ(services->AddSetSchemaBloc(nullptr), E_INVALIDARG);
+  EXPECT_EQ(services->AddSetSchemaBloc(static_cast<QEXObject*>(&part.Document.Object())), E_FAIL);
+  // The set reads as a tolerancing schema once it carries the bloc; that reading is not served yet.
+  const HRESULT first = services->AddSetSchemaBloc(set.Get());
+  QEX_var<QEXIEarlySpec> blocs(set);
+  EXPECT_TRUE(blocs->HasBloc("QEXTPSSetSchemaData"));
+  EXPECT_TRUE(QEX_var<QEXISpecAttrAccess>(set)->HasAttribute("SchemaData"));
+  EXPECT_EQ(services->AddSetSchemaBloc(set.Get()), first) << "the bloc is there already";
+  EXPECT_TRUE(FAILED(first));
+}
+
+TEST_F(containers, TheCurrentPartIsTheOneTheCurrentEditorWorksIn) {
+  AnnotatedBlock part;
+  const QEX_var<QEXIKEBServicesContainers> services = Services();
+  QEX_var<IUnknown> none;
+  EXPECT_EQ(services->GetCurrentPart(none.Out(), nullptr), E_FAIL) << "no editor";
+  const auto editor = QEX_var<QEXFrmEditor>::Adopt(QEXCreateEditor(part.Document.PartFeature().Get()));
+  // Asked twice: the current editor is borrowed, never taken over.
+  for (int time = 0; time < 2; ++time) {
+    QEX_var<IUnknown> current;
+    ASSERT_EQ(services->GetCurrentPart(current.Out(), nullptr), S_OK);
+    EXPECT_TRUE(QEXComCmp(current.Get(), part.Document.PartFeature().Get()));
+  }
+  EXPECT_TRUE(services->HasPartInActivePath(editor.Get()));
+  EXPECT_EQ(QEXFrmEditor::GetCurrentEditor(), editor.Get());
 }
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "QEXTPSAnnotationExtension.h"
 
-#include <cstdlib>
 #include <vector>
 
 #include "documents/QEXApplicativeContainer.h"
@@ -42,6 +41,7 @@
 #include "features/QEXOsmCreateEarlateBlockByName.h"
 #include "messages/QEXMsgCatalog.h"
 #include "runtime/QEXComponents.h"
+#include "runtime/QEXEnvironment.h"
 #include "runtime/QEXLog.h"
 #include "support/QEXInternalError.h"
 #include "support/QEXWideText.h"
@@ -164,7 +164,8 @@ HRESULT ShowNewSet(QEXBaseUnknown* iSet, bool iCreated, QEXBaseUnknown* iDocumen
 // The active path of the editor, or of the current one when null.
 QEXPathElement_var ActivePath(QEXFrmEditor* iEditor) {
   QEX_var<QEXFrmEditor> editor(iEditor);
-  if (!editor) editor = QEX_var<QEXFrmEditor>::Adopt(QEXFrmEditor::GetCurrentEditor());
+  // The current editor is borrowed.
+  if (!editor) editor = QEX_var<QEXFrmEditor>(QEXFrmEditor::GetCurrentEditor());
   if (!editor) return {};
   return QEXPathElement_var::Adopt(editor->GetUIActiveObject());
 }
@@ -719,7 +720,7 @@ HRESULT QEXETPSServicesContainers::ImportDraftingStandard(const wchar_t* iStanda
 HRESULT QEXETPSServicesContainers::ImportByName(const wchar_t* iStandard, QEXBaseUnknown* iTarget,
                                                 bool iResetMapping, bool iFallBackToISO,
                                                 bool iSmartInitialise) {
-  static const bool oldStrategy = std::getenv(kOldImportVariable) != nullptr;
+  static const bool oldStrategy = QEXGetEnv(kOldImportVariable) != nullptr;
   // What the smart initialisation says of the target's drafting container.
   constexpr int kHasStandard = 0;
   constexpr int kNew = 1;

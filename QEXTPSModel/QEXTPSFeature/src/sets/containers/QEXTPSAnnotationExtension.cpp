@@ -25,6 +25,10 @@ QEX_var<QEXISpecAttrAccess> OfReference(QEXBaseUnknown* iProduct) {
   return Of(reference.Get());
 }
 
+bool Declares(QEXISpecAttrAccess& iExtension) {
+  return QEXAttributes(iExtension).Declares(kSets);
+}
+
 std::vector<QEXBaseUnknown_var> Members(QEXISpecAttrAccess& iExtension) {
   const QEXAttributes extension(iExtension);
   std::vector<QEXBaseUnknown_var> members;
