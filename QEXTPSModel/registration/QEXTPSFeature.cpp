@@ -280,6 +280,7 @@ QEX_TIE(QEXETPSServicesContainers, QEXITPSServicesContainers, kServicesContainer
 QEX_COMPONENT(QEXTPSPLMAppliContServices);
 QEX_TIE(QEXTPSPLMAppliContServices, QEXIKEBPLMAppliContServices, kPLMAppliContServices);
 QEX_TIE(QEXETPSSetManagerMechPart, QEXITPSSetManager, kPart);
+QEX_TIE(QEXETPSSetManagerMechPart, QEXITPSTechFeatManager, kPart);
 QEX_TIE(QEXEKEBDocumentPart, QEXIKEBDocument, kPartDocument);
 QEX_TIE(QEXETPSSetFactory, QEXITPSSetFactory, kSetContainers);
 QEX_TIE(QEXETPSSetFactory, QEXIKEBEngineeringIntentFactory, kSetContainers);

@@ -23,6 +23,7 @@
 #include "features/QEXIOsmExtendable.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "features/QEXISpecObject.h"
+#include "knowledge/QEXICkeParmFactory.h"
 #include "runtime/QEXLog.h"
 #include "support/QEXWideText.h"
 #include "tolerancing/QEXIKEBEngineeringIntent.h"
@@ -33,6 +34,7 @@
 #include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXITPSSetFactory.h"
 #include "tolerancing/QEXITPSSetManager.h"
+#include "tolerancing/QEXITPSTechFeatManager.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTolerancingComponents.h"
 #include "ttrs/QEXITTRSSubscriber.h"
@@ -628,5 +630,38 @@ TEST_F(containers, TheCurrentPartIsTheOneTheCurrentEditorWorksIn) {
   }
   EXPECT_TRUE(services->HasPartInActivePath(editor.Get()));
   EXPECT_EQ(QEXFrmEditor::GetCurrentEditor(), editor.Get());
+}
+
+TEST_F(containers, APartsTechnologicalFeaturesAreTheFathersOfItsFlagsThatAreOff) {
+  AnnotatedBlock part;
+  const QEX_var<QEXITPSSetFactory> factory = FactoryOf(part);
+  QEXIKEBSet_var flagged;
+  QEXIKEBSet_var other;
+  ASSERT_EQ(factory->CreateSet(L"ISO", flagged.Out()), S_OK);
+  ASSERT_EQ(factory->CreateSet(L"ISO", other.Out()), S_OK);
+  QEXICkeParmFactory_var parameters(&part.Document.Container());
+  const auto ownedBy = [&](const QEXIKEBSet_var& iOwner, QEXICkeParm_var iParameter) {
+    QEX_var<QEXISpecAttrAccess> owner(iOwner);
+    EXPECT_EQ(owner->SetListItem(owner->GetAttrKey("_FtrList"), iParameter.Get()), S_OK);
+  };
+  // Two flags off under one set name it once; a flag on, and a flag off that nothing owns, name none.
+  ownedBy(flagged, parameters->CreateBoolean("Off", false));
+  ownedBy(flagged, parameters->CreateBoolean("AlsoOff", false));
+  ownedBy(other, parameters->CreateBoolean("On", true));
+  const QEXICkeParm_var loose = parameters->CreateBoolean("Loose", false);
+
+  QEXListValQEXISpecObject_var features;
+  features.Append(QEXISpecObject_var(other));
+  features.Append(QEXISpecObject_var(flagged));
+  const QEX_var<QEXITPSTechFeatManager> manager(part.Document.PartFeature());
+  ASSERT_FALSE(manager.IsNull());
+  ASSERT_EQ(manager->GetTechFeatures(features), S_OK);
+  ASSERT_EQ(features.Size(), 2) << "what the list held stays in front, each feature once";
+  EXPECT_TRUE(QEXComCmp(features[1].Get(), other.Get()));
+  EXPECT_TRUE(QEXComCmp(features[2].Get(), flagged.Get()));
+  QEXListValQEXISpecObject_var found;
+  ASSERT_EQ(manager->GetTechFeatures(found), S_OK);
+  ASSERT_EQ(found.Size(), 1);
+  EXPECT_TRUE(QEXComCmp(found[1].Get(), flagged.Get()));
 }
 }  // namespace
