@@ -10,6 +10,7 @@
 #include "documents/QEXIPLMNavRepReference.h"
 #include "documents/QEXIPrdDocumentToProducts.h"
 #include "documents/QEXIPsiRepRefApplicativeDataAccess.h"
+#include "documents/QEXIPsiRepRefRetrieveMode.h"
 #include "documents/QEXInit.h"
 #include "documents/QEXPathElement.h"
 #include "features/QEXFeatureContainer.h"
@@ -59,6 +60,10 @@ class QEX_HOST_API QEXDocument final
   // PLM object then tells (QEXIKEBSpecializationRequired). False at first; the application decides.
   bool IsSpecializationRequired() const { return _specializationRequired; }
   void SetSpecializationRequired(bool iRequired) { _specializationRequired = iRequired; }
+  // How the document, as a representation, is loaded (a QEXPsiRepRefRetrieveMode): with its model at
+  // first; the application decides.
+  int GetRetrieveMode() const { return _retrieveMode; }
+  void SetRetrieveMode(int iMode) { _retrieveMode = iMode; }
   // A part document's part container, part feature (empty once closed) and part; raise QEXError for a
   // product document, and the container and the part for a closed one.
   QEXFeatureContainer& PartContainer() const;
@@ -111,6 +116,7 @@ class QEX_HOST_API QEXDocument final
   Kind _kind;
   bool _closed = false;
   bool _specializationRequired = false;
+  int _retrieveMode = static_cast<int>(QEXPsiRepRefRetrieveMode::Model);
   QEXGeoFactory_var _geometry;
   std::vector<QEXRef<QEXFeatureContainer>> _containers;  // the part container first, for a part document
   QEXISpecObject_var _partFeature;

@@ -13,6 +13,7 @@
 #include "documents/QEXIPrdDocumentToProducts.h"
 #include "documents/QEXIProviders.h"
 #include "documents/QEXIPrtContainer.h"
+#include "documents/QEXIPsiRepRefRetrieveMode.h"
 #include "documents/QEXInit.h"
 #include "documents/QEXProduct.h"
 #include "documents/QEXProductDocument.h"
@@ -663,5 +664,58 @@ TEST_F(containers, APartsTechnologicalFeaturesAreTheFathersOfItsFlagsThatAreOff)
   ASSERT_EQ(manager->GetTechFeatures(found), S_OK);
   ASSERT_EQ(found.Size(), 1);
   EXPECT_TRUE(QEXComCmp(found[1].Get(), flagged.Get()));
+}
+
+// The sets that the representation gives, after one that the caller's list already holds.
+std::vector<QEXBaseUnknown_var> SetsOfRepresentation(QEXBaseUnknown* iObject, bool iCreate,
+                                                     const QEXITPSComponent_var& iHeld) {
+  QEXITPSList_var sets = QEXITPSList_var::Adopt(QEXCreateQEXITPSList());
+  sets->InsertItem(0, iHeld.Get());
+  QEXITPSList* given = sets.Get();
+  EXPECT_EQ(QEX_var<QEXITPSServicesContainers>(Services())->GetSetsOfRepresentation(iObject, &given, iCreate),
+            S_OK);
+  EXPECT_EQ(given, sets.Get()) << "the caller's list is appended to";
+  std::vector<QEXBaseUnknown_var> found;
+  for (int position = 1; position < sets->GetCount(); ++position) {
+    QEXITPSComponent_var member;
+    sets->GetItem(position, member.Out());
+    found.emplace_back(member.Get());
+  }
+  return found;
+}
+
+TEST_F(containers, ARepresentationGivesItsSetsAsItIsLoaded) {
+  AnnotatedBlock part;
+  QEXBaseUnknown* representation = DocumentOf(part.Document);
+  QEXIKEBSet_var held;
+  ASSERT_EQ(FactoryOf(part)->CreateSet(L"ISO", held.Out()), S_OK);
+  const QEXITPSComponent_var first(held);
+  // Loaded with its model: the part's set, made when asked to and none is there.
+  EXPECT_TRUE(SetsOfRepresentation(representation, false, first).empty())
+      << "the set is not tied to the part";
+  const std::vector<QEXBaseUnknown_var> made = SetsOfRepresentation(representation, true, first);
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(SetsOf(part), 1);
+  const std::vector<QEXBaseUnknown_var> found = SetsOfRepresentation(representation, true, first);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_TRUE(QEXComCmp(found[0].Get(), made[0].Get()));
+  EXPECT_EQ(SetsOf(part), 1);
+
+  // Loaded for visualisation: every set and result set the part shows, in its order.
+  QEXISpecObject_var resultSet;
+  ASSERT_EQ(QEX_var<QEXIKEBServicesContainers>(Services())
+                ->GetOrCreateResultSet(part.Document.PartFeature().Get(), 0, resultSet.Out(), L"", nullptr),
+            S_OK);
+  part.Document.Object().SetRetrieveMode(static_cast<int>(QEXPsiRepRefRetrieveMode::Visualisation));
+  const std::vector<QEXBaseUnknown_var> shown = SetsOfRepresentation(representation, false, first);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_TRUE(QEXComCmp(shown[0].Get(), made[0].Get()));
+  EXPECT_TRUE(QEXComCmp(shown[1].Get(), resultSet.Get()));
+
+  // Objects that are no representation give nothing, and do not fail.
+  EXPECT_TRUE(SetsOfRepresentation(part.Document.PartFeature().Get(), true, first).empty());
+  EXPECT_EQ(
+      QEX_var<QEXITPSServicesContainers>(Services())->GetSetsOfRepresentation(representation, nullptr, true),
+      E_FAIL);
 }
 }  // namespace

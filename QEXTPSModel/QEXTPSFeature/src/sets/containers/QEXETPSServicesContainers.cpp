@@ -18,6 +18,7 @@
 #include "documents/QEXIPrtContainer.h"
 #include "documents/QEXIPrtPart.h"
 #include "documents/QEXIPsiRepRefApplicativeDataAccess.h"
+#include "documents/QEXIPsiRepRefRetrieveMode.h"
 #include "documents/QEXIPsiRepresentationReference.h"
 #include "documents/QEXInit.h"
 #include "documents/QEXPLMApplicativeContainerServices.h"
@@ -43,6 +44,8 @@
 #include "runtime/QEXComponents.h"
 #include "runtime/QEXEnvironment.h"
 #include "runtime/QEXLog.h"
+#include "runtime/QEXObject.h"
+#include "runtime/QEXRef.h"
 #include "support/QEXInternalError.h"
 #include "support/QEXWideText.h"
 #include "support/ReportAssertionFailure.h"
@@ -56,7 +59,9 @@
 #include "tolerancing/QEXITPSSetFactory.h"
 #include "tolerancing/QEXITPSSetManager.h"
 #include "tolerancing/QEXKEBComponent46.h"
+#include "tolerancing/QEXKEBComponent62.h"
 #include "tolerancing/QEXKEBComponent66.h"
+#include "tolerancing/QEXTPSComponent60.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTolerancingComponents.h"
 #include "ttrs/QEXITTRSFactory.h"
@@ -168,6 +173,17 @@ QEXPathElement_var ActivePath(QEXFrmEditor* iEditor) {
   if (!editor) editor = QEX_var<QEXFrmEditor>(QEXFrmEditor::GetCurrentEditor());
   if (!editor) return {};
   return QEXPathElement_var::Adopt(editor->GetUIActiveObject());
+}
+
+// How the representation is loaded, as the session's retrieve modes tell; Unknown for any other object.
+int RetrieveModeOf(QEXBaseUnknown* iObject) {
+  int mode = static_cast<int>(QEXPsiRepRefRetrieveMode::Unknown);
+  const auto modes =
+      QEXRef<QEXObject>::Adopt(new QEXObject(QEXLateType::Declare("QEXPsiRepRefRetrieveMode")));
+  QEXIPsiRepRefRetrieveMode_var retrieveModes(static_cast<QEXBaseUnknown*>(modes.Get()));
+  if (retrieveModes && QEX_var<QEXIPsiRepresentationReference>(iObject))
+    retrieveModes->GetRetrieveMode(iObject, mode);
+  return mode;
 }
 
 template <class Interface>
@@ -380,12 +396,35 @@ HRESULT QEXETPSServicesContainers::GetPartSet(QEXBaseUnknown* iRepresentation, Q
 
 HRESULT QEXETPSServicesContainers::GetSetsOfRepresentation(QEXBaseUnknown* iObject, QEXITPSList** ioSets,
                                                            bool iCreate) {
-  (void)iCreate;
   if (!iObject || !ioSets) return E_FAIL;
   if (!*ioSets) *ioSets = QEXCreateQEXITPSList();
   if (!*ioSets) return E_FAIL;
-  // The sets of a representation come from the numbered services of the representation's retrieval
-  // modes, which this host does not offer: nothing is added.
+  QEXITPSList& sets = **ioSets;
+  const int mode = RetrieveModeOf(iObject);
+  QEXKEBComponent62_var visuServices;
+  if (FAILED(QEXInstantiate(QEXKEBBaseComponentNumber::VisuServices, visuServices.Out()))) return S_OK;
+  if (mode == static_cast<int>(QEXPsiRepRefRetrieveMode::Model)) {
+    QEXTPSComponent60_var modelSets;
+    if (FAILED(QEXInstantiate(QEXTPSBaseComponentNumber::SetVisibility, modelSets.Out()))) return S_OK;
+    QEXBaseUnknown_var set;
+    modelSets->FindSet(iObject, set.Out());
+    if (!set && iCreate) {
+      // What the model's set creation leaves for the caller; the container services do not read it.
+      QEXBaseUnknown_var scratch;
+      constexpr int kCreation[] = {16, 0, 1};
+      modelSets->CreateSet(iObject, set.Out(), scratch.Out(), kCreation[0], kCreation[1], kCreation[2]);
+    }
+    if (QEXITPSComponent_var found(set); found) sets.InsertItem(sets.GetCount(), found.Get());
+  } else if (mode == static_cast<int>(QEXPsiRepRefRetrieveMode::Visualisation)) {
+    QEXITPSList_var shown;
+    constexpr int kListing = 1;
+    if (FAILED(visuServices->ListSets(iObject, shown.Out(), kListing)) || !shown) return S_OK;
+    for (int position = 0; position < shown->GetCount(); ++position) {
+      QEXITPSComponent_var member;
+      shown->GetItem(position, member.Out());
+      sets.InsertItem(sets.GetCount(), member.Get());
+    }
+  }
   return S_OK;
 }
 
