@@ -87,6 +87,11 @@ class QEX_HOST_API QEXDocument final
   // A new applicative container of that kind; null when the document holds one already or is closed.
   QEXFeatureContainer* CreateApplicative(std::string_view iClassName);
 
+  // Whether the document's transactions (undo, redo) take in the container: its part container always,
+  // an applicative container once it was added (QEXAddTransactionsOnNewContainers).
+  bool TakesPartInTransactions(const QEXFeatureContainer& iContainer) const;
+  void AddToTransactions(const QEXFeatureContainer& iContainer);
+
   // Closes the applicative containers, the part container and the geometry container; twice is once.
   void Close();
 
@@ -116,6 +121,7 @@ class QEX_HOST_API QEXDocument final
   Kind _kind;
   bool _closed = false;
   bool _specializationRequired = false;
+  std::vector<const QEXFeatureContainer*> _transactionContainers;
   int _retrieveMode = static_cast<int>(QEXPsiRepRefRetrieveMode::Model);
   QEXGeoFactory_var _geometry;
   std::vector<QEXRef<QEXFeatureContainer>> _containers;  // the part container first, for a part document

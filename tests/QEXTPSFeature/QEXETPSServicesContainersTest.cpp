@@ -7,6 +7,7 @@
 #include "QEXTPSFeature/QEXAnnotationTesting.h"
 #include "QEXTestFixture.h"
 #include "documents/QEXApplicativeContainer.h"
+#include "documents/QEXDocument.h"
 #include "documents/QEXFormat.h"
 #include "documents/QEXFrmEditor.h"
 #include "documents/QEXIKEBDocument.h"
@@ -24,6 +25,7 @@
 #include "features/QEXIOsmExtendable.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "features/QEXISpecObject.h"
+#include "features/QEXSessionJournal.h"
 #include "knowledge/QEXICkeParmFactory.h"
 #include "runtime/QEXLog.h"
 #include "support/QEXWideText.h"
@@ -717,5 +719,38 @@ TEST_F(containers, ARepresentationGivesItsSetsAsItIsLoaded) {
   EXPECT_EQ(
       QEX_var<QEXITPSServicesContainers>(Services())->GetSetsOfRepresentation(representation, nullptr, true),
       E_FAIL);
+}
+
+TEST_F(containers, ANewTTRSContainerIsPartOfTheStepOrOfTheUndoThatMakesIt) {
+  struct Making {
+    bool UndoRunning;
+    std::vector<QEXSessionStepKind> Steps;
+    bool InTransactions;
+  };
+  for (const Making& making :
+       {Making{false, {QEXSessionStepKind::ContainerMade}, true},
+        Making{true, {QEXSessionStepKind::InitStarted, QEXSessionStepKind::InitEnded}, false}}) {
+    Assembly assembly;
+    QEXClearSessionSteps();
+    QEXSetSessionUndoRunning(making.UndoRunning);
+    QEXIContainer_var container;
+    bool created = false;
+    const HRESULT made =
+        assembly.Services->GetOrCreateTTRSContainer(DocumentOf(assembly.Document), container.Out(), &created);
+    QEXSetSessionUndoRunning(false);
+    ASSERT_EQ(made, S_OK);
+    EXPECT_TRUE(created);
+    std::vector<QEXSessionStepKind> steps;
+    for (const QEXSessionStep& step : QEXSessionSteps()) steps.push_back(step.Kind);
+    EXPECT_EQ(steps, making.Steps) << making.UndoRunning;
+    EXPECT_TRUE(QEXComCmp(QEXSessionSteps().front().Container, container.Get()));
+    const QEXFeatureContainer* ttrs = QEXFeatureContainer::From(container.Get());
+    EXPECT_EQ(assembly.Document.Object().TakesPartInTransactions(*ttrs), making.InTransactions);
+    // Initialised either way: its providers are the document's.
+    QEXListValQEXBaseUnknown_var providers;
+    QEXIProviders_var(DocumentOf(assembly.Document))->ListProviders(QEXINavigateProvider::kIID, providers);
+    EXPECT_EQ(providers.Size(), 1);
+    QEXClearSessionSteps();
+  }
 }
 }  // namespace

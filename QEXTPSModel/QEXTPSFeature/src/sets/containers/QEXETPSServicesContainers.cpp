@@ -39,6 +39,7 @@
 #include "features/QEXIOsmExtendable.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "features/QEXISpecObject.h"
+#include "features/QEXOmbSession.h"
 #include "features/QEXOsmCreateEarlateBlockByName.h"
 #include "messages/QEXMsgCatalog.h"
 #include "runtime/QEXComponents.h"
@@ -593,8 +594,21 @@ HRESULT QEXETPSServicesContainers::GetOrCreateTTRSContainer(QEXBaseUnknown* iDoc
                                            QEXIContainer::kIID, kFeatureContainerType, QEXUnicodeString())) ||
       !*oContainer)
     return failed();
-  if (oCreated) *oCreated = true;
-  if (QEXInit_var init(*oContainer); init) init->Init(false);
+  QEXIContainer* container = *oContainer;
+  QEXInit_var init(container);
+  if (QEXSessionUndoRunning()) {
+    // An undo makes the container again: its initialisation is recorded as such, not as a new step.
+    if (oCreated) *oCreated = true;
+    if (SUCCEEDED(QEXOmbSessionRecorder::StartModelerInitStep(container))) {
+      if (init) init->Init(false);
+      QEXOmbSessionRecorder::EndModelerInitStep();
+    }
+  } else {
+    QEXOmbPerformAfterContainerCreation(container);
+    if (oCreated) *oCreated = true;
+    if (init) init->Init(false);
+    QEXAddTransactionsOnNewContainers(iDocument, container);
+  }
   if (iDocument->IsAKindOf(kProcessDocumentType))
     if (QEXITPSVisuUpdate_var visu(*oContainer); visu) {
       visu->PrepareVisu(nullptr, 0);
