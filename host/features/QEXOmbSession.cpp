@@ -50,3 +50,23 @@ HRESULT QEXOmbPerformAfterContainerCreation(QEXBaseUnknown* iContainer) {
   Session().Steps.push_back({QEXSessionStepKind::ContainerMade, iContainer});
   return S_OK;
 }
+
+namespace {
+bool& WarmStartActive() {
+  static bool active = true;
+  return active;
+}
+}  // namespace
+
+HRESULT QEXOmbWarmStartServices::Deactivate(const QEXUnicodeString&) {
+  WarmStartActive() = false;
+  return S_OK;
+}
+
+bool QEXOmbWarmStartServices::IsActive() {
+  return WarmStartActive();
+}
+
+void QEXReactivateWarmStart() {
+  WarmStartActive() = true;
+}

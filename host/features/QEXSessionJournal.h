@@ -25,3 +25,5 @@ QEX_HOST_API const std::vector<QEXSessionStep>& QEXSessionSteps();
 QEX_HOST_API void QEXClearSessionSteps();
 // Marks the time an undo runs (QEXSessionUndoRunning).
 QEX_HOST_API void QEXSetSessionUndoRunning(bool iRunning);
+// Makes the warm start active again (QEXOmbWarmStartServices), as a new session would.
+QEX_HOST_API void QEXReactivateWarmStart();

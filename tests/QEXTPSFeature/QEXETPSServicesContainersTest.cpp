@@ -25,6 +25,7 @@
 #include "features/QEXIOsmExtendable.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "features/QEXISpecObject.h"
+#include "features/QEXOmbSession.h"
 #include "features/QEXSessionJournal.h"
 #include "knowledge/QEXICkeParmFactory.h"
 #include "runtime/QEXLog.h"
@@ -752,5 +753,23 @@ TEST_F(containers, ANewTTRSContainerIsPartOfTheStepOrOfTheUndoThatMakesIt) {
     EXPECT_EQ(providers.Size(), 1);
     QEXClearSessionSteps();
   }
+}
+
+TEST_F(containers, TakingAnotherStandardThanThePartsLayoutEndsTheWarmStart) {
+  AnnotatedBlock part;
+  const QEX_var<QEXIKEBServicesContainers> services = Services();
+  QEXIKEBSet_var set;
+  ASSERT_EQ(FactoryOf(part)->CreateSet(L"ISO", set.Out()), S_OK);
+  QEXIContainer_var drafting;
+  ASSERT_EQ(set->GetDrwContainer(drafting.Out()), S_OK);
+  QEXReactivateWarmStart();
+  ASSERT_EQ(services->ImportDraftingStandard(L"ISO", nullptr, drafting.Get(), false, false, false), S_OK);
+  EXPECT_TRUE(QEXOmbWarmStartServices::IsActive()) << "the layout's own standard";
+  ASSERT_EQ(services->ImportDraftingStandard(L"ASME", nullptr, drafting.Get(), false, false, false), S_OK);
+  EXPECT_FALSE(QEXOmbWarmStartServices::IsActive());
+  wchar_t* standard = nullptr;
+  ASSERT_EQ(set->GetStandardName(&standard), S_OK);
+  EXPECT_EQ(QEXTakeWideText(standard).ConvertToChar(), "ASME");
+  QEXReactivateWarmStart();
 }
 }  // namespace

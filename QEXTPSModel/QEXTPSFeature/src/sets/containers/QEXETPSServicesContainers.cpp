@@ -25,10 +25,13 @@
 #include "documents/QEXPathElement.h"
 #include "drafting/QEXAnnStandardServices.h"
 #include "drafting/QEXDbiStandardSwitchToolbox.h"
+#include "drafting/QEXIDftElementWithStandard.h"
 #include "drafting/QEXIDftGlobalStandardManager.h"
 #include "drafting/QEXIDftStandardProvider.h"
+#include "drafting/QEXIDrawing.h"
 #include "drafting/QEXIDrwAccessContainer.h"
 #include "drafting/QEXIDrwMappingTable.h"
+#include "drafting/QEXLayout2DLToolbox.h"
 #include "features/LifeCycleObject.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXIAlias.h"
@@ -185,6 +188,31 @@ int RetrieveModeOf(QEXBaseUnknown* iObject) {
   if (retrieveModes && QEX_var<QEXIPsiRepresentationReference>(iObject))
     retrieveModes->GetRetrieveMode(iObject, mode);
   return mode;
+}
+
+// Whether the standard is the one of the 2D layout of the part whose document holds the drafting
+// container. E_FAIL when the target is no part document's, or its part has no layout with a standard.
+HRESULT IsLayoutStandard(const QEXUnicodeString& iStandard, QEXBaseUnknown* iTarget, bool& oSame) {
+  oSame = false;
+  QEXKEBComponent46_var documents = Documents();
+  QEXBaseUnknown_var document;
+  int kind = static_cast<int>(QEXKEBDocumentKind::None);
+  if (!documents || FAILED(documents->GetDocument(iTarget, document.Out())) ||
+      FAILED(documents->GetDocumentKind(iTarget, &kind)) ||
+      kind != static_cast<int>(QEXKEBDocumentKind::Part))
+    return E_FAIL;
+  QEXInit_var init(document);
+  const QEX_var<QEXIPrtContainer> container(init ? init->GetRootContainer(kPartContainerInterface) : nullptr);
+  const QEXISpecObject_var part = PartOf(container);
+  QEX_var<QEXIDrawing> drawing;
+  if (!part || FAILED(QEXLayout2DLToolbox::GetLayout2DL(part.Get(), QEXIDrawing::kIID, drawing.OutVoid())))
+    return E_FAIL;
+  const QEX_var<QEXIDftElementWithStandard> layout(drawing);
+  if (!layout) return E_FAIL;
+  wchar_t* name = nullptr;
+  if (FAILED(layout->GetStandardName(&name)) || !name) return E_FAIL;
+  oSame = QEXTakeWideText(name) == iStandard;
+  return S_OK;
 }
 
 template <class Interface>
@@ -792,7 +820,13 @@ HRESULT QEXETPSServicesContainers::ImportByName(const wchar_t* iStandard, QEXBas
       name = QEXUnicodeString(kDefaultStandard);
       importable = QEXDbiStandardSwitchToolbox::CheckStdCanBeImported(iTarget, name, 0);
     }
-    if (importable == 0) result = QEXDbiStandardSwitchToolbox::ImportDftStandard(iTarget, name);
+    if (importable == 0) {
+      // A document that takes another standard than its layout's cannot be replayed from its start.
+      bool same = false;
+      if (SUCCEEDED(IsLayoutStandard(name, iTarget, same)) && !same)
+        QEXOmbWarmStartServices::Deactivate(QEXUnicodeString());
+      result = QEXDbiStandardSwitchToolbox::ImportDftStandard(iTarget, name);
+    }
   }
   if (iResetMapping)
     if (QEX_var<QEXIDrwAccessContainer> access(iTarget); access) {
