@@ -60,6 +60,10 @@ class QEX_HOST_API QEXDocument final
   // PLM object then tells (QEXIKEBSpecializationRequired). False at first; the application decides.
   bool IsSpecializationRequired() const { return _specializationRequired; }
   void SetSpecializationRequired(bool iRequired) { _specializationRequired = iRequired; }
+  // Whether the document's data came in through a gateway from another system (QEXOmbIsWkINGwData).
+  // False at first; the application that imports it says so.
+  bool IsGatewayData() const { return _gatewayData; }
+  void SetGatewayData(bool iGateway) { _gatewayData = iGateway; }
   // How the document, as a representation, is loaded (a QEXPsiRepRefRetrieveMode): with its model at
   // first; the application decides.
   int GetRetrieveMode() const { return _retrieveMode; }
@@ -122,6 +126,7 @@ class QEX_HOST_API QEXDocument final
   bool _closed = false;
   bool _specializationRequired = false;
   std::vector<const QEXFeatureContainer*> _transactionContainers;
+  bool _gatewayData = false;
   int _retrieveMode = static_cast<int>(QEXPsiRepRefRetrieveMode::Model);
   QEXGeoFactory_var _geometry;
   std::vector<QEXRef<QEXFeatureContainer>> _containers;  // the part container first, for a part document

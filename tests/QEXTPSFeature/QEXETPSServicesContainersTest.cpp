@@ -772,4 +772,13 @@ TEST_F(containers, TakingAnotherStandardThanThePartsLayoutEndsTheWarmStart) {
   EXPECT_EQ(QEXTakeWideText(standard).ConvertToChar(), "ASME");
   QEXReactivateWarmStart();
 }
+
+TEST_F(containers, APartDocumentsDataAreItsOwnUnlessTheyCameThroughAGateway) {
+  AnnotatedBlock part;
+  const QEXIKEBDocument_var document(DocumentOf(part.Document));
+  ASSERT_FALSE(document.IsNull());
+  EXPECT_TRUE(document->IsNativeData());
+  part.Document.Object().SetGatewayData(true);
+  EXPECT_FALSE(document->IsNativeData());
+}
 }  // namespace
