@@ -10,6 +10,7 @@
 #include "drafting/QEXIDftDatumFeature.h"
 #include "drafting/QEXIDftView.h"
 #include "drafting/QEXIDrwAnnotation.h"
+#include "drafting/QEXIDrwAssociativeOrientation.h"
 #include "drafting/QEXIDrwAssociativePosition.h"
 #include "drafting/QEXIDrwFactory.h"
 #include "drafting/QEXIView.h"
@@ -183,6 +184,7 @@ TEST_F(factoryServices, TheNameWithoutSuffixFollowsTheFirstPoint) {
   }
   QEXUnicodeString found;
   EXPECT_EQ(part.Services->GetNameWithoutSuffix(nullptr, &found), E_FAIL);
+  EXPECT_EQ(part.Services->GetNameWithoutSuffix(part.Members.front().Get(), nullptr), E_FAIL);
 }
 
 TEST_F(factoryServices, TheDisplayRatioIsOneToOneUntilWrittenAndItsBlocComesOnce) {
@@ -287,11 +289,12 @@ TEST_F(factoryServices, BlocsToldMissingByTheirNameAreAddedOnceWithTheirFirstIte
   const QEXISpecObject_var datum = Feature(part, "QEXTPSDatum");
   part.Services->AddDatumTypeBloc(datum.Get());
   EXPECT_EQ(Read<int>(datum.Get(), "Type"), 2);
+  // A dimension made by the factory has a bloc of that type under another name: it gets a second one.
   const QEXISpecObject_var dimension = Feature(part, "QEXTPSDimension");
-  QEXAttributes(dimension.Get())
-      .Write(Attribute<QEXUnicodeString>("TolGeneralString"), QEXUnicodeString(L"m"));
-  EXPECT_EQ(part.Services->AddTolGeneralStringBloc(dimension.Get()), S_OK)
-      << "tested by its name, not by the attribute a dimension's own general-tolerance bloc declares";
+  QEX_var<QEXIEarlySpec>(dimension)->AddBloc("QEXTPSDimTolGeneralStringData", "TolGeneralStringBloc", 1024, 1,
+                                             1);
+  EXPECT_EQ(part.Services->AddTolGeneralStringBloc(dimension.Get()), S_OK);
+  EXPECT_TRUE(QEX_var<QEXIEarlySpec>(dimension)->HasBloc("TolGeneralString"));
 }
 
 TEST_F(factoryServices, BlocsToldMissingByAnAttributeKeepWhatIsStored) {
@@ -440,6 +443,33 @@ TEST_F(factoryServices, ADefaultAnnotationGetsItsSearchBlocsAndStandsOnTheElemen
   EXPECT_EQ(part.Services->AddDefaultAnnotationBlocs(nullptr, nullptr, false), E_FAIL);
 }
 
+TEST_F(factoryServices, ADefaultAnnotationAlreadyGetsOnlyTheRadiusItLacks) {
+  ServicedSet part;
+  std::string error;
+  ASSERT_EQ(QEXLoadLibrary("QEXTestPlugin", &error), S_OK) << error;
+  // The test plug-in makes tolerances named "default" answer as default annotations.
+  const QEX_var<QEXITPS> bare = part.Tolerance(kWithoutDRF, kFlatness, "default bare");
+  EXPECT_EQ(part.Services->AddDefaultAnnotationBlocs(bare.Get(), nullptr, false), E_FAIL) << "no radius";
+
+  const QEX_var<QEXITPS> lacking = part.Tolerance(kWithoutDRF, kFlatness, "default lacking");
+  const QEX_var<QEXITTRS> faces = part.Composite({part.Top, part.Bottom});
+  lacking->SetTTRS(ListOf({faces}).Get());
+  QEX_var<QEXIEarlySpec> blocs(lacking);
+  blocs->AddBloc("QEXTPSDefaultAnnot", "DefAnnotBloc", 1024, 1, 1);
+  blocs->SetBoolean(true, 2);
+  ASSERT_EQ(part.Services->AddDefaultAnnotationBlocs(lacking.Get(), nullptr, true), S_OK);
+  const QEXISpecObject_var radius = Read<QEXISpecObject_var>(lacking.Get(), "Radius");
+  ASSERT_FALSE(radius.IsNull());
+  EXPECT_EQ(RealValue(radius), 0);
+  EXPECT_FALSE(Read<bool>(lacking.Get(), "FiltByRad"));
+  QEXITTRSList_var standing;
+  ASSERT_EQ(lacking->GetTTRS(standing.Out()), S_OK);
+  EXPECT_EQ(Items<QEXITTRS>(standing.Get()), (std::vector<QEXITTRS*>{faces.Get()})) << "never re-associated";
+
+  ASSERT_EQ(part.Services->AddDefaultAnnotationBlocs(lacking.Get(), nullptr, false), S_OK);
+  EXPECT_TRUE(QEXComCmp(Read<QEXISpecObject_var>(lacking.Get(), "Radius").Get(), radius.Get())) << "kept";
+}
+
 TEST_F(factoryServices, BasicDimensionsDefaultAnnotationsOnlyWhileTheNewerISO1101IsFollowed) {
   ServicedSet part;
   const QEXISpecObject_var dimension = Feature(part, "QEXTPSBasicDim");
@@ -583,11 +613,48 @@ TEST_F(factoryServices, AReassociatedAnnotationsDraftingLinksFollowItToTheFirstE
   tolerance->SetTTRS(ListOf({faces}).Get());
   const QEXISpecObject_var frame = part.Draw(tolerance, kQEXDrwGDTLateType);
   ASSERT_EQ(QEXIDrwAnnotation_var(frame)->AttachPosition(faces.Get()), S_OK);
+  ASSERT_EQ(QEXIDrwAnnotation_var(frame)->AttachOrientation(faces.Get()), S_OK);
   ASSERT_EQ(part.Services->AddDefaultAnnotationBlocs(tolerance.Get(), nullptr, true), S_OK);
   QEX_var<QEXIDrwAssociativePosition> position;
   ASSERT_EQ(QEXIDrwAnnotation_var(frame)->GetAssociativePosition(position.Out()), S_OK);
   QEXBaseUnknown_var element;
   ASSERT_EQ(position->GetElement(element.Out()), S_OK);
   EXPECT_TRUE(QEXComCmp(element.Get(), part.Top.Get()));
+  QEX_var<QEXIDrwAssociativeOrientation> orientation;
+  ASSERT_EQ(QEXIDrwAnnotation_var(frame)->GetAssociativeOrientation(orientation.Out()), S_OK);
+  ASSERT_EQ(orientation->GetElement(element.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(element.Get(), part.Top.Get()));
+}
+TEST_F(factoryServices, ABasicDimensionOfTheSetLocatesAToleranceWhenItsTTRSAreTheTolerances) {
+  // Basic dimensions do not answer as components of a set yet, so a search that finds one fails to list
+  // it; one that finds none has nothing to write.
+  struct Case {
+    const char* Name;
+    bool ToleranceOnBoth;
+    std::vector<int> DimensionOn;  // 0 the top face, 1 the bottom, 2 both as one composite
+    HRESULT Result;
+  };
+  const Case cases[] = {
+      {"on the toleranced face", false, {0}, E_FAIL},
+      {"on another face", false, {1}, S_FALSE},
+      {"on one face of a toleranced composite", true, {0}, E_FAIL},
+      {"on the toleranced face and another", false, {2}, S_FALSE},
+      {"on no TTRS", false, {}, S_FALSE},
+  };
+  for (const Case& test : cases) {
+    DraftedSet part;
+    const QEX_var<QEXITTRS> both = part.Composite({part.Top, part.Bottom});
+    const QEX_var<QEXITPS> flatness = part.Tolerance(kWithoutDRF, kFlatness);
+    flatness->SetTTRS(ListOf({test.ToleranceOnBoth ? both : part.Top}).Get());
+    const QEX_var<QEXITPS> dimension = part.Annotation("QEXTPSBasicDim");
+    QEXISpecObject_var(dimension)->SetName("basic");
+    const QEX_var<QEXITTRS> faces[] = {part.Top, part.Bottom, both};
+    for (int face : test.DimensionOn) dimension->SetTTRS(ListOf({faces[face]}).Get());
+    QEX_var<QEXIEarlySpec> members(part.Feature);
+    members->SelectBloc("SetBloc");
+    members->SetSpecItem(dimension.Get(), members->GetItemCount() + 1, 0, 0);
+
+    EXPECT_EQ(part.Services->SetAssociatedBasicDims(flatness.Get(), nullptr), test.Result) << test.Name;
+  }
 }
 }  // namespace

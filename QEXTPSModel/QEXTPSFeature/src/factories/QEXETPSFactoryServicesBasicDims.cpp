@@ -13,7 +13,7 @@
 #include "tolerancing/QEXITPSAssociatedRefFrame.h"
 #include "tolerancing/QEXITPSBasicDim.h"
 #include "tolerancing/QEXITPSGeometry.h"
-#include "tolerancing/QEXITPSPrivateAccess.h"
+#include "tolerancing/QEXITPSSemanticValidity.h"
 #include "tolerancing/QEXTPSComponent1.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTPSToleranceMarkers.h"
@@ -35,12 +35,12 @@ using TTRSs = std::vector<QEX_var<QEXITTRS>>;
 // A tolerance's own type is its characteristic (a flatness), whose family (form) is what basic
 // dimensions locate: either identifier qualifies.
 bool Locates(QEXBaseUnknown* iAnnotation) {
-  QEX_var<QEXITPSPrivateAccess> access(iAnnotation);
-  if (!access) return false;
+  QEXITPSSemanticValidity_var validity(iAnnotation);
+  if (!validity) return false;
   const QEXIID* type = nullptr;
   const QEXIID* family = nullptr;
-  access->GetTypeIID(&type);
-  access->GetBaseTypeIID(&family);
+  validity->GetTypeIID(&type);
+  validity->GetBaseTypeIID(&family);
   return std::ranges::any_of(kLocatedTypes, [&](const QEXIID* located) {
     return (type && *located == *type) || (family && *located == *family);
   });
@@ -202,7 +202,7 @@ HRESULT QEXETPSFactoryServices::WriteBasicDims(QEXITPS& iAnnotation, QEXITPSList
   if (key && access->IsValuated(key)) return E_FAIL;
   if (QEX_var<QEXIEarlySpec> blocs(&iAnnotation); blocs)
     blocs->AddBloc("QEXTPSAssociatedBasicDimData", "BasicDimBloc", 1024, 1, 1);
-  QEXITPSAssociatedBasicDim_var associated(&iAnnotation);
+  QEX_var<QEXITPSAssociatedBasicDim> associated(&iAnnotation);
   if (!associated) return E_FAIL;
   QEXITPSList_var stored;
   if (SUCCEEDED(associated->GetBasicDimensions(stored.Out())) && stored && stored->GetCount() > 0) {

@@ -27,8 +27,8 @@ struct BlocDeclaration {
   int Declaration[3];
 };
 
-// The first value a bloc's item gets when the bloc is added.
-enum class ItemKind { None, Integer, Boolean, String, Double };
+// The first value a bloc's item gets when the bloc is added (a string's is empty).
+enum class ItemKind { None, Integer, Boolean, String };
 struct FirstItem {
   ItemKind Kind = ItemKind::None;
   int Index = 1;
@@ -89,8 +89,6 @@ constexpr BlocDeclaration kProjectedExtension{
     "TolWithDRFProjExtBloc", "QEXTPSDatumProjectedModifierData", {1024, 1, 1}};
 constexpr BlocDeclaration kShiftedProfile{"ShiftedProfBloc", "QEXTPSShiftedProfData", {1024, 1, 1}};
 
-constexpr double kDefaultRatio = 1.0;
-constexpr const wchar_t* kDefaultRatioText = L"1:1";
 // First values of new tolerance parameters, in metres.
 constexpr double kSegment3Value = 3e-05;
 constexpr double kProjectedZoneLength = 0.02;
@@ -129,9 +127,6 @@ void Write(QEXIEarlySpec& ioBlocs, const FirstItem& iItem) {
     case ItemKind::String:
       ioBlocs.SetString(QEXUnicodeString(), iItem.Index);
       break;
-    case ItemKind::Double:
-      ioBlocs.SetDouble(iItem.Value, iItem.Index);
-      break;
   }
 }
 
@@ -139,9 +134,7 @@ void Write(QEXIEarlySpec& ioBlocs, const FirstItem& iItem) {
 bool AddMissingBloc(IUnknown* iFeature, const OptionalBloc& iBloc) {
   QEX_var<QEXIEarlySpec> blocs(iFeature);
   if (!blocs || HasBloc(*blocs, iBloc.Bloc)) return false;
-  blocs->AddBloc(iBloc.Bloc.Type, iBloc.Bloc.Name, iBloc.Bloc.Declaration[0], iBloc.Bloc.Declaration[1],
-                 iBloc.Bloc.Declaration[2]);
-  if (!HasBloc(*blocs, iBloc.Bloc) || FAILED(blocs->SelectBloc(iBloc.Bloc.Name))) return false;
+  if (!Declare(*blocs, iBloc.Bloc) || !HasBloc(*blocs, iBloc.Bloc)) return false;
   Write(*blocs, iBloc.Item);
   return true;
 }

@@ -2,6 +2,7 @@
 // geometry it stood on.
 #include <cstdlib>
 #include <string_view>
+#include <type_traits>
 
 #include "drafting/QEXIDftAnnotation.h"
 #include "drafting/QEXIDrwAnnotation.h"
@@ -15,8 +16,8 @@
 #include "knowledge/QEXICkeParmFactory.h"
 #include "runtime/QEXError.h"
 #include "support/QEXTPSAttributeNames.h"
-#include "tolerancing/QEXIKEBDefaultAnnotation.h"
 #include "tolerancing/QEXITPS.h"
+#include "tolerancing/QEXITPSDefaultAnnotation.h"
 #include "tolerancing/QEXITPSDrawable.h"
 #include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXTPSComponent28.h"
@@ -46,14 +47,15 @@ bool CanBeDefaultAnnotation(QEXBaseUnknown& iFeature) {
   return iFeature.IsAKindOf(kBasicDimension) && !std::getenv("KEB_ISO1101_2012_NOT");
 }
 
-// Points a drafting link that points to the old element at the new one.
+// Points a drafting link (an associative position or orientation) that points to the old element at the
+// new one.
 template <class Link>
-void Repoint(const QEX_var<Link>& iLink, bool iIsPosition, QEXBaseUnknown* iOld, QEXBaseUnknown* iNew,
+void Repoint(const QEX_var<Link>& iLink, QEXBaseUnknown* iOld, QEXBaseUnknown* iNew,
              QEXTPSComponent28& iLeaders) {
   QEXBaseUnknown_var element;
   if (!iLink || FAILED(iLink->GetElement(element.Out())) || !QEXComCmp(element.Get(), iOld)) return;
   QEXBaseUnknown_var link(iLink.Get());
-  if (iIsPosition)
+  if constexpr (std::is_same_v<Link, QEXIDrwAssociativePosition>)
     iLeaders.ChangeAssociativeElement(link.Get(), nullptr, iNew, 0);
   else
     iLeaders.ChangeAssociativeElement(nullptr, link.Get(), iNew, 0);
@@ -71,18 +73,18 @@ void MoveDraftingLinks(QEXBaseUnknown* iAnnotation, QEXITTRS* iOld, QEXBaseUnkno
   const QEXBaseUnknown_var old(iOld);
   QEX_var<QEXIDrwAssociativePosition> position;
   drafting->GetAssociativePosition(position.Out());
-  Repoint(position, true, old.Get(), iNew, *leaders);
+  Repoint(position, old.Get(), iNew, *leaders);
   QEX_var<QEXIDrwAssociativeOrientation> orientation;
   drafting->GetAssociativeOrientation(orientation.Out());
-  Repoint(orientation, false, old.Get(), iNew, *leaders);
+  Repoint(orientation, old.Get(), iNew, *leaders);
   QEX_var<QEXIKEBDrwAnnEltWithLeader> withLeaders(iAnnotation);
   QEXListValQEXBaseUnknown_var all;
   if (!withLeaders || FAILED(withLeaders->GetLeaders(all))) return;
   for (const QEXBaseUnknown_var& item : all) {
     QEX_var<QEXIKEBDrwAnnLeader> leader(item.Get());
     if (!leader) continue;
-    Repoint(leader->GetAssociativePosition(), true, old.Get(), iNew, *leaders);
-    Repoint(leader->GetAssociativeOrientation(), false, old.Get(), iNew, *leaders);
+    Repoint(leader->GetAssociativePosition(), old.Get(), iNew, *leaders);
+    Repoint(leader->GetAssociativeOrientation(), old.Get(), iNew, *leaders);
   }
 }
 }  // namespace
@@ -92,7 +94,7 @@ HRESULT QEXETPSFactoryServices::AddDefaultAnnotationBlocs(IUnknown* iFeature, QE
   if (!iFeature) return E_FAIL;
   const QEXBaseUnknown_var feature(iFeature);
   QEX_var<QEXISpecAttrAccess> access(iFeature);
-  if (QEX_var<QEXIKEBDefaultAnnotation>(iFeature)) {
+  if (QEX_var<QEXITPSDefaultAnnotation>(iFeature)) {
     // A default annotation already: only its radius may be missing.
     const QEXISpecAttrKey* radius = access ? access->GetAttrKey(attr::Radius.Name()) : nullptr;
     if (!radius) return E_FAIL;

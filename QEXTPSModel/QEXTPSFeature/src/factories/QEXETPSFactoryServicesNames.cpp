@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "drafting/QEXDbiViewToolbox.h"
+#include "drafting/QEXDrwViewType.h"
 #include "drafting/QEXIDftAnnotation.h"
 #include "drafting/QEXIDftTextRangeEditor.h"
 #include "drafting/QEXIDftView.h"
@@ -22,7 +24,7 @@
 #include "tolerancing/QEXITPSDatumSimple.h"
 #include "tolerancing/QEXITPSDrawable.h"
 #include "tolerancing/QEXITPSExtractionView.h"
-#include "tolerancing/QEXITPSPrivateAccess.h"
+#include "tolerancing/QEXITPSSemanticValidity.h"
 #include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTPSMarkers.h"
@@ -33,12 +35,15 @@ constexpr const char* kSetBloc = "SetBloc";
 // The eight-letter code of a view's kind, after the view type's identifier, by the type code of its
 // drafting view.
 struct ViewKindCode {
-  int DraftingType;
+  QEXDrwViewType DraftingType;
   std::wstring_view Code;
 };
 constexpr ViewKindCode kViewKindCodes[] = {
-    {1, L"ProjView"}, {2, L"LeftView"}, {3, L"RighView"},  {4, L"TopViews"},  {5, L"BottView"},
-    {6, L"RearView"}, {9, L"SectView"}, {10, L"SCutView"}, {16, L"AxonView"},
+    {QEXDrwViewType::Projection, L"ProjView"},  {QEXDrwViewType::Left, L"LeftView"},
+    {QEXDrwViewType::Right, L"RighView"},       {QEXDrwViewType::Top, L"TopViews"},
+    {QEXDrwViewType::Bottom, L"BottView"},      {QEXDrwViewType::Rear, L"RearView"},
+    {QEXDrwViewType::SectionView, L"SectView"}, {QEXDrwViewType::SectionCut, L"SCutView"},
+    {QEXDrwViewType::Axonometric, L"AxonView"},
 };
 
 // The code of an extraction view's kind, by its extraction type 0 to 3.
@@ -79,7 +84,8 @@ constexpr GeometryKindName kGeometryKindNames[] = {
 };
 
 std::wstring_view ViewKindCode(int iDraftingType) {
-  const auto* found = std::ranges::find(kViewKindCodes, iDraftingType, &ViewKindCode::DraftingType);
+  const auto* found = std::ranges::find(kViewKindCodes, static_cast<QEXDrwViewType>(iDraftingType),
+                                        &ViewKindCode::DraftingType);
   return found == std::end(kViewKindCodes) ? std::wstring_view() : found->Code;
 }
 
@@ -99,10 +105,9 @@ std::wstring TypeCode(const QEXIID& iType) {
 
 // The identifier of the object's own type interface; null when it has none.
 const QEXIID* OwnType(QEXBaseUnknown* iObject) {
-  QEX_var<QEXITPSPrivateAccess> access(iObject);
-  if (!access) return nullptr;
+  QEXITPSSemanticValidity_var validity(iObject);
   const QEXIID* type = nullptr;
-  access->GetTypeIID(&type);
+  if (!validity || FAILED(validity->GetTypeIID(&type))) return nullptr;
   return type;
 }
 
@@ -204,6 +209,16 @@ QEXUnicodeString DatumLabel(QEXBaseUnknown* iDatum) {
   if (!symbol || FAILED(symbol->GetText(1, text.Out())) || !text) return label;
   text->GetString(label, static_cast<int>(QEXTextRangeMode::Whole));
   return label;
+}
+
+// The smallest number from 1 that none of the numbers taken is.
+int FirstFree(std::vector<int> iTaken) {
+  std::ranges::sort(iTaken);
+  const auto [last, end] = std::ranges::unique(iTaken);
+  iTaken.erase(last, end);
+  for (std::size_t place = 1; place <= iTaken.size(); ++place)
+    if (iTaken[place - 1] > static_cast<int>(place)) return static_cast<int>(place);
+  return static_cast<int>(iTaken.size()) + 1;
 }
 
 constexpr int kAlphabet = 26;
@@ -352,25 +367,17 @@ HRESULT QEXETPSFactoryServices::GetNextViewIdent(QEXITPSView* iView, QEXUnicodeS
   if (SUCCEEDED(iView->GetSet(set.Out())) && set && SUCCEEDED(set->GetViews(views.Out()))) {
     for (const QEXITPSView_var& view : ItemsOf<QEXITPSViewList, QEXITPSView>(views.Get())) {
       QEXIViewNameOwner_var owner(view.Get());
-      if (!QEXIView_var(view.Get()) || !owner || !owner->GetViewName()) continue;
+      const QEXIViewName_var name = owner ? owner->GetViewName() : QEXIViewName_var();
+      if (!QEXIView_var(view.Get()) || !name) continue;
       QEXICkeParm_var ident;
       QEXUnicodeString text;
-      owner->GetViewName()->GetParameter("Ident", ident.Out());
+      name->GetParameter("Ident", ident.Out());
       if (!check::Handle(ident, QEX_HERE) ||
           !check::HandleHeld(SUCCEEDED(ident->GetValueText(text)), QEX_HERE))
         return E_UNEXPECTED;
       if (const int number = QEXDbiViewToolbox::ConvertIdent(text); number != 0) taken.push_back(number);
     }
   }
-  std::ranges::sort(taken);
-  const auto [last, end] = std::ranges::unique(taken);
-  taken.erase(last, end);
-  int next = static_cast<int>(taken.size()) + 1;
-  for (int place = 1; place <= static_cast<int>(taken.size()); ++place)
-    if (taken[static_cast<std::size_t>(place - 1)] > place) {
-      next = place;
-      break;
-    }
-  *oIdent = QEXDbiViewToolbox::ConvertToIdent(next);
+  *oIdent = QEXDbiViewToolbox::ConvertToIdent(FirstFree(std::move(taken)));
   return S_OK;
 }
