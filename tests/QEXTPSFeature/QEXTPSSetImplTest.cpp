@@ -1,21 +1,27 @@
 #include "QEXTPSFeature/QEXAnnotationTesting.h"
+#include "QEXTPSFeature/QEXTPSViewTesting.h"
 #include "QEXTestDocument.h"
 #include "QEXTestFixture.h"
 #include "documents/QEXApplicativeContainer.h"
+#include "documents/QEXFrmEditor.h"
 #include "drafting/QEXDbiStandardSwitchToolbox.h"
 #include "features/QEXIContainer.h"
 #include "features/QEXIEarlySpec.h"
 #include "features/QEXIProperty.h"
 #include "features/QEXISpecAttrAccess.h"
+#include "features/QEXSpecLifeCycleObjectExt.h"
 #include "geometry/QEXGeoFactory.h"
 #include "runtime/QEXIStringList.h"
 #include "runtime/QEXLog.h"
+#include "settings/QEXSettingRepository.h"
+#include "tolerancing/QEXComponentJournal.h"
 #include "tolerancing/QEXIKEBSet.h"
 #include "tolerancing/QEXIKEBStandardSwitched.h"
 #include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTPSToleranceMarkers.h"
 #include "ttrs/QEXITTRSList.h"
+#include "visu/QEX3DRep.h"
 #include "visu/QEXVisuJournal.h"
 
 namespace {
@@ -321,6 +327,36 @@ TEST_F(sets, ItsNodeIsRedrawnWhenItOrAMemberChangesAndWhenBuilt) {
   feature->SetUpToDateState(true);
   EXPECT_EQ(SetEvents("set"), std::vector<QEXVisuEventKind>{QEXVisuEventKind::RedrawNode});
 }
+
+// Removed, a set takes its display back to the first mode and out of its context and is drawn again;
+// with its document it only closes.
+TEST_F(sets, RemovedItsDisplayIsResetAndClosedItChangesItsStateAlone) {
+  using Events = std::vector<std::pair<QEXVisuEventKind, int>>;
+  const struct {
+    int Closing;
+    QEXComponentState State;
+    Events Expected;
+  } cases[] = {
+      {0,
+       QEXComponentState::Live,
+       {{QEXVisuEventKind::SetMode, 0},
+        {QEXVisuEventKind::SetContext, 0},
+        {QEXVisuEventKind::RedrawRepresentation, 0}}},
+      {1, QEXComponentState::Closed, {}},
+  };
+  for (const auto& [closing, state, expected] : cases) {
+    SCOPED_TRACE(closing);
+    AnnotatedBlock part;
+    QEXISpecObject_var feature = part.Set();
+    QEXClearVisuJournal();
+    QEXRemoveFeature(feature.Get(), closing);
+    Events events;
+    for (const QEXVisuEvent& event : QEXVisuJournal())
+      if (event.SenderName == "set") events.emplace_back(event.Kind, event.Argument);
+    EXPECT_EQ(events, expected);
+    EXPECT_EQ(feature->GetComponentState(), static_cast<int>(state));
+  }
+}
 }  // namespace
 
 namespace {
@@ -424,5 +460,69 @@ TEST_F(sets, APartSetKnowsItsPLMSideAndTheIconOfItsStandard) {
   EXPECT_EQ(set->GetStringTriples(&triples), S_OK);
   EXPECT_FALSE(triples.IsEmpty());
   EXPECT_EQ(triples.Size() % 3, 0);
+}
+}  // namespace
+
+namespace {
+// The objects the section operator was given since the last look.
+std::vector<const void*> SectionInputs() {
+  std::vector<const void*> inputs;
+  for (const QEXComponentNotification& told : QEXTakeComponentNotifications())
+    if (told.Operation == "QEXIKEBOperatorSect::SetInput") inputs.push_back(told.Objects.front());
+  return inputs;
+}
+
+void ShowSections(bool iOn) {
+  QEXSettingRepository::GetRepository("QEXTPSEditorUIKEBInfra")->WriteSetting("SectionDisplay", &iOn, 1);
+}
+
+// The host's section operator draws nothing: the operator is asked, and no display is made.
+TEST_F(sets, TheSectionOperatorIsAskedForTheViewAndItsEmptyAnswerShowsNothing) {
+  ViewedBlock part;
+  QEXIKEBSet_var set(part.ViewSet);
+  QEX_var<QEXITPSView> section = part.View(QEXDrwViewType::SectionView);
+  QEXTakeComponentNotifications();
+  EXPECT_EQ(set->UpdateSectionOperator(section.Get()), E_FAIL) << "no representation";
+  EXPECT_EQ(SectionInputs(), std::vector<const void*>{QEXIdentityOf(section.Get())});
+  QEX3DBagRep* bag = nullptr;
+  EXPECT_EQ(set->GetSectionRep(section.Get(), &bag), S_OK);
+  EXPECT_EQ(bag, nullptr) << "the caller's bag is left as it was";
+  EXPECT_EQ(SectionInputs().size(), 1u) << "asked again, as there is none";
+  EXPECT_EQ(set->GetSectionRep(nullptr, &bag), E_FAIL);
+  EXPECT_EQ(set->GetSectionRep(section.Get(), nullptr), E_FAIL);
+  EXPECT_EQ(set->UpdateSectionOperator(nullptr), E_FAIL);
+  EXPECT_EQ(set->ReleaseSectionOperator(), S_OK);
+}
+
+// While the editor works in the set's part, the active view's section is shown when the setting says
+// so; a view that is no section, the setting off or no editor show none.
+TEST_F(sets, RefreshingFromTheSettingsShowsTheSectionOfASectionViewOnly) {
+  ViewedBlock part;
+  QEXIKEBSet_var set(part.ViewSet);
+  QEX_var<QEXITPSView> plain = part.View(QEXDrwViewType::Projection);
+  QEX_var<QEXITPSView> section = part.View(QEXDrwViewType::SectionView);
+  ShowSections(true);
+  QEXTakeComponentNotifications();
+  ASSERT_EQ(set->RefreshFromInfraSettings(), S_OK);
+  EXPECT_TRUE(SectionInputs().empty()) << "no editor";
+
+  const QEX_var<QEXFrmEditor> editor =
+      QEX_var<QEXFrmEditor>::Adopt(QEXCreateEditor(part.Document.PartFeature().Get()));
+  // No active view yet: the last view becomes it, and the refresh that this asks for runs once.
+  ASSERT_EQ(set->RefreshFromInfraSettings(), S_OK);
+  EXPECT_EQ(SectionInputs(), std::vector<const void*>{QEXIdentityOf(section.Get())});
+  QEXITPSView_var active;
+  ASSERT_EQ(set->GetActiveView(active.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(active.Get(), section.Get()));
+
+  ASSERT_EQ(set->SetActiveView(plain.Get(), true), S_OK);
+  EXPECT_TRUE(SectionInputs().empty()) << "a projection has no section";
+  ASSERT_EQ(set->SetActiveView(section.Get(), true), S_OK);
+  EXPECT_EQ(SectionInputs().size(), 1u);
+  ASSERT_EQ(set->SetActiveView(section.Get(), false), S_OK);
+  EXPECT_TRUE(SectionInputs().empty()) << "not refreshed";
+  ShowSections(false);
+  ASSERT_EQ(set->RefreshFromInfraSettings(), S_OK);
+  EXPECT_TRUE(SectionInputs().empty()) << "the setting is off";
 }
 }  // namespace
