@@ -1,16 +1,19 @@
+#include <cwchar>
 #include <string>
 
 #include "features/QEXISpecObject.h"
 #include "runtime/QEXDictionary.h"
 #include "tolerancing/QEXITPSBasicDim.h"
 #include "tolerancing/QEXITPSDefaultAnnotation.h"
+#include "tolerancing/QEXITPSNoa.h"
 #include "tolerancing/QEXITPSRestrictedArea.h"
 #include "tolerancing/QEXTPSMarkers.h"
 
 // Annotations that say what kind they are, until their kinds are built: a feature named "default..."
 // answers as a default annotation, a restricted area named "area..." as a restricted area, a
 // non-semantic datum named "datum..." as a datum, a basic dimension named "basic..." as a basic
-// dimension. They do nothing else.
+// dimension, a note named "noa..." as a note whose first text is its feature name. They do nothing
+// else.
 namespace {
 bool IsNamed(QEXBaseUnknown* iObject, const std::string& iPrefix) {
   const QEX_var<QEXISpecObject> feature(iObject);
@@ -33,6 +36,24 @@ class QEXETestRestrictedArea final : public QEXExtension<QEXITPSRestrictedArea> 
   HRESULT GetPattern(QEXBaseUnknown_var&) override { return E_NOTIMPL; }
   double GetFixedValue() override { return 0; }
   HRESULT GetRestrictedAnnotations(QEXListValQEXBaseUnknown_var&) override { return E_NOTIMPL; }
+};
+
+class QEXETestNoa final : public QEXExtension<QEXITPSNoa> {
+ public:
+  HRESULT SetText1(const wchar_t*) override { return E_NOTIMPL; }
+  HRESULT GetText1(wchar_t** oText) override {
+    if (!oText) return E_FAIL;
+    const QEX_var<QEXISpecObject> feature(static_cast<QEXITPSNoa*>(this));
+    *oText = wcsdup(feature->GetName().Wide().c_str());
+    return S_OK;
+  }
+  HRESULT SetParameterText(const wchar_t*) override { return E_NOTIMPL; }
+  HRESULT GetParameterText(wchar_t**) override { return E_NOTIMPL; }
+  HRESULT SetText2(const wchar_t*) override { return E_NOTIMPL; }
+  HRESULT GetText2(wchar_t**) override { return E_NOTIMPL; }
+  HRESULT GetHyperlinkCount(int*) override { return E_NOTIMPL; }
+  HRESULT GetHyperlink(int, wchar_t**) override { return E_NOTIMPL; }
+  HRESULT AddHyperlink(const wchar_t*) override { return E_NOTIMPL; }
 };
 
 class QEXETestDatum final : public QEXExtension<QEXITPSNonSemanticDatum> {};
@@ -62,3 +83,8 @@ extern "C" QEX_LIBRARY_API int QEXTestConditionNamedBasicDim(QEXBaseUnknown* iOb
 }
 QEX_TIE_IF(QEXETestDatum, QEXITPSNonSemanticDatum, "QEXTPSNonSemanticDatum", QEXTestConditionNamedDatum);
 QEX_TIE_IF(QEXETestBasicDim, QEXITPSBasicDim, "QEXTPSBasicDim", QEXTestConditionNamedBasicDim);
+
+extern "C" QEX_LIBRARY_API int QEXTestConditionNamedNoa(QEXBaseUnknown* iObject, const QEXIID&) {
+  return IsNamed(iObject, "noa") ? 1 : 0;
+}
+QEX_TIE_IF(QEXETestNoa, QEXITPSNoa, "QEXTPSNoa", QEXTestConditionNamedNoa);
