@@ -158,6 +158,21 @@ TEST_F(sets, FlagsAndCountsReadTheSetFeature) {
   EXPECT_EQ(set->Reserved62(), E_NOTIMPL);
 }
 
+// A set that can no longer read its blocs hands out no list of captures, through either interface.
+TEST_F(sets, ARemovedSetHandsOutNoCaptureList) {
+  AnnotatedBlock part;
+  QEXISpecObject_var feature = part.Set();
+  QEXITPSSet_var set(feature);
+  QEXIKEBSet_var current(feature);
+  QEXRemoveFeature(feature.Get(), 0);
+  QEXITPSCaptureList* older = nullptr;
+  EXPECT_EQ(set->GetCaptures(&older), E_FAIL);
+  EXPECT_EQ(older, nullptr);
+  QEXIKEBCaptureList* newer = nullptr;
+  EXPECT_EQ(current->GetCaptures(&newer), E_FAIL);
+  EXPECT_EQ(newer, nullptr);
+}
+
 TEST_F(sets, WithoutViewsOrCapturesTheirQueriesAnswerAsTheyMust) {
   AnnotatedBlock part;
   QEXIKEBSet_var set(part.Set());

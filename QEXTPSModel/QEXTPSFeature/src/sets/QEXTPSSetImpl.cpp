@@ -459,14 +459,19 @@ HRESULT QEXTPSSetImpl::GetCaptures(QEXIKEBCaptureList** ioList) {
 }
 
 HRESULT QEXTPSSetImpl::GetCaptures(QEXITPSCaptureList** ioList) {
-  if (!Prepare(ioList, QEXCreateQEXITPSCaptureList)) return E_FAIL;
+  if (!ioList) return E_FAIL;
+  // A list made here is handed out only on success.
+  QEXITPSCaptureList_var made;
+  if (!*ioList) made = QEXITPSCaptureList_var::Adopt(QEXCreateQEXITPSCaptureList());
+  QEXITPSCaptureList* list = *ioList ? *ioList : made.Get();
   QEXIKEBCaptureList_var captures;
-  if (FAILED(GetCaptures(captures.Out()))) return E_FAIL;
+  if (!list || FAILED(GetCaptures(captures.Out()))) return E_FAIL;
   for (int position = 0; position < captures->GetCount(); ++position) {
     QEXIKEBCapture_var capture;
     captures->GetItem(position, capture.Out());
-    if (QEXITPSCapture_var older(capture.Get()); older) (*ioList)->InsertItem(position, older.Get());
+    if (QEXITPSCapture_var older(capture.Get()); older) list->InsertItem(position, older.Get());
   }
+  if (made) *ioList = made.Detach();
   return S_OK;
 }
 
