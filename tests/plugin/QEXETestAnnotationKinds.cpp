@@ -4,6 +4,7 @@
 #include "features/QEXISpecObject.h"
 #include "runtime/QEXDictionary.h"
 #include "tolerancing/QEXITPSBasicDim.h"
+#include "tolerancing/QEXITPSComponent.h"
 #include "tolerancing/QEXITPSDefaultAnnotation.h"
 #include "tolerancing/QEXITPSNoa.h"
 #include "tolerancing/QEXITPSRestrictedArea.h"
@@ -11,9 +12,10 @@
 
 // Annotations that say what kind they are, until their kinds are built: a feature named "default..."
 // answers as a default annotation, a restricted area named "area..." as a restricted area, a
-// non-semantic datum named "datum..." as a datum, a basic dimension named "basic..." as a basic
+// non-semantic datum or a tolerance named "datum..." as a
+// datum, a basic dimension named "basic..." as a basic
 // dimension, a note named "noa..." as a note whose first text is its feature name. They do nothing
-// else.
+// else. A plain object of type "TestComponent" answers as a component of a set, and is no feature.
 namespace {
 bool IsNamed(QEXBaseUnknown* iObject, const std::string& iPrefix) {
   const QEX_var<QEXISpecObject> feature(iObject);
@@ -56,6 +58,8 @@ class QEXETestNoa final : public QEXExtension<QEXITPSNoa> {
   HRESULT AddHyperlink(const wchar_t*) override { return E_NOTIMPL; }
 };
 
+class QEXETestComponent final : public QEXExtension<QEXITPSComponent> {};
+
 class QEXETestDatum final : public QEXExtension<QEXITPSNonSemanticDatum> {};
 
 class QEXETestBasicDim final : public QEXExtension<QEXITPSBasicDim> {
@@ -82,9 +86,12 @@ extern "C" QEX_LIBRARY_API int QEXTestConditionNamedBasicDim(QEXBaseUnknown* iOb
   return IsNamed(iObject, "basic") ? 1 : 0;
 }
 QEX_TIE_IF(QEXETestDatum, QEXITPSNonSemanticDatum, "QEXTPSNonSemanticDatum", QEXTestConditionNamedDatum);
+// Tolerances named so answer as datums too, so that a set lists datums among its annotations.
+QEX_TIE_MORE_IF(QEXETestDatum, QEXITPSNonSemanticDatum, kDefaultKinds, QEXTestConditionNamedDatum);
 QEX_TIE_IF(QEXETestBasicDim, QEXITPSBasicDim, "QEXTPSBasicDim", QEXTestConditionNamedBasicDim);
 
 extern "C" QEX_LIBRARY_API int QEXTestConditionNamedNoa(QEXBaseUnknown* iObject, const QEXIID&) {
   return IsNamed(iObject, "noa") ? 1 : 0;
 }
 QEX_TIE_IF(QEXETestNoa, QEXITPSNoa, "QEXTPSNoa", QEXTestConditionNamedNoa);
+QEX_TIE(QEXETestComponent, QEXITPSComponent, "TestComponent");

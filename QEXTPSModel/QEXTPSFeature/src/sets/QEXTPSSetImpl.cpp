@@ -951,7 +951,7 @@ HRESULT QEXTPSSetImpl::GetTTRSVersionningServices(int* oKind) {
   if (generation == kFirstTTRSGeneration) {
     QEXBaseUnknown_var document;
     if (QEX_var<QEXILinkableObject> linkable(&Target()); linkable)
-      document = QEXBaseUnknown_var::Adopt(linkable->GetDocument());
+      document = QEXBaseUnknown_var(linkable->GetDocument());  // borrowed: held here
     if (document && document->IsAKindOf("QEXPart"))
       *oKind =
           static_cast<int>(SUCCEEDED(HasMCXProxy(&proxies)) && proxies ? QEXSetVersionKind::PartWithProxies
