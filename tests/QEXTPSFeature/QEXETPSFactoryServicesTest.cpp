@@ -456,6 +456,13 @@ TEST_F(factoryServices, ADefaultAnnotationGetsItsSearchBlocsAndStandsOnTheElemen
   ASSERT_EQ(other->GetTTRS(standing.Out()), S_OK);
   EXPECT_EQ(Items<QEXITTRS>(standing.Get()), (std::vector<QEXITTRS*>{faces.Get()}));
 
+  // A TTRS of one face is made of elements that are no TTRS: the annotation keeps standing on it.
+  const QEX_var<QEXITPS> elementary = part.Tolerance(kWithoutDRF, kFlatness);
+  elementary->SetTTRS(ListOf({part.Top}).Get());
+  ASSERT_EQ(part.Services->AddDefaultAnnotationBlocs(elementary.Get(), nullptr, true), S_OK);
+  ASSERT_EQ(elementary->GetTTRS(standing.Out()), S_OK);
+  EXPECT_EQ(Items<QEXITTRS>(standing.Get()), (std::vector<QEXITTRS*>{part.Top.Get()}));
+
   EXPECT_EQ(part.Services->AddDefaultAnnotationBlocs(part.Feature.Get(), nullptr, false), E_FAIL)
       << "a set is no annotation";
   EXPECT_EQ(part.Services->AddDefaultAnnotationBlocs(nullptr, nullptr, false), E_FAIL);
