@@ -37,6 +37,7 @@
 #include "sets/containers/QEXEKEBDocument.h"
 #include "sets/containers/QEXETPSServicesContainers.h"
 #include "sets/containers/QEXETPSSetManager.h"
+#include "sets/containers/QEXTPSContainerMarkers.h"
 #include "sets/containers/QEXTPSPLMAppliContServices.h"
 #include "views/QEXETPSViewAlias.h"
 #include "views/QEXETPSViewNameOwner.h"
@@ -300,3 +301,17 @@ QEX_TIE(QEXTPSPLMAppliContServices, QEXIKEBPLMAppliContServices, kPLMAppliContSe
 QEX_TIE(QEXETPSSetManagerMechPart, QEXITPSSetManager, kPart);
 QEX_TIE(QEXEKEBDocumentPart, QEXIKEBDocument, kPartDocument);
 QEX_TIE(QEXETPSSetFactory, QEXITPSSetFactory, kSetContainers);
+
+// Containers: products list their sets through their annotation extension; product documents,
+// processes and product objects are documents of sets without a part container. A result set is a set
+// that the searches tell apart.
+constexpr std::string_view kProducts[] = {"ASMPRODUCT", "WUXProduct", "WUXOccurrence", "PCCMemWUXReference"};
+constexpr std::string_view kProductDocuments[] = {"QEXProduct", "QEXProcess",    "ASMPRODUCT",
+                                                  "WUXProduct", "WUXOccurrence", "PCCMemWUXReference"};
+QEX_TIE(QEXETPSSetManagerProduct, QEXITPSSetManager, kProducts);
+QEX_TIE(QEXEKEBDocumentProdProc, QEXIKEBDocument, kProductDocuments);
+QEX_TIE(QEXETPSExtension, QEXITPSExtension, "QEXTPSExtension");
+QEX_TIE(QEXEKEBResultSet, QEXIKEBResultSet, kResultSet);
+QEX_TIE(QEXTPSResultSetExt, QEXITPSPrivateSet, kResultSet);
+QEX_TIE_MORE(QEXTPSSetImpl, QEXIKEBSet, kResultSet);
+QEX_TIE_MORE(QEXTPSSetImpl, QEXITPSComponent, kResultSet);

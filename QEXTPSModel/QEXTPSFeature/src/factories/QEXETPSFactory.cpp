@@ -5,6 +5,7 @@
 #include "drafting/QEXNumericalDisplay.h"
 #include "drafting/QEXTPSToleranceValueConversionToolBox.h"
 #include "factories/QEXTPSCreationDefaults.h"
+#include "features/QEXCreateEarlySpec.h"
 #include "features/QEXIContainer.h"
 #include "features/QEXIProperty.h"
 #include "knowledge/QEXICkeParmFactory.h"
@@ -36,10 +37,10 @@ constexpr const char* kSettingsDisplayProject = "TPSPQN07";
 constexpr int kSettingsDisplayLevel = 11;
 
 // The numerical display code of the editor's settings at the set's model scale: two decimals (by
-// scale), a zero before a decimal comma, no trailing zeros, unless stored otherwise.
+// scale), a zero before a decimal point, no trailing zeros, unless stored otherwise.
 int SettingsNumberDisplay(QEXBaseUnknown& iSet) {
   int precision = creation::kPrecision[0];
-  int separator = QEXNumericalDisplay::kComma;
+  int separator = QEXNumericalDisplay::kPoint;
   int zeroBefore = 1;
   int zeroAfter = 0;
   if (const QEXSettingRepository* settings = creation::EditorSettings()) {
@@ -72,9 +73,8 @@ HRESULT QEXETPSFactory::Create(const QEXTPSCreatedKind& iKind, const Blocs& iBlo
   // Named after its type until the set gives it its default name.
   std::string name = iKind.LateType;
   name.append(" ");
-  QEXISpecObject_var feature;
-  if (FAILED(container->CreateFeature(iKind.LateType, name.c_str(), feature.Out())) || !feature)
-    return E_FAIL;
+  const QEXISpecObject_var feature = QEXCreateEarlySpec(name.c_str(), iKind.LateType, container.Get());
+  if (!feature) return E_FAIL;
   const QEX_var<QEXIEarlySpec> blocs(feature);
   if (!blocs) return E_FAIL;
 

@@ -20,9 +20,6 @@
 #include "ttrs/QEXITTRSVersionningServices.h"
 
 namespace {
-constexpr double kDefaultRatio = 1.0;
-const QEXUnicodeString kDefaultRatioText(L"1:1");
-
 // What AddToCurrentCaptures registers, each in its own captured list.
 enum class CapturedKind { Annotation = 0, View = 1, Geometry = 2, Capture = 3, LayoutView = 4 };
 
@@ -54,22 +51,12 @@ QEXITPSSet_var SetOf(IUnknown* iObject, CapturedKind iKind) {
   return set;
 }
 
-template <class List, class Item>
-bool AppendAndWrite(IUnknown* iObject, HRESULT (QEXITPSCapture::*iRead)(List**),
-                    HRESULT (QEXITPSCapture::*iWrite)(List*), QEXITPSCapture& ioCapture) {
-  List* read = nullptr;
-  if (FAILED((ioCapture.*iRead)(&read)) || !read) return false;
-  const QEX_var<List> list = QEX_var<List>::Adopt(read);
-  QEX_var<Item> item(iObject);
-  if (!item || FAILED(list->InsertItem(list->GetCount(), item.Get()))) return false;
-  return SUCCEEDED((ioCapture.*iWrite)(list.Get()));
-}
-
-// The lists of a capture's newer interface.
-template <class List, class Item>
-bool AppendAndWrite(IUnknown* iObject, HRESULT (QEXIKEBCapture::*iRead)(List**),
-                    HRESULT (QEXIKEBCapture::*iWrite)(List*), QEXITPSCapture& ioCapture) {
-  QEXIKEBCapture_var capture(&ioCapture);
+// Appends the object, as the list's item, to a list of the capture (through its older or newer
+// interface) and writes the list back; whether both worked.
+template <class Capture, class List, class Item>
+bool AppendAndWrite(IUnknown* iObject, HRESULT (Capture::*iRead)(List**), HRESULT (Capture::*iWrite)(List*),
+                    QEXITPSCapture& ioCapture) {
+  const QEX_var<Capture> capture(&ioCapture);
   List* read = nullptr;
   if (!capture || FAILED((capture.Get()->*iRead)(&read)) || !read) return false;
   const QEX_var<List> list = QEX_var<List>::Adopt(read);
@@ -82,20 +69,20 @@ bool AppendAndWrite(IUnknown* iObject, HRESULT (QEXIKEBCapture::*iRead)(List**),
 bool Capture(IUnknown* iObject, CapturedKind iKind, QEXITPSCapture& ioCapture) {
   switch (iKind) {
     case CapturedKind::Annotation:
-      return AppendAndWrite<QEXITPSList, QEXITPSComponent>(iObject, &QEXITPSCapture::GetCapturedTPSs,
-                                                           &QEXITPSCapture::SetCapturedTPSs, ioCapture);
+      return AppendAndWrite<QEXITPSCapture, QEXITPSList, QEXITPSComponent>(
+          iObject, &QEXITPSCapture::GetCapturedTPSs, &QEXITPSCapture::SetCapturedTPSs, ioCapture);
     case CapturedKind::View:
-      return AppendAndWrite<QEXITPSViewList, QEXITPSView>(iObject, &QEXITPSCapture::GetCapturedViews,
-                                                          &QEXITPSCapture::SetCapturedViews, ioCapture);
+      return AppendAndWrite<QEXITPSCapture, QEXITPSViewList, QEXITPSView>(
+          iObject, &QEXITPSCapture::GetCapturedViews, &QEXITPSCapture::SetCapturedViews, ioCapture);
     case CapturedKind::Geometry:
-      return AppendAndWrite<QEXIUnknownList, QEXBaseUnknown>(iObject, &QEXIKEBCapture::GetCapturedCGs,
-                                                             &QEXIKEBCapture::SetCapturedCGs, ioCapture);
+      return AppendAndWrite<QEXIKEBCapture, QEXIUnknownList, QEXBaseUnknown>(
+          iObject, &QEXIKEBCapture::GetCapturedCGs, &QEXIKEBCapture::SetCapturedCGs, ioCapture);
     case CapturedKind::Capture:
-      return AppendAndWrite<QEXITPSCaptureList, QEXITPSCapture>(
+      return AppendAndWrite<QEXIKEBCapture, QEXITPSCaptureList, QEXITPSCapture>(
           iObject, &QEXIKEBCapture::GetCapturedCaptures, &QEXIKEBCapture::SetCapturedCaptures, ioCapture);
     case CapturedKind::LayoutView:
-      return AppendAndWrite<QEXIUnknownList, QEXBaseUnknown>(iObject, &QEXIKEBCapture::GetCaptured2DLViews,
-                                                             &QEXIKEBCapture::SetCaptured2DLViews, ioCapture);
+      return AppendAndWrite<QEXIKEBCapture, QEXIUnknownList, QEXBaseUnknown>(
+          iObject, &QEXIKEBCapture::GetCaptured2DLViews, &QEXIKEBCapture::SetCaptured2DLViews, ioCapture);
   }
   return false;
 }
@@ -170,7 +157,7 @@ HRESULT QEXETPSFactoryServices::GetDisplayRatio(IUnknown* iFeature, double* oRat
                                                 QEXUnicodeString* oDefinition) {
   if (!iFeature || !oRatio || !oDefinition) return E_FAIL;
   *oRatio = kDefaultRatio;
-  *oDefinition = kDefaultRatioText;
+  *oDefinition = QEXUnicodeString(kDefaultRatioText);
   QEX_var<QEXISpecAttrAccess> access(iFeature);
   if (!access || !access->HasAttribute(attr::DisplayRatio.Name())) return S_OK;
   const QEXAttributes attributes(*access);

@@ -55,6 +55,10 @@ class QEXETPSFactoryServices final : public QEXExtension<QEXITPSFactoryServices>
   HRESULT SetAssociatedBasicDims(QEXITPS* iAnnotation, IUnknown* iDims) override;
 
  private:
+  // The display ratio of a set or a view that stores none, and its text.
+  static constexpr double kDefaultRatio = 1.0;
+  static constexpr const wchar_t* kDefaultRatioText = L"1:1";
+
   // The objects of the same kind as one being named, in set order, and the base of its name.
   struct Kin {
     std::vector<QEXBaseUnknown_var> Members;

@@ -13,6 +13,7 @@
 #include "tolerancing/QEXITPSAssociatedRefFrame.h"
 #include "tolerancing/QEXITPSBasicDim.h"
 #include "tolerancing/QEXITPSGeometry.h"
+#include "tolerancing/QEXITPSReferenceFrame.h"
 #include "tolerancing/QEXITPSSemanticValidity.h"
 #include "tolerancing/QEXTPSComponent1.h"
 #include "tolerancing/QEXTPSLists.h"
@@ -164,14 +165,11 @@ bool Belongs(const TTRSs& iAnnotation, TTRSs iDimension, const TTRSs* iFrame) {
   return TakeFrom(candidates, iDimension, false, unused);
 }
 
-// The reference frame of a tolerance that refers to one; null otherwise. Only the frame's TTRS matter
-// here: like every interface of the system its own starts with the base, so it is held as such.
+// The reference frame of a tolerance that refers to one, as an annotation; null otherwise.
 QEX_var<QEXITPS> ReferenceFrameOf(QEXBaseUnknown* iAnnotation) {
   QEX_var<QEXITPSAssociatedRefFrame> associated(iAnnotation);
-  QEXBaseUnknown_var frame;
-  if (!associated ||
-      FAILED(associated->GetReferenceFrame(reinterpret_cast<QEXITPSReferenceFrame**>(frame.OutVoid()))))
-    return {};
+  QEX_var<QEXITPSReferenceFrame> frame;
+  if (!associated || FAILED(associated->GetReferenceFrame(frame.Out()))) return {};
   return QEX_var<QEXITPS>(frame.Get());
 }
 }  // namespace
@@ -202,7 +200,7 @@ HRESULT QEXETPSFactoryServices::WriteBasicDims(QEXITPS& iAnnotation, QEXITPSList
   if (key && access->IsValuated(key)) return E_FAIL;
   if (QEX_var<QEXIEarlySpec> blocs(&iAnnotation); blocs)
     blocs->AddBloc("QEXTPSAssociatedBasicDimData", "BasicDimBloc", 1024, 1, 1);
-  QEXITPSAssociatedBasicDim_var associated(&iAnnotation);
+  QEX_var<QEXITPSAssociatedBasicDim> associated(&iAnnotation);
   if (!associated) return E_FAIL;
   QEXITPSList_var stored;
   if (SUCCEEDED(associated->GetBasicDimensions(stored.Out())) && stored && stored->GetCount() > 0) {

@@ -89,8 +89,6 @@ constexpr BlocDeclaration kProjectedExtension{
     "TolWithDRFProjExtBloc", "QEXTPSDatumProjectedModifierData", {1024, 1, 1}};
 constexpr BlocDeclaration kShiftedProfile{"ShiftedProfBloc", "QEXTPSShiftedProfData", {1024, 1, 1}};
 
-constexpr double kDefaultRatio = 1.0;
-constexpr const wchar_t* kDefaultRatioText = L"1:1";
 // First values of new tolerance parameters, in metres.
 constexpr double kSegment3Value = 3e-05;
 constexpr double kProjectedZoneLength = 0.02;

@@ -12,7 +12,6 @@ namespace {
 namespace tolerance_blocs {
 constexpr QEXBlocDecl Tolerance{"TolBloc", "QEXTPSToleranceData", {1024, 1, 1}};
 constexpr QEXBlocDecl UnitBasis{"UnitBasisBloc", "QEXTPSTolUnitBasisData", {1024, 1, 1}};
-constexpr QEXBlocDecl DimensionsVisu{"DimsVisuBloc", "QEXTPSDimVisuData", {1024, 0, 1}};
 constexpr QEXBlocDecl ThreadGeometry{"ThreadGeomSpecBloc", "QEXTPSTolThreadGeomSpecData", {1024, 0, 1}};
 constexpr QEXBlocDecl AutoDisplayNotes{"AutoDisplayNxBloc", "QEXTPSNotesTabData01", {1024, 0, 1}};
 constexpr QEXBlocDecl WithReferenceFrame{"TolWiDRF", "QEXTPSToleranceWiDRFData", {1024, 1, 1}};
@@ -149,7 +148,7 @@ HRESULT QEXETPSFactory::CreateToleranceWithoutDRF(QEXITPSForm** oTolerance, int 
         if (row.UnitBasis)
           WriteUnitBasisBloc(writer, kRestrictiveValueWithoutFrame, row.AngularUnitBasisLength,
                              defaults.Step);
-        if (row.DimensionsVisu) writer.Add(tolerance_blocs::DimensionsVisu);
+        if (row.DimensionsVisu) writer.Add(blocs::DimensionsVisu);
         writer.Add(blocs::HiddenText)
             .Add(blocs::MajorVersion)
             .Integer(1, 0)
@@ -186,7 +185,7 @@ HRESULT QEXETPSFactory::CreateToleranceWithDRF(QEXITPS** oTolerance, int iTolera
               .NonNegativeLength(3, "SecondRefTolNumValue", kReferenceValue, defaults.Step)
               .String(4, "SecondRefTolTabValue", "");
         }
-        if (row.DimensionsVisu) writer.Add(tolerance_blocs::DimensionsVisu);
+        if (row.DimensionsVisu) writer.Add(blocs::DimensionsVisu);
         writer.Add(tolerance_blocs::ControlledElements)
             .Add(blocs::HiddenText)
             .Add(blocs::MajorVersion)
