@@ -18,6 +18,7 @@
 #include "tolerancing/QEXIKEBConsumable.h"
 #include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXIKEBViewFactory.h"
+#include "tolerancing/QEXITPSExtractionView.h"
 #include "tolerancing/QEXITPSFactory.h"
 #include "tolerancing/QEXITPSViewTextAccess.h"
 #include "tolerancing/QEXTPSLists.h"
@@ -82,6 +83,14 @@ struct NamedViews : ViewedBlock {
                                   iMother, 0, iSuffix),
               S_OK);
     return view;
+  }
+
+  // The last view the set lists.
+  QEXISpecObject_var LastListed() {
+    QEX_var<QEXIEarlySpec> blocs(ViewSet);
+    blocs->SelectBloc("SetViewBloc");
+    // Item 1 is the active view; the views follow.
+    return QEXISpecObject_var::Adopt(blocs->GetSpecItem(blocs->GetItemCount() + 1));
   }
 
   // The text annotations the set lists.
@@ -303,6 +312,19 @@ TEST_F(viewNames, AViewTextThatCannotBeDrawnLeavesNothing) {
   const QEXITPSViewTextAccess_var bare(part.View(QEXDrwViewType::Projection, {}, false));
   ASSERT_FALSE(bare.IsNull());
   EXPECT_EQ(bare->CreateViewText(), E_UNEXPECTED);
+  EXPECT_EQ(part.TextCount(), 0);
+}
+
+TEST_F(viewNames, AnExtractionViewWithoutSourceViewsHasNoTextToFindOrMake) {
+  NamedViews part;
+  QEX_var<QEXITPSExtractionView> extraction;
+  part.Factory->CreateExtractionView(extraction.Out(), 0);
+  // The factory makes the feature even though nothing answers for extraction views yet.
+  const QEXITPSViewTextAccess_var access(part.LastListed());
+  ASSERT_FALSE(access.IsNull());
+  QEX_var<QEXITPSText> text;
+  EXPECT_EQ(access->GetViewText(text.Out()), S_FALSE);
+  EXPECT_EQ(access->CreateViewText(), E_UNEXPECTED);
   EXPECT_EQ(part.TextCount(), 0);
 }
 
