@@ -44,6 +44,7 @@
 #include "views/QEXETPSViewReframeAreaDefinition.h"
 #include "views/QEXETPSViewTextAccess.h"
 #include "views/QEXEUpgradeTPSView.h"
+#include "views/QEXEViewTPSExtractionView.h"
 #include "views/QEXTPSViewImpl.h"
 
 QEX_TIE(QEXETPS, QEXITPS, types::kAnnotations);
@@ -197,6 +198,10 @@ QEX_TIE(QEXETPSViewFactory, QEXITPSViewFactory, kSet);
 constexpr std::string_view kExtractionView = "QEXTPSExtractionView";
 QEX_TIE_IF(QEXETPSViewNameOwner, QEXIViewNameOwner, kView, QEXTPSConditionViewNameOwner);
 QEX_TIE_IF(QEXETPSViewNameOwner, QEXIDftViewNameObservable, kView, QEXTPSConditionViewNameOwner);
+QEX_TIE_IF(QEXETPSExtractionViewNameOwner, QEXIViewNameOwner, kExtractionView, QEXTPSConditionViewNameOwner);
+QEX_TIE_IF(QEXETPSExtractionViewNameOwner, QEXIDftViewNameObservable, kExtractionView,
+           QEXTPSConditionViewNameOwner);
+QEX_TIE(QEXEViewTPSExtractionView, QEXIView, kExtractionView);
 QEX_TIE_IF(QEXETPSViewTextAccess, QEXIDrwViewTextAccess, kView, QEXTPSConditionTPSViewTextAccess);
 QEX_TIE_IF(QEXETPSViewTextAccess, QEXITPSViewTextAccess, kView, QEXTPSConditionTPSViewTextAccess);
 QEX_TIE_IF(QEXETPSExtractionViewTextAccess, QEXIDrwViewTextAccess, kExtractionView,

@@ -89,6 +89,10 @@ inline constexpr Attribute<double> CornerX{"CornerX"};
 inline constexpr Attribute<double> CornerY{"CornerY"};
 inline constexpr Attribute<double> Width{"Width"};
 inline constexpr Attribute<double> Length{"Length"};
+// The view name an extraction view owns, and the knowledge parameter of the whole name (spelled as the
+// name of a result set, of another type on another kind of feature).
+inline constexpr Attribute<QEXISpecObject_var> ViewName{"ViewName"};
+inline constexpr Attribute<QEXISpecObject_var> ViewNameLiteral{"Name"};
 }  // namespace attr
 
 // The drafting representation of an annotation or a capture.

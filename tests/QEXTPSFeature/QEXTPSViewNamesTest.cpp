@@ -328,6 +328,37 @@ TEST_F(viewNames, AnExtractionViewWithoutSourceViewsHasNoTextToFindOrMake) {
   EXPECT_EQ(part.TextCount(), 0);
 }
 
+TEST_F(viewNames, AnExtractionViewOwnsItsNameAndTellsListenersOfRenames) {
+  NamedViews part;
+  QEX_var<QEXITPSExtractionView> extraction;
+  part.Factory->CreateExtractionView(extraction.Out(), 1);
+  const QEXISpecObject_var feature = part.LastListed();
+  const QEXIViewNameOwner_var owner(feature);
+  const QEXIView_var asDrafting(feature);
+  ASSERT_FALSE(owner.IsNull());
+  ASSERT_FALSE(asDrafting.IsNull());
+  // The factory made its name; it takes no identifier while nothing answers for extraction views.
+  ASSERT_FALSE(owner->GetViewName().IsNull());
+  EXPECT_TRUE(QEXComCmp(asDrafting->GetViewName().Get(), owner->GetViewName().Get()));
+  EXPECT_EQ(ValuesOf(feature.Get()).Ident, QEXUnicodeString(""));
+  EXPECT_FALSE(owner->GetViewNameAsLiteral().IsNull());
+  EXPECT_EQ(asDrafting->GetViewTypeCode(), static_cast<int>(QEXDrwViewType::Unknown));
+  EXPECT_TRUE(asDrafting->GetViewNameText().IsEmpty());
+  EXPECT_TRUE(asDrafting->GetSketch().IsNull());
+
+  const QEXIDftViewNameObservable_var observable(feature);
+  const QEX_var<NameListener> listener = NameListener::Make();
+  EXPECT_EQ(observable->RemoveViewNameListener(listener->Identity()), S_FALSE);
+  ASSERT_EQ(observable->AddViewNameListener(listener->Identity()), S_OK);
+  ASSERT_EQ(QEXDbiViewToolbox::SetViewName(feature.Get(), "", "K", "", ""), S_OK);
+  EXPECT_EQ(listener->Heard, 1);
+  EXPECT_TRUE(QEXComCmp(listener->Last.Get(), feature.Get()));
+  ASSERT_EQ(observable->RemoveViewNameListener(listener->Identity()), S_OK);
+  ASSERT_EQ(QEXDbiViewToolbox::SetViewName(feature.Get(), "", "L", "", ""), S_OK);
+  EXPECT_EQ(listener->Heard, 1);
+  listener->Last = nullptr;
+}
+
 TEST_F(viewNames, AReframeAreaIsSetReadAndReset) {
   NamedViews part;
   const QEXIDftReframeAreaDefinition_var area(part.Made(QEXDrwViewType::Projection));

@@ -8,7 +8,7 @@
 #include "drafting/QEXIDft3DViewContext.h"
 #include "drafting/QEXIDftView.h"
 #include "drafting/QEXIView.h"
-#include "drafting/views/QEXViewTableSlots.h"
+#include "drafting/QEXViewTableSlots.h"
 #include "runtime/QEXDictionary.h"
 #include "runtime/QEXExtension.h"
 #include "tolerancing/QEXITPSView.h"

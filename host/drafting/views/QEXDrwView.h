@@ -10,7 +10,7 @@
 #include "drafting/QEXIView.h"
 #include "drafting/QEXIViewName.h"
 #include "drafting/QEXIViewNameOwner.h"
-#include "drafting/views/QEXViewTableSlots.h"
+#include "drafting/QEXViewTableSlots.h"
 #include "features/QEXIContainer.h"
 #include "features/QEXISpecObject.h"
 #include "math/QEXMath2D.h"
@@ -28,6 +28,13 @@ inline constexpr std::string_view kQEXDrwViewNameLateType = "QEXDrwViewName";
 // The view takes the element into its elements: the element goes when the view goes. E_INVALIDARG for
 // anything that is no live drafting view or no feature.
 QEX_HOST_API HRESULT QEXDrwViewAdopt(QEXBaseUnknown* iView, QEXISpecObject* iElement);
+
+// A new view name of the feature's container, empty, owned by the feature in its attribute
+// "ViewName" (which it must declare), as a drafting view owns its own. E_INVALIDARG for a null or
+// removed feature; E_FAIL when the feature has no such attribute.
+QEX_HOST_API HRESULT QEXDrwNewViewName(QEXBaseUnknown* iOwner);
+// The view name the feature owns in its attribute "ViewName"; null when it has none.
+QEX_HOST_API QEXIViewName_var QEXDrwOwnedViewName(QEXBaseUnknown* iOwner);
 
 // The plane of a drafting view. E_INVALIDARG for anything that is no live drafting view.
 QEX_HOST_API HRESULT QEXDrwViewPlane(QEXBaseUnknown* iView, QEXMathPlane& oPlane);

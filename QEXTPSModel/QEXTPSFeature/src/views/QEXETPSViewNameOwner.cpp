@@ -5,6 +5,8 @@
 #include "drafting/QEXIDftViewNameListener.h"
 #include "knowledge/QEXIParmEvents.h"
 #include "support/ReportAssertionFailure.h"
+#include "tolerancing/QEXITPSFactoryServices.h"
+#include "tolerancing/QEXITPSSet.h"
 #include "ttrs/QEXITTRSVersionningServices.h"
 #include "views/QEXTPSViewDrafting.h"
 
@@ -15,20 +17,6 @@ constexpr const char* kObservableName = "ViewNameEvent";
 constexpr int kViewTextsVersion = 6;
 constexpr int kViewTextsRelease = 209;
 constexpr int kViewTextsServicePack = 0;
-
-// Tells one listener that the sender's name changed.
-class ViewNameChange final : public QEXDbiInvokeOperation {
- public:
-  explicit ViewNameChange(QEXBaseUnknown* iSender) : _sender(iSender) {}
-  HRESULT Invoke(QEXBaseUnknown* iListener) override {
-    const QEX_var<QEXIDftViewNameListener> listener(iListener);
-    if (!listener) return E_FAIL;
-    return listener->ViewNameChanged(_sender);
-  }
-
- private:
-  QEXBaseUnknown* _sender;
-};
 
 // The events of the parameter that holds the name, set to publish its changes; reported when missing.
 QEX_var<QEXIParmEvents> NameEvents(const QEXICkeParm_var& iLiteral) {
@@ -126,6 +114,15 @@ void QEXETPSViewNameOwner::OnViewNameChanged() {
   if (!check::Pointer(_observable.get(), QEX_HERE)) return;
   QEXBaseUnknown* sender = Object().GetImpl();
   if (!sender) check::Failure("No sender available", QEX_HERE);
-  ViewNameChange change(sender);
+  QEXDbiViewNameChange change(sender);
   check::Condition(SUCCEEDED(_observable->InvokeClients(change, 0)), QEX_HERE);
+}
+
+HRESULT QEXETPSExtractionViewNameOwner::GetNextViewIdent(QEXUnicodeString* oIdent) {
+  const QEX_var<QEXITPSView> view(&Object());
+  QEX_var<QEXITPSSet> set;
+  if (!view || FAILED(view->GetSet(set.Out())) || !set) return E_FAIL;
+  const QEXITPSFactoryServices_var services(set.Get());
+  if (!services) return E_FAIL;
+  return services->GetNextViewIdent(view.Get(), oIdent);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "drafting/QEXDbiObservable.h"
+#include "drafting/QEXDbiViewNameOwnerAdapter.h"
 #include "drafting/QEXIDftViewNameObservable.h"
 #include "drafting/QEXIView.h"
 #include "drafting/QEXIViewNameOwner.h"
@@ -38,6 +39,14 @@ class QEXETPSViewNameOwner final : public QEXExtension<QEXIViewNameOwner, QEXIDf
   std::unique_ptr<QEXDbiObservable> _observable;
   // The callback on the name's parameter; 0 when none is registered.
   QEXCallbackId _callback = 0;
+};
+
+// The view name of an extraction view, which owns its own; a new one takes the next free identifier
+// of the views of its set.
+class QEXETPSExtractionViewNameOwner final : public QEXDbiViewNameOwnerAdapter {
+ public:
+  // E_FAIL when the extraction view has no set or the set no factory services.
+  HRESULT GetNextViewIdent(QEXUnicodeString* oIdent) override;
 };
 
 // Whether the view-name owners serve the object: annotation data made with view names, unless view

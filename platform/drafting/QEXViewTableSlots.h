@@ -2,8 +2,8 @@
 
 #include "drafting/QEXIView.h"
 
-// The operations of QEXIView that only keep the table's places, answered alike by every view of this
-// host: null handles, empty lists and 0, the handles given ignored. Base derives from QEXIView.
+// The operations of QEXIView that only keep the table's places, as every view answers them: null
+// handles, empty lists and 0, the handles given ignored. Base derives from QEXIView.
 template <class Base>
 class QEXViewTableSlots : public Base {
  public:
