@@ -15,6 +15,7 @@
 //                        pitch (millimetres, above 0) and offset (millimetres); a name may hold blanks
 // A malformed line, a key given twice, a missing key or a standard named twice stops the build,
 // naming file and line.
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <filesystem>
@@ -37,8 +38,8 @@ using qex::compiler::Trimmed;
 
 constexpr int kSeparatorCodes = 6;
 constexpr int kLastSeparatorCode = 18;
-constexpr int kCommaSeparator = 6;
-constexpr int kPointSeparator = 11;
+// The separator codes of display codes: a decimal point (6, and 11 in the inch styles) or comma (12).
+constexpr int kSeparatorsOfDisplayCodes[] = {6, 11, 12};
 constexpr int kLastPatternKind = 6;
 
 // A line family of an area-fill pattern: angle (degrees), pitch and offset (millimetres).
@@ -218,9 +219,10 @@ class StandardReader {
       const std::optional<long> code = Number(iValue, 10);
       const long separator = code ? *code % 100 : -1;
       if (!code || *code < 0 || *code / 1000 % 10 > 1 || *code / 100 % 10 > 1 ||
-          (separator != kCommaSeparator && separator != kPointSeparator))
+          std::find(std::begin(kSeparatorsOfDisplayCodes), std::end(kSeparatorsOfDisplayCodes), separator) ==
+              std::end(kSeparatorsOfDisplayCodes))
         return Failed(
-            "a display code is precision, zero before (0, 1), zero after (0, 1), separator (06, 11)");
+            "a display code is precision, zero before (0, 1), zero after (0, 1), separator (06, 11, 12)");
       return Unique(std::exchange(_standard.ToleranceDisplay, static_cast<int>(*code)) < 0, iKey);
     }
     return Failed("[standard] holds name, file-name and tolerance-display");

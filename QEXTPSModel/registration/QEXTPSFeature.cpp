@@ -9,6 +9,8 @@
 #include "behaviours/QEXETPSAlias.h"
 #include "behaviours/QEXETPSPrincipalFeature.h"
 #include "behaviours/QEXETPSWorkModeStatus.h"
+#include "factories/QEXETPSFactory.h"
+#include "factories/QEXETPSFactoryServices.h"
 #include "factories/QEXETPSSetFactory.h"
 #include "factories/QEXETPSViewFactory.h"
 #include "features/QEXOsmEarlyEmulator.h"
@@ -35,6 +37,7 @@
 #include "sets/containers/QEXEKEBDocument.h"
 #include "sets/containers/QEXETPSServicesContainers.h"
 #include "sets/containers/QEXETPSSetManager.h"
+#include "sets/containers/QEXTPSContainerMarkers.h"
 #include "sets/containers/QEXTPSPLMAppliContServices.h"
 #include "views/QEXTPSViewImpl.h"
 
@@ -49,6 +52,9 @@ QEX_TIE(QEXTPSSetImpl, QEXIKEBStandardSwitched, "QEXTPSSet");
 QEX_TIE(QEXTPSSetImpl, QEXIDftStdModifObserver, "QEXTPSSet");
 QEX_TIE(QEXTPSSetImpl, QEXITPSComponent, "QEXTPSSet");
 QEX_EARLY_EMULATOR(QEXTPSSetEarlyEmulator, "QEXTPSSet");
+
+// The annotation factory of a set.
+QEX_TIE(QEXETPSFactory, QEXITPSFactory, "QEXTPSSet");
 
 // Tolerances: each answers the marker of its own characteristic and family alone.
 extern "C" int QEXTPSConditionToleranceWithDRFType(QEXBaseUnknown*, const QEXIID&);
@@ -171,6 +177,9 @@ constexpr std::string_view kDraftingContexts[] = {"ASMPRODUCT", "MechanicalPart"
 QEX_TIE_IF(QEXEDftContextManagerTPS, QEXIDftContextManager, kDraftingContexts,
            QEXTPSConditionContextManagerTPS);
 
+// Factories: the services of a set around the creation of features.
+QEX_TIE(QEXETPSFactoryServices, QEXITPSFactoryServices, kSet);
+
 // Views: the annotation view, as the model and the drafting side see it, and the set's view factory.
 constexpr std::string_view kView = "QEXTPSView";
 QEX_TIE(QEXTPSViewImpl, QEXITPSView, kView);
@@ -272,3 +281,17 @@ QEX_TIE(QEXTPSPLMAppliContServices, QEXIKEBPLMAppliContServices, kPLMAppliContSe
 QEX_TIE(QEXETPSSetManagerMechPart, QEXITPSSetManager, kPart);
 QEX_TIE(QEXEKEBDocumentPart, QEXIKEBDocument, kPartDocument);
 QEX_TIE(QEXETPSSetFactory, QEXITPSSetFactory, kSetContainers);
+
+// Containers: products list their sets through their annotation extension; product documents,
+// processes and product objects are documents of sets without a part container. A result set is a set
+// that the searches tell apart.
+constexpr std::string_view kProducts[] = {"ASMPRODUCT", "WUXProduct", "WUXOccurrence", "PCCMemWUXReference"};
+constexpr std::string_view kProductDocuments[] = {"QEXProduct", "QEXProcess",    "ASMPRODUCT",
+                                                  "WUXProduct", "WUXOccurrence", "PCCMemWUXReference"};
+QEX_TIE(QEXETPSSetManagerProduct, QEXITPSSetManager, kProducts);
+QEX_TIE(QEXEKEBDocumentProdProc, QEXIKEBDocument, kProductDocuments);
+QEX_TIE(QEXETPSExtension, QEXITPSExtension, "QEXTPSExtension");
+QEX_TIE(QEXEKEBResultSet, QEXIKEBResultSet, kResultSet);
+QEX_TIE(QEXTPSResultSetExt, QEXITPSPrivateSet, kResultSet);
+QEX_TIE_MORE(QEXTPSSetImpl, QEXIKEBSet, kResultSet);
+QEX_TIE_MORE(QEXTPSSetImpl, QEXITPSComponent, kResultSet);

@@ -439,6 +439,20 @@ constexpr QEXFeatureTypeDecl kStartUps[] = {
     {"QEXTPSExtension", {}, kAnnotationExtension},
 };
 
+// The named catalogs of start-ups that containers open.
+constexpr std::string_view kContainerCatalog[] = {"QEXTPSExtension"};
+constexpr std::string_view kModelCatalog[] = {"QEXTPSResultSet"};
+constexpr std::string_view kGeometryCatalog[] = {"TPSEngIntent", "TPSCkeLinks"};
+struct NamedCatalog {
+  std::string_view Name;
+  std::span<const std::string_view> StartUps;
+};
+constexpr NamedCatalog kNamedCatalogs[] = {
+    {"TTRSCont.feat", kContainerCatalog},
+    {"TPSModelFeature.feat", kModelCatalog},
+    {"TPSGeometry.feat", kGeometryCatalog},
+};
+
 // Constructed geometries. Points are lists of three doubles in metres; lengths and angles are owned
 // knowledge parameters; "Component" lists the parameters (of a thread: the geometries) that make the
 // geometry up, "_FtrList" what it aggregates.
@@ -501,6 +515,8 @@ void DeclareCatalog() {
   for (const QEXBlocTypeDecl& bloc : kBlocTypes) QEXFeatureCatalog::DeclareBlocType(bloc);
   for (const QEXFeatureTypeDecl& type : kFeatureTypes) QEXFeatureCatalog::DeclareFeatureType(type);
   for (const QEXFeatureTypeDecl& startUp : kStartUps) QEXFeatureCatalog::DeclareStartUp(startUp);
+  for (const NamedCatalog& catalog : kNamedCatalogs)
+    QEXFeatureCatalog::DeclareNamedCatalog(catalog.Name, catalog.StartUps);
   for (const ConstructedGeometry& geometry : kConstructedGeometries) {
     std::vector<QEXItemDecl> attributes(std::begin(kConstructedGeometry), std::end(kConstructedGeometry));
     attributes.insert(attributes.end(), geometry.Attributes.begin(), geometry.Attributes.end());

@@ -36,6 +36,41 @@ inline constexpr Attribute<bool> ACS{"ACS"};
 inline constexpr Attribute<bool> ShiftedProf{"ShiftedProf"};
 }  // namespace attr
 
+// What the set's factory services write and test on the features they complete.
+namespace attr {
+// Declared on a feature stamped with the data level of the system that made it.
+inline constexpr Attribute<int> KIRVORelease{"KIRVORelease"};
+// The display ratio of a set or a view, and the set's text of it ("1:1").
+inline constexpr Attribute<double> DisplayRatio{"DisplayRatio"};
+inline constexpr Attribute<QEXUnicodeString> DisplayRatioDef{"DisplayRatioDef"};
+// Optional data of dimensions: the chamfer's direction swapped, the free state.
+inline constexpr Attribute<bool> ChamferSwapDirection{"ChamferSwapDirection"};
+inline constexpr Attribute<int> FreeState{"FreeState"};
+// The choice of auxiliary plane of a tolerance, for each kind of plane indicator.
+inline constexpr Attribute<int> OrientationPlaneEnum{"OrientationPlaneEnum"};
+inline constexpr Attribute<int> IntersectionPlaneEnum{"IntersectionPlaneEnum"};
+inline constexpr Attribute<int> CollectionPlaneEnum{"CollectionPlaneEnum"};
+// How a datum target shows its sizes, and the text that shows them.
+inline constexpr Attribute<int> DatumTargetSizeDisplay{"DatumTargetSizeDisplay"};
+inline constexpr Attribute<QEXISpecObject_var> TextVisu{"TextVisu"};
+// The third segment of a composite tolerance: its flag and its value, by number or by name.
+inline constexpr Attribute<bool> Seg3CompositeTolerance{"Seg3CompositeTolerance"};
+inline constexpr Attribute<QEXISpecObject_var> Seg3TolNumValue{"Seg3TolNumValue"};
+inline constexpr Attribute<QEXISpecObject_var> Seg3TolTabValue{"Seg3TolTabValue"};
+// A projected zone: its first extremity; the extended feature that newer standards draw instead.
+inline constexpr Attribute<QEXISpecObject_var> Extremity1{"Extremity1"};
+inline constexpr Attribute<bool> ExtendedFeature{"ExtendedFeature"};
+// How the shift of a shifted profile is given.
+inline constexpr Attribute<int> ProfTolValueType{"ProfTolValueType"};
+// The search radius of a default annotation (a length parameter) and whether it filters by it.
+inline constexpr Attribute<QEXISpecObject_var> Radius{"Radius"};
+inline constexpr Attribute<bool> FiltByRad{"FiltByRad"};
+// The basic dimensions that locate an annotation.
+inline constexpr Attribute<QEXISpecObject_var> BasicDim{"BasicDim"};
+// The feature that holds an annotation's links to knowledge parameters.
+inline constexpr Attribute<QEXISpecObject_var> AttLinks{"AttLinks"};
+}  // namespace attr
+
 // Groups of annotations.
 namespace attr {
 // The complementary annotations of a principal one, from position 1; positions may be empty.

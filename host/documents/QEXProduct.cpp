@@ -1,5 +1,6 @@
 #include "QEXProduct.h"
 
+#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -7,8 +8,28 @@
 #include "QEXDocument.h"
 #include "documents/QEXIPLMPort.h"
 #include "documents/QEXIPrdRepInstance.h"
+#include "features/QEXFeature.h"
+#include "features/QEXFeatureCatalogRegistry.h"
+#include "features/QEXFeatureContainer.h"
 
 namespace {
+// An extension's identifier, "Type#Number@Catalog": its start-up type and its catalog; false when it
+// is not of that form.
+bool ParseExtension(std::string_view iIdentifier, std::string_view& oType, std::string_view& oCatalog) {
+  const std::size_t hash = iIdentifier.find('#');
+  const std::size_t at = iIdentifier.find('@');
+  if (hash == std::string_view::npos || at == std::string_view::npos || hash == 0 || at <= hash + 1 ||
+      at + 1 == iIdentifier.size())
+    return false;
+  const std::string_view number = iIdentifier.substr(hash + 1, at - hash - 1);
+  int value = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (error != std::errc() || end != number.data() + number.size() || value < 1) return false;
+  oType = iIdentifier.substr(0, hash);
+  oCatalog = iIdentifier.substr(at + 1);
+  return true;
+}
+
 // Below this, a placement's columns are taken as unit length and at right angles.
 constexpr double kRigidityTolerance = 1e-9;
 
@@ -133,6 +154,7 @@ void QEXProduct::Close() {
   for (const QEXRef<QEXProductInstance>& instance : std::exchange(_instances, {})) instance->Close();
   if (_representationInstance)
     static_cast<QEXRepresentationInstance*>(std::exchange(_representationInstance, {}).Get())->Close();
+  _extensions.clear();
   _document = nullptr;
   _representation = nullptr;
   MarkRemoved();
@@ -193,6 +215,40 @@ HRESULT QEXProduct::BuildPath(QEXPathElement* iFatherPath, QEXPathElement** oPat
 
 QEXBaseUnknown* QEXProduct::GetDocument() {
   return _document && !_document->IsClosed() ? static_cast<QEXObject*>(_document) : nullptr;
+}
+
+QEXFeature* QEXProduct::FindExtension(std::string_view iIdentifier) const {
+  for (const Extension& extension : _extensions)
+    if (extension.Identifier == iIdentifier && !extension.Feature->IsRemoved())
+      return extension.Feature.Get();
+  return nullptr;
+}
+
+HRESULT QEXProduct::AddExtension(const char* iIdentifier) {
+  std::string_view type;
+  std::string_view catalog;
+  if (!iIdentifier || !ParseExtension(iIdentifier, type, catalog)) return E_INVALIDARG;
+  if (IsRemoved() || !_document || _document->IsClosed()) return E_FAIL;
+  if (FindExtension(iIdentifier)) return S_FALSE;
+  const QEXFeatureType* startUp = QEXFindFeatureType(type);
+  if (!startUp || !QEXNamedCatalogHolds(catalog, type)) return E_FAIL;
+  const QEXUnicodeString catalogName{std::string(catalog)};
+  for (const QEXRef<QEXFeatureContainer>& container : _document->Containers()) {
+    if (!container->IsCatalogOpen(catalogName)) continue;
+    QEXRef<QEXFeature> feature = container->Instantiate(*startUp, QEXUnicodeString(iIdentifier));
+    if (!feature) return E_FAIL;
+    std::erase_if(_extensions, [&](const Extension& iHeld) { return iHeld.Identifier == iIdentifier; });
+    _extensions.push_back({iIdentifier, std::move(feature)});
+    return S_OK;
+  }
+  return E_FAIL;
+}
+
+HRESULT QEXProduct::QueryExtension(const char* iIdentifier, const QEXIID& iIID, void** oExtension) {
+  if (!iIdentifier || !oExtension) return E_INVALIDARG;
+  *oExtension = nullptr;
+  QEXFeature* extension = IsRemoved() ? nullptr : FindExtension(iIdentifier);
+  return QEXAnswerAs(extension ? static_cast<QEXISpecObject*>(extension) : nullptr, iIID, oExtension);
 }
 
 QEXProductInstance::QEXProductInstance(std::string iName, QEXProduct& iFather, QEXDocument& iPart,

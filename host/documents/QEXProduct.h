@@ -13,12 +13,14 @@
 #include "documents/QEXIPrdObject.h"
 #include "documents/QEXIPrdReferenceServices.h"
 #include "documents/QEXIProduct.h"
+#include "features/QEXIOsmExtendable.h"
 #include "math/QEXMathTransformation.h"
 #include "runtime/QEXExport.h"
 #include "runtime/QEXObject.h"
 #include "runtime/QEXRef.h"
 
 class QEXDocument;
+class QEXFeature;
 class QEXProductInstance;
 
 // The late type of products and instances.
@@ -26,10 +28,11 @@ inline constexpr std::string_view kQEXProductLateType = "ASMPRODUCT";
 
 // A reference product: the root product of a product document, which holds instances, or the reference
 // product of a part, which holds none and shows the part document. It lives in its document, which
-// closes it; a closed product answers nothing but its identity.
+// closes it; a closed product answers nothing but its identity. Features of its document's containers
+// extend it (QEXIOsmExtendable).
 class QEX_HOST_API QEXProduct final
     : public QEXObjectWith<QEXIProduct, QEXIPrdObject, QEXIPrdReferenceServices, QEXIPLMRepInstances,
-                           QEXIBuildPath, QEXILinkableObject> {
+                           QEXIBuildPath, QEXILinkableObject, QEXIOsmExtendable> {
  public:
   // The root product of a product document, and the reference product of a part document.
   static QEXRef<QEXProduct> CreateRoot(QEXDocument& iDocument);
@@ -66,9 +69,17 @@ class QEX_HOST_API QEXProduct final
   HRESULT BuildPath(QEXPathElement* iFatherPath, QEXPathElement** oPath) override;
   // QEXILinkableObject
   QEXBaseUnknown* GetDocument() override;
+  // QEXIOsmExtendable
+  HRESULT AddExtension(const char* iIdentifier) override;
+  HRESULT QueryExtension(const char* iIdentifier, const QEXIID& iIID, void** oExtension) override;
 
  private:
+  struct Extension {
+    std::string Identifier;
+    QEXRef<QEXFeature> Feature;  // owned by its container; removed, it no longer extends the product
+  };
   QEXProduct(QEXDocument& iDocument, QEXDocument* iRepresentation);
+  QEXFeature* FindExtension(std::string_view iIdentifier) const;
   ~QEXProduct() override;
 
   QEXDocument* _document;        // the document that holds the product and closes it
@@ -76,6 +87,7 @@ class QEX_HOST_API QEXProduct final
   std::vector<QEXRef<QEXProductInstance>> _instances;
   std::vector<QEXRef<QEXObject>> _ports;
   QEXRef<QEXObject> _representationInstance;  // a part's reference product's, placing its part document
+  std::vector<Extension> _extensions;
 };
 
 // An instance of a part in a root product, with its placement. It holds its part document, so that a

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@ struct Catalog {
   std::map<std::string, std::unique_ptr<QEXFeatureLayout>, std::less<>> BlocTypes;
   std::map<std::string, std::unique_ptr<QEXFeatureType>, std::less<>> FeatureTypes;
   std::map<std::string, QEXOsmEarlyEmulator*, std::less<>> Emulators;
+  std::map<std::string, std::vector<std::string>, std::less<>> NamedCatalogs;
 };
 Catalog& TheCatalog() {
   static Catalog catalog;
@@ -53,6 +55,20 @@ void QEXFeatureCatalog::DeclareFeatureType(const QEXFeatureTypeDecl& iDecl) {
 }
 void QEXFeatureCatalog::DeclareStartUp(const QEXFeatureTypeDecl& iDecl) {
   Declare(iDecl, true);
+}
+void QEXFeatureCatalog::DeclareNamedCatalog(std::string_view iName,
+                                            std::span<const std::string_view> iStartUps) {
+  if (DeclaredBefore(TheCatalog().NamedCatalogs.contains(iName), iName)) return;
+  TheCatalog().NamedCatalogs.emplace(std::string(iName),
+                                     std::vector<std::string>(iStartUps.begin(), iStartUps.end()));
+}
+bool QEXKnowsNamedCatalog(std::string_view iName) {
+  return TheCatalog().NamedCatalogs.contains(iName);
+}
+bool QEXNamedCatalogHolds(std::string_view iName, std::string_view iStartUp) {
+  const auto found = TheCatalog().NamedCatalogs.find(iName);
+  return found != TheCatalog().NamedCatalogs.end() &&
+         std::ranges::find(found->second, iStartUp) != found->second.end();
 }
 bool QEXFeatureCatalog::KnowsBlocType(std::string_view iType) {
   return QEXFindBlocLayout(iType) != nullptr;

@@ -78,6 +78,32 @@ HRESULT FindStartUp(const char* iInterfaceName, const QEXUnicodeString& iStartUp
                                                                                                 : E_FAIL;
 }
 
+namespace {
+// A named catalog opened in a container, as its opener holds it.
+class QEXOpenedCatalog final : public QEXObject {
+ public:
+  QEXOpenedCatalog() : QEXObject(QEXLateType::Declare("QEXFeatureCatalog")) {}
+
+ private:
+  ~QEXOpenedCatalog() override = default;
+};
+}  // namespace
+
+HRESULT QEXFeatureContainer::OpenCatalog(const QEXUnicodeString& iName, const char* iClientInterface,
+                                         QEXBaseUnknown** oCatalog) {
+  if (oCatalog) *oCatalog = nullptr;
+  if (!iClientInterface) return E_INVALIDARG;
+  const std::string name = iName.ConvertToChar();
+  if (IsRemoved() || !QEXKnowsNamedCatalog(name)) return E_FAIL;
+  if (!IsCatalogOpen(iName)) _openCatalogs.push_back(name);
+  if (oCatalog) *oCatalog = new QEXOpenedCatalog();
+  return S_OK;
+}
+
+bool QEXFeatureContainer::IsCatalogOpen(const QEXUnicodeString& iName) {
+  return std::ranges::find(_openCatalogs, iName.ConvertToChar()) != _openCatalogs.end();
+}
+
 HRESULT QEXFeatureContainer::ListMembersOfType(const char* iInterfaceName,
                                                QEXListValQEXBaseUnknown_var& ioMembers) {
   const QEXIID* interface = iInterfaceName ? QEXDictionary::FindInterface(iInterfaceName) : nullptr;

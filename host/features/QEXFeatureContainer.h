@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "features/QEXICatalogManager.h"
 #include "features/QEXIContainer.h"
 #include "runtime/QEXObject.h"
 #include "runtime/QEXRef.h"
@@ -12,8 +13,8 @@ class QEXFeature;
 struct QEXFeatureType;
 
 // A container of features: it holds its members until they are removed or it closes, and the
-// start-ups it was asked for until it closes.
-class QEX_HOST_API QEXFeatureContainer final : public QEXObjectWith<QEXIContainer> {
+// start-ups it was asked for until it closes. It keeps the names of the catalogs opened in it.
+class QEX_HOST_API QEXFeatureContainer final : public QEXObjectWith<QEXIContainer, QEXICatalogManager> {
  public:
   explicit QEXFeatureContainer(std::string iClassName);
 
@@ -24,6 +25,11 @@ class QEX_HOST_API QEXFeatureContainer final : public QEXObjectWith<QEXIContaine
   HRESULT CreateFeature(const char* iLateType, const QEXUnicodeString& iName,
                         QEXISpecObject** oFeature) override;
   HRESULT ListMembersOfType(const char* iInterfaceName, QEXListValQEXBaseUnknown_var& ioMembers) override;
+
+  // QEXICatalogManager
+  HRESULT OpenCatalog(const QEXUnicodeString& iName, const char* iClientInterface,
+                      QEXBaseUnknown** oCatalog) override;
+  bool IsCatalogOpen(const QEXUnicodeString& iName) override;
 
   // The start-up of a catalog type, made on first demand; null for a type that is no start-up.
   QEXFeature* StartUp(std::string_view iLateType);
@@ -44,6 +50,7 @@ class QEX_HOST_API QEXFeatureContainer final : public QEXObjectWith<QEXIContaine
   std::string _className;
   std::vector<QEXRef<QEXFeature>> _members;  // in creation order
   std::vector<QEXRef<QEXFeature>> _startUps;
+  std::vector<std::string> _openCatalogs;
 };
 
 // A new, empty container.

@@ -8,8 +8,8 @@
 namespace {
 // The repositories the application offers. They start empty: a reader applies its own default to
 // whatever is not stored.
-constexpr std::string_view kRepositoryNames[] = {"QEXTPSEditor", "QEXTPSEditorVisu",
-                                                 "QEXTPSEditorUIKEBInfra"};
+constexpr std::string_view kRepositoryNames[] = {"QEXTPSEditor", "QEXTPSEditorVisu", "QEXTPSEditorUIKEBInfra",
+                                                 "QEXTPSProjects", "QEXTPSGlobalSetting"};
 
 class QEXMemorySettingRepository final : public QEXSettingRepository {
  public:

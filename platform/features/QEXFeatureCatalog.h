@@ -38,6 +38,9 @@ class QEX_HOST_API QEXFeatureCatalog {
   static void DeclareFeatureType(const QEXFeatureTypeDecl& iDecl);
   // A start-up: a feature type without blocs whose features accept added attributes.
   static void DeclareStartUp(const QEXFeatureTypeDecl& iDecl);
+  // A named catalog of start-ups ("Types.feat"), which a container opens (QEXICatalogManager) before
+  // it makes them as extensions of an object (QEXIOsmExtendable). A name is declared once.
+  static void DeclareNamedCatalog(std::string_view iName, std::span<const std::string_view> iStartUps);
   static bool KnowsBlocType(std::string_view iType);
   static bool KnowsFeatureType(std::string_view iLateType);
 

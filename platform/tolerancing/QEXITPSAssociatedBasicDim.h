@@ -5,13 +5,16 @@
 
 class QEXITPSList;
 
-// The theoretically exact (basic) dimensions that locate an annotation: a tolerance, a datum, a
-// target, a reference frame, a restricted area or an extended cylinder.
+// The theoretically exact (basic) dimensions that locate an annotation, in its list "BasicDim".
 class QEXITPSAssociatedBasicDim : public QEXBaseUnknown {
-  QEX_INTERFACE(QEXITPSAssociatedBasicDim, "6F2B8D14-5A3E-4C71-9B06-3E8D1A7C5F22");
+  QEX_INTERFACE(QEXITPSAssociatedBasicDim, "7D3A9E14-5B62-4C08-8F27-1E6B0C4D9A71");
 
-  virtual HRESULT SetBasicDimensions(QEXITPSList* iDimensions) = 0;
-  // Appends them to *ioDimensions, made when null (the caller's then); positions may be empty.
-  virtual HRESULT GetBasicDimensions(QEXITPSList** ioDimensions) = 0;
+  // Empties the list, then writes each listed object that is a feature, in list order. E_FAIL for a
+  // null list or an annotation without the list (it is emptied all the same).
+  virtual HRESULT SetBasicDimensions(QEXITPSList* iDims) = 0;
+  // Appends the basic dimensions to *ioDims, made when null (and then the caller's). E_FAIL when the
+  // annotation has no such list.
+  virtual HRESULT GetBasicDimensions(QEXITPSList** ioDims) = 0;
 };
 QEX_IID(QEXITPSAssociatedBasicDim);
+using QEXITPSAssociatedBasicDim_var = QEX_var<QEXITPSAssociatedBasicDim>;

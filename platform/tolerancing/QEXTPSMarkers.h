@@ -22,9 +22,13 @@ class QEXITPSNonSemanticDimension : public QEXBaseUnknown {
 class QEXITPSDimension : public QEXBaseUnknown {
   QEX_INTERFACE(QEXITPSDimension, "5C0D6E21-8A3F-4B7E-9D14-2F6A0B3C7E65");
 };
+class QEXITPSWeld : public QEXBaseUnknown {
+  QEX_INTERFACE(QEXITPSWeld, "5C0D6E21-8A3F-4B7E-9D14-2F6A0B3C7E66");
+};
 QEX_IID(QEXITPSNonSemantic);
 QEX_IID(QEXITPSNonSemanticDatum);
 QEX_IID(QEXITPSNonSemanticTarget);
 QEX_IID(QEXITPSNonSemanticGDT);
 QEX_IID(QEXITPSNonSemanticDimension);
 QEX_IID(QEXITPSDimension);
+QEX_IID(QEXITPSWeld);

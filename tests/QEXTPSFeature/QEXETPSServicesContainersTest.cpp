@@ -3,16 +3,24 @@
 
 #include "QEXTPSFeature/QEXAnnotationTesting.h"
 #include "QEXTestFixture.h"
+#include "documents/QEXApplicativeContainer.h"
 #include "documents/QEXIKEBDocument.h"
+#include "documents/QEXIPrdDocumentToProducts.h"
 #include "documents/QEXIPrtContainer.h"
+#include "documents/QEXProduct.h"
 #include "documents/QEXProductDocument.h"
+#include "features/QEXIAlias.h"
+#include "features/QEXICatalogManager.h"
 #include "features/QEXIContainer.h"
 #include "features/QEXIEarlySpec.h"
+#include "features/QEXIOsmExtendable.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "features/QEXISpecObject.h"
 #include "support/QEXWideText.h"
+#include "tolerancing/QEXIKEBResultSet.h"
 #include "tolerancing/QEXIKEBServicesContainers.h"
 #include "tolerancing/QEXIKEBSet.h"
+#include "tolerancing/QEXITPSExtension.h"
 #include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXITPSSetFactory.h"
 #include "tolerancing/QEXITPSSetManager.h"
@@ -62,6 +70,36 @@ QEXListValQEXBaseUnknown_var Objects(std::initializer_list<QEXBaseUnknown_var> i
   for (const QEXBaseUnknown_var& object : iObjects) list.Append(object);
   return list;
 }
+
+constexpr const char* kAnnotationExtension = "QEXTPSExtension#1@TTRSCont.feat";
+
+// The members of the product's "TPSSets", a dead link as null.
+std::vector<QEXBaseUnknown_var> TPSSetsOf(QEXProduct& iProduct) {
+  QEX_var<QEXISpecAttrAccess> extension;
+  std::vector<QEXBaseUnknown_var> members;
+  if (FAILED(iProduct.QueryExtension(kAnnotationExtension, QEXISpecAttrAccess::kIID, extension.OutVoid())))
+    return members;
+  const QEXISpecAttrKey* key = extension->GetAttrKey("TPSSets");
+  for (int position = 1; position <= extension->GetListSize(key); ++position)
+    members.push_back(
+        QEXBaseUnknown_var::Adopt(extension->GetListItem(key, QEXLinkResolution::Load, position)));
+  return members;
+}
+
+int SetsOfProduct(QEXBaseUnknown* iProduct, int iMode) {
+  QEXITPSList_var sets;
+  EXPECT_EQ(QEX_var<QEXITPSSetManager>(iProduct)->GetSets(sets.Out(), iMode, false, nullptr, nullptr), S_OK);
+  return sets->GetCount();
+}
+
+// A product document beside the library's loaded part, with the container services.
+struct Assembly {
+  AnnotatedBlock Part;
+  QEXProductDocument Document;
+  QEXProduct& Product = Document.Product();
+  QEXBaseUnknown* const Root = static_cast<QEXObject*>(&Product);
+  QEX_var<QEXIKEBServicesContainers> Services = ::Services();
+};
 
 // Sets an environment variable for the life of a test.
 struct EnvironmentVariable {
@@ -115,6 +153,19 @@ TEST_F(containers, ANewSetIsNamedAfterTheSetTypeAndFollowsTheStandardGeneration)
   ASSERT_EQ(factory->CreateSet(L"ISO", set.Out()), S_OK);
   EXPECT_EQ(QEXISpecObject_var(set)->GetName().ConvertToChar(), "f4a2d38f3ddc11d3a929006094b99c4b.1");
   EXPECT_EQ(StandardVersionOf(set.Get()), 4);
+  // At the model's first scale the display ratio is one to one, written on the set with its text.
+  QEX_var<QEXISpecAttrAccess> stored(set);
+  const QEXISpecAttrKey* ratioText = stored->GetAttrKey("DisplayRatioDef");
+  ASSERT_NE(ratioText, nullptr);
+  EXPECT_TRUE(stored->HasValue(ratioText));
+  EXPECT_EQ(stored->GetString(ratioText).ConvertToChar(), "1:1");
+  EXPECT_DOUBLE_EQ(stored->GetDouble(stored->GetAttrKey("DisplayRatio")), 1.0);
+  QEX_var<QEXITTRSVersionningServices> versions;
+  ASSERT_EQ(CreateQEXITTRSVersionningServices(versions.Out()), S_OK);
+  int level = 0;
+  int kindLevel = 0;
+  ASSERT_EQ(versions->GetDataLevel(set.Get(), &level, &kindLevel), S_OK);
+  EXPECT_EQ(level, QEXITTRSVersionningServices::kCurrentDataLevel) << "the set is stamped";
   EXPECT_FALSE(QEX_var<QEXIEarlySpec>(set)->HasBloc("SpecificationTypeBloc"));
   EXPECT_TRUE(QEX_var<QEXIEarlySpec>(set)->HasBloc("AgregatedBloc"));
   wchar_t* standard = nullptr;
@@ -253,6 +304,161 @@ TEST_F(containers, TheTTRSContainerOfAProductIsMadeOnceAndAPartUsesItsPartContai
   part.Document.Close();
   QEXIContainer_var none;
   EXPECT_EQ(services->GetOrCreateTTRSContainer(closed.Get(), none.Out(), &created), E_FAIL);
+  EXPECT_TRUE(none.IsNull());
+}
+
+TEST_F(containers, AProductGetsItsTTRSContainerItsAnnotationExtensionAndOneResultSet) {
+  Assembly assembly;
+  QEXISpecObject_var resultSet;
+  bool created = true;
+  EXPECT_EQ(assembly.Services->GetOrCreateResultSet(assembly.Root, 1, resultSet.Out(), L"blob", &created),
+            E_FAIL);
+  EXPECT_FALSE(created);
+  QEXIContainer_var ttrsContainer;
+  EXPECT_EQ(QEXGetApplicativeContainer(ttrsContainer.OutVoid(), DocumentOf(assembly.Document),
+                                       QEXIContainer::kIID, "QEXTTRSCont"),
+            E_FAIL)
+      << "finding makes nothing";
+
+  ASSERT_EQ(assembly.Services->GetOrCreateResultSet(assembly.Root, 0, resultSet.Out(), L"blob", &created),
+            S_OK);
+  EXPECT_TRUE(created);
+  ASSERT_EQ(QEXGetApplicativeContainer(ttrsContainer.OutVoid(), DocumentOf(assembly.Document),
+                                       QEXIContainer::kIID, "QEXTTRSCont"),
+            S_OK);
+  EXPECT_TRUE(
+      QEXComCmp(QEXBaseUnknown_var::Adopt(resultSet->GetOwningContainer()).Get(), ttrsContainer.Get()));
+  EXPECT_FALSE(QEX_var<QEXIKEBResultSet>(resultSet).IsNull());
+  EXPECT_EQ(QEXIAlias_var(resultSet)->GetAlias().ConvertToChar(), "Result Set.1");
+  QEXITPSExtension_var marker;
+  EXPECT_EQ(assembly.Product.QueryExtension(kAnnotationExtension, QEXITPSExtension::kIID, marker.OutVoid()),
+            S_OK);
+  std::vector<QEXBaseUnknown_var> members = TPSSetsOf(assembly.Product);
+  ASSERT_EQ(members.size(), 1u);
+  EXPECT_TRUE(QEXComCmp(members[0].Get(), resultSet.Get()));
+
+  // Found again, and listed by the product; a regular set is never the result set, nor the reverse.
+  QEXISpecObject_var again;
+  ASSERT_EQ(assembly.Services->GetOrCreateResultSet(assembly.Root, 0, again.Out(), L"blob", &created), S_OK);
+  EXPECT_FALSE(created);
+  EXPECT_TRUE(QEXComCmp(again.Get(), resultSet.Get()));
+  EXPECT_EQ(SetsOfProduct(assembly.Root, 0), 1);
+  QEXIKEBSet_var regular;
+  assembly.Services->FindSetOfObject(assembly.Root, regular.Out());
+  EXPECT_TRUE(regular.IsNull());
+
+  // Mode 2 makes another without looking, which the extension does not list beside the first.
+  QEXISpecObject_var another;
+  ASSERT_EQ(assembly.Services->GetOrCreateResultSet(assembly.Root, 2, another.Out(), L"blob", &created),
+            S_OK);
+  EXPECT_TRUE(created);
+  EXPECT_FALSE(QEXComCmp(another.Get(), resultSet.Get()));
+  EXPECT_EQ(TPSSetsOf(assembly.Product).size(), 1u);
+}
+
+TEST_F(containers, RegisteringAResultSetDropsTheDeadLinksOfAProductAndKeepsItsSets) {
+  Assembly assembly;
+  QEXIContainer_var container;
+  ASSERT_EQ(
+      assembly.Services->GetOrCreateTTRSContainer(DocumentOf(assembly.Document), container.Out(), nullptr),
+      S_OK);
+  EXPECT_EQ(assembly.Product.AddExtension(kAnnotationExtension), E_FAIL) << "the catalog is not open";
+  ASSERT_EQ(QEXICatalogManager_var(container)->OpenCatalog("TTRSCont.feat", "QEXIContainer", nullptr), S_OK);
+  ASSERT_EQ(assembly.Product.AddExtension(kAnnotationExtension), S_OK);
+  EXPECT_EQ(assembly.Product.AddExtension(kAnnotationExtension), S_FALSE);
+
+  const QEX_var<QEXITPSSetFactory> factory(container);
+  ASSERT_FALSE(factory.IsNull());
+  QEXIKEBSet_var gone;
+  QEXIKEBSet_var kept;
+  ASSERT_EQ(factory->CreateSet(L"ISO", gone.Out()), S_OK);
+  ASSERT_EQ(factory->CreateSet(L"ISO", kept.Out()), S_OK);
+  QEX_var<QEXISpecAttrAccess> extension;
+  ASSERT_EQ(
+      assembly.Product.QueryExtension(kAnnotationExtension, QEXISpecAttrAccess::kIID, extension.OutVoid()),
+      S_OK);
+  const QEXISpecAttrKey* key = extension->GetAttrKey("TPSSets");
+  ASSERT_EQ(extension->SetListItem(key, gone.Get()), S_OK);
+  ASSERT_EQ(extension->SetListItem(key, kept.Get()), S_OK);
+  ASSERT_EQ(assembly.Services->DeleteFeature(gone.Get()), S_OK);
+  ASSERT_EQ(TPSSetsOf(assembly.Product).size(), 2u);
+  EXPECT_TRUE(TPSSetsOf(assembly.Product)[0].IsNull()) << "a dead link";
+
+  QEXIKEBSet_var found;
+  assembly.Services->FindSetOfObject(assembly.Root, found.Out());
+  EXPECT_TRUE(QEXComCmp(found.Get(), kept.Get()));
+  QEXISpecObject_var resultSet;
+  ASSERT_EQ(assembly.Services->GetOrCreateResultSet(assembly.Root, 0, resultSet.Out(), L"blob", nullptr),
+            S_OK);
+  const std::vector<QEXBaseUnknown_var> members = TPSSetsOf(assembly.Product);
+  ASSERT_EQ(members.size(), 2u);
+  EXPECT_TRUE(QEXComCmp(members[0].Get(), kept.Get()));
+  EXPECT_TRUE(QEXComCmp(members[1].Get(), resultSet.Get()));
+}
+
+TEST_F(containers, AProductListsItsOwnSetsThenInModeOneThoseOfThePartsItRepresents) {
+  AnnotatedBlock part;
+  QEXProductDocument product;
+  product.AddInstance("Block.1", part.Document, QEXMathTransformation());
+  QEXBaseUnknown* rootObject = static_cast<QEXObject*>(&product.Product());
+  const QEX_var<QEXIKEBServicesContainers> services = Services();
+  QEXIKEBSet_var partSet;
+  ASSERT_EQ(services->GetOrCreateSet(part.Document.PartFeature().Get(), 0, partSet.Out(), nullptr), S_OK);
+  QEXISpecObject_var resultSet;
+  ASSERT_EQ(services->GetOrCreateResultSet(rootObject, 0, resultSet.Out(), L"", nullptr), S_OK);
+
+  EXPECT_EQ(SetsOfProduct(rootObject, 0), 1);
+  QEXITPSList_var sets;
+  ASSERT_EQ(QEXIKEBDocument_var(rootObject)->GetSets(sets.Out(), 1, false, nullptr, nullptr), S_OK);
+  ASSERT_EQ(sets->GetCount(), 2);
+  QEXITPSComponent_var first;
+  QEXITPSComponent_var second;
+  sets->GetItem(0, first.Out());
+  sets->GetItem(1, second.Out());
+  EXPECT_TRUE(QEXComCmp(first.Get(), resultSet.Get()));
+  EXPECT_TRUE(QEXComCmp(second.Get(), partSet.Get()));
+
+  // A product document has no part container, holds its own data, and is no set manager itself.
+  const QEXIKEBDocument_var document(DocumentOf(product));
+  ASSERT_FALSE(document.IsNull());
+  QEX_var<IUnknown> container;
+  EXPECT_EQ(document->GetPartContainer(container.Out()), E_FAIL);
+  EXPECT_TRUE(document->IsNativeData());
+  EXPECT_EQ(document->GetSets(nullptr, 0, false, nullptr, nullptr), E_FAIL);
+  bool has = true;
+  EXPECT_EQ(services->HasPartContainer(DocumentOf(product), &has), S_OK);
+  EXPECT_FALSE(has);
+}
+
+// A document that holds two products, as some product structures do.
+class TwoProducts final : public QEXObjectWith<QEXIPrdDocumentToProducts> {
+ public:
+  TwoProducts(QEXBaseUnknown* iFirst, QEXBaseUnknown* iSecond)
+      : QEXObjectWith(QEXLateType::Declare("TestTwoProducts")), _first(iFirst), _second(iSecond) {}
+  HRESULT GetProducts(QEXListValQEXBaseUnknown_var& ioProducts) override {
+    ioProducts.Append(QEXBaseUnknown_var(_first));
+    ioProducts.Append(QEXBaseUnknown_var(_second));
+    return S_OK;
+  }
+
+ private:
+  ~TwoProducts() override = default;
+  QEXBaseUnknown* _first;
+  QEXBaseUnknown* _second;
+};
+
+TEST_F(containers, ADocumentOfTwoProductsHasNoProduct) {
+  AnnotatedBlock part;
+  QEXProductDocument first;
+  QEXProductDocument second;
+  const QEX_var<QEXIKEBServicesContainers> services = Services();
+  QEXIProduct_var found;
+  ASSERT_EQ(services->GetProductOfDocument(DocumentOf(first), found.Out()), S_OK);
+  EXPECT_TRUE(found->IsEqual(static_cast<QEXObject*>(&first.Product())));
+  const auto both = QEXBaseUnknown_var::Adopt(static_cast<QEXObject*>(new TwoProducts(
+      static_cast<QEXObject*>(&first.Product()), static_cast<QEXObject*>(&second.Product()))));
+  QEXIProduct_var none;
+  EXPECT_EQ(services->GetProductOfDocument(both.Get(), none.Out()), E_FAIL);
   EXPECT_TRUE(none.IsNull());
 }
 }  // namespace

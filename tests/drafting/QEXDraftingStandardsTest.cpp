@@ -261,11 +261,11 @@ TEST_F(drafting, AnAnnotationWithoutADisplayCodeIsWrittenByItsDocumentsStandard)
   ASSERT_EQ(
       QEXTPSToleranceValueConversionToolBox::ComputeStringAsPerNumFormatProp(annotation.Get(), 0.1, text),
       S_OK);
-  EXPECT_EQ(text, QEXUnicodeString("0,1")) << "no standard yet: the factory's default";
+  EXPECT_EQ(text, QEXUnicodeString("0.1")) << "no standard yet: the factory's default";
   const struct {
     const char* Standard;
     const char* Text;
-  } kStandards[] = {{"ASME", ".10"}, {"ANSI", ".10"}, {"JIS", "0.1"}, {"ISO", "0,1"}};
+  } kStandards[] = {{"ASME", ".10"}, {"ANSI", ".10"}, {"JIS", "0.1"}, {"ISO", "0.1"}};
   for (const auto& standard : kStandards) {
     ASSERT_EQ(test.Import(standard.Standard), S_OK);
     ASSERT_EQ(

@@ -231,8 +231,8 @@ TEST_F(drafting, DimensionTextsFollowItsTolerance) {
   // Numbers are written by the display code of the document's standard: none yet, the default
   // (a decimal comma), then ASME's (no zero before the point, trailing zeros kept).
   drawn = fields();
-  EXPECT_EQ(drawn.Text2.ConvertToChar(), "+0,1");
-  EXPECT_EQ(drawn.Text3.ConvertToChar(), "-0,05");
+  EXPECT_EQ(drawn.Text2.ConvertToChar(), "+0.1");
+  EXPECT_EQ(drawn.Text3.ConvertToChar(), "-0.05");
   EXPECT_FALSE(drawn.LimitsShown);
   ASSERT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(QEXIContainer_var(&part.Container).Get(), "ASME"),
             S_OK);
@@ -367,7 +367,7 @@ TEST_F(drafting, DimensionNumbersFollowTheirValuesDisplayCode) {
                width.Get(), main.Get(), iNumber, iAngular)
         .ConvertToChar();
   };
-  EXPECT_EQ(written(0.05), "0,05") << "no standard: the default code";
+  EXPECT_EQ(written(0.05), "0.05") << "no standard: the default code";
   ASSERT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(QEXIContainer_var(&part.Container).Get(), "ASME"),
             S_OK);
   EXPECT_EQ(written(0.05), ".05") << "the document's standard";

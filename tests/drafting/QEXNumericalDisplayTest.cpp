@@ -27,10 +27,10 @@ TEST_F(drafting, NumbersFollowTheirDisplayCode) {
     int Code;
     const char* Text;
   } kCases[] = {
-      {0.05, 21006, "0,05"},  {0.05, 21011, "0.05"},      {0.05, 20111, ".05"},      {0.05, 20006, ",05"},
-      {0.1, 21006, "0,1"},    {0.1, 21011, "0.1"},        {0.1, 21111, "0.10"},      {0.1, 20111, ".10"},
-      {-0.05, 20111, "-.05"}, {-0.1, 21106, "-0,10"},     {1.0, 21006, "1"},         {1.0, 20111, "1.00"},
-      {25.4, 11006, "25,4"},  {12.3456, 31011, "12.346"}, {2.6, 1006, "3"},          {0.004, 21006, "0"},
+      {0.05, 21006, "0.05"},  {0.05, 21011, "0.05"},      {0.05, 20111, ".05"},      {0.05, 20012, ",05"},
+      {0.1, 21006, "0.1"},    {0.1, 21012, "0,1"},        {0.1, 21111, "0.10"},      {0.1, 20111, ".10"},
+      {-0.05, 20111, "-.05"}, {-0.1, 21112, "-0,10"},     {1.0, 21006, "1"},         {1.0, 20111, "1.00"},
+      {25.4, 11012, "25,4"},  {12.3456, 31011, "12.346"}, {2.6, 1006, "3"},          {0.004, 21006, "0"},
       {-0.004, 21006, "0"},   {-0.004, 21111, "0.00"},    {1234.5, 11011, "1234.5"}, {0.125, 21011, "0.12"},
       {0.375, 21011, "0.38"},  // halfway: to the even digit
   };
@@ -52,7 +52,7 @@ TEST_F(drafting, AnAnnotationsNumbersFollowItsOwnDisplayCodeOrTheDefault) {
   QEXISpecObject_var annotation = document.Create("TestFeatureType", "tolerance");
   QEXUnicodeString text;
   EXPECT_EQ(Toolbox::ComputeStringAsPerNumFormatProp(annotation.Get(), 0.1, text), S_OK);
-  EXPECT_EQ(text, QEXUnicodeString("0,1")) << "no code: two decimals, a zero before, a decimal comma";
+  EXPECT_EQ(text, QEXUnicodeString("0.1")) << "no code: two decimals, a zero before, a decimal point";
   QEX_var<QEXIProperty>(annotation)->SetProperty("TPSTolNumDisplay", 20111);
   EXPECT_EQ(Toolbox::ComputeStringAsPerNumFormatProp(annotation.Get(), 0.1, text), S_OK);
   EXPECT_EQ(text, QEXUnicodeString(".10"));
@@ -80,7 +80,7 @@ TEST_F(drafting, TextsOfNumbersReadWithEitherSeparator) {
     EXPECT_EQ(value, 7.0) << notANumber;
   }
   // What a display code writes reads back as the value rounded to its precision.
-  for (const int code : {21006, 20111, 31011}) {
+  for (const int code : {21006, 20111, 31011, 21012}) {
     double value = 0.0;
     ASSERT_EQ(Toolbox::ConvertToDouble(Written(-12.34567, code), value), S_OK) << code;
     const double scale = std::pow(10.0, code / 10000);

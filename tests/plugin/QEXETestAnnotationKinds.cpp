@@ -2,12 +2,15 @@
 
 #include "features/QEXISpecObject.h"
 #include "runtime/QEXDictionary.h"
+#include "tolerancing/QEXITPSBasicDim.h"
 #include "tolerancing/QEXITPSDefaultAnnotation.h"
 #include "tolerancing/QEXITPSRestrictedArea.h"
+#include "tolerancing/QEXTPSMarkers.h"
 
 // Annotations that say what kind they are, until their kinds are built: a feature named "default..."
-// answers as a default annotation, a restricted area named "area..." as a restricted area. They do
-// nothing else.
+// answers as a default annotation, a restricted area named "area..." as a restricted area, a
+// non-semantic datum named "datum..." as a datum, a basic dimension named "basic..." as a basic
+// dimension. They do nothing else.
 namespace {
 bool IsNamed(QEXBaseUnknown* iObject, const std::string& iPrefix) {
   const QEX_var<QEXISpecObject> feature(iObject);
@@ -31,6 +34,13 @@ class QEXETestRestrictedArea final : public QEXExtension<QEXITPSRestrictedArea> 
   double GetFixedValue() override { return 0; }
   HRESULT GetRestrictedAnnotations(QEXListValQEXBaseUnknown_var&) override { return E_NOTIMPL; }
 };
+
+class QEXETestDatum final : public QEXExtension<QEXITPSNonSemanticDatum> {};
+
+class QEXETestBasicDim final : public QEXExtension<QEXITPSBasicDim> {
+ public:
+  HRESULT GetAssociatedTPSs(QEXITPSList**) override { return E_NOTIMPL; }
+};
 }  // namespace
 
 extern "C" QEX_LIBRARY_API int QEXTestConditionNamedDefault(QEXBaseUnknown* iObject, const QEXIID&) {
@@ -43,3 +53,12 @@ extern "C" QEX_LIBRARY_API int QEXTestConditionNamedArea(QEXBaseUnknown* iObject
 constexpr std::string_view kDefaultKinds[] = {"QEXTPSToleranceWithoutDRF", "QEXTPSToleranceWithDRF"};
 QEX_TIE_IF(QEXETestDefaultAnnotation, QEXITPSDefaultAnnotation, kDefaultKinds, QEXTestConditionNamedDefault);
 QEX_TIE_IF(QEXETestRestrictedArea, QEXITPSRestrictedArea, "QEXTPSRestrictedArea", QEXTestConditionNamedArea);
+
+extern "C" QEX_LIBRARY_API int QEXTestConditionNamedDatum(QEXBaseUnknown* iObject, const QEXIID&) {
+  return IsNamed(iObject, "datum") ? 1 : 0;
+}
+extern "C" QEX_LIBRARY_API int QEXTestConditionNamedBasicDim(QEXBaseUnknown* iObject, const QEXIID&) {
+  return IsNamed(iObject, "basic") ? 1 : 0;
+}
+QEX_TIE_IF(QEXETestDatum, QEXITPSNonSemanticDatum, "QEXTPSNonSemanticDatum", QEXTestConditionNamedDatum);
+QEX_TIE_IF(QEXETestBasicDim, QEXITPSBasicDim, "QEXTPSBasicDim", QEXTestConditionNamedBasicDim);

@@ -28,9 +28,11 @@
 #include "drafting/QEXIPositioningContext.h"
 #include "drafting/QEXIView.h"
 #include "drafting/QEXIViewNameOwner.h"
+#include "tolerancing/QEXIKEBFireUpdateFromCapture.h"
 #include "tolerancing/QEXIKEBMCXCreationManager.h"
 #include "tolerancing/QEXIKEBPMIPresentationRep.h"
 #include "tolerancing/QEXITPSEditorUIKEBInfraSettingAtt.h"
+#include "tolerancing/QEXITPSFactoryServices.h"
 #include "tolerancing/QEXITPSSemanticRuleCheck.h"
 #include "tolerancing/QEXITPSViewModelServices.h"
 #include "tolerancing/QEXITPSViewTextCreation.h"
@@ -275,6 +277,22 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
        QEXPlainOperationPosition(&QEXITPSSemanticRuleCheck::CheckPostconditions), 6},
       {"QEXITPSSemanticRuleCheck::CheckComplements",
        QEXPlainOperationPosition(&QEXITPSSemanticRuleCheck::CheckComplements), 7},
+      {"QEXITPSFactoryServices::SetDefaultName",
+       QEXPlainOperationPosition(&QEXITPSFactoryServices::SetDefaultName), 1},
+      {"QEXITPSFactoryServices::GetDraftingView",
+       QEXPlainOperationPosition(&QEXITPSFactoryServices::GetDraftingView), 4},
+      {"QEXITPSFactoryServices::AddToCurrentCaptures",
+       QEXPlainOperationPosition(&QEXITPSFactoryServices::AddToCurrentCaptures), 9},
+      {"QEXITPSFactoryServices::SetDelegation",
+       QEXPlainOperationPosition(&QEXITPSFactoryServices::SetDelegation), 17},
+      {"QEXITPSFactoryServices::GetNextViewIdent",
+       QEXPlainOperationPosition(&QEXITPSFactoryServices::GetNextViewIdent), 20},
+      {"QEXITPSFactoryServices::StampRelease",
+       QEXPlainOperationPosition(&QEXITPSFactoryServices::StampRelease), 22},
+      {"QEXITPSFactoryServices::AddCollectionPlaneBloc",
+       QEXPlainOperationPosition(&QEXITPSFactoryServices::AddCollectionPlaneBloc), 30},
+      {"QEXIKEBFireUpdateFromCapture::FireObjectUpdate",
+       QEXOwnOperationPosition(&QEXIKEBFireUpdateFromCapture::FireObjectUpdate), 2},
   };
   for (const Case& test : cases) EXPECT_EQ(test.Position, test.Expected) << test.Operation;
 

@@ -14,7 +14,7 @@
 #include "runtime/QEXDictionary.h"
 
 namespace {
-// A deviation with its sign, as the value writes numbers: "+0,1", "-0,05", "0".
+// A deviation with its sign, as the value writes numbers: "+0.1", "-0.05", "0".
 QEXUnicodeString WrittenDeviation(const QEXDrwDimValueComponent& iValue, QEXBaseUnknown& iElement,
                                   double iDeviation) {
   QEXUnicodeString text = iValue.Written(iElement, iDeviation);

@@ -42,7 +42,7 @@ std::string Displayed(double iValue, const QEXNumericalDisplay& iDisplay) {
   const std::size_t integer = negative ? 1 : 0;
   if (!iDisplay.ZeroBefore && text.compare(integer, 2, "0.") == 0) text.erase(integer, 1);
   if (const std::size_t separator = text.find('.'); separator != std::string::npos)
-    text[separator] = iDisplay.Separator == QEXNumericalDisplay::kComma ? ',' : '.';
+    text[separator] = iDisplay.SeparatorCharacter();
   return text;
 }
 }  // namespace
@@ -94,5 +94,12 @@ HRESULT QEXTPSToleranceValueConversionToolBox::ConvertToDouble(const QEXUnicodeS
   const std::optional<double> value = QEXParseNumber(text);
   if (!value) return E_FAIL;
   oValue = *value;
+  return S_OK;
+}
+
+HRESULT QEXTPSToleranceValueConversionToolBox::GetDefaultSettingOfFormatAndDisplayFact(
+    QEXUnicodeString& oFormat, int& oFactor) {
+  oFormat = QEXUnicodeString();
+  oFactor = 1;
   return S_OK;
 }

@@ -17,6 +17,7 @@
 #include "drafting/QEXIDrwCreateDraftingStructure.h"
 #include "features/FindStartUp.h"
 #include "features/QEXAttributes.h"
+#include "features/QEXCreateEarlySpec.h"
 #include "features/QEXIAlias.h"
 #include "features/QEXIContainer.h"
 #include "features/QEXIEarlySpec.h"
@@ -200,9 +201,8 @@ HRESULT QEXETPSSetFactory::Create(const wchar_t* iStandard, QEXBaseUnknown* iFat
   if (!check::Pointer(oSet, QEX_HERE)) return E_UNEXPECTED;
   *oSet = nullptr;
   QEXIContainer_var container(&Object());
-  QEXISpecObject_var feature;
-  if (!container || FAILED(container->CreateFeature(kSetType, kSetFeatureName, feature.Out())) || !feature)
-    return E_FAIL;
+  const QEXISpecObject_var feature = QEXCreateEarlySpec(kSetFeatureName, kSetType, container.Get());
+  if (!feature) return E_FAIL;
   QEX_var<QEXIEarlySpec> blocs(feature);
   if (!blocs) return E_FAIL;
   const int setCount = MakeCurrent(*blocs);

@@ -342,7 +342,8 @@ HRESULT QEXETPSViewFactory::SetNextViewIdent(QEXBaseUnknown* iView) {
   ViewNameValues values;
   values.Read(owner.Get());
   if (values.Ident.IsEmpty())
-    if (QEXITPSFactoryServices_var services(&Object()); services) services->GetNextViewIdent(&values.Ident);
+    if (QEXITPSFactoryServices_var services(&Object()); services)
+      services->GetNextViewIdent(QEXITPSView_var(iView).Get(), &values.Ident);
   return values.Write(owner.Get());
 }
 

@@ -45,3 +45,16 @@ bool QEXEKEBDocumentPart::IsNativeData() {
   QEXILinkableObject_var linkable(&Object());
   return linkable && linkable->GetDocument() && QEX_var<QEXIPLMNavRepReference>(&Object());
 }
+
+HRESULT QEXEKEBDocumentProdProc::GetSets(QEXITPSList** ioSets, int iMode, bool iFlag, QEXRawCollPV* ioObjects,
+                                         QEXListValQEXUnicodeString* ioNames) {
+  if (!ioSets) return E_FAIL;
+  QEX_var<QEXITPSSetManager> manager(&Object());
+  if (!manager) return E_FAIL;
+  return manager->GetSets(ioSets, iMode, iFlag, ioObjects, ioNames);
+}
+
+HRESULT QEXEKEBDocumentProdProc::GetPartContainer(IUnknown** oContainer) {
+  if (oContainer) *oContainer = nullptr;
+  return E_FAIL;
+}

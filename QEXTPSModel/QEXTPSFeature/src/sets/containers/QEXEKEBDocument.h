@@ -12,3 +12,14 @@ class QEXEKEBDocumentPart final : public QEXExtension<QEXIKEBDocument> {
   HRESULT GetPartContainer(IUnknown** oContainer) override;
   bool IsNativeData() override;
 };
+
+// A product document, a process or a product object seen by the annotation model: the sets its product
+// manager gives; it has no part container, and its data are always its own. It keeps nothing between
+// calls.
+class QEXEKEBDocumentProdProc final : public QEXExtension<QEXIKEBDocument> {
+ public:
+  HRESULT GetSets(QEXITPSList** ioSets, int iMode, bool iFlag, QEXRawCollPV* ioObjects,
+                  QEXListValQEXUnicodeString* ioNames) override;
+  HRESULT GetPartContainer(IUnknown** oContainer) override;
+  bool IsNativeData() override { return true; }
+};

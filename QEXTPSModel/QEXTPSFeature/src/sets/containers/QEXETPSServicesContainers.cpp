@@ -1,5 +1,7 @@
 #include "QEXETPSServicesContainers.h"
 
+#include "QEXTPSAnnotationExtension.h"
+
 #include <cstdlib>
 #include <vector>
 
@@ -30,9 +32,12 @@
 #include "features/LifeCycleObject.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXIAlias.h"
+#include "features/QEXICatalogManager.h"
 #include "features/QEXIContainer.h"
 #include "features/QEXIDescendants.h"
 #include "features/QEXIEarlySpec.h"
+#include "features/QEXIOsmExtendable.h"
+#include "features/QEXISpecAttrAccess.h"
 #include "features/QEXISpecObject.h"
 #include "messages/QEXMsgCatalog.h"
 #include "runtime/QEXComponents.h"
@@ -44,6 +49,7 @@
 #include "tolerancing/QEXIKEBSet.h"
 #include "tolerancing/QEXITPSComponent.h"
 #include "tolerancing/QEXITPSEditorUIKEBInfraSettingAtt.h"
+#include "tolerancing/QEXITPSExtension.h"
 #include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXITPSSetFactory.h"
 #include "tolerancing/QEXITPSSetManager.h"
@@ -381,9 +387,15 @@ HRESULT QEXETPSServicesContainers::GetSetsOfRepresentation(QEXBaseUnknown* iObje
 }
 
 void QEXETPSServicesContainers::FindSetOfObject(QEXBaseUnknown* iObject, QEXIKEBSet** oSet) {
-  // A product's sets are listed by its annotation extension, which this host cannot add to products.
-  (void)iObject;
-  if (oSet) *oSet = nullptr;
+  if (!oSet) return;
+  *oSet = nullptr;
+  QEX_var<QEXISpecAttrAccess> extension = annotation_extension::Of(iObject);
+  if (!extension) return;
+  for (const QEXBaseUnknown_var& member : annotation_extension::Members(*extension))
+    if (QEXIKEBSet_var set(member); set && !QEX_var<QEXIKEBResultSet>(member)) {
+      *oSet = set.Detach();
+      return;
+    }
 }
 
 HRESULT QEXETPSServicesContainers::GetOrCreateResultSet(QEXBaseUnknown* iObject, int iMode,
@@ -399,29 +411,103 @@ HRESULT QEXETPSServicesContainers::GetOrCreateResultSet(QEXBaseUnknown* iObject,
         part = QEXBaseUnknown_var(PartOf(QEX_var<QEXIPrtContainer>(container)).Get());
     }
   if (!part) part = QEXBaseUnknown_var(iObject);
-  // Products keep their result sets in their annotation extension, which this host cannot add.
-  if (!QEX_var<QEXIPrtPart>(part)) return E_FAIL;
-  const QEXBaseUnknown_var document = DocumentOf(part.Get());
+  QEXBaseUnknown_var document;
   bool created = false;
-  if (iMode != static_cast<int>(Mode::CreateOnly))
-    if (QEXISpecObject_var found = FirstSetOf<QEXISpecObject>(document.Get(), true); found)
-      *oSet = found.Detach();
-  if (!*oSet && iMode != static_cast<int>(Mode::FindOnly)) {
-    const QEX_var<QEXIPrtContainer> container = PartContainerOf(document.Get());
-    QEX_var<QEXITPSSetFactory> factory(container);
-    if (factory && SUCCEEDED(factory->CreateResultSet(iLightSetText, oSet)) && *oSet) {
-      QEXIAlias_var alias(*oSet);
-      QEXUnicodeString name = QEXMsgCatalog::BuildMessage("QEXTPS", "QEXTPS.ResultSet");
-      name.Append(".1");
-      if (alias) alias->SetAlias(name);
-      created = true;
-      QEXISpecObject_var made(*oSet);
-      if (QEX_var<QEXIDescendants> descendants(PartOf(container)); descendants) descendants->AddChild(made);
-    }
+  if (QEX_var<QEXIPrtPart>(part)) {
+    document = DocumentOf(part.Get());
+    ResultSetOfPart(document.Get(), iMode, iLightSetText, oSet, created);
+  } else if (QEXIProduct_var product(part); product) {
+    QEXILinkableObject_var linkable(product);
+    document = QEXBaseUnknown_var(linkable ? linkable->GetDocument() : nullptr);
+    ResultSetOfProduct(product.Get(), document.Get(), iMode, iLightSetText, oSet, created);
+  } else {
+    return E_FAIL;
   }
   if (oCreated) *oCreated = created;
   if (!*oSet) return E_FAIL;
   return ShowNewSet(*oSet, created, document.Get());
+}
+
+void QEXETPSServicesContainers::ResultSetOfPart(QEXBaseUnknown* iDocument, int iMode,
+                                                const wchar_t* iLightSetText, QEXISpecObject** oSet,
+                                                bool& oCreated) {
+  if (iMode != static_cast<int>(Mode::CreateOnly))
+    if (QEXISpecObject_var found = FirstSetOf<QEXISpecObject>(iDocument, true); found) {
+      *oSet = found.Detach();
+      return;
+    }
+  if (iMode == static_cast<int>(Mode::FindOnly)) return;
+  const QEX_var<QEXIPrtContainer> container = PartContainerOf(iDocument);
+  if (!container) return;
+  CreateResultSetIn(QEXIContainer_var(container).Get(), iLightSetText, oSet, oCreated);
+  if (!*oSet) return;
+  QEXISpecObject_var made(*oSet);
+  if (QEX_var<QEXIDescendants> descendants(PartOf(container)); descendants) descendants->AddChild(made);
+}
+
+void QEXETPSServicesContainers::ResultSetOfProduct(QEXBaseUnknown* iProduct, QEXBaseUnknown* iDocument,
+                                                   int iMode, const wchar_t* iLightSetText,
+                                                   QEXISpecObject** oSet, bool& oCreated) {
+  if (iMode != static_cast<int>(Mode::CreateOnly)) {
+    QEXIOsmExtendable_var extendable(iProduct);
+    QEXITPSExtension_var extension;
+    if (extendable && SUCCEEDED(extendable->QueryExtension(annotation_extension::kIdentifier,
+                                                           QEXITPSExtension::kIID, extension.OutVoid()))) {
+      if (QEXISpecObject_var found = ResultSetOfExtension(iProduct); found) {
+        *oSet = found.Detach();
+        return;
+      }
+    }
+  }
+  if (iMode == static_cast<int>(Mode::FindOnly) || !iDocument) return;
+  QEXIContainer_var container;
+  if (FAILED(GetOrCreateTTRSContainer(iDocument, container.Out(), nullptr)) || !container) return;
+  AddAnnotationExtension(*container, iProduct);
+  CreateResultSetIn(container.Get(), iLightSetText, oSet, oCreated);
+  if (QEXIKEBSet_var set(*oSet); set) RegisterSet(iProduct, set.Get());
+}
+
+void QEXETPSServicesContainers::CreateResultSetIn(QEXIContainer* iContainer, const wchar_t* iLightSetText,
+                                                  QEXISpecObject** oSet, bool& oCreated) {
+  QEX_var<QEXITPSSetFactory> factory(iContainer);
+  if (!factory || FAILED(factory->CreateResultSet(iLightSetText, oSet)) || !*oSet) return;
+  QEXUnicodeString name = QEXMsgCatalog::BuildMessage("QEXTPS", "QEXTPS.ResultSet");
+  name.Append(".1");
+  if (QEXIAlias_var alias(*oSet); alias) alias->SetAlias(name);
+  oCreated = true;
+}
+
+QEXISpecObject_var QEXETPSServicesContainers::ResultSetOfExtension(QEXBaseUnknown* iProduct) {
+  QEX_var<QEXISpecAttrAccess> extension = annotation_extension::Of(iProduct);
+  if (!extension) return {};
+  for (const QEXBaseUnknown_var& member : annotation_extension::Members(*extension))
+    if (QEXISpecObject_var set(member); set && QEX_var<QEXIKEBResultSet>(member)) return set;
+  return {};
+}
+
+void QEXETPSServicesContainers::AddAnnotationExtension(QEXIContainer& iContainer, QEXBaseUnknown* iProduct) {
+  QEXICatalogManager_var catalogs(&iContainer);
+  QEXBaseUnknown_var catalog;
+  if (!catalogs ||
+      FAILED(catalogs->OpenCatalog(annotation_extension::kCatalog, QEXIContainer::kInterfaceName,
+                                   catalog.Out())) ||
+      !catalog)
+    return;
+  if (QEXIOsmExtendable_var extendable(iProduct); extendable)
+    extendable->AddExtension(annotation_extension::kIdentifier);
+}
+
+void QEXETPSServicesContainers::RegisterSet(QEXBaseUnknown* iProduct, QEXIKEBSet* iSet) {
+  const bool isResultSet = !QEX_var<QEXIKEBResultSet>(iSet).IsNull();
+  if (isResultSet) {
+    if (ResultSetOfExtension(iProduct)) return;
+  } else {
+    QEXIKEBSet_var found;
+    FindSetOfObject(iProduct, found.Out());
+    if (found) return;
+  }
+  if (QEX_var<QEXISpecAttrAccess> extension = annotation_extension::Of(iProduct); extension)
+    annotation_extension::Append(*extension, iSet);
 }
 
 HRESULT QEXETPSServicesContainers::GetTTRSFactory(QEXIKEBSet* iSet, QEXITTRSFactory** oFactory) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/QEXISpecObject.h"
 #include "runtime/QEXExtension.h"
 #include "tolerancing/QEXIKEBServicesContainers.h"
 
@@ -69,6 +70,20 @@ class QEXETPSServicesContainers final
                           bool* oCreated);
   HRESULT FindOrCreateDocumentSet(QEXBaseUnknown* iDocument, const SetRequest& iRequest, QEXIKEBSet** oSet,
                                   bool* oCreated);
+  // The result set of a part document or of a product, found or made as the mode says.
+  void ResultSetOfPart(QEXBaseUnknown* iDocument, int iMode, const wchar_t* iLightSetText,
+                       QEXISpecObject** oSet, bool& oCreated);
+  void ResultSetOfProduct(QEXBaseUnknown* iProduct, QEXBaseUnknown* iDocument, int iMode,
+                          const wchar_t* iLightSetText, QEXISpecObject** oSet, bool& oCreated);
+  // A new result set of the container, named; oCreated tells whether one was made.
+  static void CreateResultSetIn(QEXIContainer* iContainer, const wchar_t* iLightSetText,
+                                QEXISpecObject** oSet, bool& oCreated);
+  // The first result set that the product's annotation extension lists; empty for none.
+  static QEXISpecObject_var ResultSetOfExtension(QEXBaseUnknown* iProduct);
+  // Gives the product its annotation extension, made in the container from the catalog it opens.
+  static void AddAnnotationExtension(QEXIContainer& iContainer, QEXBaseUnknown* iProduct);
+  // Lists the set in the product's annotation extension, unless a set of its kind is listed already.
+  void RegisterSet(QEXBaseUnknown* iProduct, QEXIKEBSet* iSet);
   HRESULT ImportByName(const wchar_t* iStandard, QEXBaseUnknown* iTarget, bool iResetMapping,
                        bool iFallBackToISO, bool iSmartInitialise);
 };

@@ -10,3 +10,11 @@ class QEXETPSSetManagerMechPart final : public QEXExtension<QEXITPSSetManager> {
   HRESULT GetSets(QEXITPSList** ioSets, int iMode, bool iFlag, QEXRawCollPV* ioObjects,
                   QEXListValQEXUnicodeString* ioNames) override;
 };
+
+// The annotation sets of a product: those its annotation extension lists, then, in mode 1, those of
+// every part document it represents. It keeps nothing between calls.
+class QEXETPSSetManagerProduct final : public QEXExtension<QEXITPSSetManager> {
+ public:
+  HRESULT GetSets(QEXITPSList** ioSets, int iMode, bool iFlag, QEXRawCollPV* ioObjects,
+                  QEXListValQEXUnicodeString* ioNames) override;
+};

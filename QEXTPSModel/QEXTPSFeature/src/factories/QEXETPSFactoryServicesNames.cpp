@@ -1,0 +1,383 @@
+// Default names, running numbers, view identifiers and datum labels.
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "drafting/QEXDbiViewToolbox.h"
+#include "drafting/QEXDrwViewType.h"
+#include "drafting/QEXIDftAnnotation.h"
+#include "drafting/QEXIDftTextRangeEditor.h"
+#include "drafting/QEXIDftView.h"
+#include "drafting/QEXIDrwDatumFeature.h"
+#include "drafting/QEXIView.h"
+#include "drafting/QEXIViewNameOwner.h"
+#include "factories/QEXETPSFactoryServices.h"
+#include "features/QEXIAlias.h"
+#include "knowledge/QEXICkeParm.h"
+#include "support/QEXBlocs.h"
+#include "support/ReportAssertionFailure.h"
+#include "tolerancing/QEXIKEBSet.h"
+#include "tolerancing/QEXITPS.h"
+#include "tolerancing/QEXITPSDatumSimple.h"
+#include "tolerancing/QEXITPSDrawable.h"
+#include "tolerancing/QEXITPSExtractionView.h"
+#include "tolerancing/QEXITPSSemanticValidity.h"
+#include "tolerancing/QEXITPSSet.h"
+#include "tolerancing/QEXTPSLists.h"
+#include "tolerancing/QEXTPSMarkers.h"
+
+namespace {
+constexpr const char* kSetBloc = "SetBloc";
+
+// The eight-letter code of a view's kind, after the view type's identifier, by the type code of its
+// drafting view.
+struct ViewKindCode {
+  QEXDrwViewType DraftingType;
+  std::wstring_view Code;
+};
+constexpr ViewKindCode kViewKindCodes[] = {
+    {QEXDrwViewType::Projection, L"ProjView"},  {QEXDrwViewType::Left, L"LeftView"},
+    {QEXDrwViewType::Right, L"RighView"},       {QEXDrwViewType::Top, L"TopViews"},
+    {QEXDrwViewType::Bottom, L"BottView"},      {QEXDrwViewType::Rear, L"RearView"},
+    {QEXDrwViewType::SectionView, L"SectView"}, {QEXDrwViewType::SectionCut, L"SCutView"},
+    {QEXDrwViewType::Axonometric, L"AxonView"},
+};
+
+// The code of an extraction view's kind, by its extraction type 0 to 3.
+constexpr std::wstring_view kExtractionKindCodes[] = {L"AlignVie", L"AlignCut", L"OffsetVi", L"OffsetCu"};
+
+// The name of a constructed geometry's kind ("GeomType"), after its type's identifier and a point.
+struct GeometryKindName {
+  int Kind;
+  std::wstring_view Name;
+};
+constexpr GeometryKindName kGeometryKindNames[] = {
+    {1, L"ConePoint"},
+    {2, L"IntersectingPoint"},
+    {3, L"CirclePoint"},
+    {4, L"SpherePoint"},
+    {5, L"TorusPoint"},
+    {7, L"CylindricalAxis"},
+    {8, L"ConeAxis"},
+    {9, L"TorusAxis"},
+    {10, L"RevolutionAxis"},
+    {11, L"IntersectingAxis"},
+    {13, L"ConePlane"},
+    {14, L"PassingPlane"},
+    {15, L"MedianPlane"},
+    {16, L"AnglePlane"},
+    {17, L"TorusPlane"},
+    {18, L"UpperThreadPlane"},
+    {19, L"LowerThreadPlane"},
+    {21, L"ConeCircle"},
+    {23, L"CirclingCylinder"},
+    {24, L"RefCirclingCylinder"},
+    {25, L"ThreadCylinder"},
+    {26, L"ElementsThread"},
+    {27, L"Curve"},
+    {30, L"IntersectingCircle"},
+    {31, L"ExtendedCylinder"},
+    {100, L"Undefined"},
+};
+
+std::wstring_view ViewKindCode(int iDraftingType) {
+  const auto* found = std::ranges::find(kViewKindCodes, static_cast<QEXDrwViewType>(iDraftingType),
+                                        &ViewKindCode::DraftingType);
+  return found == std::end(kViewKindCodes) ? std::wstring_view() : found->Code;
+}
+
+std::wstring_view ExtractionKindCode(int iExtractionType) {
+  if (iExtractionType < 0 || iExtractionType >= static_cast<int>(std::size(kExtractionKindCodes))) return {};
+  return kExtractionKindCodes[iExtractionType];
+}
+
+std::wstring_view GeometryKindName(int iKind) {
+  const auto* found = std::ranges::find(kGeometryKindNames, iKind, &GeometryKindName::Kind);
+  return found == std::end(kGeometryKindNames) ? std::wstring_view() : found->Name;
+}
+
+std::wstring TypeCode(const QEXIID& iType) {
+  return QEXUnicodeString(QEXTypeCodedIdentifier(iType)).Wide();
+}
+
+// The identifier of the object's own type interface; null when it has none.
+const QEXIID* OwnType(QEXBaseUnknown* iObject) {
+  QEXITPSSemanticValidity_var validity(iObject);
+  const QEXIID* type = nullptr;
+  if (!validity || FAILED(validity->GetTypeIID(&type))) return nullptr;
+  return type;
+}
+
+bool Answers(IUnknown* iObject, const QEXIID& iIID) {
+  QEX_var<IUnknown> found;
+  return iObject && SUCCEEDED(iObject->QueryInterface(iIID, found.OutVoid()));
+}
+
+// The number that ends a name: the run of decimal digits after its last other character, when that
+// run is a positive number that an int holds. A name made of digits alone ends in no number.
+std::optional<int> TrailingNumber(std::wstring_view iName) {
+  std::size_t start = iName.size();
+  while (start > 0 && iName[start - 1] >= L'0' && iName[start - 1] <= L'9') --start;
+  if (start == iName.size() || start == 0) return std::nullopt;
+  std::int64_t value = 0;
+  for (wchar_t digit : iName.substr(start)) {
+    value = value * 10 + (digit - L'0');
+    if (value > INT_MAX) return std::nullopt;
+  }
+  if (value <= 0) return std::nullopt;
+  return static_cast<int>(value);
+}
+
+// The running number of a new object after the names of the others of its kind, in set order: at
+// least one more than their count; the last name that ends in a number m, at position i of n, asks for
+// m + (n - i) + 1, as if the objects after it had been numbered on from it. A number past what an int
+// holds counts as none.
+int NextNumber(const std::vector<std::wstring>& iNames) {
+  const auto count = static_cast<std::int64_t>(iNames.size());
+  std::int64_t next = count + 1;
+  for (std::int64_t position = count; position >= 1; --position) {
+    const std::optional<int> number = TrailingNumber(iNames[static_cast<std::size_t>(position - 1)]);
+    if (!number) continue;
+    const std::int64_t asked = *number + (count - position) + 1;
+    if (asked > INT_MAX) continue;
+    next = std::max(next, asked);
+    break;
+  }
+  return static_cast<int>(std::min<std::int64_t>(next, INT_MAX));
+}
+
+std::vector<std::wstring> AliasesOf(const std::vector<QEXBaseUnknown_var>& iObjects) {
+  std::vector<std::wstring> names;
+  names.reserve(iObjects.size());
+  for (const QEXBaseUnknown_var& object : iObjects) {
+    QEXIAlias_var alias(object.Get());
+    names.push_back(alias ? alias->GetAlias().Wide() : std::wstring());
+  }
+  return names;
+}
+
+template <class List, class Item>
+std::vector<QEX_var<Item>> ItemsOf(List* iList) {
+  std::vector<QEX_var<Item>> items;
+  for (int position = 0; iList && position < iList->GetCount(); ++position) {
+    QEX_var<Item> item;
+    if (SUCCEEDED(iList->GetItem(position, item.Out())) && item) items.push_back(item);
+  }
+  return items;
+}
+
+// The views of the view's set, without the view itself; none when the set does not list it.
+std::vector<QEXITPSView_var> OtherViewsOfItsSet(QEXITPSView& iView) {
+  QEXITPSSet_var set;
+  QEXITPSViewList_var views;
+  if (FAILED(iView.GetSet(set.Out())) || !set || FAILED(set->GetViews(views.Out()))) return {};
+  std::vector<QEXITPSView_var> others = ItemsOf<QEXITPSViewList, QEXITPSView>(views.Get());
+  const auto self = std::ranges::find_if(
+      others, [&](const QEXITPSView_var& view) { return QEXComCmp(view.Get(), &iView); });
+  if (self == others.end()) return {};
+  others.erase(self);
+  return others;
+}
+
+// The type code of the view's drafting view; none without one.
+std::optional<int> DraftingTypeOf(QEXITPSView& iView) {
+  QEXIDftView_var drafting;
+  if (FAILED(iView.GetDftView(drafting.Out())) || !drafting) return std::nullopt;
+  int code = 0;
+  if (FAILED(drafting->GetViewType(code))) return std::nullopt;
+  return code;
+}
+
+int ExtractionTypeOf(QEXBaseUnknown* iView) {
+  QEX_var<QEXITPSExtractionView> extraction(iView);
+  int type = -1;
+  if (extraction) extraction->GetExtractionType(&type);
+  return type;
+}
+
+// The label of a datum: the first text of its drafting datum feature symbol.
+QEXUnicodeString DatumLabel(QEXBaseUnknown* iDatum) {
+  QEXITPSDrawable_var drawable(iDatum);
+  QEX_var<QEXIDftAnnotation> drafting;
+  QEXUnicodeString label;
+  if (!drawable || FAILED(drawable->GetAnnotation(drafting.Out())) || !drafting) return label;
+  QEXIDrwDatumFeature_var symbol(drafting.Get());
+  QEXIDftTextRangeEditor_var text;
+  if (!symbol || FAILED(symbol->GetText(1, text.Out())) || !text) return label;
+  text->GetString(label, static_cast<int>(QEXTextRangeMode::Whole));
+  return label;
+}
+
+// The smallest number from 1 that none of the numbers taken is.
+int FirstFree(std::vector<int> iTaken) {
+  std::ranges::sort(iTaken);
+  const auto [last, end] = std::ranges::unique(iTaken);
+  iTaken.erase(last, end);
+  for (std::size_t place = 1; place <= iTaken.size(); ++place)
+    if (iTaken[place - 1] > static_cast<int>(place)) return static_cast<int>(place);
+  return static_cast<int>(iTaken.size()) + 1;
+}
+
+constexpr int kAlphabet = 26;
+
+// A label is one letter from A to Z, repeated: A is 0, Z 25, AA 26. Any other text is -1.
+std::int64_t LabelIndex(const std::wstring& iLabel) {
+  if (iLabel.empty() || iLabel.front() < L'A' || iLabel.front() > L'Z') return -1;
+  if (std::ranges::any_of(iLabel, [&](wchar_t letter) { return letter != iLabel.front(); })) return -1;
+  return (iLabel.front() - L'A') + kAlphabet * static_cast<std::int64_t>(iLabel.size() - 1);
+}
+
+// The label at an index; the letters that read as digits or other marks are not handed out and give
+// their place to the next letter.
+std::wstring LabelAt(std::int64_t iIndex) {
+  wchar_t letter = static_cast<wchar_t>(L'A' + iIndex % kAlphabet);
+  if (letter == L'I' || letter == L'O' || letter == L'Q' || letter == L'X') ++letter;
+  return std::wstring(static_cast<std::size_t>(iIndex / kAlphabet + 1), letter);
+}
+}  // namespace
+
+std::vector<QEXBaseUnknown_var> QEXETPSFactoryServices::MembersOfType(const QEXIID& iType,
+                                                                      QEXBaseUnknown* iExcluded) const {
+  std::vector<QEXBaseUnknown_var> members;
+  const QEXBlocs blocs(&Target());
+  if (!blocs.Select(kSetBloc)) return members;
+  const int count = blocs->GetItemCount();
+  for (int index = 1; index <= count; ++index) {
+    const QEXISpecObject_var item = blocs.ObjectItem(index);
+    if (!item || QEXComCmp(item.Get(), iExcluded)) continue;
+    if (Answers(item.Get(), iType)) members.emplace_back(item.Get());
+  }
+  return members;
+}
+
+QEXETPSFactoryServices::Kin QEXETPSFactoryServices::KinOf(QEXBaseUnknown& iObject, int iGeomType) const {
+  Kin kin;
+  if (QEX_var<QEXITPS>(&iObject)) {
+    const QEXIID* type = OwnType(&iObject);
+    if (!type) return kin;
+    kin.Members = MembersOfType(*type, &iObject);
+    kin.Base = TypeCode(*type);
+    return kin;
+  }
+  if (QEXITPSView_var view(&iObject); view) {
+    std::vector<QEXITPSView_var> others = OtherViewsOfItsSet(*view);
+    if (Answers(&iObject, IID_QEXITPSExtractionView)) {
+      const int extractionType = ExtractionTypeOf(&iObject);
+      kin.Base = TypeCode(IID_QEXITPSExtractionView).append(ExtractionKindCode(extractionType));
+      for (const QEXITPSView_var& other : others)
+        if (Answers(other.Get(), IID_QEXITPSExtractionView) &&
+            ExtractionTypeOf(other.Get()) == extractionType)
+          kin.Members.emplace_back(other.Get());
+      return kin;
+    }
+    const int draftingType = DraftingTypeOf(*view).value_or(0);
+    kin.Base = TypeCode(IID_QEXITPSView).append(ViewKindCode(draftingType));
+    for (const QEXITPSView_var& other : others)
+      if (DraftingTypeOf(*other) == draftingType) kin.Members.emplace_back(other.Get());
+    return kin;
+  }
+  if (QEXITPSCapture_var capture(&iObject); capture) {
+    kin.Base = TypeCode(IID_QEXITPSCapture);
+    QEXITPSSet_var set;
+    QEXITPSCaptureList_var captures;
+    if (FAILED(capture->GetSet(set.Out())) || !set || FAILED(set->GetCaptures(captures.Out()))) return kin;
+    std::vector<QEXITPSCapture_var> others = ItemsOf<QEXITPSCaptureList, QEXITPSCapture>(captures.Get());
+    const auto self = std::ranges::find_if(
+        others, [&](const QEXITPSCapture_var& other) { return QEXComCmp(other.Get(), &iObject); });
+    if (self == others.end()) return kin;
+    others.erase(self);
+    for (const QEXITPSCapture_var& other : others) kin.Members.emplace_back(other.Get());
+    return kin;
+  }
+  if (QEXITPSGeometry_var geometry(&iObject); geometry) {
+    const QEXIID* type = OwnType(&iObject);
+    if (!type) return kin;
+    kin.Members = MembersOfType(*type, &iObject);
+    kin.Base = TypeCode(*type).append(L".").append(GeometryKindName(iGeomType));
+  }
+  return kin;
+}
+
+HRESULT QEXETPSFactoryServices::SetDefaultName(IUnknown* iObject, int iGeomType) {
+  QEXIAlias_var alias(iObject);
+  if (!iObject || !alias) return E_FAIL;
+  const Kin kin = KinOf(*alias, iGeomType);
+  const int number = NextNumber(AliasesOf(kin.Members));
+  alias->SetAlias(QEXUnicodeString(kin.Base + L"." + std::to_wstring(number)));
+  return S_OK;
+}
+
+HRESULT QEXETPSFactoryServices::GetNextNumberOfType(const QEXIID* iType, int* oNumber) {
+  if (!iType || !oNumber) return E_INVALIDARG;
+  *oNumber = 0;
+  QEXIKEBSet_var set(&Object());
+  QEXITPSList_var annotations;
+  if (!set || FAILED(set->GetTPSs(annotations.Out())) || !annotations) return S_OK;
+  std::vector<QEXBaseUnknown_var> sameType;
+  for (const QEXITPSComponent_var& annotation : ItemsOf<QEXITPSList, QEXITPSComponent>(annotations.Get())) {
+    const QEXIID* type = Answers(annotation.Get(), IID_QEXITPS) ? OwnType(annotation.Get()) : nullptr;
+    if (type && *type == *iType) sameType.emplace_back(annotation.Get());
+  }
+  *oNumber = NextNumber(AliasesOf(sameType));
+  return S_OK;
+}
+
+HRESULT QEXETPSFactoryServices::GetNextDatumLabel(QEXUnicodeString* oLabel) {
+  if (!oLabel) return E_INVALIDARG;
+  std::int64_t largest = -1;
+  const QEXBlocs blocs(&Target());
+  if (blocs.Select(kSetBloc)) {
+    const int count = blocs->GetItemCount();
+    for (int index = 1; index <= count; ++index) {
+      const QEXISpecObject_var item = blocs.ObjectItem(index);
+      if (!item ||
+          !(Answers(item.Get(), IID_QEXITPSNonSemanticDatum) || Answers(item.Get(), IID_QEXITPSDatumSimple)))
+        continue;
+      largest = std::max(largest, LabelIndex(DatumLabel(item.Get()).Wide()));
+      // Reading a label may select another bloc.
+      blocs.Select(kSetBloc);
+    }
+  }
+  *oLabel = QEXUnicodeString(LabelAt(largest + 1));
+  return S_OK;
+}
+
+HRESULT QEXETPSFactoryServices::GetNameWithoutSuffix(IUnknown* iObject, QEXUnicodeString* oName) {
+  if (!iObject || !oName) return E_FAIL;
+  *oName = QEXUnicodeString();
+  QEXIAlias_var alias(iObject);
+  if (!alias) return S_OK;
+  const std::wstring name = alias->GetAlias().Wide();
+  const std::size_t point = name.find(L'.');
+  if (point == std::wstring::npos)
+    *oName = QEXUnicodeString(name);
+  else if (point > 0)
+    *oName = QEXUnicodeString(name.substr(point + 1));
+  return S_OK;
+}
+
+HRESULT QEXETPSFactoryServices::GetNextViewIdent(QEXITPSView* iView, QEXUnicodeString* oIdent) {
+  if (!iView || !oIdent) return E_INVALIDARG;
+  QEXITPSSet_var set;
+  QEXITPSViewList_var views;
+  std::vector<int> taken;
+  if (SUCCEEDED(iView->GetSet(set.Out())) && set && SUCCEEDED(set->GetViews(views.Out()))) {
+    for (const QEXITPSView_var& view : ItemsOf<QEXITPSViewList, QEXITPSView>(views.Get())) {
+      QEXIViewNameOwner_var owner(view.Get());
+      const QEXIViewName_var name = owner ? owner->GetViewName() : QEXIViewName_var();
+      if (!QEXIView_var(view.Get()) || !name) continue;
+      QEXICkeParm_var ident;
+      QEXUnicodeString text;
+      name->GetParameter("Ident", ident.Out());
+      if (!check::Handle(ident, QEX_HERE) ||
+          !check::HandleHeld(SUCCEEDED(ident->GetValueText(text)), QEX_HERE))
+        return E_UNEXPECTED;
+      if (const int number = QEXDbiViewToolbox::ConvertIdent(text); number != 0) taken.push_back(number);
+    }
+  }
+  *oIdent = QEXDbiViewToolbox::ConvertToIdent(FirstFree(std::move(taken)));
+  return S_OK;
+}

@@ -1,0 +1,660 @@
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "QEXTPSFeature/QEXAnnotationTesting.h"
+#include "QEXTestFixture.h"
+#include "documents/QEXApplicativeContainer.h"
+#include "drafting/QEXDbiViewToolbox.h"
+#include "drafting/QEXIDftDatumFeature.h"
+#include "drafting/QEXIDftView.h"
+#include "drafting/QEXIDrwAnnotation.h"
+#include "drafting/QEXIDrwAssociativeOrientation.h"
+#include "drafting/QEXIDrwAssociativePosition.h"
+#include "drafting/QEXIDrwFactory.h"
+#include "drafting/QEXIView.h"
+#include "drafting/gdt/QEXDrwGDTKinds.h"
+#include "drafting/gdt/QEXDrwSymbolKinds.h"
+#include "drafting/views/QEXDrwView.h"
+#include "features/QEXAttributes.h"
+#include "features/QEXIAlias.h"
+#include "features/QEXIContainer.h"
+#include "features/QEXIEarlySpec.h"
+#include "features/QEXISpecAttrAccess.h"
+#include "knowledge/QEXICkeParm.h"
+#include "knowledge/QEXICkeParmRange.h"
+#include "tolerancing/QEXIKEBDrawable.h"
+#include "tolerancing/QEXIKEBSet.h"
+#include "tolerancing/QEXITPSFactoryServices.h"
+#include "tolerancing/QEXTPSLists.h"
+#include "tolerancing/QEXTPSToleranceMarkers.h"
+#include "ttrs/QEXITTRSVersionningServices.h"
+
+namespace {
+using factoryServices = QEXTestFixture;
+
+constexpr const char* kWithDRF = "QEXTPSToleranceWithDRF";
+constexpr const char* kWithoutDRF = "QEXTPSToleranceWithoutDRF";
+constexpr int kFlatness = 6;
+constexpr int kCylindricity = 12;
+
+// A set of the holed block with its services, and annotations listed in it in the order made.
+struct ServicedSet : AnnotatedBlock {
+  QEXISpecObject_var Feature = Set();
+  QEXITPSFactoryServices_var Services{Feature.Get()};
+  std::vector<QEX_var<QEXITPS>> Members;
+
+  // A tolerance of the kind with its type code, listed last in the set under the name.
+  QEX_var<QEXITPS> Tolerance(const char* iKind, int iType, const std::string& iName = "tolerance") {
+    QEX_var<QEXITPS> tolerance = Unlisted(iKind, iType);
+    QEXISpecObject_var(tolerance)->SetName(iName);
+    Members.push_back(tolerance);
+    auto list = QEXITPSList_var::Adopt(QEXCreateQEXITPSList());
+    for (const QEX_var<QEXITPS>& member : Members)
+      list->InsertItem(list->GetCount(), QEXITPSComponent_var(member).Get());
+    EXPECT_EQ(QEXIKEBSet_var(Feature)->SetTPSs(list.Get()), S_OK);
+    return tolerance;
+  }
+  // A tolerance with its type code, in no set.
+  QEX_var<QEXITPS> Unlisted(const char* iKind, int iType) {
+    QEX_var<QEXITPS> tolerance = Annotation(iKind);
+    QEX_var<QEXIEarlySpec> blocs(tolerance);
+    blocs->AddBloc("QEXTPSToleranceData", "TolBloc", 1, 1, 0);
+    blocs->SetInteger(iType, 1);
+    return tolerance;
+  }
+};
+
+std::string NameOf(const QEXBaseUnknown_var& iFeature) {
+  return QEXISpecObject_var(iFeature.Get())->GetName().ConvertToChar();
+}
+
+const std::string kFlatnessCode = QEXTypeCodedIdentifier(IID_QEXITPSFlatness);
+
+template <class Value>
+Value Read(QEXBaseUnknown* iFeature, const char* iName) {
+  Value value{};
+  EXPECT_EQ(QEXAttributes(iFeature).Read(Attribute<Value>(iName), value), S_OK) << iName;
+  return value;
+}
+
+double RealValue(const QEXISpecObject_var& iParameter) {
+  double value = -1;
+  QEXICkeParm_var(iParameter)->GetRealValue(value);
+  return value;
+}
+
+QEXUnicodeString TextValue(const QEXISpecObject_var& iParameter) {
+  QEXUnicodeString text(L"unread");
+  QEXICkeParm_var(iParameter)->GetValueText(text);
+  return text;
+}
+
+TEST_F(factoryServices, AReleaseStampIsTheCurrentDataLevelWrittenOnce) {
+  ServicedSet part;
+  const QEX_var<QEXITPS> tolerance = part.Tolerance(kWithoutDRF, kFlatness);
+  QEXITTRSVersionningServices_var versioning;
+  ASSERT_EQ(CreateQEXITTRSVersionningServices(versioning.Out()), S_OK);
+  constexpr int kOlderLevel = 51804;
+  ASSERT_EQ(versioning->SetDataLevel(tolerance.Get(), kOlderLevel, nullptr), S_OK);
+
+  ASSERT_EQ(part.Services->StampRelease(tolerance.Get()), S_OK);
+  int level = 0;
+  versioning->GetDataLevel(tolerance.Get(), &level, nullptr);
+  EXPECT_EQ(level, QEXITTRSVersionningServices::kCurrentDataLevel);
+  EXPECT_TRUE(QEX_var<QEXIEarlySpec>(tolerance)->HasBloc("KIRVORelease"));
+
+  // A stamped feature keeps its stamp.
+  versioning->SetDataLevel(tolerance.Get(), kOlderLevel, nullptr);
+  EXPECT_EQ(part.Services->StampRelease(tolerance.Get()), E_FAIL);
+  versioning->GetDataLevel(tolerance.Get(), &level, nullptr);
+  EXPECT_EQ(level, kOlderLevel);
+  EXPECT_EQ(part.Services->StampRelease(nullptr), E_FAIL);
+}
+
+TEST_F(factoryServices, ANewAnnotationIsNumberedOnFromTheLastNumberedOfItsType) {
+  struct Case {
+    std::vector<std::string> Names;  // of the flatness tolerances before the new one, in set order
+    int Number;
+  };
+  const Case cases[] = {
+      {{}, 1},
+      {{"a.1", "a.2", "a.7"}, 8},
+      // The last numbered one decides, yet never below the count plus one.
+      {{"a.1", "a.5", "a.2"}, 4},
+      {{"a.3", "a.b", "a.c"}, 6},
+      {{"front", "back"}, 3},
+      {{"123"}, 2},
+      // Numbers past what an int holds, or that carry the next one past it, are no numbers.
+      {{"a.2", "a.99999999999"}, 4},
+      {{"a.2", "a.2147483647"}, 4},
+      {{"a.2147483646"}, 2147483647},
+  };
+  for (const Case& test : cases) {
+    ServicedSet part;
+    // Another characteristic's numbers do not count.
+    part.Tolerance(kWithoutDRF, kCylindricity, "c.40");
+    for (const std::string& name : test.Names) part.Tolerance(kWithoutDRF, kFlatness, name);
+    int next = 0;
+    ASSERT_EQ(part.Services->GetNextNumberOfType(&IID_QEXITPSFlatness, &next), S_OK);
+    EXPECT_EQ(next, test.Number) << test.Names.size();
+
+    const QEX_var<QEXITPS> made = part.Tolerance(kWithoutDRF, kFlatness, "new");
+    ASSERT_EQ(part.Services->SetDefaultName(made.Get(), 100), S_OK);
+    EXPECT_EQ(NameOf(QEXBaseUnknown_var(made)), kFlatnessCode + "." + std::to_string(test.Number))
+        << test.Names.size();
+  }
+}
+
+TEST_F(factoryServices, NamingRefusesWhatHasNoNameAndNumbersNothingForNullOutputs) {
+  ServicedSet part;
+  EXPECT_EQ(part.Services->SetDefaultName(nullptr, 100), E_FAIL);
+  EXPECT_EQ(part.Services->SetDefaultName(part.Top.Get(), 100), E_FAIL) << "a TTRS has no alias";
+  // An object of none of the named kinds gets an empty base.
+  ASSERT_EQ(part.Services->SetDefaultName(part.Feature.Get(), 100), S_OK);
+  EXPECT_EQ(NameOf(QEXBaseUnknown_var(part.Feature)), ".1");
+
+  int number = -1;
+  EXPECT_EQ(part.Services->GetNextNumberOfType(nullptr, &number), E_INVALIDARG);
+  EXPECT_EQ(part.Services->GetNextNumberOfType(&IID_QEXITPSFlatness, nullptr), E_INVALIDARG);
+  EXPECT_EQ(part.Services->GetNextDatumLabel(nullptr), E_INVALIDARG);
+  EXPECT_EQ(part.Services->GetNextViewIdent(nullptr, nullptr), E_INVALIDARG);
+  QEXUnicodeString label;
+  ASSERT_EQ(part.Services->GetNextDatumLabel(&label), S_OK);
+  EXPECT_EQ(label.ConvertToChar(), "A") << "a set without datums";
+}
+
+TEST_F(factoryServices, TheNameWithoutSuffixFollowsTheFirstPoint) {
+  ServicedSet part;
+  const struct {
+    std::string Name;
+    std::string WithoutSuffix;
+  } cases[] = {
+      {kFlatnessCode + ".3", "3"},
+      {"Flatness", "Flatness"},
+      {".3", ""},
+      {"a.b.c", "b.c"},
+  };
+  for (const auto& [name, withoutSuffix] : cases) {
+    const QEX_var<QEXITPS> tolerance = part.Tolerance(kWithoutDRF, kFlatness, name);
+    QEXUnicodeString found(L"unwritten");
+    ASSERT_EQ(part.Services->GetNameWithoutSuffix(tolerance.Get(), &found), S_OK);
+    EXPECT_EQ(found.ConvertToChar(), withoutSuffix) << name;
+  }
+  QEXUnicodeString found;
+  EXPECT_EQ(part.Services->GetNameWithoutSuffix(nullptr, &found), E_FAIL);
+  EXPECT_EQ(part.Services->GetNameWithoutSuffix(part.Members.front().Get(), nullptr), E_FAIL);
+}
+
+TEST_F(factoryServices, TheDisplayRatioIsOneToOneUntilWrittenAndItsBlocComesOnce) {
+  ServicedSet part;
+  double ratio = 0;
+  QEXUnicodeString text;
+  ASSERT_EQ(part.Services->GetDisplayRatio(part.Feature.Get(), &ratio, &text), S_OK);
+  EXPECT_EQ(ratio, 1.0);
+  EXPECT_EQ(text.ConvertToChar(), "1:1");
+
+  const double doubled = 2.0;
+  ASSERT_EQ(QEXIKEBSet_var(part.Feature)->SetDisplayRatio(&doubled, QEXUnicodeString(L"2:1")), S_OK);
+  ASSERT_EQ(part.Services->GetDisplayRatio(part.Feature.Get(), &ratio, &text), S_OK);
+  EXPECT_EQ(ratio, 2.0);
+  EXPECT_EQ(text.ConvertToChar(), "2:1");
+  EXPECT_EQ(part.Services->AddSetDisplayRatioBloc(part.Feature.Get()), E_FAIL) << "the bloc is there";
+
+  EXPECT_EQ(part.Services->SetDisplayRatio(nullptr, &doubled, QEXUnicodeString()), E_FAIL);
+  EXPECT_EQ(part.Services->SetDisplayRatio(part.Feature.Get(), nullptr, QEXUnicodeString()), E_FAIL);
+  EXPECT_EQ(part.Services->GetDisplayRatio(part.Feature.Get(), nullptr, &text), E_FAIL);
+  EXPECT_EQ(part.Services->GetDisplayRatio(nullptr, &ratio, &text), E_FAIL);
+
+  // A view's ratio has no text.
+  QEXISpecObject_var view;
+  ASSERT_EQ(part.Container.CreateFeature("QEXTPSView", "view", view.Out()), S_OK);
+  ASSERT_EQ(part.Services->AddViewDisplayRatioBloc(view.Get()), S_OK);
+  EXPECT_EQ(Read<double>(view.Get(), "DisplayRatio"), 1.0);
+  EXPECT_EQ(part.Services->AddViewDisplayRatioBloc(view.Get()), E_FAIL);
+}
+
+TEST_F(factoryServices, TheSetDelegatesToAnAnnotationOfItsOwnUntilTold) {
+  ServicedSet part;
+  const QEX_var<QEXITPS> tolerance = part.Tolerance(kWithoutDRF, kFlatness);
+  ASSERT_TRUE(QEX_var<QEXITPS>(part.Feature).IsNull());
+  ASSERT_EQ(part.Services->SetDelegation(tolerance.Get(), true), S_OK);
+  EXPECT_FALSE(QEX_var<QEXITPS>(part.Feature).IsNull()) << "the set answers the annotation's interfaces";
+  EXPECT_EQ(part.Services->SetDelegation(tolerance.Get(), true), E_FAIL) << "delegated already";
+  ASSERT_EQ(part.Services->SetDelegation(tolerance.Get(), false), S_OK);
+  EXPECT_TRUE(QEX_var<QEXITPS>(part.Feature).IsNull());
+  EXPECT_EQ(part.Services->SetDelegation(tolerance.Get(), false), E_FAIL) << "not delegated";
+
+  EXPECT_EQ(part.Services->SetDelegation(part.Unlisted(kWithoutDRF, kFlatness).Get(), true), E_FAIL)
+      << "an annotation of no set";
+  EXPECT_EQ(part.Services->SetDelegation(nullptr, true), E_FAIL);
+}
+
+TEST_F(factoryServices, TheDraftingViewOfTheSetIsItsDraftingContainersViewOfNoType) {
+  ServicedSet part;
+  QEXIContainer_var container;
+  ASSERT_EQ(QEXIKEBSet_var(part.Feature)->GetDrwContainer(container.Out()), S_OK);
+  QEXIView_var projection;
+  ASSERT_EQ(QEXIDrwFactory_var(container)->CreateDrwView(IID_QEXIView, projection.OutVoid()), S_OK);
+  int projectionCode = 1;
+  projection->SetViewTypeCode(projectionCode);
+
+  QEXIDftView_var first;
+  ASSERT_EQ(part.Services->GetDraftingView(first.Out()), S_OK);
+  int code = -1;
+  first->GetViewType(code);
+  EXPECT_EQ(code, 0);
+  EXPECT_FALSE(QEXComCmp(first.Get(), projection.Get()));
+  QEXIDftView_var second;
+  ASSERT_EQ(part.Services->GetDraftingView(second.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(first.Get(), second.Get())) << "made once";
+  EXPECT_EQ(part.Services->GetDraftingView(nullptr), E_INVALIDARG);
+}
+
+TEST_F(factoryServices, CurrentCapturesOfASetWithoutCapturesTakeNothing) {
+  ServicedSet part;
+  const QEX_var<QEXITPS> tolerance = part.Tolerance(kWithoutDRF, kFlatness);
+  EXPECT_EQ(part.Services->AddToCurrentCaptures(tolerance.Get(), 0), S_OK);
+  EXPECT_EQ(part.Services->AddToCurrentCaptures(tolerance.Get(), 5), S_OK) << "no such kind";
+  EXPECT_EQ(part.Services->AddToCurrentCaptures(part.Unlisted(kWithoutDRF, kFlatness).Get(), 0), S_OK)
+      << "no set";
+  EXPECT_EQ(part.Services->AddToCurrentCaptures(nullptr, 0), E_FAIL);
+}
+// A feature of the model's type with the blocs every annotation has.
+QEXISpecObject_var Feature(AnnotatedBlock& ioPart, const char* iType) {
+  return QEXISpecObject_var(ioPart.Annotation(iType).Get());
+}
+
+TEST_F(factoryServices, BlocsToldMissingByTheirNameAreAddedOnceWithTheirFirstItem) {
+  ServicedSet part;
+  using Adder = HRESULT (QEXITPSFactoryServices::*)(IUnknown*);
+  const struct {
+    Adder Add;
+    const char* Type;
+    const char* Bloc;
+  } cases[] = {
+      {&QEXITPSFactoryServices::AddGenerativeDimBloc, "QEXTPSDimension", "MfParamBloc"},
+      {&QEXITPSFactoryServices::AddThreadPitchBloc, "QEXTPSDimension", "PitchBloc"},
+      {&QEXITPSFactoryServices::AddDatumTypeBloc, "QEXTPSDatum", "DatumType"},
+      {&QEXITPSFactoryServices::AddTolGeneralStringBloc, "QEXTPSDimension", "TolGeneralString"},
+  };
+  for (const auto& [add, type, bloc] : cases) {
+    const QEXISpecObject_var feature = Feature(part, type);
+    EXPECT_EQ((part.Services.Get()->*add)(feature.Get()), S_OK) << bloc;
+    EXPECT_TRUE(QEX_var<QEXIEarlySpec>(feature)->HasBloc(bloc)) << bloc;
+    EXPECT_EQ((part.Services.Get()->*add)(feature.Get()), E_FAIL) << bloc << " is there";
+    EXPECT_EQ((part.Services.Get()->*add)(nullptr), E_FAIL) << bloc;
+  }
+  const QEXISpecObject_var datum = Feature(part, "QEXTPSDatum");
+  part.Services->AddDatumTypeBloc(datum.Get());
+  EXPECT_EQ(Read<int>(datum.Get(), "Type"), 2);
+  // A dimension made by the factory has a bloc of that type under another name: it gets a second one.
+  const QEXISpecObject_var dimension = Feature(part, "QEXTPSDimension");
+  QEX_var<QEXIEarlySpec>(dimension)->AddBloc("QEXTPSDimTolGeneralStringData", "TolGeneralStringBloc", 1024, 1,
+                                             1);
+  EXPECT_EQ(part.Services->AddTolGeneralStringBloc(dimension.Get()), S_OK);
+  EXPECT_TRUE(QEX_var<QEXIEarlySpec>(dimension)->HasBloc("TolGeneralString"));
+}
+
+TEST_F(factoryServices, BlocsToldMissingByAnAttributeKeepWhatIsStored) {
+  ServicedSet part;
+  using Adder = HRESULT (QEXITPSFactoryServices::*)(IUnknown*);
+  const struct {
+    Adder Add;
+    const char* Type;
+    const char* Attribute;
+    int First;
+  } cases[] = {
+      {&QEXITPSFactoryServices::AddFreeStateBloc, "QEXTPSDimension", "FreeState", 1},
+      {&QEXITPSFactoryServices::AddOrientationPlaneBloc, kWithDRF, "OrientationPlaneEnum", 0},
+      {&QEXITPSFactoryServices::AddIntersectionPlaneBloc, kWithDRF, "IntersectionPlaneEnum", 0},
+      {&QEXITPSFactoryServices::AddCollectionPlaneBloc, kWithDRF, "CollectionPlaneEnum", 0},
+      {&QEXITPSFactoryServices::AddTargetSizeDisplayBloc, "QEXTPSTarget", "DatumTargetSizeDisplay", 1},
+  };
+  for (const auto& [add, type, attribute, first] : cases) {
+    const QEXISpecObject_var feature = Feature(part, type);
+    ASSERT_EQ((part.Services.Get()->*add)(feature.Get()), S_OK) << attribute;
+    EXPECT_EQ(Read<int>(feature.Get(), attribute), first) << attribute;
+    QEXAttributes(feature.Get()).Write(Attribute<int>(attribute), 7);
+    EXPECT_EQ((part.Services.Get()->*add)(feature.Get()), S_OK) << attribute;
+    EXPECT_EQ(Read<int>(feature.Get(), attribute), 7) << attribute << " stays";
+  }
+  EXPECT_EQ(part.Services->AddFreeStateBloc(nullptr), E_INVALIDARG);
+  EXPECT_EQ(part.Services->AddTargetSizeDisplayBloc(nullptr), E_FAIL);
+
+  // The chamfer's flag is the bloc's first scalar, written at position 0.
+  const QEXISpecObject_var dimension = Feature(part, "QEXTPSDimension");
+  ASSERT_EQ(part.Services->AddChamferDirectionBloc(dimension.Get()), S_OK);
+  EXPECT_TRUE(QEXAttributes(dimension.Get()).Declares(Attribute<bool>("ChamferSwapDirection")));
+  EXPECT_FALSE(Read<bool>(dimension.Get(), "ChamferSwapDirection"));
+  const QEXISpecObject_var target = Feature(part, "QEXTPSTarget");
+  part.Services->AddTargetSizeDisplayBloc(target.Get());
+  EXPECT_TRUE(QEXAttributes(target.Get()).Declares(Attribute<QEXISpecObject_var>("TextVisu")));
+
+  QEXBaseUnknown_var status(Feature(part, kWithoutDRF).Get());
+  ASSERT_EQ(part.Services->AddStatusBloc(status), S_OK);
+  EXPECT_EQ(Read<int>(status.Get(), "Status"), 0);
+  QEXBaseUnknown_var none;
+  EXPECT_EQ(part.Services->AddStatusBloc(none), E_INVALIDARG);
+}
+
+TEST_F(factoryServices, ToleranceBlocsComeWithTheirParameters) {
+  ServicedSet part;
+  const QEX_var<QEXITPS> composite = part.Tolerance(kWithDRF, 9);
+  ASSERT_EQ(part.Services->AddSegment3Bloc(composite.Get()), S_OK);
+  const QEXISpecObject_var value = Read<QEXISpecObject_var>(composite.Get(), "Seg3TolNumValue");
+  ASSERT_FALSE(value.IsNull());
+  EXPECT_DOUBLE_EQ(RealValue(value), 3e-05);
+  double lower = -1;
+  double upper = 0;
+  double step = 0;
+  QEXCkeBound lowerKind = QEXCkeBound::None;
+  QEXCkeBound upperKind = QEXCkeBound::None;
+  QEXICkeParmRange_var range = QEXICkeParm_var(value)->GetRangeAndStep();
+  range->GetRange(lower, lowerKind, upper, upperKind);
+  range->GetStep(step);
+  EXPECT_EQ(lower, 0);
+  EXPECT_EQ(lowerKind, QEXCkeBound::Inclusive);
+  EXPECT_EQ(upperKind, QEXCkeBound::Inclusive);
+  EXPECT_EQ(step, 0.01);
+  EXPECT_EQ(TextValue(Read<QEXISpecObject_var>(composite.Get(), "Seg3TolTabValue")).ConvertToChar(), "");
+  ASSERT_EQ(part.Services->AddSegment3Bloc(composite.Get()), S_OK);
+  EXPECT_TRUE(QEXComCmp(Read<QEXISpecObject_var>(composite.Get(), "Seg3TolNumValue").Get(), value.Get()))
+      << "made once";
+  EXPECT_EQ(part.Services->AddSegment3Bloc(nullptr), E_INVALIDARG);
+
+  const QEX_var<QEXITPS> profile = part.Tolerance(kWithoutDRF, 23);
+  ASSERT_EQ(part.Services->AddShiftedProfileBloc(profile.Get()), S_OK);
+  EXPECT_DOUBLE_EQ(RealValue(Read<QEXISpecObject_var>(profile.Get(), "ProfNumValue")), 0.0001);
+  EXPECT_EQ(TextValue(Read<QEXISpecObject_var>(profile.Get(), "ProfTabValue")).ConvertToChar(), "");
+  EXPECT_EQ(part.Services->AddShiftedProfileBloc(profile.Get()), E_FAIL) << "the bloc is there";
+  EXPECT_EQ(part.Services->AddShiftedProfileBloc(nullptr), E_FAIL);
+}
+
+// Restores the environment variable the projected zone reads.
+struct ISO1101Of2012Refused {
+  ISO1101Of2012Refused() { setenv("KEB_ISO1101_2012_NOT", "1", 1); }
+  ~ISO1101Of2012Refused() { unsetenv("KEB_ISO1101_2012_NOT"); }
+};
+
+TEST_F(factoryServices, AProjectedZoneIsAnExtendedFeatureFromTheNewerStandardsOn) {
+  const struct {
+    int StandardVersion;
+    bool Refuse2012;
+    bool Projected;
+  } cases[] = {{4, false, false}, {3, false, false}, {3, true, true}, {2, false, true}};
+  for (const auto& [version, refuse, projected] : cases) {
+    ServicedSet part;
+    QEX_var<QEXIEarlySpec> set(part.Feature);
+    set->AddBloc("QEXTPSStandardVersionData", "StandardVersion", 1024, 0, 1);
+    set->SetInteger(version, 1);
+    const QEX_var<QEXITPS> position = part.Tolerance(kWithDRF, 9);
+    {
+      std::optional<ISO1101Of2012Refused> refused;
+      if (refuse) refused.emplace();
+      ASSERT_EQ(part.Services->AddProjectedToleranceBloc(position.Get()), S_OK) << version;
+    }
+    QEX_var<QEXIEarlySpec> blocs(position);
+    EXPECT_EQ(blocs->HasBloc("ProjTolBloc"), projected) << version << refuse;
+    EXPECT_EQ(blocs->HasBloc("TolWithDRFProjExtBloc"), !projected) << version << refuse;
+    if (!projected) continue;
+    EXPECT_DOUBLE_EQ(RealValue(Read<QEXISpecObject_var>(position.Get(), "ProjZoneLength1")), 0.02);
+    EXPECT_DOUBLE_EQ(RealValue(Read<QEXISpecObject_var>(position.Get(), "ProjZoneLength2")), 0);
+  }
+}
+
+TEST_F(factoryServices, LinksOfAnAnnotationOfASetAreAFeatureOfItsOwn) {
+  ServicedSet part;
+  const QEX_var<QEXITPS> tolerance = part.Tolerance(kWithoutDRF, kFlatness);
+  ASSERT_EQ(part.Services->AddAttLinksBloc(tolerance.Get()), S_OK);
+  const QEXISpecObject_var links = Read<QEXISpecObject_var>(tolerance.Get(), "AttLinks");
+  ASSERT_FALSE(links.IsNull());
+  EXPECT_TRUE(links->IsAKindOf("TPSCkeLinks"));
+  ASSERT_EQ(part.Services->AddAttLinksBloc(tolerance.Get()), S_OK);
+  EXPECT_TRUE(QEXComCmp(Read<QEXISpecObject_var>(tolerance.Get(), "AttLinks").Get(), links.Get()));
+  EXPECT_EQ(part.Services->AddAttLinksBloc(part.Unlisted(kWithoutDRF, kFlatness).Get()), E_FAIL);
+  EXPECT_EQ(part.Services->AddAttLinksBloc(nullptr), E_FAIL);
+}
+
+TEST_F(factoryServices, ADefaultAnnotationGetsItsSearchBlocsAndStandsOnTheElementsOfItsTTRS) {
+  ServicedSet part;
+  const QEX_var<QEXITPS> tolerance = part.Tolerance(kWithoutDRF, kFlatness);
+  const QEX_var<QEXITTRS> faces = part.Composite({part.Top, part.Bottom});
+  tolerance->SetTTRS(ListOf({faces}).Get());
+  ASSERT_EQ(part.Services->AddDefaultAnnotationBlocs(tolerance.Get(), nullptr, true), S_OK);
+  EXPECT_TRUE(Read<bool>(tolerance.Get(), "LinkWithGeom"));
+  EXPECT_FALSE(Read<bool>(tolerance.Get(), "FiltByRad"));
+  EXPECT_TRUE(Read<bool>(tolerance.Get(), "IsADefAnnot"));
+  EXPECT_EQ(RealValue(Read<QEXISpecObject_var>(tolerance.Get(), "Radius")), 0);
+  QEXITTRSList_var standing;
+  ASSERT_EQ(tolerance->GetTTRS(standing.Out()), S_OK);
+  EXPECT_EQ(Items<QEXITTRS>(standing.Get()), (std::vector<QEXITTRS*>{part.Top.Get(), part.Bottom.Get()}));
+
+  // Without re-association the TTRS stay.
+  const QEX_var<QEXITPS> other = part.Tolerance(kWithoutDRF, kFlatness);
+  other->SetTTRS(ListOf({faces}).Get());
+  ASSERT_EQ(part.Services->AddDefaultAnnotationBlocs(other.Get(), nullptr, false), S_OK);
+  ASSERT_EQ(other->GetTTRS(standing.Out()), S_OK);
+  EXPECT_EQ(Items<QEXITTRS>(standing.Get()), (std::vector<QEXITTRS*>{faces.Get()}));
+
+  EXPECT_EQ(part.Services->AddDefaultAnnotationBlocs(part.Feature.Get(), nullptr, false), E_FAIL)
+      << "a set is no annotation";
+  EXPECT_EQ(part.Services->AddDefaultAnnotationBlocs(nullptr, nullptr, false), E_FAIL);
+}
+
+TEST_F(factoryServices, ADefaultAnnotationAlreadyGetsOnlyTheRadiusItLacks) {
+  ServicedSet part;
+  std::string error;
+  ASSERT_EQ(QEXLoadLibrary("QEXTestPlugin", &error), S_OK) << error;
+  // The test plug-in makes tolerances named "default" answer as default annotations.
+  const QEX_var<QEXITPS> bare = part.Tolerance(kWithoutDRF, kFlatness, "default bare");
+  EXPECT_EQ(part.Services->AddDefaultAnnotationBlocs(bare.Get(), nullptr, false), E_FAIL) << "no radius";
+
+  const QEX_var<QEXITPS> lacking = part.Tolerance(kWithoutDRF, kFlatness, "default lacking");
+  const QEX_var<QEXITTRS> faces = part.Composite({part.Top, part.Bottom});
+  lacking->SetTTRS(ListOf({faces}).Get());
+  QEX_var<QEXIEarlySpec> blocs(lacking);
+  blocs->AddBloc("QEXTPSDefaultAnnot", "DefAnnotBloc", 1024, 1, 1);
+  blocs->SetBoolean(true, 2);
+  ASSERT_EQ(part.Services->AddDefaultAnnotationBlocs(lacking.Get(), nullptr, true), S_OK);
+  const QEXISpecObject_var radius = Read<QEXISpecObject_var>(lacking.Get(), "Radius");
+  ASSERT_FALSE(radius.IsNull());
+  EXPECT_EQ(RealValue(radius), 0);
+  EXPECT_FALSE(Read<bool>(lacking.Get(), "FiltByRad"));
+  QEXITTRSList_var standing;
+  ASSERT_EQ(lacking->GetTTRS(standing.Out()), S_OK);
+  EXPECT_EQ(Items<QEXITTRS>(standing.Get()), (std::vector<QEXITTRS*>{faces.Get()})) << "never re-associated";
+
+  ASSERT_EQ(part.Services->AddDefaultAnnotationBlocs(lacking.Get(), nullptr, false), S_OK);
+  EXPECT_TRUE(QEXComCmp(Read<QEXISpecObject_var>(lacking.Get(), "Radius").Get(), radius.Get())) << "kept";
+}
+
+TEST_F(factoryServices, BasicDimensionsDefaultAnnotationsOnlyWhileTheNewerISO1101IsFollowed) {
+  ServicedSet part;
+  const QEXISpecObject_var dimension = Feature(part, "QEXTPSBasicDim");
+  {
+    ISO1101Of2012Refused refused;
+    EXPECT_EQ(part.Services->AddDefaultAnnotationBlocs(dimension.Get(), nullptr, false), E_FAIL);
+  }
+  EXPECT_FALSE(QEX_var<QEXIEarlySpec>(dimension)->HasBloc("DefAnnotBloc"));
+  EXPECT_EQ(part.Services->AddDefaultAnnotationBlocs(dimension.Get(), nullptr, false), S_OK);
+}
+
+TEST_F(factoryServices, BasicDimensionsLocateTolerancesDatumsAndRestrictedAreasOnly) {
+  ServicedSet part;
+  EXPECT_EQ(part.Services->SetAssociatedBasicDims(nullptr, nullptr), E_INVALIDARG);
+  const QEX_var<QEXITPS> text = part.Annotation("QEXTPSText");
+  EXPECT_EQ(part.Services->SetAssociatedBasicDims(text.Get(), nullptr), S_FALSE);
+  EXPECT_FALSE(QEX_var<QEXIEarlySpec>(text)->HasBloc("BasicDimBloc"));
+  const QEX_var<QEXITPS> flatness = part.Tolerance(kWithoutDRF, kFlatness);
+  EXPECT_EQ(part.Services->SetAssociatedBasicDims(flatness.Get(), part.Top.Get()), E_FAIL)
+      << "neither a list nor a basic dimension";
+  EXPECT_EQ(part.Services->SetAssociatedBasicDims(flatness.Get(), nullptr), S_FALSE)
+      << "a set without basic dimensions";
+}
+// A set whose annotations are drawn in a drafting view that looks at the block from the front. The
+// test plug-in makes the non-semantic datums named "datum" answer as datums.
+struct DraftedSet : ServicedSet {
+  DraftedSet() {
+    std::string error;
+    EXPECT_EQ(QEXLoadLibrary("QEXTestPlugin", &error), S_OK) << error;
+  }
+  QEXFeatureContainer& Drafting = Document.Applicative(kQEXDraftingContainerKind);
+  QEXISpecObject_var View = MakeView();
+
+  QEXISpecObject_var MakeView() {
+    QEXISpecObject_var view;
+    EXPECT_EQ(QEXIDrwFactory_var(&Drafting)->CreateDrwView(QEXISpecObject::kIID,
+                                                           reinterpret_cast<void**>(view.Out())),
+              S_OK);
+    EXPECT_EQ(QEXSetDrwViewPlane(view.Get(), QEXMathPlane(QEXMathO, {1, 0, 0}, {0, 0, 1})), S_OK);
+    return view;
+  }
+  // Binds the annotation to a new drafting element of the kind, whose interfaces it then answers.
+  QEXISpecObject_var Draw(const QEX_var<QEXITPS>& iAnnotation, std::string_view iKind) {
+    QEX_var<QEXIEarlySpec>(iAnnotation)->AddBloc("QEXTPSAnnotData", "AnnotBloc", 1, 1, 0);
+    QEXISpecObject_var element;
+    EXPECT_EQ(QEXCreateDrwSymbol(View.Get(), iKind, "symbol", {}, element), S_OK);
+    EXPECT_EQ(QEXIKEBDrawable_var(iAnnotation.Get())->SetAnnotation(element.Get()), S_OK);
+    EXPECT_EQ(iAnnotation->GetImpl()->AddDelegatedInterface(element->GetImpl()), 0);
+    return element;
+  }
+  // A datum of the set labelled so on its drafting datum feature symbol, appended to the set's members
+  // as a factory appends it.
+  void Datum(const std::wstring& iLabel) {
+    const QEX_var<QEXITPS> datum = Annotation("QEXTPSNonSemanticDatum");
+    QEXISpecObject_var(datum)->SetName("datum");
+    QEX_var<QEXIEarlySpec> members(Feature);
+    members->SelectBloc("SetBloc");
+    members->SetSpecItem(datum.Get(), members->GetItemCount() + 1, 0, 0);
+    const QEXISpecObject_var symbol = Draw(datum, kQEXDrwDatumFeatureLateType);
+    EXPECT_EQ(QEXIDftDatumFeature_var(symbol)->SetLabel(QEXUnicodeString(iLabel)), S_OK);
+  }
+};
+
+TEST_F(factoryServices, TheNextDatumLabelFollowsTheHighestLabelOfOneRepeatedCapital) {
+  const struct {
+    std::vector<std::wstring> Labels;
+    std::string Next;
+  } cases[] = {
+      {{}, "A"},
+      {{L"A", L"B", L"C"}, "D"},
+      {{L"C", L"A"}, "D"},
+      {{L"H"}, "J"},
+      {{L"W"}, "Y"},
+      {{L"Z"}, "AA"},
+      {{L"QQ"}, "RR"},
+      {{L"A1"}, "A"},
+      {{L"AAB", L"b"}, "A"},
+      // A capital of another alphabet is no label.
+      {{L"\u0394"}, "A"},
+      {{L"B", L"\u0394\u0394"}, "C"},
+  };
+  for (const auto& [labels, next] : cases) {
+    DraftedSet part;
+    for (const std::wstring& label : labels) part.Datum(label);
+    QEXUnicodeString found;
+    ASSERT_EQ(part.Services->GetNextDatumLabel(&found), S_OK);
+    EXPECT_EQ(found.ConvertToChar(), next) << labels.size();
+  }
+}
+
+TEST_F(factoryServices, TheNextViewIdentifierIsTheFirstFreeOne) {
+  const struct {
+    std::vector<std::string> Taken;
+    std::string Next;
+  } cases[] = {
+      {{}, "A"}, {{"A", "B", "D"}, "C"}, {{"A", "B", "C"}, "D"}, {{"B", "B", "A"}, "C"}, {{"", "B"}, "A"},
+  };
+  for (const auto& [taken, next] : cases) {
+    ServicedSet part;
+    QEXITPSView_var view;
+    // Annotation views that stand for drafting views answer for their names.
+    for (const std::string& ident : taken) {
+      QEXISpecObject_var feature;
+      ASSERT_EQ(part.Container.CreateFeature("QEXTPSView", "view", feature.Out()), S_OK);
+      QEX_var<QEXIEarlySpec> blocs(feature);
+      blocs->AddBloc("QEXTPSViewDataUpgrade01", "ViewBloc", 1, 0, 1);
+      QEXIContainer_var drafting;
+      QEXIKEBSet_var(part.Feature)->GetDrwContainer(drafting.Out());
+      QEXISpecObject_var draftingView;
+      QEXIDrwFactory_var(drafting)->CreateDrwView(IID_QEXISpecObject,
+                                                  reinterpret_cast<void**>(draftingView.Out()));
+      blocs->SetSpecItem(draftingView.Get(), 1, 0, 0);
+      ASSERT_EQ(
+          QEXDbiViewToolbox::SetViewName(draftingView.Get(), QEXUnicodeString(), QEXUnicodeString(ident),
+                                         QEXUnicodeString(), QEXUnicodeString()),
+          S_OK);
+      ASSERT_EQ(feature->GetImpl()->AddDelegatedInterface(draftingView->GetImpl()), 0);
+      QEX_var<QEXIEarlySpec> set(part.Feature);
+      set->SelectBloc("SetViewBloc");
+      set->SetSpecItem(feature.Get(), set->GetItemCount() + 2, 0, 0);
+      view = QEXITPSView_var(feature.Get());
+    }
+    if (view.IsNull()) {
+      QEXISpecObject_var feature;
+      ASSERT_EQ(part.Container.CreateFeature("QEXTPSView", "view", feature.Out()), S_OK);
+      QEX_var<QEXIEarlySpec> set(part.Feature);
+      set->SelectBloc("SetViewBloc");
+      set->SetSpecItem(feature.Get(), 2, 0, 0);
+      view = QEXITPSView_var(feature.Get());
+    }
+    QEXUnicodeString ident;
+    ASSERT_EQ(part.Services->GetNextViewIdent(view.Get(), &ident), S_OK);
+    EXPECT_EQ(ident.ConvertToChar(), next) << taken.size();
+  }
+}
+
+TEST_F(factoryServices, AReassociatedAnnotationsDraftingLinksFollowItToTheFirstElement) {
+  DraftedSet part;
+  const QEX_var<QEXITPS> tolerance = part.Tolerance(kWithoutDRF, kFlatness);
+  const QEX_var<QEXITTRS> faces = part.Composite({part.Top, part.Bottom});
+  tolerance->SetTTRS(ListOf({faces}).Get());
+  const QEXISpecObject_var frame = part.Draw(tolerance, kQEXDrwGDTLateType);
+  ASSERT_EQ(QEXIDrwAnnotation_var(frame)->AttachPosition(faces.Get()), S_OK);
+  ASSERT_EQ(QEXIDrwAnnotation_var(frame)->AttachOrientation(faces.Get()), S_OK);
+  ASSERT_EQ(part.Services->AddDefaultAnnotationBlocs(tolerance.Get(), nullptr, true), S_OK);
+  QEX_var<QEXIDrwAssociativePosition> position;
+  ASSERT_EQ(QEXIDrwAnnotation_var(frame)->GetAssociativePosition(position.Out()), S_OK);
+  QEXBaseUnknown_var element;
+  ASSERT_EQ(position->GetElement(element.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(element.Get(), part.Top.Get()));
+  QEX_var<QEXIDrwAssociativeOrientation> orientation;
+  ASSERT_EQ(QEXIDrwAnnotation_var(frame)->GetAssociativeOrientation(orientation.Out()), S_OK);
+  ASSERT_EQ(orientation->GetElement(element.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(element.Get(), part.Top.Get()));
+}
+TEST_F(factoryServices, ABasicDimensionOfTheSetLocatesAToleranceWhenItsTTRSAreTheTolerances) {
+  // Basic dimensions do not answer as components of a set yet, so a search that finds one fails to list
+  // it; one that finds none has nothing to write.
+  struct Case {
+    const char* Name;
+    bool ToleranceOnBoth;
+    std::vector<int> DimensionOn;  // 0 the top face, 1 the bottom, 2 both as one composite
+    HRESULT Result;
+  };
+  const Case cases[] = {
+      {"on the toleranced face", false, {0}, E_FAIL},
+      {"on another face", false, {1}, S_FALSE},
+      {"on one face of a toleranced composite", true, {0}, E_FAIL},
+      {"on the toleranced face and another", false, {2}, S_FALSE},
+      {"on no TTRS", false, {}, S_FALSE},
+  };
+  for (const Case& test : cases) {
+    DraftedSet part;
+    const QEX_var<QEXITTRS> both = part.Composite({part.Top, part.Bottom});
+    const QEX_var<QEXITPS> flatness = part.Tolerance(kWithoutDRF, kFlatness);
+    flatness->SetTTRS(ListOf({test.ToleranceOnBoth ? both : part.Top}).Get());
+    const QEX_var<QEXITPS> dimension = part.Annotation("QEXTPSBasicDim");
+    QEXISpecObject_var(dimension)->SetName("basic");
+    const QEX_var<QEXITTRS> faces[] = {part.Top, part.Bottom, both};
+    for (int face : test.DimensionOn) dimension->SetTTRS(ListOf({faces[face]}).Get());
+    QEX_var<QEXIEarlySpec> members(part.Feature);
+    members->SelectBloc("SetBloc");
+    members->SetSpecItem(dimension.Get(), members->GetItemCount() + 1, 0, 0);
+
+    EXPECT_EQ(part.Services->SetAssociatedBasicDims(flatness.Get(), nullptr), test.Result) << test.Name;
+  }
+}
+}  // namespace
