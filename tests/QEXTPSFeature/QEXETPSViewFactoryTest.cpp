@@ -8,11 +8,13 @@
 #include "runtime/QEXObject.h"
 #include "tolerancing/QEXIKEBViewFactory.h"
 #include "tolerancing/QEXITPSExtractionView.h"
+#include "tolerancing/QEXITPSFactoryServices.h"
 #include "tolerancing/QEXITPSTTRSProperties.h"
 #include "tolerancing/QEXITPSViewFactory.h"
 #include "tolerancing/QEXITPSViewModelServices.h"
 #include "tolerancing/QEXTPSObservables.h"
 #include "tolerancing/QEXTPSObservers.h"
+#include "ttrs/QEXITTRSVersionningServices.h"
 
 namespace {
 using viewFactory = QEXTestFixture;
@@ -197,9 +199,48 @@ TEST_F(viewFactory, AViewOnTTRSWithoutATransformationIsPlacedByItsFirstTTRS) {
   EXPECT_EQ(KeptTransformation(part.Made()), Coefficients(expected));
 }
 
-// An extraction view gets its blocs and the set's display ratio, 1 while the set gives none, and a
-// name bloc unless view texts are off. Extraction views do not answer as such yet: the caller gets a
-// failure and no view.
+// The data level a feature was stamped with; -1 for none.
+int StampedLevel(const QEXISpecObject_var& iFeature) {
+  QEXITTRSVersionningServices_var versions;
+  EXPECT_EQ(CreateQEXITTRSVersionningServices(versions.Out()), S_OK);
+  int level = -1;
+  int kindLevel = -1;
+  if (FAILED(versions->GetDataLevel(iFeature.Get(), &level, &kindLevel))) return -1;
+  return level;
+}
+
+int CurrentLevel() {
+  QEXITTRSVersionningServices_var versions;
+  EXPECT_EQ(CreateQEXITTRSVersionningServices(versions.Out()), S_OK);
+  int level = -1;
+  EXPECT_EQ(versions->GetCurrentDataLevel(&level), S_OK);
+  return level;
+}
+
+// A view and an extraction view get the set's display ratio and the running release's stamp, also when
+// their creation fails later on.
+TEST_F(viewFactory, ViewsTakeTheSetsDisplayRatioAndTheReleaseStamp) {
+  FactoryBlock part;
+  const double ratio = 2.5;
+  ASSERT_EQ(QEXITPSFactoryServices_var(part.ViewSet)->SetDisplayRatio(part.ViewSet.Get(), &ratio, "5:2"),
+            S_OK);
+  QEX_var<QEXITPSView> view;
+  part.Factory->CreateView(view.Out(), &part.Plane, 1, false, nullptr, nullptr, 2, nullptr, 0, 0);
+  QEX_var<QEXITPSExtractionView> extraction;
+  part.Factory->CreateExtractionView(extraction.Out(), 2);
+  const std::vector<QEXISpecObject_var> made = ListedViews(part.ViewSet);
+  ASSERT_EQ(made.size(), 2u);
+  for (const QEXISpecObject_var& feature : made) {
+    QEX_var<QEXIEarlySpec> blocs(feature);
+    ASSERT_EQ(blocs->SelectBloc("DisplayRatioBloc"), S_OK);
+    EXPECT_EQ(blocs->GetDouble(1), ratio);
+    EXPECT_EQ(StampedLevel(feature), CurrentLevel());
+  }
+}
+
+// An extraction view gets its blocs, a display ratio of 1 while the set gives none, and a name bloc
+// unless view texts are off. Extraction views do not answer as such yet: the caller gets a failure
+// and no view.
 TEST_F(viewFactory, AnExtractionViewGetsItsBlocsAndANameBlocUnlessViewTextsAreOff) {
   for (bool viewTexts : {true, false}) {
     const std::optional<QEXScopedEnvironment> noViewTexts =
