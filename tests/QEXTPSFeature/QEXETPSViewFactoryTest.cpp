@@ -81,6 +81,9 @@ TEST_F(viewFactory, AProjectionStandsOnItsTTRSAndKeepsTheTransformationGiven) {
   CreationCounter counter;
   QEX_var<QEXIKEBViewsObservable> observable(part.ViewSet);
   ASSERT_EQ(observable->AddObserver(counter.Identity()), S_OK);
+  // As the set factory makes sets: they aggregate what they hold.
+  ASSERT_EQ(QEX_var<QEXIEarlySpec>(part.ViewSet)->AddBloc("QEXTPSFeaturesData", "AgregatedBloc", 1024, 1, 1),
+            S_OK);
   const QEXMathTransformation given(QEXMathVector{1, 2, 3});
   QEX_var<QEXITPSView> view;
   const HRESULT made = part.Factory->CreateView(
@@ -104,6 +107,11 @@ TEST_F(viewFactory, AProjectionStandsOnItsTTRSAndKeepsTheTransformationGiven) {
     attributes.Read(attr::ViewTransf, value, index);
     EXPECT_EQ(value, coefficients[static_cast<std::size_t>(index - 1)]) << index;
   }
+  QEX_var<QEXITPSSet> set;
+  ASSERT_EQ(listed->GetSet(set.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(set.Get(), part.ViewSet.Get()));
+  const QEXISpecObject_var father = QEXISpecObject_var::Adopt(feature->GetFather());
+  EXPECT_TRUE(QEXComCmp(father.Get(), part.ViewSet.Get())) << "the set aggregates it, and is its father";
   QEXMathPlane* plane = nullptr;
   ASSERT_EQ(listed->GetMathPlane(&plane), S_OK);
   const std::unique_ptr<QEXMathPlane> owned(plane);
