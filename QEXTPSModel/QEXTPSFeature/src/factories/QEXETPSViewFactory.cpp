@@ -242,9 +242,8 @@ QEXMathTransformation QEXETPSViewFactory::ViewTransformation(const QEXMathTransf
       !services)
     return identity;
   const QEXMathPlane axisPlane(axis.GetOrigin(), axis.GetFirstDirection(), axis.GetSecondDirection());
-  const QEXMathPlane viewPlane(iPlane);
   QEXMathTransformation placement;
-  if (FAILED(services->ComputeTransformation(axisPlane, viewPlane, placement))) return identity;
+  if (FAILED(services->ComputeTransformation(axisPlane, iPlane, placement))) return identity;
   return placement;
 }
 
