@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "QEXScopedEnvironment.h"
 #include "QEXTPSFeature/QEXTPSViewTesting.h"
 #include "QEXTPSFeature/src/factories/QEXViewSuffixNumbers.h"
@@ -251,8 +253,8 @@ TEST_F(viewFactory, ViewsTakeTheSetsDisplayRatioAndTheReleaseStamp) {
 // and no view.
 TEST_F(viewFactory, AnExtractionViewGetsItsBlocsAndANameBlocUnlessViewTextsAreOff) {
   for (bool viewTexts : {true, false}) {
-    const std::optional<QEXScopedEnvironment> noViewTexts =
-        viewTexts ? std::nullopt : std::make_optional<QEXScopedEnvironment>("QEX_NOT_VTE", "1");
+    std::optional<QEXScopedEnvironment> noViewTexts;
+    if (!viewTexts) noViewTexts.emplace("QEX_NOT_VTE", "1");
     FactoryBlock part;
     QEX_var<QEXITPSExtractionView> view;
     EXPECT_EQ(part.Factory->CreateExtractionView(view.Out(), 2), E_FAIL);
