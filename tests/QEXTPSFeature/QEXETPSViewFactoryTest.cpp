@@ -48,6 +48,13 @@ std::vector<QEXISpecObject_var> ListedViews(const QEXISpecObject_var& iSet) {
   return views;
 }
 
+// The default name of the n-th view of a kind: the view type's code, the kind's and the number.
+QEXUnicodeString DefaultViewName(const char* iKind, int iNumber) {
+  std::string name = QEXTypeCodedIdentifier(IID_QEXITPSView);
+  name.append(iKind).append(".").append(std::to_string(iNumber));
+  return QEXUnicodeString(name.c_str());
+}
+
 struct FactoryBlock : ViewedBlock {
   QEXIKEBViewFactory_var Factory{ViewSet};
   const QEXMathPlane Plane{QEXMathPoint{0, 0, 10}, QEXMathVector{1, 0, 0}, QEXMathVector{0, 1, 0}};
@@ -93,7 +100,7 @@ TEST_F(viewFactory, AProjectionStandsOnItsTTRSAndKeepsTheTransformationGiven) {
 
   const QEXISpecObject_var feature = part.Made();
   ASSERT_FALSE(feature.IsNull());
-  EXPECT_EQ(feature->GetName(), QEXUnicodeString("QEXTPSView "));
+  EXPECT_EQ(feature->GetName(), DefaultViewName("ProjView", 1));
   QEX_var<QEXITPSView> listed(feature);
   QEX_var<QEXITTRSList> ttrs;
   ASSERT_EQ(listed->GetTTRSs(ttrs.Out()), S_OK);
@@ -125,11 +132,10 @@ TEST_F(viewFactory, AProjectionStandsOnItsTTRSAndKeepsTheTransformationGiven) {
   for (const char* bloc : {"DisplayRatioBloc", "ViewSketchBloc", "StatusBloc", "HiddenTextBloc"})
     EXPECT_TRUE(blocs->HasBloc(bloc)) << bloc;
 
-  // The set cannot name it yet: the view is made and listed, but the caller gets no view and a failure,
-  // and the observers hear of nothing.
-  EXPECT_EQ(made, E_FAIL);
-  EXPECT_TRUE(view.IsNull());
-  EXPECT_EQ(counter.Created, 0);
+  // The caller gets the view it lists, and the observers hear of it once.
+  EXPECT_EQ(made, S_OK);
+  EXPECT_TRUE(QEXComCmp(view.Get(), feature.Get()));
+  EXPECT_EQ(counter.Created, 1);
   observable->RemoveObserver(counter.Identity());
 }
 

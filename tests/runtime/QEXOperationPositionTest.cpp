@@ -249,6 +249,8 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXKEBComponent1::GetReferencingRGEs", QEXOwnOperationPosition(&QEXKEBComponent1::GetReferencingRGEs),
        12},
       {"QEXKEBComponent1 spline data", QEXOwnOperationPosition(&QEXKEBComponent1::ReservedSlot22), 22},
+      {"QEXITPSViewModelServices::ComputeInvertedPlane",
+       QEXOwnOperationPosition(&QEXITPSViewModelServices::ComputeInvertedPlane), 2},
       {"QEXITPSViewModelServices::AnalyseTTRSs",
        QEXOwnOperationPosition(&QEXITPSViewModelServices::AnalyseTTRSs), 3},
       {"QEXITPSViewTextCreation::CreateViewText",
