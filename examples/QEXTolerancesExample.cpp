@@ -23,7 +23,8 @@ void Check(HRESULT iResult, const char* iWhat) {
   if (FAILED(iResult)) throw QEXError(iWhat, iResult);
 }
 
-// Each annotation of the set: its alias, its semantic status (1 valid, 2 its geometry is gone ...),
+// Each annotation of the set: its alias, whether it is valid (else its semantic status: 2 when its
+// geometry is gone ...),
 // its height above its view when it is placed at one (millimetres) and the lines its frame shows.
 void Show(const QEXAnnotationAuthoring& iAnnotations) {
   QEXITPSList_var annotations;
@@ -35,7 +36,11 @@ void Show(const QEXAnnotationAuthoring& iAnnotations) {
     Check(QEXITPSSemanticValidity_var(annotation)->GetSemanticStatus(&status), "no status");
     QEXListValQEXUnicodeString strings;
     Check(QEXITPSRepresentationStrings_var(annotation)->GetRepresentationStrings(strings), "no strings");
-    std::cout << QEXIAlias_var(annotation)->GetAlias().ConvertToChar() << "  status " << status;
+    std::cout << QEXIAlias_var(annotation)->GetAlias().ConvertToChar();
+    if (status == static_cast<int>(QEXTPSSemanticStatus::Valid))
+      std::cout << "  valid";
+    else
+      std::cout << "  invalid (status " << status << ")";
     if (double z = 0.0; SUCCEEDED(QEXIKEBDrawable_var(annotation)->GetZ(&z))) std::cout << "  Z " << z;
     for (int line = 1; line <= strings.Size(); ++line) std::cout << "  " << strings[line].ConvertToChar();
     std::cout << "\n";
