@@ -39,6 +39,7 @@
 #include "tolerancing/QEXKEBBaseComponent0.h"
 #include "tolerancing/QEXKEBComponent0.h"
 #include "tolerancing/QEXKEBComponent1.h"
+#include "tolerancing/QEXKEBComponent40.h"
 #include "tolerancing/QEXTPSComponent1.h"
 #include "tolerancing/QEXTPSComponent12.h"
 #include "tolerancing/QEXTPSComponent17.h"
@@ -247,6 +248,15 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXKEBComponent1::GetReferencingRGEs", QEXOwnOperationPosition(&QEXKEBComponent1::GetReferencingRGEs),
        12},
       {"QEXKEBComponent1 spline data", QEXOwnOperationPosition(&QEXKEBComponent1::ReservedSlot22), 22},
+      {"QEXKEBComponent40::CreateThread", QEXOwnOperationPosition(&QEXKEBComponent40::CreateThread), 12},
+      {"QEXKEBComponent40::GetContainer", QEXOwnOperationPosition(&QEXKEBComponent40::GetContainer), 19},
+      {"QEXKEBComponent40::GetAxisData", QEXOwnOperationPosition(&QEXKEBComponent40::GetAxisData), 20},
+      {"QEXKEBComponent40::ConvertGeomType", QEXOwnOperationPosition(&QEXKEBComponent40::ConvertGeomType),
+       23},
+      {"QEXKEBComponent40::CreateTTRSOfGeometry",
+       QEXOwnOperationPosition(&QEXKEBComponent40::CreateTTRSOfGeometry), 24},
+      {"QEXKEBComponent40::GetThread", QEXOwnOperationPosition(&QEXKEBComponent40::GetThread), 26},
+      {"QEXKEBComponent40::GetFullCircle", QEXOwnOperationPosition(&QEXKEBComponent40::GetFullCircle), 27},
       {"QEXITPSViewModelServices::AnalyseTTRSs",
        QEXOwnOperationPosition(&QEXITPSViewModelServices::AnalyseTTRSs), 3},
       {"QEXITPSViewTextCreation::CreateViewText",
