@@ -2,15 +2,19 @@
 
 #include "features/QEXISpecObject.h"
 #include "runtime/QEXDictionary.h"
+#include "tolerancing/QEXITPSAssociatedRefFrame.h"
 #include "tolerancing/QEXITPSBasicDim.h"
 #include "tolerancing/QEXITPSDefaultAnnotation.h"
 #include "tolerancing/QEXITPSRestrictedArea.h"
 #include "tolerancing/QEXTPSMarkers.h"
+#include "tolerancing/QEXTPSZoneIndicators.h"
 
 // Annotations that say what kind they are, until their kinds are built: a feature named "default..."
 // answers as a default annotation, a restricted area named "area..." as a restricted area, a
 // non-semantic datum named "datum..." as a datum, a basic dimension named "basic..." as a basic
-// dimension. They do nothing else.
+// dimension, a tolerance named "framed..." as one that a reference frame may be associated with (it
+// has none), and a tolerance named "indicated..." has a presentation whose zone indicator is 1. They
+// do nothing else.
 namespace {
 bool IsNamed(QEXBaseUnknown* iObject, const std::string& iPrefix) {
   const QEX_var<QEXISpecObject> feature(iObject);
@@ -37,6 +41,17 @@ class QEXETestRestrictedArea final : public QEXExtension<QEXITPSRestrictedArea> 
 
 class QEXETestDatum final : public QEXExtension<QEXITPSNonSemanticDatum> {};
 
+class QEXETestAssociatedRefFrame final : public QEXExtension<QEXITPSAssociatedRefFrame> {
+ public:
+  HRESULT SetReferenceFrame(QEXBaseUnknown*) override { return E_NOTIMPL; }
+  HRESULT GetReferenceFrame(QEXITPSReferenceFrame**) override { return E_NOTIMPL; }
+};
+
+class QEXETestZoneIndicator final : public QEXExtension<QEXITPSZoneIndicator> {
+ public:
+  int GetZoneIndicator() override { return 1; }
+};
+
 class QEXETestBasicDim final : public QEXExtension<QEXITPSBasicDim> {
  public:
   HRESULT GetAssociatedTPSs(QEXITPSList**) override { return E_NOTIMPL; }
@@ -62,3 +77,12 @@ extern "C" QEX_LIBRARY_API int QEXTestConditionNamedBasicDim(QEXBaseUnknown* iOb
 }
 QEX_TIE_IF(QEXETestDatum, QEXITPSNonSemanticDatum, "QEXTPSNonSemanticDatum", QEXTestConditionNamedDatum);
 QEX_TIE_IF(QEXETestBasicDim, QEXITPSBasicDim, "QEXTPSBasicDim", QEXTestConditionNamedBasicDim);
+
+extern "C" QEX_LIBRARY_API int QEXTestConditionNamedFramed(QEXBaseUnknown* iObject, const QEXIID&) {
+  return IsNamed(iObject, "framed") ? 1 : 0;
+}
+extern "C" QEX_LIBRARY_API int QEXTestConditionNamedIndicated(QEXBaseUnknown* iObject, const QEXIID&) {
+  return IsNamed(iObject, "indicated") ? 1 : 0;
+}
+QEX_TIE_IF(QEXETestAssociatedRefFrame, QEXITPSAssociatedRefFrame, kDefaultKinds, QEXTestConditionNamedFramed);
+QEX_TIE_IF(QEXETestZoneIndicator, QEXITPSZoneIndicator, kDefaultKinds, QEXTestConditionNamedIndicated);
