@@ -1,7 +1,9 @@
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "QEXTPSFeature/QEXAnnotationTesting.h"
+#include "QEXTestDocument.h"
 #include "QEXTestFixture.h"
 #include "features/QEXFeatureCatalog.h"
 #include "features/QEXISpecAttrAccess.h"
@@ -175,5 +177,22 @@ TEST_F(annotations, AnAnnotationTellsThoseThatPointToItOnlyWhenItsModeChanges) {
   EXPECT_EQ(ModeOf(pointing.Get()), kDesign) << "the same mode: nobody is told";
   ASSERT_EQ(status->SetWorkMode(kVisualisation), S_OK);
   EXPECT_EQ(ModeOf(pointing.Get()), kVisualisation) << "told, it read its first TTRS";
+}
+}  // namespace
+
+namespace {
+TEST_F(annotations, AnAnnotationIsRedrawnWhenAnUpdateFindsANewMode) {
+  std::vector<std::string>& updates = qex::test::PlugInRecord("QEXTestVisuUpdates");
+  AnnotatedBlock part;
+  const QEX_var<QEXITPS> shown = part.Annotation("QEXTPSToleranceWithoutDRF");
+  QEXISpecObject_var(shown)->SetName("shown tolerance");
+  ASSERT_EQ(shown->SetTTRS(ListOf({part.Top}).Get()), S_OK);
+  updates.clear();
+  ASSERT_EQ(QEX_var<QEXITTRSWorkModeStatus>(part.Top)->SetWorkMode(kVisualisation), S_OK);
+  EXPECT_EQ(updates, (std::vector<std::string>{"IsVisuUpdatable", "UpdateVisu 0"}));
+
+  updates.clear();
+  EXPECT_EQ(QEX_var<QEXITTRSWorkModeStatus>(shown)->UpdateWorkMode(), S_OK);
+  EXPECT_TRUE(updates.empty()) << "the same mode";
 }
 }  // namespace

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "features/QEXISpecObject.h"
 #include "runtime/QEXDictionary.h"
@@ -8,13 +9,14 @@
 #include "tolerancing/QEXITPSRestrictedArea.h"
 #include "tolerancing/QEXTPSMarkers.h"
 #include "tolerancing/QEXTPSZoneIndicators.h"
+#include "visu/QEXITPSVisuUpdate.h"
 
 // Annotations that say what kind they are, until their kinds are built: a feature named "default..."
 // answers as a default annotation, a restricted area named "area..." as a restricted area, a
 // non-semantic datum named "datum..." as a datum, a basic dimension named "basic..." as a basic
 // dimension, a tolerance named "framed..." as one that a reference frame may be associated with (it
-// has none), and a tolerance named "indicated..." has a presentation whose zone indicator is 1. They
-// do nothing else.
+// has none), a tolerance named "indicated..." has a presentation whose zone indicator is 1, and one
+// named "shown..." a representation that records the updates it is asked for. They do nothing else.
 namespace {
 bool IsNamed(QEXBaseUnknown* iObject, const std::string& iPrefix) {
   const QEX_var<QEXISpecObject> feature(iObject);
@@ -52,6 +54,27 @@ class QEXETestZoneIndicator final : public QEXExtension<QEXITPSZoneIndicator> {
   int GetZoneIndicator() override { return 1; }
 };
 
+std::vector<std::string> gVisuUpdates;
+
+class QEXETestVisuUpdate final : public QEXExtension<QEXITPSVisuUpdate> {
+ public:
+  HRESULT PrepareVisu(QEXBaseUnknown*, int) override { return Record("PrepareVisu"); }
+  HRESULT IsVisuUpdatable() override { return Record("IsVisuUpdatable"); }
+  HRESULT Refresh() override { return Record("Refresh"); }
+  HRESULT SetMode(int) override { return Record("SetMode"); }
+  HRESULT RefreshVisu(bool) override { return Record("RefreshVisu"); }
+  HRESULT SetContext(QEXBaseUnknown*) override { return Record("SetContext"); }
+  HRESULT RebuildVisu() override { return Record("RebuildVisu"); }
+  HRESULT UpdateVisu(int iRedraw) override { return Record("UpdateVisu " + std::to_string(iRedraw)); }
+  HRESULT RedrawAll() override { return Record("RedrawAll"); }
+
+ private:
+  static HRESULT Record(const std::string& iCall) {
+    gVisuUpdates.push_back(iCall);
+    return S_OK;
+  }
+};
+
 class QEXETestBasicDim final : public QEXExtension<QEXITPSBasicDim> {
  public:
   HRESULT GetAssociatedTPSs(QEXITPSList**) override { return E_NOTIMPL; }
@@ -86,3 +109,11 @@ extern "C" QEX_LIBRARY_API int QEXTestConditionNamedIndicated(QEXBaseUnknown* iO
 }
 QEX_TIE_IF(QEXETestAssociatedRefFrame, QEXITPSAssociatedRefFrame, kDefaultKinds, QEXTestConditionNamedFramed);
 QEX_TIE_IF(QEXETestZoneIndicator, QEXITPSZoneIndicator, kDefaultKinds, QEXTestConditionNamedIndicated);
+
+extern "C" QEX_LIBRARY_API int QEXTestConditionNamedShown(QEXBaseUnknown* iObject, const QEXIID&) {
+  return IsNamed(iObject, "shown") ? 1 : 0;
+}
+extern "C" QEX_LIBRARY_API std::vector<std::string>* QEXTestVisuUpdates() {
+  return &gVisuUpdates;
+}
+QEX_TIE_IF(QEXETestVisuUpdate, QEXITPSVisuUpdate, kDefaultKinds, QEXTestConditionNamedShown);
