@@ -83,6 +83,12 @@ namespace attr {
 inline constexpr Attribute<QEXISpecObject_var> OldDraftingViews{"OldDraftingViews"};
 // The 12 coefficients of the placement of a view's plane in the axis of its first TTRS.
 inline constexpr Attribute<double> ViewTransf{"ViewTransf"};
+// The rectangle of a view to frame, in the view's coordinates: its corner, its extent along x from the
+// corner ("Width") and along y ("Length").
+inline constexpr Attribute<double> CornerX{"CornerX"};
+inline constexpr Attribute<double> CornerY{"CornerY"};
+inline constexpr Attribute<double> Width{"Width"};
+inline constexpr Attribute<double> Length{"Length"};
 }  // namespace attr
 
 // The drafting representation of an annotation or a capture.

@@ -31,9 +31,11 @@
 #include "tolerancing/QEXIKEBFireUpdateFromCapture.h"
 #include "tolerancing/QEXIKEBMCXCreationManager.h"
 #include "tolerancing/QEXIKEBPMIPresentationRep.h"
+#include "tolerancing/QEXIKEBSemanticStatusCacheManagement.h"
 #include "tolerancing/QEXITPSEditorUIKEBInfraSettingAtt.h"
 #include "tolerancing/QEXITPSFactoryServices.h"
 #include "tolerancing/QEXITPSSemanticRuleCheck.h"
+#include "tolerancing/QEXITPSSemanticValidity.h"
 #include "tolerancing/QEXITPSViewModelServices.h"
 #include "tolerancing/QEXITPSViewTextCreation.h"
 #include "tolerancing/QEXKEBBaseComponent0.h"
@@ -257,6 +259,8 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
        QEXOwnOperationPosition(&QEXKEBComponent40::CreateTTRSOfGeometry), 24},
       {"QEXKEBComponent40::GetThread", QEXOwnOperationPosition(&QEXKEBComponent40::GetThread), 26},
       {"QEXKEBComponent40::GetFullCircle", QEXOwnOperationPosition(&QEXKEBComponent40::GetFullCircle), 27},
+      {"QEXITPSViewModelServices::ComputeInvertedPlane",
+       QEXOwnOperationPosition(&QEXITPSViewModelServices::ComputeInvertedPlane), 2},
       {"QEXITPSViewModelServices::AnalyseTTRSs",
        QEXOwnOperationPosition(&QEXITPSViewModelServices::AnalyseTTRSs), 3},
       {"QEXITPSViewTextCreation::CreateViewText",
@@ -287,6 +291,20 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
        QEXPlainOperationPosition(&QEXITPSSemanticRuleCheck::CheckPostconditions), 6},
       {"QEXITPSSemanticRuleCheck::CheckComplements",
        QEXPlainOperationPosition(&QEXITPSSemanticRuleCheck::CheckComplements), 7},
+      {"QEXITPSSemanticValidity::GetTypeIID", QEXPlainOperationPosition(&QEXITPSSemanticValidity::GetTypeIID),
+       1},
+      {"QEXITPSSemanticValidity::GetBaseTypeIID",
+       QEXPlainOperationPosition(&QEXITPSSemanticValidity::GetBaseTypeIID), 2},
+      {"QEXITPSSemanticValidity::ListSemanticInterfaces",
+       QEXPlainOperationPosition(&QEXITPSSemanticValidity::ListSemanticInterfaces), 3},
+      {"QEXITPSSemanticValidity::GetSemanticInterfaces",
+       QEXPlainOperationPosition(&QEXITPSSemanticValidity::GetSemanticInterfaces), 4},
+      {"QEXITPSSemanticValidity::ComputeSemanticStatus",
+       QEXPlainOperationPosition(&QEXITPSSemanticValidity::ComputeSemanticStatus), 5},
+      {"QEXITPSSemanticValidity::GetSemanticStatus",
+       QEXPlainOperationPosition(&QEXITPSSemanticValidity::GetSemanticStatus), 6},
+      {"QEXIKEBSemanticStatusCacheManagement::ResetStatusCache",
+       QEXPlainOperationPosition(&QEXIKEBSemanticStatusCacheManagement::ResetStatusCache), 1},
       {"QEXITPSFactoryServices::SetDefaultName",
        QEXPlainOperationPosition(&QEXITPSFactoryServices::SetDefaultName), 1},
       {"QEXITPSFactoryServices::GetDraftingView",

@@ -10,6 +10,7 @@
 #include "drafting/QEXIView.h"
 #include "drafting/QEXIViewName.h"
 #include "drafting/QEXIViewNameOwner.h"
+#include "drafting/views/QEXViewTableSlots.h"
 #include "features/QEXIContainer.h"
 #include "features/QEXISpecObject.h"
 #include "math/QEXMath2D.h"
@@ -62,7 +63,7 @@ class QEX_HOST_API QEXDrwFactory final : public QEXExtension<QEXIDrwFactory> {
 
 // A drafting view.
 class QEX_HOST_API QEXDrwView final
-    : public QEXExtension<QEXIDftView, QEXIView, QEXIGenerSpec, QEXIDrwViewTextAccess> {
+    : public QEXViewTableSlots<QEXExtension<QEXIDftView, QEXIView, QEXIGenerSpec, QEXIDrwViewTextAccess>> {
  public:
   // QEXIDftView
   HRESULT GetViewType(int& oCode) override;
@@ -80,26 +81,6 @@ class QEX_HOST_API QEXDrwView final
   void UpdateViewName() override;
   QEXISpecObject_var GetNameObject() override;
   QEXISketch_var GetSketch() override;
-  QEXBaseUnknown_var GetSheet() override { return {}; }
-  QEXBaseUnknown_var GetDressUp() override { return {}; }
-  QEXBaseUnknown_var GetLinkableObject() override { return {}; }
-  void Reserved22() override {}
-  void SetDressUp(QEXBaseUnknown*) override {}
-  void SetLinkableObject(QEXBaseUnknown*) override {}
-  QEXListValQEXISpecObject_var GetEmptySpecList() override { return {}; }
-  void IgnoreSpec(const QEXISpecObject_var&) override {}
-  void IgnoreView(QEXBaseUnknown*) override {}
-  int IgnoreObject(QEXBaseUnknown*) override { return 0; }
-  void IgnoreSpec34(const QEXISpecObject_var&) override {}
-  void IgnoreSpec35(const QEXISpecObject_var&) override {}
-  void Reserved36() override {}
-  int ReturnZero37() override { return 0; }
-  void IgnoreSpec38(const QEXISpecObject_var&) override {}
-  void IgnoreSpec39(const QEXISpecObject_var&) override {}
-  QEXListValQEXISpecObject_var GetEmptySpecList40() override { return {}; }
-  int ReturnZero41() override { return 0; }
-  int ReturnZero42() override { return 0; }
-  QEXListValQEXISpecObject_var GetEmptySpecList44() override { return {}; }
   // QEXIGenerSpec
   HRESULT SetPlane(const QEXMathPlane& iPlane) override;
   // QEXIDrwViewTextAccess: a text of the view, at its origin, that shows the view's name.

@@ -38,7 +38,6 @@ constexpr const char* kOldDittoDisplay = "QEX_KEB_OLD_NoaDitto_Visu";
 // The local coordinates of an anchor in the axis system of its TTRS.
 constexpr Attribute<double> kLocalX{"XLocal"};
 constexpr Attribute<double> kLocalY{"YLocal"};
-constexpr Attribute<double> kLocalZ{"ZLocal"};
 
 // Whether the associative link's element is a TTRS.
 template <class Link>
@@ -139,7 +138,8 @@ void QEXEBuildTPS::Place(QEXBaseUnknown& iDraftingAnnotation) {
 
   if (anchors.Position && !anchors.Only3DLeaders) {
     double z = 0.0;
-    if (SUCCEEDED(ComputeZFromPosition(*anchors.Position, z))) QEX_var<QEXIKEBDrawable>(&Object())->SetZ(z);
+    const QEX_var<QEXIKEBDrawable> drawable(&Object());
+    if (drawable && SUCCEEDED(ComputeZFromPosition(*anchors.Position, z))) drawable->SetZ(z);
   }
   visu->BeginPositioning(nullptr);
   bool skip = false;
@@ -185,8 +185,8 @@ HRESULT QEXEBuildTPS::ComputeZFromPosition(QEXIDrwAssociativePosition& iPosition
   // The anchor in the axis system of the annotation's first TTRS; where it cannot be read, the origin.
   const QEXMathVector local = ReadLocalPosition(iPosition);
   QEX_var<QEXITTRSList> ttrs;
-  if (FAILED(QEX_var<QEXITPS>(&Object())->GetTTRS(ttrs.Out())) || !ttrs || ttrs->GetCount() == 0)
-    return E_FAIL;
+  const QEX_var<QEXITPS> annotation(&Object());
+  if (!annotation || FAILED(annotation->GetTTRS(ttrs.Out())) || !ttrs || ttrs->GetCount() == 0) return E_FAIL;
   QEX_var<QEXITTRS> first;
   ttrs->GetItem(0, first.Out());
   const QEX_var<QEXITPSTTRSProperties> properties(first.Get());
@@ -226,6 +226,5 @@ QEXMathVector QEXEBuildTPS::ReadLocalPosition(QEXIDrwAssociativePosition& iPosit
   QEXMathVector local{0.0, 0.0, 0.0};
   position.Read(kLocalX, local.X);
   position.Read(kLocalY, local.Y);
-  position.Read(kLocalZ, local.Z);
   return local;
 }
