@@ -50,7 +50,8 @@ struct AnnotatedPlate {
   QEXFaceName Wall() const { return QEXPartAuthoring::NameOf(Hole, "Side"); }
 
   QEXMathPlane Below() const { return QEXMathPlane(QEXMathO, {1, 0, 0}, {0, 1, 0}); }
-  // A view as the set keeps it, made active: an annotation view listed by the set and drawn in
+  QEX_var<QEXITPSView> View() { return Annotations.View(QEXDrwViewType::Projection, Below()); }
+  // The same view as the set keeps it, made active: an annotation view listed by the set and drawn in
   // a drafting view of the set's drafting container.
   QEX_var<QEXITPSView> KeptView() {
     const QEXIKEBSet_var set = Annotations.Set();
@@ -230,4 +231,18 @@ TEST_F(authoring, AnUpdateAfterAnEditShowsWhatFollowed) {
   plate.Annotations.Update();
   EXPECT_EQ(StatusOf(flatness), 1);
   EXPECT_EQ(StatusOf(cylindricity), 2);
+}
+
+// The view command makes a view of the set on the plane, drawn by a drafting view, and makes it active.
+TEST_F(authoring, AViewCommandMakesTheActiveViewOfTheSet) {
+  AnnotatedPlate plate;
+  const QEX_var<QEXITPSView> view = plate.View();
+  QEX_var<QEXITPSView> active;
+  ASSERT_EQ(plate.Annotations.Set()->GetActiveView(active.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(active.Get(), view.Get()));
+  QEXIDftView_var drafting;
+  ASSERT_EQ(view->GetDftView(drafting.Out()), S_OK);
+  EXPECT_TRUE(drafting);
+  const QEX_var<QEXITPS> flatness = plate.Tolerance(false, kFlatness, plate.Top());
+  EXPECT_EQ(Strings(flatness), (std::vector<std::string>{"[⏥|0.05]"}));
 }
