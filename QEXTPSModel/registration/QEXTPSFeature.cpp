@@ -40,6 +40,12 @@
 #include "sets/containers/QEXTPSContainerMarkers.h"
 #include "sets/containers/QEXTPSPLMAppliContServices.h"
 #include "sets/containers/QEXTTRSContExtensions.h"
+#include "views/QEXETPSViewAlias.h"
+#include "views/QEXETPSViewNameOwner.h"
+#include "views/QEXETPSViewReframeAreaDefinition.h"
+#include "views/QEXETPSViewTextAccess.h"
+#include "views/QEXEUpgradeTPSView.h"
+#include "views/QEXEViewTPSExtractionView.h"
 #include "views/QEXTPSViewImpl.h"
 
 QEX_TIE(QEXETPS, QEXITPS, types::kAnnotations);
@@ -187,6 +193,25 @@ QEX_TIE(QEXTPSViewImpl, QEXITPSView, kView);
 QEX_TIE(QEXTPSDbiViewImpl, QEXIDibView, kView);
 QEX_TIE(QEXETPSViewFactory, QEXIKEBViewFactory, kSet);
 QEX_TIE(QEXETPSViewFactory, QEXITPSViewFactory, kSet);
+
+// Views: the name a view's drafting view gives it and its text, on data made with them; the alias,
+// the area to frame and the upgrade of older data.
+constexpr std::string_view kExtractionView = "QEXTPSExtractionView";
+QEX_TIE_IF(QEXETPSViewNameOwner, QEXIViewNameOwner, kView, QEXTPSConditionViewNameOwner);
+QEX_TIE_IF(QEXETPSViewNameOwner, QEXIDftViewNameObservable, kView, QEXTPSConditionViewNameOwner);
+QEX_TIE_IF(QEXETPSExtractionViewNameOwner, QEXIViewNameOwner, kExtractionView, QEXTPSConditionViewNameOwner);
+QEX_TIE_IF(QEXETPSExtractionViewNameOwner, QEXIDftViewNameObservable, kExtractionView,
+           QEXTPSConditionViewNameOwner);
+QEX_TIE(QEXEViewTPSExtractionView, QEXIView, kExtractionView);
+QEX_TIE_IF(QEXETPSViewTextAccess, QEXIDrwViewTextAccess, kView, QEXTPSConditionTPSViewTextAccess);
+QEX_TIE_IF(QEXETPSViewTextAccess, QEXITPSViewTextAccess, kView, QEXTPSConditionTPSViewTextAccess);
+QEX_TIE_IF(QEXETPSExtractionViewTextAccess, QEXIDrwViewTextAccess, kExtractionView,
+           QEXTPSConditionTPSViewTextAccess);
+QEX_TIE_IF(QEXETPSExtractionViewTextAccess, QEXITPSViewTextAccess, kExtractionView,
+           QEXTPSConditionTPSViewTextAccess);
+QEX_TIE(QEXETPSViewAlias, QEXIAlias, kView);
+QEX_TIE(QEXETPSViewReframeAreaDefinition, QEXIDftReframeAreaDefinition, kViews);
+QEX_TIE(QEXEUpgradeTPSView, QEXIUpgrade, kView);
 
 // Presentation: the drawables, the associativity of the drafting representation, leaders, the zero-Z
 // control of dimensions and the plane of the flat display.

@@ -83,6 +83,16 @@ namespace attr {
 inline constexpr Attribute<QEXISpecObject_var> OldDraftingViews{"OldDraftingViews"};
 // The 12 coefficients of the placement of a view's plane in the axis of its first TTRS.
 inline constexpr Attribute<double> ViewTransf{"ViewTransf"};
+// The rectangle of a view to frame, in the view's coordinates: its corner, its extent along x from the
+// corner ("Width") and along y ("Length").
+inline constexpr Attribute<double> CornerX{"CornerX"};
+inline constexpr Attribute<double> CornerY{"CornerY"};
+inline constexpr Attribute<double> Width{"Width"};
+inline constexpr Attribute<double> Length{"Length"};
+// The view name an extraction view owns, and the knowledge parameter of the whole name (spelled as the
+// name of a result set, of another type on another kind of feature).
+inline constexpr Attribute<QEXISpecObject_var> ViewName{"ViewName"};
+inline constexpr Attribute<QEXISpecObject_var> ViewNameLiteral{"Name"};
 }  // namespace attr
 
 // The drafting representation of an annotation or a capture.

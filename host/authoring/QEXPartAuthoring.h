@@ -86,6 +86,7 @@ class QEX_HOST_API QEXPartAuthoring {
   QEXPathElement_var Path(const QEXFaceName& iName) const;
 
   QEXPart& Part() const;
+  QEXPartDocument& Document() const { return _document; }
 
  private:
   // A new shape feature with its sizes and placement, completed before it is appended to the part.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "QEXMessageJournal.h"
 #include "messages/QEXCompiledCatalogs.h"
 
 namespace {
@@ -58,6 +59,7 @@ QEXUnicodeString Substituted(std::wstring_view iText, const std::vector<QEXUnico
 QEXUnicodeString QEXMsgCatalog::BuildMessage(std::string_view iCatalog, std::string_view iKey,
                                              const std::vector<QEXUnicodeString>& iParameters,
                                              const std::optional<QEXUnicodeString>& iDefault) {
+  QEXRecordAskedMessage(iCatalog, iKey);
   if (const QEXCompiledMessage* message = FindMessage(iCatalog, iKey))
     return Substituted(QEXWideFromUtf8(message->Text), iParameters);
   if (iDefault) return Substituted(iDefault->Wide(), iParameters);

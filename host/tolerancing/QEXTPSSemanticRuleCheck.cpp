@@ -11,6 +11,7 @@
 #include "tolerancing/QEXIKEBSemanticGDT.h"
 #include "tolerancing/QEXITPS.h"
 #include "tolerancing/QEXITPSAssociatedRefFrame.h"
+#include "tolerancing/QEXITPSReferenceFrame.h"
 #include "tolerancing/QEXITPSSemanticRuleCheck.h"
 #include "tolerancing/QEXTPSToleranceMarkers.h"
 #include "ttrs/QEXITTRS.h"
@@ -93,15 +94,11 @@ std::optional<std::vector<QEX_var<QEXITTRS>>> TTRSOf(QEXITPS& iAnnotation) {
   return members;
 }
 
-// The frame's own interface is not needed here; like every interface of the system it starts with
-// the base, so the frame is held as such, as an interface query hands it out.
 bool HasReferenceFrame(QEXObject& iTolerance) {
   const QEX_var<QEXITPSAssociatedRefFrame> associated(&iTolerance);
   if (associated.IsNull()) return false;
-  QEXBaseUnknown_var frame;
-  const HRESULT read =
-      associated->GetReferenceFrame(reinterpret_cast<QEXITPSReferenceFrame**>(frame.OutVoid()));
-  return SUCCEEDED(read) && frame;
+  QEXITPSReferenceFrame_var frame;
+  return SUCCEEDED(associated->GetReferenceFrame(frame.Out())) && frame;
 }
 
 // The violated rules in key order, each once, as the list handed out; null when there are none.

@@ -1,3 +1,5 @@
+#include "drafting/QEXIDftView.h"
+#include "drafting/QEXIGenerSpec.h"
 #include "math/QEXMath3x3Matrix.h"
 #include "runtime/QEXComponents.h"
 #include "runtime/QEXObject.h"
@@ -28,6 +30,17 @@ class QEXTPSViewModelServices final : public QEXObjectWith<QEXITPSViewModelServi
     const QEXMathVector offset = iViewPlane.GetOrigin() - iAxisPlane.GetOrigin();
     oTransformation = QEXMathTransformation(view.Transposed() * axis, axis.Transposed() * offset);
     return S_OK;
+  }
+
+  HRESULT ComputeInvertedPlane(QEXITPSView* iView, const QEXMathPlane* iPlane) override {
+    if (!iView || !iPlane) return E_INVALIDARG;
+    QEXIDftView_var drafting;
+    if (FAILED(iView->GetDftView(drafting.Out()))) return E_FAIL;
+    const QEXIGenerSpec_var placement(drafting.Get());
+    if (!placement) return E_FAIL;
+    const QEXMathPlane turned(iPlane->GetOrigin(), -iPlane->GetFirstDirection(),
+                              iPlane->GetSecondDirection());
+    return placement->SetPlane(turned);
   }
 
   HRESULT AnalyseTTRSs(QEXITTRSList* iTTRSs, bool* ioUsable, bool* oInvalid, QEXITTRS** oTTRS) override {

@@ -41,6 +41,8 @@ class QEX_HOST_API QEXDbiObservable {
   // of them failed: S_OK when each answered S_OK or another success, E_FAIL when one failed. A listener
   // that a notification removes is not run afterwards. The second argument is reserved.
   HRESULT InvokeClients(QEXDbiInvokeOperation& iOperation, int iReserved);
+  // How many listeners are registered.
+  int GetListenersCount() const { return static_cast<int>(_listeners.size()); }
 
  private:
   std::string _name;

@@ -73,12 +73,14 @@ class QEXIKEBToleranceZone : public QEXBaseUnknown {
   virtual HRESULT GetNonUniformBoundaries(QEXITTRS** oMM, QEXITTRS** oLM) = 0;
   virtual HRESULT SetACS(bool iACS) = 0;
   virtual HRESULT GetACS(bool* oACS) = 0;
-  // Whether the any-cross-section modifier applies: a concentricity (type 14 or 15) under a standard
-  // that offers the newer modifiers of the ISO family, on a cylindrical or revolution feature.
+  // Whether the any-cross-section modifier applies: a concentricity (type 14 or 15) that can be
+  // associated with a reference frame (QEXITPSAssociatedRefFrame), under a standard that offers the
+  // newer modifiers of the ISO family, on a cylindrical or revolution feature.
   // *oApplicable is written first (false); S_OK when it applies, else E_FAIL.
   virtual HRESULT IsACSApplicable(bool* oApplicable) = 0;
   // Gives the tolerance's leader (iLeader, or the last of its leaders when null) the symbol of its
-  // zone. E_FAIL below standard level 4, for a tolerance with a markup target, or without a leader.
+  // zone: a filled dot (14) when the leader follows an orientation, else a contour (20). E_FAIL below
+  // standard level 4, for a tolerance with a markup target, or without a leader.
   virtual HRESULT SetLeaderSymbol(QEXBaseUnknown_var iLeader) = 0;
 };
 QEX_IID(QEXIKEBToleranceZone);

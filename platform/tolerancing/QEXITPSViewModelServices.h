@@ -1,10 +1,10 @@
 #pragma once
 
-#include "documents/QEXReservedSlot.h"
 #include "math/QEXMathPlane.h"
 #include "math/QEXMathTransformation.h"
 #include "runtime/QEXBaseUnknown.h"
 #include "runtime/QEX_var.h"
+#include "tolerancing/QEXITPSView.h"
 #include "ttrs/QEXITTRS.h"
 #include "ttrs/QEXITTRSList.h"
 
@@ -18,8 +18,11 @@ class QEXITPSViewModelServices : public QEXBaseUnknown {
   // plane, oTransformation := (V^T A, A^T (Ov - Oa)), Oa and Ov their origins, in millimetres. S_OK.
   virtual HRESULT ComputeTransformation(const QEXMathPlane& iAxisPlane, const QEXMathPlane& iViewPlane,
                                         QEXMathTransformation& oTransformation) = 0;
-  // The plane of a view turned over comes here with the views.
-  QEX_RESERVED_SLOT(2)
+  // 2: places a view that older data stored turned over (facing away from what it shows) on its plane
+  // turned round: iPlane, the view's plane, with its first direction reversed (so is its normal) and
+  // its origin kept, becomes the plane of the view's drafting view. E_INVALIDARG for a null view or
+  // plane; E_FAIL for a view without a drafting view.
+  virtual HRESULT ComputeInvertedPlane(QEXITPSView* iView, const QEXMathPlane* iPlane) = 0;
   // Whether a view's TTRS can place it: *oInvalid := true, and *oTTRS the first TTRS that must be
   // pointed at new geometry with a reference for the caller, when its status holds bits of its type
   // mask (a component destroyed or invalid, not built); false and null otherwise. *ioUsable (callers

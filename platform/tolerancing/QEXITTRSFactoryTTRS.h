@@ -38,9 +38,12 @@ class QEXITTRSFactoryTTRS : public QEXBaseUnknown {
   // for the caller in *oTTRS. The context object (may be null) is a part, anything of a part, or a
   // creation context; without it and without a context path, the TTRS set of the first path's leaf is
   // taken. iUnused is not read. With oThreadTTRS or oThreadCount given (both may be null), the threads
-  // of the paths are looked for; *oThreadCount receives their number when every path has one, and is
-  // left as it was otherwise; *oThreadTTRS is left as it was, no TTRS of threads being made. E_FAIL for
-  // an empty list and as CreateTTRSFromSelection.
+  // of the selected paths are looked for; *oThreadCount receives their number when every path has one,
+  // and is left as it was otherwise. With a non-zero thread mode, oThreadTTRS given and a thread for
+  // every path, a constructed thread is made on each path's TTRS, and *oThreadTTRS receives, with a
+  // reference for the caller, the TTRS of its cylinder (of several, one TTRS grouping them); it is left
+  // as it was when no thread could be made, which does not fail the request. E_FAIL for an empty list
+  // and as CreateTTRSFromSelection.
   virtual HRESULT CreateTTRSFromObjects(const QEXListValQEXBaseUnknown_var& iObjects, QEXITTRS** oTTRS,
                                         QEXBaseUnknown* iContext, int iFlags, int iThreadMode, int iUnused,
                                         QEXPathElement* iContextPath, bool iDimensionMode,
@@ -61,10 +64,11 @@ class QEXITTRSFactoryTTRS : public QEXBaseUnknown {
   // A copy of the last processed selection path, with a reference for the caller. E_FAIL and null
   // before any path was processed; E_UNEXPECTED for a null output.
   virtual HRESULT GetLastSelectedPath(QEXPathElement** oPath) = 0;
-  // The number of elements the selection's accepted paths stand for (a selection of three faces counts
-  // three), in *oCount; nothing is made, but a path from another part's context may get its import
-  // link. Arguments as CreateTTRSFromSelection; one of the context object and path is needed. S_OK;
-  // E_FAIL, with 0, without context, when the part's TTRS set cannot be found or a member is refused;
+  // The number of sub-elements the selection's accepted paths are split into, in *oCount: a path whose
+  // leaf stands whole counts nothing, so a selection of three face paths counts 0, while a path to a
+  // leaf made of three faces counts 3. Nothing is made, but a path from another part's context may get
+  // its import link. Arguments as CreateTTRSFromSelection; one of the context object and path is needed.
+  // S_OK; E_FAIL, with 0, without context, when the part's TTRS set cannot be found or a member is refused;
   // E_UNEXPECTED for a null selection, E_INVALIDARG for a null count.
   virtual HRESULT CountSubElements(QEXSO* iSelection, int* oCount, int iFlags, QEXBaseUnknown* iContext,
                                    int iThreadMode, QEXPathElement* iContextPath, bool iDimensionMode) = 0;

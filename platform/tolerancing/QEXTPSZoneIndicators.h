@@ -5,10 +5,10 @@
 #include "runtime/QEX_var.h"
 
 // Indicators that an annotation's presentation gives of its tolerance zone, answered outside the
-// annotation model. Callers reach the indicator by its position; the other places are the
-// presentation's own. An indicator of 1 asks for the zone form of a zone without a direction once
-// the zone's perpendicular direction is removed.
-class QEXITPSZoneIndicator : public QEXBaseUnknown {
+// annotation model. Plain interfaces: callers reach the indicator by its position after the three
+// operations of the interface-query base; the other places are the presentation's own. An indicator of 1 asks
+// for the zone form of a zone without a direction once the zone's perpendicular direction is removed.
+class QEXITPSZoneIndicator : public IUnknown {
   QEX_INTERFACE(QEXITPSZoneIndicator, "8CD4D4BE-3F85-11D5-951F-001083793121");
 
   QEX_RESERVED_SLOT(1)
@@ -21,7 +21,7 @@ QEX_IID(QEXITPSZoneIndicator);
 using QEXITPSZoneIndicator_var = QEX_var<QEXITPSZoneIndicator>;
 
 // The same indicator, for presentations that do not answer QEXITPSZoneIndicator.
-class QEXITPSZoneIndicatorBase : public QEXBaseUnknown {
+class QEXITPSZoneIndicatorBase : public IUnknown {
   QEX_INTERFACE(QEXITPSZoneIndicatorBase, "8CD4D4BD-3F85-11D5-951F-001083793121");
 
   QEX_RESERVED_SLOT(1)

@@ -1,12 +1,19 @@
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "QEXTPSFeature/QEXAnnotationTesting.h"
 #include "QEXTestDocument.h"
 #include "QEXTestFixture.h"
+#include "drafting/QEXDbiStandardSwitchToolbox.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXIAlias.h"
+#include "features/QEXIContainer.h"
+#include "features/QEXISpecAttrAccess.h"
+#include "messages/QEXMessageJournal.h"
 #include "runtime/QEXJournal.h"
+#include "tolerancing/QEXIKEBSet.h"
 #include "ttrs/QEXTTRSVersionningServices.h"
 
 namespace {
@@ -145,5 +152,53 @@ TEST_F(annotations, AResultSetTranslatesThePartBetweenItsFirstTwoPoints) {
   EXPECT_EQ(stored(), kSetCode + ".ResultSet.1");
   alias->SetAlias("Measured");
   EXPECT_EQ(stored(), "Measured");
+}
+}  // namespace
+
+namespace {
+// The messages an alias asks for, in catalog "QEXTPS".
+std::vector<std::string> AskedFor(const QEXIAlias_var& iAlias) {
+  QEXTakeAskedMessages();
+  iAlias->GetAlias();
+  return QEXTakeAskedMessages();
+}
+
+std::vector<std::string> Keys(std::initializer_list<std::string> iKeys) {
+  std::vector<std::string> asked;
+  for (const std::string& key : iKeys) asked.push_back("QEXTPS/QEXTPS." + key);
+  return asked;
+}
+
+TEST_F(annotations, ANameAsksForTheMessageOfItsKindAndCodeLength) {
+  NamedAnnotations part;
+  const std::string longCode = kSetCode + "fronttop";
+  EXPECT_EQ(AskedFor(part.Named("QEXTPSText", longCode + ".2")), Keys({longCode})) << "a view's long code";
+  const QEXIAlias_var datum = part.Named("QEXTPSDatum", kSetCode + ".1");
+  ASSERT_EQ(QEXStampFeatureLevel(datum.Get(), 6, 236, 0, 11), S_OK);
+  EXPECT_EQ(AskedFor(datum), Keys({"NewDatum." + kSetCode}));
+  QEXISpecObject_var(datum)->SetName(longCode + ".1");
+  EXPECT_TRUE(AskedFor(datum).empty()) << "a datum's long code is not translated";
+}
+
+// A reference frame of a set of the part that follows the standard names itself by that standard's
+// family.
+TEST_F(annotations, AReferenceFrameAsksForTheMessageOfItsStandardsFamily) {
+  for (const auto& [standard, key] :
+       {std::pair{"ISO", "ReferenceFrameISO."}, {"ASME", "ReferenceFrameASME."}}) {
+    SCOPED_TRACE(standard);
+    NamedAnnotations part;
+    QEXISpecObject_var set;
+    ASSERT_EQ(part.Document.Container().CreateFeature("QEXTPSSet", "set", set.Out()), S_OK);
+    QEX_var<QEXIContainer> drafting;
+    ASSERT_EQ(QEXIKEBSet_var(set)->GetDrwContainer(drafting.Out()), S_OK);
+    ASSERT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(drafting.Get(), standard), S_OK);
+    const QEXIAlias_var frame = part.Named("QEXTPSReferenceFrame", kSetCode + ".4");
+    // The set aggregates the frame.
+    QEX_var<QEXIEarlySpec>(set)->AddBloc("QEXTPSFeaturesData", "AgregatedBloc", 1, 0, 1);
+    QEX_var<QEXISpecAttrAccess> owner(set);
+    ASSERT_EQ(owner->SetListItem(owner->GetAttrKey("_FtrList"), frame.Get()), S_OK);
+    ASSERT_EQ(QEXStampFeatureLevel(frame.Get(), 6, 417, 0, 0), S_OK);
+    EXPECT_EQ(AskedFor(frame), Keys({key + kSetCode}));
+  }
 }
 }  // namespace

@@ -7,7 +7,9 @@
 #include "runtime/QEXLibrary.h"
 #include "tolerancing/QEXIKEBTPS.h"
 #include "tolerancing/QEXITPS.h"
+#include "tolerancing/QEXITPSFactory.h"
 #include "tolerancing/QEXITPSSet.h"
+#include "tolerancing/QEXTPSLists.h"
 #include "ttrs/QEXITTRSList.h"
 
 namespace {
@@ -99,5 +101,30 @@ TEST_F(annotations, WithoutALinkServiceOrASetTheirQueriesFail) {
   EXPECT_EQ(text->GetSet(set.Out()), E_FAIL) << "its father is the container, which is no set";
   EXPECT_TRUE(set.IsNull());
   EXPECT_EQ(text->GetSet(nullptr), E_FAIL);
+}
+}  // namespace
+
+namespace {
+TEST_F(annotations, TheOwningSetIsTheFatherElseTheSetListingIt) {
+  AnnotatedBlock part;
+  QEXISpecObject_var setFeature;
+  ASSERT_EQ(part.Document.Container().CreateFeature("QEXTPSSet", "set", setFeature.Out()), S_OK);
+  // A set that aggregates what its factory makes.
+  QEX_var<QEXIEarlySpec>(setFeature)->AddBloc("QEXTPSFeaturesData", "AgregatedBloc", 1, 0, 1);
+  const QEXITPSSet_var owner(setFeature);
+  QEX_var<QEXITPS> made;
+  ASSERT_EQ(QEXITPSFactory_var(setFeature)->CreateToleranceWithDRF(made.Out(), 9), S_OK);
+  ASSERT_TRUE(setFeature->IsEqual(QEXISpecObject_var::Adopt(QEXISpecObject_var(made)->GetFather()).Get()));
+  QEXITPSSet_var found;
+  ASSERT_EQ(made->GetSet(found.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(found.Get(), owner.Get())) << "its father";
+
+  QEX_var<QEXITPS> listed = part.Annotation("QEXTPSToleranceWithoutDRF");
+  auto members = QEXITPSList_var::Adopt(QEXCreateQEXITPSList());
+  members->InsertItem(0, QEXITPSComponent_var(listed.Get()).Get());
+  ASSERT_EQ(owner->SetTPSs(members.Get()), S_OK);
+  found = nullptr;
+  ASSERT_EQ(listed->GetSet(found.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(found.Get(), owner.Get())) << "its father is the container; the set points to it";
 }
 }  // namespace

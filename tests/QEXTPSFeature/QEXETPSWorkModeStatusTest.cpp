@@ -1,5 +1,14 @@
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "QEXTPSFeature/QEXAnnotationTesting.h"
+#include "QEXTestDocument.h"
 #include "QEXTestFixture.h"
+#include "features/QEXFeatureCatalog.h"
+#include "features/QEXISpecAttrAccess.h"
+#include "tolerancing/QEXITPSSet.h"
+#include "tolerancing/QEXTPSLists.h"
 #include "ttrs/QEXITTRSWorkModeStatus.h"
 
 namespace {
@@ -81,5 +90,109 @@ TEST_F(annotations, ASetWithoutAnnotationsAllowsEveryModeAndKeepsNone) {
   int mode = -1;
   EXPECT_EQ(status->GetWorkMode(mode), S_OK);
   EXPECT_EQ(mode, -1) << "a set gives no mode";
+}
+}  // namespace
+
+namespace {
+constexpr std::string_view kUnsettled = "TestUnsettledTolerance";
+constexpr std::string_view kUnsettledSuperTypes[] = {"QEXTPSToleranceWithoutDRF"};
+
+// A set of annotations, each standing on one TTRS of the block, and one whose work mode fails every
+// question (a tolerance kind of the test plug-in).
+struct AnnotatedSet : AnnotatedBlock {
+  AnnotatedSet() {
+    std::string error;
+    EXPECT_EQ(QEXLoadLibrary("QEXTestPlugin", &error), S_OK) << error;
+    if (!QEXFeatureCatalog::KnowsFeatureType(kUnsettled))
+      QEXFeatureCatalog::DeclareFeatureType({kUnsettled, kUnsettledSuperTypes, {}});
+  }
+  QEX_var<QEXITPS> On(const QEX_var<QEXITTRS>& iTTRS) {
+    QEX_var<QEXITPS> annotation = Annotation("QEXTPSToleranceWithoutDRF");
+    EXPECT_EQ(annotation->SetTTRS(ListOf({iTTRS}).Get()), S_OK);
+    return annotation;
+  }
+  QEX_var<QEXITPS> Unsettled() { return Annotation(std::string(kUnsettled).c_str()); }
+  QEX_var<QEXITTRSWorkModeStatus> With(std::initializer_list<QEX_var<QEXITPS>> iMembers) {
+    auto list = QEXITPSList_var::Adopt(QEXCreateQEXITPSList());
+    for (const QEX_var<QEXITPS>& member : iMembers)
+      list->InsertItem(list->GetCount(), QEXITPSComponent_var(member.Get()).Get());
+    EXPECT_EQ(QEXITPSSet_var(SetFeature)->SetTPSs(list.Get()), S_OK);
+    return QEX_var<QEXITTRSWorkModeStatus>(SetFeature);
+  }
+  QEXISpecObject_var SetFeature = Set();
+};
+
+TEST_F(annotations, ASetAsksItsAnnotationsInOrderUntilOneRefusesOrFails) {
+  AnnotatedSet part;
+  const QEX_var<QEXITPS> top = part.On(part.Top);
+  const QEX_var<QEXITPS> bottom = part.On(part.Bottom);
+  const QEX_var<QEXITPS> unsettled = part.Unsettled();
+  const struct {
+    const char* Name;
+    std::initializer_list<QEX_var<QEXITPS>> Members;
+    int Mode;
+    HRESULT Result;
+    bool Allowed;
+  } cases[] = {
+      {"every member allows it", {top, bottom}, kVisualisation, S_OK, true},
+      {"a refusal ends the questions before the failing member", {top, unsettled}, kStale, S_OK, false},
+      {"a failed question fails the set", {top, unsettled, bottom}, kVisualisation, E_FAIL, true},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.Name);
+    const QEX_var<QEXITTRSWorkModeStatus> set = part.With(test.Members);
+    bool answer = !test.Allowed;
+    EXPECT_EQ(set->IsWorkModeAllowed(test.Mode, answer), test.Result);
+    EXPECT_EQ(answer, test.Allowed);
+  }
+}
+
+TEST_F(annotations, ASetAppliesAModeToItsAnnotationsInOrderUntilOneFails) {
+  AnnotatedSet part;
+  const QEX_var<QEXITPS> top = part.On(part.Top);
+  const QEX_var<QEXITPS> bottom = part.On(part.Bottom);
+  EXPECT_EQ(part.With({top, part.Unsettled(), bottom})->ApplyWorkMode(kVisualisation), E_FAIL);
+  EXPECT_EQ(ModeOf(part.Top.Get()), kVisualisation);
+  EXPECT_EQ(ModeOf(part.Bottom.Get()), kDesign) << "the members after the failure keep their mode";
+
+  EXPECT_EQ(part.With({bottom, top})->ApplyWorkMode(kVisualisation), S_OK);
+  EXPECT_EQ(ModeOf(part.Bottom.Get()), kVisualisation);
+  EXPECT_EQ(ModeOf(bottom.Get()), kVisualisation) << "the change came back to the annotation";
+}
+
+TEST_F(annotations, AnAnnotationTellsThoseThatPointToItOnlyWhenItsModeChanges) {
+  AnnotatedBlock part;
+  const QEX_var<QEXITPS> pointed = part.Annotation("QEXTPSToleranceWithoutDRF");
+  const QEX_var<QEXITPS> pointing = part.Annotation("QEXTPSToleranceWithDRF");
+  ASSERT_EQ(QEX_var<QEXITTRSWorkModeStatus>(part.Top)->SetWorkMode(kVisualisation), S_OK);
+  ASSERT_EQ(pointing->SetTTRS(ListOf({part.Top}).Get()), S_OK);
+  // The pointing annotation also links the other one, which it skips as no TTRS of its own.
+  QEX_var<QEXISpecAttrAccess> access(pointing);
+  ASSERT_EQ(access->SetListItem(access->GetAttrKey("TTRS"), QEXBaseUnknown_var(pointed.Get()).Get(), 0),
+            S_OK);
+  ASSERT_EQ(ModeOf(pointing.Get()), kDesign) << "it has not asked its TTRS yet";
+
+  const QEX_var<QEXITTRSWorkModeStatus> status(pointed);
+  ASSERT_EQ(status->SetWorkMode(kDesign), S_OK);
+  EXPECT_EQ(ModeOf(pointing.Get()), kDesign) << "the same mode: nobody is told";
+  ASSERT_EQ(status->SetWorkMode(kVisualisation), S_OK);
+  EXPECT_EQ(ModeOf(pointing.Get()), kVisualisation) << "told, it read its first TTRS";
+}
+}  // namespace
+
+namespace {
+TEST_F(annotations, AnAnnotationIsRedrawnWhenAnUpdateFindsANewMode) {
+  std::vector<std::string>& updates = qex::test::PlugInRecord("QEXTestVisuUpdates");
+  AnnotatedBlock part;
+  const QEX_var<QEXITPS> shown = part.Annotation("QEXTPSToleranceWithoutDRF");
+  QEXISpecObject_var(shown)->SetName("shown tolerance");
+  ASSERT_EQ(shown->SetTTRS(ListOf({part.Top}).Get()), S_OK);
+  updates.clear();
+  ASSERT_EQ(QEX_var<QEXITTRSWorkModeStatus>(part.Top)->SetWorkMode(kVisualisation), S_OK);
+  EXPECT_EQ(updates, (std::vector<std::string>{"IsVisuUpdatable", "UpdateVisu 0"}));
+
+  updates.clear();
+  EXPECT_EQ(QEX_var<QEXITTRSWorkModeStatus>(shown)->UpdateWorkMode(), S_OK);
+  EXPECT_TRUE(updates.empty()) << "the same mode";
 }
 }  // namespace

@@ -9,6 +9,8 @@
 
 namespace placement {
 inline constexpr std::string_view kBoxKind = "QEXTestPlacedBox";
+// The type code of the placed tolerances: a flatness.
+inline constexpr int kPlacedToleranceType = 6;
 inline HRESULT BoxExtent(QEXISpecObject&, double& oWidth, double& oHeight) {
   oWidth = 20;
   oHeight = 5;
@@ -33,7 +35,11 @@ struct PlacedBlock : ViewedBlock {
   // A tolerance on the top face, drawn in the view by a new element at the point.
   QEX_var<QEXITPS> Drawn(const QEXISpecObject_var& iView, QEXMathPoint2D iAt, QEXISpecObject_var& oElement) {
     QEX_var<QEXITPS> annotation = Annotation("QEXTPSToleranceWithoutDRF");
-    QEX_var<QEXIEarlySpec>(annotation.Get())->AddBloc("QEXTPSAnnotData", "AnnotBloc", 1, 1, 0);
+    const QEX_var<QEXIEarlySpec> blocs(annotation.Get());
+    blocs->AddBloc("QEXTPSAnnotData", "AnnotBloc", 1, 1, 0);
+    // Typed as its creation types it.
+    blocs->AddBloc("QEXTPSToleranceData", "TolBloc", 1, 1, 0);
+    blocs->SetInteger(kPlacedToleranceType, 1);
     annotation->SetTTRS(ListOf({Top}).Get());
     QEXDeclareDrwElementKind({kBoxKind, {}, &BoxExtent});
     EXPECT_EQ(QEXCreateDrwElement(iView.Get(), kBoxKind, "Box", iAt, oElement), S_OK);

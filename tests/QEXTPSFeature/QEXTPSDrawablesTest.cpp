@@ -21,14 +21,20 @@
 #include "drafting/leaders/QEXDrwLinks.h"
 #include "drafting/views/QEXDrwView.h"
 #include "features/LifeCycleObject.h"
+#include "geometry/QEXTolerance.h"
 #include "math/QEXMathPlane.h"
+#include "runtime/QEXLibrary.h"
+#include "runtime/QEXLog.h"
 #include "settings/QEXSettingRepository.h"
 #include "tolerancing/QEXIKEBDimControlZ.h"
 #include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXISurfacic2DModePlaneSelection.h"
 #include "tolerancing/QEXITPSAssociativeVisu.h"
 #include "tolerancing/QEXITPSDrawableAdvanced.h"
+#include "tolerancing/QEXITPSSubscriber.h"
 #include "tolerancing/QEXIUnknownList.h"
+#include "tolerancing/QEXTPSComponent28.h"
+#include "tolerancing/QEXTolerancingComponents.h"
 #include "ttrs/QEXITTRSVersionningServices.h"
 
 namespace {
@@ -221,6 +227,16 @@ TEST_F(annotations, DimensionTakesTheZItsViewAllows) {
     EXPECT_EQ(Read(&QEXIKEBDrawable::GetZAnnotation, dimension.Get()), 10.0) << label;
     EXPECT_EQ(Read(&QEXIKEBDrawable::GetZ, dimension.Get()), test.Taken ? test.Z : 12.5) << label;
   }
+
+  // A section view's bound is the default tolerance's near-zero epsilon, which is itself allowed.
+  ViewedDrawnBlock part;
+  const QEX_var<QEXITPSView> view = part.View(QEXDrwViewType::SectionView);
+  const QEX_var<QEXITPS> dimension = part.DrawnIn(ViewedBlock::DraftingViewOf(view), "QEXTPSDimension");
+  const QEXIKEBDrawable_var drawable(dimension.Get());
+  ASSERT_EQ(drawable->SetZAnnotation(0.0), S_OK);
+  const double epsilon = QEXGetDefaultTolerance().NearZero;
+  EXPECT_EQ(drawable->SetZ(epsilon), S_OK);
+  EXPECT_EQ(drawable->SetZ(2 * epsilon), E_FAIL);
 }
 
 // A dimension made before offsets counted reads the plane's Z until a Z is taken; from then on it reads
@@ -327,6 +343,21 @@ TEST_F(annotations, LeadersComeDepthFirstAndGoThroughTheAnnotation) {
   for (int position = 1; position <= 4; ++position)
     EXPECT_TRUE(QEXComCmp(leaders[position].Get(), order[position - 1])) << position;
   EXPECT_FALSE(all->HasOnly3DLeaders());
+
+  // The leader services list them the same way, after what the caller's list held, through the
+  // annotation or its drafting element.
+  QEXTPSComponent28_var services;
+  ASSERT_EQ(QEXInstantiate(QEXTPSComponentNumber::Leaders, services.Out()), S_OK);
+  for (QEXBaseUnknown* holder :
+       {static_cast<QEXBaseUnknown*>(annotation.Get()), static_cast<QEXBaseUnknown*>(element.Get())}) {
+    QEXListValQEXBaseUnknown_var listed;
+    listed.Append(QEXBaseUnknown_var(element.Get()));
+    ASSERT_EQ(services->GetLeaders(holder, listed), S_OK);
+    ASSERT_EQ(listed.Size(), 5);
+    EXPECT_TRUE(QEXComCmp(listed[1].Get(), element.Get()));
+    for (int position = 2; position <= 5; ++position)
+      EXPECT_TRUE(QEXComCmp(listed[position].Get(), order[position - 2])) << position;
+  }
 
   // Each leader answers in one voice: points in the model's terms, a 2D one at z = 0.
   const QEXIKEBDrwAnnLeader_var common(sub.Get());
@@ -479,6 +510,20 @@ TEST_F(annotations, LinksFollowTheirGeometryAndReportAMove) {
   EXPECT_FALSE(QEXDrwFollowsElement(position.Get()));
   ASSERT_EQ(visu->SubscribeLinks(), S_OK);
   EXPECT_TRUE(QEXDrwFollowsElement(position.Get()));
+
+  // A point counts as moved only beyond 0.001 mm: 0.0009 is no move, 0.0011 is one.
+  const struct {
+    double Height;
+    bool Moved;
+  } steps[] = {{25.0009, false}, {25.002, true}, {25.002, false}};
+  for (const auto& [height, expected] : steps) {
+    ASSERT_EQ(visu->UnsubscribeLinks(0), S_OK);
+    part.Author.SetSize(part.Block, "Height", height);
+    moved = false;
+    ASSERT_EQ(visu->UpdatePositionWithResult(0, moved), S_OK);
+    EXPECT_EQ(moved, expected) << height;
+    EXPECT_NEAR(Anchor(*leader).Y, height, 1e-9);
+  }
 }
 
 // The element an annotation is placed on is its markup target; a TTRS is none.
@@ -505,6 +550,112 @@ TEST_F(annotations, MarkupTargetIsTheElementAnnotationsArePlacedOn) {
   EXPECT_TRUE(QEXComCmp(target.Get(), other.Get()));
   EXPECT_FALSE(onAnnotation);
   EXPECT_TRUE(onLeader);
+}
+
+// The plane of an annotation is its view's, raised by its Z along the normal.
+TEST_F(annotations, DrawablePlaneIsItsViewsRaisedByItsZ) {
+  ViewedDrawnBlock part;
+  const QEX_var<QEXITPSView> view = part.View(QEXDrwViewType::Projection);
+  const QEX_var<QEXITPS> text = part.DrawnIn(ViewedBlock::DraftingViewOf(view), "QEXTPSText");
+  const QEXIKEBDrawable_var drawable(text.Get());
+  ASSERT_EQ(drawable->SetZAnnotation(5.0), S_OK);
+  QEXMathPlane* plane = nullptr;
+  ASSERT_EQ(drawable->GetPlane(&plane), S_OK);
+  const std::unique_ptr<QEXMathPlane> owned(plane);
+  EXPECT_EQ(plane->GetOrigin().X, 0);
+  EXPECT_EQ(plane->GetOrigin().Y, 0);
+  EXPECT_EQ(plane->GetOrigin().Z, 5);
+  EXPECT_EQ(plane->GetNormal().Z, 1);
+  EXPECT_EQ(drawable->GetPlane(nullptr), E_FAIL);
+
+  // A view and an extraction view give their plane for a selection in 2D mode alike, when they have one.
+  QEXMathPlane selected;
+  ASSERT_EQ(QEXISurfacic2DModePlaneSelection_var(view.Get())->GetPlane(selected), S_OK);
+  EXPECT_EQ(selected.GetOrigin().Z, 0);
+  EXPECT_EQ(selected.GetNormal().Z, 1);
+  QEXISpecObject_var extraction;
+  ASSERT_EQ(part.Container.CreateFeature("QEXTPSExtractionView", "extraction", extraction.Out()), S_OK);
+  const QEXISurfacic2DModePlaneSelection_var extracted(extraction.Get());
+  ASSERT_FALSE(extracted.IsNull());
+  EXPECT_EQ(extracted->GetPlane(selected), E_FAIL) << "an extraction view does not answer as a view yet";
+}
+
+// An annotation that answers a subscription stops it while its drafting link changes and starts it
+// again after; when it cannot stop it, the link stays as it was.
+TEST_F(annotations, BindingPausesTheAnnotationsSubscription) {
+  DrawnBlock part;
+  const QEX_var<QEXITPS> annotation = part.Drawable("QEXTPSText");
+  const QEXIKEBDrawable_var drawable(annotation.Get());
+  const QEXISpecObject_var first = part.Element({10, 30});
+  ASSERT_EQ(QEXIDrwAnnotation_var(first.Get())->AttachPosition(part.Top.Get()), S_OK);
+  QEXIDrwAssociativePosition_var link;
+  ASSERT_EQ(QEXIDrwAnnotation_var(first.Get())->GetAssociativePosition(link.Out()), S_OK);
+  ASSERT_EQ(annotation->GetImpl()->AddDelegatedInterface(link->GetImpl()), 0);
+  ASSERT_FALSE(QEXITPSSubscriber_var(annotation.Get()).IsNull());
+
+  ASSERT_EQ(QEXITPSSubscriber_var(link.Get())->Unsubscribe(), S_OK);
+  ASSERT_EQ(drawable->SetAnnotation(first.Get()), S_OK);
+  EXPECT_TRUE(QEXDrwFollowsElement(link.Get())) << "subscribed again once bound";
+
+  QEX_var<LifeCycleObject>(link)->remove(0);
+  QEXLog::Clear();
+  const QEXISpecObject_var second = part.Element({40, 30});
+  EXPECT_EQ(drawable->SetAnnotation(second.Get()), E_UNEXPECTED);
+  ASSERT_FALSE(QEXLog::Records().empty());
+  EXPECT_NE(QEXLog::Records().back().Text.find("BOOL IS FALSE"), std::string::npos);
+  QEXIDftAnnotation_var bound;
+  ASSERT_EQ(drawable->GetAnnotation(bound.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(bound.Get(), first.Get())) << "nothing written";
+}
+
+// Dimensions answer the zero-Z control by the setting's stored value, whatever it is; none without it.
+TEST_F(annotations, ZeroZControlConditionIsTheStoredSetting) {
+  DrawnBlock part;
+  using Condition = int (*)(QEXBaseUnknown*, const QEXIID&);
+  const auto condition =
+      reinterpret_cast<Condition>(QEXLibrarySymbol("QEXTPSModel", "QEXTPSConditionControlZ"));
+  ASSERT_NE(condition, nullptr);
+  const QEX_var<QEXITPS> dimension = part.Drawable("QEXTPSDimension");
+  EXPECT_EQ(condition(dimension.Get(), IID_QEXIKEBDimControlZ), 0) << "no setting";
+  QEXSettingRepository* settings = QEXSettingRepository::GetRepository("QEXTPSEditor");
+  ASSERT_NE(settings, nullptr);
+  for (int value : {2, 1, 0, -3}) {
+    ASSERT_EQ(settings->WriteSetting("QEXKEBAnnotOnZeroZSetting", &value, 1), S_OK);
+    EXPECT_EQ(condition(dimension.Get(), IID_QEXIKEBDimControlZ), value);
+  }
+  EXPECT_EQ(condition(nullptr, IID_QEXIKEBDimControlZ), 0);
+}
+
+// A leader's common voice held past its leader's removal answers neutrally, and says so.
+TEST_F(annotations, LeaderAdapterOfAGoneLeaderAnswersNeutrally) {
+  DrawnBlock part;
+  QEXISpecObject_var element;
+  const QEX_var<QEXITPS> annotation = part.Drawn("QEXTPSText", {10, 30}, element);
+  QEXIDrwLeader_var flat;
+  QEXIAnn3DLeader_var raised;
+  ASSERT_EQ(QEXIDrwEltWithLeader_var(element.Get())->AddLeader({5, 25}, flat.Out()), S_OK);
+  ASSERT_EQ(QEXIAnnEltWith3DLeader_var(element.Get())->Add3DLeader({1, 2, 3}, raised.Out()), S_OK);
+  const QEXIKEBDrwAnnLeader_var leaders[] = {QEXIKEBDrwAnnLeader_var(flat.Get()),
+                                             QEXIKEBDrwAnnLeader_var(raised.Get())};
+  QEX_var<LifeCycleObject>(flat)->remove(0);
+  QEX_var<LifeCycleObject>(raised)->remove(0);
+  for (const QEXIKEBDrwAnnLeader_var& held : leaders) {
+    // The handle counts a removed object as none; the adapter it holds still answers.
+    ASSERT_TRUE(held.IsNull());
+    QEXIKEBDrwAnnLeader* const leader = held.Get();
+    ASSERT_NE(leader, nullptr);
+    QEXLog::Clear();
+    EXPECT_EQ(leader->GetPointCount(), 0);
+    EXPECT_TRUE(leader->GetAssociativePosition().IsNull());
+    EXPECT_TRUE(leader->GetAssociativeOrientation().IsNull());
+    EXPECT_EQ(leader->ApplyInteger(7), E_UNEXPECTED);
+    leader->SetLeaderSymbol(14);
+    EXPECT_EQ(QEXLog::Records().size(), 5u) << "each answer reports";
+    QEXMathPoint point{9, 9, 9};
+    leader->GetPoint(1, point);
+    EXPECT_EQ(point.X, 0);
+    EXPECT_EQ(point.Z, 0);
+  }
 }
 
 // A capture is no annotation: it has no links to update.

@@ -84,11 +84,14 @@ TEST_F(tolerances, ACodeWithoutARowHasNoCharacteristic) {
     EXPECT_EQ(TypeOf(none, true), IID_QEXITPSForm) << "every form tolerance is of the form family";
   }
 
-  // A tolerance with a reference frame but no type attribute has no type to give.
+  // A tolerance with a reference frame but no type attribute, or one without a frame and without its
+  // tolerance bloc, has no type to give.
   const QEX_var<QEXITPS> untyped = part.Annotation(kWithDRF);
-  int type = 77;
-  EXPECT_EQ(QEX_var<QEXIKEBSemanticGDT>(untyped)->GetToleranceType(&type), E_FAIL);
-  EXPECT_EQ(type, 77);
+  for (const QEX_var<QEXITPS>& tolerance : {untyped, part.Annotation(kWithoutDRF)}) {
+    int type = 77;
+    EXPECT_EQ(QEX_var<QEXIKEBSemanticGDT>(tolerance)->GetToleranceType(&type), E_FAIL);
+    EXPECT_EQ(type, 77);
+  }
   EXPECT_EQ(QEX_var<QEXIKEBSemanticGDT>(untyped)->GetToleranceType(nullptr), E_INVALIDARG);
   EXPECT_EQ(QEX_var<QEXIKEBSemanticGDT>(untyped)->GetTolerancedFeatureKind(nullptr), E_INVALIDARG);
   EXPECT_EQ(TypeOf(untyped, false), std::nullopt);

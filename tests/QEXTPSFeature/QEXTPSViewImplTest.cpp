@@ -2,9 +2,11 @@
 #include "QEXTestFixture.h"
 #include "drafting/QEXIDibView.h"
 #include "drafting/QEXIDrwAnnotationFactory.h"
+#include "features/LifeCycleObject.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "tolerancing/QEXITPSComponent.h"
 #include "tolerancing/QEXTPSLists.h"
+#include "visu/QEX3DRep.h"
 
 namespace {
 using views = QEXTestFixture;
@@ -132,6 +134,28 @@ TEST_F(views, TheTTRSOfAViewAreRewrittenPositionByPositionAndItsFlagKeptApart) {
   EXPECT_EQ(view->SetDefinedByTTRS(false), S_OK) << "again, with no TTRS left to let go";
 }
 
+// No longer defined by TTRS, a view lets go of its first TTRS, which leaves its container once nothing
+// else uses it; the others stay where they are.
+TEST_F(views, AViewNoLongerDefinedByTTRSLetsItsFirstTTRSGo) {
+  ViewedBlock part;
+  QEX_var<QEXITPSView> view = part.View(QEXDrwViewType::Projection);
+  ASSERT_EQ(view->InitViewBlocks(ListOf({part.Top, part.Bottom}).Get()), S_OK);
+  ASSERT_EQ(view->SetDefinedByTTRS(true), S_OK);
+  ASSERT_EQ(view->SetDefinedByTTRS(false), S_OK);
+  EXPECT_TRUE(QEXISpecObject_var(part.Top.Get()).IsNull()) << "the first TTRS, unused now, is removed";
+  EXPECT_FALSE(QEXISpecObject_var(part.Bottom.Get()).IsNull()) << "only the first is let go";
+
+  QEX_var<QEXITPSView> other = part.View(QEXDrwViewType::Projection);
+  QEX_var<QEXITPS> annotation = part.Annotation("QEXTPSToleranceWithoutDRF");
+  ASSERT_EQ(annotation->SetTTRS(ListOf({part.HoleSide}).Get()), S_OK);
+  ASSERT_EQ(other->InitViewBlocks(ListOf({part.HoleSide}).Get()), S_OK);
+  ASSERT_EQ(other->SetDefinedByTTRS(false), S_OK);
+  EXPECT_FALSE(QEXISpecObject_var(part.HoleSide.Get()).IsNull()) << "an annotation still stands on it";
+  QEX_var<QEXITTRSList> left;
+  ASSERT_EQ(other->GetTTRSs(left.Out()), S_OK);
+  EXPECT_EQ(left->GetCount(), 0);
+}
+
 TEST_F(views, ANewViewWithTheFlagSetButNoTTRSHasNothingToLetGo) {
   ViewedBlock part;
   QEX_var<QEXITPSView> view = part.View(QEXDrwViewType::Projection);
@@ -213,5 +237,66 @@ TEST_F(views, ALayoutViewMustBeOneAndAViewThatKeepsNoSketchSaysSo) {
   EXPECT_EQ(view->Set2DLayoutView(part.ViewSet.Get()), E_INVALIDARG);
   EXPECT_EQ(view->Set2DLayoutView(nullptr), S_FALSE);
   EXPECT_EQ(view->BuildVisu(nullptr, nullptr), E_FAIL) << "no annotation sketch to show";
+  QEXBaseUnknown_var sketch;
+  QEX3DRep* rep = nullptr;
+  EXPECT_EQ(view->BuildVisu(sketch.Out(), &rep), E_FAIL);
+  EXPECT_TRUE(sketch.IsNull());
+  EXPECT_EQ(rep, nullptr);
+}
+
+// A view is its set's when the set aggregates or lists it; one that no set lists has none.
+TEST_F(views, AViewThatNoSetListsHasNoSet) {
+  ViewedBlock part;
+  QEXISpecObject_var feature;
+  ASSERT_EQ(part.Container.CreateFeature("QEXTPSView", "view", feature.Out()), S_OK);
+  QEX_var<QEXITPSSet> set;
+  EXPECT_EQ(QEX_var<QEXITPSView>(feature)->GetSet(set.Out()), E_FAIL);
+  EXPECT_TRUE(set.IsNull());
+  bool active = true;
+  EXPECT_EQ(QEX_var<QEXITPSView>(feature)->IsActiveView(&active), E_FAIL);
+  EXPECT_FALSE(active);
+}
+
+// The view services that apply a plane to a view are not offered: the view says it could not.
+TEST_F(views, AViewPlaneAppliedWithoutTheViewServicesFails) {
+  ViewedBlock part;
+  const QEXMathPlane plane(QEXMathPoint{0, 0, 5}, QEXMathVector{1, 0, 0}, QEXMathVector{0, 1, 0});
+  EXPECT_EQ(part.View(QEXDrwViewType::Projection)->ComputeWithViewService(&plane), E_FAIL);
+}
+
+// A removed view answers every question with a failure, and leaves the caller's values as they were.
+TEST_F(views, ARemovedViewFailsCleanly) {
+  ViewedBlock part;
+  QEX_var<QEXITPSView> view = part.View(QEXDrwViewType::Projection);
+  ASSERT_EQ(view->InitViewBlocks(ListOf({part.Top}).Get()), S_OK);
+  QEX_var<LifeCycleObject>(view)->remove(0);
+
+  QEX_var<QEXITPSSet> set;
+  EXPECT_EQ(view->GetSet(set.Out()), E_FAIL);
+  QEXITPSList* list = nullptr;
+  EXPECT_EQ(view->GetTPSs(&list), E_FAIL);
+  EXPECT_EQ(list, nullptr);
+  QEXIDftView_var drafting;
+  EXPECT_EQ(view->GetDftView(drafting.Out()), E_FAIL);
+  bool flag = true;
+  EXPECT_EQ(view->IsActiveView(&flag), E_FAIL);
+  EXPECT_EQ(view->IsDefinedByTTRS(&flag), E_FAIL);
+  EXPECT_EQ(view->SetDefinedByTTRS(false), E_FAIL);
+  EXPECT_EQ(view->InitViewBlocks(ListOf({part.Bottom}).Get()), E_FAIL);
+  QEX_var<QEXITTRSList> ttrs;
+  EXPECT_EQ(view->GetTTRSs(ttrs.Out()), E_FAIL);
+  EXPECT_TRUE(ttrs.IsNull());
+  QEXMathPlane* plane = nullptr;
+  EXPECT_EQ(view->GetMathPlane(&plane), E_FAIL);
+  EXPECT_EQ(plane, nullptr);
+  int type = 7;
+  EXPECT_EQ(view->GetViewType(&type), S_OK);
+  EXPECT_EQ(type, 7);
+  double first[2] = {-1, -1};
+  double second[2] = {-1, -1};
+  EXPECT_EQ(view->GetBoundInfo(first, second), E_FAIL);
+  EXPECT_EQ(first[0], -1);
+  EXPECT_EQ(view->BuildVisu(nullptr, nullptr), E_FAIL);
+  EXPECT_FALSE(QEXISpecObject_var(part.Top.Get()).IsNull()) << "a removed view lets go of nothing";
 }
 }  // namespace

@@ -297,6 +297,7 @@ TEST_F(ttrs_factory, InThreadModeEachPathHasItsTTRSAndThreadsAreCounted) {
               S_OK);
     EXPECT_FALSE(ttrs.IsNull());
     EXPECT_EQ(count, test.Count);
+    EXPECT_TRUE(threadTTRS.IsNull()) << "no constructed thread can be made here, which fails nothing";
   }
 
   QEX_var<QEXITTRS> single;

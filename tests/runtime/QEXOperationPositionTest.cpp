@@ -32,14 +32,17 @@
 #include "tolerancing/QEXIKEBFireUpdateFromCapture.h"
 #include "tolerancing/QEXIKEBMCXCreationManager.h"
 #include "tolerancing/QEXIKEBPMIPresentationRep.h"
+#include "tolerancing/QEXIKEBSemanticStatusCacheManagement.h"
 #include "tolerancing/QEXITPSEditorUIKEBInfraSettingAtt.h"
 #include "tolerancing/QEXITPSFactoryServices.h"
 #include "tolerancing/QEXITPSSemanticRuleCheck.h"
+#include "tolerancing/QEXITPSSemanticValidity.h"
 #include "tolerancing/QEXITPSViewModelServices.h"
 #include "tolerancing/QEXITPSViewTextCreation.h"
 #include "tolerancing/QEXKEBBaseComponent0.h"
 #include "tolerancing/QEXKEBComponent0.h"
 #include "tolerancing/QEXKEBComponent1.h"
+#include "tolerancing/QEXKEBComponent40.h"
 #include "tolerancing/QEXTPSComponent1.h"
 #include "tolerancing/QEXTPSComponent12.h"
 #include "tolerancing/QEXTPSComponent17.h"
@@ -176,9 +179,9 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXITPSVisuUpdate::UpdateVisu", QEXOwnOperationPosition(&QEXITPSVisuUpdate::UpdateVisu), 12},
       {"QEXITPSVisuUpdate::RedrawAll", QEXOwnOperationPosition(&QEXITPSVisuUpdate::RedrawAll), 13},
       {"QEXITPSZoneIndicator::GetZoneIndicator",
-       QEXOwnOperationPosition(&QEXITPSZoneIndicator::GetZoneIndicator), 5},
+       QEXPlainOperationPosition(&QEXITPSZoneIndicator::GetZoneIndicator), 5},
       {"QEXITPSZoneIndicatorBase::GetZoneIndicator",
-       QEXOwnOperationPosition(&QEXITPSZoneIndicatorBase::GetZoneIndicator), 11},
+       QEXPlainOperationPosition(&QEXITPSZoneIndicatorBase::GetZoneIndicator), 11},
       {"QEXIRedrawEvent::Redraw", QEXOwnOperationPosition(&QEXIRedrawEvent::Redraw), 6},
       {"QEXIRedrawEvent::RedrawContainer", QEXOwnOperationPosition(&QEXIRedrawEvent::RedrawContainer), 7},
       {"QEXIRedrawEvent::SendRedraw", QEXOwnOperationPosition(&QEXIRedrawEvent::SendRedraw), 8},
@@ -249,6 +252,17 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXKEBComponent1::GetReferencingRGEs", QEXOwnOperationPosition(&QEXKEBComponent1::GetReferencingRGEs),
        12},
       {"QEXKEBComponent1 spline data", QEXOwnOperationPosition(&QEXKEBComponent1::ReservedSlot22), 22},
+      {"QEXKEBComponent40::CreateThread", QEXOwnOperationPosition(&QEXKEBComponent40::CreateThread), 12},
+      {"QEXKEBComponent40::GetContainer", QEXOwnOperationPosition(&QEXKEBComponent40::GetContainer), 19},
+      {"QEXKEBComponent40::GetAxisData", QEXOwnOperationPosition(&QEXKEBComponent40::GetAxisData), 20},
+      {"QEXKEBComponent40::ConvertGeomType", QEXOwnOperationPosition(&QEXKEBComponent40::ConvertGeomType),
+       23},
+      {"QEXKEBComponent40::CreateTTRSOfGeometry",
+       QEXOwnOperationPosition(&QEXKEBComponent40::CreateTTRSOfGeometry), 24},
+      {"QEXKEBComponent40::GetThread", QEXOwnOperationPosition(&QEXKEBComponent40::GetThread), 26},
+      {"QEXKEBComponent40::GetFullCircle", QEXOwnOperationPosition(&QEXKEBComponent40::GetFullCircle), 27},
+      {"QEXITPSViewModelServices::ComputeInvertedPlane",
+       QEXOwnOperationPosition(&QEXITPSViewModelServices::ComputeInvertedPlane), 2},
       {"QEXITPSViewModelServices::AnalyseTTRSs",
        QEXOwnOperationPosition(&QEXITPSViewModelServices::AnalyseTTRSs), 3},
       {"QEXITPSViewTextCreation::CreateViewText",
@@ -279,6 +293,20 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
        QEXPlainOperationPosition(&QEXITPSSemanticRuleCheck::CheckPostconditions), 6},
       {"QEXITPSSemanticRuleCheck::CheckComplements",
        QEXPlainOperationPosition(&QEXITPSSemanticRuleCheck::CheckComplements), 7},
+      {"QEXITPSSemanticValidity::GetTypeIID", QEXPlainOperationPosition(&QEXITPSSemanticValidity::GetTypeIID),
+       1},
+      {"QEXITPSSemanticValidity::GetBaseTypeIID",
+       QEXPlainOperationPosition(&QEXITPSSemanticValidity::GetBaseTypeIID), 2},
+      {"QEXITPSSemanticValidity::ListSemanticInterfaces",
+       QEXPlainOperationPosition(&QEXITPSSemanticValidity::ListSemanticInterfaces), 3},
+      {"QEXITPSSemanticValidity::GetSemanticInterfaces",
+       QEXPlainOperationPosition(&QEXITPSSemanticValidity::GetSemanticInterfaces), 4},
+      {"QEXITPSSemanticValidity::ComputeSemanticStatus",
+       QEXPlainOperationPosition(&QEXITPSSemanticValidity::ComputeSemanticStatus), 5},
+      {"QEXITPSSemanticValidity::GetSemanticStatus",
+       QEXPlainOperationPosition(&QEXITPSSemanticValidity::GetSemanticStatus), 6},
+      {"QEXIKEBSemanticStatusCacheManagement::ResetStatusCache",
+       QEXPlainOperationPosition(&QEXIKEBSemanticStatusCacheManagement::ResetStatusCache), 1},
       {"QEXITPSFactoryServices::SetDefaultName",
        QEXPlainOperationPosition(&QEXITPSFactoryServices::SetDefaultName), 1},
       {"QEXITPSFactoryServices::GetDraftingView",

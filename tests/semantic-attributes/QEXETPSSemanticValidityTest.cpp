@@ -7,10 +7,13 @@
 #include "QEXTestDocument.h"
 #include "QEXTestFixture.h"
 #include "documents/QEXApplicativeContainer.h"
+#include "drafting/QEXIAnn3DLeader.h"
+#include "drafting/QEXIAnnEltWith3DLeader.h"
 #include "drafting/QEXIDrwAssociativePosition.h"
 #include "drafting/QEXIDrwEltWithLeader.h"
 #include "drafting/QEXIDrwFactory.h"
 #include "drafting/QEXIDrwLeader.h"
+#include "drafting/QEXIPositioningContext.h"
 #include "drafting/gdt/QEXDrwGDTKinds.h"
 #include "drafting/gdt/QEXDrwSymbolKinds.h"
 #include "drafting/views/QEXDrwView.h"
@@ -250,6 +253,32 @@ TEST_F(semanticValidity, TheStatusReadTakesTheCheapestAnswer) {
       << "a computation diagnoses the TTRS: what destroys it decides before what keeps it from being ready";
 }
 
+// While its TTRS are not to be judged, the status read answers 3 without looking at what is stored or
+// cached, and leaves the cache as it was.
+TEST_F(semanticValidity, TTRSNotToBeJudgedLeaveTheCacheAlone) {
+  AnnotatedBlock part;
+  const QEX_var<QEXITPS> cylindricity = Tolerance(part, kCylindricity, {part.HoleSide});
+  const QEX_var<QEXITTRSWorkModeStatus> mode(part.HoleSide);
+  const auto setMode = [&](QEXTTRSWorkMode iMode) {
+    ASSERT_EQ(mode->SetWorkMode(static_cast<int>(iMode)), S_OK);
+  };
+  Rebuild({part.HoleSide});
+  EXPECT_EQ(StatusRead(cylindricity), 1) << "computed and cached";
+  part.Author.Remove(part.Hole);
+  Rebuild({part.HoleSide});
+  setMode(QEXTTRSWorkMode::Visualisation);
+  EXPECT_EQ(StatusRead(cylindricity), 3);
+  setMode(QEXTTRSWorkMode::Design);
+  EXPECT_EQ(StatusRead(cylindricity), 1) << "still the status cached before";
+  ASSERT_EQ(QEX_var<QEXIKEBSemanticStatusCacheManagement>(cylindricity)->ResetStatusCache(), S_OK);
+  EXPECT_EQ(StatusRead(cylindricity), 2);
+
+  Store(cylindricity, 7);
+  QEXISpecObject_var(cylindricity)->SetUpToDateState(true);
+  setMode(QEXTTRSWorkMode::Visualisation);
+  EXPECT_EQ(StatusRead(cylindricity), 3) << "whatever is stored";
+}
+
 // The stored status of a tolerance is trusted only on TTRS data of the present rules.
 TEST_F(semanticValidity, AnOlderTolerancesStoredStatusIsComputedAgain) {
   AnnotatedBlock part;
@@ -288,6 +317,11 @@ TEST_F(semanticValidity, TheSemanticInterfacesOfAnAnnotation) {
   EXPECT_EQ(*flatness[1], IID_QEXITPSForm);
   EXPECT_EQ(*flatness[2], IID_QEXITPSToleranceZone);
   EXPECT_EQ(listed(part.Annotation("QEXTPSText")), (std::vector<const QEXIID*>{nullptr, nullptr}));
+  const QEX_var<QEXITPS> delegating = part.Annotation("QEXTPSText");
+  const QEX_var<QEXITPS> delegated = Tolerance(part, kFlatness, {part.Top});
+  ASSERT_EQ(delegating->GetImpl()->AddDelegatedInterface(delegated->GetImpl()), 0);
+  ASSERT_TRUE(QEX_var<QEXITPSToleranceZone>(delegating));
+  EXPECT_EQ(listed(delegating).size(), 2u) << "a tolerance zone it answers for another is not its own";
 
   const QEXITPSSemanticValidity_var validity(part.Annotation("QEXTPSText"));
   const QEXIID* type = &IID_QEXITPSForm;
@@ -344,26 +378,58 @@ struct DrawnFlatness : AnnotatedBlock {
     ASSERT_EQ(leader->GetAssociativePosition(position.Out()), S_OK);
     ASSERT_EQ(position->SetPoint(iStart, false), S_OK);
   }
+  // A 3D leader of the drafting element attached to the TTRS, beginning at the point of the model.
+  void Leader3D(const QEX_var<QEXITTRS>& iTTRS, const QEXMathPoint& iStart) {
+    QEXIAnn3DLeader_var leader;
+    ASSERT_EQ(QEX_var<QEXIAnnEltWith3DLeader>(Element.Get())->Add3DLeader({40, 30, 40}, leader.Out()), S_OK);
+    ASSERT_EQ(leader->AttachPosition(iTTRS.Get()), S_OK);
+    QEX_var<QEXIDrwAssociativePosition> position;
+    ASSERT_EQ(leader->GetAssociativePosition(position.Out()), S_OK);
+    ASSERT_EQ(position->Set3DPoint(iStart, false), S_OK);
+  }
 };
 }  // namespace
 
 // A leader attached to the tolerance's TTRS must end on it, within 0.2 mm; one attached elsewhere is
-// not looked at. A leader that does not leaves the one key that says so.
+// not looked at, nor is any while the leaders of the TTRS are being processed. A leader that does not
+// end on it leaves the one key that says so.
 TEST_F(semanticValidity, ALeaderOnTheTTRSMustEndOnIt) {
   const struct {
     const char* What;
     bool OnTop;
     double Height;
+    bool Processing;
     Outcome Expected;
   } cases[] = {
-      {"0.15 above the top", true, 20.15, {S_OK, 1, "earlier"}},
-      {"0.25 above the top", true, 20.25, {S_OK, 6, "TPSRuleLeaderAssocNotConnected"}},
-      {"on the bottom, far from the top", false, 20.25, {S_OK, 1, "earlier"}},
+      {"0.15 above the top", true, 20.15, false, {S_OK, 1, "earlier"}},
+      {"0.25 above the top", true, 20.25, false, {S_OK, 6, "TPSRuleLeaderAssocNotConnected"}},
+      {"on the bottom, far from the top", false, 20.25, false, {S_OK, 1, "earlier"}},
+      {"0.25 above the top while it is moved", true, 20.25, true, {S_OK, 1, "earlier"}},
   };
   for (const auto& example : cases) {
     DrawnFlatness part;
     part.Leader(example.OnTop ? part.Top : part.Bottom, {40, example.Height});
+    ASSERT_EQ(QEXIPositioningContext_var(part.Top.Get())->SetContextFlag(example.Processing), S_OK);
     EXPECT_EQ(Computed(part.Flatness), example.Expected) << example.What;
+  }
+}
+
+// A 3D leader ends on its TTRS when its first point lies on the TTRS's face, within the modeller's
+// length tolerance. A leader on another face, far from the tolerance's, keeps the leaders from passing
+// as connected all together.
+TEST_F(semanticValidity, A3DLeaderMustEndOnItsTTRS) {
+  const struct {
+    double Height;
+    Outcome Expected;
+  } cases[] = {
+      {20.0, {S_OK, 1, "earlier"}},
+      {20.01, {S_OK, 6, "TPSRuleLeaderAssocNotConnected"}},
+  };
+  for (const auto& example : cases) {
+    DrawnFlatness part;
+    part.Leader(part.Bottom, {40, 20.25});
+    part.Leader3D(part.Top, {20, 10, example.Height});
+    EXPECT_EQ(Computed(part.Flatness), example.Expected) << example.Height;
   }
 }
 

@@ -1,14 +1,22 @@
 #include <cmath>
+#include <string>
 
 #include "QEXTPSFeature/QEXAnnotationTesting.h"
+#include "QEXTPSFeature/QEXPlacementTesting.h"
 #include "QEXTestFixture.h"
+#include "drafting/QEXDbiStandardSwitchToolbox.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXIContainer.h"
 #include "features/QEXIEarlySpec.h"
 #include "knowledge/QEXICkeParm.h"
 #include "knowledge/QEXICkeParmFactory.h"
+#include "knowledge/QEXIParmAsStored.h"
+#include "runtime/QEXLibrary.h"
 #include "tolerancing/QEXComponentJournal.h"
+#include "tolerancing/QEXIKEBSet.h"
+#include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXITPSToleranceZone.h"
+#include "tolerancing/QEXTPSLists.h"
 
 namespace {
 using toleranceZones = QEXTestFixture;
@@ -270,5 +278,172 @@ TEST_F(toleranceZones, TheStandardOffersTheModifierAndTheNonUniformZone) {
 
   EXPECT_TRUE(QEXIKEBToleranceZone_var(part.Annotation(kWithoutDRF)));
   EXPECT_FALSE(QEXITPSToleranceZone_var(part.Annotation("QEXTPSDatum"))) << "tolerances only";
+}
+}  // namespace
+
+namespace {
+// The test plug-in, whose tolerances answer by their names for kinds that are still to come.
+void LoadPlugIn() {
+  std::string error;
+  EXPECT_EQ(QEXLoadLibrary("QEXTestPlugin", &error), S_OK) << error;
+}
+
+// A set of the part's own container that lists the tolerances given to it and follows a drafting
+// standard at a standard version.
+struct StandardSet {
+  StandardSet(AnnotatedBlock& ioPart, const char* iStandard, int iVersion) {
+    LoadPlugIn();
+    EXPECT_EQ(ioPart.Document.Container().CreateFeature("QEXTPSSet", "set", Feature.Out()), S_OK);
+    QEX_var<QEXIEarlySpec> blocs(Feature);
+    blocs->AddBloc("QEXTPSStandardVersionData", "StandardVersion", 1024, 0, 1);
+    blocs->SetInteger(iVersion, 1);
+    QEX_var<QEXIContainer> drafting;
+    EXPECT_EQ(QEXIKEBSet_var(Feature)->GetDrwContainer(drafting.Out()), S_OK);
+    EXPECT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(drafting.Get(), iStandard), S_OK);
+  }
+  void List(std::initializer_list<QEX_var<QEXITPS>> iMembers) {
+    auto list = QEXITPSList_var::Adopt(QEXCreateQEXITPSList());
+    for (const QEX_var<QEXITPS>& member : iMembers)
+      list->InsertItem(list->GetCount(), QEXITPSComponent_var(member.Get()).Get());
+    EXPECT_EQ(QEXITPSSet_var(Feature)->SetTPSs(list.Get()), S_OK);
+  }
+  QEXISpecObject_var Feature;
+};
+
+// A tolerance named so that the test plug-in lets it answer for a reference frame.
+Tolerance Framed(AnnotatedBlock& ioPart, int iType, const QEX_var<QEXITTRS>& iOn) {
+  Tolerance tolerance(ioPart, kWithDRF, iType, {iOn});
+  QEXISpecObject_var(tolerance.Annotation)->SetName("framed tolerance");
+  return tolerance;
+}
+
+TEST_F(toleranceZones, AConcentricityOfAnAxisTakesTheModifierUnderTheNewerISOStandard) {
+  const struct {
+    const char* Name;
+    const char* Standard;
+    int Version;
+    int Type;
+    bool OnHole;
+    bool Framed;
+    bool Applicable;
+  } cases[] = {
+      {"a concentricity of a hole", "ISO", 4, 14, true, true, true},
+      {"the other code of a concentricity", "ISO", 5, 15, true, true, true},
+      {"an older standard version", "ISO", 3, 14, true, true, false},
+      {"not of the ISO family", "ASME", 4, 14, true, true, false},
+      {"a position", "ISO", 4, 9, true, true, false},
+      {"of a plane", "ISO", 4, 14, false, true, false},
+      {"a tolerance that takes no reference frame", "ISO", 4, 14, true, false, false},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.Name);
+    AnnotatedBlock part;
+    StandardSet set(part, test.Standard, test.Version);
+    const QEX_var<QEXITTRS>& on = test.OnHole ? part.HoleSide : part.Top;
+    const Tolerance tolerance =
+        test.Framed ? Framed(part, test.Type, on) : Tolerance(part, kWithDRF, test.Type, {on});
+    set.List({tolerance.Annotation});
+    bool applicable = !test.Applicable;
+    EXPECT_EQ(QEXIKEBToleranceZone_var(tolerance.Annotation)->IsACSApplicable(&applicable),
+              test.Applicable ? S_OK : E_FAIL);
+    EXPECT_EQ(applicable, test.Applicable);
+    EXPECT_EQ(tolerance.Zone()->SetACS(true), test.Applicable ? S_OK : E_FAIL);
+    EXPECT_EQ(tolerance.Read(kACS), test.Applicable);
+  }
+}
+
+TEST_F(toleranceZones, TheNewerStandardGivesTheBoundariesOfANonUniformZone) {
+  AnnotatedBlock part;
+  StandardSet set(part, "ISO", 4);
+  const Tolerance profile(part, kWithoutDRF, 15, {part.Top});
+  set.List({profile.Annotation});
+  QEX_var<QEXITTRS> first;
+  QEX_var<QEXITTRS> second;
+  EXPECT_EQ(profile.Zone()->GetNonUniformBoundaries(first.Out(), second.Out()), E_FAIL) << "a plain value";
+
+  profile.Attributes().Write(kValueType, 2);
+  profile.Attributes().Write(kFirstBoundary, QEXISpecObject_var(part.Top.Get()));
+  EXPECT_EQ(profile.Zone()->GetNonUniformBoundaries(first.Out(), second.Out()), S_FALSE);
+  EXPECT_TRUE(QEXComCmp(first.Get(), part.Top.Get()));
+  EXPECT_TRUE(second.IsNull());
+
+  profile.Attributes().Write(kSecondBoundary, QEXISpecObject_var(part.Bottom.Get()));
+  EXPECT_EQ(profile.Zone()->GetNonUniformBoundaries(first.Out(), second.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(first.Get(), part.Top.Get()));
+  EXPECT_TRUE(QEXComCmp(second.Get(), part.Bottom.Get()));
+}
+
+TEST_F(toleranceZones, RemovingThePerpendicularDirectionGivesTheZoneTheIndicatorAsksFor) {
+  AnnotatedBlock part;
+  LoadPlugIn();
+  Tolerance indicated(part, kWithoutDRF, 3, {part.HoleSide});
+  QEXISpecObject_var(indicated.Annotation)->SetName("indicated straightness");
+  Tolerance plain(part, kWithoutDRF, 3, {part.HoleSide});
+  for (Tolerance* tolerance : {&indicated, &plain}) {
+    tolerance->Attributes().Write(kZoneForm, 16);
+    tolerance->Perpendicular(part.Top);
+    ASSERT_EQ(tolerance->Zone()->SetValueType(2), S_OK);
+    EXPECT_FALSE(tolerance->Read(kPerpendicularInForce));
+  }
+  EXPECT_EQ(indicated.Read(kZoneForm), 7) << "the zone of an axis without a direction";
+  EXPECT_EQ(plain.Read(kZoneForm), 16);
+}
+
+TEST_F(toleranceZones, AValueGivenByNameIsTheStoredValueOfItsParameter) {
+  AnnotatedBlock part;
+  const Tolerance flatness(part, kWithoutDRF, 6, {part.Top});
+  ASSERT_EQ(flatness.Zone()->SetToleranceValue(0.05, 0), S_OK);
+  ASSERT_EQ(flatness.Zone()->SetValueType(1), S_OK);
+  double stored = 0;
+  ASSERT_EQ(QEX_var<QEXIParmAsStored>(flatness.Read(kValue).Get())->GetStoredValue(stored), S_OK);
+  double value = 0;
+  EXPECT_EQ(flatness.Zone()->GetToleranceValue(&value, 0), S_OK);
+  EXPECT_DOUBLE_EQ(value, stored) << "unconverted";
+
+  const QEXITPSToleranceZone_var bare(part.Annotation(kWithoutDRF));
+  QEXAttributes(bare.Get()).Write(kValueType, 1);
+  value = 7;
+  EXPECT_EQ(bare->GetToleranceValue(&value, 0), E_FAIL) << "no parameter to give its name";
+  EXPECT_EQ(value, 7);
+}
+}  // namespace
+
+namespace {
+TEST_F(toleranceZones, FromStandardLevelFourALeaderShowsWhetherItFollowsAnOrientation) {
+  constexpr int kPreset = 1;
+  const struct {
+    const char* Name;
+    int Version;
+    bool Oriented;
+    bool Given;
+    HRESULT Result;
+    int Symbol;
+  } cases[] = {
+      {"the last leader, oriented", 4, true, false, S_OK, 14},
+      {"the leader given, following no orientation", 5, false, true, S_OK, 20},
+      {"below level four", 3, true, false, E_FAIL, kPreset},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.Name);
+    placement::PlacedBlock part;
+    StandardSet set(part, "ISO", test.Version);
+    QEXISpecObject_var element;
+    const QEX_var<QEXITPS> tolerance =
+        part.Drawn(part.Projection(placement::TopViewAt(10)), {60, 40}, element);
+    set.List({tolerance});
+    const QEXIKEBToleranceZone_var zone(tolerance);
+    EXPECT_EQ(zone->SetLeaderSymbol(QEXBaseUnknown_var()), E_FAIL) << "no leader yet";
+    const QEXIDrwLeader_var leader = placement::PlacedBlock::Leader(element, {40, 30}, part.Top.Get());
+    if (test.Oriented) {
+      // The front face, seen edge on from above, gives the leader a direction.
+      ASSERT_EQ(leader->AttachOrientation(part.TTRS(part.Block, "Front").Get()), S_OK);
+    }
+    leader->SetSymbol(kPreset);
+    EXPECT_EQ(zone->SetLeaderSymbol(test.Given ? QEXBaseUnknown_var(leader.Get()) : QEXBaseUnknown_var()),
+              test.Result);
+    int symbol = 0;
+    leader->GetSymbol(symbol);
+    EXPECT_EQ(symbol, test.Symbol);
+  }
 }
 }  // namespace

@@ -20,7 +20,12 @@
 #include "runtime/QEXError.h"
 #include "support/ReportAssertionFailure.h"
 #include "tolerancing/QEXIKEBDimensionOnFeature.h"
+#include "tolerancing/QEXIKEBGeometry.h"
+#include "tolerancing/QEXIKEBServicesContainers.h"
+#include "tolerancing/QEXITPSCylinder.h"
+#include "tolerancing/QEXITPSThread.h"
 #include "tolerancing/QEXKEBComponent0.h"
+#include "tolerancing/QEXKEBComponent40.h"
 #include "tolerancing/QEXTolerancingComponents.h"
 #include "ttrs/QEXIRGEAssociativityServices.h"
 #include "ttrs/QEXITTRSGeometry.h"
@@ -41,6 +46,10 @@ constexpr int kAddOnce = 0;
 // With this set, features delegated under an associative contract are removed like B-rep leaves when
 // nothing took them over.
 constexpr const char* kDynamicAssociativity = "QEX_KEBWkQ37_DYNAMIC_ASSOCIATIVITY";
+// The kind of geometry of a thread made of elements, and the two carried values of its creation.
+constexpr int kThreadGeomType = 26;
+constexpr int kThreadFirstOption = 0;
+constexpr int kThreadSecondOption = 0;
 
 // The path from the top down to the part.
 QEX_var<QEXPathElement> PartSubPath(QEXPathElement* iPath) {
@@ -162,12 +171,12 @@ int QEXETTRSFactoryTTRS::RunCreation(QEXSO* iSelection, QEXITTRS** oTTRS, QEXBas
     oResult = E_FAIL;
     return kNothingResolved;
   }
+  QEXListValQEXBaseUnknown_var threads;
   if (oThreadTTRS || oThreadCount) {
-    QEXListValQEXBaseUnknown_var threads;
     Services::GetThreads(selected.Get(), threads);
     if (oThreadCount && threads.Size() == filtered->GetSize()) *oThreadCount = threads.Size();
   }
-  oResult = CreateTTRS(resolved.Get(), oTTRS);
+  oResult = CreateTTRS(resolved.Get(), oTTRS, threads, oThreadTTRS);
   return FAILED(oResult) ? kNotCreated : 0;
 }
 
@@ -434,12 +443,14 @@ void QEXETTRSFactoryTTRS::DiscardOrphanFeature(QEXBaseUnknown* iLeaf) {
   if (QEX_var<LifeCycleObject> lifeCycle(feature.Get()); lifeCycle) lifeCycle->remove(0);
 }
 
-HRESULT QEXETTRSFactoryTTRS::CreateTTRS(QEXSO* iResolved, QEXITTRS** oTTRS) {
+HRESULT QEXETTRSFactoryTTRS::CreateTTRS(QEXSO* iResolved, QEXITTRS** oTTRS,
+                                        const QEXListValQEXBaseUnknown_var& iThreads,
+                                        QEXITTRS** oThreadTTRS) {
   if (!iResolved || !oTTRS) return E_INVALIDARG;
   if (iResolved->GetSize() == 0) return E_FAIL;
   QEX_var<QEXITTRS> ttrs;
-  const HRESULT created =
-      _threadMode != 0 ? CreateTTRSPerPath(iResolved, ttrs) : CreateTTRSFromPaths(iResolved, ttrs);
+  const HRESULT created = _threadMode != 0 ? CreateTTRSPerPath(iResolved, ttrs, iThreads, oThreadTTRS)
+                                           : CreateTTRSFromPaths(iResolved, ttrs);
   if (!ttrs) return created;
   *oTTRS = QEX_var<QEXITTRS>(ttrs).Detach();
   _lastTTRS = ttrs;
@@ -472,11 +483,16 @@ HRESULT QEXETTRSFactoryTTRS::CreateTTRSFromPaths(QEXSO* iResolved, QEX_var<QEXIT
   return oTTRS ? S_OK : E_FAIL;
 }
 
-HRESULT QEXETTRSFactoryTTRS::CreateTTRSPerPath(QEXSO* iResolved, QEX_var<QEXITTRS>& oTTRS) {
+HRESULT QEXETTRSFactoryTTRS::CreateTTRSPerPath(QEXSO* iResolved, QEX_var<QEXITTRS>& oTTRS,
+                                               const QEXListValQEXBaseUnknown_var& iThreads,
+                                               QEXITTRS** oThreadTTRS) {
   oTTRS = nullptr;
   if (!check::Pointer(iResolved, QEX_HERE)) return E_UNEXPECTED;
   if (iResolved->GetSize() == 0) return E_FAIL;
+  // Threads are made only when the caller asks for them and every path has one.
+  const bool withThreads = oThreadTTRS && iThreads.Size() == iResolved->GetSize();
   QEXListValQEXBaseUnknown_var perPath;
+  QEXListValQEXBaseUnknown_var threadTTRS;
   for (int index = 0; index < iResolved->GetSize(); ++index) {
     QEXPathElement* path = iResolved->GetElement(index);
     if (!path) continue;
@@ -486,13 +502,60 @@ HRESULT QEXETTRSFactoryTTRS::CreateTTRSPerPath(QEXSO* iResolved, QEX_var<QEXITTR
       single->AddElement(path, kAddAsSelected);
       CreateTTRSFromPaths(single.Get(), own);
     }
-    if (own) perPath.Append(QEXBaseUnknown_var(own.Get()));
+    if (!own) continue;
+    perPath.Append(QEXBaseUnknown_var(own.Get()));
+    if (withThreads) CreateThreadTTRS(iThreads[index + 1].Get(), own.Get(), threadTTRS);
   }
-  if (perPath.Size() == 1)
-    oTTRS = QEX_var<QEXITTRS>(perPath[1].Get());
-  else if (perPath.Size() > 1)
-    CreateTTRSFromList(perPath, oTTRS);
+  GroupTTRS(perPath, oTTRS);
+  if (withThreads) {
+    QEX_var<QEXITTRS> threads;
+    GroupTTRS(threadTTRS, threads);
+    if (threads) *oThreadTTRS = threads.Detach();
+  }
   return oTTRS ? S_OK : E_FAIL;
+}
+
+void QEXETTRSFactoryTTRS::GroupTTRS(const QEXListValQEXBaseUnknown_var& iTTRS, QEX_var<QEXITTRS>& oTTRS) {
+  oTTRS = nullptr;
+  if (iTTRS.Size() == 1)
+    oTTRS = QEX_var<QEXITTRS>(iTTRS[1].Get());
+  else if (iTTRS.Size() > 1)
+    CreateTTRSFromList(iTTRS, oTTRS);
+}
+
+HRESULT QEXETTRSFactoryTTRS::CreateThreadTTRS(QEXBaseUnknown* iThread, QEXITTRS* iTTRS,
+                                              QEXListValQEXBaseUnknown_var& ioThreadTTRS) {
+  if (!iThread || !iTTRS) return E_INVALIDARG;
+  QEXKEBComponent40_var geometryServices;
+  QEX_var<QEXIKEBServicesContainers> containers;
+  if (FAILED(QEXInstantiate(QEXKEBComponentNumber::GeometryServices, geometryServices.Out())) ||
+      FAILED(QEXInstantiate(QEXKEBComponentNumber::ServicesContainers, containers.Out())))
+    return E_FAIL;
+  // The thread is made where the part's TTRS live, else where the TTRS itself lives.
+  QEX_var<QEXIContainer> container;
+  if (_ttrsSet) _ttrsSet->GetContainer(container.Out());
+  if (!container) {
+    const HRESULT found = containers->GetContainerOfFeature(iTTRS, container.Out());
+    if (!container) return FAILED(found) ? found : E_FAIL;
+  }
+  const QEXBaseUnknown_var containerObject(container.Get());
+  QEXBaseUnknown_var geometry;
+  HRESULT result = geometryServices->CreateThread(QEXISpecObject_var(iThread).Get(), iTTRS,
+                                                  containerObject.Get(), geometry.Out(), kThreadGeomType,
+                                                  kThreadFirstOption, kThreadSecondOption);
+  if (FAILED(result)) return result;
+  const QEX_var<QEXITPSThread> thread(geometry.Get());
+  QEX_var<QEXITPSCylinder> cylinder;
+  if (!thread || FAILED(thread->GetCylinder(cylinder.Out())) || !cylinder) return E_FAIL;
+  QEXBaseUnknown_var cylinderObject;
+  cylinder->QueryInterface(IID_QEXBaseUnknown, cylinderObject.OutVoid());
+  const QEXIKEBGeometry_var cylinderGeometry(cylinderObject.Get());
+  if (!cylinderGeometry) return E_FAIL;
+  QEX_var<QEXITTRS> threadTTRS;
+  result =
+      geometryServices->CreateTTRSOfGeometry(cylinderGeometry.Get(), containerObject.Get(), threadTTRS.Out());
+  if (SUCCEEDED(result) && threadTTRS) ioThreadTTRS.Append(QEXBaseUnknown_var(threadTTRS.Get()));
+  return result;
 }
 
 HRESULT QEXETTRSFactoryTTRS::CreateTTRSFromList(const QEXListValQEXBaseUnknown_var& iMembers,

@@ -47,9 +47,18 @@ class QEXETTRSFactoryTTRS final : public QEXExtension<QEXITTRSFactoryTTRS> {
   QEX_var<QEXPathElement> GetAssociativePath(QEXPathElement* iPath);
   HRESULT GetOrCreateRGE(QEXPathElement* iPath, QEX_var<QEXIRGE>& oRGE);
   void DiscardOrphanFeature(QEXBaseUnknown* iLeaf);
-  HRESULT CreateTTRS(QEXSO* iResolved, QEXITTRS** oTTRS);
+  HRESULT CreateTTRS(QEXSO* iResolved, QEXITTRS** oTTRS, const QEXListValQEXBaseUnknown_var& iThreads,
+                     QEXITTRS** oThreadTTRS);
   HRESULT CreateTTRSFromPaths(QEXSO* iResolved, QEX_var<QEXITTRS>& oTTRS);
-  HRESULT CreateTTRSPerPath(QEXSO* iResolved, QEX_var<QEXITTRS>& oTTRS);
+  // One TTRS a path, grouped; with a thread for every path and oThreadTTRS given, the TTRS of the
+  // threads made on them too, grouped into *oThreadTTRS.
+  HRESULT CreateTTRSPerPath(QEXSO* iResolved, QEX_var<QEXITTRS>& oTTRS,
+                            const QEXListValQEXBaseUnknown_var& iThreads, QEXITTRS** oThreadTTRS);
+  // The one TTRS of the list itself, or several grouped by the TTRS factory into one; null for none.
+  void GroupTTRS(const QEXListValQEXBaseUnknown_var& iTTRS, QEX_var<QEXITTRS>& oTTRS);
+  // Makes a constructed thread of the part's thread on the TTRS and appends the TTRS of its cylinder.
+  HRESULT CreateThreadTTRS(QEXBaseUnknown* iThread, QEXITTRS* iTTRS,
+                           QEXListValQEXBaseUnknown_var& ioThreadTTRS);
   HRESULT CreateTTRSFromList(const QEXListValQEXBaseUnknown_var& iMembers, QEX_var<QEXITTRS>& oTTRS);
   void ResetContext();
 

@@ -23,8 +23,11 @@
 #include "runtime/QEXDictionary.h"
 #include "support/ReportAssertionFailure.h"
 #include "tolerancing/QEXIKEBDimensionOnFeature.h"
+#include "tolerancing/QEXITPSCylinder.h"
+#include "tolerancing/QEXITPSThread.h"
 #include "tolerancing/QEXITTRSFactoryTTRS.h"
 #include "tolerancing/QEXKEBComponent0.h"
+#include "tolerancing/QEXKEBComponent40.h"
 #include "tolerancing/QEXTolerancingComponents.h"
 #include "ttrs/QEXITTRSGeometry.h"
 #include "ttrs/QEXITTRSVersionningServices.h"
@@ -92,6 +95,25 @@ std::optional<bool> TTRSGeometryAdvice(QEXBaseUnknown* iLeaf) {
   return accepted;
 }
 
+// The base object of a constructed thread's cylinder, or null.
+QEXBaseUnknown_var CylinderOf(QEXITPSThread& iThread) {
+  QEX_var<QEXITPSCylinder> cylinder;
+  if (FAILED(iThread.GetCylinder(cylinder.Out())) || !cylinder) return nullptr;
+  QEXBaseUnknown_var base;
+  cylinder->QueryInterface(IID_QEXBaseUnknown, base.OutVoid());
+  return base;
+}
+
+// The thread that the constructed geometries' services find on a selected path, or null.
+QEXBaseUnknown_var ConstructedThreadOf(QEXPathElement* iPath) {
+  QEXKEBComponent40_var geometryServices;
+  if (FAILED(QEXInstantiate(QEXKEBComponentNumber::GeometryServices, geometryServices.Out()))) return nullptr;
+  QEXBaseUnknown_var thread;
+  QEXBaseUnknown_var unread;
+  if (FAILED(geometryServices->GetThread(iPath, thread.Out(), unread.Out()))) return nullptr;
+  return thread;
+}
+
 // Whether a selection whose leaf is that object is refused.
 bool IsRefused(QEXBaseUnknown* iLeaf, bool iAdvisedGeometry, bool iInProduct, int iFlags) {
   using Services = QEXKEBTTRSFactoryServices;
@@ -108,7 +130,8 @@ bool IsRefused(QEXBaseUnknown* iLeaf, bool iAdvisedGeometry, bool iInProduct, in
 }
 
 // The thread of one selected path, or null: the threadable element on it, else its last threaded
-// technological result, else the thread through its import link.
+// technological result, else the one the constructed geometries' services find, else the thread
+// through its import link.
 QEXBaseUnknown_var ThreadOf(QEXPathElement* iPath) {
   if (QEXBaseUnknown_var threadable = QEXKEBTTRSFactoryServices::Find(iPath, QEXIPrtThreadable::kIID);
       threadable)
@@ -122,6 +145,7 @@ QEXBaseUnknown_var ThreadOf(QEXPathElement* iPath) {
       if (QEXKEBTTRSFactoryServices::Implements(result.Get(), QEXIPrtTechResThread::kIID)) thread = result;
     if (thread) return thread;
   }
+  if (QEXBaseUnknown_var constructed = ConstructedThreadOf(iPath); constructed) return constructed;
   QEXBaseUnknown_var linked;
   QEXKEBTTRSFactoryServices::GetThreadFromImportLink(iPath, linked);
   return linked;
@@ -154,9 +178,16 @@ QEXPathElement* QEXKEBTTRSFactoryServices::GetTTRSGeometryPath(QEXPathElement* i
   if (axisSystem && (Implements(leaf, QEXPlane::kIID) || Implements(leaf, QEXPoint::kIID)))
     return result.Detach();
   // Below a constructed geometry or an axis system, the path ends at it.
-  if (geometryElement && IsGeometryOrAxisSystem(geometryElement.Get()))
-    if (auto cut = QEX_var<QEXPathElement>::Adopt(result->GetSubPath("QEXITTRSGeometry")); cut) result = cut;
-  return result.Detach();
+  if (!geometryElement || !IsGeometryOrAxisSystem(geometryElement.Get())) return result.Detach();
+  auto cut = QEX_var<QEXPathElement>::Adopt(result->GetSubPath("QEXITTRSGeometry"));
+  if (!cut) return result.Detach();
+  // A constructed thread stands for its cylinder, which ends the path.
+  if (const QEX_var<QEXITPSThread> thread(leaf); thread) {
+    const QEXBaseUnknown_var cylinder = CylinderOf(*thread);
+    if (!check::Handle(cylinder, QEX_HERE)) return nullptr;
+    cut->AddChildElement(cylinder.Get());
+  }
+  return cut.Detach();
 }
 
 HRESULT QEXKEBTTRSFactoryServices::GetThreads(QEXSO* iPaths, QEXListValQEXBaseUnknown_var& ioThreads) {

@@ -1,10 +1,14 @@
 // What the drafting side answers on the annotation views of the model: the value it keeps for each in
-// its 3D context, and the bounds of the drafting view behind each.
+// its 3D context, the bounds of the drafting view behind each, and that drafting view's name, type and
+// placement as the annotation view's own.
 #include <cstdlib>
 #include <string_view>
 
+#include "drafting/QEXDrwViewType.h"
 #include "drafting/QEXIDft3DViewContext.h"
 #include "drafting/QEXIDftView.h"
+#include "drafting/QEXIView.h"
+#include "drafting/QEXViewTableSlots.h"
 #include "runtime/QEXDictionary.h"
 #include "runtime/QEXExtension.h"
 #include "tolerancing/QEXITPSView.h"
@@ -44,7 +48,51 @@ class QEXAnnotationViewBounds final : public QEXExtension<QEXITPSViewBoundInfo> 
     return S_OK;
   }
 };
+
+// The drafting view the annotation view stands for, read anew at each call: its current one.
+class QEXAnnotationViewAsDrafting final : public QEXViewTableSlots<QEXExtension<QEXIView>> {
+ public:
+  QEXUnicodeString GetViewNameText() override {
+    const QEXIView_var view = Drafting();
+    return view ? view->GetViewNameText() : QEXUnicodeString();
+  }
+  QEXIGenerSpec_var GetGenerSpec() override {
+    const QEXIView_var view = Drafting();
+    return view ? view->GetGenerSpec() : QEXIGenerSpec_var();
+  }
+  int GetViewTypeCode() override {
+    const QEXIView_var view = Drafting();
+    return view ? view->GetViewTypeCode() : static_cast<int>(QEXDrwViewType::Unknown);
+  }
+  void SetViewTypeCode(int& ioCode) override {
+    if (const QEXIView_var view = Drafting(); view) view->SetViewTypeCode(ioCode);
+  }
+  QEXIViewName_var GetViewName() override {
+    const QEXIView_var view = Drafting();
+    return view ? view->GetViewName() : QEXIViewName_var();
+  }
+  void UpdateViewName() override {
+    if (const QEXIView_var view = Drafting(); view) view->UpdateViewName();
+  }
+  QEXISpecObject_var GetNameObject() override {
+    const QEXIView_var view = Drafting();
+    return view ? view->GetNameObject() : QEXISpecObject_var();
+  }
+  QEXISketch_var GetSketch() override {
+    const QEXIView_var view = Drafting();
+    return view ? view->GetSketch() : QEXISketch_var();
+  }
+
+ private:
+  QEXIView_var Drafting() {
+    QEX_var<QEXITPSView> view(&Object());
+    QEXIDftView_var drafting;
+    if (!view || FAILED(view->GetDftView(drafting.Out()))) return {};
+    return QEXIView_var(drafting.Get());
+  }
+};
 }  // namespace
 
+QEX_TIE(QEXAnnotationViewAsDrafting, QEXIView, kAnnotationView);
 QEX_TIE(QEXAnnotationView3DContext, QEXIDft3DViewContext, kAnnotationView);
 QEX_TIE(QEXAnnotationViewBounds, QEXITPSViewBoundInfo, kAnnotationView);

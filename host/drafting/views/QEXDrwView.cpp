@@ -110,6 +110,20 @@ HRESULT QEXDrwViewAdopt(QEXBaseUnknown* iView, QEXISpecObject* iElement) {
   return attributes.Write(attr::Elements, QEXISpecObject_var(iElement));
 }
 
+HRESULT QEXDrwNewViewName(QEXBaseUnknown* iOwner) {
+  const QEXISpecObject_var owner(iOwner);
+  if (owner.IsNull() || !QEXFeature::From(owner.Get())) return E_INVALIDARG;
+  if (!QEXAttributes(owner.Get()).Declares(attr::ViewName)) return E_FAIL;
+  DeclareViewTypes();
+  const QEX_var<QEXIContainer> container = QEX_var<QEXIContainer>::Adopt(owner->GetContainer());
+  if (container.IsNull()) return E_FAIL;
+  return NewViewName(*container, owner);
+}
+
+QEXIViewName_var QEXDrwOwnedViewName(QEXBaseUnknown* iOwner) {
+  return QEXIViewName_var(Owned(QEXISpecObject_var(iOwner), attr::ViewName).Get());
+}
+
 HRESULT QEXDrwViewPlane(QEXBaseUnknown* iView, QEXMathPlane& oPlane) {
   const QEXISpecObject_var sketch = Owned(LiveView(iView), attr::Sketch);
   if (sketch.IsNull()) return E_INVALIDARG;

@@ -10,6 +10,7 @@
 #include "drafting/QEXIView.h"
 #include "drafting/QEXIViewName.h"
 #include "drafting/QEXIViewNameOwner.h"
+#include "drafting/QEXViewTableSlots.h"
 #include "features/QEXIContainer.h"
 #include "features/QEXISpecObject.h"
 #include "math/QEXMath2D.h"
@@ -27,6 +28,13 @@ inline constexpr std::string_view kQEXDrwViewNameLateType = "QEXDrwViewName";
 // The view takes the element into its elements: the element goes when the view goes. E_INVALIDARG for
 // anything that is no live drafting view or no feature.
 QEX_HOST_API HRESULT QEXDrwViewAdopt(QEXBaseUnknown* iView, QEXISpecObject* iElement);
+
+// A new view name of the feature's container, empty, owned by the feature in its attribute
+// "ViewName" (which it must declare), as a drafting view owns its own. E_INVALIDARG for a null or
+// removed feature; E_FAIL when the feature has no such attribute.
+QEX_HOST_API HRESULT QEXDrwNewViewName(QEXBaseUnknown* iOwner);
+// The view name the feature owns in its attribute "ViewName"; null when it has none.
+QEX_HOST_API QEXIViewName_var QEXDrwOwnedViewName(QEXBaseUnknown* iOwner);
 
 // The plane of a drafting view. E_INVALIDARG for anything that is no live drafting view.
 QEX_HOST_API HRESULT QEXDrwViewPlane(QEXBaseUnknown* iView, QEXMathPlane& oPlane);
@@ -62,7 +70,7 @@ class QEX_HOST_API QEXDrwFactory final : public QEXExtension<QEXIDrwFactory> {
 
 // A drafting view.
 class QEX_HOST_API QEXDrwView final
-    : public QEXExtension<QEXIDftView, QEXIView, QEXIGenerSpec, QEXIDrwViewTextAccess> {
+    : public QEXViewTableSlots<QEXExtension<QEXIDftView, QEXIView, QEXIGenerSpec, QEXIDrwViewTextAccess>> {
  public:
   // QEXIDftView
   HRESULT GetViewType(int& oCode) override;
@@ -80,26 +88,6 @@ class QEX_HOST_API QEXDrwView final
   void UpdateViewName() override;
   QEXISpecObject_var GetNameObject() override;
   QEXISketch_var GetSketch() override;
-  QEXBaseUnknown_var GetSheet() override { return {}; }
-  QEXBaseUnknown_var GetDressUp() override { return {}; }
-  QEXBaseUnknown_var GetLinkableObject() override { return {}; }
-  void Reserved22() override {}
-  void SetDressUp(QEXBaseUnknown*) override {}
-  void SetLinkableObject(QEXBaseUnknown*) override {}
-  QEXListValQEXISpecObject_var GetEmptySpecList() override { return {}; }
-  void IgnoreSpec(const QEXISpecObject_var&) override {}
-  void IgnoreView(QEXBaseUnknown*) override {}
-  int IgnoreObject(QEXBaseUnknown*) override { return 0; }
-  void IgnoreSpec34(const QEXISpecObject_var&) override {}
-  void IgnoreSpec35(const QEXISpecObject_var&) override {}
-  void Reserved36() override {}
-  int ReturnZero37() override { return 0; }
-  void IgnoreSpec38(const QEXISpecObject_var&) override {}
-  void IgnoreSpec39(const QEXISpecObject_var&) override {}
-  QEXListValQEXISpecObject_var GetEmptySpecList40() override { return {}; }
-  int ReturnZero41() override { return 0; }
-  int ReturnZero42() override { return 0; }
-  QEXListValQEXISpecObject_var GetEmptySpecList44() override { return {}; }
   // QEXIGenerSpec
   HRESULT SetPlane(const QEXMathPlane& iPlane) override;
   // QEXIDrwViewTextAccess: a text of the view, at its origin, that shows the view's name.

@@ -138,7 +138,8 @@ void QEXEBuildTPS::Place(QEXBaseUnknown& iDraftingAnnotation) {
 
   if (anchors.Position && !anchors.Only3DLeaders) {
     double z = 0.0;
-    if (SUCCEEDED(ComputeZFromPosition(*anchors.Position, z))) QEX_var<QEXIKEBDrawable>(&Object())->SetZ(z);
+    const QEX_var<QEXIKEBDrawable> drawable(&Object());
+    if (drawable && SUCCEEDED(ComputeZFromPosition(*anchors.Position, z))) drawable->SetZ(z);
   }
   visu->BeginPositioning(nullptr);
   bool skip = false;
@@ -181,21 +182,18 @@ HRESULT QEXEBuildTPS::ComputeZFromPosition(QEXIDrwAssociativePosition& iPosition
     }
   }
 
-  // The anchor in the axis system of the annotation's first TTRS.
-  const QEXAttributes position(&iPosition);
-  double x = 0.0;
-  double y = 0.0;
-  position.Read(kLocalX, x);
-  position.Read(kLocalY, y);
+  // The anchor in the axis system of the annotation's first TTRS; where it cannot be read, the origin.
+  const QEXMathVector local = ReadLocalPosition(iPosition);
   QEX_var<QEXITTRSList> ttrs;
-  if (FAILED(QEX_var<QEXITPS>(&Object())->GetTTRS(ttrs.Out())) || !ttrs || ttrs->GetCount() == 0)
-    return E_FAIL;
+  const QEX_var<QEXITPS> annotation(&Object());
+  if (!annotation || FAILED(annotation->GetTTRS(ttrs.Out())) || !ttrs || ttrs->GetCount() == 0) return E_FAIL;
   QEX_var<QEXITTRS> first;
   ttrs->GetItem(0, first.Out());
   const QEX_var<QEXITPSTTRSProperties> properties(first.Get());
   QEXMathAxis axis;
   if (!properties || FAILED(properties->GetAxis(&axis, 0))) return E_FAIL;
-  const QEXMathPoint anchor = axis.GetOrigin() + x * axis.GetFirstDirection() + y * axis.GetSecondDirection();
+  const QEXMathPoint anchor = axis.GetOrigin() + local.X * axis.GetFirstDirection() +
+                              local.Y * axis.GetSecondDirection() + local.Z * axis.GetThirdDirection();
 
   // Its height above the plane of the drafting view.
   QEX_var<QEXIDftView> view;
@@ -209,11 +207,24 @@ HRESULT QEXEBuildTPS::ComputeZFromPosition(QEXIDrwAssociativePosition& iPosition
   QEXMathVector firstDirection{1.0, 0.0, 0.0};
   QEXMathVector secondDirection{0.0, 1.0, 0.0};
   sketch->GetAbsolutePosition(origin, firstDirection, secondDirection);
-  const QEXMathPlane plane(origin, Unit(firstDirection), Unit(secondDirection));
-  oZ = (anchor - plane.GetOrigin()).Dot(plane.GetNormal());
+  oZ = ToLocalCoordinates(anchor, QEXMathPlane(origin, Unit(firstDirection), Unit(secondDirection))).Z;
 
   // A section view keeps what it shows behind its cut; a section cut shows its plane alone.
   if (type == static_cast<int>(QEXDrwViewType::SectionView) && oZ > 0.0) oZ = 0.0;
   if (type == static_cast<int>(QEXDrwViewType::SectionCut)) oZ = 0.0;
   return S_OK;
+}
+
+QEXMathVector QEXEBuildTPS::ToLocalCoordinates(const QEXMathPoint& iPoint, const QEXMathPlane& iPlane) {
+  const QEXMathVector offset = iPoint - iPlane.GetOrigin();
+  return {offset.Dot(iPlane.GetFirstDirection()), offset.Dot(iPlane.GetSecondDirection()),
+          offset.Dot(iPlane.GetNormal())};
+}
+
+QEXMathVector QEXEBuildTPS::ReadLocalPosition(QEXIDrwAssociativePosition& iPosition) {
+  const QEXAttributes position(&iPosition);
+  QEXMathVector local{0.0, 0.0, 0.0};
+  position.Read(kLocalX, local.X);
+  position.Read(kLocalY, local.Y);
+  return local;
 }

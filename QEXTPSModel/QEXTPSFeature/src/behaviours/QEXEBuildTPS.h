@@ -2,6 +2,9 @@
 
 #include "behaviours/QEXEBuildAdapt.h"
 
+#include "math/QEXMathPlane.h"
+#include "math/QEXMathVector.h"
+
 class QEXIDrwAssociativePosition;
 
 // The build of annotations drawn by a drafting annotation (every kind but dimensions and restricted
@@ -20,4 +23,10 @@ class QEXEBuildTPS final : public QEXEBuildAdapt {
   // annotation that the drafting annotation is attached to, or the anchor's own. E_FAIL when it cannot
   // be told.
   HRESULT ComputeZFromPosition(QEXIDrwAssociativePosition& iPosition, double& oZ);
+  // The local coordinates of an anchor in the axis system of its TTRS, as its position keeps them
+  // ("XLocal", "YLocal"; the height along the third direction, which no position keeps here, is 0);
+  // (0, 0, 0) where they cannot be read.
+  static QEXMathVector ReadLocalPosition(QEXIDrwAssociativePosition& iPosition);
+  // The coordinates of the point in the plane's axis: along its two directions, then its normal.
+  static QEXMathVector ToLocalCoordinates(const QEXMathPoint& iPoint, const QEXMathPlane& iPlane);
 };

@@ -83,8 +83,12 @@ bool QEXETPSAlias::NewNamingForced() {
   return std::getenv("KEB_DATUM_FEATURE_NAME") != nullptr;
 }
 
+QEXUnicodeString QEXETPSAlias::TypeCodeTranslated(const QEXUnicodeString& iName) {
+  return Translated(iName, kAnnotationKey, {kTypeCodeLength, kViewTypeCodeLength});
+}
+
 QEXUnicodeString QEXETPSAlias::GetAlias() {
-  return Translated(Name(), kAnnotationKey, {kTypeCodeLength, kViewTypeCodeLength});
+  return TypeCodeTranslated(Name());
 }
 
 void QEXETPSAlias::SetAlias(const QEXUnicodeString& iAlias) {

@@ -22,6 +22,8 @@ class QEXETPSAlias : public QEXFeatureExtension<QEXIAlias> {
   // and the code, when that "." stands after one of the code lengths and the message is not empty.
   static QEXUnicodeString Translated(const QEXUnicodeString& iName, std::string_view iKeyPrefix,
                                      std::initializer_list<int> iCodeLengths);
+  // The name with an annotation's or a view's type code translated, as GetAlias shows it.
+  static QEXUnicodeString TypeCodeTranslated(const QEXUnicodeString& iName);
   // Whether the names of datums and reference frames are to be translated whatever their data level.
   static bool NewNamingForced();
 };

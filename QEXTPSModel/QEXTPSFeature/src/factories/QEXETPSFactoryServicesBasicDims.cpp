@@ -13,6 +13,7 @@
 #include "tolerancing/QEXITPSAssociatedRefFrame.h"
 #include "tolerancing/QEXITPSBasicDim.h"
 #include "tolerancing/QEXITPSGeometry.h"
+#include "tolerancing/QEXITPSReferenceFrame.h"
 #include "tolerancing/QEXITPSSemanticValidity.h"
 #include "tolerancing/QEXTPSComponent1.h"
 #include "tolerancing/QEXTPSLists.h"
@@ -164,14 +165,11 @@ bool Belongs(const TTRSs& iAnnotation, TTRSs iDimension, const TTRSs* iFrame) {
   return TakeFrom(candidates, iDimension, false, unused);
 }
 
-// The reference frame of a tolerance that refers to one; null otherwise. Only the frame's TTRS matter
-// here: like every interface of the system its own starts with the base, so it is held as such.
+// The reference frame of a tolerance that refers to one, as an annotation; null otherwise.
 QEX_var<QEXITPS> ReferenceFrameOf(QEXBaseUnknown* iAnnotation) {
   QEX_var<QEXITPSAssociatedRefFrame> associated(iAnnotation);
-  QEXBaseUnknown_var frame;
-  if (!associated ||
-      FAILED(associated->GetReferenceFrame(reinterpret_cast<QEXITPSReferenceFrame**>(frame.OutVoid()))))
-    return {};
+  QEX_var<QEXITPSReferenceFrame> frame;
+  if (!associated || FAILED(associated->GetReferenceFrame(frame.Out()))) return {};
   return QEX_var<QEXITPS>(frame.Get());
 }
 }  // namespace

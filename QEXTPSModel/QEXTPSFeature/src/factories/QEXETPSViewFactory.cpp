@@ -1,9 +1,7 @@
 #include "factories/QEXETPSViewFactory.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <vector>
 
 #include "drafting/QEXDbiViewToolbox.h"
 #include "drafting/QEXDrwViewType.h"
@@ -13,7 +11,9 @@
 #include "drafting/QEXIView.h"
 #include "drafting/QEXIViewName.h"
 #include "drafting/QEXIViewNameOwner.h"
+#include "factories/QEXViewSuffixNumbers.h"
 #include "features/QEXIContainer.h"
+#include "math/QEXMathAxis.h"
 #include "runtime/QEXComponents.h"
 #include "support/QEXBlocs.h"
 #include "support/QEXTPSAttributeNames.h"
@@ -23,6 +23,7 @@
 #include "tolerancing/QEXITPSExtractionView.h"
 #include "tolerancing/QEXITPSFactoryServices.h"
 #include "tolerancing/QEXITPSSet.h"
+#include "tolerancing/QEXITPSTTRSProperties.h"
 #include "tolerancing/QEXITPSView.h"
 #include "tolerancing/QEXITPSViewModelServices.h"
 #include "tolerancing/QEXITPSViewTextCreation.h"
@@ -30,6 +31,7 @@
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTPSObservables.h"
 #include "tolerancing/QEXTolerancingComponents.h"
+#include "ttrs/QEXITTRS.h"
 #include "ttrs/QEXITTRSList.h"
 #include "views/QEXTPSViewBlocs.h"
 
@@ -46,6 +48,8 @@ constexpr int kNotAGeometry = 100;
 // The captured list that views go into.
 constexpr int kCapturedViews = 1;
 constexpr const char* kNoViewTexts = "QEX_NOT_VTE";
+// The component that places a view plane in the frame of a TTRS.
+constexpr const char* kViewModelServices = "QEXTPSViewModelServices";
 
 // Drafting view type codes as bits, 0 to 16.
 using ViewTypeMask = std::uint32_t;
@@ -151,7 +155,8 @@ HRESULT QEXETPSViewFactory::CreateView(QEXITPSView** oView, const QEXMathPlane* 
         if (QEX_var<QEXITPSView> view(feature); view && SUCCEEDED(view->InitViewBlocks(iTTRS)))
           if (SUCCEEDED(blocs->SelectBloc(viewblocs::TTRS.Name))) blocs->SetBoolean(true, 1);
       if (QEXEnsureBloc(*blocs, viewblocs::Transformation) && keepsTransformation) {
-        const std::array<double, 12> coefficients = ViewTransformation(iTransformation).GetCoef();
+        const std::array<double, 12> coefficients =
+            ViewTransformation(iTransformation, iTTRS, *iPlane).GetCoef();
         QEXAttributes attributes(feature.Get());
         if (attributes.Declares(attr::ViewTransf))
           for (int index = 0; index < 12; ++index)
@@ -178,7 +183,7 @@ HRESULT QEXETPSViewFactory::CreateView(QEXITPSView** oView, const QEXMathPlane* 
   }
 
   QEXEnsureBloc(*blocs, viewblocs::HiddenText);
-  if (services) services->StampRelease(feature.Get());
+  StampRelease(feature.Get());
   Register(*setBlocs, feature.Get());
   Name(*oView, iViewType, iMotherView, iSuffixNumber);
   if (iCreateViewText) CreateViewText(QEX_var<QEXITPSViewTextCreation>(feature).Get());
@@ -219,10 +224,33 @@ bool QEXETPSViewFactory::KeepsTransformation(QEXITTRSList* iTTRS, int iTransform
   return kept;
 }
 
-QEXMathTransformation QEXETPSViewFactory::ViewTransformation(const QEXMathTransformation* iTransformation) {
-  // Without one given, the placement would come from the axis of the first TTRS, which the TTRS
-  // properties give; until they answer, it stays the identity, as for a TTRS without an axis.
-  return iTransformation ? *iTransformation : QEXMathTransformation();
+QEXMathTransformation QEXETPSViewFactory::ViewTransformation(const QEXMathTransformation* iTransformation,
+                                                             QEXITTRSList* iTTRS,
+                                                             const QEXMathPlane& iPlane) {
+  if (iTransformation) return *iTransformation;
+  // Without one given, the view plane is placed in the plane of its first TTRS's axis system; a TTRS
+  // without an axis, or no services to compute with, leave it where the model's axes are.
+  const QEXMathTransformation identity;
+  QEX_var<QEXITTRS> first;
+  if (!iTTRS || iTTRS->GetCount() == 0 || FAILED(iTTRS->GetItem(0, first.Out())) || !first) return identity;
+  const QEX_var<QEXITPSTTRSProperties> properties(first.Get());
+  QEXMathAxis axis;
+  if (!properties || FAILED(properties->GetAxis(&axis, 0))) return identity;
+  QEXITPSViewModelServices_var services;
+  if (FAILED(QEXInstantiateComponent(kViewModelServices, IID_QEXITPSViewModelServices,
+                                     reinterpret_cast<void**>(services.Out()))) ||
+      !services)
+    return identity;
+  const QEXMathPlane axisPlane(axis.GetOrigin(), axis.GetFirstDirection(), axis.GetSecondDirection());
+  QEXMathTransformation placement;
+  if (FAILED(services->ComputeTransformation(axisPlane, iPlane, placement))) return identity;
+  return placement;
+}
+
+HRESULT QEXETPSViewFactory::StampRelease(QEXISpecObject* iFeature) {
+  QEXITPSFactoryServices_var services(&Object());
+  if (!iFeature || !services) return E_FAIL;
+  return services->StampRelease(iFeature);
 }
 
 void QEXETPSViewFactory::Register(QEXIEarlySpec& ioSetBlocs, QEXISpecObject* iFeature) {
@@ -265,17 +293,16 @@ HRESULT QEXETPSViewFactory::CreateExtractionView(QEXITPSExtractionView** oView, 
     (*oView)->SetExtractionType(iExtractionType);
     result = S_OK;
   }
-  QEXITPSFactoryServices_var services(&Object());
-  if (services) {
+  double ratio = 1.0;
+  if (QEXITPSFactoryServices_var services(&Object()); services) {
     if (SUCCEEDED(services->SetDefaultName(feature.Get(), kNotAGeometry)))
       if (QEX_var<QEXITPSView> view(feature); view)
         services->AddToCurrentCaptures(view.Get(), kCapturedViews);
-    double ratio = 1.0;
     QEXUnicodeString definition;
     services->GetDisplayRatio(set.Get(), &ratio, &definition);
-    if (SUCCEEDED(blocs->SelectBloc(viewblocs::DisplayRatio.Name))) blocs->SetDouble(ratio, 1);
-    services->StampRelease(feature.Get());
   }
+  if (SUCCEEDED(blocs->SelectBloc(viewblocs::DisplayRatio.Name))) blocs->SetDouble(ratio, 1);
+  StampRelease(feature.Get());
   QEXEnsureBloc(*blocs, viewblocs::SketchProfile);
   if (!std::getenv(kNoViewTexts)) {
     QEXEnsureBloc(*blocs, viewblocs::ViewName);
@@ -326,7 +353,7 @@ HRESULT QEXETPSViewFactory::SetNextViewSuffix(QEXBaseUnknown* iView, int iViewTy
   ViewNameValues values;
   values.Read(owner.Get());
   if (values.Suffix.IsEmpty())
-    values.Suffix = Suffix(GetFirstFreeViewNumber(QEXITPSSet_var(&Object()).Get(), iViewType));
+    values.Suffix = Suffix(viewsuffix::GetFirstFreeViewNumber(QEXITPSSet_var(&Object()).Get(), iViewType));
   return values.Write(owner.Get());
 }
 
@@ -339,45 +366,6 @@ HRESULT QEXETPSViewFactory::SetViewSuffix(QEXBaseUnknown* iView, int iNumber) {
   values.Read(owner.Get());
   if (values.Suffix.IsEmpty() && iNumber > 0) values.Suffix = Suffix(iNumber);
   return values.Write(owner.Get());
-}
-
-int QEXETPSViewFactory::GetFirstFreeViewNumber(QEXITPSSet* iSet, int iViewType) {
-  if (!check::Pointer(iSet, QEX_HERE)) return 1;
-  QEXITPSViewList_var views;
-  iSet->GetViews(views.Out());
-  std::vector<int> numbers;
-  for (int index = 0; views && index < views->GetCount(); ++index) {
-    QEXITPSView_var view;
-    if (FAILED(views->GetItem(index, view.Out()))) continue;
-    QEXIDftView_var drafting;
-    if (FAILED(view->GetDftView(drafting.Out()))) continue;
-    if (QEXIView_var typed(drafting); !typed || typed->GetViewTypeCode() != iViewType) continue;
-    ViewNameValues values;
-    if (FAILED(values.Read(view.Get()))) continue;
-    if (const int number = ParseViewSuffixNumber(values.Suffix); number != -1) numbers.push_back(number);
-  }
-  std::ranges::sort(numbers);
-  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-  // Free numbers below a used one are taken first; a 0 among them moves each test one place on.
-  const int count = static_cast<int>(numbers.size());
-  for (int k = 1; k <= count; ++k)
-    if (k < numbers[static_cast<std::size_t>(k - 1)]) return k;
-  return count + 1;
-}
-
-int QEXETPSViewFactory::ParseViewSuffixNumber(const QEXUnicodeString& iSuffix) {
-  const int bytes = iSuffix.GetLengthInByte();
-  if (bytes == 0 || bytes >= 7) return -1;
-  int number = 0;
-  int place = 1;
-  const std::wstring& text = iSuffix.Wide();
-  for (auto character = text.rbegin(); character != text.rend(); ++character) {
-    if (*character == L'.') break;
-    if (*character < L'0' || *character > L'9') return -1;
-    number += (*character - L'0') * place;
-    place *= 10;
-  }
-  return number;
 }
 
 HRESULT QEXETPSViewFactory::CreateViewText(QEXBaseUnknown* iView) {

@@ -7,8 +7,6 @@
 #include "tolerancing/QEXIKEBViewFactory.h"
 #include "tolerancing/QEXITPSViewFactory.h"
 
-class QEXITPSSet;
-
 // Creates the views and extraction views of the annotation set it extends, each with its blocs, its
 // drafting view, its place in the set, its name and its captures. It keeps nothing.
 class QEXETPSViewFactory final : public QEXFeatureExtension<QEXIKEBViewFactory, QEXITPSViewFactory> {
@@ -22,16 +20,13 @@ class QEXETPSViewFactory final : public QEXFeatureExtension<QEXIKEBViewFactory, 
                      const QEXMathTransformation* iTransformation, int iTransformationMode,
                      QEXITPSView* iMotherView, double iOffset) override;
 
-  // The number a view suffix ends with after its last "." (a suffix of digits only is its value): -1
-  // for an empty suffix, one of 7 bytes or more, or one with another character after its last ".".
-  static int ParseViewSuffixNumber(const QEXUnicodeString& iSuffix);
-  // The least number from 1 that no view of the set of that drafting type code ends its suffix with,
-  // below the first number that is used; else one past how many numbers are used.
-  static int GetFirstFreeViewNumber(QEXITPSSet* iSet, int iViewType);
-
  private:
-  // The placement of the view plane that a view made on TTRS keeps.
-  static QEXMathTransformation ViewTransformation(const QEXMathTransformation* iTransformation);
+  // The placement of the view plane that a view made on TTRS keeps: the one given, else the plane's
+  // placement in the plane of the first TTRS's axes, else the identity.
+  static QEXMathTransformation ViewTransformation(const QEXMathTransformation* iTransformation,
+                                                  QEXITTRSList* iTTRS, const QEXMathPlane& iPlane);
+  // Stamps the running release on the new feature, through the set's factory services; E_FAIL without.
+  HRESULT StampRelease(QEXISpecObject* iFeature);
   // Whether a view made on TTRS keeps its placement, by the mode the caller gives.
   static bool KeepsTransformation(QEXITTRSList* iTTRS, int iTransformationMode);
   // A new feature of the set's container, listed last among the set's views; it stays even when a

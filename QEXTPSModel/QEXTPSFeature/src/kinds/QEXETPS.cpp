@@ -84,15 +84,17 @@ HRESULT QEXETPS::GetHiddenText(QEXUnicodeString& oText) {
 }
 
 HRESULT QEXETPS::GetURLCount(int* oCount) {
+  if (!oCount || !IsBound()) return E_FAIL;
   QEX_var<QEXIDMUURLLink> links(&Object());
-  if (!oCount || !links) return E_FAIL;
+  if (!links) return E_FAIL;
   *oCount = links->GetURLCount();
   return S_OK;
 }
 
 HRESULT QEXETPS::GetURL(int iIndex, wchar_t** oURL) {
+  if (!oURL || iIndex < 1 || !IsBound()) return E_FAIL;
   QEX_var<QEXIDMUURLLink> links(&Object());
-  if (!oURL || iIndex < 1 || !links) return E_FAIL;
+  if (!links) return E_FAIL;
   const std::unique_ptr<QEXListValQEXUnicodeString> urls(links->GetURLs());
   if (!urls || iIndex > urls->Size()) return E_FAIL;
   *oURL = (*urls)[iIndex].NewWideCopy();
@@ -100,7 +102,8 @@ HRESULT QEXETPS::GetURL(int iIndex, wchar_t** oURL) {
 }
 
 HRESULT QEXETPS::AddURL(const wchar_t* iURL) {
-  if (!iURL || !Object().IsAKindOf("QEXEarlySpecAttr")) return E_FAIL;
+  // A removed feature takes no link.
+  if (!iURL || !IsBound() || !Object().IsAKindOf("QEXEarlySpecAttr")) return E_FAIL;
   QEX_var<QEXIDMUURLLink> links(&Object());
   if (!links) return E_FAIL;
   links->AddURL(QEXUnicodeString(iURL));

@@ -37,7 +37,8 @@ HRESULT QEXTPSToleranceWithoutDRFImpl::GetToleranceType(int* oType) {
   QEX_var<QEXIEarlySpec> blocs;
   const HRESULT query = Target().Query(IID_QEXIEarlySpec, blocs.OutVoid());
   if (FAILED(query)) return query;
-  blocs->SelectBloc(kToleranceBloc);
+  // Without its bloc there is no type to give: the caller's value stands.
+  if (FAILED(blocs->SelectBloc(kToleranceBloc))) return E_FAIL;
   *oType = blocs->GetInteger(kTypeItem);
   return S_OK;
 }

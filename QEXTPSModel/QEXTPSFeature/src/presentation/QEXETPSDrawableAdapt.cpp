@@ -7,7 +7,6 @@
 #include "drafting/QEXIDftAnnotation.h"
 #include "drafting/QEXIDftView.h"
 #include "drafting/QEXIDrwEltInView.h"
-#include "drafting/QEXIView.h"
 #include "geometry/QEXTolerance.h"
 #include "math/QEXMathPlane.h"
 #include "support/QEXTPSAttributeNames.h"
@@ -58,12 +57,6 @@ bool AllowsZ(int iViewType, double iZ) {
   return false;
 }
 
-// The sketch that carries a drafting view's plane: the view itself, or the one it owns.
-QEXISketch_var SketchOf(QEXIDftView& iView) {
-  if (QEXISketch_var sketch(&iView); sketch) return sketch;
-  const QEX_var<QEXIView> view(&iView);
-  return view ? view->GetSketch() : QEXISketch_var();
-}
 }  // namespace
 
 HRESULT QEXETPSDrawableAdapt::ReadZ(const Attribute<double>& iAttribute, double* oValue) const {
@@ -161,7 +154,7 @@ HRESULT QEXETPSDrawableAdapt::GetPlane(QEXMathPlane** oPlane) {
   const QEXIKEBDrawable_var drawable(&Object());
   QEXIDftView_var view;
   if (!oPlane || !drawable || FAILED(drawable->GetDftView(view.Out())) || !view) return E_FAIL;
-  const QEXISketch_var sketch = SketchOf(*view);
+  const QEXISketch_var sketch(view.Get());
   if (!sketch) return E_FAIL;
   QEXMathPoint origin;
   QEXMathVector first{1.0, 0.0, 0.0};

@@ -177,6 +177,7 @@ HRESULT QEXTPSViewImpl::GetTTRSs(QEXITTRSList** oList) {
   const QEXBlocs blocs(&Object());
   if (!IsBound() || !blocs || !blocs.Select(viewblocs::TTRS.Name)) return E_FAIL;
   *oList = QEXCreateQEXITTRSList();
+  if (!*oList) return E_FAIL;
   const int count = blocs->GetItemCount();
   for (int index = 1; index <= count; ++index)
     if (QEX_var<QEXITTRS> ttrs(blocs.ObjectItem(index).Get()); ttrs)
@@ -210,7 +211,7 @@ HRESULT QEXTPSViewImpl::SetDefinedByTTRS(bool iDefined) {
   QEX_var<QEXITTRSList> ttrs;
   if (!iDefined && SUCCEEDED(GetTTRSs(ttrs.Out()))) {
     Unset(Object(), attr::TTRS.Name());
-    // Only the first TTRS is let go, and only while something else still holds the list's others.
+    // Only the first TTRS is let go: it leaves its container once nothing else uses it.
     QEX_var<QEXITTRS> first;
     QEXTPSComponent17_var services;
     if (ttrs->GetCount() > 0 && SUCCEEDED(ttrs->GetItem(0, first.Out())) &&
@@ -300,28 +301,31 @@ HRESULT QEXTPSViewImpl::BuildVisu(QEXBaseUnknown** oSketch, QEX3DRep** oRep) {
   HRESULT sketchResult = E_FAIL;
   HRESULT repResult = E_FAIL;
   if (oSketch) sketchResult = sketch->QueryInterface(IID_QEXBaseUnknown, reinterpret_cast<void**>(oSketch));
-  if (oRep) {
-    QEXVisManager* manager = QEXVisManager::GetVisManager();
-    auto path = QEX_var<QEXPathElement>::Adopt(QEXCreatePathElement());
-    path->AddChildElement(sketch.Get());
-    QEX3DViewpoint viewpoint;
-    const std::vector<QEXIID> shownBy{IID_QEXI3DSideCompVisu, IID_QEXI2DGeoVisu};
-    if (SUCCEEDED(manager->AttachTo(path.Get(), &viewpoint, shownBy, nullptr, 0, 0, 0, 0, 1))) {
-      QEXI3DSideCompVisu_var side(sketch);
-      auto rep = side ? QEX_var<QEX3DRep>::Adopt(side->GetRep()) : QEX_var<QEX3DRep>();
-      if (rep) {
-        auto bag = QEX_var<QEX3DBagRep>::Adopt(QEX3DBagRep::CreateRep());
-        bag->AddChildRep(rep.Get());
-        bag->SetFlag(1);
-        *oRep = bag.Detach();
-        repResult = S_OK;
-      }
-    }
-    manager->DetachFrom(&viewpoint, 0);
-  }
+  if (oRep) repResult = ShowSketch(*sketch, oRep);
   if (oSketch && SUCCEEDED(sketchResult)) return S_OK;
   if (oRep && SUCCEEDED(repResult)) return S_OK;
   return E_FAIL;
+}
+
+HRESULT QEXTPSViewImpl::ShowSketch(QEXBaseUnknown& iSketch, QEX3DRep** oRep) {
+  QEXVisManager* manager = QEXVisManager::GetVisManager();
+  auto path = QEX_var<QEXPathElement>::Adopt(QEXCreatePathElement());
+  if (!manager || !path || FAILED(path->AddChildElement(iSketch.GetImpl()))) return E_FAIL;
+  QEX3DViewpoint viewpoint;
+  const std::vector<QEXIID> shownBy{IID_QEXI3DSideCompVisu, IID_QEXI2DGeoVisu};
+  if (FAILED(manager->AttachTo(path.Get(), &viewpoint, shownBy, nullptr, 0, 0, 0, 0, 1))) return E_FAIL;
+  HRESULT result = E_FAIL;
+  QEXI3DSideCompVisu_var side(&iSketch);
+  auto rep = side ? QEX_var<QEX3DRep>::Adopt(side->GetRep()) : QEX_var<QEX3DRep>();
+  auto bag = rep ? QEX_var<QEX3DBagRep>::Adopt(QEX3DBagRep::CreateRep()) : QEX_var<QEX3DBagRep>();
+  if (bag) {
+    bag->AddChildRep(rep.Get());
+    bag->SetFlag(1);
+    *oRep = bag.Detach();
+    result = S_OK;
+  }
+  manager->DetachFrom(&viewpoint, 0);
+  return result;
 }
 
 HRESULT QEXTPSViewImpl::Set2DLayoutView(QEXBaseUnknown* iLayoutView) {

@@ -38,6 +38,9 @@ class QEXTPSViewImpl final : public QEXFeatureExtension<QEXITPSView> {
   // Appends to the list the annotations drawn in one drafting view; an old one that holds nothing is
   // dropped from the view's list of old drafting views.
   void CollectAnnotations(QEXBaseUnknown* iDraftingView, QEXIDftView* iCurrent, QEXITPSList& ioList);
+  // A new representation that holds the sketch's, shown through a viewpoint of its own for the time
+  // it takes to build; E_FAIL without the visualisation or a representation of the sketch.
+  static HRESULT ShowSketch(QEXBaseUnknown& iSketch, QEX3DRep** oRep);
 };
 
 // Tells the drafting side that a view is an annotation view; holds nothing.

@@ -23,6 +23,7 @@
 #include "tolerancing/QEXITPSSemanticRuleCheck.h"
 #include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXITPSView.h"
+#include "tolerancing/QEXTPSComponent25.h"
 #include "tolerancing/QEXTPSComponent27.h"
 #include "tolerancing/QEXTPSComponent28.h"
 #include "tolerancing/QEXTPSComponent31.h"
@@ -361,7 +362,12 @@ HRESULT QEXETPSSemanticValidity::CheckLeaders(QEXTPSRuleKeys& ioKeys, int& ioSta
     const QEX_var<QEXITTRSList> list = TTRSOf(Target());
     if (list && list->GetCount() > 0) reference = ItemOf(*list, 0);
   }
-  if (!reference) return S_OK;
+  // While the leaders of the annotation's geometry are being processed, they are between two places.
+  bool skipped = false;
+  if (QEXTPSComponent25_var placement;
+      SUCCEEDED(QEXInstantiate(QEXTPSComponentNumber::Placement, placement.Out())) && placement)
+    placement->IsLeaderCheckSkipped(QEX_var<QEXITPS>(&Target()).Get(), &skipped);
+  if (!reference || skipped) return S_OK;
 
   int counted = 0;
   int connected = 0;

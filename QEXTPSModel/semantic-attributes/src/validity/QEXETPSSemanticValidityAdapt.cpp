@@ -55,9 +55,12 @@ const QEXIID* IdentifierOf(const SemanticInterface& iInterface) {
   return iInterface.Identifier ? iInterface.Identifier : QEXDictionary::FindInterface(iInterface.Name);
 }
 
-bool Answers(QEXObject& iObject, const QEXIID& iInterface) {
+// Whether the feature's kind serves the interface and the feature answers it now. One it answers only
+// through an object it delegates to says nothing of what the feature itself is.
+bool ServesAsItsKind(QEXObject& iFeature, const QEXIID& iInterface) {
+  if (iFeature.LateType().EntriesFor(iInterface).empty()) return false;
   QEX_var<IUnknown> answer;
-  return SUCCEEDED(iObject.Query(iInterface, answer.OutVoid())) && answer;
+  return SUCCEEDED(iFeature.Query(iInterface, answer.OutVoid())) && answer;
 }
 
 // Whether the object marks itself, or through what it relates to, as a major version.
@@ -99,7 +102,7 @@ HRESULT QEXETPSSemanticValidityAdapt::GetSemanticInterfaces(int* oCount, const Q
   GetBaseTypeIID(&interfaces[count++]);
   for (const SemanticInterface& candidate : kSemanticInterfaces) {
     const QEXIID* identifier = IdentifierOf(candidate);
-    if (identifier && Answers(Object(), *identifier)) interfaces[count++] = identifier;
+    if (identifier && ServesAsItsKind(Target(), *identifier)) interfaces[count++] = identifier;
   }
   *oCount = count;
   *oInterfaces = interfaces;
@@ -153,13 +156,14 @@ bool QEXETPSSemanticValidityAdapt::IsStatusCacheValid() {
 
 HRESULT QEXETPSSemanticValidityAdapt::ReadStoredStatus(int& oStatus) const {
   oStatus = 0;
-  Attributes().Read(attr::Status, oStatus);
+  if (const QEXAttributes attributes = Attributes(); attributes.Holds(attr::Status))
+    attributes.Read(attr::Status, oStatus);
   return oStatus != 0 ? S_OK : E_FAIL;
 }
 
 void QEXETPSSemanticValidityAdapt::ClearStoredStatus() {
   QEXAttributes attributes = Attributes();
-  if (attributes.Declares(attr::Status)) attributes.Write(attr::Status, 0);
+  if (attributes.Holds(attr::Status)) attributes.Write(attr::Status, 0);
 }
 
 void QEXETPSSemanticValidityAdapt::StoreStatusCache(int iStatus) {

@@ -26,9 +26,9 @@ class QEXETPSSemanticValidityAdapt
   // Whether the cached status still answers: the feature is unchanged since it was cached.
   virtual bool IsStatusCacheValid();
 
-  // The stored "Status"; E_FAIL, with 0, when it is 0 or not stored.
+  // The stored "Status"; E_FAIL, with 0, when it holds 0 or no value.
   HRESULT ReadStoredStatus(int& oStatus) const;
-  // Writes 0 into the stored "Status" when the feature keeps one.
+  // Writes 0 into the stored "Status" when it holds a value.
   void ClearStoredStatus();
   // Caches the status with the feature's modification stamp; a feature never changed keeps no stored
   // status other than valid.

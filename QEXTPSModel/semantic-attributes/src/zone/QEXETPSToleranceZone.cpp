@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "drafting/QEXDrwLeaderSymbol.h"
+#include "drafting/QEXIDrwMarkupable.h"
 #include "drafting/QEXIKEBDrwAnnEltWithLeader.h"
 #include "drafting/QEXIKEBDrwAnnLeader.h"
+#include "features/QEXISpecAttrAccess.h"
 #include "geometry/QEXCurve.h"
 #include "geometry/QEXEdge.h"
 #include "geometry/QEXFace.h"
@@ -12,10 +14,14 @@
 #include "geometry/QEXPlane.h"
 #include "geometry/QEXSurface.h"
 #include "knowledge/QEXICkeParm.h"
+#include "knowledge/QEXIParmAsStored.h"
 #include "knowledge/QEXUnits.h"
 #include "support/QEXTPSAttributeNames.h"
 #include "support/QEXTPSRedraw.h"
 #include "tolerancing/QEXITPS.h"
+#include "tolerancing/QEXITPSAssociatedRefFrame.h"
+#include "tolerancing/QEXITPSAssociativeVisu.h"
+#include "tolerancing/QEXITPSReferenceFrame.h"
 #include "tolerancing/QEXKEBBaseComponent0.h"
 #include "tolerancing/QEXKEBComponent0.h"
 #include "tolerancing/QEXTPSComponent17.h"
@@ -28,6 +34,7 @@
 #include "ttrs/QEXITTRSList.h"
 #include "ttrs/QEXITTRSVersionningServices.h"
 #include "ttrs/QEXMathComputeRGE.h"
+#include "visu/QEXTPSSemanticGDTAdvance.h"
 
 namespace {
 constexpr std::string_view kWithoutFrame = "QEXTPSToleranceWithoutDRF";
@@ -72,6 +79,16 @@ Standard StandardOf(QEXBaseUnknown& iAnnotation, Number iNumber) {
           component->GetStandardInfo(&iAnnotation, &standard.NewerModifiers, &standard.ISO, &standard.Level)))
     return Standard();
   return standard;
+}
+
+// The first TTRS an annotation applies to; null when it has none.
+QEX_var<QEXITTRS> FirstTTRSOf(QEXBaseUnknown* iAnnotation) {
+  QEX_var<QEXITPS> annotation(iAnnotation);
+  QEX_var<QEXITTRSList> list;
+  QEX_var<QEXITTRS> first;
+  if (!annotation || FAILED(annotation->GetTTRS(list.Out())) || !list || list->GetCount() <= 0) return first;
+  list->GetItem(0, first.Out());
+  return first;
 }
 
 // The direction of a cell: a line's direction, a plane's normal, an edge's tangent at its start, a
@@ -140,12 +157,29 @@ HRESULT QEXETPSToleranceZone::SetToleranceValue(double iValue) {
 HRESULT QEXETPSToleranceZone::GetToleranceValue(double* oValue, int /*iUnused*/) {
   if (!oValue) return E_FAIL;
   int type = 0;
-  // A value given by name comes from a parameter that no library of the annotations names yet.
-  if (SUCCEEDED(GetValueType(&type)) && type == static_cast<int>(ValueType::NamedParameter)) return E_FAIL;
+  if (SUCCEEDED(GetValueType(&type)) && type == static_cast<int>(ValueType::NamedParameter))
+    return GetNamedToleranceValue(*oValue);
   const QEXICkeParm_var value = HeldAs<QEXICkeParm>(Attributes(), attr::TolNumValue);
   double metres = 0;
   if (!value || FAILED(value->GetRealValue(metres))) return E_FAIL;
   *oValue = Millimetres(metres);
+  return S_OK;
+}
+
+HRESULT QEXETPSToleranceZone::GetNamedToleranceValue(double& oValue) {
+  const QEX_var<QEXISpecAttrAccess> access(&Object());
+  if (!access) return E_FAIL;
+  QEXUnicodeString name;
+  if (const HRESULT named = QEXTPSSemanticGDTAdvance::GetToleranceValue(access.Get(), name); FAILED(named))
+    return named;
+  QEXICkeParm_var parameter;
+  if (FAILED(QEXTPSSemanticGDTAdvance::GetNamedParameter(access.Get(), name, parameter.Out())) || !parameter)
+    return E_FAIL;
+  // The parameter's own stored value, in the unit it keeps.
+  const QEX_var<QEXIParmAsStored> stored(parameter);
+  double value = 0;
+  if (!stored || FAILED(stored->GetStoredValue(value))) return E_FAIL;
+  oValue = value;
   return S_OK;
 }
 
@@ -222,17 +256,14 @@ bool QEXETPSToleranceZone::ReadFrameRelation(QEXITTRS& iToleranced, QEXTPSZoneFo
 }
 
 QEX_var<QEXITTRS> QEXETPSToleranceZone::FrameTTRS() const {
-  // No tolerance answers for a reference frame yet, so none gives a datum to compose with.
-  return QEX_var<QEXITTRS>();
+  const QEX_var<QEXITPSAssociatedRefFrame> associated(&Object());
+  QEX_var<QEXITPSReferenceFrame> frame;
+  if (!associated || FAILED(associated->GetReferenceFrame(frame.Out())) || !frame) return QEX_var<QEXITTRS>();
+  return FirstTTRSOf(frame.Get());
 }
 
 QEX_var<QEXITTRS> QEXETPSToleranceZone::FirstTTRS() const {
-  QEX_var<QEXITPS> annotation(&Object());
-  QEX_var<QEXITTRSList> list;
-  QEX_var<QEXITTRS> first;
-  if (!annotation || FAILED(annotation->GetTTRS(list.Out())) || !list || list->GetCount() <= 0) return first;
-  list->GetItem(0, first.Out());
-  return first;
+  return FirstTTRSOf(&Object());
 }
 
 HRESULT QEXETPSToleranceZone::GetPerpendicularDirection(double* oDirection, QEXITTRS** oTTRS) {
@@ -307,9 +338,8 @@ HRESULT QEXETPSToleranceZone::GetACS(bool* oACS) {
 HRESULT QEXETPSToleranceZone::IsACSApplicable(bool* oApplicable) {
   if (!oApplicable) return E_FAIL;
   *oApplicable = false;
-  QEX_var<QEXITPS> annotation(&Object());
-  // A tolerance of a reference frame answers for its frame.
-  if (!annotation || !Target().IsAKindOf(kWithFrame)) return E_FAIL;
+  // Only a tolerance that can be associated with a reference frame takes the modifier.
+  if (!QEX_var<QEXITPS>(&Object()) || !QEX_var<QEXITPSAssociatedRefFrame>(&Object())) return E_FAIL;
   const Standard standard = StandardOf<QEXKEBComponent0>(Object(), QEXKEBComponentNumber::StandardQuery);
   if (!standard.NewerModifiers || !standard.ISO) return E_FAIL;
   int type = -1;
@@ -331,6 +361,13 @@ HRESULT QEXETPSToleranceZone::SetLeaderSymbol(QEXBaseUnknown_var iLeader) {
           ? StandardOf<QEXKEBBaseComponent0>(Object(), QEXKEBBaseComponentNumber::StandardQuery)
           : Standard();
   if (standard.Level < kLeaderSymbolLevel) return E_FAIL;
+  // A tolerance attached to a markup shows no zone symbol on its leader.
+  const QEXITPSAssociativeVisu_var visu(&Object());
+  if (!visu) return E_FAIL;
+  QEXIDrwMarkupable_var target;
+  bool onAnnotation = false;
+  bool onLeader = false;
+  if (SUCCEEDED(visu->GetMarkupTarget(target.Out(), &onAnnotation, &onLeader)) && target) return E_FAIL;
   QEXIKEBDrwAnnLeader_var leader;
   if (iLeader) {
     leader = QEXIKEBDrwAnnLeader_var(iLeader.Get());

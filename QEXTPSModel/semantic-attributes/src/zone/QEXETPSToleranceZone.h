@@ -26,6 +26,8 @@ class QEXETPSToleranceZone final : public QEXFeatureExtension<QEXITPSToleranceZo
   HRESULT SetLeaderSymbol(QEXBaseUnknown_var iLeader) override;
 
  private:
+  // The stored value of the knowledge parameter that gives the value by name.
+  HRESULT GetNamedToleranceValue(double& oValue);
   // What decides the zone form; false when the tolerance has no first TTRS to read.
   bool ReadZoneFormInputs(QEXTPSZoneFormInputs& oInputs) const;
   // The software levels of the tolerance, against those of the present zone rules.

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "features/QEXIUpgrade.h"
+#include "runtime/QEXExtension.h"
+
+// The upgrade of annotation views that older data stored turned over: a view defined by TTRS of one
+// of those data levels is placed on its plane turned round, unless it is a source view of an
+// extraction view. Every run decides afresh; nothing records that a view was upgraded.
+class QEXEUpgradeTPSView final : public QEXExtension<QEXIUpgrade> {
+ public:
+  void Upgrade(QEXBaseUnknown* iContext) override;
+
+ private:
+  // The data level of the first TTRS that defines the view; 0 when it cannot be read.
+  static int FirstTTRSLevel(QEXBaseUnknown& iView);
+  bool IsSourceOfExtractionView();
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "documents/QEXFaceName.h"
+#include "drafting/QEXDrwViewType.h"
+#include "features/QEXISpecObject.h"
+#include "math/QEXMath2D.h"
+#include "math/QEXMathPlane.h"
+#include "runtime/QEXExport.h"
+#include "tolerancing/QEXIKEBSet.h"
+#include "tolerancing/QEXITPS.h"
+#include "tolerancing/QEXITPSView.h"
+#include "ttrs/QEXITTRS.h"
+
+class QEXPartAuthoring;
+
+// What an application's annotation commands do, for tests and examples: the part's annotation set,
+// its views, the TTRS of picked faces and annotations placed on them, each made through the model
+// library's own services and factories, as a command makes it. The library is loaded by the first
+// command. Positions in a view are its millimetres. Every operation raises QEXError on a failure.
+class QEX_HOST_API QEXAnnotationAuthoring {
+ public:
+  explicit QEXAnnotationAuthoring(QEXPartAuthoring& iPart);
+
+  // The part's annotation set, found, or made with the default standard of the settings.
+  QEXIKEBSet_var Set() const;
+
+  // A new view of the set, of a drafting type, on the plane; it becomes the set's active view.
+  QEX_var<QEXITPSView> View(QEXDrwViewType iType, const QEXMathPlane& iPlane);
+
+  // The TTRS of the picked faces, made by the library's TTRS factory of selections: one face gives
+  // its own, several their composite. A TTRS made of the same faces already is given back.
+  QEX_var<QEXITTRS> TTRS(const std::vector<QEXFaceName>& iFaces) const;
+
+  // A tolerance of the type code on the face, without or with a reference frame (no frame is linked
+  // yet), drawn in the set's active view by a tolerance frame at iAt, whose leader goes from iLeader
+  // to the face; the tolerance answers for its frame, and is updated. iValue, in millimetres, is
+  // written when given (above 0).
+  QEX_var<QEXITPS> ToleranceWithoutDRF(int iType, const QEXFaceName& iFace, double iValue,
+                                       const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader);
+  QEX_var<QEXITPS> ToleranceWithDRF(int iType, const QEXFaceName& iFace, double iValue,
+                                    const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader);
+
+  // Updates the set: each annotation with the TTRS it stands on, after an edit of the part.
+  void Update() const;
+
+  // The drafting element that draws the annotation.
+  static QEXISpecObject_var Counterpart(const QEX_var<QEXITPS>& iAnnotation);
+
+ private:
+  // Gives a new annotation its TTRS and its drawing in the active view, then updates it.
+  void Place(const QEX_var<QEXITPS>& iAnnotation, const QEXFaceName& iFace, double iValue,
+             const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader);
+  // The drafting view of the set's active view.
+  QEXISpecObject_var ActiveDraftingView() const;
+
+  QEXPartAuthoring& _part;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "runtime/QEXBaseUnknown.h"
+#include "runtime/QEX_var.h"
+
+class QEXITPSThread;
+class QEXITTRS;
+
+// A constructed cylinder: around a pattern of holes, or the cylinder of a thread. Points are in
+// millimetres. Every operation answers an HRESULT.
+class QEXITPSCylinder : public IUnknown {
+  QEX_INTERFACE(QEXITPSCylinder, "1B7D3F94-6A20-4C58-8E13-9D4F2A6C0B75");
+
+  // The TTRS it refers to, with a reference for the caller, and whether there is one (S_OK with
+  // false when none is stored). E_FAIL for a null output.
+  virtual HRESULT GetReferencedTTRS(QEXITTRS** oTTRS, bool* oFound) = 0;
+  // The thread that holds it as a component, with a reference for the caller.
+  virtual HRESULT GetThread(QEXITPSThread** oThread) = 0;
+  virtual HRESULT GetDiameter(double* oDiameter) = 0;
+  virtual HRESULT GetPosition(double oPoint[3]) = 0;
+  virtual HRESULT SetPosition(const double iPoint[3]) = 0;
+  virtual HRESULT GetStartPoint(double oPoint[3]) = 0;
+  virtual HRESULT SetStartPoint(const double iPoint[3]) = 0;
+  virtual HRESULT GetEndPoint(double oPoint[3]) = 0;
+  virtual HRESULT SetEndPoint(const double iPoint[3]) = 0;
+};
+QEX_IID(QEXITPSCylinder);

@@ -1,0 +1,425 @@
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "QEXTPSFeature/QEXTPSViewTesting.h"
+#include "QEXTestFixture.h"
+#include "drafting/QEXDbiViewToolbox.h"
+#include "drafting/QEXIDftAnnotation.h"
+#include "drafting/QEXIDftReframeAreaDefinition.h"
+#include "drafting/QEXIDftViewNameListener.h"
+#include "drafting/QEXIDftViewNameObservable.h"
+#include "drafting/QEXIDrwViewTextAccess.h"
+#include "drafting/QEXIViewNameOwner.h"
+#include "features/QEXIAlias.h"
+#include "features/QEXIUpgrade.h"
+#include "features/QEXSpecLifeCycleObjectExt.h"
+#include "runtime/QEXObject.h"
+#include "tolerancing/QEXIKEBConsumable.h"
+#include "tolerancing/QEXIKEBDrawable.h"
+#include "tolerancing/QEXIKEBViewFactory.h"
+#include "tolerancing/QEXITPSExtractionView.h"
+#include "tolerancing/QEXITPSFactory.h"
+#include "tolerancing/QEXITPSViewTextAccess.h"
+#include "tolerancing/QEXTPSLists.h"
+#include "tolerancing/QEXTPSObservables.h"
+#include "tolerancing/QEXTPSObservers.h"
+#include "ttrs/QEXITTRSVersionningServices.h"
+
+namespace {
+using viewNames = QEXTestFixture;
+
+// Writes down each view it is told was renamed, by a view or by the set it observes; it hears
+// nothing else of the set's views.
+class NameListener final : public QEXObjectWith<QEXIKEBViewsObserver, QEXIDftViewNameListener> {
+ public:
+  NameListener() : QEXObjectWith(QEXLateType::Declare("TestViewNameListener")) {}
+  static QEX_var<NameListener> Make() { return QEX_var<NameListener>::Adopt(new NameListener()); }
+  QEXBaseUnknown* Identity() { return static_cast<QEXObject*>(this); }
+
+  int Heard = 0;
+  QEXBaseUnknown_var Last;
+  HRESULT ViewNameChanged(QEXBaseUnknown* iView) override {
+    ++Heard;
+    Last = QEXBaseUnknown_var(iView);
+    return S_OK;
+  }
+  HRESULT OnViewRemoved(QEXBaseUnknown*, QEXBaseUnknown*, QEXBaseUnknown*) override { return S_OK; }
+  HRESULT OnViewCreated(QEXBaseUnknown*, QEXBaseUnknown*) override { return S_OK; }
+  HRESULT OnViewsReordered(QEXBaseUnknown*) override { return S_OK; }
+  HRESULT OnViewChanged(QEXBaseUnknown*, QEXBaseUnknown*) override { return S_OK; }
+  HRESULT OnActiveViewChanged(QEXBaseUnknown*, QEXBaseUnknown*) override { return S_OK; }
+};
+
+// Something that listens to nothing.
+class Bystander final : public QEXObjectWith<QEXIDftReframeAreaDefinition> {
+ public:
+  Bystander() : QEXObjectWith(QEXLateType::Declare("TestBystander")) {}
+  static QEX_var<Bystander> Make() { return QEX_var<Bystander>::Adopt(new Bystander()); }
+  HRESULT SetReframeArea(const QEXMathPoint2D*, double, double) override { return E_FAIL; }
+  HRESULT GetReframeArea(QEXMathPoint2D*, double*, double*) override { return E_FAIL; }
+  HRESULT ResetReframeArea() override { return E_FAIL; }
+};
+
+struct ViewValues {
+  QEXUnicodeString Prefix, Ident, Suffix, Title, Shown;
+};
+ViewValues ValuesOf(QEXBaseUnknown* iOwner) {
+  ViewValues values;
+  EXPECT_EQ(QEXDbiViewToolbox::GetViewNameValues(iOwner, values.Prefix, values.Ident, values.Suffix,
+                                                 values.Title, values.Shown),
+            S_OK);
+  return values;
+}
+
+struct NamedViews : ViewedBlock {
+  QEXIKEBViewFactory_var Factory{ViewSet};
+
+  // A view made by the set's factory, without a view text.
+  QEX_var<QEXITPSView> Made(QEXDrwViewType iType, QEXITPSView* iMother = nullptr, int iSuffix = 0) {
+    const QEXMathPlane plane(QEXMathPoint{0, 0, 10}, QEXMathVector{1, 0, 0}, QEXMathVector{0, 1, 0});
+    QEX_var<QEXITPSView> view;
+    EXPECT_EQ(Factory->CreateView(view.Out(), &plane, static_cast<int>(iType), false, nullptr, nullptr, 2,
+                                  iMother, 0, iSuffix),
+              S_OK);
+    return view;
+  }
+
+  // The last view the set lists.
+  QEXISpecObject_var LastListed() {
+    QEX_var<QEXIEarlySpec> blocs(ViewSet);
+    blocs->SelectBloc("SetViewBloc");
+    // Item 1 is the active view; the views follow.
+    return QEXISpecObject_var::Adopt(blocs->GetSpecItem(blocs->GetItemCount() + 1));
+  }
+
+  // The text annotations the set lists.
+  int TextCount() {
+    QEX_var<QEXITPSList> all;
+    QEXIKEBSet_var(ViewSet)->GetTPSs(all.Out());
+    int texts = 0;
+    for (int index = 0; all && index < all->GetCount(); ++index) {
+      QEX_var<QEXITPSComponent> item;
+      all->GetItem(index, item.Out());
+      if (QEXISpecObject_var(item.Get())->GetType() == std::string("QEXTPSText")) ++texts;
+    }
+    return texts;
+  }
+};
+
+// Puts the feature's data level back to that of data made before views had names and texts.
+void MakeOlder(QEXBaseUnknown* iFeature) {
+  QEXITTRSVersionningServices_var levels;
+  ASSERT_EQ(CreateQEXITTRSVersionningServices(levels.Out()), S_OK);
+  ASSERT_EQ(levels->SetDataLevel(iFeature, 60800, nullptr), S_OK);
+}
+
+TEST_F(viewNames, TheFactoryNamesViewsThroughTheirDraftingViews) {
+  NamedViews part;
+  // Projected and axis views are numbered by their type, sections by their identifier; a view made
+  // from a mother takes its identifier and the suffix number asked for.
+  const QEX_var<QEXITPSView> first = part.Made(QEXDrwViewType::Projection);
+  const QEX_var<QEXITPSView> second = part.Made(QEXDrwViewType::Projection);
+  const QEX_var<QEXITPSView> sectionA = part.Made(QEXDrwViewType::SectionView);
+  const QEX_var<QEXITPSView> sectionB = part.Made(QEXDrwViewType::SectionCut);
+  const QEX_var<QEXITPSView> left = part.Made(QEXDrwViewType::Left, sectionA.Get(), 3);
+  const QEX_var<QEXITPSView> top = part.Made(QEXDrwViewType::Top, first.Get());
+  const struct {
+    const QEX_var<QEXITPSView>& View;
+    const char* Ident;
+    const char* Suffix;
+  } cases[] = {{first, "", ".1"},   {second, "", ".2"}, {sectionA, "A", ""},
+               {sectionB, "B", ""}, {left, "A", ".3"},  {top, "", ""}};
+  for (const auto& expected : cases) {
+    const ViewValues values = ValuesOf(expected.View.Get());
+    EXPECT_EQ(values.Ident, QEXUnicodeString(expected.Ident)) << expected.Ident << expected.Suffix;
+    EXPECT_EQ(values.Suffix, QEXUnicodeString(expected.Suffix)) << expected.Ident << expected.Suffix;
+    // The view's name is its drafting view's.
+    const QEXIViewNameOwner_var owner(expected.View);
+    ASSERT_FALSE(owner.IsNull());
+    QEXUnicodeString shown;
+    owner->GetViewName()->GetText(shown);
+    EXPECT_EQ(shown, QEXIView_var(ViewedBlock::DraftingViewOf(expected.View))->GetViewNameText());
+    // The alias is the name shown, or the feature's while the name shows nothing.
+    const QEXUnicodeString alias = shown.IsEmpty() ? QEXISpecObject_var(expected.View)->GetName() : shown;
+    EXPECT_EQ(QEXIAlias_var(expected.View)->GetAlias(), alias);
+  }
+}
+
+TEST_F(viewNames, TheOwnerAnswersForItsDraftingViewsName) {
+  NamedViews part;
+  const QEX_var<QEXITPSView> view = part.Made(QEXDrwViewType::SectionView);
+  const QEXIViewNameOwner_var owner(view);
+  const QEXIViewNameOwner_var drafting(ViewedBlock::DraftingViewOf(view));
+  EXPECT_TRUE(QEXComCmp(owner->GetViewName().Get(), drafting->GetViewName().Get()));
+  EXPECT_TRUE(QEXComCmp(owner->GetViewNameAsLiteral().Get(), drafting->GetViewNameAsLiteral().Get()));
+  int version = 0;
+  EXPECT_EQ(owner->GetViewNameVersion(&version), S_OK);
+  EXPECT_EQ(version, 1);
+  EXPECT_EQ(owner->UpdateViewName(), S_OK);
+  QEX_var<QEXIViewName> made;
+  EXPECT_EQ(owner->CreateViewName(made.Out()), E_FAIL) << "the drafting side makes names";
+
+  // A view without a drafting view has no name.
+  const QEXIViewNameOwner_var bare(part.View(QEXDrwViewType::Projection, {}, false));
+  ASSERT_FALSE(bare.IsNull());
+  EXPECT_TRUE(bare->GetViewName().IsNull());
+  EXPECT_TRUE(bare->GetViewNameAsLiteral().IsNull());
+  EXPECT_EQ(bare->GetViewNameVersion(&version), E_UNEXPECTED);
+  const QEX_var<NameListener> listener = NameListener::Make();
+  EXPECT_EQ(QEXIDftViewNameObservable_var(bare)->AddViewNameListener(listener->Identity()), E_UNEXPECTED);
+}
+
+TEST_F(viewNames, NamesAndTextsServeOnlyDataMadeWithThemUnlessSwitchedOff) {
+  NamedViews part;
+  const QEX_var<QEXITPSView> view = part.Made(QEXDrwViewType::Projection);
+  EXPECT_FALSE(QEXIViewNameOwner_var(view).IsNull());
+  EXPECT_FALSE(QEXIDrwViewTextAccess_var(view).IsNull());
+  EXPECT_FALSE(QEXITPSViewTextAccess_var(view).IsNull());
+  setenv("QEX_NOT_VTE", "1", 1);
+  EXPECT_TRUE(QEXIViewNameOwner_var(view).IsNull());
+  EXPECT_TRUE(QEXIDftViewNameObservable_var(view).IsNull());
+  EXPECT_TRUE(QEXITPSViewTextAccess_var(view).IsNull());
+  unsetenv("QEX_NOT_VTE");
+  MakeOlder(view.Get());
+  EXPECT_TRUE(QEXIViewNameOwner_var(view).IsNull());
+  EXPECT_TRUE(QEXIDrwViewTextAccess_var(view).IsNull());
+  EXPECT_FALSE(QEXIAlias_var(view).IsNull()) << "the alias serves every view";
+}
+
+TEST_F(viewNames, ListenersHearEachRenameOnceWhileRegistered) {
+  NamedViews part;
+  const QEX_var<QEXITPSView> view = part.Made(QEXDrwViewType::SectionView);
+  const QEXIDftViewNameObservable_var observable(view);
+  const QEX_var<NameListener> first = NameListener::Make();
+  const QEX_var<NameListener> second = NameListener::Make();
+  const QEX_var<Bystander> bystander = Bystander::Make();
+  const auto rename = [&](const char* iIdent) {
+    ASSERT_EQ(QEXDbiViewToolbox::SetViewName(view.Get(), "", iIdent, "", ""), S_OK);
+  };
+
+  EXPECT_EQ(observable->RemoveViewNameListener(first->Identity()), S_FALSE) << "none registered yet";
+  EXPECT_EQ(observable->AddViewNameListener(nullptr), E_UNEXPECTED);
+  EXPECT_EQ(observable->AddViewNameListener(static_cast<QEXObject*>(bystander.Get())), E_UNEXPECTED);
+  ASSERT_EQ(observable->AddViewNameListener(first->Identity()), S_OK);
+  ASSERT_EQ(observable->AddViewNameListener(second->Identity()), S_OK);
+  rename("C");
+  EXPECT_EQ(first->Heard, 1) << "one callback on the name, however many listeners";
+  EXPECT_EQ(second->Heard, 1);
+  EXPECT_TRUE(QEXComCmp(first->Last.Get(), view.Get()));
+
+  ASSERT_EQ(observable->RemoveViewNameListener(first->Identity()), S_OK);
+  rename("D");
+  EXPECT_EQ(first->Heard, 1);
+  EXPECT_EQ(second->Heard, 2);
+  ASSERT_EQ(observable->RemoveViewNameListener(second->Identity()), S_OK);
+  rename("E");
+  EXPECT_EQ(second->Heard, 2) << "the last one gone, the name is no longer followed";
+  EXPECT_EQ(observable->RemoveViewNameListener(second->Identity()), S_FALSE);
+  EXPECT_EQ(observable->RemoveViewNameListener(nullptr), E_UNEXPECTED);
+  first->Last = nullptr;
+  second->Last = nullptr;
+}
+
+TEST_F(viewNames, AViewThatGoesStopsFollowingItsName) {
+  NamedViews part;
+  const QEX_var<NameListener> listener = NameListener::Make();
+  QEXISpecObject_var drafting;
+  {
+    // A view of its own drafting view, which outlives it.
+    const QEX_var<QEXITPSView> view = part.View(QEXDrwViewType::Projection);
+    drafting = ViewedBlock::DraftingViewOf(view);
+    ASSERT_EQ(QEXIDftViewNameObservable_var(view)->AddViewNameListener(listener->Identity()), S_OK);
+    QEXRemoveFeature(view.Get(), 0);
+  }
+  ASSERT_EQ(QEXDbiViewToolbox::SetViewName(drafting.Get(), "", "F", "", ""), S_OK);
+  EXPECT_EQ(listener->Heard, 0);
+}
+
+TEST_F(viewNames, RenamingAViewTellsTheSetsListenersAndWritesItsName) {
+  NamedViews part;
+  const QEX_var<QEXITPSView> view = part.Made(QEXDrwViewType::SectionView);
+  const QEX_var<NameListener> listener = NameListener::Make();
+  const QEX_var<QEXIKEBViewsObservable> set(part.ViewSet);
+  ASSERT_EQ(set->AddObserver(listener->Identity()), S_OK);
+  const QEXIAlias_var alias(view);
+  ASSERT_EQ(alias->GetAlias(), QEXUnicodeString("A"));
+  alias->SetAlias("A");
+  EXPECT_EQ(listener->Heard, 1) << "also when nothing changes";
+  alias->SetAlias("C.3");
+  EXPECT_EQ(listener->Heard, 2);
+  EXPECT_TRUE(QEXComCmp(listener->Last.Get(), view.Get()));
+  const ViewValues values = ValuesOf(view.Get());
+  EXPECT_EQ(values.Ident, QEXUnicodeString("C"));
+  EXPECT_EQ(values.Suffix, QEXUnicodeString(".3"));
+  EXPECT_EQ(alias->GetAlias(), QEXUnicodeString("C.3"));
+  EXPECT_EQ(QEXISpecObject_var(view)->GetName(), QEXUnicodeString("C.3"));
+  set->RemoveObserver(listener->Identity());
+  listener->Last = nullptr;
+}
+
+TEST_F(viewNames, AnAliasShowsTheTextOfATypeCodeInItsViewName) {
+  // The annotation set's code has a text in the catalog; a code must end just before the first point.
+  const std::string code = "f4a2d38f3ddc11d3a929006094b99c4b";
+  const struct {
+    std::string Ident;
+    std::string Alias;
+  } cases[] = {{code, "Annotation Set.2"}, {"x" + code, "x" + code + ".2"}, {"B", "B.2"}};
+  for (const auto& expected : cases) {
+    NamedViews part;
+    const QEX_var<QEXITPSView> view = part.Made(QEXDrwViewType::SectionView);
+    ASSERT_EQ(QEXDbiViewToolbox::SetViewName(view.Get(), "", expected.Ident, ".2", ""), S_OK);
+    EXPECT_EQ(QEXIAlias_var(view)->GetAlias(), QEXUnicodeString(expected.Alias)) << expected.Ident;
+  }
+}
+
+TEST_F(viewNames, AViewTextIsMadeOnceAndFoundFromItsDraftingText) {
+  NamedViews part;
+  const QEX_var<QEXITPSView> view = part.Made(QEXDrwViewType::Projection);
+  const QEXITPSViewTextAccess_var access(view);
+  QEX_var<QEXITPSText> text;
+  EXPECT_EQ(access->GetViewText(nullptr), E_UNEXPECTED);
+  EXPECT_EQ(access->GetViewText(text.Out()), S_FALSE);
+  EXPECT_TRUE(text.IsNull());
+
+  if (QEX_var<QEXITPSText> probe; FAILED(QEX_var<QEXITPSFactory>(part.ViewSet)->CreateText(probe.Out())))
+    GTEST_SKIP() << "text annotations do not answer as texts yet";
+  const int before = part.TextCount();
+  ASSERT_EQ(access->CreateViewText(), S_OK);
+  ASSERT_EQ(access->GetViewText(text.Out()), S_OK);
+  ASSERT_FALSE(text.IsNull());
+  EXPECT_EQ(part.TextCount(), before + 1);
+  EXPECT_EQ(QEXIAlias_var(text)->GetAlias(), QEXUnicodeString("View Text.1"));
+  bool consumable = true;
+  QEX_var<QEXIKEBConsumable>(text)->IsConsumable(&consumable);
+  EXPECT_FALSE(consumable);
+  // It draws the drafting view's view text.
+  QEXBaseUnknown_var draftingText;
+  ASSERT_EQ(QEXIDrwViewTextAccess_var(ViewedBlock::DraftingViewOf(view))->GetViewText(draftingText), 0);
+  QEXIDftAnnotation_var drawn;
+  ASSERT_EQ(QEX_var<QEXIKEBDrawable>(text)->GetAnnotation(drawn.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(drawn.Get(), draftingText.Get()));
+  QEXBaseUnknown_var found;
+  EXPECT_EQ(QEXIDrwViewTextAccess_var(view)->GetViewText(found), 0);
+  EXPECT_TRUE(QEXComCmp(found.Get(), text.Get()));
+
+  EXPECT_EQ(access->CreateViewText(), S_FALSE) << "a view has one text";
+  EXPECT_EQ(part.TextCount(), before + 1);
+}
+
+TEST_F(viewNames, AViewTextThatCannotBeDrawnLeavesNothing) {
+  NamedViews part;
+  const QEXITPSViewTextAccess_var bare(part.View(QEXDrwViewType::Projection, {}, false));
+  ASSERT_FALSE(bare.IsNull());
+  EXPECT_EQ(bare->CreateViewText(), E_UNEXPECTED);
+  EXPECT_EQ(part.TextCount(), 0);
+}
+
+TEST_F(viewNames, AnExtractionViewWithoutSourceViewsHasNoTextToFindOrMake) {
+  NamedViews part;
+  QEX_var<QEXITPSExtractionView> extraction;
+  part.Factory->CreateExtractionView(extraction.Out(), 0);
+  // The factory makes the feature even though nothing answers for extraction views yet.
+  const QEXITPSViewTextAccess_var access(part.LastListed());
+  ASSERT_FALSE(access.IsNull());
+  QEX_var<QEXITPSText> text;
+  EXPECT_EQ(access->GetViewText(text.Out()), S_FALSE);
+  EXPECT_EQ(access->CreateViewText(), E_UNEXPECTED);
+  EXPECT_EQ(part.TextCount(), 0);
+}
+
+TEST_F(viewNames, AnExtractionViewOwnsItsNameAndTellsListenersOfRenames) {
+  NamedViews part;
+  QEX_var<QEXITPSExtractionView> extraction;
+  part.Factory->CreateExtractionView(extraction.Out(), 1);
+  const QEXISpecObject_var feature = part.LastListed();
+  const QEXIViewNameOwner_var owner(feature);
+  const QEXIView_var asDrafting(feature);
+  ASSERT_FALSE(owner.IsNull());
+  ASSERT_FALSE(asDrafting.IsNull());
+  // The factory made its name; it takes no identifier while nothing answers for extraction views.
+  ASSERT_FALSE(owner->GetViewName().IsNull());
+  EXPECT_TRUE(QEXComCmp(asDrafting->GetViewName().Get(), owner->GetViewName().Get()));
+  EXPECT_EQ(ValuesOf(feature.Get()).Ident, QEXUnicodeString(""));
+  EXPECT_FALSE(owner->GetViewNameAsLiteral().IsNull());
+  EXPECT_EQ(asDrafting->GetViewTypeCode(), static_cast<int>(QEXDrwViewType::Unknown));
+  EXPECT_TRUE(asDrafting->GetViewNameText().IsEmpty());
+  EXPECT_TRUE(asDrafting->GetSketch().IsNull());
+
+  const QEXIDftViewNameObservable_var observable(feature);
+  const QEX_var<NameListener> listener = NameListener::Make();
+  EXPECT_EQ(observable->RemoveViewNameListener(listener->Identity()), S_FALSE);
+  ASSERT_EQ(observable->AddViewNameListener(listener->Identity()), S_OK);
+  ASSERT_EQ(QEXDbiViewToolbox::SetViewName(feature.Get(), "", "K", "", ""), S_OK);
+  EXPECT_EQ(listener->Heard, 1);
+  EXPECT_TRUE(QEXComCmp(listener->Last.Get(), feature.Get()));
+  ASSERT_EQ(observable->RemoveViewNameListener(listener->Identity()), S_OK);
+  ASSERT_EQ(QEXDbiViewToolbox::SetViewName(feature.Get(), "", "L", "", ""), S_OK);
+  EXPECT_EQ(listener->Heard, 1);
+  listener->Last = nullptr;
+}
+
+TEST_F(viewNames, AReframeAreaIsSetReadAndReset) {
+  NamedViews part;
+  const QEXIDftReframeAreaDefinition_var area(part.Made(QEXDrwViewType::Projection));
+  QEXMathPoint2D corner{-1, -1};
+  double width = -1;
+  double length = -1;
+  EXPECT_EQ(area->GetReframeArea(&corner, &width, &length), S_FALSE);
+  EXPECT_EQ(corner.X, -1) << "a view that never had an area leaves the outputs";
+  EXPECT_EQ(width, -1);
+  EXPECT_EQ(area->ResetReframeArea(), E_UNEXPECTED);
+  EXPECT_EQ(area->GetReframeArea(nullptr, &width, &length), E_INVALIDARG);
+  EXPECT_EQ(area->SetReframeArea(nullptr, 1, 1), E_INVALIDARG);
+
+  const QEXMathPoint2D given{5, 7};
+  ASSERT_EQ(area->SetReframeArea(&given, 30, 20), S_OK);
+  EXPECT_EQ(area->GetReframeArea(&corner, &width, &length), S_OK);
+  EXPECT_EQ(corner.X, 5);
+  EXPECT_EQ(corner.Y, 7);
+  EXPECT_EQ(width, 30);
+  EXPECT_EQ(length, 20);
+  ASSERT_EQ(area->SetReframeArea(&given, 0, 20), S_OK);
+  EXPECT_EQ(area->GetReframeArea(&corner, &width, &length), S_FALSE) << "an empty area is kept, not defined";
+  EXPECT_EQ(width, 0);
+  EXPECT_EQ(length, 20);
+
+  ASSERT_EQ(area->ResetReframeArea(), S_OK);
+  EXPECT_EQ(area->GetReframeArea(&corner, &width, &length), S_FALSE);
+  EXPECT_EQ(corner.X, 0);
+  EXPECT_EQ(corner.Y, 0);
+  EXPECT_EQ(width, 0);
+  EXPECT_EQ(length, 0);
+}
+
+TEST_F(viewNames, TheUpgradeTurnsRoundViewsOfTheLevelsThatStoredThemTurnedOver) {
+  const struct {
+    int Level;
+    bool DefinedByTTRS;
+    bool Turned;
+  } cases[] = {{51200, true, true},  {51201, true, true},  {51300, true, true},
+               {51202, true, false}, {63600, true, false}, {51200, false, false}};
+  for (const auto& expected : cases) {
+    NamedViews part;
+    const QEXMathPlane plane(QEXMathPoint{0, 0, 10}, QEXMathVector{1, 0, 0}, QEXMathVector{0, 1, 0});
+    QEX_var<QEXITPSView> view;
+    ASSERT_EQ(part.Factory->CreateView(view.Out(), &plane, 1, false, ListOf({part.Top}).Get(), nullptr, 2,
+                                       nullptr, 0, 0),
+              S_OK);
+    QEXITTRSVersionningServices_var levels;
+    ASSERT_EQ(CreateQEXITTRSVersionningServices(levels.Out()), S_OK);
+    ASSERT_EQ(levels->SetDataLevel(part.Top.Get(), expected.Level, nullptr), S_OK);
+    view->SetDefinedByTTRS(expected.DefinedByTTRS);
+
+    QEXIUpgrade_var(view)->Upgrade(nullptr);
+    QEXMathPlane* after = nullptr;
+    ASSERT_EQ(view->GetMathPlane(&after), S_OK);
+    const std::unique_ptr<QEXMathPlane> owned(after);
+    const double facing = expected.Turned ? -1 : 1;
+    EXPECT_EQ(after->GetNormal().Z, facing) << expected.Level << expected.DefinedByTTRS;
+    EXPECT_EQ(after->GetFirstDirection().X, facing) << expected.Level << expected.DefinedByTTRS;
+    EXPECT_EQ(after->GetSecondDirection().Y, 1);
+    EXPECT_EQ(after->GetOrigin().Z, 10);
+  }
+}
+}  // namespace
