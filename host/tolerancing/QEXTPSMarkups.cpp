@@ -14,6 +14,7 @@
 #include "tolerancing/QEXITPS.h"
 #include "tolerancing/QEXTPSComponent27.h"
 #include "ttrs/QEXITTRSList.h"
+#include "visu/QEX3DRep.h"
 
 namespace {
 // The height of the model point above the view's plane, along its normal.
@@ -108,6 +109,19 @@ class QEXTPSMarkups final : public QEXObjectWith<QEXTPSComponent27> {
         ioDirections.push_back(meeting->second);
       }
     }
+    return S_OK;
+  }
+
+  HRESULT CreateTemporaryRep(QEXBaseUnknown* iAnnotation, QEX3DRep** oRep) override {
+    if (!oRep) return E_INVALIDARG;
+    *oRep = nullptr;
+    std::vector<QEXMathPoint> points;
+    std::vector<std::optional<QEXMathDirection>> directions;
+    QEX_TRY(GetAnnotationPoints(iAnnotation, points, directions));
+    QEX3DRep* rep = QEX3DRep::CreateRep(iAnnotation);
+    if (!rep) return E_FAIL;
+    rep->SetPoints(std::move(points));
+    *oRep = rep;
     return S_OK;
   }
 

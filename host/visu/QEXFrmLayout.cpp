@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "QEXVisuJournal.h"
+#include "visu/QEX3DRep.h"
+
 namespace {
 // The live layouts in the order made; the last is current.
 std::vector<QEXFrmLayout*>& LiveLayouts() {
@@ -20,6 +23,11 @@ double QEXViewer::GetMMInSupportUnit() const {
 
 QEX3DViewpoint& QEXViewer::GetMain3DViewpoint() {
   return _main3DViewpoint;
+}
+
+void QEXViewer::DrawTemporary(QEX3DRep& iRep) {
+  const QEXBaseUnknown_var shown = QEXBaseUnknown_var::Adopt(iRep.GetModelObject());
+  QEXRecordVisuEvent(shown.Get(), QEXVisuEventKind::TemporaryDraw, static_cast<int>(iRep.GetPoints().size()));
 }
 
 QEXFrmWindow::QEXFrmWindow(double iSupportWidthInMillimetres, int iSupportWidthInUnits)

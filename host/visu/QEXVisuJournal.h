@@ -30,6 +30,8 @@ enum class QEXVisuEventKind {
   ChildSent,
   // A graphic property set (its property type as the argument).
   GraphicProperty,
+  // A viewer's drawing with a temporary representation (the number of its points as the argument).
+  TemporaryDraw,
 };
 
 struct QEXVisuEvent {

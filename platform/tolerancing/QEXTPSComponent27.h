@@ -13,6 +13,8 @@
 #include "runtime/QEX_var.h"
 #include "ttrs/QEXITTRS.h"
 
+class QEX3DRep;
+
 // Markups and bodies of annotations (the annotation model's component QEXTPSComponentNumber::Markups).
 // Callers reach GetTTRSBody and ProjectOnTTRS by position. Stateless.
 class QEXTPSComponent27 : public QEXBaseUnknown {
@@ -78,6 +80,10 @@ class QEXTPSComponent27 : public QEXBaseUnknown {
   // an object that is no annotation; S_OK, with nothing appended, for an annotation on no cell.
   virtual HRESULT GetAnnotationPoints(QEXBaseUnknown* iAnnotation, std::vector<QEXMathPoint>& ioPoints,
                                       std::vector<std::optional<QEXMathDirection>>& ioDirections) = 0;
+  // A new representation of the annotation (its QEXITPS) for one drawing: markers at the points where
+  // it meets its geometry, as GetAnnotationPoints gives them; with a reference for the caller, who
+  // disposes of it. E_INVALIDARG for a null output or an object that is no annotation.
+  virtual HRESULT CreateTemporaryRep(QEXBaseUnknown* iAnnotation, QEX3DRep** oRep) = 0;
 };
 QEX_IID(QEXTPSComponent27);
 using QEXTPSComponent27_var = QEX_var<QEXTPSComponent27>;

@@ -6,6 +6,8 @@
 #include "runtime/QEXExport.h"
 #include "visu/QEX3DViewpoint.h"
 
+class QEX3DRep;
+
 // A viewer: what a window shows of the model, drawn on a support (a screen, a sheet) whose width it
 // knows both in millimetres and in the support's own units (pixels, printer dots).
 class QEX_HOST_API QEXViewer {
@@ -17,6 +19,10 @@ class QEX_HOST_API QEXViewer {
   double GetMMInSupportUnit() const;
   // The viewpoint of the viewer's 3D scene.
   QEX3DViewpoint& GetMain3DViewpoint();
+  // Redraws the scene with the representation shown over it for this one drawing; the viewer keeps
+  // nothing of it. The drawing is recorded in the visualisation journal, sent by the representation's
+  // model object.
+  void DrawTemporary(QEX3DRep& iRep);
 
  private:
   double _supportWidthInMillimetres;

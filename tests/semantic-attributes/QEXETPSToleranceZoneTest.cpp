@@ -17,6 +17,8 @@
 #include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXITPSToleranceZone.h"
 #include "tolerancing/QEXTPSLists.h"
+#include "visu/QEXFrmLayout.h"
+#include "visu/QEXVisuJournal.h"
 
 namespace {
 using toleranceZones = QEXTestFixture;
@@ -199,6 +201,33 @@ TEST_F(toleranceZones, APerpendicularDirectionIsTheDirectionOfItsTTRS) {
   ASSERT_EQ(straightness.Zone()->GetPerpendicularDirection(direction, ttrs.Out()), S_OK);
   EXPECT_NEAR(direction[2], 0, 1e-12) << "a hole's wall is normal to its axis";
   EXPECT_NEAR(std::hypot(direction[0], direction[1]), 1, 1e-12);
+}
+
+// Clearing a shifted profile redraws the current viewer once with the tolerance shown where it meets
+// its geometry; without a current window there is nothing to redraw, and the flag goes all the same.
+TEST_F(toleranceZones, ClearingAShiftedProfileRedrawsTheCurrentViewer) {
+  AnnotatedBlock part;
+  const auto temporaryDraws = [](const QEX_var<QEXITPS>& iShown) {
+    std::vector<int> points;
+    for (const QEXVisuEvent& event : QEXVisuJournal())
+      if (event.Kind == QEXVisuEventKind::TemporaryDraw && event.Sender == QEXIdentityOf(iShown.Get()))
+        points.push_back(event.Argument);
+    return points;
+  };
+  for (const bool windowed : {true, false}) {
+    QEXFrmLayout layout;
+    if (windowed) layout.SetCurrentWindow(layout.AddWindow(508.0, 1920));
+    Tolerance profile(part, kWithoutDRF, 15, {part.Top});
+    profile.Attributes().Write(kShiftedProfile, true);
+    QEXClearVisuJournal();
+    ASSERT_EQ(profile.Zone()->SetValueType(2), S_OK);
+    EXPECT_FALSE(profile.Read(kShiftedProfile));
+    EXPECT_EQ(temporaryDraws(profile.Annotation), windowed ? std::vector<int>{1} : std::vector<int>{})
+        << "the top face: one point";
+    QEXClearVisuJournal();
+    ASSERT_EQ(profile.Zone()->SetValueType(2), S_OK);
+    EXPECT_TRUE(temporaryDraws(profile.Annotation).empty()) << "no shifted profile left to clear";
+  }
 }
 
 TEST_F(toleranceZones, TheValueTypeKeepsBoundariesAndPerpendicularDirectionApart) {

@@ -26,6 +26,7 @@
 #include "tolerancing/QEXKEBComponent0.h"
 #include "tolerancing/QEXTPSComponent17.h"
 #include "tolerancing/QEXTPSComponent26.h"
+#include "tolerancing/QEXTPSComponent27.h"
 #include "tolerancing/QEXTPSZoneIndicators.h"
 #include "tolerancing/QEXTolerancingComponents.h"
 #include "ttrs/QEXIRGETopology.h"
@@ -34,6 +35,8 @@
 #include "ttrs/QEXITTRSList.h"
 #include "ttrs/QEXITTRSVersionningServices.h"
 #include "ttrs/QEXMathComputeRGE.h"
+#include "visu/QEX3DRep.h"
+#include "visu/QEXFrmLayout.h"
 #include "visu/QEXTPSSemanticGDTAdvance.h"
 
 namespace {
@@ -432,6 +435,25 @@ void QEXETPSToleranceZone::ClearPerpendicularDirection() {
 void QEXETPSToleranceZone::ClearShiftedProfile() {
   QEXAttributes attributes = Attributes();
   bool shifted = false;
-  if (SUCCEEDED(attributes.Read(attr::ShiftedProf, shifted)) && shifted)
-    attributes.Write(attr::ShiftedProf, false);
+  if (FAILED(attributes.Read(attr::ShiftedProf, shifted)) || !shifted) return;
+  attributes.Write(attr::ShiftedProf, false);
+  RefreshViewer();
+}
+
+HRESULT QEXETPSToleranceZone::RefreshViewer() {
+  QEXTPSComponent27_var markups;
+  const QEX_var<QEXITPS> annotation(&Object());
+  if (FAILED(QEXInstantiate(QEXTPSComponentNumber::Markups, markups.Out())) || !markups || !annotation)
+    return E_FAIL;
+  QEX3DRep_var rep;
+  if (FAILED(markups->CreateTemporaryRep(annotation.Get(), rep.Out())) || !rep) return E_FAIL;
+  HRESULT result = E_FAIL;
+  QEXFrmLayout* layout = QEXFrmLayout::GetCurrentLayout();
+  QEXFrmWindow* window = layout ? layout->GetCurrentWindow() : nullptr;
+  if (QEXViewer* viewer = window ? window->GetViewer() : nullptr) {
+    viewer->DrawTemporary(*rep);
+    result = S_OK;
+  }
+  rep->Empty();  // a temporary representation shows nothing once drawn
+  return result;
 }

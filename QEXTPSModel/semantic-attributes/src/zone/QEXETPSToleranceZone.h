@@ -46,4 +46,8 @@ class QEXETPSToleranceZone final : public QEXFeatureExtension<QEXITPSToleranceZo
   HRESULT ClearTTRSLink(const Attribute<QEXISpecObject_var>& iAttribute);
   void ClearPerpendicularDirection();
   void ClearShiftedProfile();
+  // Redraws the current viewer with a temporary representation of the annotation, disposed of
+  // afterwards. E_FAIL when the markups component, the representation or the current layout, window
+  // or viewer is missing.
+  HRESULT RefreshViewer();
 };
