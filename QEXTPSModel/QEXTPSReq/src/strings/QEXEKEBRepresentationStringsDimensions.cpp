@@ -13,6 +13,8 @@
 #include "drafting/QEXTPSToleranceValueConversionToolBox.h"
 #include "features/QEXISpecObject.h"
 #include "tolerancing/QEXITPSAdvDim.h"
+#include "tolerancing/QEXITPSDimVisu.h"
+#include "tolerancing/QEXTPSDimensionModifiers.h"
 
 namespace {
 // The dimension types that measure an angle.
@@ -190,6 +192,8 @@ void QEXEKEBRepresentationStringsDimension::AddValueStrings(QEX_var<QEXITPS> iAn
                                                             double iMeasured,
                                                             QEXListValQEXUnicodeString& ioStrings) {
   if (!iAnnotation || !iValue) return;
+  // The dimension shown for another annotation writes nothing of its own.
+  if (QEXITPSDimVisu_var(iAnnotation.Get())) return;
   const bool iso = FollowsISO();
   const bool angular = IsAngularDimension(iAnnotation);
   QEXBaseUnknown* annotation = iAnnotation.Get();
@@ -272,6 +276,10 @@ void QEXEKEBRepresentationStringsDimension::AddValueStrings(QEX_var<QEXITPS> iAn
   }
   ValueTexts texts;
   if (!ReadTexts(*iValue, texts)) return;
+  QEXUnicodeString modifiers;
+  AddModifierTexts(iso, modifiers);
+  toleranceText.Append(modifiers);
+
   // Limits stand for the value.
   const QEXUnicodeString shown = limits ? QEXUnicodeString() : value;
   AppendGroup(texts, Joined({texts.Prefix, texts.Before, shown, toleranceText, texts.After, texts.Suffix}),
@@ -317,6 +325,27 @@ QEXUnicodeString QEXEKEBRepresentationStringsDimension::GetSeparatorText(std::st
   for (const std::string_view column : kSeparatorColumns) known = known || column == iColumn;
   if (!known || iCode < 0 || iCode >= static_cast<int>(kSeparatorTexts.size())) return {};
   return QEXUnicodeString(kSeparatorTexts[static_cast<std::size_t>(iCode)]);
+}
+
+void QEXEKEBRepresentationStringsDimension::AddModifierTexts(bool iISO, QEXUnicodeString& ioText) {
+  const auto append = [this, &ioText](const char* iTag) {
+    QEXUnicodeString symbol;
+    if (SUCCEEDED(ConvertTagToText(iTag, symbol))) ioText.Append(symbol);
+  };
+  QEXBaseUnknown* annotation = &Object();
+  bool independent = false;
+  const QEXITPSIndependency_var independency(annotation);
+  if (!iISO && independency && SUCCEEDED(independency->GetIndependency(&independent)) && independent)
+    append("<Independency>");
+  if (QEX_var<QEXITPSContinuousFeature>(annotation)) append("<CF>");
+  bool statistical = false;
+  const QEXITPSStatisticalTolerancing_var tolerancing(annotation);
+  if (tolerancing && SUCCEEDED(tolerancing->GetStatisticalTolerancing(&statistical)) && statistical)
+    append("<ST>");
+  // The free state holds at 0; a failed read leaves -1 and adds nothing.
+  int freeState = -1;
+  if (const QEXITPSFreeState_var state(annotation); state) state->GetFreeState(&freeState);
+  if (freeState == 0) append("<FREESTATE>");
 }
 
 HRESULT QEXEKEBRepresentationStringsCoordDim::GetKindStrings(QEXListValQEXUnicodeString& oStrings) {

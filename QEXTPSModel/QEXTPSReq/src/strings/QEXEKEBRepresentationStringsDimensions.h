@@ -57,6 +57,9 @@ class QEXEKEBRepresentationStringsDimension final : public QEXEKEBRepresentation
   // The character of a separator code of one of the tolerance table's separator columns; empty for
   // another column or an unknown code.
   static QEXUnicodeString GetSeparatorText(std::string_view iColumn, int iCode);
+  // Appends the symbols of the dimension's modifiers, in the drafting standard's characters; the
+  // independency only where the standard is not of the ISO family.
+  void AddModifierTexts(bool iISO, QEXUnicodeString& ioText);
 };
 
 // A coordinate dimension: the coordinates of its point, "X = ", "Y = " and, in space, "Z = ".
