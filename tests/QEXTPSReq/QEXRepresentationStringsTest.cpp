@@ -229,6 +229,8 @@ TEST_F(annotations, ADimensionWritesItsValueAndToleranceInItsFormatsForm) {
       {"TOL_RES2", "[25.2]-[24.9]", "24.90-25.20"},
       {"MTL_A1N2", "25", "25.00"},
       {"OWN_FMT", "25+0.2-0.1", "25.00+.20-.10"},  // a format the standard has no row for
+      {"", "25", "25.00"},                         // no format
+      {"   ", "25", "25.00"},                      // a blank format
   };
   for (const char* standard : {"ISO", "ASME"}) {
     for (const Case& each : cases) {
