@@ -39,6 +39,7 @@
 #include "sets/containers/QEXETPSSetManager.h"
 #include "sets/containers/QEXTPSContainerMarkers.h"
 #include "sets/containers/QEXTPSPLMAppliContServices.h"
+#include "sets/containers/QEXTTRSContExtensions.h"
 #include "views/QEXETPSViewAlias.h"
 #include "views/QEXETPSViewNameOwner.h"
 #include "views/QEXETPSViewReframeAreaDefinition.h"
@@ -304,8 +305,10 @@ QEX_TIE(QEXETPSServicesContainers, QEXITPSServicesContainers, kServicesContainer
 QEX_COMPONENT(QEXTPSPLMAppliContServices);
 QEX_TIE(QEXTPSPLMAppliContServices, QEXIKEBPLMAppliContServices, kPLMAppliContServices);
 QEX_TIE(QEXETPSSetManagerMechPart, QEXITPSSetManager, kPart);
+QEX_TIE(QEXETPSSetManagerMechPart, QEXITPSTechFeatManager, kPart);
 QEX_TIE(QEXEKEBDocumentPart, QEXIKEBDocument, kPartDocument);
 QEX_TIE(QEXETPSSetFactory, QEXITPSSetFactory, kSetContainers);
+QEX_TIE(QEXETPSSetFactory, QEXIKEBEngineeringIntentFactory, kSetContainers);
 
 // Containers: products list their sets through their annotation extension; product documents,
 // processes and product objects are documents of sets without a part container. A result set is a set
@@ -320,3 +323,11 @@ QEX_TIE(QEXEKEBResultSet, QEXIKEBResultSet, kResultSet);
 QEX_TIE(QEXTPSResultSetExt, QEXITPSPrivateSet, kResultSet);
 QEX_TIE_MORE(QEXTPSSetImpl, QEXIKEBSet, kResultSet);
 QEX_TIE_MORE(QEXTPSSetImpl, QEXITPSComponent, kResultSet);
+
+// Containers: the TTRS container of a product or process initialises itself and shows the sets of its
+// products.
+constexpr std::string_view kTTRSContainer = "QEXTTRSCont";
+QEX_TIE(QEXEInitTTRSCont, QEXInit, kTTRSContainer);
+QEX_TIE(QEXENavigateProviderTTRSCont, QEXINavigateProvider, kTTRSContainer);
+QEX_TIE(QEXE3DVisuProviderTTRSCont, QEXI3DVisuProvider, kTTRSContainer);
+QEX_TIE(QEXEAppliContPersistencyTTRSCont, QEXIAppliContPersistency, kTTRSContainer);

@@ -158,6 +158,17 @@ void QEXDocument::Close() {
 
 void QEXDocument::Init(bool) {}
 
+void QEXDocument::AddToTransactions(const QEXFeatureContainer& iContainer) {
+  if (!TakesPartInTransactions(iContainer)) _transactionContainers.push_back(&iContainer);
+}
+
+bool QEXDocument::TakesPartInTransactions(const QEXFeatureContainer& iContainer) const {
+  // The part container is the document's from its making.
+  if (_kind == Kind::Part && !_containers.empty() && _containers.front().Get() == &iContainer) return true;
+  return std::find(_transactionContainers.begin(), _transactionContainers.end(), &iContainer) !=
+         _transactionContainers.end();
+}
+
 QEXBaseUnknown* QEXDocument::GetRootContainer(const char* iInterfaceName) {
   if (!iInterfaceName || _closed || _kind != Kind::Part || iInterfaceName != kPartContainerInterface)
     return nullptr;
@@ -190,7 +201,9 @@ HRESULT QEXDocument::GetResultContainer(QEXBaseUnknown** oContainer) {
 
 void* QEXDocument::QueryNative(const QEXIID& iIID) {
   // Only a part document is the representation of a reference product.
-  if (iIID == IID_QEXIPLMNavRepReference && _kind != Kind::Part) return nullptr;
+  const bool representation =
+      iIID == IID_QEXIPLMNavRepReference || iIID == IID_QEXIPsiRepRefApplicativeDataAccess;
+  if (representation && _kind != Kind::Part) return nullptr;
   return QEXObjectWith::QueryNative(iIID);
 }
 
@@ -234,6 +247,15 @@ HRESULT QEXCreateApplicativeContainer(void** oContainer, QEXBaseUnknown* iDocume
   if (!document) return E_FAIL;
   QEXFeatureContainer* container = document->CreateApplicative(iIdentifier.ConvertToChar());
   return container ? QEXAnswerAs(static_cast<QEXObject*>(container), iIID, oContainer) : E_FAIL;
+}
+
+HRESULT QEXAddTransactionsOnNewContainers(QEXBaseUnknown* iDocument, QEXBaseUnknown* iContainer) {
+  if (!iDocument || !iContainer) return E_INVALIDARG;
+  QEXDocument* document = DocumentItself(iDocument);
+  QEXFeatureContainer* container = QEXFeatureContainer::From(iContainer);
+  if (!document || !container || QEXDocument::Of(iContainer) != document) return E_FAIL;
+  document->AddToTransactions(*container);
+  return S_OK;
 }
 
 QEXPathElement* QEXBuildPathBelow(QEXPathElement* iFatherPath, std::span<QEXBaseUnknown* const> iOwnPath) {

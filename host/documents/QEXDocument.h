@@ -9,6 +9,8 @@
 #include "documents/QEXILinkableObject.h"
 #include "documents/QEXIPLMNavRepReference.h"
 #include "documents/QEXIPrdDocumentToProducts.h"
+#include "documents/QEXIPsiRepRefApplicativeDataAccess.h"
+#include "documents/QEXIPsiRepRefRetrieveMode.h"
 #include "documents/QEXInit.h"
 #include "documents/QEXPathElement.h"
 #include "features/QEXFeatureContainer.h"
@@ -37,10 +39,11 @@ inline constexpr std::string_view kQEXPartContainerClass = "QEXPrtCont";
 // closes them, caches first, and marks the document removed, so that whoever still holds it (a product
 // instance of a part, a path) sees it gone. Documents are in memory only; nothing is saved.
 //
-// A part document answers QEXIPLMNavRepReference: it is what its part's reference product shows.
+// A part document answers QEXIPLMNavRepReference and QEXIPsiRepRefApplicativeDataAccess: it is what
+// its part's reference product shows.
 class QEX_HOST_API QEXDocument final
-    : public QEXObjectWith<QEXInit, QEXIPLMNavRepReference, QEXIDocRoots, QEXIPrdDocumentToProducts,
-                           QEXIContainerOfDocument, QEXILinkableObject> {
+    : public QEXObjectWith<QEXInit, QEXIPLMNavRepReference, QEXIPsiRepRefApplicativeDataAccess, QEXIDocRoots,
+                           QEXIPrdDocumentToProducts, QEXIContainerOfDocument, QEXILinkableObject> {
  public:
   enum class Kind { Part, Product };
 
@@ -57,6 +60,14 @@ class QEX_HOST_API QEXDocument final
   // PLM object then tells (QEXIKEBSpecializationRequired). False at first; the application decides.
   bool IsSpecializationRequired() const { return _specializationRequired; }
   void SetSpecializationRequired(bool iRequired) { _specializationRequired = iRequired; }
+  // Whether the document's data came in through a gateway from another system (QEXOmbIsWkINGwData).
+  // False at first; the application that imports it says so.
+  bool IsGatewayData() const { return _gatewayData; }
+  void SetGatewayData(bool iGateway) { _gatewayData = iGateway; }
+  // How the document, as a representation, is loaded (a QEXPsiRepRefRetrieveMode): with its model at
+  // first; the application decides.
+  int GetRetrieveMode() const { return _retrieveMode; }
+  void SetRetrieveMode(int iMode) { _retrieveMode = iMode; }
   // A part document's part container, part feature (empty once closed) and part; raise QEXError for a
   // product document, and the container and the part for a closed one.
   QEXFeatureContainer& PartContainer() const;
@@ -80,13 +91,18 @@ class QEX_HOST_API QEXDocument final
   // A new applicative container of that kind; null when the document holds one already or is closed.
   QEXFeatureContainer* CreateApplicative(std::string_view iClassName);
 
+  // Whether the document's transactions (undo, redo) take in the container: its part container always,
+  // an applicative container once it was added (QEXAddTransactionsOnNewContainers).
+  bool TakesPartInTransactions(const QEXFeatureContainer& iContainer) const;
+  void AddToTransactions(const QEXFeatureContainer& iContainer);
+
   // Closes the applicative containers, the part container and the geometry container; twice is once.
   void Close();
 
   // QEXInit
   void Init(bool iReserved) override;
   QEXBaseUnknown* GetRootContainer(const char* iInterfaceName) override;
-  // QEXIPLMNavRepReference
+  // QEXIPLMNavRepReference, QEXIPsiRepRefApplicativeDataAccess
   HRESULT GetApplicativeContainer(const QEXUnicodeString& iName, const QEXIID& iIID,
                                   void** oContainer) override;
   // QEXIDocRoots, QEXIPrdDocumentToProducts: the one reference product of the document.
@@ -109,6 +125,9 @@ class QEX_HOST_API QEXDocument final
   Kind _kind;
   bool _closed = false;
   bool _specializationRequired = false;
+  std::vector<const QEXFeatureContainer*> _transactionContainers;
+  bool _gatewayData = false;
+  int _retrieveMode = static_cast<int>(QEXPsiRepRefRetrieveMode::Model);
   QEXGeoFactory_var _geometry;
   std::vector<QEXRef<QEXFeatureContainer>> _containers;  // the part container first, for a part document
   QEXISpecObject_var _partFeature;

@@ -7,6 +7,7 @@
 #include "QEXFeatureContainer.h"
 #include "features/LifeCycleObject.h"
 #include "features/QEXIBuild.h"
+#include "features/QEXOsmCreateEarlateBlockByName.h"
 #include "features/QEXOsmEarlyEmulator.h"
 #include "features/QEXSpecLifeCycleObjectExt.h"
 #include "runtime/QEXDictionary.h"
@@ -435,6 +436,18 @@ HRESULT QEXFeature::SetListItemPosition(const QEXISpecAttrKey* iKey, QEXBaseUnkn
   return S_OK;
 }
 
+HRESULT QEXFeature::AppendLinkedItem(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iLinkable, int, int) {
+  const Place place = FindFeatureList(iKey);
+  if (!place.Bloc) return E_FAIL;
+  return InsertListItem(iKey, iLinkable, static_cast<int>(place.Values().size()) + 1) == S_OK ? S_OK : E_FAIL;
+}
+
+HRESULT QEXFeature::FinishUpdate(int, int) {
+  if (IsRemoved()) return E_FAIL;
+  Edited();
+  return S_OK;
+}
+
 int QEXFeature::GetListSize(const QEXISpecAttrKey* iKey) {
   const Place place = Find(iKey);
   if (!place.Bloc) return 0;
@@ -481,6 +494,40 @@ HRESULT QEXFeature::AddBloc(const char* iType, const char* iName, int, int, int)
   // Declaring a bloc is no edit: the values later written into it are.
   _lastKey = nullptr;
   _blocs.push_back(MakeBloc(iName, *layout));
+  _current = static_cast<int>(_blocs.size()) - 1;
+  return S_OK;
+}
+
+namespace {
+// A bloc made apart from any feature: its layout, until a feature takes it.
+class QEXEarlateBlock final : public QEXObject {
+ public:
+  explicit QEXEarlateBlock(const QEXFeatureLayout& iLayout)
+      : QEXObject(QEXLateType::Declare("QEXEarlateBlock")), Layout(&iLayout) {}
+
+  const QEXFeatureLayout* Layout;
+  bool Taken = false;
+
+ private:
+  ~QEXEarlateBlock() override = default;
+};
+}  // namespace
+
+HRESULT QEXOsmCreateEarlateBlockByName(const char* iType, QEXBaseUnknown** oBloc) {
+  if (!iType || !oBloc) return E_INVALIDARG;
+  *oBloc = nullptr;
+  const QEXFeatureLayout* layout = QEXFindBlocLayout(iType);
+  if (!layout) return E_FAIL;
+  *oBloc = new QEXEarlateBlock(*layout);
+  return S_OK;
+}
+
+HRESULT QEXFeature::AddBlocObject(QEXBaseUnknown* iBloc, const char* iName, int, int, int) {
+  auto* bloc = iBloc ? dynamic_cast<QEXEarlateBlock*>(iBloc->GetImpl()) : nullptr;
+  if (IsRemoved() || !bloc || bloc->Taken || !iName || !*iName || HasBloc(iName)) return E_FAIL;
+  bloc->Taken = true;
+  _lastKey = nullptr;
+  _blocs.push_back(MakeBloc(iName, *bloc->Layout));
   _current = static_cast<int>(_blocs.size()) - 1;
   return S_OK;
 }

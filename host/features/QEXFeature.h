@@ -82,11 +82,14 @@ class QEXFeature final
   HRESULT SetListItemPosition(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iObject, int iPosition) override;
   int GetListSize(const QEXISpecAttrKey* iKey) override;
   HRESULT UnsetAttribute(const QEXISpecAttrKey* iKey) override;
+  HRESULT AppendLinkedItem(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iLinkable, int, int) override;
+  HRESULT FinishUpdate(int, int) override;
   QEXList<QEX_var<QEXISpecAttrKey>> ListAttributes() override;
   std::unique_ptr<QEXListValQEXBaseUnknown_var> ListPointingObjects(const QEXIID& iIID, int, int) override;
 
   // QEXIEarlySpec
   HRESULT AddBloc(const char* iType, const char* iName, int, int, int) override;
+  HRESULT AddBlocObject(QEXBaseUnknown* iBloc, const char* iName, int, int, int) override;
   bool HasBloc(const char* iName) override;
   HRESULT SelectBloc(const char* iName) override;
   int GetItemCount() override { return CurrentListSize(QEXItemKind::Object); }

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#include "runtime/QEXError.h"
 
 namespace {
 struct LogState {
@@ -52,4 +55,17 @@ void QEXSysLogInfo(const char* iText) {
 }
 void QEXSysLogWarning(const char* iText) {
   QEXLog::Write(QEXLogLevel::Warning, iText ? iText : "");
+}
+
+HRESULT QEXError::GetReturn(int iLevel, const QEXError& iError, const char* iFile, int iLine) {
+  QEXLogLevel level = QEXLogLevel::Error;
+  if (iLevel == static_cast<int>(QEXErrorLevel::Warning)) level = QEXLogLevel::Warning;
+  if (iLevel == static_cast<int>(QEXErrorLevel::Fatal)) level = QEXLogLevel::Fatal;
+  std::string text = iFile ? iFile : "";
+  text.append(":");
+  text.append(std::to_string(iLine));
+  text.append(": ");
+  text.append(iError.Message());
+  QEXLog::Write(level, text);
+  return FAILED(iError.Code()) ? iError.Code() : E_FAIL;
 }

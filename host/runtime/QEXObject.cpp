@@ -61,6 +61,12 @@ bool QEXObject::IsAKindOf(std::string_view iName) const {
   return _type->IsAKindOf(iName) || GetMetaObject().Name() == iName;
 }
 
+HRESULT QEXObject::InvokeChangeComponentState(int iFrom, int iTo, QEXBaseUnknown*) {
+  if (_componentState != iFrom) return E_FAIL;
+  _componentState = iTo;
+  return S_OK;
+}
+
 void* QEXObject::QueryNative(const QEXIID&) {
   return nullptr;
 }

@@ -621,6 +621,11 @@ HRESULT QEXRGEFeature::GetSupports(QEXBaseUnknown_var& oPoint, QEXBaseUnknown_va
   return IsRemoved() ? E_FAIL : S_OK;
 }
 
+HRESULT QEXRGEFeature::GetProductObject(QEXBaseUnknown_var& oObject) {
+  oObject = _occurrence;
+  return IsRemoved() || oObject.IsNull() ? E_FAIL : S_OK;
+}
+
 HRESULT QEXRGEFeature::GetRelatedObject(QEXBaseUnknown_var& oObject) {
   oObject = QEXBaseUnknown_var();
   if (IsRemoved()) return E_FAIL;

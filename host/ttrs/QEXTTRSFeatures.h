@@ -149,6 +149,7 @@ class QEX_HOST_API QEXRGEFeature final
   HRESULT GetSupports(QEXBaseUnknown_var& oPoint, QEXBaseUnknown_var& oLine,
                       QEXBaseUnknown_var& oPlane) override;
   HRESULT GetRelatedObject(QEXBaseUnknown_var& oObject) override;
+  HRESULT GetProductObject(QEXBaseUnknown_var& oObject) override;
   // QEXIRGETopology
   HRESULT GetCells(QEXListValQEXBaseUnknown_var& oCells, QEXListValQEXBaseUnknown_var& oBodies) override;
   HRESULT GetOrientation(int& oSign) override;

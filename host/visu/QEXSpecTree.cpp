@@ -10,6 +10,7 @@
 #include "runtime/QEXExtension.h"
 #include "runtime/QEXObject.h"
 #include "runtime/QEXRef.h"
+#include "visu/QEXINavigateObject.h"
 #include "visu/QEXIRedrawEvent.h"
 #include "visu/QEXITreeNodeAccess.h"
 
@@ -207,6 +208,10 @@ class QEXSetTree final : public QEXExtension<QEXITreeNodeAccess> {
 
   std::vector<QEXTreeNode_var> _nodes;
 };
+
+// A set has its node in the navigation tree, under the object that lists it; a result set has none.
+class QEXNavigableSet final : public QEXExtension<QEXINavigateObject> {};
 }  // namespace
 
 QEX_TIE(QEXSetTree, QEXITreeNodeAccess, kQEXTPSSetLateType);
+QEX_TIE(QEXNavigableSet, QEXINavigateObject, kQEXTPSSetLateType);

@@ -32,3 +32,8 @@ QEX_HOST_API HRESULT QEXCreateApplicativeContainer(void** oContainer, QEXBaseUnk
 // of its containers (its drafting structure is made through it). Null for anything that is no open
 // document.
 QEX_HOST_API QEXBaseUnknown* QEXGetCompoundContainer(QEXBaseUnknown* iDocument);
+
+// The document's transactions take in an applicative container made after the document was opened: its
+// changes are undone and redone with the document's; twice is once. E_INVALIDARG for null; E_FAIL for a
+// container of another document or a closed document.
+QEX_HOST_API HRESULT QEXAddTransactionsOnNewContainers(QEXBaseUnknown* iDocument, QEXBaseUnknown* iContainer);

@@ -48,5 +48,12 @@ class QEXIEarlySpec : public QEXBaseUnknown {
   // releases what GetLinkItem answers: null for an empty entry or a removed target.
   virtual HRESULT SetLinkItem(QEXBaseUnknown* iObject, int iPosition, int iReserved) = 0;
   virtual QEXBaseUnknown* GetLinkItem(int iPosition) = 0;
+
+  // Adds a bloc made apart (QEXOsmCreateEarlateBlockByName) under a name unique on the feature, with
+  // the bloc's type, and selects it; the three declaration integers are accepted and not
+  // used. A bloc is taken once: E_FAIL when it belongs to a feature already, when the name is present
+  // or for an object that is no such bloc.
+  virtual HRESULT AddBlocObject(QEXBaseUnknown* iBloc, const char* iName, int iDeclaration1,
+                                int iDeclaration2, int iDeclaration3) = 0;
 };
 QEX_IID(QEXIEarlySpec);

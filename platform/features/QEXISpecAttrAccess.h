@@ -67,6 +67,15 @@ class QEXISpecAttrAccess : public QEXBaseUnknown {
   // Empties the attribute; it stays declared.
   virtual HRESULT UnsetAttribute(const QEXISpecAttrKey* iKey) = 0;
 
+  // Appends a linkable object (a feature, of this document or another) at the end of a list of links.
+  // The two integers are reserved (0). E_FAIL for an attribute that is no list of features or an object
+  // that is no feature.
+  virtual HRESULT AppendLinkedItem(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iLinkable, int iReserved1,
+                                   int iReserved2) = 0;
+  // Ends a run of writes: the feature counts as changed (its change stamp moves) and the features that
+  // depend on it hear of it. The two integers are reserved (0).
+  virtual HRESULT FinishUpdate(int iReserved1, int iReserved2) = 0;
+
   // Every attribute the feature declares, in declaration order (blocs in the order they were added).
   virtual QEXList<QEX_var<QEXISpecAttrKey>> ListAttributes() = 0;
   // The live features that point to this one and answer the interface, each once, in the order in

@@ -9,6 +9,11 @@
 class QEXMetaClass;
 class QEXObject;
 
+// Where an object stands in the life of its document, as those who take it out of the document record
+// it: every object is live at first; one removed from its document is removed; one whose document
+// closes is closed.
+enum class QEXComponentState : int { Live = 0, Removed = 1, Closed = 2 };
+
 // The plain interface-query base.
 class IUnknown {
   QEX_INTERFACE(IUnknown, "6A0C9D52-7B1E-4C0F-9E21-3F5A8B7C1D01");
@@ -36,6 +41,11 @@ class QEXBaseUnknown : public IUnknown {
   virtual bool IsAKindOf(std::string_view iName) const = 0;
   // The extended object; null when the object is removed, closed or was never bound.
   virtual QEXObject* GetImpl() const = 0;
+  // Moves the extended object from the state iFrom to iTo (QEXComponentState codes): S_OK when it was
+  // in iFrom, else E_FAIL and the state stays. The context is reserved: callers pass null.
+  virtual HRESULT InvokeChangeComponentState(int iFrom, int iTo, QEXBaseUnknown* iContext) = 0;
+  // The extended object's state, a QEXComponentState code; also once it is removed.
+  virtual int GetComponentState() const = 0;
 
  protected:
   ~QEXBaseUnknown() = default;

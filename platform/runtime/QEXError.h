@@ -7,6 +7,13 @@
 #include "runtime/QEXExport.h"
 #include "runtime/QEXResult.h"
 
+// How grave an error handed to the session is.
+enum class QEXErrorLevel : int {
+  Warning = 1,
+  Error = 2,
+  Fatal = 3,
+};
+
 // The runtime's error: raised by platform operations (geometry, update), caught in guarded frames
 // and turned into a failure code before it reaches an interface.
 class QEX_HOST_API QEXError : public std::exception {
@@ -16,6 +23,14 @@ class QEX_HOST_API QEXError : public std::exception {
   const char* what() const noexcept override { return _message.c_str(); }
   const std::string& Message() const { return _message; }
   HRESULT Code() const { return _code; }
+
+  // Hands an error to the session without raising it: its text goes to the log at the level (a
+  // QEXErrorLevel) with the source place, and its code is answered (E_FAIL for an error whose code is
+  // no failure). An unknown level is logged as an error.
+  static HRESULT GetReturn(int iLevel, const QEXError& iError, const char* iFile, int iLine);
+
+ protected:
+  void SetMessage(std::string iMessage) { _message = std::move(iMessage); }
 
  private:
   std::string _message;

@@ -62,6 +62,10 @@ class QEXExtensionDescribed : public QEXExtensionCounting<Interfaces...> {
     return Counting::Class().Name() == iName || Counting::Object().IsAKindOf(iName);
   }
   QEXObject* GetImpl() const final { return Counting::Object().GetImpl(); }
+  HRESULT InvokeChangeComponentState(int iFrom, int iTo, QEXBaseUnknown* iContext) final {
+    return Counting::Object().InvokeChangeComponentState(iFrom, iTo, iContext);
+  }
+  int GetComponentState() const final { return Counting::Object().GetComponentState(); }
 
  protected:
   QEXExtensionDescribed() = default;

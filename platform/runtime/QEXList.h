@@ -71,6 +71,8 @@ class QEXList {
 };
 
 using QEXListValQEXBaseUnknown_var = QEXList<QEXBaseUnknown_var>;
+// A list of interface pointers, each entry holding one reference; whoever owns the list owns them.
+using QEXListPtrQEXBaseUnknown = QEXList<QEXBaseUnknown_var>;
 using QEXListValQEXUnicodeString = QEXList<QEXUnicodeString>;
 using QEXListValQEXString = QEXList<QEXString>;
 using QEXRawCollint = QEXList<int>;

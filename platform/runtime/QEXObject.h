@@ -26,6 +26,8 @@ class QEX_HOST_API QEXObject : public QEXBaseUnknown {
   bool IsA(std::string_view iName) const override;
   bool IsAKindOf(std::string_view iName) const override;
   QEXObject* GetImpl() const override { return _removed ? nullptr : const_cast<QEXObject*>(this); }
+  HRESULT InvokeChangeComponentState(int iFrom, int iTo, QEXBaseUnknown* iContext) override;
+  int GetComponentState() const override { return _componentState; }
 
   // The same, without a virtual call, for the runtime's mixins.
   HRESULT Query(const QEXIID& iIID, void** oInterface);
@@ -75,6 +77,7 @@ class QEX_HOST_API QEXObject : public QEXBaseUnknown {
 
   ULONG _references = 1;
   bool _removed = false;
+  int _componentState = static_cast<int>(QEXComponentState::Live);
   const QEXLateType* _type;
   std::vector<QEXObject*> _delegates;
   std::vector<Slot> _extensions;
@@ -96,6 +99,10 @@ class QEXObjectWith : public QEXObject, public Interfaces... {
   bool IsA(std::string_view iName) const final { return QEXObject::IsA(iName); }
   bool IsAKindOf(std::string_view iName) const final { return QEXObject::IsAKindOf(iName); }
   QEXObject* GetImpl() const final { return QEXObject::GetImpl(); }
+  HRESULT InvokeChangeComponentState(int iFrom, int iTo, QEXBaseUnknown* iContext) final {
+    return QEXObject::InvokeChangeComponentState(iFrom, iTo, iContext);
+  }
+  int GetComponentState() const final { return QEXObject::GetComponentState(); }
 
  protected:
   void* QueryNative(const QEXIID& iIID) override {

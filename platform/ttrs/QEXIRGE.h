@@ -27,5 +27,8 @@ class QEXIRGE : public QEXBaseUnknown {
   // The object that the RGE was made to represent, such as a constructed geometry: S_OK with it,
   // S_FALSE and null when it represents none (an RGE of a part's face).
   virtual HRESULT GetRelatedObject(QEXBaseUnknown_var& oObject) = 0;
+  // The object of the product structure through which the RGE reaches its geometry (the occurrence it
+  // stands on): S_OK with it; E_FAIL and null for an RGE of a part's own face.
+  virtual HRESULT GetProductObject(QEXBaseUnknown_var& oObject) = 0;
 };
 QEX_IID(QEXIRGE);

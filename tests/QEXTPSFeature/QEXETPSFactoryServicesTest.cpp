@@ -165,6 +165,24 @@ TEST_F(factoryServices, NamingRefusesWhatHasNoNameAndNumbersNothingForNullOutput
   EXPECT_EQ(label.ConvertToChar(), "A") << "a set without datums";
 }
 
+// A note is named after the name it gives itself. The test plug-in makes notes named "noa..." answer
+// as notes, giving their feature name; notes have no type of their own yet, so each is the first.
+TEST_F(factoryServices, ANoteIsNamedAfterItsOwnName) {
+  ServicedSet part;
+  std::string error;
+  ASSERT_EQ(QEXLoadLibrary("QEXTestPlugin", &error), S_OK) << error;
+  const struct {
+    const char* Name;
+    const char* Named;
+  } cases[] = {{"noa valve", "noa valve.1"}, {"unnamed", ".1"}};
+  for (const auto& [name, named] : cases) {
+    const QEX_var<QEXITPS> note = part.Annotation("QEXTPSNoa");
+    QEXISpecObject_var(note)->SetName(name);
+    ASSERT_EQ(part.Services->SetDefaultName(note.Get(), 100), S_OK);
+    EXPECT_EQ(NameOf(QEXBaseUnknown_var(note)), named);
+  }
+}
+
 TEST_F(factoryServices, TheNameWithoutSuffixFollowsTheFirstPoint) {
   ServicedSet part;
   const struct {
@@ -437,6 +455,13 @@ TEST_F(factoryServices, ADefaultAnnotationGetsItsSearchBlocsAndStandsOnTheElemen
   ASSERT_EQ(part.Services->AddDefaultAnnotationBlocs(other.Get(), nullptr, false), S_OK);
   ASSERT_EQ(other->GetTTRS(standing.Out()), S_OK);
   EXPECT_EQ(Items<QEXITTRS>(standing.Get()), (std::vector<QEXITTRS*>{faces.Get()}));
+
+  // A TTRS of one face is made of elements that are no TTRS: the annotation keeps standing on it.
+  const QEX_var<QEXITPS> elementary = part.Tolerance(kWithoutDRF, kFlatness);
+  elementary->SetTTRS(ListOf({part.Top}).Get());
+  ASSERT_EQ(part.Services->AddDefaultAnnotationBlocs(elementary.Get(), nullptr, true), S_OK);
+  ASSERT_EQ(elementary->GetTTRS(standing.Out()), S_OK);
+  EXPECT_EQ(Items<QEXITTRS>(standing.Get()), (std::vector<QEXITTRS*>{part.Top.Get()}));
 
   EXPECT_EQ(part.Services->AddDefaultAnnotationBlocs(part.Feature.Get(), nullptr, false), E_FAIL)
       << "a set is no annotation";

@@ -1,12 +1,21 @@
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "QEXTPSFeature/QEXAnnotationTesting.h"
 #include "QEXTestFixture.h"
 #include "documents/QEXApplicativeContainer.h"
+#include "documents/QEXDocument.h"
+#include "documents/QEXFormat.h"
+#include "documents/QEXFrmEditor.h"
 #include "documents/QEXIKEBDocument.h"
 #include "documents/QEXIPrdDocumentToProducts.h"
+#include "documents/QEXIProviders.h"
 #include "documents/QEXIPrtContainer.h"
+#include "documents/QEXIPsiRepRefRetrieveMode.h"
+#include "documents/QEXInit.h"
 #include "documents/QEXProduct.h"
 #include "documents/QEXProductDocument.h"
 #include "features/QEXIAlias.h"
@@ -16,7 +25,12 @@
 #include "features/QEXIOsmExtendable.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "features/QEXISpecObject.h"
+#include "features/QEXOmbSession.h"
+#include "features/QEXSessionJournal.h"
+#include "knowledge/QEXICkeParmFactory.h"
+#include "runtime/QEXLog.h"
 #include "support/QEXWideText.h"
+#include "tolerancing/QEXIKEBEngineeringIntent.h"
 #include "tolerancing/QEXIKEBResultSet.h"
 #include "tolerancing/QEXIKEBServicesContainers.h"
 #include "tolerancing/QEXIKEBSet.h"
@@ -24,9 +38,15 @@
 #include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXITPSSetFactory.h"
 #include "tolerancing/QEXITPSSetManager.h"
+#include "tolerancing/QEXITPSTechFeatManager.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTolerancingComponents.h"
+#include "ttrs/QEXITTRSSubscriber.h"
 #include "ttrs/QEXITTRSVersionningServices.h"
+#include "visu/QEXFrmLayout.h"
+#include "visu/QEXI3DVisuProvider.h"
+#include "visu/QEXIModelEvents.h"
+#include "visu/QEXINavigateProvider.h"
 
 namespace {
 using containers = QEXTestFixture;
@@ -299,12 +319,19 @@ TEST_F(containers, TheTTRSContainerOfAProductIsMadeOnceAndAPartUsesItsPartContai
             S_OK);
   EXPECT_STREQ(partContainer->ClassName(), "QEXPrtCont");
 
-  // A part document that no longer has its part container gives no container, not a success.
+  // A part document that no longer has its part container gives no container, not a success, and
+  // the session hears of the failure from where it happened.
   const QEXBaseUnknown_var closed(DocumentOf(part.Document));
   part.Document.Close();
+  QEXLog::Clear();
   QEXIContainer_var none;
   EXPECT_EQ(services->GetOrCreateTTRSContainer(closed.Get(), none.Out(), &created), E_FAIL);
   EXPECT_TRUE(none.IsNull());
+  ASSERT_EQ(QEXLog::Records().size(), 1u);
+  EXPECT_EQ(QEXLog::Records()[0].Level, QEXLogLevel::Error);
+  const std::string& text = QEXLog::Records()[0].Text;
+  EXPECT_EQ(text.rfind("QEXTPSModel/QEXTPSFeature/src/QEXETPSServicesContainers:", 0), 0u) << text;
+  EXPECT_NE(text.find("The drafting container of DocumentName could not be created."), std::string::npos);
 }
 
 TEST_F(containers, AProductGetsItsTTRSContainerItsAnnotationExtensionAndOneResultSet) {
@@ -460,5 +487,298 @@ TEST_F(containers, ADocumentOfTwoProductsHasNoProduct) {
   QEXIProduct_var none;
   EXPECT_EQ(services->GetProductOfDocument(both.Get(), none.Out()), E_FAIL);
   EXPECT_TRUE(none.IsNull());
+}
+
+// The sets that a provider of the TTRS container adds under the object; null when it adds none.
+template <class Provider>
+std::unique_ptr<QEXListPtrQEXBaseUnknown> ChildrenOf(const QEXIContainer_var& iContainer,
+                                                     QEXBaseUnknown* iRoot, HRESULT iExpected) {
+  QEXListPtrQEXBaseUnknown* children = nullptr;
+  EXPECT_EQ(QEX_var<Provider>(iContainer)->GetChildren(iRoot, &children), iExpected);
+  return std::unique_ptr<QEXListPtrQEXBaseUnknown>(children);
+}
+
+TEST_F(containers, TheTTRSContainerShowsTheSetsOfItsProductInTheTreeAndTheScene) {
+  Assembly assembly;
+  QEXISpecObject_var resultSet;
+  ASSERT_EQ(assembly.Services->GetOrCreateResultSet(assembly.Root, 0, resultSet.Out(), L"", nullptr), S_OK);
+  QEXIContainer_var container;
+  ASSERT_EQ(
+      assembly.Services->GetOrCreateTTRSContainer(DocumentOf(assembly.Document), container.Out(), nullptr),
+      S_OK);
+  QEXIKEBSet_var set;
+  ASSERT_EQ(QEX_var<QEXITPSSetFactory>(container)->CreateSet(L"ISO", set.Out()), S_OK);
+  QEX_var<QEXISpecAttrAccess> extension;
+  ASSERT_EQ(
+      assembly.Product.QueryExtension(kAnnotationExtension, QEXISpecAttrAccess::kIID, extension.OutVoid()),
+      S_OK);
+  ASSERT_EQ(extension->SetListItem(extension->GetAttrKey("TPSSets"), set.Get()), S_OK);
+
+  // Made with the container, its initialisation registered both providers with the document, once.
+  const QEXIProviders_var providers(DocumentOf(assembly.Document));
+  ASSERT_FALSE(providers.IsNull());
+  QEXInit_var(container)->Init(false);
+  for (const QEXIID& interface : {QEXINavigateProvider::kIID, QEXI3DVisuProvider::kIID}) {
+    QEXListValQEXBaseUnknown_var registered;
+    ASSERT_EQ(providers->ListProviders(interface, registered), S_OK);
+    ASSERT_EQ(registered.Size(), 1);
+    EXPECT_TRUE(QEXComCmp(registered[1].Get(), container.Get()));
+  }
+  ASSERT_NE(QEXFormat::GetRegisteredFormat("QEXTTRSCont"), nullptr);
+
+  // The tree shows the regular set, which has a node of its own; the scene shows both, in list order,
+  // as children of the product.
+  const auto tree = ChildrenOf<QEXINavigateProvider>(container, assembly.Root, S_OK);
+  ASSERT_NE(tree, nullptr);
+  ASSERT_EQ(tree->Size(), 1);
+  EXPECT_TRUE(QEXComCmp((*tree)[1].Get(), set.Get()));
+  const auto scene = ChildrenOf<QEXI3DVisuProvider>(container, assembly.Root, S_OK);
+  ASSERT_NE(scene, nullptr);
+  ASSERT_EQ(scene->Size(), 2);
+  EXPECT_TRUE(QEXComCmp((*scene)[1].Get(), resultSet.Get()));
+  EXPECT_TRUE(QEXComCmp((*scene)[2].Get(), set.Get()));
+  EXPECT_EQ(QEXIModelEvents_var(assembly.Root)->AttachChild(set.Get()), S_FALSE) << "already a child";
+
+  // An object without a reference product has no sets to show, and no list is made.
+  EXPECT_EQ(ChildrenOf<QEXINavigateProvider>(container, set.Get(), E_FAIL), nullptr);
+  EXPECT_EQ(ChildrenOf<QEXI3DVisuProvider>(container, set.Get(), E_FAIL), nullptr);
+  EXPECT_EQ(ChildrenOf<QEXI3DVisuProvider>(container, nullptr, E_FAIL), nullptr);
+}
+
+TEST_F(containers, InitialisingTheTTRSContainerActivatesItsReferenceElements) {
+  Assembly assembly;
+  QEXIContainer_var container;
+  ASSERT_EQ(
+      assembly.Services->GetOrCreateTTRSContainer(DocumentOf(assembly.Document), container.Out(), nullptr),
+      S_OK);
+  std::vector<QEXISpecObject_var> elements(2);
+  for (QEXISpecObject_var& element : elements) {
+    ASSERT_EQ(container->CreateFeature("QEXMmrRGE", "RGE", element.Out()), S_OK);
+    ASSERT_FALSE(QEX_var<QEXITTRSSubscriber>(element)->IsActive());
+  }
+  // Elements of a part's own faces reach no product: they are activated and keep their work mode.
+  QEXInit_var(container)->Init(false);
+  for (const QEXISpecObject_var& element : elements)
+    EXPECT_TRUE(QEX_var<QEXITTRSSubscriber>(element)->IsActive());
+}
+
+TEST_F(containers, ANewSetTakesTheLayoutRatioOfTheWindowTheUserWorksIn) {
+  AnnotatedBlock part;
+  const QEX_var<QEXITPSSetFactory> factory = FactoryOf(part);
+  const auto layoutRatioOfANewSet = [&] {
+    QEXIKEBSet_var set;
+    EXPECT_EQ(factory->CreateSet(L"ISO", set.Out()), S_OK);
+    QEX_var<QEXIEarlySpec> blocs(set);
+    EXPECT_EQ(blocs->SelectBloc("LayoutRatio"), S_OK);
+    return blocs->GetDouble(1);
+  };
+  EXPECT_DOUBLE_EQ(layoutRatioOfANewSet(), 3.6) << "without a frame";
+  QEXFrmLayout layout;
+  EXPECT_DOUBLE_EQ(layoutRatioOfANewSet(), 3.6) << "a frame without windows";
+  QEXFrmWindow* screen = layout.AddWindow(508.0, 1920);
+  EXPECT_DOUBLE_EQ(layoutRatioOfANewSet(), 508.0 / 1920) << "the only window";
+  QEXFrmWindow* sheet = layout.AddWindow(297.0, 3508);
+  EXPECT_DOUBLE_EQ(layoutRatioOfANewSet(), 3.6) << "two windows, none current";
+  ASSERT_TRUE(layout.SetCurrentWindow(sheet));
+  EXPECT_DOUBLE_EQ(layoutRatioOfANewSet(), 297.0 / 3508);
+  ASSERT_TRUE(layout.SetCurrentWindow(screen));
+  EXPECT_DOUBLE_EQ(layoutRatioOfANewSet(), 508.0 / 1920);
+}
+
+TEST_F(containers, AnEngineeringIntentIsMadeInTheContainerUnderItsName) {
+  AnnotatedBlock part;
+  const QEX_var<QEXIKEBEngineeringIntentFactory> factory(&part.Document.Container());
+  ASSERT_FALSE(factory.IsNull());
+  EXPECT_EQ(factory->CreateEngineeringIntent(nullptr), E_FAIL);
+  QEXIKEBEngineeringIntent_var intent;
+  const HRESULT made = factory->CreateEngineeringIntent(intent.Out());
+  QEXListValQEXBaseUnknown_var members;
+  part.Document.Container().ListMembersOfType("QEXISpecObject", members);
+  const auto named = [](const QEXBaseUnknown_var& iMember) {
+    const QEXISpecObject_var feature(iMember);
+    return feature->GetType() == "TPSEngIntent" && feature->GetName().ConvertToChar() == "Engineering Intent";
+  };
+  EXPECT_EQ(std::count_if(members.begin(), members.end(), named), 1);
+  // What an engineering intent answers is not served yet: the feature stays, without the interface.
+  EXPECT_TRUE(FAILED(made));
+  EXPECT_TRUE(intent.IsNull());
+}
+
+TEST_F(containers, ASetSchemaBlocIsAddedOnceAndTheSchemaIsAskedOfTheSet) {
+  AnnotatedBlock part;
+  const QEX_var<QEXIKEBServicesContainers> services = Services();
+  QEXIKEBSet_var set;
+  ASSERT_EQ(FactoryOf(part)->CreateSet(L"ISO", set.Out()), S_OK);
+  EXPECT_EQ(services->AddSetSchemaBloc(nullptr), E_INVALIDARG);
+  EXPECT_EQ(services->AddSetSchemaBloc(static_cast<QEXObject*>(&part.Document.Object())), E_FAIL);
+  // The set reads as a tolerancing schema once it carries the bloc; that reading is not served yet.
+  const HRESULT first = services->AddSetSchemaBloc(set.Get());
+  QEX_var<QEXIEarlySpec> blocs(set);
+  EXPECT_TRUE(blocs->HasBloc("QEXTPSSetSchemaData"));
+  EXPECT_TRUE(QEX_var<QEXISpecAttrAccess>(set)->HasAttribute("SchemaData"));
+  EXPECT_EQ(services->AddSetSchemaBloc(set.Get()), first) << "the bloc is there already";
+  EXPECT_TRUE(FAILED(first));
+}
+
+TEST_F(containers, TheCurrentPartIsTheOneTheCurrentEditorWorksIn) {
+  AnnotatedBlock part;
+  const QEX_var<QEXIKEBServicesContainers> services = Services();
+  QEX_var<IUnknown> none;
+  EXPECT_EQ(services->GetCurrentPart(none.Out(), nullptr), E_FAIL) << "no editor";
+  const auto editor = QEX_var<QEXFrmEditor>::Adopt(QEXCreateEditor(part.Document.PartFeature().Get()));
+  // Asked twice: the current editor is borrowed, never taken over.
+  for (int time = 0; time < 2; ++time) {
+    QEX_var<IUnknown> current;
+    ASSERT_EQ(services->GetCurrentPart(current.Out(), nullptr), S_OK);
+    EXPECT_TRUE(QEXComCmp(current.Get(), part.Document.PartFeature().Get()));
+  }
+  EXPECT_TRUE(services->HasPartInActivePath(editor.Get()));
+  EXPECT_EQ(QEXFrmEditor::GetCurrentEditor(), editor.Get());
+}
+
+TEST_F(containers, APartsTechnologicalFeaturesAreTheFathersOfItsFlagsThatAreOff) {
+  AnnotatedBlock part;
+  const QEX_var<QEXITPSSetFactory> factory = FactoryOf(part);
+  QEXIKEBSet_var flagged;
+  QEXIKEBSet_var other;
+  ASSERT_EQ(factory->CreateSet(L"ISO", flagged.Out()), S_OK);
+  ASSERT_EQ(factory->CreateSet(L"ISO", other.Out()), S_OK);
+  QEXICkeParmFactory_var parameters(&part.Document.Container());
+  const auto ownedBy = [&](const QEXIKEBSet_var& iOwner, QEXICkeParm_var iParameter) {
+    QEX_var<QEXISpecAttrAccess> owner(iOwner);
+    EXPECT_EQ(owner->SetListItem(owner->GetAttrKey("_FtrList"), iParameter.Get()), S_OK);
+  };
+  // Two flags off under one set name it once; a flag on, and a flag off that nothing owns, name none.
+  ownedBy(flagged, parameters->CreateBoolean("Off", false));
+  ownedBy(flagged, parameters->CreateBoolean("AlsoOff", false));
+  ownedBy(other, parameters->CreateBoolean("On", true));
+  const QEXICkeParm_var loose = parameters->CreateBoolean("Loose", false);
+
+  QEXListValQEXISpecObject_var features;
+  features.Append(QEXISpecObject_var(other));
+  features.Append(QEXISpecObject_var(flagged));
+  const QEX_var<QEXITPSTechFeatManager> manager(part.Document.PartFeature());
+  ASSERT_FALSE(manager.IsNull());
+  ASSERT_EQ(manager->GetTechFeatures(features), S_OK);
+  ASSERT_EQ(features.Size(), 2) << "what the list held stays in front, each feature once";
+  EXPECT_TRUE(QEXComCmp(features[1].Get(), other.Get()));
+  EXPECT_TRUE(QEXComCmp(features[2].Get(), flagged.Get()));
+  QEXListValQEXISpecObject_var found;
+  ASSERT_EQ(manager->GetTechFeatures(found), S_OK);
+  ASSERT_EQ(found.Size(), 1);
+  EXPECT_TRUE(QEXComCmp(found[1].Get(), flagged.Get()));
+}
+
+// The sets that the representation gives, after one that the caller's list already holds.
+std::vector<QEXBaseUnknown_var> SetsOfRepresentation(QEXBaseUnknown* iObject, bool iCreate,
+                                                     const QEXITPSComponent_var& iHeld) {
+  QEXITPSList_var sets = QEXITPSList_var::Adopt(QEXCreateQEXITPSList());
+  sets->InsertItem(0, iHeld.Get());
+  QEXITPSList* given = sets.Get();
+  EXPECT_EQ(QEX_var<QEXITPSServicesContainers>(Services())->GetSetsOfRepresentation(iObject, &given, iCreate),
+            S_OK);
+  EXPECT_EQ(given, sets.Get()) << "the caller's list is appended to";
+  std::vector<QEXBaseUnknown_var> found;
+  for (int position = 1; position < sets->GetCount(); ++position) {
+    QEXITPSComponent_var member;
+    sets->GetItem(position, member.Out());
+    found.emplace_back(member.Get());
+  }
+  return found;
+}
+
+TEST_F(containers, ARepresentationGivesItsSetsAsItIsLoaded) {
+  AnnotatedBlock part;
+  QEXBaseUnknown* representation = DocumentOf(part.Document);
+  QEXIKEBSet_var held;
+  ASSERT_EQ(FactoryOf(part)->CreateSet(L"ISO", held.Out()), S_OK);
+  const QEXITPSComponent_var first(held);
+  // Loaded with its model: the part's set, made when asked to and none is there.
+  EXPECT_TRUE(SetsOfRepresentation(representation, false, first).empty())
+      << "the set is not tied to the part";
+  const std::vector<QEXBaseUnknown_var> made = SetsOfRepresentation(representation, true, first);
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(SetsOf(part), 1);
+  const std::vector<QEXBaseUnknown_var> found = SetsOfRepresentation(representation, true, first);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_TRUE(QEXComCmp(found[0].Get(), made[0].Get()));
+  EXPECT_EQ(SetsOf(part), 1);
+
+  // Loaded for visualisation: every set and result set the part shows, in its order.
+  QEXISpecObject_var resultSet;
+  ASSERT_EQ(QEX_var<QEXIKEBServicesContainers>(Services())
+                ->GetOrCreateResultSet(part.Document.PartFeature().Get(), 0, resultSet.Out(), L"", nullptr),
+            S_OK);
+  part.Document.Object().SetRetrieveMode(static_cast<int>(QEXPsiRepRefRetrieveMode::Visualisation));
+  const std::vector<QEXBaseUnknown_var> shown = SetsOfRepresentation(representation, false, first);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_TRUE(QEXComCmp(shown[0].Get(), made[0].Get()));
+  EXPECT_TRUE(QEXComCmp(shown[1].Get(), resultSet.Get()));
+
+  // Objects that are no representation give nothing, and do not fail.
+  EXPECT_TRUE(SetsOfRepresentation(part.Document.PartFeature().Get(), true, first).empty());
+  EXPECT_EQ(
+      QEX_var<QEXITPSServicesContainers>(Services())->GetSetsOfRepresentation(representation, nullptr, true),
+      E_FAIL);
+}
+
+TEST_F(containers, ANewTTRSContainerIsPartOfTheStepOrOfTheUndoThatMakesIt) {
+  struct Making {
+    bool UndoRunning;
+    std::vector<QEXSessionStepKind> Steps;
+    bool InTransactions;
+  };
+  for (const Making& making :
+       {Making{false, {QEXSessionStepKind::ContainerMade}, true},
+        Making{true, {QEXSessionStepKind::InitStarted, QEXSessionStepKind::InitEnded}, false}}) {
+    Assembly assembly;
+    QEXClearSessionSteps();
+    QEXSetSessionUndoRunning(making.UndoRunning);
+    QEXIContainer_var container;
+    bool created = false;
+    const HRESULT made =
+        assembly.Services->GetOrCreateTTRSContainer(DocumentOf(assembly.Document), container.Out(), &created);
+    QEXSetSessionUndoRunning(false);
+    ASSERT_EQ(made, S_OK);
+    EXPECT_TRUE(created);
+    std::vector<QEXSessionStepKind> steps;
+    for (const QEXSessionStep& step : QEXSessionSteps()) steps.push_back(step.Kind);
+    EXPECT_EQ(steps, making.Steps) << making.UndoRunning;
+    EXPECT_TRUE(QEXComCmp(QEXSessionSteps().front().Container, container.Get()));
+    const QEXFeatureContainer* ttrs = QEXFeatureContainer::From(container.Get());
+    EXPECT_EQ(assembly.Document.Object().TakesPartInTransactions(*ttrs), making.InTransactions);
+    // Initialised either way: its providers are the document's.
+    QEXListValQEXBaseUnknown_var providers;
+    QEXIProviders_var(DocumentOf(assembly.Document))->ListProviders(QEXINavigateProvider::kIID, providers);
+    EXPECT_EQ(providers.Size(), 1);
+    QEXClearSessionSteps();
+  }
+}
+
+TEST_F(containers, TakingAnotherStandardThanThePartsLayoutEndsTheWarmStart) {
+  AnnotatedBlock part;
+  const QEX_var<QEXIKEBServicesContainers> services = Services();
+  QEXIKEBSet_var set;
+  ASSERT_EQ(FactoryOf(part)->CreateSet(L"ISO", set.Out()), S_OK);
+  QEXIContainer_var drafting;
+  ASSERT_EQ(set->GetDrwContainer(drafting.Out()), S_OK);
+  QEXReactivateWarmStart();
+  ASSERT_EQ(services->ImportDraftingStandard(L"ISO", nullptr, drafting.Get(), false, false, false), S_OK);
+  EXPECT_TRUE(QEXOmbWarmStartServices::IsActive()) << "the layout's own standard";
+  ASSERT_EQ(services->ImportDraftingStandard(L"ASME", nullptr, drafting.Get(), false, false, false), S_OK);
+  EXPECT_FALSE(QEXOmbWarmStartServices::IsActive());
+  wchar_t* standard = nullptr;
+  ASSERT_EQ(set->GetStandardName(&standard), S_OK);
+  EXPECT_EQ(QEXTakeWideText(standard).ConvertToChar(), "ASME");
+  QEXReactivateWarmStart();
+}
+
+TEST_F(containers, APartDocumentsDataAreItsOwnUnlessTheyCameThroughAGateway) {
+  AnnotatedBlock part;
+  const QEXIKEBDocument_var document(DocumentOf(part.Document));
+  ASSERT_FALSE(document.IsNull());
+  EXPECT_TRUE(document->IsNativeData());
+  part.Document.Object().SetGatewayData(true);
+  EXPECT_FALSE(document->IsNativeData());
 }
 }  // namespace

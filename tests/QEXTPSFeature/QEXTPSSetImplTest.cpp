@@ -1,21 +1,34 @@
 #include "QEXTPSFeature/QEXAnnotationTesting.h"
+#include "QEXTPSFeature/QEXTPSViewTesting.h"
 #include "QEXTestDocument.h"
 #include "QEXTestFixture.h"
 #include "documents/QEXApplicativeContainer.h"
+#include "documents/QEXFrmEditor.h"
 #include "drafting/QEXDbiStandardSwitchToolbox.h"
+#include "drafting/QEXIDrwEltWithLeader.h"
+#include "drafting/QEXIDrwLeader.h"
+#include "drafting/gdt/QEXDrwGDTKinds.h"
+#include "drafting/gdt/QEXDrwSymbolKinds.h"
 #include "features/QEXIContainer.h"
 #include "features/QEXIEarlySpec.h"
 #include "features/QEXIProperty.h"
 #include "features/QEXISpecAttrAccess.h"
+#include "features/QEXSpecLifeCycleObjectExt.h"
 #include "geometry/QEXGeoFactory.h"
+#include "runtime/QEXComponents.h"
 #include "runtime/QEXIStringList.h"
 #include "runtime/QEXLog.h"
+#include "settings/QEXSettingRepository.h"
+#include "tolerancing/QEXComponentJournal.h"
+#include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXIKEBSet.h"
 #include "tolerancing/QEXIKEBStandardSwitched.h"
 #include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTPSToleranceMarkers.h"
 #include "ttrs/QEXITTRSList.h"
+#include "ttrs/QEXITTRSVersionningServices.h"
+#include "visu/QEX3DRep.h"
 #include "visu/QEXVisuJournal.h"
 
 namespace {
@@ -72,12 +85,13 @@ TEST_F(sets, RewritingTheAnnotationsEmptiesThePositionsPastTheNewOnes) {
 TEST_F(sets, ListsAppendToTheCallersAndSplitByInterface) {
   AnnotatedBlock part;
   QEXIKEBSet_var set(part.Set());
-  QEX_var<QEXITPS> text = part.Annotation("QEXTPSToleranceWithDRF");
-  QEX_var<QEXITPS> datum = part.Annotation("QEXTPSToleranceWithoutDRF");
-  QEX_var<QEXITPS> note = part.Annotation("QEXTPSToleranceWithDRF");
-  ASSERT_EQ(set->SetTPSs(TPSListOf({text.Get(), datum.Get(), note.Get()}).Get()), S_OK);
+  // Tolerances with a reference frame, and one without: a form tolerance.
+  QEX_var<QEXITPS> framed = part.Annotation("QEXTPSToleranceWithDRF");
+  QEX_var<QEXITPS> form = part.Annotation("QEXTPSToleranceWithoutDRF");
+  QEX_var<QEXITPS> alsoFramed = part.Annotation("QEXTPSToleranceWithDRF");
+  ASSERT_EQ(set->SetTPSs(TPSListOf({framed.Get(), form.Get(), alsoFramed.Get()}).Get()), S_OK);
 
-  QEXITPSList_var caller = TPSListOf({note.Get(), note.Get()});
+  QEXITPSList_var caller = TPSListOf({alsoFramed.Get(), alsoFramed.Get()});
   QEXITPSList* extended = caller.Get();
   ASSERT_EQ(set->GetTPSs(&extended), S_OK);
   EXPECT_EQ(caller->GetCount(), 5) << "the annotations follow the caller's two items";
@@ -89,14 +103,14 @@ TEST_F(sets, ListsAppendToTheCallersAndSplitByInterface) {
   EXPECT_EQ(matching->GetCount(), 3);
   EXPECT_EQ(others->GetCount(), 0);
   // The caller's list is released and replaced by the matching ones.
-  QEXITPSList* given = TPSListOf({text.Get(), datum.Get()}).Detach();
+  QEXITPSList* given = TPSListOf({framed.Get(), form.Get()}).Detach();
   QEXITPSList_var rest;
-  ASSERT_EQ(set->GetTPSsByInterface(&given, IID_QEXITPSForm, rest.Out()), S_OK) << "a form tolerance";
+  ASSERT_EQ(set->GetTPSsByInterface(&given, IID_QEXITPSForm, rest.Out()), S_OK);
   const QEXITPSList_var forms = QEXITPSList_var::Adopt(given);
   EXPECT_EQ(Items<QEXITPSComponent>(forms.Get()),
-            std::vector<QEXITPSComponent*>{QEXITPSComponent_var(datum).Get()});
+            std::vector<QEXITPSComponent*>{QEXITPSComponent_var(form).Get()});
   EXPECT_EQ(Items<QEXITPSComponent>(rest.Get()),
-            std::vector<QEXITPSComponent*>{QEXITPSComponent_var(text).Get()});
+            std::vector<QEXITPSComponent*>{QEXITPSComponent_var(framed).Get()});
   EXPECT_EQ(set->GetTPSsByInterface(nullptr, IID_QEXITPS, nullptr), E_FAIL);
 }
 
@@ -150,6 +164,21 @@ TEST_F(sets, FlagsAndCountsReadTheSetFeature) {
   EXPECT_EQ(value, 0) << "no aggregated members yet";
   EXPECT_EQ(set->Reserved23(), E_NOTIMPL);
   EXPECT_EQ(set->Reserved62(), E_NOTIMPL);
+}
+
+// A set that can no longer read its blocs hands out no list of captures, through either interface.
+TEST_F(sets, ARemovedSetHandsOutNoCaptureList) {
+  AnnotatedBlock part;
+  QEXISpecObject_var feature = part.Set();
+  QEXITPSSet_var set(feature);
+  QEXIKEBSet_var current(feature);
+  QEXRemoveFeature(feature.Get(), 0);
+  QEXITPSCaptureList* older = nullptr;
+  EXPECT_EQ(set->GetCaptures(&older), E_FAIL);
+  EXPECT_EQ(older, nullptr);
+  QEXIKEBCaptureList* newer = nullptr;
+  EXPECT_EQ(current->GetCaptures(&newer), E_FAIL);
+  EXPECT_EQ(newer, nullptr);
 }
 
 TEST_F(sets, WithoutViewsOrCapturesTheirQueriesAnswerAsTheyMust) {
@@ -321,6 +350,36 @@ TEST_F(sets, ItsNodeIsRedrawnWhenItOrAMemberChangesAndWhenBuilt) {
   feature->SetUpToDateState(true);
   EXPECT_EQ(SetEvents("set"), std::vector<QEXVisuEventKind>{QEXVisuEventKind::RedrawNode});
 }
+
+// Removed, a set takes its display back to the first mode and out of its context and is drawn again;
+// with its document it only closes.
+TEST_F(sets, RemovedItsDisplayIsResetAndClosedItChangesItsStateAlone) {
+  using Events = std::vector<std::pair<QEXVisuEventKind, int>>;
+  const struct {
+    int Closing;
+    QEXComponentState State;
+    Events Expected;
+  } cases[] = {
+      {0,
+       QEXComponentState::Live,
+       {{QEXVisuEventKind::SetMode, 0},
+        {QEXVisuEventKind::SetContext, 0},
+        {QEXVisuEventKind::RedrawRepresentation, 0}}},
+      {1, QEXComponentState::Closed, {}},
+  };
+  for (const auto& [closing, state, expected] : cases) {
+    SCOPED_TRACE(closing);
+    AnnotatedBlock part;
+    QEXISpecObject_var feature = part.Set();
+    QEXClearVisuJournal();
+    QEXRemoveFeature(feature.Get(), closing);
+    Events events;
+    for (const QEXVisuEvent& event : QEXVisuJournal())
+      if (event.SenderName == "set") events.emplace_back(event.Kind, event.Argument);
+    EXPECT_EQ(events, expected);
+    EXPECT_EQ(feature->GetComponentState(), static_cast<int>(state));
+  }
+}
 }  // namespace
 
 namespace {
@@ -424,5 +483,273 @@ TEST_F(sets, APartSetKnowsItsPLMSideAndTheIconOfItsStandard) {
   EXPECT_EQ(set->GetStringTriples(&triples), S_OK);
   EXPECT_FALSE(triples.IsEmpty());
   EXPECT_EQ(triples.Size() % 3, 0);
+}
+}  // namespace
+
+namespace {
+// The objects the section operator was given since the last look.
+std::vector<const void*> SectionInputs() {
+  std::vector<const void*> inputs;
+  for (const QEXComponentNotification& told : QEXTakeComponentNotifications())
+    if (told.Operation == "QEXIKEBOperatorSect::SetInput") inputs.push_back(told.Objects.front());
+  return inputs;
+}
+
+void ShowSections(bool iOn) {
+  QEXSettingRepository::GetRepository("QEXTPSEditorUIKEBInfra")->WriteSetting("SectionDisplay", &iOn, 1);
+}
+
+// The host's section operator draws nothing: the operator is asked, and no display is made.
+TEST_F(sets, TheSectionOperatorIsAskedForTheViewAndItsEmptyAnswerShowsNothing) {
+  ViewedBlock part;
+  QEXIKEBSet_var set(part.ViewSet);
+  QEX_var<QEXITPSView> section = part.View(QEXDrwViewType::SectionView);
+  QEXTakeComponentNotifications();
+  EXPECT_EQ(set->UpdateSectionOperator(section.Get()), E_FAIL) << "no representation";
+  EXPECT_EQ(SectionInputs(), std::vector<const void*>{QEXIdentityOf(section.Get())});
+  QEX3DBagRep* bag = nullptr;
+  EXPECT_EQ(set->GetSectionRep(section.Get(), &bag), S_OK);
+  EXPECT_EQ(bag, nullptr) << "the caller's bag is left as it was";
+  EXPECT_EQ(SectionInputs().size(), 1u) << "asked again, as there is none";
+  EXPECT_EQ(set->GetSectionRep(nullptr, &bag), E_FAIL);
+  EXPECT_EQ(set->GetSectionRep(section.Get(), nullptr), E_FAIL);
+  EXPECT_EQ(set->UpdateSectionOperator(nullptr), E_FAIL);
+  EXPECT_EQ(set->ReleaseSectionOperator(), S_OK);
+}
+
+// While the editor works in the set's part, the active view's section is shown when the setting says
+// so; a view that is no section, the setting off or no editor show none.
+TEST_F(sets, RefreshingFromTheSettingsShowsTheSectionOfASectionViewOnly) {
+  ViewedBlock part;
+  QEXIKEBSet_var set(part.ViewSet);
+  QEX_var<QEXITPSView> plain = part.View(QEXDrwViewType::Projection);
+  QEX_var<QEXITPSView> section = part.View(QEXDrwViewType::SectionView);
+  ShowSections(true);
+  QEXTakeComponentNotifications();
+  ASSERT_EQ(set->RefreshFromInfraSettings(), S_OK);
+  EXPECT_TRUE(SectionInputs().empty()) << "no editor";
+
+  const QEX_var<QEXFrmEditor> editor =
+      QEX_var<QEXFrmEditor>::Adopt(QEXCreateEditor(part.Document.PartFeature().Get()));
+  // No active view yet: the last view becomes it, and the refresh that this asks for runs once.
+  ASSERT_EQ(set->RefreshFromInfraSettings(), S_OK);
+  EXPECT_EQ(SectionInputs(), std::vector<const void*>{QEXIdentityOf(section.Get())});
+  QEXITPSView_var active;
+  ASSERT_EQ(set->GetActiveView(active.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(active.Get(), section.Get()));
+
+  ASSERT_EQ(set->SetActiveView(plain.Get(), true), S_OK);
+  EXPECT_TRUE(SectionInputs().empty()) << "a projection has no section";
+  ASSERT_EQ(set->SetActiveView(section.Get(), true), S_OK);
+  EXPECT_EQ(SectionInputs().size(), 1u);
+  ASSERT_EQ(set->SetActiveView(section.Get(), false), S_OK);
+  EXPECT_TRUE(SectionInputs().empty()) << "not refreshed";
+  ShowSections(false);
+  ASSERT_EQ(set->RefreshFromInfraSettings(), S_OK);
+  EXPECT_TRUE(SectionInputs().empty()) << "the setting is off";
+}
+}  // namespace
+
+namespace {
+// The holed block's set with members as the factories make them: aggregated by the set, then listed
+// in order. The test plug-in makes tolerances named "datum" answer as datums.
+struct MemberedSet : ViewedBlock {
+  MemberedSet() {
+    std::string error;
+    EXPECT_EQ(QEXLoadLibrary("QEXTestPlugin", &error), S_OK) << error;
+    QEX_var<QEXIEarlySpec>(ViewSet)->AddBloc("QEXTPSFeaturesData", "AgregatedBloc", 1024, 1, 1);
+  }
+  QEX_var<QEXITPS> Member(const char* iType, const char* iName,
+                          std::initializer_list<QEX_var<QEXITTRS>> iOn) {
+    QEX_var<QEXITPS> annotation = Annotation(iType);
+    QEXISpecObject_var(annotation)->SetName(iName);
+    annotation->SetTTRS(ListOf(iOn).Get());
+    QEX_var<QEXIEarlySpec> blocs(ViewSet);
+    blocs->SelectBloc("AgregatedBloc");
+    blocs->SetAggregatedItem(QEXISpecObject_var(annotation).Get(), blocs->GetAggregatedItemCount() + 1, 0, 0);
+    Listed.push_back(annotation);
+    EXPECT_EQ(Set()->SetTPSs(TPSListOf(Listed).Get()), S_OK);
+    return annotation;
+  }
+  QEXIKEBSet_var Set() const { return QEXIKEBSet_var(ViewSet); }
+  static QEXITPSList_var TPSListOf(const std::vector<QEX_var<QEXITPS>>& iItems) {
+    auto list = QEXITPSList_var::Adopt(QEXCreateQEXITPSList());
+    for (const QEX_var<QEXITPS>& item : iItems)
+      list->InsertItem(list->GetCount(), QEXITPSComponent_var(item).Get());
+    return list;
+  }
+  std::vector<QEX_var<QEXITPS>> Listed;
+};
+
+template <class Item>
+std::vector<const void*> Identities(const std::vector<Item*>& iItems) {
+  std::vector<const void*> identities;
+  for (Item* item : iItems) identities.push_back(QEXIdentityOf(item));
+  return identities;
+}
+
+template <class Interface>
+std::vector<const void*> Identities(std::initializer_list<QEX_var<Interface>> iItems) {
+  std::vector<const void*> identities;
+  for (const QEX_var<Interface>& item : iItems) identities.push_back(QEXIdentityOf(item.Get()));
+  return identities;
+}
+
+// An active view found as the last view is stored; from then on the stored one is the active view.
+TEST_F(sets, AnActiveViewFoundAsTheLastOneIsStored) {
+  ViewedBlock part;
+  QEXIKEBSet_var set(part.ViewSet);
+  QEX_var<QEXITPSView> first = part.View(QEXDrwViewType::Projection);
+  QEX_var<QEXITPSView> last = part.View(QEXDrwViewType::Top);
+  QEXITPSView_var active;
+  ASSERT_EQ(set->GetActiveView(active.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(active.Get(), last.Get()));
+  QEX_var<QEXIEarlySpec> blocs(part.ViewSet);
+  blocs->SelectBloc("SetViewBloc");
+  EXPECT_TRUE(QEXComCmp(QEXISpecObject_var::Adopt(blocs->GetSpecItem(1)).Get(), last.Get()));
+
+  blocs->SetSpecItem(QEXISpecObject_var(first).Get(), 1, 0, 0);
+  ASSERT_EQ(set->GetActiveView(active.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(active.Get(), first.Get())) << "read from where it is stored";
+}
+
+// Both writers of the annotations leave the place of an item that is no feature empty and write the
+// others.
+TEST_F(sets, WritingAnItemThatIsNoFeatureLeavesItsPlaceEmpty) {
+  using Writer = HRESULT (QEXIKEBSet::*)(QEXITPSList*);
+  for (const Writer write : {&QEXIKEBSet::SetTPSs, &QEXIKEBSet::SetOrderedTPSs}) {
+    AnnotatedBlock part;
+    std::string error;
+    ASSERT_EQ(QEXLoadLibrary("QEXTestPlugin", &error), S_OK) << error;
+    QEXIKEBSet_var set(part.Set());
+    QEX_var<QEXITPS> first = part.Annotation("QEXTPSToleranceWithoutDRF");
+    QEX_var<QEXITPS> second = part.Annotation("QEXTPSToleranceWithDRF");
+    const QEXBaseUnknown_var plain = QEXBaseUnknown_var::Adopt(QEXCreatePlainObject("TestComponent"));
+    EXPECT_EQ((set.Get()->*write)(TPSListOf({second.Get(), plain.Get(), first.Get()}).Get()), E_FAIL);
+    EXPECT_EQ(Identities(Annotations(set)), Identities({second, first}));
+    QEX_var<QEXIEarlySpec> blocs(set);
+    blocs->SelectBloc("SetBloc");
+    EXPECT_EQ(QEXISpecObject_var::Adopt(blocs->GetSpecItem(2)).Get(), nullptr);
+    EXPECT_EQ((set.Get()->*write)(TPSListOf({first.Get(), second.Get()}).Get()), S_OK);
+    EXPECT_EQ(Identities(Annotations(set)), Identities({first, second}));
+  }
+}
+
+// Members aggregated by the set: counted and searched for datums; the set's components come with its
+// views after them.
+TEST_F(sets, TheMembersListsFollowTheAnnotationsOfTheSet) {
+  MemberedSet part;
+  const QEXIKEBSet_var set = part.Set();
+  const QEX_var<QEXITPS> flatness = part.Member("QEXTPSToleranceWithoutDRF", "flatness", {part.Top});
+  const QEX_var<QEXITPS> datum = part.Member("QEXTPSToleranceWithDRF", "datum A", {part.HoleSide, part.Top});
+  const QEX_var<QEXITPS> other = part.Member("QEXTPSToleranceWithDRF", "other", {});
+  const QEX_var<QEXITPSView> view = part.View(QEXDrwViewType::Projection);
+
+  int count = 0;
+  EXPECT_EQ(set->GetMemberCount(&count), S_OK);
+  EXPECT_EQ(count, 3);
+  QEXITPSList_var datums;
+  ASSERT_EQ(set->GetDatums(datums.Out()), S_OK);
+  EXPECT_EQ(Identities(Items<QEXITPSComponent>(datums.Get())), Identities({datum}))
+      << "only the one that answers as a datum";
+  QEXITPSList_var components;
+  ASSERT_EQ(set->GetComponents(components.Out()), S_OK);
+  EXPECT_EQ(Identities(Items<QEXITPSComponent>(components.Get())), Identities({flatness, datum, other}));
+
+  // No constructed geometry among the members: the annotations alone, then the views.
+  QEXITPSGeometryList_var geometries;
+  ASSERT_EQ(set->GetCGs(geometries.Out()), S_OK);
+  EXPECT_EQ(geometries->GetCount(), 0);
+  QEXITPSList_var annotations;
+  ASSERT_EQ(set->GetTPSsAndCGs(annotations.Out()), S_OK);
+  EXPECT_EQ(Identities(Items<QEXITPSComponent>(annotations.Get())), Identities({flatness, datum, other}));
+  QEXListValQEXBaseUnknown_var all;
+  ASSERT_EQ(set->GetAllComponents(all), S_OK);
+  std::vector<const void*> found;
+  for (const QEXBaseUnknown_var& item : all) found.push_back(QEXIdentityOf(item.Get()));
+  std::vector<const void*> expected = Identities({flatness, datum, other});
+  expected.push_back(QEXIdentityOf(view.Get()));
+  EXPECT_EQ(found, expected);
+}
+}  // namespace
+
+namespace {
+// The kind of TTRS versioning a part set uses follows the generation of its data.
+TEST_F(sets, TheTTRSVersioningOfAPartSetFollowsTheGenerationOfItsData) {
+  const struct {
+    int Level;
+    QEXSetVersionKind Kind;
+  } cases[] = {{41000, QEXSetVersionKind::None},
+               {51000, QEXSetVersionKind::Part},
+               {63600, QEXSetVersionKind::Current},
+               {71000, QEXSetVersionKind::Current}};
+  for (const auto& [level, kind] : cases) {
+    SCOPED_TRACE(level);
+    AnnotatedBlock part;
+    QEXISpecObject_var feature = PartSet(part);
+    QEXITTRSVersionningServices_var versioning;
+    ASSERT_EQ(CreateQEXITTRSVersionningServices(versioning.Out()), S_OK);
+    ASSERT_EQ(versioning->SetDataLevel(feature.Get(), level, nullptr), S_OK);
+    int found = -1;
+    EXPECT_EQ(QEXIKEBSet_var(feature)->GetTTRSVersionningServices(&found), S_OK);
+    EXPECT_EQ(found, static_cast<int>(kind));
+  }
+}
+
+// The MCX creation manager is made once, on the set's product; released, the next request makes another.
+TEST_F(sets, TheMCXCreationManagerIsMadeOnTheProductUntilReleased) {
+  AnnotatedBlock part;
+  QEXIKEBSet_var set(PartSet(part));
+  QEXBaseUnknown_var product;
+  ASSERT_EQ(set->GetPrdObject(product.OutVoid()), S_OK);
+  QEXTakeComponentNotifications();
+  QEXBaseUnknown_var manager;
+  ASSERT_EQ(set->GetMCXCreationManager(manager.OutVoid()), S_OK);
+  const std::vector<QEXComponentNotification> told = QEXTakeComponentNotifications();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told.front(),
+            (QEXComponentNotification{
+                "QEXIKEBMCXCreationManager::SetRootObject", {QEXIdentityOf(product.Get())}, {}}));
+  QEXBaseUnknown_var same;
+  ASSERT_EQ(set->GetMCXCreationManager(same.OutVoid()), S_OK);
+  EXPECT_TRUE(QEXComCmp(manager.Get(), same.Get()));
+  EXPECT_EQ(set->ReleaseMCXCreationManager(), S_OK);
+  QEXBaseUnknown_var another;
+  ASSERT_EQ(set->GetMCXCreationManager(another.OutVoid()), S_OK);
+  EXPECT_FALSE(QEXComCmp(manager.Get(), another.Get()));
+}
+}  // namespace
+
+namespace {
+// The leaders of the annotations drawn by elements with leaders come, in set order, after the caller's.
+TEST_F(sets, TheLeadersOfTheAnnotationsAreAppendedInSetOrder) {
+  ViewedBlock part;
+  QEXIKEBSet_var set(part.ViewSet);
+  const QEXISpecObject_var view = part.DraftingView(QEXDrwViewType::Projection);
+  std::vector<QEX_var<QEXITPS>> annotations;
+  std::vector<QEXIDrwLeader_var> leaders;
+  for (const double x : {10.0, 30.0}) {
+    QEX_var<QEXITPS> annotation = part.Annotation("QEXTPSToleranceWithoutDRF");
+    QEX_var<QEXIEarlySpec>(annotation)->AddBloc("QEXTPSAnnotData", "AnnotBloc", 1, 1, 0);
+    QEXISpecObject_var frame;
+    ASSERT_EQ(QEXCreateDrwSymbol(view.Get(), kQEXDrwGDTLateType, "frame", {x, 0}, frame), S_OK);
+    ASSERT_EQ(QEXIKEBDrawable_var(annotation.Get())->SetAnnotation(frame.Get()), S_OK);
+    ASSERT_EQ(annotation->GetImpl()->AddDelegatedInterface(frame->GetImpl()), 0);
+    QEXIDrwLeader_var leader;
+    ASSERT_EQ(QEXIDrwEltWithLeader_var(frame)->AddLeader({x, 5}, leader.Out()), S_OK);
+    annotations.push_back(annotation);
+    leaders.push_back(leader);
+  }
+  const QEX_var<QEXITPS> undrawn = part.Annotation("QEXTPSToleranceWithoutDRF");
+  ASSERT_EQ(set->SetTPSs(TPSListOf({annotations[1].Get(), undrawn.Get(), annotations[0].Get()}).Get()), S_OK);
+  QEXListValQEXBaseUnknown_var found;
+  found.Append(QEXBaseUnknown_var(view.Get()));
+  ASSERT_EQ(set->GetTPSsWithLeader(&found), S_OK);
+  ASSERT_EQ(found.Size(), 3);
+  EXPECT_TRUE(QEXComCmp(found[2].Get(), leaders[1].Get()));
+  EXPECT_TRUE(QEXComCmp(found[3].Get(), leaders[0].Get()));
+  QEXLog::Clear();
+  EXPECT_EQ(set->GetTPSsWithLeader(nullptr), E_UNEXPECTED);
+  EXPECT_EQ(QEXLog::Records().size(), 1u) << "reported";
 }
 }  // namespace

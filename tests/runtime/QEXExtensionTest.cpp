@@ -71,6 +71,21 @@ TEST_F(runtime, OwnExtensionsWinOverTheDelegates) {
   annotation->GetImpl()->RemoveDelegatedInterface(counterpart->GetImpl());
 }
 
+// The state is the object's, whichever interface changes or reads it.
+TEST_F(runtime, AComponentStateChangesOnlyFromTheStateNamed) {
+  LoadPlugin();
+  Document document;
+  QEXISpecObject_var feature = document.Create("TestFeatureType", "counted");
+  QEX_var<QEXITestCounter> counter(feature);
+  constexpr int kLive = static_cast<int>(QEXComponentState::Live);
+  constexpr int kRemoved = static_cast<int>(QEXComponentState::Removed);
+  constexpr int kClosed = static_cast<int>(QEXComponentState::Closed);
+  EXPECT_EQ(feature->GetComponentState(), kLive);
+  EXPECT_EQ(counter->InvokeChangeComponentState(kRemoved, kClosed, nullptr), E_FAIL) << "it is live";
+  EXPECT_EQ(feature->GetComponentState(), kLive);
+  EXPECT_EQ(counter->InvokeChangeComponentState(kLive, kRemoved, nullptr), S_OK);
+  EXPECT_EQ(feature->GetComponentState(), kRemoved);
+}
 TEST_F(runtime, SuperTypesLendTheirRegistrations) {
   LoadPlugin();
   QEXLateType::Declare("TestSubFeature", {"TestFeature"});

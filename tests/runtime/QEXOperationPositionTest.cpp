@@ -2,6 +2,7 @@
 
 #include "QEXOperationPosition.h"
 #include "QEXTestFixture.h"
+#include "documents/QEXIConnector.h"
 #include "documents/QEXIHole.h"
 #include "documents/QEXIPrtHole.h"
 #include "documents/QEXIPrtThread.h"
@@ -197,6 +198,7 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXITreeNodeAccess::GetNodeOf", QEXOwnOperationPosition(&QEXITreeNodeAccess::GetNodeOf), 3},
       {"QEXITreeNodeKind::GetKind", QEXOwnOperationPosition(&QEXITreeNodeKind::GetKind), 4},
       {"QEXIModelEvents::Dispatch", QEXOwnOperationPosition(&QEXIModelEvents::Dispatch), 1},
+      {"QEXIConnector::GetConnectedObject", QEXOwnOperationPosition(&QEXIConnector::GetConnectedObject), 8},
       {"QEXIVisProperties::SetPropertiesAtt", QEXOwnOperationPosition(&QEXIVisProperties::SetPropertiesAtt),
        4},
       {"QEXTPSComponent1::GetElementaryTTRS", QEXOwnOperationPosition(&QEXTPSComponent1::GetElementaryTTRS),

@@ -2,6 +2,7 @@
 #include "factories/QEXETPSFactoryServices.h"
 
 #include "drafting/QEXDrwViewType.h"
+#include "drafting/QEXI2DLView.h"
 #include "drafting/QEXIDftView.h"
 #include "drafting/QEXIDrwFactory.h"
 #include "drafting/QEXIView.h"
@@ -41,7 +42,8 @@ QEXITPSSet_var SetOf(IUnknown* iObject, CapturedKind iKind) {
       break;
     case CapturedKind::LayoutView: {
       // A 2D layout view belongs to the view that points to it.
-      QEX_var<QEXISpecAttrAccess> access(iObject);
+      const QEXI2DLView_var layoutView(iObject);
+      QEX_var<QEXISpecAttrAccess> access(layoutView.Get());
       const auto views = access ? access->ListPointingObjects(IID_QEXITPSView) : nullptr;
       if (views && views->Size() > 0)
         if (QEXITPSView_var view((*views)[1].Get()); view) view->GetSet(set.Out());

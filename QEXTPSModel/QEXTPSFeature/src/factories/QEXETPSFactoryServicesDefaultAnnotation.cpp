@@ -135,10 +135,13 @@ void QEXETPSFactoryServices::Reassociate(QEXBaseUnknown* iFeature, QEXBaseUnknow
     return;
   QEXListValQEXBaseUnknown_var elements;
   if (FAILED(first->GetComponents(elements)) || elements.Size() == 0 || !elements[1]) return;
-  QEXITTRSList_var replacing = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
+  const QEXITTRSList_var replacing = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
+  if (!replacing) return;
   for (const QEXBaseUnknown_var& element : elements)
     if (QEX_var<QEXITTRS> member(element.Get()); member)
       replacing->InsertItem(replacing->GetCount(), member.Get());
+  // A TTRS of one surface is made of elements that are no TTRS: the annotation keeps its geometry.
+  if (replacing->GetCount() == 0) return;
   MoveDraftingLinks(iFeature, first.Get(), elements[1].Get());
   annotation->SetTTRS(replacing.Get());
   QEXITPSSet_var set;

@@ -18,12 +18,14 @@
 #include "features/QEXIAlias.h"
 #include "knowledge/QEXICkeParm.h"
 #include "support/QEXBlocs.h"
+#include "support/QEXWideText.h"
 #include "support/ReportAssertionFailure.h"
 #include "tolerancing/QEXIKEBSet.h"
 #include "tolerancing/QEXITPS.h"
 #include "tolerancing/QEXITPSDatumSimple.h"
 #include "tolerancing/QEXITPSDrawable.h"
 #include "tolerancing/QEXITPSExtractionView.h"
+#include "tolerancing/QEXITPSNoa.h"
 #include "tolerancing/QEXITPSSemanticValidity.h"
 #include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXTPSLists.h"
@@ -109,6 +111,14 @@ const QEXIID* OwnType(QEXBaseUnknown* iObject) {
   const QEXIID* type = nullptr;
   if (!validity || FAILED(validity->GetTypeIID(&type))) return nullptr;
   return type;
+}
+
+// The name a note gives itself; empty when it gives none.
+std::wstring NoaName(QEXITPSNoa& iNoa) {
+  wchar_t* name = nullptr;
+  const HRESULT result = iNoa.GetText1(&name);
+  const QEXUnicodeString text = QEXTakeWideText(name);
+  return SUCCEEDED(result) ? text.Wide() : std::wstring();
 }
 
 bool Answers(IUnknown* iObject, const QEXIID& iIID) {
@@ -256,10 +266,14 @@ std::vector<QEXBaseUnknown_var> QEXETPSFactoryServices::MembersOfType(const QEXI
 QEXETPSFactoryServices::Kin QEXETPSFactoryServices::KinOf(QEXBaseUnknown& iObject, int iGeomType) const {
   Kin kin;
   if (QEX_var<QEXITPS>(&iObject)) {
+    if (!QEXITPSSemanticValidity_var(&iObject)) return kin;
     const QEXIID* type = OwnType(&iObject);
-    if (!type) return kin;
-    kin.Members = MembersOfType(*type, &iObject);
-    kin.Base = TypeCode(*type);
+    if (type) kin.Members = MembersOfType(*type, &iObject);
+    // A note is named after its own name (empty while it has none), another annotation after its type.
+    if (QEXITPSNoa_var noa(&iObject); noa)
+      kin.Base = NoaName(*noa);
+    else if (type)
+      kin.Base = TypeCode(*type);
     return kin;
   }
   if (QEXITPSView_var view(&iObject); view) {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <charconv>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -19,11 +18,14 @@
 #include "features/QEXAttributes.h"
 #include "features/QEXCreateEarlySpec.h"
 #include "features/QEXIAlias.h"
+#include "features/QEXICatalogManager.h"
 #include "features/QEXIContainer.h"
 #include "features/QEXIEarlySpec.h"
 #include "features/QEXISpecObject.h"
 #include "knowledge/QEXGlobalFunctions2.h"
 #include "knowledge/QEXICkeScalesServices.h"
+#include "runtime/QEXEnvironment.h"
+#include "runtime/QEXError.h"
 #include "settings/QEXSettingRepository.h"
 #include "support/QEXBlocs.h"
 #include "support/QEXInternalError.h"
@@ -40,12 +42,17 @@
 #include "tolerancing/QEXTPSObservables.h"
 #include "tolerancing/QEXTolerancingComponents.h"
 #include "ttrs/QEXITTRSVersionningServices.h"
+#include "visu/QEXFrmLayout.h"
 
 namespace {
 constexpr const char* kSetType = "QEXTPSSet";
 // A new set's feature is named after its type, followed by one blank.
 constexpr const char* kSetFeatureName = "QEXTPSSet ";
 constexpr const char* kResultSetType = "QEXTPSResultSet";
+constexpr const char* kResultSetCatalog = "TPSModelFeature.feat";
+constexpr const char* kEngineeringIntentType = "TPSEngIntent";
+constexpr const char* kEngineeringIntentCatalog = "TPSGeometry.feat";
+constexpr const char* kEngineeringIntentName = "Engineering Intent";
 
 // The blocs a new set gets, with their bloc types and the modeler's three declaration integers.
 struct BlocDecl {
@@ -83,8 +90,8 @@ constexpr const char* kISO14405Variable = "QEX_KEB_ISO14405";
 constexpr const char* kBefore2012Variable = "KEB_ISO1101_2012_NOT";
 
 StandardVersion VersionFromEnvironment() {
-  if (std::getenv(kISO14405Variable)) return StandardVersion::ISO1101AndISO14405;
-  if (std::getenv(kBefore2012Variable)) return StandardVersion::ISO1101Before2012;
+  if (QEXGetEnv(kISO14405Variable)) return StandardVersion::ISO1101AndISO14405;
+  if (QEXGetEnv(kBefore2012Variable)) return StandardVersion::ISO1101Before2012;
   return StandardVersion::ISO1101Of2012;
 }
 
@@ -118,8 +125,19 @@ constexpr const char* kSetRatioSetting = "AnnotationSetRatioSetting";
 constexpr std::array<double, 5> kDefaultSetRatios = {1.0, 100.0, 10000.0, 0.01, 0.0001};
 // The terms of the continued fraction that write a ratio as a fraction.
 constexpr int kRatioFractionTerms = 10;
-// Millimetres per support unit of a viewer: the host has no layout, hence no current viewer.
+// Millimetres per support unit, when no window of the frame tells it.
 constexpr double kDefaultLayoutRatio = 3.6;
+
+// Millimetres per support unit of the window the user works in: the current one, else the only one.
+double LayoutRatio() {
+  QEXFrmLayout* layout = QEXFrmLayout::GetCurrentLayout();
+  if (!layout) return kDefaultLayoutRatio;
+  QEXFrmWindow* window = layout->GetCurrentWindow();
+  if (const std::vector<QEXFrmWindow*> windows = layout->GetWindowList(); !window && windows.size() == 1)
+    window = windows.front();
+  if (!window || !window->GetViewer()) return kDefaultLayoutRatio;
+  return window->GetViewer()->GetMMInSupportUnit();
+}
 
 // A number as "%g" writes it, whatever the locale.
 std::string General(double iValue) {
@@ -174,12 +192,8 @@ HRESULT QEXETPSSetFactory::CreateResultSet(const wchar_t* iLightSetText, QEXISpe
   if (!oSet) return E_FAIL;
   *oSet = nullptr;
   QEXIContainer_var container(&Object());
-  QEXISpecObject_var startUp;
-  if (!container || FAILED(FindStartUp(QEXISpecObject::kInterfaceName, kResultSetType, kResultSetType,
-                                       container.Get(), startUp.OutVoid())))
-    return E_FAIL;
-  QEXISpecObject_var made =
-      QEXISpecObject_var::Adopt(startUp->Instanciate(QEXUnicodeString(), container.Get(), 0));
+  if (!container) return E_FAIL;
+  QEXISpecObject_var made = Instantiate(*container, kResultSetType, kResultSetCatalog, QEXUnicodeString());
   if (!made) return E_FAIL;
   QEXAttributes attributes(made.Get());
   constexpr Attribute<int> release{"KIRVORelease"};
@@ -194,6 +208,39 @@ HRESULT QEXETPSSetFactory::CreateResultSet(const wchar_t* iLightSetText, QEXISpe
   Rename(made.Get());
   *oSet = made.Detach();
   return S_OK;
+}
+
+HRESULT QEXETPSSetFactory::CreateEngineeringIntent(QEXIKEBEngineeringIntent** oIntent) {
+  if (!oIntent) return E_FAIL;
+  *oIntent = nullptr;
+  // A modeler error ends the creation as far as it got; any other exception is not the factory's.
+  try {
+    QEXIContainer_var container(&Object());
+    if (!container) return E_FAIL;
+    const QEXISpecObject_var made = Instantiate(*container, kEngineeringIntentType, kEngineeringIntentCatalog,
+                                                QEXUnicodeString(kEngineeringIntentName));
+    if (!made) return E_FAIL;
+    return made->QueryInterface(QEXIKEBEngineeringIntent::kIID, reinterpret_cast<void**>(oIntent));
+  } catch (const QEXError&) {
+    return *oIntent ? S_OK : E_FAIL;
+  }
+}
+
+QEXISpecObject_var QEXETPSSetFactory::Instantiate(QEXIContainer& iContainer, const char* iStartUp,
+                                                  const char* iCatalog, const QEXUnicodeString& iName) {
+  QEXISpecObject_var startUp;
+  const auto find = [&] {
+    return SUCCEEDED(
+        FindStartUp(QEXISpecObject::kInterfaceName, iStartUp, iStartUp, &iContainer, startUp.OutVoid()));
+  };
+  if (!find()) {
+    QEXICatalogManager_var catalogs(&iContainer);
+    QEXBaseUnknown_var catalog;
+    if (!catalogs || FAILED(catalogs->OpenCatalog(iCatalog, QEXIContainer::kInterfaceName, catalog.Out())) ||
+        !find())
+      return {};
+  }
+  return QEXISpecObject_var::Adopt(startUp->Instanciate(iName, &iContainer, 0));
 }
 
 HRESULT QEXETPSSetFactory::Create(const wchar_t* iStandard, QEXBaseUnknown* iFather, QEXIKEBSet** oSet,
@@ -232,7 +279,7 @@ HRESULT QEXETPSSetFactory::Create(const wchar_t* iStandard, QEXBaseUnknown* iFat
   blocs->SetInteger(version, 1);
   WriteDisplayRatio(feature.Get());
   AddBloc(*blocs, kLayoutRatio);
-  blocs->SetDouble(kDefaultLayoutRatio, 1);
+  blocs->SetDouble(LayoutRatio(), 1);
   if (version == static_cast<int>(StandardVersion::ISO1101AndISO14405)) {
     AddBloc(*blocs, kSpecificationType);
     AddBloc(*blocs, kISODefaults);
@@ -270,7 +317,8 @@ HRESULT QEXETPSSetFactory::SetUpDrafting(const wchar_t* iStandard, QEXBaseUnknow
   QEXBaseUnknown* document = linkable ? linkable->GetDocument() : nullptr;
   if (!document) return E_FAIL;
   const auto failed = [](HRESULT iResult) {
-    QEXReportInternalError("QEXTPSErrors", "FailToCreateDraftingCont", {QEXUnicodeString("DocumentName")});
+    QEXReportInternalError("QEXTPSErrors", "FailToCreateDraftingCont", {QEXUnicodeString("DocumentName")},
+                           QEX_HERE);
     return iResult;
   };
   QEX_var<QEXIDrwCreateDraftingStructure> structure(

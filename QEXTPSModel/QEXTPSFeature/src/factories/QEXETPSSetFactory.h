@@ -1,19 +1,24 @@
 #pragma once
 
+#include "features/QEXISpecObject.h"
 #include "runtime/QEXExtension.h"
+#include "tolerancing/QEXIKEBEngineeringIntent.h"
 #include "tolerancing/QEXITPSSetFactory.h"
 
+class QEXIContainer;
 class QEXIEarlySpec;
 
-// The factory of annotation sets and result sets of a container (a part container or a TTRS
-// container): every feature it makes lives in that container. It keeps nothing between calls.
-class QEXETPSSetFactory final : public QEXExtension<QEXITPSSetFactory> {
+// The factory of annotation sets, result sets and engineering intents of a container (a part container
+// or a TTRS container): every feature it makes lives in that container. It keeps nothing between calls.
+class QEXETPSSetFactory final : public QEXExtension<QEXITPSSetFactory, QEXIKEBEngineeringIntentFactory> {
  public:
   HRESULT CreateSetUnder(QEXBaseUnknown* iFather, QEXIKEBSet** oSet) override;
   HRESULT CreateSetIn(const wchar_t* iStandard, QEXITPSSet** oSet) override;
   HRESULT CreateSet(const wchar_t* iStandard, QEXIKEBSet** oSet) override;
   HRESULT GetOrCreatePartSet(QEXIKEBSet** oSet) override;
   HRESULT CreateResultSet(const wchar_t* iLightSetText, QEXISpecObject** oSet) override;
+
+  HRESULT CreateEngineeringIntent(QEXIKEBEngineeringIntent** oIntent) override;
 
  private:
   // A new set of the standard (or none) under the father (or none), with its blocs and defaults; with
@@ -25,5 +30,9 @@ class QEXETPSSetFactory final : public QEXExtension<QEXITPSSetFactory> {
                         QEXIEarlySpec& ioSet);
   HRESULT AttachToPart(QEXIKEBSet* iSet);
   void WriteDisplayRatio(QEXBaseUnknown* iSet);
+  // A new feature of the container from the start-up of that type, found in the container or, once
+  // the catalog that holds it is open, there; null when there is none.
+  static QEXISpecObject_var Instantiate(QEXIContainer& iContainer, const char* iStartUp, const char* iCatalog,
+                                        const QEXUnicodeString& iName);
   static void WriteSpecificationBlocs(QEXBaseUnknown* iSet, const wchar_t* iStandard);
 };

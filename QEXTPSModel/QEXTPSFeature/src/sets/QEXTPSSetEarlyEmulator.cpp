@@ -23,7 +23,12 @@ void QEXTPSSetEarlyEmulator::AfterCreation(QEXISpecObject* iFeature, QEXBaseUnkn
 bool QEXTPSSetEarlyEmulator::OnRemove(QEXISpecObject* iFeature, bool iClosing) {
   if (!iFeature) return true;
   if (QEX_var<QEXITPSSubscriber> subscriber(iFeature); subscriber) subscriber->Unsubscribe();
-  if (iClosing) return true;
+  if (iClosing) {
+    // The set leaves with its document: it is closed, not deleted.
+    iFeature->InvokeChangeComponentState(static_cast<int>(QEXComponentState::Live),
+                                         static_cast<int>(QEXComponentState::Closed), nullptr);
+    return true;
+  }
   if (QEXITPSVisuUpdate_var visu(iFeature); visu) {
     visu->SetMode(0);
     visu->SetContext(nullptr);

@@ -459,14 +459,19 @@ HRESULT QEXTPSSetImpl::GetCaptures(QEXIKEBCaptureList** ioList) {
 }
 
 HRESULT QEXTPSSetImpl::GetCaptures(QEXITPSCaptureList** ioList) {
-  if (!Prepare(ioList, QEXCreateQEXITPSCaptureList)) return E_FAIL;
+  if (!ioList) return E_FAIL;
+  // A list made here is handed out only on success.
+  QEXITPSCaptureList_var made;
+  if (!*ioList) made = QEXITPSCaptureList_var::Adopt(QEXCreateQEXITPSCaptureList());
+  QEXITPSCaptureList* list = *ioList ? *ioList : made.Get();
   QEXIKEBCaptureList_var captures;
-  if (FAILED(GetCaptures(captures.Out()))) return E_FAIL;
+  if (!list || FAILED(GetCaptures(captures.Out()))) return E_FAIL;
   for (int position = 0; position < captures->GetCount(); ++position) {
     QEXIKEBCapture_var capture;
     captures->GetItem(position, capture.Out());
-    if (QEXITPSCapture_var older(capture.Get()); older) (*ioList)->InsertItem(position, older.Get());
+    if (QEXITPSCapture_var older(capture.Get()); older) list->InsertItem(position, older.Get());
   }
+  if (made) *ioList = made.Detach();
   return S_OK;
 }
 
@@ -623,6 +628,15 @@ HRESULT QEXTPSSetImpl::GetPart(IUnknown** oPart) {
   QEXISpecObject_var part;
   if (!container || FAILED(container->GetPartFeature(part)) || !part) return E_FAIL;
   QEX_var<QEXIMmiUsePrtPart> usable(part.Get());
+  if (!usable) {
+    // A part that is not the usable part itself: the part the container services find for it.
+    QEX_var<QEXIKEBServicesContainers> services;
+    QEX_var<QEXIPrtPart> found;
+    if (FAILED(QEXInstantiate(QEXKEBComponentNumber::ServicesContainers, services.Out())) ||
+        FAILED(services->GetPartOfObject(part.Get(), found.Out())))
+      return E_FAIL;
+    usable = QEX_var<QEXIMmiUsePrtPart>(found.Get());
+  }
   if (!usable) return E_FAIL;
   const HRESULT result = usable->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(oPart));
   if (SUCCEEDED(result)) _Part = QEX_var<IUnknown>(*oPart);
@@ -737,17 +751,20 @@ HRESULT QEXTPSSetImpl::UpdateSectionOperator(QEXBaseUnknown* iObject) {
   QEX3DRep_var representation;
   section->GetRepresentation(representation.Out());
   if (!representation) return E_FAIL;  // the previous section display stays
-  if (_SectionRep) ReleaseSectionOperator();
+  // The new display's holder is made first, so that the previous display stays when it cannot be.
+  const QEX3DBagRep_var bag = QEX3DBagRep_var::Adopt(QEX3DBagRep::CreateRep());
+  if (!bag) return E_FAIL;
+  ReleaseSectionOperator();
   _SectionRep = QEXBaseUnknown_var(representation.Get());
-  if (!_SectionBag) _SectionBag = QEXBaseUnknown_var::Adopt(QEX3DBagRep::CreateRep());
+  _SectionBag = QEXBaseUnknown_var(bag.Get());
   PlaceInActiveInstance(*representation);
-  QEX3DBagRep_var(_SectionBag.Get())->AddChildRep(representation.Get());
+  bag->AddChildRep(representation.Get());
   if (QEXITPSVisuUpdate_var visu(iObject); visu) visu->Refresh();
   return S_OK;
 }
 
 void QEXTPSSetImpl::PlaceInActiveInstance(QEX3DRep& ioRepresentation) {
-  QEX_var<QEXFrmEditor> editor = QEX_var<QEXFrmEditor>::Adopt(QEXFrmEditor::GetCurrentEditor());
+  const QEX_var<QEXFrmEditor> editor(QEXFrmEditor::GetCurrentEditor());  // borrowed: held here
   QEX_var<QEXPathElement> path =
       editor ? QEX_var<QEXPathElement>::Adopt(editor->GetUIActiveObject()) : nullptr;
   if (!path) return;
@@ -785,13 +802,14 @@ HRESULT QEXTPSSetImpl::GetSectionRep(QEXBaseUnknown* iObject, QEX3DBagRep** ioBa
   if (!_SectionRep) UpdateSectionOperator(iObject);
   if (!_SectionRep) return S_OK;
   if (!*ioBag) *ioBag = QEX3DBagRep::CreateRep();
+  if (!*ioBag) return E_FAIL;
   (*ioBag)->AddChildRep(QEX3DRep_var(_SectionRep.Get()).Get());
   return S_OK;
 }
 
 bool QEXTPSSetImpl::ShowsSectionsHere() {
   QEXKEBComponent46_var documents;
-  QEX_var<QEXFrmEditor> editor = QEX_var<QEXFrmEditor>::Adopt(QEXFrmEditor::GetCurrentEditor());
+  const QEX_var<QEXFrmEditor> editor(QEXFrmEditor::GetCurrentEditor());  // borrowed: held here
   if (FAILED(QEXInstantiate(QEXKEBComponentNumber::Documents, documents.Out())) || !editor) return false;
   QEX_var<QEXPathElement> path = QEX_var<QEXPathElement>::Adopt(editor->GetUIActiveObject());
   if (!path) return false;
@@ -933,7 +951,7 @@ HRESULT QEXTPSSetImpl::GetTTRSVersionningServices(int* oKind) {
   if (generation == kFirstTTRSGeneration) {
     QEXBaseUnknown_var document;
     if (QEX_var<QEXILinkableObject> linkable(&Target()); linkable)
-      document = QEXBaseUnknown_var::Adopt(linkable->GetDocument());
+      document = QEXBaseUnknown_var(linkable->GetDocument());  // borrowed: held here
     if (document && document->IsAKindOf("QEXPart"))
       *oKind =
           static_cast<int>(SUCCEEDED(HasMCXProxy(&proxies)) && proxies ? QEXSetVersionKind::PartWithProxies

@@ -2,9 +2,9 @@
 
 #include "documents/QEXApplicativeContainer.h"
 #include "documents/QEXILinkableObject.h"
-#include "documents/QEXIPLMNavRepReference.h"
 #include "documents/QEXIPrtContainer.h"
 #include "documents/QEXInit.h"
+#include "documents/QEXMmiPrivateServicesAccess.h"
 #include "features/QEXIContainer.h"
 #include "features/QEXISpecObject.h"
 #include "tolerancing/QEXITPSSetManager.h"
@@ -40,10 +40,13 @@ HRESULT QEXEKEBDocumentPart::GetPartContainer(IUnknown** oContainer) {
 }
 
 bool QEXEKEBDocumentPart::IsNativeData() {
-  // The document is its own representation reference; the host keeps no data taken in through a
-  // gateway from another system, so every representation holds native data.
   QEXILinkableObject_var linkable(&Object());
-  return linkable && linkable->GetDocument() && QEX_var<QEXIPLMNavRepReference>(&Object());
+  QEXBaseUnknown* document = linkable ? linkable->GetDocument() : nullptr;
+  QEXIMmiRepRefServices_var services;
+  if (!document || FAILED(QEXMmiPrivateServicesAccess::GetRepRefServices(services.Out()))) return false;
+  QEXBaseUnknown_var representation;
+  if (FAILED(services->GetRepReference(document, representation.Out())) || !representation) return false;
+  return !QEXOmbIsWkINGwData(representation.Get());
 }
 
 HRESULT QEXEKEBDocumentProdProc::GetSets(QEXITPSList** ioSets, int iMode, bool iFlag, QEXRawCollPV* ioObjects,

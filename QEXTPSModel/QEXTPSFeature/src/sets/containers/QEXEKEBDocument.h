@@ -3,8 +3,8 @@
 #include "documents/QEXIKEBDocument.h"
 #include "runtime/QEXExtension.h"
 
-// A part document seen by the annotation model: the sets of its part, and its part container. It keeps
-// nothing between calls.
+// A part document seen by the annotation model: the sets of its part, its part container, and whether its
+// data are its own or came through a gateway. It keeps nothing between calls.
 class QEXEKEBDocumentPart final : public QEXExtension<QEXIKEBDocument> {
  public:
   HRESULT GetSets(QEXITPSList** ioSets, int iMode, bool iFlag, QEXRawCollPV* ioObjects,

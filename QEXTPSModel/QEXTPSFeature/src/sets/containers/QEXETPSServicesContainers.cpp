@@ -2,7 +2,6 @@
 
 #include "QEXTPSAnnotationExtension.h"
 
-#include <cstdlib>
 #include <vector>
 
 #include "documents/QEXApplicativeContainer.h"
@@ -11,7 +10,6 @@
 #include "documents/QEXIKEBDocument.h"
 #include "documents/QEXILinkableObject.h"
 #include "documents/QEXIPLMComponent.h"
-#include "documents/QEXIPLMNavRepReference.h"
 #include "documents/QEXIPLMRepInstances.h"
 #include "documents/QEXIPrdDocumentToProducts.h"
 #include "documents/QEXIPrdObject.h"
@@ -19,16 +17,21 @@
 #include "documents/QEXIProduct.h"
 #include "documents/QEXIPrtContainer.h"
 #include "documents/QEXIPrtPart.h"
+#include "documents/QEXIPsiRepRefApplicativeDataAccess.h"
+#include "documents/QEXIPsiRepRefRetrieveMode.h"
 #include "documents/QEXIPsiRepresentationReference.h"
 #include "documents/QEXInit.h"
 #include "documents/QEXPLMApplicativeContainerServices.h"
 #include "documents/QEXPathElement.h"
 #include "drafting/QEXAnnStandardServices.h"
 #include "drafting/QEXDbiStandardSwitchToolbox.h"
+#include "drafting/QEXIDftElementWithStandard.h"
 #include "drafting/QEXIDftGlobalStandardManager.h"
 #include "drafting/QEXIDftStandardProvider.h"
+#include "drafting/QEXIDrawing.h"
 #include "drafting/QEXIDrwAccessContainer.h"
 #include "drafting/QEXIDrwMappingTable.h"
+#include "drafting/QEXLayout2DLToolbox.h"
 #include "features/LifeCycleObject.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXIAlias.h"
@@ -39,14 +42,20 @@
 #include "features/QEXIOsmExtendable.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "features/QEXISpecObject.h"
+#include "features/QEXOmbSession.h"
+#include "features/QEXOsmCreateEarlateBlockByName.h"
 #include "messages/QEXMsgCatalog.h"
 #include "runtime/QEXComponents.h"
+#include "runtime/QEXEnvironment.h"
 #include "runtime/QEXLog.h"
+#include "runtime/QEXObject.h"
+#include "runtime/QEXRef.h"
 #include "support/QEXInternalError.h"
 #include "support/QEXWideText.h"
 #include "support/ReportAssertionFailure.h"
 #include "tolerancing/QEXIKEBResultSet.h"
 #include "tolerancing/QEXIKEBSet.h"
+#include "tolerancing/QEXIKEBTolerancingSchema.h"
 #include "tolerancing/QEXITPSComponent.h"
 #include "tolerancing/QEXITPSEditorUIKEBInfraSettingAtt.h"
 #include "tolerancing/QEXITPSExtension.h"
@@ -54,7 +63,9 @@
 #include "tolerancing/QEXITPSSetFactory.h"
 #include "tolerancing/QEXITPSSetManager.h"
 #include "tolerancing/QEXKEBComponent46.h"
+#include "tolerancing/QEXKEBComponent62.h"
 #include "tolerancing/QEXKEBComponent66.h"
+#include "tolerancing/QEXTPSComponent60.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTolerancingComponents.h"
 #include "ttrs/QEXITTRSFactory.h"
@@ -120,7 +131,7 @@ QEXISpecObject_var PartOf(const QEX_var<QEXIPrtContainer>& iContainer) {
 
 // The part of a representation reference (a part document); empty for any other object.
 QEXISpecObject_var PartOfRepresentation(QEXBaseUnknown* iObject) {
-  QEX_var<QEXIPLMNavRepReference> representation(iObject);
+  QEXIPsiRepRefApplicativeDataAccess_var representation(iObject);
   QEX_var<QEXIPrtContainer> container;
   if (!representation || FAILED(representation->GetApplicativeContainer(
                              kPartContainer, QEXIPrtContainer::kIID, container.OutVoid())))
@@ -162,9 +173,46 @@ HRESULT ShowNewSet(QEXBaseUnknown* iSet, bool iCreated, QEXBaseUnknown* iDocumen
 // The active path of the editor, or of the current one when null.
 QEXPathElement_var ActivePath(QEXFrmEditor* iEditor) {
   QEX_var<QEXFrmEditor> editor(iEditor);
-  if (!editor) editor = QEX_var<QEXFrmEditor>::Adopt(QEXFrmEditor::GetCurrentEditor());
+  // The current editor is borrowed.
+  if (!editor) editor = QEX_var<QEXFrmEditor>(QEXFrmEditor::GetCurrentEditor());
   if (!editor) return {};
   return QEXPathElement_var::Adopt(editor->GetUIActiveObject());
+}
+
+// How the representation is loaded, as the session's retrieve modes tell; Unknown for any other object.
+int RetrieveModeOf(QEXBaseUnknown* iObject) {
+  int mode = static_cast<int>(QEXPsiRepRefRetrieveMode::Unknown);
+  const auto modes =
+      QEXRef<QEXObject>::Adopt(new QEXObject(QEXLateType::Declare("QEXPsiRepRefRetrieveMode")));
+  QEXIPsiRepRefRetrieveMode_var retrieveModes(static_cast<QEXBaseUnknown*>(modes.Get()));
+  if (retrieveModes && QEX_var<QEXIPsiRepresentationReference>(iObject))
+    retrieveModes->GetRetrieveMode(iObject, mode);
+  return mode;
+}
+
+// Whether the standard is the one of the 2D layout of the part whose document holds the drafting
+// container. E_FAIL when the target is no part document's, or its part has no layout with a standard.
+HRESULT IsLayoutStandard(const QEXUnicodeString& iStandard, QEXBaseUnknown* iTarget, bool& oSame) {
+  oSame = false;
+  QEXKEBComponent46_var documents = Documents();
+  QEXBaseUnknown_var document;
+  int kind = static_cast<int>(QEXKEBDocumentKind::None);
+  if (!documents || FAILED(documents->GetDocument(iTarget, document.Out())) ||
+      FAILED(documents->GetDocumentKind(iTarget, &kind)) ||
+      kind != static_cast<int>(QEXKEBDocumentKind::Part))
+    return E_FAIL;
+  QEXInit_var init(document);
+  const QEX_var<QEXIPrtContainer> container(init ? init->GetRootContainer(kPartContainerInterface) : nullptr);
+  const QEXISpecObject_var part = PartOf(container);
+  QEX_var<QEXIDrawing> drawing;
+  if (!part || FAILED(QEXLayout2DLToolbox::GetLayout2DL(part.Get(), QEXIDrawing::kIID, drawing.OutVoid())))
+    return E_FAIL;
+  const QEX_var<QEXIDftElementWithStandard> layout(drawing);
+  if (!layout) return E_FAIL;
+  wchar_t* name = nullptr;
+  if (FAILED(layout->GetStandardName(&name)) || !name) return E_FAIL;
+  oSame = QEXTakeWideText(name) == iStandard;
+  return S_OK;
 }
 
 template <class Interface>
@@ -377,12 +425,35 @@ HRESULT QEXETPSServicesContainers::GetPartSet(QEXBaseUnknown* iRepresentation, Q
 
 HRESULT QEXETPSServicesContainers::GetSetsOfRepresentation(QEXBaseUnknown* iObject, QEXITPSList** ioSets,
                                                            bool iCreate) {
-  (void)iCreate;
   if (!iObject || !ioSets) return E_FAIL;
   if (!*ioSets) *ioSets = QEXCreateQEXITPSList();
   if (!*ioSets) return E_FAIL;
-  // The sets of a representation come from the numbered services of the representation's retrieval
-  // modes, which this host does not offer: nothing is added.
+  QEXITPSList& sets = **ioSets;
+  const int mode = RetrieveModeOf(iObject);
+  QEXKEBComponent62_var visuServices;
+  if (FAILED(QEXInstantiate(QEXKEBBaseComponentNumber::VisuServices, visuServices.Out()))) return S_OK;
+  if (mode == static_cast<int>(QEXPsiRepRefRetrieveMode::Model)) {
+    QEXTPSComponent60_var modelSets;
+    if (FAILED(QEXInstantiate(QEXTPSBaseComponentNumber::SetVisibility, modelSets.Out()))) return S_OK;
+    QEXBaseUnknown_var set;
+    modelSets->FindSet(iObject, set.Out());
+    if (!set && iCreate) {
+      // What the model's set creation leaves for the caller; the container services do not read it.
+      QEXBaseUnknown_var scratch;
+      constexpr int kCreation[] = {16, 0, 1};
+      modelSets->CreateSet(iObject, set.Out(), scratch.Out(), kCreation[0], kCreation[1], kCreation[2]);
+    }
+    if (QEXITPSComponent_var found(set); found) sets.InsertItem(sets.GetCount(), found.Get());
+  } else if (mode == static_cast<int>(QEXPsiRepRefRetrieveMode::Visualisation)) {
+    QEXITPSList_var shown;
+    constexpr int kListing = 1;
+    if (FAILED(visuServices->ListSets(iObject, shown.Out(), kListing)) || !shown) return S_OK;
+    for (int position = 0; position < shown->GetCount(); ++position) {
+      QEXITPSComponent_var member;
+      shown->GetItem(position, member.Out());
+      sets.InsertItem(sets.GetCount(), member.Get());
+    }
+  }
   return S_OK;
 }
 
@@ -528,7 +599,8 @@ HRESULT QEXETPSServicesContainers::GetOrCreateTTRSContainer(QEXBaseUnknown* iDoc
   if (!iDocument || !oContainer) return E_FAIL;
   *oContainer = nullptr;
   const auto failed = [] {
-    QEXReportInternalError("QEXTPSErrors", "FailToCreateDraftingCont", {QEXUnicodeString("DocumentName")});
+    QEXReportInternalError("QEXTPSErrors", "FailToCreateDraftingCont", {QEXUnicodeString("DocumentName")},
+                           QEX_HERE);
     return E_FAIL;
   };
   if (oCreated) *oCreated = false;
@@ -550,8 +622,21 @@ HRESULT QEXETPSServicesContainers::GetOrCreateTTRSContainer(QEXBaseUnknown* iDoc
                                            QEXIContainer::kIID, kFeatureContainerType, QEXUnicodeString())) ||
       !*oContainer)
     return failed();
-  if (oCreated) *oCreated = true;
-  if (QEXInit_var init(*oContainer); init) init->Init(false);
+  QEXIContainer* container = *oContainer;
+  QEXInit_var init(container);
+  if (QEXSessionUndoRunning()) {
+    // An undo makes the container again: its initialisation is recorded as such, not as a new step.
+    if (oCreated) *oCreated = true;
+    if (SUCCEEDED(QEXOmbSessionRecorder::StartModelerInitStep(container))) {
+      if (init) init->Init(false);
+      QEXOmbSessionRecorder::EndModelerInitStep();
+    }
+  } else {
+    QEXOmbPerformAfterContainerCreation(container);
+    if (oCreated) *oCreated = true;
+    if (init) init->Init(false);
+    QEXAddTransactionsOnNewContainers(iDocument, container);
+  }
   if (iDocument->IsAKindOf(kProcessDocumentType))
     if (QEXITPSVisuUpdate_var visu(*oContainer); visu) {
       visu->PrepareVisu(nullptr, 0);
@@ -677,7 +762,7 @@ HRESULT QEXETPSServicesContainers::HasPartContainer(QEXBaseUnknown* iObject, boo
   if (!check::Pointer(oHas, QEX_HERE)) return E_UNEXPECTED;
   *oHas = false;
   if (!check::Pointer(iObject, QEX_HERE)) return E_UNEXPECTED;
-  if (QEX_var<QEXIPLMNavRepReference> representation(iObject); representation) {
+  if (QEXIPsiRepRefApplicativeDataAccess_var representation(iObject); representation) {
     QEX_var<QEXIPrtContainer> container;
     *oHas = SUCCEEDED(
         representation->GetApplicativeContainer(kPartContainer, QEXIPrtContainer::kIID, container.OutVoid()));
@@ -716,7 +801,7 @@ HRESULT QEXETPSServicesContainers::ImportDraftingStandard(const wchar_t* iStanda
 HRESULT QEXETPSServicesContainers::ImportByName(const wchar_t* iStandard, QEXBaseUnknown* iTarget,
                                                 bool iResetMapping, bool iFallBackToISO,
                                                 bool iSmartInitialise) {
-  static const bool oldStrategy = std::getenv(kOldImportVariable) != nullptr;
+  static const bool oldStrategy = QEXGetEnv(kOldImportVariable) != nullptr;
   // What the smart initialisation says of the target's drafting container.
   constexpr int kHasStandard = 0;
   constexpr int kNew = 1;
@@ -735,7 +820,13 @@ HRESULT QEXETPSServicesContainers::ImportByName(const wchar_t* iStandard, QEXBas
       name = QEXUnicodeString(kDefaultStandard);
       importable = QEXDbiStandardSwitchToolbox::CheckStdCanBeImported(iTarget, name, 0);
     }
-    if (importable == 0) result = QEXDbiStandardSwitchToolbox::ImportDftStandard(iTarget, name);
+    if (importable == 0) {
+      // A document that takes another standard than its layout's cannot be replayed from its start.
+      bool same = false;
+      if (SUCCEEDED(IsLayoutStandard(name, iTarget, same)) && !same)
+        QEXOmbWarmStartServices::Deactivate(QEXUnicodeString());
+      result = QEXDbiStandardSwitchToolbox::ImportDftStandard(iTarget, name);
+    }
   }
   if (iResetMapping)
     if (QEX_var<QEXIDrwAccessContainer> access(iTarget); access) {
@@ -816,12 +907,16 @@ HRESULT QEXETPSServicesContainers::AddSetSchemaBloc(QEXBaseUnknown* iFeature) {
   if (!iFeature) return E_INVALIDARG;
   QEX_var<QEXIEarlySpec> blocs(iFeature);
   if (!blocs) return E_FAIL;
-  if (!blocs->HasBloc(kSetSchemaBloc))
-    if (const HRESULT added = blocs->AddBloc(kSetSchemaBloc, kSetSchemaBloc, 1, 0, 1); FAILED(added))
+  if (!blocs->HasBloc(kSetSchemaBloc)) {
+    QEXBaseUnknown_var bloc;
+    if (const HRESULT made = QEXOsmCreateEarlateBlockByName(kSetSchemaBloc, bloc.Out()); FAILED(made))
+      return made;
+    if (const HRESULT added = blocs->AddBlocObject(bloc.Get(), kSetSchemaBloc, 1, 0, 1); FAILED(added))
       return added;
-  // Whether the feature now reads as a tolerancing schema is the schema view's to say; it answers
-  // only for the sets that carry the bloc.
-  return S_OK;
+  }
+  // The bloc is what makes a set readable as a tolerancing schema.
+  QEXIKEBTolerancingSchema_var schema;
+  return iFeature->QueryInterface(QEXIKEBTolerancingSchema::kIID, schema.OutVoid());
 }
 
 HRESULT QEXETPSServicesContainers::DeleteFeature(QEXBaseUnknown* iFeature) {

@@ -25,6 +25,10 @@ QEX_var<QEXISpecAttrAccess> OfReference(QEXBaseUnknown* iProduct) {
   return Of(reference.Get());
 }
 
+bool Declares(QEXISpecAttrAccess& iExtension) {
+  return QEXAttributes(iExtension).Declares(kSets);
+}
+
 std::vector<QEXBaseUnknown_var> Members(QEXISpecAttrAccess& iExtension) {
   const QEXAttributes extension(iExtension);
   std::vector<QEXBaseUnknown_var> members;
@@ -37,19 +41,21 @@ std::vector<QEXBaseUnknown_var> Members(QEXISpecAttrAccess& iExtension) {
 }
 
 HRESULT Append(QEXISpecAttrAccess& iExtension, QEXBaseUnknown* iMember) {
-  QEXAttributes extension(iExtension);
-  if (!extension.Declares(kSets)) return E_FAIL;
+  QEXISpecAttrKey* sets = iExtension.GetAttrKey(kSets.Name());
+  if (!sets) return E_FAIL;
   std::vector<QEXBaseUnknown_var> kept;
   for (const QEXBaseUnknown_var& member : Members(iExtension))
     if (member && QEXITPSComponent_var(member)) kept.push_back(member);
   kept.emplace_back(iMember);
-  if (FAILED(extension.Unset(kSets))) return E_FAIL;
+  if (FAILED(iExtension.UnsetAttribute(sets))) return E_FAIL;
   HRESULT result = S_OK;
   for (const QEXBaseUnknown_var& member : kept) {
     // Sets of other documents are held by their links.
-    if (!QEXILinkableObject_var(member)) continue;
-    if (FAILED(extension.Write(kSets, QEXISpecObject_var(member)))) result = E_FAIL;
+    QEXILinkableObject_var linkable(member);
+    if (!linkable) continue;
+    if (FAILED(iExtension.AppendLinkedItem(sets, linkable.Get(), 0, 0))) result = E_FAIL;
   }
+  iExtension.FinishUpdate(0, 0);
   return result;
 }
 }  // namespace annotation_extension

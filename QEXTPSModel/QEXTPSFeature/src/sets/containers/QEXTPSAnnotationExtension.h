@@ -16,6 +16,8 @@ inline constexpr const char* kCatalog = "TTRSCont.feat";
 QEX_var<QEXISpecAttrAccess> Of(QEXBaseUnknown* iProduct);
 // The extension of the reference product of a product or an instance.
 QEX_var<QEXISpecAttrAccess> OfReference(QEXBaseUnknown* iProduct);
+// Whether the extension has its list "TPSSets".
+bool Declares(QEXISpecAttrAccess& iExtension);
 // The members of "TPSSets" in order, a dead link as an empty handle; empty without the list.
 std::vector<QEXBaseUnknown_var> Members(QEXISpecAttrAccess& iExtension);
 // Rewrites "TPSSets" as its live members that are annotation components, then the new member.

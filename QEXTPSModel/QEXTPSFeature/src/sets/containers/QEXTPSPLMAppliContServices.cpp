@@ -1,13 +1,13 @@
 #include "QEXTPSPLMAppliContServices.h"
 
-#include "documents/QEXIPLMNavRepReference.h"
 #include "documents/QEXIPrtContainer.h"
+#include "documents/QEXIPsiRepRefApplicativeDataAccess.h"
 #include "features/QEXISpecObject.h"
 #include "tolerancing/QEXITPSSetManager.h"
 
 HRESULT QEXTPSPLMAppliContServices::GetSets(QEXBaseUnknown* iRepresentation, QEXITPSList** ioSets) {
   if (!iRepresentation || !ioSets) return E_FAIL;
-  QEX_var<QEXIPLMNavRepReference> representation(iRepresentation);
+  QEXIPsiRepRefApplicativeDataAccess_var representation(iRepresentation);
   QEX_var<QEXIPrtContainer> container;
   QEXISpecObject_var part;
   if (!representation ||
