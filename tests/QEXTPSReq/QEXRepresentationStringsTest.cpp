@@ -6,21 +6,31 @@
 #include "documents/QEXApplicativeContainer.h"
 #include "drafting/QEXAnnIndicators.h"
 #include "drafting/QEXDbiStandardSwitchToolbox.h"
+#include "drafting/QEXIDftCoordDimension.h"
+#include "drafting/QEXIDftDatumFeature.h"
+#include "drafting/QEXIDftDatumTarget.h"
 #include "drafting/QEXIDftGDT.h"
+#include "drafting/QEXIDrwDimDimension.h"
+#include "drafting/QEXIDrwDimDimensionMdl.h"
 #include "drafting/QEXIDrwFactory.h"
 #include "drafting/gdt/QEXDrwGDTKinds.h"
 #include "drafting/gdt/QEXDrwSymbolKinds.h"
 #include "drafting/views/QEXDrwView.h"
+#include "features/QEXISpecAttrAccess.h"
 #include "math/QEXMathPlane.h"
+#include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXIKEBPrincipalFeature.h"
 #include "tolerancing/QEXIKEBRepresentationStrings.h"
 
 namespace {
 using annotations = QEXTestFixture;
 
-// The holed block with a front view in its drafting container, under the standard ISO: tolerances
-// are drawn in it by frames that they answer for.
+// The holed block with a front view in its drafting container, under a drafting standard (ISO unless
+// told): annotations are drawn in it by the drafting elements that they answer for.
 struct FramedBlock : AnnotatedBlock {
+  explicit FramedBlock(const char* iStandard = "ISO") : Standard(iStandard) {}
+
+  const char* Standard;
   QEXFeatureContainer& Drafting = Document.Applicative(kQEXDraftingContainerKind);
   QEXISpecObject_var View = [this] {
     QEXISpecObject_var view;
@@ -28,7 +38,7 @@ struct FramedBlock : AnnotatedBlock {
                                                            reinterpret_cast<void**>(view.Out())),
               S_OK);
     EXPECT_EQ(QEXSetDrwViewPlane(view.Get(), QEXMathPlane(QEXMathO, {1, 0, 0}, {0, 0, 1})), S_OK);
-    EXPECT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(static_cast<QEXObject*>(&Drafting), "ISO"),
+    EXPECT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(static_cast<QEXObject*>(&Drafting), Standard),
               S_OK);
     return view;
   }();
@@ -59,6 +69,52 @@ struct FramedBlock : AnnotatedBlock {
     return annotation;
   }
 };
+
+// A set of the part that aggregates the annotation, which then follows the drafting standard.
+void Aggregate(FramedBlock& ioPart, const QEX_var<QEXITPS>& iAnnotation) {
+  QEXISpecObject_var set = ioPart.Set();
+  QEX_var<QEXIEarlySpec>(set)->AddBloc("QEXTPSFeaturesData", "AgregatedBloc", 1, 0, 1);
+  QEX_var<QEXISpecAttrAccess> owner(set);
+  ASSERT_EQ(owner->SetListItem(owner->GetAttrKey("_FtrList"), iAnnotation.Get()), S_OK);
+}
+
+// An annotation of the kind that answers for the drafting element, in a set of the part.
+QEX_var<QEXITPS> DrawnBy(FramedBlock& ioPart, const char* iKind, const QEXISpecObject_var& iElement) {
+  QEX_var<QEXITPS> annotation = ioPart.Annotation(iKind);
+  EXPECT_EQ(annotation->GetImpl()->AddDelegatedInterface(iElement->GetImpl()), 0);
+  Aggregate(ioPart, annotation);
+  return annotation;
+}
+
+// A drafting dimension between the block's top and bottom faces, 25 apart.
+QEXISpecObject_var Height(FramedBlock& ioPart) {
+  ioPart.Author.SetSize(ioPart.Block, "Height", 25);
+  std::vector<QEXIBRepAccess_var> faces;
+  for (const char* role : {"Top", "Bottom"})
+    faces.push_back(ioPart.Author.Select({{QEXPartAuthoring::NameOf(ioPart.Block, role)}}));
+  std::vector<QEXBaseUnknown*> elements{faces[0].Get(), faces[1].Get()};
+  QEXISpecObject_var dimension;
+  EXPECT_EQ(QEXCreateDrwDimension(ioPart.View.Get(), elements, {}, dimension), S_OK);
+  return dimension;
+}
+
+QEXIDrwDimValueComponent_var MainValue(const QEXISpecObject_var& iDimension) {
+  QEXIDrwDimValue_var value;
+  QEXIDrwDimValueComponent_var main;
+  EXPECT_EQ(QEXIDrwDimDimension_var(iDimension.Get())->GetValue(value.Out()), S_OK);
+  EXPECT_EQ(value->GetMainValue(main.Out()), S_OK);
+  return main;
+}
+
+// Gives the value a numerical tolerance of those deviations in that format.
+void Tolerate(const QEXIDrwDimValueComponent_var& iValue, const char* iFormat, double iUpper, double iLower) {
+  QEXIDrwDimTolerance_var tolerance;
+  ASSERT_EQ(iValue->GetTolerance(tolerance.Out()), S_OK);
+  tolerance->SetToleranceType(static_cast<int>(QEXDrwDimToleranceType::Numerical));
+  tolerance->SetFormatName(iFormat);
+  tolerance->SetUpperValue(iUpper);
+  tolerance->SetLowerValue(iLower);
+}
 
 std::vector<std::string> Strings(const QEX_var<QEXITPS>& iAnnotation, HRESULT iExpected = S_OK) {
   QEXListValQEXUnicodeString strings;
@@ -122,7 +178,7 @@ TEST_F(annotations, AGroupNumbersItsMembersAfterTheirPrincipal) {
       part.Framed("QEXTPSToleranceWithoutDRF", {{QEXDftToleranceSymbol::Flatness, {"0.05"}}}, frame);
   const QEX_var<QEXITPS> first =
       part.Framed("QEXTPSNonSemanticGDT", {{QEXDftToleranceSymbol::Flatness, {"0.1"}}}, frame);
-  const QEX_var<QEXITPS> text = part.Annotation("QEXTPSText");  // has no representation strings
+  const QEX_var<QEXITPS> text = part.Annotation("QEXTPSText");  // undrawn: no lines of its own
   const QEX_var<QEXITPS> unframed = part.Annotation("QEXTPSNonSemanticGDT");
   QEXListValQEXBaseUnknown_var members;
   for (const QEX_var<QEXITPS>& member : {first, text, unframed})
@@ -131,7 +187,7 @@ TEST_F(annotations, AGroupNumbersItsMembersAfterTheirPrincipal) {
 
   EXPECT_EQ(Strings(tolerance),
             (std::vector<std::string>{"#0 (Geometrical tolerance)", "[⏥|0.05]", "#1 (Geometrical tolerance)",
-                                      "[⏥|0.1]", "#3 (Geometrical tolerance)"}));
+                                      "[⏥|0.1]", "#2 (Text)", "#3 (Geometrical tolerance)"}));
   // A member lists its own lines alone, and one without any has none.
   EXPECT_EQ(Strings(first), std::vector<std::string>{"[⏥|0.1]"});
   EXPECT_TRUE(Strings(unframed, E_FAIL).empty());
@@ -155,5 +211,135 @@ TEST_F(annotations, TagsAreTheCharactersOfTheDrawingsStandard) {
             E_FAIL)
       << "no drafting representation";
   EXPECT_EQ(strings->GetTypeLabel(), QEXUnicodeString("Geometrical tolerance"));
+}
+}  // namespace
+
+namespace {
+TEST_F(annotations, ADimensionWritesItsValueAndToleranceInItsFormatsForm) {
+  struct Case {
+    const char* Format;
+    const char* ISO;
+    const char* ASME;  // two decimals kept, no zero before the point
+  };
+  const Case cases[] = {
+      {"TOL_NUM2", "25[+0.2]-[-0.1]", "25.00[-.10]-[+.20]"},
+      {"ISONUM", "25[+0.2]-[-0.1]", "25.00[-.10]-[+.20]"},  // a name shorter than the others
+      {"TOL_NUM1", "25(+0.2/-0.1)", "25.00(+.20/-.10)"},    // the format's own separators
+      {"TOL_RES1", "25.2/24.9", "25.20/24.90"},             // limits in place of the value
+      {"TOL_RES2", "[25.2]-[24.9]", "24.90-25.20"},
+      {"MTL_A1N2", "25", "25.00"},
+      {"OWN_FMT", "25+0.2-0.1", "25.00+.20-.10"},  // a format the standard has no row for
+      {"", "25", "25.00"},                         // no format
+      {"   ", "25", "25.00"},                      // a blank format
+  };
+  for (const char* standard : {"ISO", "ASME"}) {
+    for (const Case& each : cases) {
+      SCOPED_TRACE(std::string(standard) + " " + each.Format);
+      FramedBlock part(standard);
+      const QEXISpecObject_var dimension = Height(part);
+      Tolerate(MainValue(dimension), each.Format, 0.2, -0.1);
+      const QEX_var<QEXITPS> annotation = DrawnBy(part, "QEXTPSDimension", dimension);
+      const bool iso = std::string(standard) == "ISO";
+      EXPECT_EQ(Strings(annotation), std::vector<std::string>{iso ? each.ISO : each.ASME});
+    }
+  }
+
+  // The value follows the faces, the tolerance stays; a zero deviation has no sign.
+  FramedBlock part;
+  const QEXISpecObject_var dimension = Height(part);
+  Tolerate(MainValue(dimension), "TOL_NUM2", 0, -0.1);
+  const QEX_var<QEXITPS> annotation = DrawnBy(part, "QEXTPSNonSemanticDimension", dimension);
+  EXPECT_EQ(Strings(annotation), std::vector<std::string>{"25[0]-[-0.1]"});
+  part.Author.SetSize(part.Block, "Height", 30);
+  EXPECT_EQ(Strings(annotation), std::vector<std::string>{"30[0]-[-0.1]"});
+  EXPECT_EQ(QEXIKEBRepresentationStrings_var(annotation)->GetTypeLabel(), QEXUnicodeString("Dimension"));
+}
+
+TEST_F(annotations, ADimensionsValuesComeWithTheirTextsAndSymbols) {
+  FramedBlock part;
+  const QEXISpecObject_var dimension = Height(part);
+  const QEXIDrwDimValueComponent_var main = MainValue(dimension);
+  Tolerate(main, "TOL_NUM2", 0.2, -0.1);
+  QEXIDrwDimValueTexts_var texts;
+  ASSERT_EQ(main->GetTextSet(texts.Out()), S_OK);
+  texts->SetTexts("2X ", " THRU", "above", "below");
+  texts->SetSymbols("<DIAMETER>", "<NOSUCHTAG>");  // a tag the standard does not write stays
+  const QEX_var<QEXITPS> dimensioned = DrawnBy(part, "QEXTPSDimension", dimension);
+  const QEX_var<QEXITPS> basic = DrawnBy(part, "QEXTPSBasicDim", dimension);
+  EXPECT_EQ(Strings(dimensioned),
+            (std::vector<std::string>{"above", "2X ⌀25[+0.2]-[-0.1]<NOSUCHTAG> THRU", "below"}));
+  EXPECT_EQ(Strings(basic), (std::vector<std::string>{"above", "2X ⌀25<NOSUCHTAG> THRU", "below"}))
+      << "no tolerance";
+  EXPECT_EQ(QEXIKEBRepresentationStrings_var(basic)->GetTypeLabel(),
+            QEXUnicodeString("Theoretically exact dimension"));
+
+  // A dual value shown makes a second group, of the same measure.
+  QEXIDrwDimValue_var value;
+  QEXIDrwDimDimension_var(dimension.Get())->GetValue(value.Out());
+  ASSERT_EQ(value->SetDualValueMode(1), S_OK);
+  EXPECT_EQ(Strings(basic), (std::vector<std::string>{"above", "2X ⌀25<NOSUCHTAG> THRU", "below", "25"}));
+
+  // Without its drafting dimension a dimension has no lines.
+  EXPECT_TRUE(Strings(part.Annotation("QEXTPSDimension"), E_FAIL).empty());
+}
+
+TEST_F(annotations, ACoordinateDimensionWritesItsCoordinates) {
+  FramedBlock part;
+  QEXISpecObject_var element;
+  ASSERT_EQ(QEXCreateDrwSymbol(part.View.Get(), kQEXDrwCoordDimensionLateType, "Point", {}, element), S_OK);
+  const QEX_var<QEXITPS> coordinates = DrawnBy(part, "QEXTPSCoordDim", element);
+  EXPECT_TRUE(Strings(coordinates, E_FAIL).empty()) << "no point yet";
+  const auto face = [&](const char* iRole) { return QEXPartAuthoring::NameOf(part.Block, iRole); };
+  const QEXIBRepAccess_var corner = part.Author.Select({{face("Right"), face("Back"), face("Top")}});
+  ASSERT_EQ(QEXIDrwDimDimensionMdl_var(element.Get())->SetGeometry(1, corner.Get()), S_OK);
+  EXPECT_EQ(Strings(coordinates), (std::vector<std::string>{"X = 100", "Y = 60", "Z = 20"}));
+  ASSERT_EQ(QEXIDftCoordDimension_var(element.Get())->SetMode(static_cast<int>(QEXDftCoordMode::Planar)),
+            S_OK);
+  EXPECT_EQ(Strings(coordinates).size(), 2u);
+}
+
+TEST_F(annotations, DatumsAndTargetsWriteTheirSymbolsTexts) {
+  FramedBlock part;
+  QEXISpecObject_var symbol;
+  ASSERT_EQ(QEXCreateDrwSymbol(part.View.Get(), kQEXDrwDatumFeatureLateType, "Datum", {}, symbol), S_OK);
+  ASSERT_EQ(QEXIDftDatumFeature_var(symbol)->SetLabel("B"), S_OK);
+  const QEX_var<QEXITPS> datum = part.Annotation("QEXTPSNonSemanticDatum");
+  QEX_var<QEXIEarlySpec>(datum)->AddBloc("QEXTPSAnnotData", "AnnotBloc", 1, 1, 0);
+  ASSERT_EQ(QEXIKEBDrawable_var(datum)->SetAnnotation(symbol.Get()), S_OK);
+  EXPECT_EQ(Strings(datum), std::vector<std::string>{"[B]"});
+  EXPECT_EQ(QEXIKEBRepresentationStrings_var(datum)->GetTypeLabel(), QEXUnicodeString("Datum feature"));
+
+  QEXISpecObject_var drawn;
+  ASSERT_EQ(QEXCreateDrwSymbol(part.View.Get(), kQEXDrwDatumTargetLateType, "Target", {}, drawn), S_OK);
+  const QEXIDftDatumTarget_var halves(drawn.Get());
+  halves->SetUpperLabel("8");
+  halves->SetLowerLabel("A1");
+  const QEX_var<QEXITPS> target = DrawnBy(part, "QEXTPSNonSemanticTarget", drawn);
+  EXPECT_EQ(Strings(target), (std::vector<std::string>{"(8)", "(A1)"})) << "no size symbol";
+  halves->SetSizeSymbol(static_cast<int>(QEXDftTargetSizeSymbol::Diameter));
+  EXPECT_EQ(Strings(target), (std::vector<std::string>{"(⌀8)", "(A1)"}));
+  halves->SetSizeSymbol(static_cast<int>(QEXDftTargetSizeSymbol::Square));
+  halves->SetOption(1);
+  EXPECT_EQ(Strings(target), (std::vector<std::string>{"<(□8)", "<(A1)"}));
+}
+
+TEST_F(annotations, AWeldWritesItsFixedLineAndKindsWithoutTheirInterfacesNone) {
+  FramedBlock part;
+  EXPECT_EQ(Strings(part.Annotation("QEXTPSWeld")),
+            std::vector<std::string>{"Welding symbol: Unicode string description is not yet supported"});
+  struct Kind {
+    const char* Type;
+    const char* Label;
+  };
+  for (const Kind& kind :
+       {Kind{"QEXTPSText", "Text"}, Kind{"QEXTPSFlagNote", "Flagnote"},
+        Kind{"QEXTPSRoughness", "Surface texture"}, Kind{"QEXTPSNoa", ""},
+        Kind{"QEXTPSDatum", "Datum feature"}, Kind{"QEXTPSTarget", "Datum target"},
+        Kind{"QEXTPSReferenceFrame", "Datum system"}, Kind{"QEXTPSCoordDim", "Coordinate dimension"}}) {
+    SCOPED_TRACE(kind.Type);
+    const QEX_var<QEXITPS> annotation = part.Annotation(kind.Type);
+    EXPECT_TRUE(Strings(annotation, E_FAIL).empty());
+    EXPECT_EQ(QEXIKEBRepresentationStrings_var(annotation)->GetTypeLabel(), QEXUnicodeString(kind.Label));
+  }
 }
 }  // namespace

@@ -5,6 +5,8 @@
 #include "drafting/QEXIDftAnnDataFromStd.h"
 #include "drafting/QEXIDrwAnnotation.h"
 #include "tolerancing/QEXIKEBPrincipalFeature.h"
+#include "tolerancing/QEXKEBBaseComponent0.h"
+#include "tolerancing/QEXTolerancingComponents.h"
 
 namespace {
 // "#n (label)": the header of the annotation (0) or of its n-th complementary annotation.
@@ -57,4 +59,15 @@ HRESULT QEXKEBRepresentationStringsAdapt::ConvertTagToText(QEXUnicodeString iTag
   if (!standard) return E_FAIL;
   QEXUnicodeString scratch;
   return standard->TranslateTag(iTag, scratch, oText);
+}
+
+bool QEXKEBRepresentationStringsAdapt::FollowsISO() {
+  bool newerModifiers = false;
+  bool iso = false;
+  int level = 0;
+  QEX_var<QEXKEBBaseComponent0> standard;
+  if (FAILED(QEXInstantiate(QEXKEBBaseComponentNumber::StandardQuery, standard.Out())) || !standard)
+    return false;
+  standard->GetStandardInfo(&Object(), &newerModifiers, &iso, &level);
+  return iso;
 }

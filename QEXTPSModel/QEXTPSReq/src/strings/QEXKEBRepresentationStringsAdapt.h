@@ -12,4 +12,8 @@ class QEXKEBRepresentationStringsAdapt
   QEXUnicodeString GetTypeLabel() override { return QEXUnicodeString(); }
   HRESULT GetKindStrings(QEXListValQEXUnicodeString&) override { return S_OK; }
   HRESULT ConvertTagToText(QEXUnicodeString iTag, QEXUnicodeString& oText) final;
+
+ protected:
+  // Whether the annotation's standard writes the ISO forms; false when the standard cannot be asked.
+  bool FollowsISO();
 };

@@ -1,0 +1,60 @@
+#include "strings/QEXEKEBRepresentationStringsDatums.h"
+
+#include "drafting/QEXIDftAnnotation.h"
+#include "drafting/QEXIDftDatumTarget.h"
+#include "drafting/QEXIDrwDatumFeature.h"
+#include "tolerancing/QEXITPSDrawable.h"
+
+namespace {
+// The symbol before the size, by the target's size-symbol code.
+const char* SizeSymbolTag(int iCode) {
+  switch (static_cast<QEXDftTargetSizeSymbol>(iCode)) {
+    case QEXDftTargetSizeSymbol::Square:
+      return "<SQUARE>";
+    case QEXDftTargetSizeSymbol::Diameter:
+      return "<DIAMETER>";
+    case QEXDftTargetSizeSymbol::None:
+      break;
+  }
+  return nullptr;
+}
+
+// The label symbol's text of index 1: the label.
+constexpr int kLabelText = 1;
+}  // namespace
+
+HRESULT QEXEKEBRepresentationStringsNSDatum::GetKindStrings(QEXListValQEXUnicodeString& oStrings) {
+  oStrings.RemoveAll();
+  const QEXITPSDrawable_var drawable(&Object());
+  if (!drawable) return S_OK;
+  QEX_var<QEXIDftAnnotation> annotation;
+  if (FAILED(drawable->GetAnnotation(annotation.Out())) || !annotation) return S_OK;
+  const QEXIDrwDatumFeature_var symbol(annotation.Get());
+  if (!symbol) return S_OK;
+  QEXIDftTextRangeEditor_var text;
+  if (FAILED(symbol->GetText(kLabelText, text.Out())) || !text) return S_OK;
+  QEXUnicodeString label;
+  text->GetString(label, 0);
+  oStrings.Append(QEXUnicodeString("[").Append(label).Append("]"));
+  return S_OK;
+}
+
+HRESULT QEXEKEBRepresentationStringsTarget::GetKindStrings(QEXListValQEXUnicodeString& oStrings) {
+  oStrings.RemoveAll();
+  const QEXIDftDatumTarget_var target(&Object());
+  if (!target) return S_OK;
+  unsigned char option = 0;
+  target->GetOption(option);
+  QEXUnicodeString size;
+  target->GetUpperLabel(size);
+  int code = 0;
+  target->GetSizeSymbol(code);
+  QEXUnicodeString symbol;
+  if (const char* tag = SizeSymbolTag(code)) ConvertTagToText(tag, symbol);
+  const char* open = option != 0 ? "<(" : "(";
+  oStrings.Append(QEXUnicodeString(open).Append(symbol).Append(size).Append(")"));
+  QEXUnicodeString label;
+  target->GetLowerLabel(label);
+  oStrings.Append(QEXUnicodeString(open).Append(label).Append(")"));
+  return S_OK;
+}
