@@ -1,7 +1,5 @@
 #include "QEXETTRSFactoryTTRS.h"
 
-#include <cstdlib>
-
 #include "QEXKEBTTRSFactoryServices.h"
 #include "documents/QEXFrmEditor.h"
 #include "documents/QEXIBuildPath.h"
@@ -17,6 +15,7 @@
 #include "documents/QEXIPLMNavRepReference.h"
 #include "documents/QEXIPrtContainer.h"
 #include "features/LifeCycleObject.h"
+#include "runtime/QEXEnvironment.h"
 #include "runtime/QEXError.h"
 #include "support/ReportAssertionFailure.h"
 #include "tolerancing/QEXIKEBDimensionOnFeature.h"
@@ -75,7 +74,7 @@ QEXBaseUnknown_var Resolve(QEXIRGEAssociativityServices& iServices, Resolution i
 // Whether a leaf that no reference element took over may be removed again.
 bool IsDiscardable(QEXBaseUnknown* iLeaf) {
   if (Services::Implements(iLeaf, QEXIMfBRep::kIID)) return true;
-  if (!std::getenv(kDynamicAssociativity)) return false;
+  if (!QEXGetEnv(kDynamicAssociativity)) return false;
   const QEXIMmiDelegateAccess_var delegateAccess(iLeaf);
   QEXBaseUnknown_var delegate;
   if (!delegateAccess || FAILED(delegateAccess->GetDelegate(delegate.Out()))) return false;

@@ -1,7 +1,5 @@
 #include "behaviours/QEXEBuildTPS.h"
 
-#include <cstdlib>
-
 #include "documents/QEXISketch.h"
 #include "drafting/QEXDrwViewType.h"
 #include "drafting/QEXIAnnFrameContent.h"
@@ -18,6 +16,7 @@
 #include "features/QEXAttributes.h"
 #include "math/QEXMathAxis.h"
 #include "math/QEXMathPlane.h"
+#include "runtime/QEXEnvironment.h"
 #include "tolerancing/QEXIKEBDatumTarget.h"
 #include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXITPS.h"
@@ -119,7 +118,7 @@ void QEXEBuildTPS::ApplyNoaDittoFrame(QEXBaseUnknown& iDraftingAnnotation) {
   int representation = 0;
   if (!note || FAILED(note->GetRepresentationType(&representation)) || representation != kDittoRepresentation)
     return;
-  if (std::getenv(kOldDittoDisplay)) {
+  if (QEXGetEnv(kOldDittoDisplay)) {
     QEXITTRSVersionningServices_var services;
     int level = 0;
     if (SUCCEEDED(CreateQEXITTRSVersionningServices(services.Out())) && services &&

@@ -8,6 +8,7 @@
 #include "drafting/QEXIDftComplexText.h"
 #include "features/QEXISpecObject.h"
 #include "messages/QEXMsgCatalog.h"
+#include "runtime/QEXEnvironment.h"
 #include "runtime/QEXJournal.h"
 #include "support/QEXTPSAttributeNames.h"
 #include "tolerancing/QEXIKEBCapture.h"
@@ -80,7 +81,7 @@ QEXUnicodeString QEXETPSAlias::Translated(const QEXUnicodeString& iName, std::st
 }
 
 bool QEXETPSAlias::NewNamingForced() {
-  return std::getenv("KEB_DATUM_FEATURE_NAME") != nullptr;
+  return QEXGetEnv("KEB_DATUM_FEATURE_NAME") != nullptr;
 }
 
 QEXUnicodeString QEXETPSAlias::TypeCodeTranslated(const QEXUnicodeString& iName) {

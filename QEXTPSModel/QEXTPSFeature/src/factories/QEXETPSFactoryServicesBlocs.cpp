@@ -1,6 +1,5 @@
 // The typed blocs that features stored by older versions lack, added on demand with their first
 // values. Nothing here removes, redeclares or resets a bloc.
-#include <cstdlib>
 
 #include "factories/QEXETPSFactoryServices.h"
 #include "features/FindStartUp.h"
@@ -10,6 +9,7 @@
 #include "knowledge/QEXICkeParmFactory.h"
 #include "knowledge/QEXICkeParmRange.h"
 #include "math/QEXMathConstants.h"
+#include "runtime/QEXEnvironment.h"
 #include "runtime/QEXError.h"
 #include "settings/QEXSettingRepository.h"
 #include "support/QEXTPSAttributeNames.h"
@@ -177,7 +177,7 @@ QEX_var<QEXICkeParmFactory> ParameterFactoryOf(QEXBaseUnknown* iFeature) {
 }
 
 bool IsSet(const char* iVariable) {
-  return std::getenv(iVariable) != nullptr;
+  return QEXGetEnv(iVariable) != nullptr;
 }
 }  // namespace
 

@@ -1,6 +1,5 @@
 // Turning an annotation into a default annotation, and re-associating it with the elements of the
 // geometry it stood on.
-#include <cstdlib>
 #include <string_view>
 #include <type_traits>
 
@@ -14,6 +13,7 @@
 #include "features/QEXIEarlySpec.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "knowledge/QEXICkeParmFactory.h"
+#include "runtime/QEXEnvironment.h"
 #include "runtime/QEXError.h"
 #include "support/QEXTPSAttributeNames.h"
 #include "tolerancing/QEXITPS.h"
@@ -44,7 +44,7 @@ constexpr std::string_view kBasicDimension = "QEXTPSBasicDim";
 bool CanBeDefaultAnnotation(QEXBaseUnknown& iFeature) {
   for (std::string_view kind : kDefaultAnnotationKinds)
     if (iFeature.IsAKindOf(kind)) return true;
-  return iFeature.IsAKindOf(kBasicDimension) && !std::getenv("KEB_ISO1101_2012_NOT");
+  return iFeature.IsAKindOf(kBasicDimension) && !QEXGetEnv("KEB_ISO1101_2012_NOT");
 }
 
 // Points a drafting link (an associative position or orientation) that points to the old element at the

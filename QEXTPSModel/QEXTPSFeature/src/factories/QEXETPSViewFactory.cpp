@@ -15,6 +15,7 @@
 #include "features/QEXIContainer.h"
 #include "math/QEXMathAxis.h"
 #include "runtime/QEXComponents.h"
+#include "runtime/QEXEnvironment.h"
 #include "support/QEXBlocs.h"
 #include "support/QEXTPSAttributeNames.h"
 #include "support/ReportAssertionFailure.h"
@@ -304,7 +305,7 @@ HRESULT QEXETPSViewFactory::CreateExtractionView(QEXITPSExtractionView** oView, 
   if (SUCCEEDED(blocs->SelectBloc(viewblocs::DisplayRatio.Name))) blocs->SetDouble(ratio, 1);
   StampRelease(feature.Get());
   QEXEnsureBloc(*blocs, viewblocs::SketchProfile);
-  if (!std::getenv(kNoViewTexts)) {
+  if (!QEXGetEnv(kNoViewTexts)) {
     QEXEnsureBloc(*blocs, viewblocs::ViewName);
     if (QEXIViewNameOwner_var owner(feature); owner) {
       QEX_var<QEXIViewName> name;
@@ -371,7 +372,7 @@ HRESULT QEXETPSViewFactory::SetViewSuffix(QEXBaseUnknown* iView, int iNumber) {
 HRESULT QEXETPSViewFactory::CreateViewText(QEXBaseUnknown* iView) {
   QEX_var<QEXITPSViewTextCreation> creation(iView);
   if (!creation) return E_INVALIDARG;
-  if (std::getenv(kNoViewTexts)) return E_FAIL;
+  if (QEXGetEnv(kNoViewTexts)) return E_FAIL;
   const HRESULT result = creation->CreateViewText(true, 0);
   if (SUCCEEDED(result))
     if (QEXKEBComponent66_var viewTexts;

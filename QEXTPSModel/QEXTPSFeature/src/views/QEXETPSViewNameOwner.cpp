@@ -1,9 +1,8 @@
 #include "views/QEXETPSViewNameOwner.h"
 
-#include <cstdlib>
-
 #include "drafting/QEXIDftViewNameListener.h"
 #include "knowledge/QEXIParmEvents.h"
+#include "runtime/QEXEnvironment.h"
 #include "support/ReportAssertionFailure.h"
 #include "tolerancing/QEXITPSFactoryServices.h"
 #include "tolerancing/QEXITPSSet.h"
@@ -28,7 +27,7 @@ QEX_var<QEXIParmEvents> NameEvents(const QEXICkeParm_var& iLiteral) {
 }  // namespace
 
 bool QEXTPSViewTextsSwitchedOff() {
-  return std::getenv(kNoViewTexts) != nullptr;
+  return QEXGetEnv(kNoViewTexts) != nullptr;
 }
 
 bool QEXTPSDataBeforeViewTexts(QEXBaseUnknown* iObject) {
