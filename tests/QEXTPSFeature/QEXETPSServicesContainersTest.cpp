@@ -32,7 +32,9 @@
 #include "features/QEXISpecObject.h"
 #include "features/QEXOmbSession.h"
 #include "features/QEXSessionJournal.h"
+#include "knowledge/QEXGlobalFunctions2.h"
 #include "knowledge/QEXICkeParmFactory.h"
+#include "knowledge/QEXICkeScalesServices.h"
 #include "runtime/QEXLog.h"
 #include "runtime/QEXObject.h"
 #include "settings/QEXSettingRepository.h"
@@ -239,6 +241,46 @@ TEST_F(containers, APartSetIsMadeAtEveryCallAndTiedToThePart) {
   EXPECT_EQ(SetsOf(part), 2);
   QEXIContainer_var drafting;
   EXPECT_EQ(first->GetDrwContainer(drafting.Out()), S_OK) << "the set makes its drafting container on demand";
+}
+
+TEST_F(containers, ASetUnderAFatherTakesItsVersionAndASetTakesTheRatioOfTheModelsScale) {
+  AnnotatedBlock part;
+  const QEX_var<QEXITPSSetFactory> factory = FactoryOf(part);
+  QEXIKEBSet_var father;
+  {
+    const EnvironmentVariable variable("QEX_KEB_ISO14405");
+    ASSERT_EQ(factory->CreateSet(L"ISO", father.Out()), S_OK);
+  }
+  ASSERT_EQ(StandardVersionOf(father.Get()), 5);
+  QEXIKEBSet_var child;
+  ASSERT_EQ(factory->CreateSetUnder(father.Get(), child.Out()), S_OK);
+  EXPECT_EQ(StandardVersionOf(child.Get()), 5) << "the father's version, not the environment's";
+  EXPECT_TRUE(QEX_var<QEXIEarlySpec>(child)->HasBloc("ISO1101_14405_Bloc"));
+
+  ASSERT_EQ(
+      QEXGlobalFunctions2::GetScalesServices()->SetScale(QEXIContainer_var(&part.Document.Container()).Get(),
+                                                         static_cast<int>(QEXCkeModelScale::Large)),
+      S_OK);
+  QEXIKEBSet_var large;
+  ASSERT_EQ(factory->CreateSet(L"ISO", large.Out()), S_OK);
+  QEX_var<QEXISpecAttrAccess> stored(large);
+  EXPECT_DOUBLE_EQ(stored->GetDouble(stored->GetAttrKey("DisplayRatio")), 100.0);
+  EXPECT_EQ(stored->GetString(stored->GetAttrKey("DisplayRatioDef")).ConvertToChar(), "100:1");
+}
+
+// A part set is made outside a part container too, yet it cannot be tied to a part there: the failure
+// is told, with the set that was made.
+TEST_F(containers, APartSetMadeWhereThereIsNoPartIsHandedOutWithTheFailure) {
+  Assembly assembly;
+  QEXIContainer_var container;
+  ASSERT_EQ(
+      assembly.Services->GetOrCreateTTRSContainer(DocumentOf(assembly.Document), container.Out(), nullptr),
+      S_OK);
+  QEXIKEBSet_var set;
+  EXPECT_EQ(QEX_var<QEXITPSSetFactory>(container)->GetOrCreatePartSet(set.Out()), E_UNEXPECTED);
+  ASSERT_FALSE(set.IsNull());
+  EXPECT_TRUE(QEXComCmp(QEXBaseUnknown_var::Adopt(QEXISpecObject_var(set)->GetOwningContainer()).Get(),
+                        container.Get()));
 }
 
 TEST_F(containers, AResultSetHoldsItsTextAndTheCurrentDataLevel) {
