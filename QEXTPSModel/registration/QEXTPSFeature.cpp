@@ -6,6 +6,8 @@
 #include "behaviours/QEXEBuildTPS.h"
 #include "behaviours/QEXEKEBComplementaryFeature.h"
 #include "behaviours/QEXEKEBConsumable.h"
+#include "behaviours/QEXELifeCycleObject.h"
+#include "behaviours/QEXEMuiManageObjectTPS.h"
 #include "behaviours/QEXETPSAlias.h"
 #include "behaviours/QEXETPSPrincipalFeature.h"
 #include "behaviours/QEXETPSWorkModeStatus.h"
@@ -32,6 +34,7 @@
 #include "sets/QEXEKEBSetsObservable.h"
 #include "sets/QEXEQEXTPSSetKEBCapturesObservable.h"
 #include "sets/QEXEQEXTPSSetKEBViewsObservable.h"
+#include "sets/QEXTPSResultSetEarlyEmulator.h"
 #include "sets/QEXTPSSetEarlyEmulator.h"
 #include "sets/QEXTPSSetImpl.h"
 #include "sets/containers/QEXEKEBDocument.h"
@@ -331,3 +334,24 @@ QEX_TIE(QEXEInitTTRSCont, QEXInit, kTTRSContainer);
 QEX_TIE(QEXENavigateProviderTTRSCont, QEXINavigateProvider, kTTRSContainer);
 QEX_TIE(QEXE3DVisuProviderTTRSCont, QEXI3DVisuProvider, kTTRSContainer);
 QEX_TIE(QEXEAppliContPersistencyTTRSCont, QEXIAppliContPersistency, kTTRSContainer);
+
+// Behaviours: the removal of annotations, notes of annotation, sets, views and result sets, and the
+// generic management that annotations and their TTRS keep in the editing commands.
+constexpr std::string_view kNoteOfAnnotation[] = {"QEXTPSNoa"};
+constexpr auto kRemovedAsAnnotations = types::AnnotationsBut(kNoteOfAnnotation);
+constexpr std::string_view kNotManagedAnnotations[] = {"QEXTPSRestrictedArea"};
+constexpr auto kGenericallyManaged = [] {
+  constexpr auto annotations = types::AnnotationsBut(kNotManagedAnnotations);
+  std::array<std::string_view, annotations.size() + 2> managed{};
+  std::ranges::copy(annotations, managed.begin());
+  managed[annotations.size()] = "QEXMmrTTRS";
+  managed[annotations.size() + 1] = "QEXMmrRGE";
+  return managed;
+}();
+QEX_TIE(QEXELifeCycleObject, LifeCycleObject, kRemovedAsAnnotations);
+QEX_BOA(QEXELifeCycleObjectNOA, LifeCycleObject, kNoteOfAnnotation);
+QEX_BOA(QEXELifeCycleObjectSet, LifeCycleObject, kSet);
+QEX_BOA(QEXELifeCycleObjectView, LifeCycleObject, kViews);
+QEX_BOA(QEXELifeCycleObjectResultSet, LifeCycleObject, kResultSet);
+QEX_EARLY_EMULATOR(QEXTPSResultSetEarlyEmulator, "QEXTPSResultSet");
+QEX_TIE(QEXEMuiManageObjectTPS, QEXIMuiManageObject, kGenericallyManaged);
