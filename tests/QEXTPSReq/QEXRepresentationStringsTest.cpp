@@ -16,8 +16,11 @@
 #include "drafting/gdt/QEXDrwGDTKinds.h"
 #include "drafting/gdt/QEXDrwSymbolKinds.h"
 #include "drafting/views/QEXDrwView.h"
+#include "features/QEXAttributes.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "math/QEXMathPlane.h"
+#include "runtime/QEXDictionary.h"
+#include "runtime/QEXLateType.h"
 #include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXIKEBPrincipalFeature.h"
 #include "tolerancing/QEXIKEBRepresentationStrings.h"
@@ -191,6 +194,55 @@ TEST_F(annotations, AGroupNumbersItsMembersAfterTheirPrincipal) {
   // A member lists its own lines alone, and one without any has none.
   EXPECT_EQ(Strings(first), std::vector<std::string>{"[⏥|0.1]"});
   EXPECT_TRUE(Strings(unframed, E_FAIL).empty());
+}
+
+// A member without strings of its own (a restricted area, as stored data may list one) keeps its
+// number: the next header is 3. A principal without lines of its own still heads its group.
+TEST_F(annotations, AGroupSkipsAMemberWithoutStringsAndKeepsItsNumber) {
+  FramedBlock part;
+  QEXIDftGDT_var frame;
+  const QEX_var<QEXITPS> first =
+      part.Framed("QEXTPSNonSemanticGDT", {{QEXDftToleranceSymbol::Flatness, {"0.05"}}}, frame);
+  const QEX_var<QEXITPS> third =
+      part.Framed("QEXTPSNonSemanticGDT", {{QEXDftToleranceSymbol::Flatness, {"0.1"}}}, frame);
+  const QEX_var<QEXITPS> area = part.Annotation("QEXTPSRestrictedArea");
+  ASSERT_FALSE(QEXIKEBRepresentationStrings_var(area));
+  const QEX_var<QEXITPS> principal = part.Annotation("QEXTPSText");  // undrawn: no lines of its own
+  QEXListValQEXBaseUnknown_var members;
+  for (const QEX_var<QEXITPS>& member : {first, third}) members.Append(QEXBaseUnknown_var(member.Get()));
+  ASSERT_EQ(QEXIKEBPrincipalFeature_var(principal)->SetComplementaryFeatures(members), S_OK);
+  const Attribute<QEXISpecObject_var> complementary{"ComplementaryTPSs"};
+  QEXAttributes stored(principal.Get());
+  ASSERT_EQ(stored.Write(complementary, QEXISpecObject_var(area.Get()), 2), S_OK);
+  ASSERT_EQ(stored.Write(complementary, QEXISpecObject_var(third.Get()), 3), S_OK);
+
+  EXPECT_EQ(Strings(principal),
+            (std::vector<std::string>{"#0 (Text)", "#1 (Geometrical tolerance)", "[⏥|0.05]",
+                                      "#3 (Geometrical tolerance)", "[⏥|0.1]"}));
+}
+
+// Every kind's class serves the model's strings interface itself, as an adapter, and the plain one
+// through a tie.
+TEST_F(annotations, EveryKindServesItsStringsItselfAndThePlainInterfaceThroughATie) {
+  AnnotatedBlock part;
+  for (const char* type :
+       {"QEXTPSBasicDim", "QEXTPSNonSemanticDimension", "QEXTPSDimension", "QEXTPSCoordDim",
+        "QEXTPSNonSemanticGDT", "QEXTPSToleranceWithoutDRF", "QEXTPSToleranceWithDRF", "QEXTPSDatum",
+        "QEXTPSNonSemanticDatum", "QEXTPSTarget", "QEXTPSNonSemanticTarget", "QEXTPSReferenceFrame",
+        "QEXTPSText", "QEXTPSFlagNote", "QEXTPSNoa", "QEXTPSRoughness", "QEXTPSWeld"}) {
+    SCOPED_TRACE(type);
+    const QEXLateType* lateType = QEXLateType::Find(type);
+    ASSERT_NE(lateType, nullptr);
+    const QEXDictionaryEntry* own =
+        QEXDictionary::Find(*lateType, QEXIKEBRepresentationStrings::kIID, nullptr);
+    const QEXDictionaryEntry* plain =
+        QEXDictionary::Find(*lateType, QEXITPSRepresentationStrings::kIID, nullptr);
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(own->Kind, QEXCreatorKind::Adapter);
+    EXPECT_EQ(plain->Kind, QEXCreatorKind::Tie);
+    EXPECT_EQ(own->Class, plain->Class);
+  }
 }
 
 TEST_F(annotations, TagsAreTheCharactersOfTheDrawingsStandard) {
