@@ -17,6 +17,10 @@
 #include "factories/QEXETPSViewFactory.h"
 #include "features/QEXOsmEarlyEmulator.h"
 #include "kinds/QEXETPS.h"
+#include "kinds/QEXTPSFlagNoteImpl.h"
+#include "kinds/QEXTPSNoaImpl.h"
+#include "kinds/QEXTPSSymbolImpls.h"
+#include "kinds/QEXTPSTextImpl.h"
 #include "kinds/QEXTPSToleranceWithDRFImpl.h"
 #include "kinds/QEXTPSToleranceWithoutDRFImpl.h"
 #include "presentation/QEXEKEBDimControlZ.h"
@@ -112,6 +116,36 @@ QEX_TIE_IF(QEXTPSToleranceWithoutDRFImpl, QEXITPSPatternTruePos, kWithoutDRF,
 QEX_TIE_IF(QEXTPSToleranceWithoutDRFImpl, QEXITPSTruePosition, kWithoutDRF,
            QEXTPSConditionToleranceWithoutDRFType);
 QEX_TIE(QEXTPSToleranceWithoutDRFImpl, QEXITPSForm, kWithoutDRF);
+
+// Texts, flag notes, notes with object attributes, roughness and weld symbols.
+constexpr std::string_view kText = "QEXTPSText";
+constexpr std::string_view kFlagNote = "QEXTPSFlagNote";
+constexpr std::string_view kNoa = "QEXTPSNoa";
+constexpr std::string_view kRoughness = "QEXTPSRoughness";
+constexpr std::string_view kWeld = "QEXTPSWeld";
+QEX_TIE(QEXTPSTextImpl, QEXITPSText, kText);
+QEX_TIE(QEXTPSTextImpl, QEXITPSPrivateAccess, kText);
+QEX_TIE(QEXTPSTextImpl, QEXITPSComponent, kText);
+QEX_TIE(QEXTPSTextImpl, QEXITPSNonSemantic, kText);
+QEX_EARLY_EMULATOR(QEXTPSTextEarlyEmulator, kText);
+QEX_TIE(QEXTPSFlagNoteImpl, QEXITPSFlagNote, kFlagNote);
+QEX_TIE(QEXTPSFlagNoteImpl, QEXITPSPrivateAccess, kFlagNote);
+QEX_TIE(QEXTPSFlagNoteImpl, QEXITPSComponent, kFlagNote);
+QEX_TIE(QEXTPSFlagNoteImpl, QEXITPSNonSemantic, kFlagNote);
+QEX_TIE(QEXTPSNoaImpl, QEXITPSNoa, kNoa);
+QEX_TIE(QEXTPSNoaImpl, QEXIKEBNoa, kNoa);
+QEX_TIE(QEXTPSNoaImpl, QEXITPSNoaRepresentation, kNoa);
+QEX_TIE(QEXTPSNoaImpl, QEXIKEBNoaRepresentation, kNoa);
+QEX_TIE(QEXTPSNoaImpl, QEXITPSPrivateAccess, kNoa);
+QEX_TIE(QEXTPSNoaImpl, QEXITPSComponent, kNoa);
+QEX_TIE(QEXTPSNoaImpl, QEXITPSNonSemantic, kNoa);
+QEX_TIE(QEXTPSRoughnessImpl, QEXITPSPrivateAccess, kRoughness);
+QEX_TIE(QEXTPSRoughnessImpl, QEXITPSComponent, kRoughness);
+QEX_TIE(QEXTPSRoughnessImpl, QEXITPSNonSemantic, kRoughness);
+QEX_TIE(QEXTPSWeldImpl, QEXITPSPrivateAccess, kWeld);
+QEX_TIE(QEXTPSWeldImpl, QEXITPSComponent, kWeld);
+QEX_TIE(QEXTPSWeldImpl, QEXITPSNonSemantic, kWeld);
+QEX_TIE(QEXTPSWeldImpl, QEXITPSWeld, kWeld);
 
 // Behaviours: the work mode of annotations and sets.
 constexpr std::string_view kSet = "QEXTPSSet";

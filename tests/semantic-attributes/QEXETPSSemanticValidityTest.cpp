@@ -30,8 +30,10 @@
 #include "tolerancing/QEXITPSComponent.h"
 #include "tolerancing/QEXITPSSemanticValidity.h"
 #include "tolerancing/QEXITPSSet.h"
+#include "tolerancing/QEXITPSText.h"
 #include "tolerancing/QEXITPSToleranceZone.h"
 #include "tolerancing/QEXTPSLists.h"
+#include "tolerancing/QEXTPSMarkers.h"
 #include "tolerancing/QEXTPSToleranceMarkers.h"
 #include "ttrs/QEXITTRSVersionningServices.h"
 #include "ttrs/QEXITTRSWorkModeStatus.h"
@@ -385,7 +387,10 @@ TEST_F(semanticValidity, TheSemanticInterfacesOfAnAnnotation) {
   EXPECT_EQ(*flatness[0], IID_QEXITPSFlatness);
   EXPECT_EQ(*flatness[1], IID_QEXITPSForm);
   EXPECT_EQ(*flatness[2], IID_QEXITPSToleranceZone);
-  EXPECT_EQ(listed(part.Annotation("QEXTPSText")), (std::vector<const QEXIID*>{nullptr, nullptr}));
+  const std::vector<const QEXIID*> text = listed(part.Annotation("QEXTPSText"));
+  ASSERT_EQ(text.size(), 2u);
+  EXPECT_EQ(*text[0], IID_QEXITPSText);
+  EXPECT_EQ(*text[1], IID_QEXITPSNonSemantic);
   const QEX_var<QEXITPS> delegating = part.Annotation("QEXTPSText");
   const QEX_var<QEXITPS> delegated = Tolerance(part, kFlatness, {part.Top});
   ASSERT_EQ(delegating->GetImpl()->AddDelegatedInterface(delegated->GetImpl()), 0);
@@ -394,7 +399,8 @@ TEST_F(semanticValidity, TheSemanticInterfacesOfAnAnnotation) {
 
   const QEXITPSSemanticValidity_var validity(part.Annotation("QEXTPSText"));
   const QEXIID* type = &IID_QEXITPSForm;
-  EXPECT_EQ(validity->GetTypeIID(&type), E_FAIL) << "a text tells no type yet";
+  EXPECT_EQ(validity->GetTypeIID(&type), S_OK);
+  EXPECT_EQ(*type, IID_QEXITPSText);
   EXPECT_EQ(validity->GetTypeIID(nullptr), E_FAIL);
   EXPECT_EQ(validity->GetBaseTypeIID(nullptr), E_FAIL);
   int count = 0;
