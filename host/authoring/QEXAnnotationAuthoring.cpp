@@ -11,6 +11,7 @@
 #include "drafting/QEXIDrwLeader.h"
 #include "drafting/gdt/QEXDrwGDTKinds.h"
 #include "drafting/gdt/QEXDrwSymbolKinds.h"
+#include "drafting/texts/QEXDrwText.h"
 #include "runtime/QEXComponents.h"
 #include "runtime/QEXError.h"
 #include "runtime/QEXLibrary.h"
@@ -18,8 +19,13 @@
 #include "tolerancing/QEXIKEBServicesContainers.h"
 #include "tolerancing/QEXIKEBViewFactory.h"
 #include "tolerancing/QEXITPSFactory.h"
+#include "tolerancing/QEXITPSFlagNote.h"
+#include "tolerancing/QEXITPSNoa.h"
+#include "tolerancing/QEXITPSRoughness.h"
+#include "tolerancing/QEXITPSText.h"
 #include "tolerancing/QEXITPSToleranceZone.h"
 #include "tolerancing/QEXITTRSFactoryTTRS.h"
+#include "tolerancing/QEXTPSMarkers.h"
 #include "tolerancing/QEXTPSToleranceMarkers.h"
 #include "ttrs/QEXITTRSList.h"
 
@@ -47,6 +53,13 @@ QEX_var<Interface> LibraryComponent(const char* iName) {
   Check(QEXInstantiateComponent(iName, Interface::kIID, component.OutVoid()),
         std::string("the library gives no ") + iName);
   return component;
+}
+
+// A list of the one TTRS, for an annotation to stand on.
+QEXITTRSList_var ListOf(const QEX_var<QEXITTRS>& iTTRS) {
+  const QEXITTRSList_var list = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
+  Check(list->InsertItem(0, iTTRS.Get()), "cannot list the TTRS");
+  return list;
 }
 
 void LoadLibrary() {
@@ -120,9 +133,7 @@ QEX_var<QEXITPS> QEXAnnotationAuthoring::ToleranceWithDRF(int iType, const QEXFa
 void QEXAnnotationAuthoring::Place(const QEX_var<QEXITPS>& iAnnotation, const QEXFaceName& iFace,
                                    double iValue, const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader) {
   const QEX_var<QEXITTRS> ttrs = TTRS({iFace});
-  const QEXITTRSList_var on = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
-  Check(on->InsertItem(0, ttrs.Get()), "cannot list the TTRS");
-  Check(iAnnotation->SetTTRS(on.Get()), "the annotation does not take its TTRS");
+  Check(iAnnotation->SetTTRS(ListOf(ttrs).Get()), "the annotation does not take its TTRS");
   if (iValue > 0.0)
     Check(Answer<QEXITPSToleranceZone>(iAnnotation.Get(), "the annotation has no tolerance zone")
               ->SetToleranceValue(iValue, 0),
@@ -132,18 +143,99 @@ void QEXAnnotationAuthoring::Place(const QEX_var<QEXITPS>& iAnnotation, const QE
   QEXISpecObject_var frame;
   Check(QEXCreateDrwSymbol(ActiveDraftingView().Get(), kQEXDrwGDTLateType, "Frame", iAt, frame),
         "the view cannot draw the tolerance");
+  Draw(iAnnotation, ttrs, frame, iLeader);
+}
+
+void QEXAnnotationAuthoring::Draw(const QEX_var<QEXITPS>& iAnnotation, const QEX_var<QEXITTRS>& iTTRS,
+                                  const QEXISpecObject_var& iDrawing, const QEXMathPoint2D& iLeader) {
   Check(Answer<QEXIKEBDrawable>(iAnnotation.Get(), "the annotation is not drawable")
-            ->SetAnnotation(frame.Get()),
+            ->SetAnnotation(iDrawing.Get()),
         "the annotation does not take its drawing");
-  if (iAnnotation->GetImpl()->AddDelegatedInterface(frame->GetImpl()) != 0)
+  if (iAnnotation->GetImpl()->AddDelegatedInterface(iDrawing->GetImpl()) != 0)
     throw QEXError("the annotation cannot answer for its drawing");
   QEXIDrwLeader_var leader;
-  Check(
-      Answer<QEXIDrwEltWithLeader>(frame.Get(), "the frame has no leaders")->AddLeader(iLeader, leader.Out()),
-      "the frame takes no leader");
-  Check(leader->AttachPosition(ttrs.Get()), "the leader cannot end on the face");
+  Check(Answer<QEXIDrwEltWithLeader>(iDrawing.Get(), "the drawing has no leaders")
+            ->AddLeader(iLeader, leader.Out()),
+        "the drawing takes no leader");
+  Check(leader->AttachPosition(iTTRS.Get()), "the leader cannot end on the face");
 
   Check(QEXISpecObject_var(iAnnotation.Get())->Update(), "the annotation does not build");
+}
+
+// ---- Texts, notes and symbols
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::Text(const QEXFaceName& iFace, const QEXUnicodeString& iText,
+                                              const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader) {
+  const auto factory = Answer<QEXITPSFactory>(Set().Get(), "the set makes no annotations");
+  QEX_var<QEXITPSText> made;
+  Check(factory->CreateText(made.Out()), "the set cannot make the text");
+  return DrawnByText(Answer<QEXITPS>(made.Get(), "the text is no annotation"), iFace, iText, iAt, iLeader);
+}
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::FlagNote(const QEXFaceName& iFace, const QEXUnicodeString& iText,
+                                                  const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader) {
+  const auto factory = Answer<QEXITPSFactory>(Set().Get(), "the set makes no annotations");
+  QEX_var<QEXITPSFlagNote> made;
+  Check(factory->CreateFlagNote(made.Out()), "the set cannot make the flag note");
+  return DrawnByText(Answer<QEXITPS>(made.Get(), "the flag note is no annotation"), iFace, iText, iAt,
+                     iLeader);
+}
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::Noa(const QEXFaceName& iFace, const QEXUnicodeString& iText,
+                                             const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader) {
+  const auto factory = Answer<QEXITPSFactory>(Set().Get(), "the set makes no annotations");
+  QEX_var<QEXITPSNoa> made;
+  Check(factory->CreateNoa(made.Out(), true), "the set cannot make the note");
+  Check(Answer<QEXITPSNoa>(made.Get(), "the set made no note")->SetParameterText(iText.Wide().c_str()),
+        "the note does not take its text");
+  // Its drafting text shows the note's text once the note is built.
+  return DrawnByText(Answer<QEXITPS>(made.Get(), "the note is no annotation"), iFace, QEXUnicodeString(), iAt,
+                     iLeader);
+}
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::Roughness(const QEXFaceName& iFace, std::string_view iSymbolKind,
+                                                   const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader) {
+  if (iSymbolKind != kQEXDrwRoughLateType && iSymbolKind != kQEXDftRoughLateType)
+    throw QEXError("no roughness symbol is of kind " + std::string(iSymbolKind), E_INVALIDARG);
+  const auto factory = Answer<QEXITPSFactory>(Set().Get(), "the set makes no annotations");
+  QEX_var<QEXITPSRoughness> made;
+  Check(factory->CreateRoughness(made.Out()), "the set cannot make the roughness");
+  return DrawnBySymbol(Answer<QEXITPS>(made.Get(), "the roughness is no annotation"), iFace, iSymbolKind, iAt,
+                       iLeader);
+}
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::Weld(const QEXFaceName& iFace, const QEXMathPoint2D& iAt,
+                                              const QEXMathPoint2D& iLeader) {
+  const auto factory = Answer<QEXITPSFactory>(Set().Get(), "the set makes no annotations");
+  QEX_var<QEXITPSWeld> made;
+  Check(factory->CreateWeld(made.Out()), "the set cannot make the weld");
+  return DrawnBySymbol(Answer<QEXITPS>(made.Get(), "the weld is no annotation"), iFace, kQEXDrwWeldLateType,
+                       iAt, iLeader);
+}
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::DrawnByText(const QEX_var<QEXITPS>& iAnnotation,
+                                                     const QEXFaceName& iFace, const QEXUnicodeString& iText,
+                                                     const QEXMathPoint2D& iAt,
+                                                     const QEXMathPoint2D& iLeader) {
+  const QEX_var<QEXITTRS> ttrs = TTRS({iFace});
+  Check(iAnnotation->SetTTRS(ListOf(ttrs).Get()), "the annotation does not take its TTRS");
+  QEXISpecObject_var text;
+  Check(QEXCreateDrwText(ActiveDraftingView().Get(), iText, iAt, text), "the view cannot draw the text");
+  Draw(iAnnotation, ttrs, text, iLeader);
+  return iAnnotation;
+}
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::DrawnBySymbol(const QEX_var<QEXITPS>& iAnnotation,
+                                                       const QEXFaceName& iFace, std::string_view iKind,
+                                                       const QEXMathPoint2D& iAt,
+                                                       const QEXMathPoint2D& iLeader) {
+  const QEX_var<QEXITTRS> ttrs = TTRS({iFace});
+  Check(iAnnotation->SetTTRS(ListOf(ttrs).Get()), "the annotation does not take its TTRS");
+  QEXISpecObject_var symbol;
+  Check(QEXCreateDrwSymbol(ActiveDraftingView().Get(), iKind, "Symbol", iAt, symbol),
+        "the view cannot draw the symbol");
+  Draw(iAnnotation, ttrs, symbol, iLeader);
+  return iAnnotation;
 }
 
 QEXISpecObject_var QEXAnnotationAuthoring::ActiveDraftingView() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "documents/QEXFaceName.h"
@@ -8,6 +9,7 @@
 #include "math/QEXMath2D.h"
 #include "math/QEXMathPlane.h"
 #include "runtime/QEXExport.h"
+#include "runtime/QEXUnicodeString.h"
 #include "tolerancing/QEXIKEBSet.h"
 #include "tolerancing/QEXITPS.h"
 #include "tolerancing/QEXITPSView.h"
@@ -42,6 +44,22 @@ class QEX_HOST_API QEXAnnotationAuthoring {
   QEX_var<QEXITPS> ToleranceWithDRF(int iType, const QEXFaceName& iFace, double iValue,
                                     const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader);
 
+  // Texts, flag notes and notes with object attributes on the face, drawn in the set's active view by
+  // a drafting text at iAt, whose leader goes from iLeader to the face; each answers for its text and
+  // is updated. A text or a flag note shows iText as its drafting text; a note (editable) shows the
+  // value of its text parameter, which takes iText.
+  QEX_var<QEXITPS> Text(const QEXFaceName& iFace, const QEXUnicodeString& iText, const QEXMathPoint2D& iAt,
+                        const QEXMathPoint2D& iLeader);
+  QEX_var<QEXITPS> FlagNote(const QEXFaceName& iFace, const QEXUnicodeString& iText,
+                            const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader);
+  QEX_var<QEXITPS> Noa(const QEXFaceName& iFace, const QEXUnicodeString& iText, const QEXMathPoint2D& iAt,
+                       const QEXMathPoint2D& iLeader);
+  // A roughness or a weld symbol on the face, drawn likewise by an empty drafting symbol: for a
+  // roughness, of either drafting roughness kind (kQEXDrwRoughLateType, kQEXDftRoughLateType).
+  QEX_var<QEXITPS> Roughness(const QEXFaceName& iFace, std::string_view iSymbolKind,
+                             const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader);
+  QEX_var<QEXITPS> Weld(const QEXFaceName& iFace, const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader);
+
   // Updates the set: each annotation with the TTRS it stands on, after an edit of the part.
   void Update() const;
 
@@ -52,6 +70,18 @@ class QEX_HOST_API QEXAnnotationAuthoring {
   // Gives a new annotation its TTRS and its drawing in the active view, then updates it.
   void Place(const QEX_var<QEXITPS>& iAnnotation, const QEXFaceName& iFace, double iValue,
              const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader);
+  // Gives a new annotation its TTRS and its drawing (which it answers for, with a leader to the face),
+  // then updates it.
+  void Draw(const QEX_var<QEXITPS>& iAnnotation, const QEX_var<QEXITTRS>& iTTRS,
+            const QEXISpecObject_var& iDrawing, const QEXMathPoint2D& iLeader);
+  // A note drawn by a new drafting text at iAt showing iText.
+  QEX_var<QEXITPS> DrawnByText(const QEX_var<QEXITPS>& iAnnotation, const QEXFaceName& iFace,
+                               const QEXUnicodeString& iText, const QEXMathPoint2D& iAt,
+                               const QEXMathPoint2D& iLeader);
+  // A symbol drawn by a new, empty drafting symbol of the kind at iAt.
+  QEX_var<QEXITPS> DrawnBySymbol(const QEX_var<QEXITPS>& iAnnotation, const QEXFaceName& iFace,
+                                 std::string_view iKind, const QEXMathPoint2D& iAt,
+                                 const QEXMathPoint2D& iLeader);
   // The drafting view of the set's active view.
   QEXISpecObject_var ActiveDraftingView() const;
 
