@@ -43,7 +43,7 @@ HRESULT QEXEKEBRepresentationStringsNSDatum::GetKindStrings(QEXListValQEXUnicode
   const QEXIDrwDatumFeature_var symbol(annotation.Get());
   if (!symbol) return S_OK;
   QEXIDftTextRangeEditor_var text;
-  if (FAILED(symbol->GetText(kLabelText, text.Out())) || !text) return S_OK;
+  if (FAILED(symbol->GetDatumText(kLabelText, text.Out())) || !text) return S_OK;
   QEXUnicodeString label;
   text->GetString(label, 0);
   oStrings.Append(QEXUnicodeString("[").Append(label).Append("]"));
