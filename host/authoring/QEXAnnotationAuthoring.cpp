@@ -18,13 +18,17 @@
 #include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXIKEBServicesContainers.h"
 #include "tolerancing/QEXIKEBViewFactory.h"
+#include "tolerancing/QEXITPSDatumSimple.h"
+#include "tolerancing/QEXITPSDatumTarget.h"
 #include "tolerancing/QEXITPSFactory.h"
 #include "tolerancing/QEXITPSFlagNote.h"
 #include "tolerancing/QEXITPSNoa.h"
+#include "tolerancing/QEXITPSRestrictedArea.h"
 #include "tolerancing/QEXITPSRoughness.h"
 #include "tolerancing/QEXITPSText.h"
 #include "tolerancing/QEXITPSToleranceZone.h"
 #include "tolerancing/QEXITTRSFactoryTTRS.h"
+#include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTPSMarkers.h"
 #include "tolerancing/QEXTPSToleranceMarkers.h"
 #include "ttrs/QEXITTRSList.h"
@@ -53,13 +57,6 @@ QEX_var<Interface> LibraryComponent(const char* iName) {
   Check(QEXInstantiateComponent(iName, Interface::kIID, component.OutVoid()),
         std::string("the library gives no ") + iName);
   return component;
-}
-
-// A list of the one TTRS, for an annotation to stand on.
-QEXITTRSList_var ListOf(const QEX_var<QEXITTRS>& iTTRS) {
-  const QEXITTRSList_var list = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
-  Check(list->InsertItem(0, iTTRS.Get()), "cannot list the TTRS");
-  return list;
 }
 
 void LoadLibrary() {
@@ -115,7 +112,7 @@ QEX_var<QEXITPS> QEXAnnotationAuthoring::ToleranceWithoutDRF(int iType, const QE
   QEX_var<QEXITPSForm> made;
   Check(factory->CreateToleranceWithoutDRF(made.Out(), iType), "the set cannot make the tolerance");
   const auto tolerance = Answer<QEXITPS>(made.Get(), "the tolerance is no annotation");
-  Place(tolerance, iFace, iValue, iAt, iLeader);
+  PlaceTolerance(tolerance, iFace, iValue, iAt, iLeader);
   return tolerance;
 }
 
@@ -126,24 +123,39 @@ QEX_var<QEXITPS> QEXAnnotationAuthoring::ToleranceWithDRF(int iType, const QEXFa
   QEX_var<QEXITPS> tolerance;
   Check(factory->CreateToleranceWithDRF(tolerance.Out(), iType), "the set cannot make the tolerance");
   if (tolerance.IsNull()) throw QEXError("the set made no tolerance");
-  Place(tolerance, iFace, iValue, iAt, iLeader);
+  PlaceTolerance(tolerance, iFace, iValue, iAt, iLeader);
   return tolerance;
 }
 
-void QEXAnnotationAuthoring::Place(const QEX_var<QEXITPS>& iAnnotation, const QEXFaceName& iFace,
-                                   double iValue, const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader) {
-  const QEX_var<QEXITTRS> ttrs = TTRS({iFace});
-  Check(iAnnotation->SetTTRS(ListOf(ttrs).Get()), "the annotation does not take its TTRS");
+void QEXAnnotationAuthoring::PlaceTolerance(const QEX_var<QEXITPS>& iTolerance, const QEXFaceName& iFace,
+                                            double iValue, const QEXMathPoint2D& iAt,
+                                            const QEXMathPoint2D& iLeader) {
+  const std::vector<QEX_var<QEXITTRS>> on = {TTRS({iFace})};
+  SetTTRS(iTolerance, on);
   if (iValue > 0.0)
-    Check(Answer<QEXITPSToleranceZone>(iAnnotation.Get(), "the annotation has no tolerance zone")
+    Check(Answer<QEXITPSToleranceZone>(iTolerance.Get(), "the annotation has no tolerance zone")
               ->SetToleranceValue(iValue, 0),
           "the tolerance does not take its value");
+  Place(iTolerance, on, kQEXDrwGDTLateType, iAt, iLeader);
+}
 
-  // Its drawing: a tolerance frame of the active view, which the annotation answers for.
-  QEXISpecObject_var frame;
-  Check(QEXCreateDrwSymbol(ActiveDraftingView().Get(), kQEXDrwGDTLateType, "Frame", iAt, frame),
-        "the view cannot draw the tolerance");
-  Draw(iAnnotation, ttrs, frame, iLeader);
+void QEXAnnotationAuthoring::SetTTRS(const QEX_var<QEXITPS>& iAnnotation,
+                                     const std::vector<QEX_var<QEXITTRS>>& iOn) {
+  const QEXITTRSList_var on = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
+  for (const QEX_var<QEXITTRS>& ttrs : iOn)
+    Check(on->InsertItem(on->GetCount(), ttrs.Get()), "cannot list the TTRS");
+  Check(iAnnotation->SetTTRS(on.Get()), "the annotation does not take its TTRS");
+}
+
+void QEXAnnotationAuthoring::Place(const QEX_var<QEXITPS>& iAnnotation,
+                                   const std::vector<QEX_var<QEXITTRS>>& iOn, std::string_view iKind,
+                                   const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader) {
+  SetTTRS(iAnnotation, iOn);
+  // Its drawing: a drafting element of the active view, which the annotation answers for.
+  QEXISpecObject_var element;
+  Check(QEXCreateDrwSymbol(ActiveDraftingView().Get(), iKind, "Symbol", iAt, element),
+        "the view cannot draw the annotation");
+  Draw(iAnnotation, iOn.front(), element, iLeader);
 }
 
 void QEXAnnotationAuthoring::Draw(const QEX_var<QEXITPS>& iAnnotation, const QEX_var<QEXITTRS>& iTTRS,
@@ -158,27 +170,63 @@ void QEXAnnotationAuthoring::Draw(const QEX_var<QEXITPS>& iAnnotation, const QEX
             ->AddLeader(iLeader, leader.Out()),
         "the drawing takes no leader");
   Check(leader->AttachPosition(iTTRS.Get()), "the leader cannot end on the face");
-
   Check(QEXISpecObject_var(iAnnotation.Get())->Update(), "the annotation does not build");
+}
+
+template <class Made, class Creator>
+QEX_var<QEXITPS> QEXAnnotationAuthoring::Create(Creator iCreator) const {
+  const auto factory = Answer<QEXITPSFactory>(Set().Get(), "the set makes no annotations");
+  QEX_var<Made> made;
+  Check(((*factory).*iCreator)(made.Out()), "the set cannot make the annotation");
+  return Answer<QEXITPS>(made.Get(), "the set made no annotation");
+}
+
+// ---- Datums, datum targets and restricted areas
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::Datum(const QEXFaceName& iFace, const wchar_t* iLabel,
+                                               const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader) {
+  const QEX_var<QEXITPS> datum = Create<QEXITPSDatumSimple>(&QEXITPSFactory::CreateDatum);
+  Place(datum, {TTRS({iFace})}, kQEXDrwDatumFeatureLateType, iAt, iLeader);
+  // Labelled once drawn, its symbol shows the label.
+  Check(Answer<QEXITPSDatumSimple>(datum.Get(), "the datum has no label")->SetLabel(iLabel),
+        "the datum does not take its label");
+  return datum;
+}
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::DatumTarget(const QEX_var<QEXITPS>& iDatum, const QEXFaceName& iFace,
+                                                     const QEXMathPoint2D& iAt,
+                                                     const QEXMathPoint2D& iLeader) {
+  const QEX_var<QEXITPS> target = Create<QEXITPSDatumTarget>(&QEXITPSFactory::CreateDatumTarget);
+  const auto datum = Answer<QEXITPSDatumSimple>(iDatum.Get(), "no datum");
+  QEXITPSList_var targets;
+  Check(datum->GetTargets(targets.Out()), "the datum lists no targets");
+  Check(targets->InsertItem(targets->GetCount(), QEXITPSComponent_var(target.Get()).Get()),
+        "cannot list the target");
+  Check(datum->SetTargets(targets.Get()), "the datum does not take its target");
+  QEX_var<QEXITTRS> datumTTRS;
+  Check(datum->GetTTRS(datumTTRS.Out()), "the datum stands on no TTRS");
+  Place(target, {TTRS({iFace}), datumTTRS}, kQEXDrwDatumTargetLateType, iAt, iLeader);
+  return target;
+}
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::RestrictedArea(const QEXFaceName& iSurface,
+                                                        const QEXFaceName& iArea) {
+  const QEX_var<QEXITPS> area = Create<QEXITPSRestrictedArea>(&QEXITPSFactory::CreateRestrictedArea);
+  SetTTRS(area, {TTRS({iSurface}), TTRS({iArea})});
+  Check(QEXISpecObject_var(area.Get())->Update(), "the restricted area does not build");
+  return area;
 }
 
 // ---- Texts, notes and symbols
 
 QEX_var<QEXITPS> QEXAnnotationAuthoring::Text(const QEXFaceName& iFace, const QEXUnicodeString& iText,
                                               const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader) {
-  const auto factory = Answer<QEXITPSFactory>(Set().Get(), "the set makes no annotations");
-  QEX_var<QEXITPSText> made;
-  Check(factory->CreateText(made.Out()), "the set cannot make the text");
-  return DrawnByText(Answer<QEXITPS>(made.Get(), "the text is no annotation"), iFace, iText, iAt, iLeader);
+  return DrawnByText(Create<QEXITPSText>(&QEXITPSFactory::CreateText), iFace, iText, iAt, iLeader);
 }
 
 QEX_var<QEXITPS> QEXAnnotationAuthoring::FlagNote(const QEXFaceName& iFace, const QEXUnicodeString& iText,
                                                   const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader) {
-  const auto factory = Answer<QEXITPSFactory>(Set().Get(), "the set makes no annotations");
-  QEX_var<QEXITPSFlagNote> made;
-  Check(factory->CreateFlagNote(made.Out()), "the set cannot make the flag note");
-  return DrawnByText(Answer<QEXITPS>(made.Get(), "the flag note is no annotation"), iFace, iText, iAt,
-                     iLeader);
+  return DrawnByText(Create<QEXITPSFlagNote>(&QEXITPSFactory::CreateFlagNote), iFace, iText, iAt, iLeader);
 }
 
 QEX_var<QEXITPS> QEXAnnotationAuthoring::Noa(const QEXFaceName& iFace, const QEXUnicodeString& iText,
@@ -197,44 +245,27 @@ QEX_var<QEXITPS> QEXAnnotationAuthoring::Roughness(const QEXFaceName& iFace, std
                                                    const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader) {
   if (iSymbolKind != kQEXDrwRoughLateType && iSymbolKind != kQEXDftRoughLateType)
     throw QEXError("no roughness symbol is of kind " + std::string(iSymbolKind), E_INVALIDARG);
-  const auto factory = Answer<QEXITPSFactory>(Set().Get(), "the set makes no annotations");
-  QEX_var<QEXITPSRoughness> made;
-  Check(factory->CreateRoughness(made.Out()), "the set cannot make the roughness");
-  return DrawnBySymbol(Answer<QEXITPS>(made.Get(), "the roughness is no annotation"), iFace, iSymbolKind, iAt,
-                       iLeader);
+  const QEX_var<QEXITPS> roughness = Create<QEXITPSRoughness>(&QEXITPSFactory::CreateRoughness);
+  Place(roughness, {TTRS({iFace})}, iSymbolKind, iAt, iLeader);
+  return roughness;
 }
 
 QEX_var<QEXITPS> QEXAnnotationAuthoring::Weld(const QEXFaceName& iFace, const QEXMathPoint2D& iAt,
                                               const QEXMathPoint2D& iLeader) {
-  const auto factory = Answer<QEXITPSFactory>(Set().Get(), "the set makes no annotations");
-  QEX_var<QEXITPSWeld> made;
-  Check(factory->CreateWeld(made.Out()), "the set cannot make the weld");
-  return DrawnBySymbol(Answer<QEXITPS>(made.Get(), "the weld is no annotation"), iFace, kQEXDrwWeldLateType,
-                       iAt, iLeader);
+  const QEX_var<QEXITPS> weld = Create<QEXITPSWeld>(&QEXITPSFactory::CreateWeld);
+  Place(weld, {TTRS({iFace})}, kQEXDrwWeldLateType, iAt, iLeader);
+  return weld;
 }
 
 QEX_var<QEXITPS> QEXAnnotationAuthoring::DrawnByText(const QEX_var<QEXITPS>& iAnnotation,
                                                      const QEXFaceName& iFace, const QEXUnicodeString& iText,
                                                      const QEXMathPoint2D& iAt,
                                                      const QEXMathPoint2D& iLeader) {
-  const QEX_var<QEXITTRS> ttrs = TTRS({iFace});
-  Check(iAnnotation->SetTTRS(ListOf(ttrs).Get()), "the annotation does not take its TTRS");
+  const std::vector<QEX_var<QEXITTRS>> on = {TTRS({iFace})};
+  SetTTRS(iAnnotation, on);
   QEXISpecObject_var text;
   Check(QEXCreateDrwText(ActiveDraftingView().Get(), iText, iAt, text), "the view cannot draw the text");
-  Draw(iAnnotation, ttrs, text, iLeader);
-  return iAnnotation;
-}
-
-QEX_var<QEXITPS> QEXAnnotationAuthoring::DrawnBySymbol(const QEX_var<QEXITPS>& iAnnotation,
-                                                       const QEXFaceName& iFace, std::string_view iKind,
-                                                       const QEXMathPoint2D& iAt,
-                                                       const QEXMathPoint2D& iLeader) {
-  const QEX_var<QEXITTRS> ttrs = TTRS({iFace});
-  Check(iAnnotation->SetTTRS(ListOf(ttrs).Get()), "the annotation does not take its TTRS");
-  QEXISpecObject_var symbol;
-  Check(QEXCreateDrwSymbol(ActiveDraftingView().Get(), iKind, "Symbol", iAt, symbol),
-        "the view cannot draw the symbol");
-  Draw(iAnnotation, ttrs, symbol, iLeader);
+  Draw(iAnnotation, on.front(), text, iLeader);
   return iAnnotation;
 }
 

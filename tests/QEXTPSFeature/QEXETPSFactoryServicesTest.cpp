@@ -520,7 +520,7 @@ TEST_F(factoryServices, BasicDimensionsLocateTolerancesDatumsAndRestrictedAreasO
       << "a set without basic dimensions";
 }
 // A set whose annotations are drawn in a drafting view that looks at the block from the front. The
-// test plug-in makes the non-semantic datums named "datum" answer as datums.
+// test plug-in makes the basic dimensions named "basic" answer as basic dimensions.
 struct DraftedSet : ServicedSet {
   DraftedSet() {
     std::string error;
@@ -549,8 +549,7 @@ struct DraftedSet : ServicedSet {
   // A datum of the set labelled so on its drafting datum feature symbol, appended to the set's members
   // as a factory appends it.
   void Datum(const std::wstring& iLabel) {
-    const QEX_var<QEXITPS> datum = Annotation("QEXTPSNonSemanticDatum");
-    QEXISpecObject_var(datum)->SetName("datum");
+    const QEX_var<QEXITPS> datum = Annotation("QEXTPSDatum");
     QEX_var<QEXIEarlySpec> members(Feature);
     members->SelectBloc("SetBloc");
     members->SetSpecItem(datum.Get(), members->GetItemCount() + 1, 0, 0);

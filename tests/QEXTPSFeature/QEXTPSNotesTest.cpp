@@ -335,11 +335,10 @@ TEST_F(notes, EachKindIsMadeBuiltAndRemoved) {
     const bool isText = QEXISpecObject_var(annotation)->GetType() == "QEXTPSText";
     QEX_var<LifeCycleObject>(annotation)->remove(0);
     const std::vector<QEXComponentNotification> told = QEXTakeComponentNotifications();
-    const bool twinTold =
-        std::ranges::find(
-            told, QEXComponentNotification{
-                      "QEXIKEBMCXCreationManager::RemoveCreatedFeature", {identity}, {}}) != told.end();
-    EXPECT_EQ(twinTold, isText);
+    // Every annotation's removal tells the manager; a text's removal hook tells it once more.
+    const auto twinTold = std::ranges::count(
+        told, QEXComponentNotification{"QEXIKEBMCXCreationManager::RemoveCreatedFeature", {identity}, {}});
+    EXPECT_EQ(twinTold, isText ? 2 : 1);
   }
   members = nullptr;
   ASSERT_EQ(set->GetTPSs(members.Out()), S_OK);

@@ -3,6 +3,8 @@
 #include "drafting/QEXIDftAnnotation.h"
 #include "drafting/QEXIDftDatumTarget.h"
 #include "drafting/QEXIDrwDatumFeature.h"
+#include "support/QEXWideText.h"
+#include "tolerancing/QEXIKEBDatumSimple.h"
 #include "tolerancing/QEXITPSDrawable.h"
 
 namespace {
@@ -22,6 +24,15 @@ const char* SizeSymbolTag(int iCode) {
 // The label symbol's text of index 1: the label.
 constexpr int kLabelText = 1;
 }  // namespace
+
+HRESULT QEXEKEBRepresentationStringsDatum::GetKindStrings(QEXListValQEXUnicodeString& oStrings) {
+  oStrings.RemoveAll();
+  const QEXIKEBDatumSimple_var datum(&Object());
+  wchar_t* label = nullptr;
+  if (!datum || FAILED(datum->GetLabel(&label)) || !label) return S_OK;
+  oStrings.Append(QEXUnicodeString("[").Append(QEXTakeWideText(label)).Append("]"));
+  return S_OK;
+}
 
 HRESULT QEXEKEBRepresentationStringsNSDatum::GetKindStrings(QEXListValQEXUnicodeString& oStrings) {
   oStrings.RemoveAll();
