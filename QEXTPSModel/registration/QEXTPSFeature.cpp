@@ -15,6 +15,7 @@
 #include "factories/QEXETPSViewFactory.h"
 #include "features/QEXOsmEarlyEmulator.h"
 #include "kinds/QEXETPS.h"
+#include "kinds/QEXTPSReferenceFrameImpl.h"
 #include "kinds/QEXTPSToleranceWithDRFImpl.h"
 #include "kinds/QEXTPSToleranceWithoutDRFImpl.h"
 #include "presentation/QEXEKEBDimControlZ.h"
@@ -109,6 +110,14 @@ QEX_TIE_IF(QEXTPSToleranceWithoutDRFImpl, QEXITPSPatternTruePos, kWithoutDRF,
 QEX_TIE_IF(QEXTPSToleranceWithoutDRFImpl, QEXITPSTruePosition, kWithoutDRF,
            QEXTPSConditionToleranceWithoutDRFType);
 QEX_TIE(QEXTPSToleranceWithoutDRFImpl, QEXITPSForm, kWithoutDRF);
+
+// Reference frames: their datums, compartments, axis system and degrees of freedom.
+QEX_TIE(QEXTPSReferenceFrameImpl, QEXITPSReferenceFrame, "QEXTPSReferenceFrame");
+QEX_TIE(QEXTPSReferenceFrameImpl, QEXIKEBReferenceFrame, "QEXTPSReferenceFrame");
+QEX_TIE(QEXTPSReferenceFrameImpl, QEXITPSPrivateBuild, "QEXTPSReferenceFrame");
+QEX_TIE(QEXTPSReferenceFrameImpl, QEXITPSPrivateAccess, "QEXTPSReferenceFrame");
+QEX_TIE(QEXTPSReferenceFrameImpl, QEXITPSDatum, "QEXTPSReferenceFrame");
+QEX_TIE(QEXTPSReferenceFrameImpl, QEXITPSComponent, "QEXTPSReferenceFrame");
 
 // Behaviours: the work mode of annotations and sets.
 constexpr std::string_view kSet = "QEXTPSSet";

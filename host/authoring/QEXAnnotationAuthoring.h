@@ -42,6 +42,11 @@ class QEX_HOST_API QEXAnnotationAuthoring {
   QEX_var<QEXITPS> ToleranceWithDRF(int iType, const QEXFaceName& iFace, double iValue,
                                     const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader);
 
+  // A reference frame of the three compartment texts, whose labels name datums of the set, linked to
+  // the tolerance, which is updated: its tolerance frame shows the frame's compartments.
+  QEX_var<QEXITPS> ReferenceFrame(const QEX_var<QEXITPS>& iTolerance, const wchar_t* iBox1,
+                                  const wchar_t* iBox2, const wchar_t* iBox3);
+
   // Updates the set: each annotation with the TTRS it stands on, after an edit of the part.
   void Update() const;
 

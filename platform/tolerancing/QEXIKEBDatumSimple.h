@@ -56,7 +56,8 @@ class QEXIKEBDatumSimple : public QEXBaseUnknown {
   virtual HRESULT SetExtendedFeatureShowInDRF(const bool& iShow) = 0;
   virtual HRESULT GetExtendedFeatureShowInDRF(bool* oShow) = 0;
   // Whether extended cylinders are missing, whether they agree, their offset and length (as stored).
-  virtual HRESULT GetExtendedFeatureData(bool* oMissing, bool* oUniform, double* oOffset, double* oLength) = 0;
+  virtual HRESULT GetExtendedFeatureData(bool* oMissing, bool* oUniform, double* oOffset,
+                                         double* oLength) = 0;
   // The constructed geometries of the extended feature; always S_OK.
   virtual HRESULT GetExtendedFeatureCG(QEXListValQEXBaseUnknown_var& ioGeometries) = 0;
   virtual HRESULT SetExtendedFeatureCG(const QEXListValQEXBaseUnknown_var& iGeometries) = 0;

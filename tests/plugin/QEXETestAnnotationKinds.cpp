@@ -4,7 +4,6 @@
 
 #include "features/QEXISpecObject.h"
 #include "runtime/QEXDictionary.h"
-#include "tolerancing/QEXITPSAssociatedRefFrame.h"
 #include "tolerancing/QEXITPSBasicDim.h"
 #include "tolerancing/QEXITPSComponent.h"
 #include "tolerancing/QEXITPSDefaultAnnotation.h"
@@ -18,7 +17,6 @@
 // answers as a default annotation, a restricted area named "area..." as a restricted area, a
 // non-semantic datum or a tolerance named "datum..." as a datum, a basic dimension named "basic..." as
 // a basic dimension, a note named "noa..." as a note whose first text is its feature name, a tolerance
-// named "framed..." as one that a reference frame may be associated with (it has none), a tolerance
 // named "indicated..." has a presentation whose zone indicator is 1, and one named "shown..." a
 // representation that records the updates it is asked for. They do nothing else. A plain object of
 // type "TestComponent" answers as a component of a set, and is no feature.
@@ -67,12 +65,6 @@ class QEXETestNoa final : public QEXExtension<QEXITPSNoa> {
 class QEXETestComponent final : public QEXExtension<QEXITPSComponent> {};
 
 class QEXETestDatum final : public QEXExtension<QEXITPSNonSemanticDatum> {};
-
-class QEXETestAssociatedRefFrame final : public QEXExtension<QEXITPSAssociatedRefFrame> {
- public:
-  HRESULT SetReferenceFrame(QEXBaseUnknown*) override { return E_NOTIMPL; }
-  HRESULT GetReferenceFrame(QEXITPSReferenceFrame**) override { return E_NOTIMPL; }
-};
 
 class QEXETestZoneIndicator final : public QEXExtension<QEXITPSZoneIndicator> {
  public:
@@ -128,13 +120,9 @@ QEX_TIE_IF(QEXETestDatum, QEXITPSNonSemanticDatum, "QEXTPSNonSemanticDatum", QEX
 QEX_TIE_MORE_IF(QEXETestDatum, QEXITPSNonSemanticDatum, kDefaultKinds, QEXTestConditionNamedDatum);
 QEX_TIE_IF(QEXETestBasicDim, QEXITPSBasicDim, "QEXTPSBasicDim", QEXTestConditionNamedBasicDim);
 
-extern "C" QEX_LIBRARY_API int QEXTestConditionNamedFramed(QEXBaseUnknown* iObject, const QEXIID&) {
-  return IsNamed(iObject, "framed") ? 1 : 0;
-}
 extern "C" QEX_LIBRARY_API int QEXTestConditionNamedIndicated(QEXBaseUnknown* iObject, const QEXIID&) {
   return IsNamed(iObject, "indicated") ? 1 : 0;
 }
-QEX_TIE_IF(QEXETestAssociatedRefFrame, QEXITPSAssociatedRefFrame, kDefaultKinds, QEXTestConditionNamedFramed);
 QEX_TIE_IF(QEXETestZoneIndicator, QEXITPSZoneIndicator, kDefaultKinds, QEXTestConditionNamedIndicated);
 
 extern "C" QEX_LIBRARY_API int QEXTestConditionNamedShown(QEXBaseUnknown* iObject, const QEXIID&) {
