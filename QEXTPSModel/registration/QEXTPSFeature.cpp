@@ -15,7 +15,10 @@
 #include "factories/QEXETPSViewFactory.h"
 #include "features/QEXOsmEarlyEmulator.h"
 #include "kinds/QEXETPS.h"
+#include "kinds/QEXTPSDatumImpl.h"
 #include "kinds/QEXTPSReferenceFrameImpl.h"
+#include "kinds/QEXTPSRestrictedAreaImpl.h"
+#include "kinds/QEXTPSTargetImpl.h"
 #include "kinds/QEXTPSToleranceWithDRFImpl.h"
 #include "kinds/QEXTPSToleranceWithoutDRFImpl.h"
 #include "presentation/QEXEKEBDimControlZ.h"
@@ -118,6 +121,26 @@ QEX_TIE(QEXTPSReferenceFrameImpl, QEXITPSPrivateBuild, "QEXTPSReferenceFrame");
 QEX_TIE(QEXTPSReferenceFrameImpl, QEXITPSPrivateAccess, "QEXTPSReferenceFrame");
 QEX_TIE(QEXTPSReferenceFrameImpl, QEXITPSDatum, "QEXTPSReferenceFrame");
 QEX_TIE(QEXTPSReferenceFrameImpl, QEXITPSComponent, "QEXTPSReferenceFrame");
+
+// Datums, datum targets and restricted areas.
+constexpr std::string_view kDatum = "QEXTPSDatum";
+constexpr std::string_view kTarget = "QEXTPSTarget";
+constexpr std::string_view kRestrictedArea = "QEXTPSRestrictedArea";
+QEX_TIE(QEXTPSDatumImpl, QEXITPSDatumSimple, kDatum);
+QEX_TIE(QEXTPSDatumImpl, QEXIKEBDatumSimple, kDatum);
+QEX_TIE(QEXTPSDatumImpl, QEXITPSDatum, kDatum);
+QEX_TIE(QEXTPSDatumImpl, QEXITPSComponent, kDatum);
+QEX_TIE(QEXTPSDatumImpl, QEXITPSPrivateAccess, kDatum);
+QEX_TIE(QEXTPSTargetImpl, QEXITPSDatumTarget, kTarget);
+QEX_TIE(QEXTPSTargetImpl, QEXIKEBDatumTarget, kTarget);
+QEX_TIE(QEXTPSTargetImpl, QEXITPSPrivateBuild, kTarget);
+QEX_TIE(QEXTPSTargetImpl, QEXITPSPrivateAccess, kTarget);
+QEX_TIE(QEXTPSTargetImpl, QEXITPSDatum, kTarget);
+QEX_TIE(QEXTPSTargetImpl, QEXITPSComponent, kTarget);
+QEX_TIE(QEXTPSRestrictedAreaImpl, QEXITPSRestrictedArea, kRestrictedArea);
+QEX_TIE(QEXTPSRestrictedAreaImpl, QEXIKEBRestrictedArea, kRestrictedArea);
+QEX_TIE(QEXTPSRestrictedAreaImpl, QEXITPSPrivateAccess, kRestrictedArea);
+QEX_TIE(QEXTPSRestrictedAreaImpl, QEXITPSComponent, kRestrictedArea);
 
 // Behaviours: the work mode of annotations and sets.
 constexpr std::string_view kSet = "QEXTPSSet";

@@ -124,3 +124,31 @@ inline constexpr Attribute<int> DegreesOfFreedom{"DegreesOfFreedom"};
 // The reference frame a tolerance refers to.
 inline constexpr Attribute<QEXISpecObject_var> ReferenceFrame{"ReferenceFrame"};
 }  // namespace attr
+
+// Datums, datum targets and restricted areas.
+namespace attr {
+// The knowledge parameter of text that holds a datum's label.
+inline constexpr Attribute<QEXISpecObject_var> DatumLabel{"TPSCke"};
+// The datum targets of a datum, from position 1; positions may be empty.
+inline constexpr Attribute<QEXISpecObject_var> Targets{"Targets"};
+// The datum's type, declared once its bloc is added.
+inline constexpr Attribute<int> DatumType{"Type"};
+inline constexpr Attribute<bool> ContactingFeature{"ContactingFeature"};
+inline constexpr Attribute<QEXISpecObject_var> ContactingFeatureTTRS{"ContactingFeatureTTRS"};
+inline constexpr Attribute<bool> TheoreticallyExactSize{"TheoreticallyExactSize"};
+inline constexpr Attribute<bool> TheoreticallyExact2ndSize{"TheoreticallyExact2ndSize"};
+// A target's own label (a knowledge parameter of text); whether the automatic label stands instead,
+// and that label.
+inline constexpr Attribute<QEXISpecObject_var> FreeLabel{"FreeLabel"};
+inline constexpr Attribute<bool> NomageAuto{"NomageAuto"};
+inline constexpr Attribute<QEXUnicodeString> AutomaticLabel{"Label"};
+// A target's form as stored (QEXTargetStoredForm) and its sizes, length parameters in metres.
+inline constexpr Attribute<int> TargetForm{"TargetForm"};
+inline constexpr Attribute<QEXISpecObject_var> FirstDim{"FirstDim"};
+inline constexpr Attribute<QEXISpecObject_var> SecondDim{"SecondDim"};
+// The TTRS along which a movable target moves.
+inline constexpr Attribute<QEXISpecObject_var> MovableDirection{"MovableDirection"};
+// The drafting pattern that draws a restricted area, and the features it aggregates.
+inline constexpr Attribute<QEXISpecObject_var> RestrictedAreaPattern{"RestrictedAreaPattern"};
+inline constexpr Attribute<QEXISpecObject_var> AggregatedFeatures{"_FtrList"};
+}  // namespace attr

@@ -19,10 +19,14 @@
 #include "tolerancing/QEXIKEBServicesContainers.h"
 #include "tolerancing/QEXIKEBViewFactory.h"
 #include "tolerancing/QEXITPSAssociatedRefFrame.h"
+#include "tolerancing/QEXITPSDatumSimple.h"
+#include "tolerancing/QEXITPSDatumTarget.h"
 #include "tolerancing/QEXITPSFactory.h"
 #include "tolerancing/QEXITPSReferenceFrame.h"
+#include "tolerancing/QEXITPSRestrictedArea.h"
 #include "tolerancing/QEXITPSToleranceZone.h"
 #include "tolerancing/QEXITTRSFactoryTTRS.h"
+#include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTPSToleranceMarkers.h"
 #include "ttrs/QEXITTRSList.h"
 
@@ -105,7 +109,7 @@ QEX_var<QEXITPS> QEXAnnotationAuthoring::ToleranceWithoutDRF(int iType, const QE
   QEX_var<QEXITPSForm> made;
   Check(factory->CreateToleranceWithoutDRF(made.Out(), iType), "the set cannot make the tolerance");
   const auto tolerance = Answer<QEXITPS>(made.Get(), "the tolerance is no annotation");
-  Place(tolerance, iFace, iValue, iAt, iLeader);
+  PlaceTolerance(tolerance, iFace, iValue, iAt, iLeader);
   return tolerance;
 }
 
@@ -116,37 +120,92 @@ QEX_var<QEXITPS> QEXAnnotationAuthoring::ToleranceWithDRF(int iType, const QEXFa
   QEX_var<QEXITPS> tolerance;
   Check(factory->CreateToleranceWithDRF(tolerance.Out(), iType), "the set cannot make the tolerance");
   if (tolerance.IsNull()) throw QEXError("the set made no tolerance");
-  Place(tolerance, iFace, iValue, iAt, iLeader);
+  PlaceTolerance(tolerance, iFace, iValue, iAt, iLeader);
   return tolerance;
 }
 
-void QEXAnnotationAuthoring::Place(const QEX_var<QEXITPS>& iAnnotation, const QEXFaceName& iFace,
-                                   double iValue, const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader) {
-  const QEX_var<QEXITTRS> ttrs = TTRS({iFace});
-  const QEXITTRSList_var on = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
-  Check(on->InsertItem(0, ttrs.Get()), "cannot list the TTRS");
-  Check(iAnnotation->SetTTRS(on.Get()), "the annotation does not take its TTRS");
+void QEXAnnotationAuthoring::PlaceTolerance(const QEX_var<QEXITPS>& iTolerance, const QEXFaceName& iFace,
+                                            double iValue, const QEXMathPoint2D& iAt,
+                                            const QEXMathPoint2D& iLeader) {
+  const std::vector<QEX_var<QEXITTRS>> on = {TTRS({iFace})};
+  SetTTRS(iTolerance, on);
   if (iValue > 0.0)
-    Check(Answer<QEXITPSToleranceZone>(iAnnotation.Get(), "the annotation has no tolerance zone")
+    Check(Answer<QEXITPSToleranceZone>(iTolerance.Get(), "the annotation has no tolerance zone")
               ->SetToleranceValue(iValue, 0),
           "the tolerance does not take its value");
+  Place(iTolerance, on, kQEXDrwGDTLateType, iAt, iLeader);
+}
 
-  // Its drawing: a tolerance frame of the active view, which the annotation answers for.
-  QEXISpecObject_var frame;
-  Check(QEXCreateDrwSymbol(ActiveDraftingView().Get(), kQEXDrwGDTLateType, "Frame", iAt, frame),
-        "the view cannot draw the tolerance");
+void QEXAnnotationAuthoring::SetTTRS(const QEX_var<QEXITPS>& iAnnotation,
+                                     const std::vector<QEX_var<QEXITTRS>>& iOn) {
+  const QEXITTRSList_var on = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
+  for (const QEX_var<QEXITTRS>& ttrs : iOn)
+    Check(on->InsertItem(on->GetCount(), ttrs.Get()), "cannot list the TTRS");
+  Check(iAnnotation->SetTTRS(on.Get()), "the annotation does not take its TTRS");
+}
+
+void QEXAnnotationAuthoring::Place(const QEX_var<QEXITPS>& iAnnotation,
+                                   const std::vector<QEX_var<QEXITTRS>>& iOn, std::string_view iKind,
+                                   const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader) {
+  SetTTRS(iAnnotation, iOn);
+  // Its drawing: a drafting element of the active view, which the annotation answers for.
+  QEXISpecObject_var element;
+  Check(QEXCreateDrwSymbol(ActiveDraftingView().Get(), iKind, "Symbol", iAt, element),
+        "the view cannot draw the annotation");
   Check(Answer<QEXIKEBDrawable>(iAnnotation.Get(), "the annotation is not drawable")
-            ->SetAnnotation(frame.Get()),
+            ->SetAnnotation(element.Get()),
         "the annotation does not take its drawing");
-  if (iAnnotation->GetImpl()->AddDelegatedInterface(frame->GetImpl()) != 0)
+  if (iAnnotation->GetImpl()->AddDelegatedInterface(element->GetImpl()) != 0)
     throw QEXError("the annotation cannot answer for its drawing");
   QEXIDrwLeader_var leader;
-  Check(
-      Answer<QEXIDrwEltWithLeader>(frame.Get(), "the frame has no leaders")->AddLeader(iLeader, leader.Out()),
-      "the frame takes no leader");
-  Check(leader->AttachPosition(ttrs.Get()), "the leader cannot end on the face");
+  Check(Answer<QEXIDrwEltWithLeader>(element.Get(), "the drawing has no leaders")
+            ->AddLeader(iLeader, leader.Out()),
+        "the drawing takes no leader");
+  Check(leader->AttachPosition(iOn.front().Get()), "the leader cannot end on the face");
 
   Check(QEXISpecObject_var(iAnnotation.Get())->Update(), "the annotation does not build");
+}
+
+template <class Made, class Creator>
+QEX_var<QEXITPS> QEXAnnotationAuthoring::Create(Creator iCreator) const {
+  const auto factory = Answer<QEXITPSFactory>(Set().Get(), "the set makes no annotations");
+  QEX_var<Made> made;
+  Check(((*factory).*iCreator)(made.Out()), "the set cannot make the annotation");
+  return Answer<QEXITPS>(made.Get(), "the set made no annotation");
+}
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::Datum(const QEXFaceName& iFace, const wchar_t* iLabel,
+                                               const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader) {
+  const QEX_var<QEXITPS> datum = Create<QEXITPSDatumSimple>(&QEXITPSFactory::CreateDatum);
+  Place(datum, {TTRS({iFace})}, kQEXDrwDatumFeatureLateType, iAt, iLeader);
+  // Labelled once drawn, its symbol shows the label.
+  Check(Answer<QEXITPSDatumSimple>(datum.Get(), "the datum has no label")->SetLabel(iLabel),
+        "the datum does not take its label");
+  return datum;
+}
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::DatumTarget(const QEX_var<QEXITPS>& iDatum, const QEXFaceName& iFace,
+                                                     const QEXMathPoint2D& iAt,
+                                                     const QEXMathPoint2D& iLeader) {
+  const QEX_var<QEXITPS> target = Create<QEXITPSDatumTarget>(&QEXITPSFactory::CreateDatumTarget);
+  const auto datum = Answer<QEXITPSDatumSimple>(iDatum.Get(), "no datum");
+  QEXITPSList_var targets;
+  Check(datum->GetTargets(targets.Out()), "the datum lists no targets");
+  Check(targets->InsertItem(targets->GetCount(), QEXITPSComponent_var(target.Get()).Get()),
+        "cannot list the target");
+  Check(datum->SetTargets(targets.Get()), "the datum does not take its target");
+  QEX_var<QEXITTRS> datumTTRS;
+  Check(datum->GetTTRS(datumTTRS.Out()), "the datum stands on no TTRS");
+  Place(target, {TTRS({iFace}), datumTTRS}, kQEXDrwDatumTargetLateType, iAt, iLeader);
+  return target;
+}
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::RestrictedArea(const QEXFaceName& iSurface,
+                                                        const QEXFaceName& iArea) {
+  const QEX_var<QEXITPS> area = Create<QEXITPSRestrictedArea>(&QEXITPSFactory::CreateRestrictedArea);
+  SetTTRS(area, {TTRS({iSurface}), TTRS({iArea})});
+  Check(QEXISpecObject_var(area.Get())->Update(), "the restricted area does not build");
+  return area;
 }
 
 QEXISpecObject_var QEXAnnotationAuthoring::ActiveDraftingView() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "documents/QEXFaceName.h"
@@ -47,6 +48,18 @@ class QEX_HOST_API QEXAnnotationAuthoring {
   QEX_var<QEXITPS> ReferenceFrame(const QEX_var<QEXITPS>& iTolerance, const wchar_t* iBox1,
                                   const wchar_t* iBox2, const wchar_t* iBox3);
 
+  // A datum labelled so on the face, drawn in the active view by a datum feature symbol at iAt whose
+  // leader goes from iLeader to the face; updated.
+  QEX_var<QEXITPS> Datum(const QEXFaceName& iFace, const wchar_t* iLabel, const QEXMathPoint2D& iAt,
+                         const QEXMathPoint2D& iLeader);
+  // A target of the datum on the face, listed among the datum's targets after those it has, drawn by
+  // a datum target symbol at iAt whose leader goes to the face; updated, so that its form, sizes and
+  // automatic label follow the face and the datum.
+  QEX_var<QEXITPS> DatumTarget(const QEX_var<QEXITPS>& iDatum, const QEXFaceName& iFace,
+                               const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader);
+  // A restricted area of the surface to the area (each a face), updated. An area is not drawn.
+  QEX_var<QEXITPS> RestrictedArea(const QEXFaceName& iSurface, const QEXFaceName& iArea);
+
   // Updates the set: each annotation with the TTRS it stands on, after an edit of the part.
   void Update() const;
 
@@ -54,9 +67,18 @@ class QEX_HOST_API QEXAnnotationAuthoring {
   static QEXISpecObject_var Counterpart(const QEX_var<QEXITPS>& iAnnotation);
 
  private:
-  // Gives a new annotation its TTRS and its drawing in the active view, then updates it.
-  void Place(const QEX_var<QEXITPS>& iAnnotation, const QEXFaceName& iFace, double iValue,
-             const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader);
+  // Gives a new annotation its TTRS and its drawing in the active view, a drafting element of the
+  // kind whose leader ends on the first TTRS, then updates it.
+  void Place(const QEX_var<QEXITPS>& iAnnotation, const std::vector<QEX_var<QEXITTRS>>& iOn,
+             std::string_view iKind, const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader);
+  // A tolerance on the face, of that value in millimetres when above 0, drawn by a tolerance frame.
+  void PlaceTolerance(const QEX_var<QEXITPS>& iTolerance, const QEXFaceName& iFace, double iValue,
+                      const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader);
+  // The annotation takes the TTRS, in order.
+  static void SetTTRS(const QEX_var<QEXITPS>& iAnnotation, const std::vector<QEX_var<QEXITTRS>>& iOn);
+  // A new annotation of the set's factory, made by the creator.
+  template <class Made, class Creator>
+  QEX_var<QEXITPS> Create(Creator iCreator) const;
   // The drafting view of the set's active view.
   QEXISpecObject_var ActiveDraftingView() const;
 

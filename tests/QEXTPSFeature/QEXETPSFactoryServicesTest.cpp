@@ -518,13 +518,8 @@ TEST_F(factoryServices, BasicDimensionsLocateTolerancesDatumsAndRestrictedAreasO
   EXPECT_EQ(part.Services->SetAssociatedBasicDims(flatness.Get(), nullptr), S_FALSE)
       << "a set without basic dimensions";
 }
-// A set whose annotations are drawn in a drafting view that looks at the block from the front. The
-// test plug-in makes the non-semantic datums named "datum" answer as datums.
+// A set whose annotations are drawn in a drafting view that looks at the block from the front.
 struct DraftedSet : ServicedSet {
-  DraftedSet() {
-    std::string error;
-    EXPECT_EQ(QEXLoadLibrary("QEXTestPlugin", &error), S_OK) << error;
-  }
   QEXFeatureContainer& Drafting = Document.Applicative(kQEXDraftingContainerKind);
   QEXISpecObject_var View = MakeView();
 
@@ -548,8 +543,7 @@ struct DraftedSet : ServicedSet {
   // A datum of the set labelled so on its drafting datum feature symbol, appended to the set's members
   // as a factory appends it.
   void Datum(const std::wstring& iLabel) {
-    const QEX_var<QEXITPS> datum = Annotation("QEXTPSNonSemanticDatum");
-    QEXISpecObject_var(datum)->SetName("datum");
+    const QEX_var<QEXITPS> datum = Annotation("QEXTPSDatum");
     QEX_var<QEXIEarlySpec> members(Feature);
     members->SelectBloc("SetBloc");
     members->SetSpecItem(datum.Get(), members->GetItemCount() + 1, 0, 0);

@@ -8,18 +8,15 @@
 #include "tolerancing/QEXITPSComponent.h"
 #include "tolerancing/QEXITPSDefaultAnnotation.h"
 #include "tolerancing/QEXITPSNoa.h"
-#include "tolerancing/QEXITPSRestrictedArea.h"
-#include "tolerancing/QEXTPSMarkers.h"
 #include "tolerancing/QEXTPSZoneIndicators.h"
 #include "visu/QEXITPSVisuUpdate.h"
 
 // Annotations that say what kind they are, until their kinds are built: a feature named "default..."
-// answers as a default annotation, a restricted area named "area..." as a restricted area, a
-// non-semantic datum or a tolerance named "datum..." as a datum, a basic dimension named "basic..." as
-// a basic dimension, a note named "noa..." as a note whose first text is its feature name, a tolerance
-// named "indicated..." has a presentation whose zone indicator is 1, and one named "shown..." a
-// representation that records the updates it is asked for. They do nothing else. A plain object of
-// type "TestComponent" answers as a component of a set, and is no feature.
+// answers as a default annotation, a basic dimension named "basic..." as a basic dimension, a note named
+// "noa..." as a note whose first text is its feature name, a tolerance named "indicated..." has a
+// presentation whose zone indicator is 1, and one named "shown..." a representation that records the updates
+// it is asked for. They do nothing else. A plain object of type "TestComponent" answers as a component of a
+// set, and is no feature.
 namespace {
 bool IsNamed(QEXBaseUnknown* iObject, const std::string& iPrefix) {
   const QEX_var<QEXISpecObject> feature(iObject);
@@ -34,14 +31,6 @@ class QEXETestDefaultAnnotation final : public QEXExtension<QEXITPSDefaultAnnota
   HRESULT IsElementApplied(QEXBaseUnknown*, bool*, QEXListValQEXBaseUnknown_var*) override {
     return E_NOTIMPL;
   }
-};
-
-class QEXETestRestrictedArea final : public QEXExtension<QEXITPSRestrictedArea> {
- public:
-  HRESULT SetPattern(const QEXBaseUnknown_var&) override { return E_NOTIMPL; }
-  HRESULT GetPattern(QEXBaseUnknown_var&) override { return E_NOTIMPL; }
-  double GetFixedValue() override { return 0; }
-  HRESULT GetRestrictedAnnotations(QEXListValQEXBaseUnknown_var&) override { return E_NOTIMPL; }
 };
 
 class QEXETestNoa final : public QEXExtension<QEXITPSNoa> {
@@ -63,8 +52,6 @@ class QEXETestNoa final : public QEXExtension<QEXITPSNoa> {
 };
 
 class QEXETestComponent final : public QEXExtension<QEXITPSComponent> {};
-
-class QEXETestDatum final : public QEXExtension<QEXITPSNonSemanticDatum> {};
 
 class QEXETestZoneIndicator final : public QEXExtension<QEXITPSZoneIndicator> {
  public:
@@ -101,23 +88,13 @@ class QEXETestBasicDim final : public QEXExtension<QEXITPSBasicDim> {
 extern "C" QEX_LIBRARY_API int QEXTestConditionNamedDefault(QEXBaseUnknown* iObject, const QEXIID&) {
   return IsNamed(iObject, "default") ? 1 : 0;
 }
-extern "C" QEX_LIBRARY_API int QEXTestConditionNamedArea(QEXBaseUnknown* iObject, const QEXIID&) {
-  return IsNamed(iObject, "area") ? 1 : 0;
-}
 
 constexpr std::string_view kDefaultKinds[] = {"QEXTPSToleranceWithoutDRF", "QEXTPSToleranceWithDRF"};
 QEX_TIE_IF(QEXETestDefaultAnnotation, QEXITPSDefaultAnnotation, kDefaultKinds, QEXTestConditionNamedDefault);
-QEX_TIE_IF(QEXETestRestrictedArea, QEXITPSRestrictedArea, "QEXTPSRestrictedArea", QEXTestConditionNamedArea);
 
-extern "C" QEX_LIBRARY_API int QEXTestConditionNamedDatum(QEXBaseUnknown* iObject, const QEXIID&) {
-  return IsNamed(iObject, "datum") ? 1 : 0;
-}
 extern "C" QEX_LIBRARY_API int QEXTestConditionNamedBasicDim(QEXBaseUnknown* iObject, const QEXIID&) {
   return IsNamed(iObject, "basic") ? 1 : 0;
 }
-QEX_TIE_IF(QEXETestDatum, QEXITPSNonSemanticDatum, "QEXTPSNonSemanticDatum", QEXTestConditionNamedDatum);
-// Tolerances named so answer as datums too, so that a set lists datums among its annotations.
-QEX_TIE_MORE_IF(QEXETestDatum, QEXITPSNonSemanticDatum, kDefaultKinds, QEXTestConditionNamedDatum);
 QEX_TIE_IF(QEXETestBasicDim, QEXITPSBasicDim, "QEXTPSBasicDim", QEXTestConditionNamedBasicDim);
 
 extern "C" QEX_LIBRARY_API int QEXTestConditionNamedIndicated(QEXBaseUnknown* iObject, const QEXIID&) {
