@@ -518,8 +518,13 @@ TEST_F(factoryServices, BasicDimensionsLocateTolerancesDatumsAndRestrictedAreasO
   EXPECT_EQ(part.Services->SetAssociatedBasicDims(flatness.Get(), nullptr), S_FALSE)
       << "a set without basic dimensions";
 }
-// A set whose annotations are drawn in a drafting view that looks at the block from the front.
+// A set whose annotations are drawn in a drafting view that looks at the block from the front. The
+// test plug-in makes the basic dimensions named "basic" answer as basic dimensions.
 struct DraftedSet : ServicedSet {
+  DraftedSet() {
+    std::string error;
+    EXPECT_EQ(QEXLoadLibrary("QEXTestPlugin", &error), S_OK) << error;
+  }
   QEXFeatureContainer& Drafting = Document.Applicative(kQEXDraftingContainerKind);
   QEXISpecObject_var View = MakeView();
 
