@@ -121,6 +121,7 @@ QEX_TIE(QEXTPSReferenceFrameImpl, QEXITPSPrivateBuild, "QEXTPSReferenceFrame");
 QEX_TIE(QEXTPSReferenceFrameImpl, QEXITPSPrivateAccess, "QEXTPSReferenceFrame");
 QEX_TIE(QEXTPSReferenceFrameImpl, QEXITPSDatum, "QEXTPSReferenceFrame");
 QEX_TIE(QEXTPSReferenceFrameImpl, QEXITPSComponent, "QEXTPSReferenceFrame");
+QEX_EARLY_EMULATOR(QEXTPSReferenceFrameEarlyEmulator, "QEXTPSReferenceFrame");
 
 // Datums, datum targets and restricted areas.
 constexpr std::string_view kDatum = "QEXTPSDatum";

@@ -144,15 +144,27 @@ HRESULT QEXTPSReferenceFrameImpl::GetBoxTexts(wchar_t** oBox1, wchar_t** oBox2, 
 
 HRESULT QEXTPSReferenceFrameImpl::Build() {
   if (!IsBound()) return E_FAIL;
-  const std::optional<std::vector<int>> separators = ConsistentSeparators();
-  if (!separators) return E_FAIL;
+  const std::optional<std::array<QEXUnicodeString, kBoxes>> texts = LabelTexts(Attributes());
+  if (!texts) return E_FAIL;
   QEXAttributes attributes = Attributes();
+  for (std::size_t box = 0; box < kBoxes; ++box) {
+    QEXISpecObject_var item;
+    attributes.Read(kBoxTexts[box], item);
+    if (const QEX_var<QEXICkeParm> parameter(item.Get()); parameter) parameter->SetValueText((*texts)[box]);
+  }
+  return S_OK;
+}
+
+std::optional<std::array<QEXUnicodeString, 3>> QEXTPSReferenceFrameImpl::LabelTexts(
+    const QEXAttributes& iFrame) {
+  const std::optional<std::vector<int>> separators = ConsistentSeparators(iFrame);
+  if (!separators) return std::nullopt;
   std::array<QEXUnicodeString, kBoxes> texts;
   std::size_t compartment = 0;
-  const int count = attributes.Size(attr::Datums);
+  const int count = iFrame.Size(attr::Datums);
   for (int position = 1; position <= count; ++position) {
     QEXISpecObject_var item;
-    attributes.Read(attr::Datums, item, position);
+    iFrame.Read(attr::Datums, item, position);
     QEXUnicodeString label = Label(item);
     const int separator = position < count ? (*separators)[static_cast<std::size_t>(position) - 1] : 0;
     if (separator == static_cast<int>(QEXTPSFrameSeparator::Common)) label += L"-";
@@ -160,16 +172,29 @@ HRESULT QEXTPSReferenceFrameImpl::Build() {
     if (compartment < kBoxes) texts[compartment] += label;
     if (separator == static_cast<int>(QEXTPSFrameSeparator::NextCompartment)) ++compartment;
   }
+  return texts;
+}
+
+bool QEXTPSReferenceFrameImpl::ShowsItsLabels(QEXBaseUnknown* iFrame) {
+  const QEXAttributes attributes(iFrame);
+  const std::optional<std::array<QEXUnicodeString, kBoxes>> texts = LabelTexts(attributes);
+  if (!texts) return true;  // nothing to rewrite
   for (std::size_t box = 0; box < kBoxes; ++box) {
     QEXISpecObject_var item;
     attributes.Read(kBoxTexts[box], item);
-    if (const QEX_var<QEXICkeParm> parameter(item.Get()); parameter) parameter->SetValueText(texts[box]);
+    const QEX_var<QEXICkeParm> parameter(item.Get());
+    QEXUnicodeString shown;
+    if (parameter && SUCCEEDED(parameter->GetValueText(shown)) && shown != (*texts)[box]) return false;
   }
-  return S_OK;
+  return true;
 }
 
 std::optional<std::vector<int>> QEXTPSReferenceFrameImpl::ConsistentSeparators() const {
-  const QEXAttributes attributes = Attributes();
+  return ConsistentSeparators(Attributes());
+}
+
+std::optional<std::vector<int>> QEXTPSReferenceFrameImpl::ConsistentSeparators(
+    const QEXAttributes& attributes) {
   if (!attributes.Declares(attr::Datums)) return std::nullopt;
   const int count = attributes.Size(attr::Datums);
   const int separatorCount = attributes.Size(attr::CompRules);
@@ -360,4 +385,10 @@ QEXTPSReferenceFrameImpl::StandardLevel QEXTPSReferenceFrameImpl::ReadStandard()
   bool newerModifiers = false;
   query->GetStandardInfo(&Object(), &newerModifiers, &standard.ISO, &standard.Level);
   return standard;
+}
+
+// ---- Hooks of the type
+
+void QEXTPSReferenceFrameEarlyEmulator::AfterNotifyImpact(QEXISpecObject* iFeature) {
+  if (iFeature && !QEXTPSReferenceFrameImpl::ShowsItsLabels(iFeature)) iFeature->SetUpToDateState(false);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "features/QEXOsmEarlyEmulator.h"
 #include "support/QEXFeatureExtension.h"
 #include "tolerancing/QEXIKEBReferenceFrame.h"
 #include "tolerancing/QEXITPSComponent.h"
@@ -50,6 +51,10 @@ class QEXTPSReferenceFrameImpl final
   void GetTypeIID(const QEXIID** oIID) override;
   void GetBaseTypeIID(const QEXIID** oIID) override;
 
+  // Whether the frame's compartment texts are those its build would write from its datums' labels;
+  // true for a frame whose build would write nothing.
+  static bool ShowsItsLabels(QEXBaseUnknown* iFrame);
+
  private:
   struct StandardLevel {
     bool ISO = false;
@@ -63,4 +68,15 @@ class QEXTPSReferenceFrameImpl final
   HRESULT HandTextsToExpert(const wchar_t* iBox1, const wchar_t* iBox2, const wchar_t* iBox3);
   // The separators, when there is one fewer than there are datums (none for a frame without datums).
   std::optional<std::vector<int>> ConsistentSeparators() const;
+  static std::optional<std::vector<int>> ConsistentSeparators(const QEXAttributes& iFrame);
+  // The texts of the three compartments from the datums' labels; none for an inconsistent frame.
+  static std::optional<std::array<QEXUnicodeString, 3>> LabelTexts(const QEXAttributes& iFrame);
+};
+
+// The hooks of the reference frame type: an edit that reaches a frame through its datums (a new
+// label) puts it out of date when its texts no longer show their labels, so that the update rebuilds
+// and redraws it even once the datums are up to date again.
+class QEXTPSReferenceFrameEarlyEmulator final : public QEXOsmEarlyEmulator {
+ public:
+  void AfterNotifyImpact(QEXISpecObject* iFeature) override;
 };

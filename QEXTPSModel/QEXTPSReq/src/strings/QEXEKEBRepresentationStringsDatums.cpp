@@ -82,13 +82,14 @@ HRESULT QEXEKEBRepresentationStringsDRF::GetKindStrings(QEXListValQEXUnicodeStri
   if (!annotation || !QEX_var<QEXITPSReferenceFrame>(annotation.Get())) return S_OK;
   QEX_var<QEXIKEBDRFExpert> expert;
   if (FAILED(QEXInstantiate(QEXKEBComponentNumber::FrameExpert, expert.Out()))) return S_OK;
-  expert->SetAnnotation(annotation.Get());
-  expert->Load();
   QEXUnicodeString first;
   QEXUnicodeString second;
   QEXUnicodeString third;
-  // As the drawing shows them: circled conditions, boundary values, every modifier.
-  expert->GetBoxTexts(first, second, third, true, true, true, nullptr, true);
+  // As the drawing shows them: circled conditions, boundary values, every modifier. A frame that the
+  // expert cannot read has no line.
+  if (FAILED(expert->SetAnnotation(annotation.Get())) || FAILED(expert->Load()) ||
+      FAILED(expert->GetBoxTexts(first, second, third, true, true, true, nullptr, true)))
+    return S_OK;
   QEXUnicodeString line = QEXUnicodeString("[").Append(first);
   if (!second.IsEmpty()) {
     line.Append("|").Append(second);
