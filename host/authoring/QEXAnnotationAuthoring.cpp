@@ -12,6 +12,7 @@
 #include "drafting/QEXIDrwLeader.h"
 #include "drafting/gdt/QEXDrwGDTKinds.h"
 #include "drafting/gdt/QEXDrwSymbolKinds.h"
+#include "drafting/texts/QEXDrwText.h"
 #include "runtime/QEXComponents.h"
 #include "runtime/QEXError.h"
 #include "runtime/QEXLibrary.h"
@@ -22,11 +23,16 @@
 #include "tolerancing/QEXITPSDatumSimple.h"
 #include "tolerancing/QEXITPSDatumTarget.h"
 #include "tolerancing/QEXITPSFactory.h"
+#include "tolerancing/QEXITPSFlagNote.h"
+#include "tolerancing/QEXITPSNoa.h"
 #include "tolerancing/QEXITPSReferenceFrame.h"
 #include "tolerancing/QEXITPSRestrictedArea.h"
+#include "tolerancing/QEXITPSRoughness.h"
+#include "tolerancing/QEXITPSText.h"
 #include "tolerancing/QEXITPSToleranceZone.h"
 #include "tolerancing/QEXITTRSFactoryTTRS.h"
 #include "tolerancing/QEXTPSLists.h"
+#include "tolerancing/QEXTPSMarkers.h"
 #include "tolerancing/QEXTPSToleranceMarkers.h"
 #include "ttrs/QEXITTRSList.h"
 
@@ -152,17 +158,21 @@ void QEXAnnotationAuthoring::Place(const QEX_var<QEXITPS>& iAnnotation,
   QEXISpecObject_var element;
   Check(QEXCreateDrwSymbol(ActiveDraftingView().Get(), iKind, "Symbol", iAt, element),
         "the view cannot draw the annotation");
+  Draw(iAnnotation, iOn.front(), element, iLeader);
+}
+
+void QEXAnnotationAuthoring::Draw(const QEX_var<QEXITPS>& iAnnotation, const QEX_var<QEXITTRS>& iTTRS,
+                                  const QEXISpecObject_var& iDrawing, const QEXMathPoint2D& iLeader) {
   Check(Answer<QEXIKEBDrawable>(iAnnotation.Get(), "the annotation is not drawable")
-            ->SetAnnotation(element.Get()),
+            ->SetAnnotation(iDrawing.Get()),
         "the annotation does not take its drawing");
-  if (iAnnotation->GetImpl()->AddDelegatedInterface(element->GetImpl()) != 0)
+  if (iAnnotation->GetImpl()->AddDelegatedInterface(iDrawing->GetImpl()) != 0)
     throw QEXError("the annotation cannot answer for its drawing");
   QEXIDrwLeader_var leader;
-  Check(Answer<QEXIDrwEltWithLeader>(element.Get(), "the drawing has no leaders")
+  Check(Answer<QEXIDrwEltWithLeader>(iDrawing.Get(), "the drawing has no leaders")
             ->AddLeader(iLeader, leader.Out()),
         "the drawing takes no leader");
-  Check(leader->AttachPosition(iOn.front().Get()), "the leader cannot end on the face");
-
+  Check(leader->AttachPosition(iTTRS.Get()), "the leader cannot end on the face");
   Check(QEXISpecObject_var(iAnnotation.Get())->Update(), "the annotation does not build");
 }
 
@@ -173,6 +183,8 @@ QEX_var<QEXITPS> QEXAnnotationAuthoring::Create(Creator iCreator) const {
   Check(((*factory).*iCreator)(made.Out()), "the set cannot make the annotation");
   return Answer<QEXITPS>(made.Get(), "the set made no annotation");
 }
+
+// ---- Datums, datum targets and restricted areas
 
 QEX_var<QEXITPS> QEXAnnotationAuthoring::Datum(const QEXFaceName& iFace, const wchar_t* iLabel,
                                                const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader) {
@@ -206,6 +218,58 @@ QEX_var<QEXITPS> QEXAnnotationAuthoring::RestrictedArea(const QEXFaceName& iSurf
   SetTTRS(area, {TTRS({iSurface}), TTRS({iArea})});
   Check(QEXISpecObject_var(area.Get())->Update(), "the restricted area does not build");
   return area;
+}
+
+// ---- Texts, notes and symbols
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::Text(const QEXFaceName& iFace, const QEXUnicodeString& iText,
+                                              const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader) {
+  return DrawnByText(Create<QEXITPSText>(&QEXITPSFactory::CreateText), iFace, iText, iAt, iLeader);
+}
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::FlagNote(const QEXFaceName& iFace, const QEXUnicodeString& iText,
+                                                  const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader) {
+  return DrawnByText(Create<QEXITPSFlagNote>(&QEXITPSFactory::CreateFlagNote), iFace, iText, iAt, iLeader);
+}
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::Noa(const QEXFaceName& iFace, const QEXUnicodeString& iText,
+                                             const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader) {
+  const auto factory = Answer<QEXITPSFactory>(Set().Get(), "the set makes no annotations");
+  QEX_var<QEXITPSNoa> made;
+  Check(factory->CreateNoa(made.Out(), true), "the set cannot make the note");
+  Check(Answer<QEXITPSNoa>(made.Get(), "the set made no note")->SetParameterText(iText.Wide().c_str()),
+        "the note does not take its text");
+  // Its drafting text shows the note's text once the note is built.
+  return DrawnByText(Answer<QEXITPS>(made.Get(), "the note is no annotation"), iFace, QEXUnicodeString(), iAt,
+                     iLeader);
+}
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::Roughness(const QEXFaceName& iFace, std::string_view iSymbolKind,
+                                                   const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader) {
+  if (iSymbolKind != kQEXDrwRoughLateType && iSymbolKind != kQEXDftRoughLateType)
+    throw QEXError("no roughness symbol is of kind " + std::string(iSymbolKind), E_INVALIDARG);
+  const QEX_var<QEXITPS> roughness = Create<QEXITPSRoughness>(&QEXITPSFactory::CreateRoughness);
+  Place(roughness, {TTRS({iFace})}, iSymbolKind, iAt, iLeader);
+  return roughness;
+}
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::Weld(const QEXFaceName& iFace, const QEXMathPoint2D& iAt,
+                                              const QEXMathPoint2D& iLeader) {
+  const QEX_var<QEXITPS> weld = Create<QEXITPSWeld>(&QEXITPSFactory::CreateWeld);
+  Place(weld, {TTRS({iFace})}, kQEXDrwWeldLateType, iAt, iLeader);
+  return weld;
+}
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::DrawnByText(const QEX_var<QEXITPS>& iAnnotation,
+                                                     const QEXFaceName& iFace, const QEXUnicodeString& iText,
+                                                     const QEXMathPoint2D& iAt,
+                                                     const QEXMathPoint2D& iLeader) {
+  const std::vector<QEX_var<QEXITTRS>> on = {TTRS({iFace})};
+  SetTTRS(iAnnotation, on);
+  QEXISpecObject_var text;
+  Check(QEXCreateDrwText(ActiveDraftingView().Get(), iText, iAt, text), "the view cannot draw the text");
+  Draw(iAnnotation, on.front(), text, iLeader);
+  return iAnnotation;
 }
 
 QEXISpecObject_var QEXAnnotationAuthoring::ActiveDraftingView() const {

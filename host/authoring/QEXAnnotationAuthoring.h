@@ -9,6 +9,7 @@
 #include "math/QEXMath2D.h"
 #include "math/QEXMathPlane.h"
 #include "runtime/QEXExport.h"
+#include "runtime/QEXUnicodeString.h"
 #include "tolerancing/QEXIKEBSet.h"
 #include "tolerancing/QEXITPS.h"
 #include "tolerancing/QEXITPSView.h"
@@ -48,6 +49,22 @@ class QEX_HOST_API QEXAnnotationAuthoring {
   QEX_var<QEXITPS> ReferenceFrame(const QEX_var<QEXITPS>& iTolerance, const wchar_t* iBox1,
                                   const wchar_t* iBox2, const wchar_t* iBox3);
 
+  // Texts, flag notes and notes with object attributes on the face, drawn in the set's active view by
+  // a drafting text at iAt, whose leader goes from iLeader to the face; each answers for its text and
+  // is updated. A text or a flag note shows iText as its drafting text; a note (editable) shows the
+  // value of its text parameter, which takes iText.
+  QEX_var<QEXITPS> Text(const QEXFaceName& iFace, const QEXUnicodeString& iText, const QEXMathPoint2D& iAt,
+                        const QEXMathPoint2D& iLeader);
+  QEX_var<QEXITPS> FlagNote(const QEXFaceName& iFace, const QEXUnicodeString& iText,
+                            const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader);
+  QEX_var<QEXITPS> Noa(const QEXFaceName& iFace, const QEXUnicodeString& iText, const QEXMathPoint2D& iAt,
+                       const QEXMathPoint2D& iLeader);
+  // A roughness or a weld symbol on the face, drawn likewise by an empty drafting symbol: for a
+  // roughness, of either drafting roughness kind (kQEXDrwRoughLateType, kQEXDftRoughLateType).
+  QEX_var<QEXITPS> Roughness(const QEXFaceName& iFace, std::string_view iSymbolKind,
+                             const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader);
+  QEX_var<QEXITPS> Weld(const QEXFaceName& iFace, const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader);
+
   // A datum labelled so on the face, drawn in the active view by a datum feature symbol at iAt whose
   // leader goes from iLeader to the face; updated.
   QEX_var<QEXITPS> Datum(const QEXFaceName& iFace, const wchar_t* iLabel, const QEXMathPoint2D& iAt,
@@ -67,6 +84,14 @@ class QEX_HOST_API QEXAnnotationAuthoring {
   static QEXISpecObject_var Counterpart(const QEX_var<QEXITPS>& iAnnotation);
 
  private:
+  // Gives a new annotation its TTRS and its drawing (which it answers for, with a leader to the face),
+  // then updates it.
+  void Draw(const QEX_var<QEXITPS>& iAnnotation, const QEX_var<QEXITTRS>& iTTRS,
+            const QEXISpecObject_var& iDrawing, const QEXMathPoint2D& iLeader);
+  // A note drawn by a new drafting text at iAt showing iText.
+  QEX_var<QEXITPS> DrawnByText(const QEX_var<QEXITPS>& iAnnotation, const QEXFaceName& iFace,
+                               const QEXUnicodeString& iText, const QEXMathPoint2D& iAt,
+                               const QEXMathPoint2D& iLeader);
   // Gives a new annotation its TTRS and its drawing in the active view, a drafting element of the
   // kind whose leader ends on the first TTRS, then updates it.
   void Place(const QEX_var<QEXITPS>& iAnnotation, const std::vector<QEX_var<QEXITTRS>>& iOn,

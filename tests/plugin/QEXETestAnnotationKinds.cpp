@@ -1,4 +1,3 @@
-#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -7,16 +6,14 @@
 #include "tolerancing/QEXITPSBasicDim.h"
 #include "tolerancing/QEXITPSComponent.h"
 #include "tolerancing/QEXITPSDefaultAnnotation.h"
-#include "tolerancing/QEXITPSNoa.h"
 #include "tolerancing/QEXTPSZoneIndicators.h"
 #include "visu/QEXITPSVisuUpdate.h"
 
 // Annotations that say what kind they are, until their kinds are built: a feature named "default..."
-// answers as a default annotation, a basic dimension named "basic..." as a basic dimension, a note named
-// "noa..." as a note whose first text is its feature name, a tolerance named "indicated..." has a
-// presentation whose zone indicator is 1, and one named "shown..." a representation that records the updates
-// it is asked for. They do nothing else. A plain object of type "TestComponent" answers as a component of a
-// set, and is no feature.
+// answers as a default annotation, a basic dimension named "basic..." as a basic dimension, a
+// tolerance named "indicated..." has a presentation whose zone indicator is 1, and one named
+// "shown..." a representation that records the updates it is asked for. They do nothing else. A plain
+// object of type "TestComponent" answers as a component of a set, and is no feature.
 namespace {
 bool IsNamed(QEXBaseUnknown* iObject, const std::string& iPrefix) {
   const QEX_var<QEXISpecObject> feature(iObject);
@@ -31,24 +28,6 @@ class QEXETestDefaultAnnotation final : public QEXExtension<QEXITPSDefaultAnnota
   HRESULT IsElementApplied(QEXBaseUnknown*, bool*, QEXListValQEXBaseUnknown_var*) override {
     return E_NOTIMPL;
   }
-};
-
-class QEXETestNoa final : public QEXExtension<QEXITPSNoa> {
- public:
-  HRESULT SetText1(const wchar_t*) override { return E_NOTIMPL; }
-  HRESULT GetText1(wchar_t** oText) override {
-    if (!oText) return E_FAIL;
-    const QEX_var<QEXISpecObject> feature(static_cast<QEXITPSNoa*>(this));
-    *oText = wcsdup(feature->GetName().Wide().c_str());
-    return S_OK;
-  }
-  HRESULT SetParameterText(const wchar_t*) override { return E_NOTIMPL; }
-  HRESULT GetParameterText(wchar_t**) override { return E_NOTIMPL; }
-  HRESULT SetText2(const wchar_t*) override { return E_NOTIMPL; }
-  HRESULT GetText2(wchar_t**) override { return E_NOTIMPL; }
-  HRESULT GetHyperlinkCount(int*) override { return E_NOTIMPL; }
-  HRESULT GetHyperlink(int, wchar_t**) override { return E_NOTIMPL; }
-  HRESULT AddHyperlink(const wchar_t*) override { return E_NOTIMPL; }
 };
 
 class QEXETestComponent final : public QEXExtension<QEXITPSComponent> {};
@@ -110,8 +89,4 @@ extern "C" QEX_LIBRARY_API std::vector<std::string>* QEXTestVisuUpdates() {
 }
 QEX_TIE_IF(QEXETestVisuUpdate, QEXITPSVisuUpdate, kDefaultKinds, QEXTestConditionNamedShown);
 
-extern "C" QEX_LIBRARY_API int QEXTestConditionNamedNoa(QEXBaseUnknown* iObject, const QEXIID&) {
-  return IsNamed(iObject, "noa") ? 1 : 0;
-}
-QEX_TIE_IF(QEXETestNoa, QEXITPSNoa, "QEXTPSNoa", QEXTestConditionNamedNoa);
 QEX_TIE(QEXETestComponent, QEXITPSComponent, "TestComponent");
