@@ -1,6 +1,7 @@
 #include "QEXTPSFeature/QEXFrameTesting.h"
 #include "QEXTestFixture.h"
 #include "drafting/QEXIDrwGDT.h"
+#include "features/QEXSpecLifeCycleObjectExt.h"
 #include "tolerancing/QEXITPSAssociatedRefFrame.h"
 #include "tolerancing/QEXTPSToleranceMarkers.h"
 #include "ttrs/QEXITTRSList.h"
@@ -69,5 +70,14 @@ TEST_F(referenceFrames, ATolerancesFrameShowsItsCompartments) {
   EXPECT_EQ(SetTexts(QEX_var<QEXITPSReferenceFrame>(frame), L"A", L"C", L""), "");
   QEXISpecObject_var(frame.Get())->Update();
   EXPECT_EQ(References(tolerance), (std::vector<std::string>{"A", "C"})) << "the third box goes";
+
+  // A removed frame takes its compartments' parameters with it, and the tolerance refers to none.
+  QEXISpecObject_var box;
+  QEXAttributes(frame.Get()).Read(Attribute<QEXISpecObject_var>("Box1"), box);
+  ASSERT_TRUE(box);
+  QEXRemoveFeature(QEXISpecObject_var(frame.Get()).Get(), 0);
+  EXPECT_TRUE(box.IsNull());
+  QEX_var<QEXITPSReferenceFrame> linked;
+  EXPECT_EQ(QEXITPSAssociatedRefFrame_var(tolerance)->GetReferenceFrame(linked.Out()), E_FAIL);
 }
 }  // namespace

@@ -309,6 +309,7 @@ HRESULT QEXFrameTTRS(QEXBaseUnknown* iFrame, const QEXFrameCompartments& iCompar
   QEXListValQEXBaseUnknown_var members;
   for (const QEXFrameCompartment& compartment : iCompartments) {
     for (const QEXBaseUnknown_var& datum : compartment.Datums) {
+      if (!datum) continue;  // an empty item, a removed datum, stands on nothing
       const QEX_var<QEXITPSDatumSimple> simple(datum.Get());
       QEX_var<QEXITTRS> ttrs;
       if (!simple || FAILED(simple->GetTTRS(ttrs.Out())) || !ttrs) return E_FAIL;

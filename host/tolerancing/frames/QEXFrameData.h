@@ -54,8 +54,8 @@ void QEXFlattenFrame(const QEXFrameCompartments& iCompartments, QEXListValQEXBas
                      QEXRawCollint& oSeparators);
 
 // The TTRS of the frame: that of its datums when they stand on one, else the composite of theirs, made
-// by the TTRS factory of the frame's part. Null for a frame without datums. E_FAIL when a datum has no
-// TTRS or the composite cannot be made.
+// by the TTRS factory of the frame's part; empty items are passed over. Null for a frame without
+// datums. E_FAIL when a datum has no TTRS or the composite cannot be made.
 HRESULT QEXFrameTTRS(QEXBaseUnknown* iFrame, const QEXFrameCompartments& iCompartments,
                      QEX_var<QEXITTRS>& oTTRS);
 
