@@ -53,7 +53,8 @@ std::wstring GroupText(const frame_text::Compartment& iCompartment, std::size_t 
     nested.Last -= group.First;
     inner.Groups.push_back(nested);
   }
-  return L"(" + frame_text::Format(inner, kFrameTexts) + L")";
+  std::wstring text = L"(";
+  return text.append(frame_text::Format(inner, kFrameTexts)).append(L")");
 }
 
 struct SituationEntry {
