@@ -174,3 +174,10 @@ int QEXTPSConditionIsISO1101_14405StandardCompliant(QEXBaseUnknown* iObject, con
   if (!iObject || FAILED(ReadStandardInfo(iObject, info))) return 0;
   return info.Level == kISO1101_14405Version ? 1 : 0;
 }
+
+int QEXTPSConditionIsASMEStandardApplied(QEXBaseUnknown* iObject, const QEXIID&) {
+  const QEXISpecObject_var set = iObject ? SetOf(iObject) : QEXISpecObject_var();
+  QEXFeatureContainer* drafting = set.IsNull() ? nullptr : QEXDraftingContainerOf(set.Get());
+  const QEXCompiledStandard* standard = drafting ? QEXCurrentStandard(*drafting) : nullptr;
+  return standard && !IsOfISOFamily(standard->Name) ? 1 : 0;
+}

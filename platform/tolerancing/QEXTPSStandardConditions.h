@@ -12,3 +12,8 @@
 // other version, for an object of no set and for a null object.
 QEX_HOST_API int QEXTPSConditionIsISO1101_14405StandardCompliant(QEXBaseUnknown* iObject,
                                                                  const QEXIID& iAsked);
+
+// 1 when the document of the object's set follows a drafting standard of the ASME family ("ASME",
+// "ANSI"); 0 under the ISO family, without a current standard, for an object of no set and for a null
+// object.
+QEX_HOST_API int QEXTPSConditionIsASMEStandardApplied(QEXBaseUnknown* iObject, const QEXIID& iAsked);
