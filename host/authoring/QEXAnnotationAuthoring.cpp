@@ -7,6 +7,7 @@
 #include "documents/QEXSO.h"
 #include "drafting/QEXIDftAnnotation.h"
 #include "drafting/QEXIDftView.h"
+#include "drafting/QEXIDrwDimDimensionMdl.h"
 #include "drafting/QEXIDrwEltWithLeader.h"
 #include "drafting/QEXIDrwLeader.h"
 #include "drafting/gdt/QEXDrwGDTKinds.h"
@@ -17,9 +18,12 @@
 #include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXIKEBServicesContainers.h"
 #include "tolerancing/QEXIKEBViewFactory.h"
+#include "tolerancing/QEXITPSBasicDim.h"
+#include "tolerancing/QEXITPSCoordDim.h"
 #include "tolerancing/QEXITPSFactory.h"
 #include "tolerancing/QEXITPSToleranceZone.h"
 #include "tolerancing/QEXITTRSFactoryTTRS.h"
+#include "tolerancing/QEXTPSMarkers.h"
 #include "tolerancing/QEXTPSToleranceMarkers.h"
 #include "ttrs/QEXITTRSList.h"
 
@@ -144,6 +148,67 @@ void QEXAnnotationAuthoring::Place(const QEX_var<QEXITPS>& iAnnotation, const QE
   Check(leader->AttachPosition(ttrs.Get()), "the leader cannot end on the face");
 
   Check(QEXISpecObject_var(iAnnotation.Get())->Update(), "the annotation does not build");
+}
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::Dimension(int iType, const QEXFaceName& iFrom,
+                                                   const QEXFaceName& iTo, const QEXMathPoint2D& iAt) {
+  const auto factory = Answer<QEXITPSFactory>(Set().Get(), "the set makes no annotations");
+  QEX_var<QEXITPSDimension> made;
+  Check(factory->CreateDimension(made.Out(), iType), "the set cannot make the dimension");
+  const auto dimension = Answer<QEXITPS>(made.Get(), "the dimension is no annotation");
+  Draw(dimension, TTRS({iFrom, iTo}), DraftingDimension(iFrom, iTo, iAt));
+  return dimension;
+}
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::BasicDimension(const QEXFaceName& iFrom, const QEXFaceName& iTo,
+                                                        const QEXMathPoint2D& iAt) {
+  const auto factory = Answer<QEXITPSFactory>(Set().Get(), "the set makes no annotations");
+  QEX_var<QEXITPSBasicDim> made;
+  Check(factory->CreateBasicDim(made.Out()), "the set cannot make the basic dimension");
+  const auto dimension = Answer<QEXITPS>(made.Get(), "the basic dimension is no annotation");
+  Draw(dimension, TTRS({iFrom, iTo}), DraftingDimension(iFrom, iTo, iAt));
+  return dimension;
+}
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::CoordinateDimension(const std::vector<QEXFaceName>& iCorner,
+                                                             const QEXMathPoint2D& iAt) {
+  const auto factory = Answer<QEXITPSFactory>(Set().Get(), "the set makes no annotations");
+  QEX_var<QEXITPSCoordDim> made;
+  Check(factory->CreateCoordDim(made.Out()), "the set cannot make the coordinate dimension");
+  const auto dimension = Answer<QEXITPS>(made.Get(), "the coordinate dimension is no annotation");
+  QEXISpecObject_var element;
+  Check(QEXCreateDrwSymbol(ActiveDraftingView().Get(), kQEXDrwCoordDimensionLateType, "Coordinates", iAt,
+                           element),
+        "the view cannot draw the coordinate dimension");
+  Check(Answer<QEXIDrwDimDimensionMdl>(element.Get(), "the coordinate dimension holds no point")
+            ->SetGeometry(1, _part.Select({iCorner}).Get()),
+        "the faces meet at no vertex");
+  Draw(dimension, TTRS(iCorner), element);
+  return dimension;
+}
+
+void QEXAnnotationAuthoring::Draw(const QEX_var<QEXITPS>& iAnnotation, const QEX_var<QEXITTRS>& iTTRS,
+                                  const QEXISpecObject_var& iElement) {
+  const QEXITTRSList_var on = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
+  Check(on->InsertItem(0, iTTRS.Get()), "cannot list the TTRS");
+  Check(iAnnotation->SetTTRS(on.Get()), "the annotation does not take its TTRS");
+  Check(Answer<QEXIKEBDrawable>(iAnnotation.Get(), "the annotation is not drawable")
+            ->SetAnnotation(iElement.Get()),
+        "the annotation does not take its drawing");
+  if (iAnnotation->GetImpl()->AddDelegatedInterface(iElement->GetImpl()) != 0)
+    throw QEXError("the annotation cannot answer for its drawing");
+  Check(QEXISpecObject_var(iAnnotation.Get())->Update(), "the annotation does not build");
+}
+
+QEXISpecObject_var QEXAnnotationAuthoring::DraftingDimension(const QEXFaceName& iFrom, const QEXFaceName& iTo,
+                                                             const QEXMathPoint2D& iAt) const {
+  const QEXIBRepAccess_var from = _part.Select({{iFrom}});
+  const QEXIBRepAccess_var to = _part.Select({{iTo}});
+  const std::vector<QEXBaseUnknown*> elements{from.Get(), to.Get()};
+  QEXISpecObject_var dimension;
+  Check(QEXCreateDrwDimension(ActiveDraftingView().Get(), elements, iAt, dimension),
+        "the view cannot draw a dimension between the faces");
+  return dimension;
 }
 
 QEXISpecObject_var QEXAnnotationAuthoring::ActiveDraftingView() const {

@@ -42,6 +42,17 @@ class QEX_HOST_API QEXAnnotationAuthoring {
   QEX_var<QEXITPS> ToleranceWithDRF(int iType, const QEXFaceName& iFace, double iValue,
                                     const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader);
 
+  // Dimensions: a size dimension of the type (QEXITPSFactory::CreateDimension's) or a basic dimension
+  // between two faces, drawn in the set's active view by a drafting dimension at iAt that measures
+  // them, and standing on the TTRS of both; a coordinate dimension of the vertex where the faces
+  // meet, drawn by a drafting coordinate dimension, standing on their TTRS. Each answers for its
+  // drafting element and is updated.
+  QEX_var<QEXITPS> Dimension(int iType, const QEXFaceName& iFrom, const QEXFaceName& iTo,
+                             const QEXMathPoint2D& iAt);
+  QEX_var<QEXITPS> BasicDimension(const QEXFaceName& iFrom, const QEXFaceName& iTo,
+                                  const QEXMathPoint2D& iAt);
+  QEX_var<QEXITPS> CoordinateDimension(const std::vector<QEXFaceName>& iCorner, const QEXMathPoint2D& iAt);
+
   // Updates the set: each annotation with the TTRS it stands on, after an edit of the part.
   void Update() const;
 
@@ -52,6 +63,12 @@ class QEX_HOST_API QEXAnnotationAuthoring {
   // Gives a new annotation its TTRS and its drawing in the active view, then updates it.
   void Place(const QEX_var<QEXITPS>& iAnnotation, const QEXFaceName& iFace, double iValue,
              const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader);
+  // Gives a new annotation its TTRS and its drafting element, which it answers for, then updates it.
+  void Draw(const QEX_var<QEXITPS>& iAnnotation, const QEX_var<QEXITTRS>& iTTRS,
+            const QEXISpecObject_var& iElement);
+  // A drafting dimension of the active view between two faces.
+  QEXISpecObject_var DraftingDimension(const QEXFaceName& iFrom, const QEXFaceName& iTo,
+                                       const QEXMathPoint2D& iAt) const;
   // The drafting view of the set's active view.
   QEXISpecObject_var ActiveDraftingView() const;
 

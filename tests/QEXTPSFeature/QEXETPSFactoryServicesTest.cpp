@@ -651,8 +651,8 @@ TEST_F(factoryServices, AReassociatedAnnotationsDraftingLinksFollowItToTheFirstE
   EXPECT_TRUE(QEXComCmp(element.Get(), part.Top.Get()));
 }
 TEST_F(factoryServices, ABasicDimensionOfTheSetLocatesAToleranceWhenItsTTRSAreTheTolerances) {
-  // Basic dimensions do not answer as components of a set yet, so a search that finds one fails to list
-  // it; one that finds none has nothing to write.
+  // Tolerances do not keep the basic dimensions that locate them yet, so a search that finds one fails
+  // to write it; one that finds none has nothing to write.
   struct Case {
     const char* Name;
     bool ToleranceOnBoth;
@@ -672,7 +672,6 @@ TEST_F(factoryServices, ABasicDimensionOfTheSetLocatesAToleranceWhenItsTTRSAreTh
     const QEX_var<QEXITPS> flatness = part.Tolerance(kWithoutDRF, kFlatness);
     flatness->SetTTRS(ListOf({test.ToleranceOnBoth ? both : part.Top}).Get());
     const QEX_var<QEXITPS> dimension = part.Annotation("QEXTPSBasicDim");
-    QEXISpecObject_var(dimension)->SetName("basic");
     const QEX_var<QEXITTRS> faces[] = {part.Top, part.Bottom, both};
     for (int face : test.DimensionOn) dimension->SetTTRS(ListOf({faces[face]}).Get());
     QEX_var<QEXIEarlySpec> members(part.Feature);

@@ -5,7 +5,6 @@
 #include "features/QEXISpecObject.h"
 #include "runtime/QEXDictionary.h"
 #include "tolerancing/QEXITPSAssociatedRefFrame.h"
-#include "tolerancing/QEXITPSBasicDim.h"
 #include "tolerancing/QEXITPSComponent.h"
 #include "tolerancing/QEXITPSDefaultAnnotation.h"
 #include "tolerancing/QEXITPSNoa.h"
@@ -16,12 +15,12 @@
 
 // Annotations that say what kind they are, until their kinds are built: a feature named "default..."
 // answers as a default annotation, a restricted area named "area..." as a restricted area, a
-// non-semantic datum or a tolerance named "datum..." as a datum, a basic dimension named "basic..." as
-// a basic dimension, a note named "noa..." as a note whose first text is its feature name, a tolerance
-// named "framed..." as one that a reference frame may be associated with (it has none), a tolerance
-// named "indicated..." has a presentation whose zone indicator is 1, and one named "shown..." a
-// representation that records the updates it is asked for. They do nothing else. A plain object of
-// type "TestComponent" answers as a component of a set, and is no feature.
+// non-semantic datum or a tolerance named "datum..." as a datum, a note named "noa..." as a note whose
+// first text is its feature name, a tolerance named "framed..." as one that a reference frame may be
+// associated with (it has none), a tolerance named "indicated..." has a presentation whose zone
+// indicator is 1, and one named "shown..." a representation that records the updates it is asked for.
+// They do nothing else. A plain object of type "TestComponent" answers as a component of a set, and is
+// no feature.
 namespace {
 bool IsNamed(QEXBaseUnknown* iObject, const std::string& iPrefix) {
   const QEX_var<QEXISpecObject> feature(iObject);
@@ -100,10 +99,6 @@ class QEXETestVisuUpdate final : public QEXExtension<QEXITPSVisuUpdate> {
   }
 };
 
-class QEXETestBasicDim final : public QEXExtension<QEXITPSBasicDim> {
- public:
-  HRESULT GetAssociatedTPSs(QEXITPSList**) override { return E_NOTIMPL; }
-};
 }  // namespace
 
 extern "C" QEX_LIBRARY_API int QEXTestConditionNamedDefault(QEXBaseUnknown* iObject, const QEXIID&) {
@@ -120,13 +115,9 @@ QEX_TIE_IF(QEXETestRestrictedArea, QEXITPSRestrictedArea, "QEXTPSRestrictedArea"
 extern "C" QEX_LIBRARY_API int QEXTestConditionNamedDatum(QEXBaseUnknown* iObject, const QEXIID&) {
   return IsNamed(iObject, "datum") ? 1 : 0;
 }
-extern "C" QEX_LIBRARY_API int QEXTestConditionNamedBasicDim(QEXBaseUnknown* iObject, const QEXIID&) {
-  return IsNamed(iObject, "basic") ? 1 : 0;
-}
 QEX_TIE_IF(QEXETestDatum, QEXITPSNonSemanticDatum, "QEXTPSNonSemanticDatum", QEXTestConditionNamedDatum);
 // Tolerances named so answer as datums too, so that a set lists datums among its annotations.
 QEX_TIE_MORE_IF(QEXETestDatum, QEXITPSNonSemanticDatum, kDefaultKinds, QEXTestConditionNamedDatum);
-QEX_TIE_IF(QEXETestBasicDim, QEXITPSBasicDim, "QEXTPSBasicDim", QEXTestConditionNamedBasicDim);
 
 extern "C" QEX_LIBRARY_API int QEXTestConditionNamedFramed(QEXBaseUnknown* iObject, const QEXIID&) {
   return IsNamed(iObject, "framed") ? 1 : 0;

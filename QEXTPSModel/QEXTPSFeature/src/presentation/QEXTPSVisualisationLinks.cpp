@@ -240,15 +240,13 @@ HRESULT QEXETPSAssociatedTextVisu::GetTextVisu(QEXITPSText** oText, QEXUnicodeSt
   if (!oText) return E_INVALIDARG;
   if (!IsBound()) return E_FAIL;
   const QEXAttributes attributes = Attributes();
-  HRESULT result = E_FAIL;
-  if (attributes.Declares(attr::TextVisu)) {
-    result = S_OK;
-    QEXISpecObject_var text;
-    if (SUCCEEDED(attributes.Read(attr::TextVisu, text)) && text)
-      result = text->QueryInterface(IID_QEXITPSText, reinterpret_cast<void**>(oText));
-  }
   if (oShown) attributes.Read(attr::VisuTextString, *oShown);
-  return result;
+  if (!attributes.Declares(attr::TextVisu)) return E_FAIL;
+  QEXISpecObject_var text;
+  // A linked object that is no text leaves the output as it was.
+  if (SUCCEEDED(attributes.Read(attr::TextVisu, text)) && text)
+    text->QueryInterface(IID_QEXITPSText, reinterpret_cast<void**>(oText));
+  return S_OK;
 }
 
 HRESULT QEXETPSAssociatedTextVisu::SetDatumTargetIndicatorVisu(QEXBaseUnknown* iTextAnnotation) {
@@ -265,8 +263,9 @@ HRESULT QEXETPSAssociatedTextVisu::GetDatumTargetIndicatorVisu(QEXITPSText** oTe
   const QEXAttributes attributes = Attributes();
   if (!IsBound() || !attributes.Declares(attr::VisuTextDatumTargetIndicator)) return E_FAIL;
   QEXISpecObject_var text;
-  if (FAILED(attributes.Read(attr::VisuTextDatumTargetIndicator, text)) || !text) return S_OK;
-  return text->QueryInterface(IID_QEXITPSText, reinterpret_cast<void**>(oText));
+  if (SUCCEEDED(attributes.Read(attr::VisuTextDatumTargetIndicator, text)) && text)
+    text->QueryInterface(IID_QEXITPSText, reinterpret_cast<void**>(oText));
+  return S_OK;
 }
 
 // ---- Found back from the dimension or the text
