@@ -1,4 +1,5 @@
 #include <cwchar>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "drafting/QEXIDrwDimDimension.h"
 #include "features/QEXIContainer.h"
 #include "support/QEXWideText.h"
+#include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXIKEBRepresentationStrings.h"
 #include "tolerancing/QEXITPSAdvDim.h"
 #include "tolerancing/QEXITPSBasicDim.h"
@@ -425,5 +427,110 @@ TEST_F(dimensions, TheBuildPlacesADimensionAtTheDepthOfWhatItMeasuresWhileItsGeo
   plate.Part.Remove(pocket);
   plate.Annotations.Update();
   EXPECT_DOUBLE_EQ(ZAnnotationOf(wall), placed);
+}
+}  // namespace
+
+namespace {
+TEST_F(dimensions, EachDimensionKindJoinsTheEndOfItsSetAndBuilds) {
+  DimensionedPlate plate;
+  const QEXIKEBSet_var set = plate.Annotations.Set();
+  const std::vector<std::function<QEX_var<QEXITPS>()>> makers = {
+      [&] { return plate.Thickness(); },
+      [&] {
+        return plate.Annotations.BasicDimension(plate.Face("Left"), plate.Face("Right"), {50, 40});
+      },
+      [&] {
+        return plate.Annotations.CoordinateDimension(
+            {plate.Face("Right"), plate.Face("Back"), plate.Face("Top")}, {110, 30});
+      },
+  };
+  for (const auto& make : makers) {
+    const QEX_var<QEXITPS> dimension = make();
+    QEXITPSList* listed = nullptr;
+    ASSERT_EQ(set->GetTPSs(&listed), S_OK);
+    const QEXITPSList_var members = QEXITPSList_var::Adopt(listed);
+    QEX_var<QEXITPSComponent> last;
+    members->GetItem(members->GetCount() - 1, last.Out());
+    EXPECT_TRUE(QEXComCmp(last.Get(), dimension.Get()));
+    const QEXISpecObject_var feature(dimension.Get());
+    EXPECT_TRUE(QEXISpecObject_var::Adopt(feature->GetFather())->IsEqual(set.Get()));
+    feature->SetUpToDateState(false);
+    EXPECT_EQ(feature->Update(), S_OK);
+    EXPECT_EQ(AttributeOf<int>(feature, "Status"), 1) << "valid";
+  }
+
+  // The kinds drawn without semantics answer their own marker, and say so.
+  struct Kind {
+    Creator Create;
+    const QEXIID* Marker;
+  };
+  AnnotationFactoryBlock part;
+  const Kind kinds[] = {
+      {CreatorOf(&QEXITPSFactory::CreateNonSemanticDimension), &IID_QEXITPSNonSemanticDimension},
+      {CreatorOf(&QEXITPSFactory::CreateNonSemanticDatum), &IID_QEXITPSNonSemanticDatum},
+      {CreatorOf(&QEXITPSFactory::CreateNonSemanticTarget), &IID_QEXITPSNonSemanticTarget},
+      {CreatorOf(&QEXITPSFactory::CreateNonSemanticGDT), &IID_QEXITPSNonSemanticGDT},
+  };
+  for (const Kind& kind : kinds) {
+    const Creation made = kind.Create(*part.Factory);
+    EXPECT_EQ(made.Result, S_OK);
+    EXPECT_TRUE(made.HandedOut);
+    const QEXIID* type = nullptr;
+    const QEXIID* family = nullptr;
+    QEX_var<QEXITPSPrivateAccess>(part.LastMember())->GetTypeIID(&type);
+    QEX_var<QEXITPSPrivateAccess>(part.LastMember())->GetBaseTypeIID(&family);
+    ASSERT_TRUE(type && family);
+    EXPECT_TRUE(*type == *kind.Marker);
+    EXPECT_TRUE(*family == IID_QEXITPSNonSemantic);
+  }
+}
+}  // namespace
+
+namespace {
+TEST_F(dimensions, ANonSemanticDimensionsLimitsAreItsDraftingTolerance) {
+  DimensionedPlate plate;
+  const QEXISpecObject_var drafting = QEXAnnotationAuthoring::Counterpart(plate.Thickness());
+  QEX_var<QEXITPSNonSemanticDimension> made;
+  ASSERT_EQ(QEXITPSFactory_var(plate.Annotations.Set())->CreateNonSemanticDimension(made.Out()), S_OK);
+  const QEX_var<QEXITPS> dimension(made.Get());
+  ASSERT_EQ(QEXIKEBDrawable_var(dimension)->SetAnnotation(drafting.Get()), S_OK);
+  ASSERT_EQ(dimension->GetImpl()->AddDelegatedInterface(drafting->GetImpl()), 0);
+  QEXIDrwDimValue_var value;
+  QEXIDrwDimTolerance_var tolerance;
+  ASSERT_EQ(QEXIDrwDimDimension_var(drafting.Get())->GetValue(value.Out()), S_OK);
+  ASSERT_EQ(value->GetTolerance(tolerance.Out()), S_OK);
+  tolerance->SetToleranceType(static_cast<int>(QEXDrwDimToleranceType::AlphaNumerical));
+  QEXIDrwDimToleranceAlphaNum_var(tolerance)->SetDesignation("H7");
+
+  // A class gives the limits the standard tabulates at the measured size.
+  const QEXITPSDimensionLimits_var limits(dimension);
+  const Limits h7 = LimitsOf(dimension);
+  EXPECT_DOUBLE_EQ(h7.Lower, 0.0);
+  EXPECT_DOUBLE_EQ(h7.Upper, 0.021);
+  wchar_t* text = nullptr;
+  ASSERT_EQ(limits->GetTabulatedValue(&text), S_OK);
+  EXPECT_EQ(QEXTakeWideText(text), QEXUnicodeString("H7"));
+
+  // Limits written make it numerical, in the format of numerical tolerances.
+  ASSERT_EQ(limits->SetLimits(-0.1, 0.2), S_OK);
+  int type = 0;
+  tolerance->GetToleranceType(type);
+  EXPECT_EQ(type, static_cast<int>(QEXDrwDimToleranceType::Numerical));
+  QEXUnicodeString format;
+  tolerance->GetFormatName(format);
+  EXPECT_EQ(format, QEXUnicodeString("TOL_NUM2        "));
+  const Limits numerical = LimitsOf(dimension);
+  EXPECT_DOUBLE_EQ(numerical.Lower, -0.1);
+  EXPECT_DOUBLE_EQ(numerical.Upper, 0.2);
+  EXPECT_EQ(limits->GetTabulatedValue(&text), E_FAIL);
+  EXPECT_EQ(Strings(dimension), std::vector<std::string>{"25[+0.2]-[-0.1]"});
+
+  // What only a semantic dimension has.
+  EXPECT_EQ(limits->SetValueType(1), E_NOTIMPL);
+  EXPECT_EQ(limits->SetSingleLimitValue(1), E_NOTIMPL);
+  QEXUnicodeString general;
+  EXPECT_EQ(limits->GetGeneralToleranceString(general), E_NOTIMPL);
+  EXPECT_EQ(limits->GetSingleLimitType(&type), S_OK);
+  EXPECT_EQ(type, 0);
 }
 }  // namespace
