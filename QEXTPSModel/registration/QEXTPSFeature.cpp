@@ -7,6 +7,8 @@
 #include "behaviours/QEXEBuildTPS.h"
 #include "behaviours/QEXEKEBComplementaryFeature.h"
 #include "behaviours/QEXEKEBConsumable.h"
+#include "behaviours/QEXELifeCycleObject.h"
+#include "behaviours/QEXEMuiManageObjectTPS.h"
 #include "behaviours/QEXETPSAlias.h"
 #include "behaviours/QEXETPSPrincipalFeature.h"
 #include "behaviours/QEXETPSWorkModeStatus.h"
@@ -17,9 +19,16 @@
 #include "features/QEXOsmEarlyEmulator.h"
 #include "kinds/QEXETPS.h"
 #include "kinds/QEXTPSBasicDimImpl.h"
+#include "kinds/QEXTPSDatumImpl.h"
 #include "kinds/QEXTPSDimensionImpl.h"
+#include "kinds/QEXTPSFlagNoteImpl.h"
+#include "kinds/QEXTPSNoaImpl.h"
 #include "kinds/QEXTPSNonSemanticDimensionImpl.h"
 #include "kinds/QEXTPSNonSemanticImpl.h"
+#include "kinds/QEXTPSRestrictedAreaImpl.h"
+#include "kinds/QEXTPSSymbolImpls.h"
+#include "kinds/QEXTPSTargetImpl.h"
+#include "kinds/QEXTPSTextImpl.h"
 #include "kinds/QEXTPSToleranceWithDRFImpl.h"
 #include "kinds/QEXTPSToleranceWithoutDRFImpl.h"
 #include "presentation/QEXEKEBDimControlZ.h"
@@ -38,6 +47,7 @@
 #include "sets/QEXEKEBSetsObservable.h"
 #include "sets/QEXEQEXTPSSetKEBCapturesObservable.h"
 #include "sets/QEXEQEXTPSSetKEBViewsObservable.h"
+#include "sets/QEXTPSResultSetEarlyEmulator.h"
 #include "sets/QEXTPSSetEarlyEmulator.h"
 #include "sets/QEXTPSSetImpl.h"
 #include "sets/containers/QEXEKEBDocument.h"
@@ -177,6 +187,56 @@ QEX_TIE(QEXTPSNonSemanticDimensionImpl, QEXITPSNonSemanticDimension, kNonSemanti
 QEX_TIE(QEXTPSNonSemanticDimensionImpl, QEXITPSNonSemantic, kNonSemanticDimension);
 QEX_TIE(QEXTPSNonSemanticDimensionImpl, QEXITPSComponent, kNonSemanticDimension);
 QEX_TIE(QEXTPSNonSemanticDimensionImpl, QEXITPSPrivateAccess, kNonSemanticDimension);
+
+// Texts, flag notes, notes with object attributes, roughness and weld symbols.
+constexpr std::string_view kText = "QEXTPSText";
+constexpr std::string_view kFlagNote = "QEXTPSFlagNote";
+constexpr std::string_view kNoa = "QEXTPSNoa";
+constexpr std::string_view kRoughness = "QEXTPSRoughness";
+constexpr std::string_view kWeld = "QEXTPSWeld";
+QEX_TIE(QEXTPSTextImpl, QEXITPSText, kText);
+QEX_TIE(QEXTPSTextImpl, QEXITPSPrivateAccess, kText);
+QEX_TIE(QEXTPSTextImpl, QEXITPSComponent, kText);
+QEX_TIE(QEXTPSTextImpl, QEXITPSNonSemantic, kText);
+QEX_EARLY_EMULATOR(QEXTPSTextEarlyEmulator, kText);
+QEX_TIE(QEXTPSFlagNoteImpl, QEXITPSFlagNote, kFlagNote);
+QEX_TIE(QEXTPSFlagNoteImpl, QEXITPSPrivateAccess, kFlagNote);
+QEX_TIE(QEXTPSFlagNoteImpl, QEXITPSComponent, kFlagNote);
+QEX_TIE(QEXTPSFlagNoteImpl, QEXITPSNonSemantic, kFlagNote);
+QEX_TIE(QEXTPSNoaImpl, QEXITPSNoa, kNoa);
+QEX_TIE(QEXTPSNoaImpl, QEXIKEBNoa, kNoa);
+QEX_TIE(QEXTPSNoaImpl, QEXITPSNoaRepresentation, kNoa);
+QEX_TIE(QEXTPSNoaImpl, QEXIKEBNoaRepresentation, kNoa);
+QEX_TIE(QEXTPSNoaImpl, QEXITPSPrivateAccess, kNoa);
+QEX_TIE(QEXTPSNoaImpl, QEXITPSComponent, kNoa);
+QEX_TIE(QEXTPSNoaImpl, QEXITPSNonSemantic, kNoa);
+QEX_TIE(QEXTPSRoughnessImpl, QEXITPSPrivateAccess, kRoughness);
+QEX_TIE(QEXTPSRoughnessImpl, QEXITPSComponent, kRoughness);
+QEX_TIE(QEXTPSRoughnessImpl, QEXITPSNonSemantic, kRoughness);
+QEX_TIE(QEXTPSWeldImpl, QEXITPSPrivateAccess, kWeld);
+QEX_TIE(QEXTPSWeldImpl, QEXITPSComponent, kWeld);
+QEX_TIE(QEXTPSWeldImpl, QEXITPSNonSemantic, kWeld);
+QEX_TIE(QEXTPSWeldImpl, QEXITPSWeld, kWeld);
+
+// Datums, datum targets and restricted areas.
+constexpr std::string_view kDatum = "QEXTPSDatum";
+constexpr std::string_view kTarget = "QEXTPSTarget";
+constexpr std::string_view kRestrictedArea = "QEXTPSRestrictedArea";
+QEX_TIE(QEXTPSDatumImpl, QEXITPSDatumSimple, kDatum);
+QEX_TIE(QEXTPSDatumImpl, QEXIKEBDatumSimple, kDatum);
+QEX_TIE(QEXTPSDatumImpl, QEXITPSDatum, kDatum);
+QEX_TIE(QEXTPSDatumImpl, QEXITPSComponent, kDatum);
+QEX_TIE(QEXTPSDatumImpl, QEXITPSPrivateAccess, kDatum);
+QEX_TIE(QEXTPSTargetImpl, QEXITPSDatumTarget, kTarget);
+QEX_TIE(QEXTPSTargetImpl, QEXIKEBDatumTarget, kTarget);
+QEX_TIE(QEXTPSTargetImpl, QEXITPSPrivateBuild, kTarget);
+QEX_TIE(QEXTPSTargetImpl, QEXITPSPrivateAccess, kTarget);
+QEX_TIE(QEXTPSTargetImpl, QEXITPSDatum, kTarget);
+QEX_TIE(QEXTPSTargetImpl, QEXITPSComponent, kTarget);
+QEX_TIE(QEXTPSRestrictedAreaImpl, QEXITPSRestrictedArea, kRestrictedArea);
+QEX_TIE(QEXTPSRestrictedAreaImpl, QEXIKEBRestrictedArea, kRestrictedArea);
+QEX_TIE(QEXTPSRestrictedAreaImpl, QEXITPSPrivateAccess, kRestrictedArea);
+QEX_TIE(QEXTPSRestrictedAreaImpl, QEXITPSComponent, kRestrictedArea);
 
 // Behaviours: the work mode of annotations and sets.
 constexpr std::string_view kSet = "QEXTPSSet";
@@ -422,3 +482,24 @@ QEX_TIE(QEXEInitTTRSCont, QEXInit, kTTRSContainer);
 QEX_TIE(QEXENavigateProviderTTRSCont, QEXINavigateProvider, kTTRSContainer);
 QEX_TIE(QEXE3DVisuProviderTTRSCont, QEXI3DVisuProvider, kTTRSContainer);
 QEX_TIE(QEXEAppliContPersistencyTTRSCont, QEXIAppliContPersistency, kTTRSContainer);
+
+// Behaviours: the removal of annotations, notes of annotation, sets, views and result sets, and the
+// generic management that annotations and their TTRS keep in the editing commands.
+constexpr std::string_view kNoteOfAnnotation[] = {"QEXTPSNoa"};
+constexpr auto kRemovedAsAnnotations = types::AnnotationsBut(kNoteOfAnnotation);
+constexpr std::string_view kNotManagedAnnotations[] = {"QEXTPSRestrictedArea"};
+constexpr auto kGenericallyManaged = [] {
+  constexpr auto annotations = types::AnnotationsBut(kNotManagedAnnotations);
+  std::array<std::string_view, annotations.size() + 2> managed{};
+  std::ranges::copy(annotations, managed.begin());
+  managed[annotations.size()] = "QEXMmrTTRS";
+  managed[annotations.size() + 1] = "QEXMmrRGE";
+  return managed;
+}();
+QEX_TIE(QEXELifeCycleObject, LifeCycleObject, kRemovedAsAnnotations);
+QEX_BOA(QEXELifeCycleObjectNOA, LifeCycleObject, kNoteOfAnnotation);
+QEX_BOA(QEXELifeCycleObjectSet, LifeCycleObject, kSet);
+QEX_BOA(QEXELifeCycleObjectView, LifeCycleObject, kViews);
+QEX_BOA(QEXELifeCycleObjectResultSet, LifeCycleObject, kResultSet);
+QEX_EARLY_EMULATOR(QEXTPSResultSetEarlyEmulator, "QEXTPSResultSet");
+QEX_TIE(QEXEMuiManageObjectTPS, QEXIMuiManageObject, kGenericallyManaged);

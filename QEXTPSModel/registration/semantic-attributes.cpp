@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "registration/QEXTPSLateTypes.h"
+#include "roughness/QEXETPSRoughness.h"
 #include "runtime/QEXDictionary.h"
 #include "validity/QEXETPSSemanticValidity.h"
 #include "zone/QEXETPSToleranceZone.h"
@@ -24,3 +25,6 @@ static_assert(std::ranges::find(kValidatedKinds, "QEXTPSRoughness") + 1 ==
               std::ranges::find(kValidatedKinds, "QEXTPSNoa"));
 QEX_TIE(QEXETPSSemanticValidity, QEXITPSSemanticValidity, kValidatedKinds);
 QEX_TIE(QEXETPSSemanticValidity, QEXIKEBSemanticStatusCacheManagement, kValidatedKinds);
+
+// The values of roughness symbols, which their drafting symbols keep.
+QEX_TIE(QEXETPSRoughness, QEXITPSRoughness, "QEXTPSRoughness");

@@ -143,3 +143,61 @@ inline constexpr Attribute<QEXISpecObject_var> DimVisu{"DimVisu"};
 inline constexpr Attribute<QEXUnicodeString> VisuTextString{"VisuTextString"};
 inline constexpr Attribute<QEXISpecObject_var> VisuTextDatumTargetIndicator{"VisuTextDatumTargetIndicator"};
 }  // namespace attr
+
+// The life cycle of sets and notes of annotation.
+namespace attr {
+// The knowledge strings shown for the default ISO specifications of a set, each a parameter of the set.
+inline constexpr Attribute<QEXISpecObject_var> LinearSizeISO14405CKEstring{"LinearSizeISO14405CKEstring"};
+inline constexpr Attribute<QEXISpecObject_var> AngularSizeISO14405CKEstring{"AngularSizeISO14405CKEstring"};
+inline constexpr Attribute<QEXISpecObject_var> ISO1101FCCKEstring{"ISO1101FCCKEstring"};
+inline constexpr Attribute<QEXISpecObject_var> ISO1101TFCKEstring{"ISO1101TFCKEstring"};
+inline constexpr Attribute<QEXISpecObject_var> ISO1101TFFCKEstring{"ISO1101TFFCKEstring"};
+inline constexpr Attribute<QEXISpecObject_var> ISO1101TFOCKEstring{"ISO1101TFOCKEstring"};
+inline constexpr Attribute<QEXISpecObject_var> ISO1101TFLCKEstring{"ISO1101TFLCKEstring"};
+// The drafting ditto of a note of annotation.
+inline constexpr Attribute<QEXISpecObject_var> RepresentationDitto{"RepresentationDitto"};
+}  // namespace attr
+
+// Notes with object attributes and flag notes.
+namespace attr {
+// What a note shows: 1 its texts, 2 a ditto of a 2D detail.
+inline constexpr Attribute<int> RepresentationType{"RepresentationType"};
+// A note's two stored texts: the first names it, the second is its hidden text.
+inline constexpr Attribute<QEXUnicodeString> NoaType{"NoaType"};
+inline constexpr Attribute<QEXUnicodeString> FlagText{"FlagText"};
+// The text knowledge parameter whose value a note shows.
+inline constexpr Attribute<QEXISpecObject_var> RepresentationText{"RepresentationText"};
+// A note's enhanced display: its second flag (placed with its geometry, true by default) and the mode.
+inline constexpr Attribute<bool> NoaAssocInPosAndOrient{"NoaAssocInPosAndOrient"};
+inline constexpr Attribute<bool> NoaEnhancedMode{"NoaEnhancedMode"};
+// The text a flag note keeps on itself.
+inline constexpr Attribute<QEXUnicodeString> Text{"Text"};
+}  // namespace attr
+
+// Datums, datum targets and restricted areas.
+namespace attr {
+// The knowledge parameter of text that holds a datum's label.
+inline constexpr Attribute<QEXISpecObject_var> DatumLabel{"TPSCke"};
+// The datum targets of a datum, from position 1; positions may be empty.
+inline constexpr Attribute<QEXISpecObject_var> Targets{"Targets"};
+// The datum's type, declared once its bloc is added.
+inline constexpr Attribute<int> DatumType{"Type"};
+inline constexpr Attribute<bool> ContactingFeature{"ContactingFeature"};
+inline constexpr Attribute<QEXISpecObject_var> ContactingFeatureTTRS{"ContactingFeatureTTRS"};
+inline constexpr Attribute<bool> TheoreticallyExactSize{"TheoreticallyExactSize"};
+inline constexpr Attribute<bool> TheoreticallyExact2ndSize{"TheoreticallyExact2ndSize"};
+// A target's own label (a knowledge parameter of text); whether the automatic label stands instead,
+// and that label.
+inline constexpr Attribute<QEXISpecObject_var> FreeLabel{"FreeLabel"};
+inline constexpr Attribute<bool> NomageAuto{"NomageAuto"};
+inline constexpr Attribute<QEXUnicodeString> AutomaticLabel{"Label"};
+// A target's form as stored (QEXTargetStoredForm) and its sizes, length parameters in metres.
+inline constexpr Attribute<int> TargetForm{"TargetForm"};
+inline constexpr Attribute<QEXISpecObject_var> FirstDim{"FirstDim"};
+inline constexpr Attribute<QEXISpecObject_var> SecondDim{"SecondDim"};
+// The TTRS along which a movable target moves.
+inline constexpr Attribute<QEXISpecObject_var> MovableDirection{"MovableDirection"};
+// The drafting pattern that draws a restricted area, and the features it aggregates.
+inline constexpr Attribute<QEXISpecObject_var> RestrictedAreaPattern{"RestrictedAreaPattern"};
+inline constexpr Attribute<QEXISpecObject_var> AggregatedFeatures{"_FtrList"};
+}  // namespace attr

@@ -12,6 +12,7 @@
 #include "drafting/QEXIDrwLeader.h"
 #include "drafting/gdt/QEXDrwGDTKinds.h"
 #include "drafting/gdt/QEXDrwSymbolKinds.h"
+#include "drafting/texts/QEXDrwText.h"
 #include "runtime/QEXComponents.h"
 #include "runtime/QEXError.h"
 #include "runtime/QEXLibrary.h"
@@ -20,9 +21,17 @@
 #include "tolerancing/QEXIKEBViewFactory.h"
 #include "tolerancing/QEXITPSBasicDim.h"
 #include "tolerancing/QEXITPSCoordDim.h"
+#include "tolerancing/QEXITPSDatumSimple.h"
+#include "tolerancing/QEXITPSDatumTarget.h"
 #include "tolerancing/QEXITPSFactory.h"
+#include "tolerancing/QEXITPSFlagNote.h"
+#include "tolerancing/QEXITPSNoa.h"
+#include "tolerancing/QEXITPSRestrictedArea.h"
+#include "tolerancing/QEXITPSRoughness.h"
+#include "tolerancing/QEXITPSText.h"
 #include "tolerancing/QEXITPSToleranceZone.h"
 #include "tolerancing/QEXITTRSFactoryTTRS.h"
+#include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTPSMarkers.h"
 #include "tolerancing/QEXTPSToleranceMarkers.h"
 #include "ttrs/QEXITTRSList.h"
@@ -106,7 +115,7 @@ QEX_var<QEXITPS> QEXAnnotationAuthoring::ToleranceWithoutDRF(int iType, const QE
   QEX_var<QEXITPSForm> made;
   Check(factory->CreateToleranceWithoutDRF(made.Out(), iType), "the set cannot make the tolerance");
   const auto tolerance = Answer<QEXITPS>(made.Get(), "the tolerance is no annotation");
-  Place(tolerance, iFace, iValue, iAt, iLeader);
+  PlaceTolerance(tolerance, iFace, iValue, iAt, iLeader);
   return tolerance;
 }
 
@@ -117,65 +126,174 @@ QEX_var<QEXITPS> QEXAnnotationAuthoring::ToleranceWithDRF(int iType, const QEXFa
   QEX_var<QEXITPS> tolerance;
   Check(factory->CreateToleranceWithDRF(tolerance.Out(), iType), "the set cannot make the tolerance");
   if (tolerance.IsNull()) throw QEXError("the set made no tolerance");
-  Place(tolerance, iFace, iValue, iAt, iLeader);
+  PlaceTolerance(tolerance, iFace, iValue, iAt, iLeader);
   return tolerance;
 }
 
-void QEXAnnotationAuthoring::Place(const QEX_var<QEXITPS>& iAnnotation, const QEXFaceName& iFace,
-                                   double iValue, const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader) {
-  const QEX_var<QEXITTRS> ttrs = TTRS({iFace});
-  const QEXITTRSList_var on = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
-  Check(on->InsertItem(0, ttrs.Get()), "cannot list the TTRS");
-  Check(iAnnotation->SetTTRS(on.Get()), "the annotation does not take its TTRS");
+void QEXAnnotationAuthoring::PlaceTolerance(const QEX_var<QEXITPS>& iTolerance, const QEXFaceName& iFace,
+                                            double iValue, const QEXMathPoint2D& iAt,
+                                            const QEXMathPoint2D& iLeader) {
+  const std::vector<QEX_var<QEXITTRS>> on = {TTRS({iFace})};
+  SetTTRS(iTolerance, on);
   if (iValue > 0.0)
-    Check(Answer<QEXITPSToleranceZone>(iAnnotation.Get(), "the annotation has no tolerance zone")
+    Check(Answer<QEXITPSToleranceZone>(iTolerance.Get(), "the annotation has no tolerance zone")
               ->SetToleranceValue(iValue, 0),
           "the tolerance does not take its value");
+  Place(iTolerance, on, kQEXDrwGDTLateType, iAt, iLeader);
+}
 
-  // Its drawing: a tolerance frame of the active view, which the annotation answers for.
-  QEXISpecObject_var frame;
-  Check(QEXCreateDrwSymbol(ActiveDraftingView().Get(), kQEXDrwGDTLateType, "Frame", iAt, frame),
-        "the view cannot draw the tolerance");
+void QEXAnnotationAuthoring::SetTTRS(const QEX_var<QEXITPS>& iAnnotation,
+                                     const std::vector<QEX_var<QEXITTRS>>& iOn) {
+  const QEXITTRSList_var on = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
+  for (const QEX_var<QEXITTRS>& ttrs : iOn)
+    Check(on->InsertItem(on->GetCount(), ttrs.Get()), "cannot list the TTRS");
+  Check(iAnnotation->SetTTRS(on.Get()), "the annotation does not take its TTRS");
+}
+
+void QEXAnnotationAuthoring::Place(const QEX_var<QEXITPS>& iAnnotation,
+                                   const std::vector<QEX_var<QEXITTRS>>& iOn, std::string_view iKind,
+                                   const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader) {
+  SetTTRS(iAnnotation, iOn);
+  // Its drawing: a drafting element of the active view, which the annotation answers for.
+  QEXISpecObject_var element;
+  Check(QEXCreateDrwSymbol(ActiveDraftingView().Get(), iKind, "Symbol", iAt, element),
+        "the view cannot draw the annotation");
+  Draw(iAnnotation, iOn.front(), element, iLeader);
+}
+
+void QEXAnnotationAuthoring::Draw(const QEX_var<QEXITPS>& iAnnotation, const QEX_var<QEXITTRS>& iTTRS,
+                                  const QEXISpecObject_var& iDrawing, const QEXMathPoint2D& iLeader) {
   Check(Answer<QEXIKEBDrawable>(iAnnotation.Get(), "the annotation is not drawable")
-            ->SetAnnotation(frame.Get()),
+            ->SetAnnotation(iDrawing.Get()),
         "the annotation does not take its drawing");
-  if (iAnnotation->GetImpl()->AddDelegatedInterface(frame->GetImpl()) != 0)
+  if (iAnnotation->GetImpl()->AddDelegatedInterface(iDrawing->GetImpl()) != 0)
     throw QEXError("the annotation cannot answer for its drawing");
   QEXIDrwLeader_var leader;
-  Check(
-      Answer<QEXIDrwEltWithLeader>(frame.Get(), "the frame has no leaders")->AddLeader(iLeader, leader.Out()),
-      "the frame takes no leader");
-  Check(leader->AttachPosition(ttrs.Get()), "the leader cannot end on the face");
-
+  Check(Answer<QEXIDrwEltWithLeader>(iDrawing.Get(), "the drawing has no leaders")
+            ->AddLeader(iLeader, leader.Out()),
+        "the drawing takes no leader");
+  Check(leader->AttachPosition(iTTRS.Get()), "the leader cannot end on the face");
   Check(QEXISpecObject_var(iAnnotation.Get())->Update(), "the annotation does not build");
 }
+
+template <class Made, class Creator>
+QEX_var<QEXITPS> QEXAnnotationAuthoring::Create(Creator iCreator) const {
+  const auto factory = Answer<QEXITPSFactory>(Set().Get(), "the set makes no annotations");
+  QEX_var<Made> made;
+  Check(((*factory).*iCreator)(made.Out()), "the set cannot make the annotation");
+  return Answer<QEXITPS>(made.Get(), "the set made no annotation");
+}
+
+// ---- Datums, datum targets and restricted areas
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::Datum(const QEXFaceName& iFace, const wchar_t* iLabel,
+                                               const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader) {
+  const QEX_var<QEXITPS> datum = Create<QEXITPSDatumSimple>(&QEXITPSFactory::CreateDatum);
+  Place(datum, {TTRS({iFace})}, kQEXDrwDatumFeatureLateType, iAt, iLeader);
+  // Labelled once drawn, its symbol shows the label.
+  Check(Answer<QEXITPSDatumSimple>(datum.Get(), "the datum has no label")->SetLabel(iLabel),
+        "the datum does not take its label");
+  return datum;
+}
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::DatumTarget(const QEX_var<QEXITPS>& iDatum, const QEXFaceName& iFace,
+                                                     const QEXMathPoint2D& iAt,
+                                                     const QEXMathPoint2D& iLeader) {
+  const QEX_var<QEXITPS> target = Create<QEXITPSDatumTarget>(&QEXITPSFactory::CreateDatumTarget);
+  const auto datum = Answer<QEXITPSDatumSimple>(iDatum.Get(), "no datum");
+  QEXITPSList_var targets;
+  Check(datum->GetTargets(targets.Out()), "the datum lists no targets");
+  Check(targets->InsertItem(targets->GetCount(), QEXITPSComponent_var(target.Get()).Get()),
+        "cannot list the target");
+  Check(datum->SetTargets(targets.Get()), "the datum does not take its target");
+  QEX_var<QEXITTRS> datumTTRS;
+  Check(datum->GetTTRS(datumTTRS.Out()), "the datum stands on no TTRS");
+  Place(target, {TTRS({iFace}), datumTTRS}, kQEXDrwDatumTargetLateType, iAt, iLeader);
+  return target;
+}
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::RestrictedArea(const QEXFaceName& iSurface,
+                                                        const QEXFaceName& iArea) {
+  const QEX_var<QEXITPS> area = Create<QEXITPSRestrictedArea>(&QEXITPSFactory::CreateRestrictedArea);
+  SetTTRS(area, {TTRS({iSurface}), TTRS({iArea})});
+  Check(QEXISpecObject_var(area.Get())->Update(), "the restricted area does not build");
+  return area;
+}
+
+// ---- Texts, notes and symbols
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::Text(const QEXFaceName& iFace, const QEXUnicodeString& iText,
+                                              const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader) {
+  return DrawnByText(Create<QEXITPSText>(&QEXITPSFactory::CreateText), iFace, iText, iAt, iLeader);
+}
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::FlagNote(const QEXFaceName& iFace, const QEXUnicodeString& iText,
+                                                  const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader) {
+  return DrawnByText(Create<QEXITPSFlagNote>(&QEXITPSFactory::CreateFlagNote), iFace, iText, iAt, iLeader);
+}
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::Noa(const QEXFaceName& iFace, const QEXUnicodeString& iText,
+                                             const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader) {
+  const auto factory = Answer<QEXITPSFactory>(Set().Get(), "the set makes no annotations");
+  QEX_var<QEXITPSNoa> made;
+  Check(factory->CreateNoa(made.Out(), true), "the set cannot make the note");
+  Check(Answer<QEXITPSNoa>(made.Get(), "the set made no note")->SetParameterText(iText.Wide().c_str()),
+        "the note does not take its text");
+  // Its drafting text shows the note's text once the note is built.
+  return DrawnByText(Answer<QEXITPS>(made.Get(), "the note is no annotation"), iFace, QEXUnicodeString(), iAt,
+                     iLeader);
+}
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::Roughness(const QEXFaceName& iFace, std::string_view iSymbolKind,
+                                                   const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader) {
+  if (iSymbolKind != kQEXDrwRoughLateType && iSymbolKind != kQEXDftRoughLateType)
+    throw QEXError("no roughness symbol is of kind " + std::string(iSymbolKind), E_INVALIDARG);
+  const QEX_var<QEXITPS> roughness = Create<QEXITPSRoughness>(&QEXITPSFactory::CreateRoughness);
+  Place(roughness, {TTRS({iFace})}, iSymbolKind, iAt, iLeader);
+  return roughness;
+}
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::Weld(const QEXFaceName& iFace, const QEXMathPoint2D& iAt,
+                                              const QEXMathPoint2D& iLeader) {
+  const QEX_var<QEXITPS> weld = Create<QEXITPSWeld>(&QEXITPSFactory::CreateWeld);
+  Place(weld, {TTRS({iFace})}, kQEXDrwWeldLateType, iAt, iLeader);
+  return weld;
+}
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::DrawnByText(const QEX_var<QEXITPS>& iAnnotation,
+                                                     const QEXFaceName& iFace, const QEXUnicodeString& iText,
+                                                     const QEXMathPoint2D& iAt,
+                                                     const QEXMathPoint2D& iLeader) {
+  const std::vector<QEX_var<QEXITTRS>> on = {TTRS({iFace})};
+  SetTTRS(iAnnotation, on);
+  QEXISpecObject_var text;
+  Check(QEXCreateDrwText(ActiveDraftingView().Get(), iText, iAt, text), "the view cannot draw the text");
+  Draw(iAnnotation, on.front(), text, iLeader);
+  return iAnnotation;
+}
+
+// ---- Dimensions
 
 QEX_var<QEXITPS> QEXAnnotationAuthoring::Dimension(int iType, const QEXFaceName& iFrom,
                                                    const QEXFaceName& iTo, const QEXMathPoint2D& iAt) {
   const auto factory = Answer<QEXITPSFactory>(Set().Get(), "the set makes no annotations");
   QEX_var<QEXITPSDimension> made;
   Check(factory->CreateDimension(made.Out(), iType), "the set cannot make the dimension");
-  const auto dimension = Answer<QEXITPS>(made.Get(), "the dimension is no annotation");
-  Draw(dimension, TTRS({iFrom, iTo}), DraftingDimension(iFrom, iTo, iAt));
+  const auto dimension = Answer<QEXITPS>(made.Get(), "the set made no dimension");
+  DrawDimension(dimension, TTRS({iFrom, iTo}), DraftingDimension(iFrom, iTo, iAt));
   return dimension;
 }
 
 QEX_var<QEXITPS> QEXAnnotationAuthoring::BasicDimension(const QEXFaceName& iFrom, const QEXFaceName& iTo,
                                                         const QEXMathPoint2D& iAt) {
-  const auto factory = Answer<QEXITPSFactory>(Set().Get(), "the set makes no annotations");
-  QEX_var<QEXITPSBasicDim> made;
-  Check(factory->CreateBasicDim(made.Out()), "the set cannot make the basic dimension");
-  const auto dimension = Answer<QEXITPS>(made.Get(), "the basic dimension is no annotation");
-  Draw(dimension, TTRS({iFrom, iTo}), DraftingDimension(iFrom, iTo, iAt));
+  const QEX_var<QEXITPS> dimension = Create<QEXITPSBasicDim>(&QEXITPSFactory::CreateBasicDim);
+  DrawDimension(dimension, TTRS({iFrom, iTo}), DraftingDimension(iFrom, iTo, iAt));
   return dimension;
 }
 
 QEX_var<QEXITPS> QEXAnnotationAuthoring::CoordinateDimension(const std::vector<QEXFaceName>& iCorner,
                                                              const QEXMathPoint2D& iAt) {
-  const auto factory = Answer<QEXITPSFactory>(Set().Get(), "the set makes no annotations");
-  QEX_var<QEXITPSCoordDim> made;
-  Check(factory->CreateCoordDim(made.Out()), "the set cannot make the coordinate dimension");
-  const auto dimension = Answer<QEXITPS>(made.Get(), "the coordinate dimension is no annotation");
+  const QEX_var<QEXITPS> dimension = Create<QEXITPSCoordDim>(&QEXITPSFactory::CreateCoordDim);
   QEXISpecObject_var element;
   Check(QEXCreateDrwSymbol(ActiveDraftingView().Get(), kQEXDrwCoordDimensionLateType, "Coordinates", iAt,
                            element),
@@ -183,21 +301,19 @@ QEX_var<QEXITPS> QEXAnnotationAuthoring::CoordinateDimension(const std::vector<Q
   Check(Answer<QEXIDrwDimDimensionMdl>(element.Get(), "the coordinate dimension holds no point")
             ->SetGeometry(1, _part.Select({iCorner}).Get()),
         "the faces meet at no vertex");
-  Draw(dimension, TTRS(iCorner), element);
+  DrawDimension(dimension, TTRS(iCorner), element);
   return dimension;
 }
 
-void QEXAnnotationAuthoring::Draw(const QEX_var<QEXITPS>& iAnnotation, const QEX_var<QEXITTRS>& iTTRS,
-                                  const QEXISpecObject_var& iElement) {
-  const QEXITTRSList_var on = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
-  Check(on->InsertItem(0, iTTRS.Get()), "cannot list the TTRS");
-  Check(iAnnotation->SetTTRS(on.Get()), "the annotation does not take its TTRS");
-  Check(Answer<QEXIKEBDrawable>(iAnnotation.Get(), "the annotation is not drawable")
+void QEXAnnotationAuthoring::DrawDimension(const QEX_var<QEXITPS>& iDimension, const QEX_var<QEXITTRS>& iTTRS,
+                                           const QEXISpecObject_var& iElement) {
+  SetTTRS(iDimension, {iTTRS});
+  Check(Answer<QEXIKEBDrawable>(iDimension.Get(), "the dimension is not drawable")
             ->SetAnnotation(iElement.Get()),
-        "the annotation does not take its drawing");
-  if (iAnnotation->GetImpl()->AddDelegatedInterface(iElement->GetImpl()) != 0)
-    throw QEXError("the annotation cannot answer for its drawing");
-  Check(QEXISpecObject_var(iAnnotation.Get())->Update(), "the annotation does not build");
+        "the dimension does not take its drawing");
+  if (iDimension->GetImpl()->AddDelegatedInterface(iElement->GetImpl()) != 0)
+    throw QEXError("the dimension cannot answer for its drawing");
+  Check(QEXISpecObject_var(iDimension.Get())->Update(), "the dimension does not build");
 }
 
 QEXISpecObject_var QEXAnnotationAuthoring::DraftingDimension(const QEXFaceName& iFrom, const QEXFaceName& iTo,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "documents/QEXFaceName.h"
@@ -8,6 +9,7 @@
 #include "math/QEXMath2D.h"
 #include "math/QEXMathPlane.h"
 #include "runtime/QEXExport.h"
+#include "runtime/QEXUnicodeString.h"
 #include "tolerancing/QEXIKEBSet.h"
 #include "tolerancing/QEXITPS.h"
 #include "tolerancing/QEXITPSView.h"
@@ -42,6 +44,34 @@ class QEX_HOST_API QEXAnnotationAuthoring {
   QEX_var<QEXITPS> ToleranceWithDRF(int iType, const QEXFaceName& iFace, double iValue,
                                     const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader);
 
+  // Texts, flag notes and notes with object attributes on the face, drawn in the set's active view by
+  // a drafting text at iAt, whose leader goes from iLeader to the face; each answers for its text and
+  // is updated. A text or a flag note shows iText as its drafting text; a note (editable) shows the
+  // value of its text parameter, which takes iText.
+  QEX_var<QEXITPS> Text(const QEXFaceName& iFace, const QEXUnicodeString& iText, const QEXMathPoint2D& iAt,
+                        const QEXMathPoint2D& iLeader);
+  QEX_var<QEXITPS> FlagNote(const QEXFaceName& iFace, const QEXUnicodeString& iText,
+                            const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader);
+  QEX_var<QEXITPS> Noa(const QEXFaceName& iFace, const QEXUnicodeString& iText, const QEXMathPoint2D& iAt,
+                       const QEXMathPoint2D& iLeader);
+  // A roughness or a weld symbol on the face, drawn likewise by an empty drafting symbol: for a
+  // roughness, of either drafting roughness kind (kQEXDrwRoughLateType, kQEXDftRoughLateType).
+  QEX_var<QEXITPS> Roughness(const QEXFaceName& iFace, std::string_view iSymbolKind,
+                             const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader);
+  QEX_var<QEXITPS> Weld(const QEXFaceName& iFace, const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader);
+
+  // A datum labelled so on the face, drawn in the active view by a datum feature symbol at iAt whose
+  // leader goes from iLeader to the face; updated.
+  QEX_var<QEXITPS> Datum(const QEXFaceName& iFace, const wchar_t* iLabel, const QEXMathPoint2D& iAt,
+                         const QEXMathPoint2D& iLeader);
+  // A target of the datum on the face, listed among the datum's targets after those it has, drawn by
+  // a datum target symbol at iAt whose leader goes to the face; updated, so that its form, sizes and
+  // automatic label follow the face and the datum.
+  QEX_var<QEXITPS> DatumTarget(const QEX_var<QEXITPS>& iDatum, const QEXFaceName& iFace,
+                               const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader);
+  // A restricted area of the surface to the area (each a face), updated. An area is not drawn.
+  QEX_var<QEXITPS> RestrictedArea(const QEXFaceName& iSurface, const QEXFaceName& iArea);
+
   // Dimensions: a size dimension of the type (QEXITPSFactory::CreateDimension's) or a basic dimension
   // between two faces, drawn in the set's active view by a drafting dimension at iAt that measures
   // them, and standing on the TTRS of both; a coordinate dimension of the vertex where the faces
@@ -60,12 +90,30 @@ class QEX_HOST_API QEXAnnotationAuthoring {
   static QEXISpecObject_var Counterpart(const QEX_var<QEXITPS>& iAnnotation);
 
  private:
-  // Gives a new annotation its TTRS and its drawing in the active view, then updates it.
-  void Place(const QEX_var<QEXITPS>& iAnnotation, const QEXFaceName& iFace, double iValue,
-             const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader);
-  // Gives a new annotation its TTRS and its drafting element, which it answers for, then updates it.
+  // Gives a new annotation its TTRS and its drawing (which it answers for, with a leader to the face),
+  // then updates it.
   void Draw(const QEX_var<QEXITPS>& iAnnotation, const QEX_var<QEXITTRS>& iTTRS,
-            const QEXISpecObject_var& iElement);
+            const QEXISpecObject_var& iDrawing, const QEXMathPoint2D& iLeader);
+  // A note drawn by a new drafting text at iAt showing iText.
+  QEX_var<QEXITPS> DrawnByText(const QEX_var<QEXITPS>& iAnnotation, const QEXFaceName& iFace,
+                               const QEXUnicodeString& iText, const QEXMathPoint2D& iAt,
+                               const QEXMathPoint2D& iLeader);
+  // Gives a new annotation its TTRS and its drawing in the active view, a drafting element of the
+  // kind whose leader ends on the first TTRS, then updates it.
+  void Place(const QEX_var<QEXITPS>& iAnnotation, const std::vector<QEX_var<QEXITTRS>>& iOn,
+             std::string_view iKind, const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader);
+  // A tolerance on the face, of that value in millimetres when above 0, drawn by a tolerance frame.
+  void PlaceTolerance(const QEX_var<QEXITPS>& iTolerance, const QEXFaceName& iFace, double iValue,
+                      const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader);
+  // The annotation takes the TTRS, in order.
+  static void SetTTRS(const QEX_var<QEXITPS>& iAnnotation, const std::vector<QEX_var<QEXITTRS>>& iOn);
+  // A new annotation of the set's factory, made by the creator.
+  template <class Made, class Creator>
+  QEX_var<QEXITPS> Create(Creator iCreator) const;
+  // Gives a new dimension its TTRS and its drafting element, which it answers for (a dimension has no
+  // leader), then updates it.
+  void DrawDimension(const QEX_var<QEXITPS>& iDimension, const QEX_var<QEXITTRS>& iTTRS,
+                     const QEXISpecObject_var& iElement);
   // A drafting dimension of the active view between two faces.
   QEXISpecObject_var DraftingDimension(const QEXFaceName& iFrom, const QEXFaceName& iTo,
                                        const QEXMathPoint2D& iAt) const;

@@ -155,6 +155,8 @@ class QEXCkeParmExt final
     if (!Live()) return E_FAIL;
     return Edit(QEXCkeEventLevel::Definition, [&] { return Write(kReadOnly, iReadOnly); });
   }
+  // This host has no formulas: every value is set directly.
+  QEXBaseUnknown_var GetDrivingRelation() override { return {}; }
 
   // QEXIParmAsStored
   HRESULT GetStoredValue(double& oValue) override {

@@ -73,7 +73,7 @@ bool Answers(QEXObject& iObject, const QEXIID& iIID) {
 std::optional<QEXTTRSSurfaceType> SurfaceOf(QEXITTRS& iTTRS) {
   const QEX_var<QEXITTRSAdvanced> advanced(&iTTRS);
   QEXTTRSSurfaceType surface = QEXTTRSSurfaceType::Preset;
-  if (advanced.IsNull() || FAILED(advanced->GetSurfaceType(surface))) return std::nullopt;
+  if (advanced.IsNull() || FAILED(advanced->GetKindCode(surface))) return std::nullopt;
   return surface;
 }
 

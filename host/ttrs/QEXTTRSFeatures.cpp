@@ -883,7 +883,7 @@ HRESULT QEXTTRSFeature::GetConfigurationCode(int& oCode) {
   return S_OK;
 }
 
-HRESULT QEXTTRSFeature::GetSurfaceType(QEXTTRSSurfaceType& oType) {
+HRESULT QEXTTRSFeature::GetKindCode(QEXTTRSSurfaceType& oType) {
   if (IsRemoved()) return E_FAIL;
   oType = _classification ? _classification->SurfaceType : QEXTTRSSurfaceType::Preset;
   return S_OK;
@@ -895,7 +895,7 @@ HRESULT QEXTTRSFeature::GetClassification(QEXTTRSComposition& oComposition, QEXT
   oComposition = IsComposite();
   QEX_TRY(GetClass(oClass));
   QEX_TRY(GetKindMask(oMask));
-  return GetSurfaceType(oSurfaceType);
+  return GetKindCode(oSurfaceType);
 }
 
 HRESULT QEXTTRSFeature::GetRelationCode(QEXBaseUnknown* iOther, int& oCode) {
@@ -982,17 +982,17 @@ HRESULT QEXTTRSFeature::StoreWorkMode(int iMode) {
 HRESULT QEXTTRSFeature::SetWorkMode(int iMode) {
   if (IsRemoved()) return E_FAIL;
   bool allowed = false;
-  IsWorkModeAllowed(iMode, allowed);
+  IsWorkModeAllowed(iMode, &allowed);
   if (!allowed) return E_INVALIDARG;
   return StoreWorkMode(iMode);
 }
 
-HRESULT QEXTTRSFeature::GetWorkMode(int& oMode) {
-  if (IsRemoved()) return E_FAIL;
+HRESULT QEXTTRSFeature::GetWorkMode(int* oMode) {
+  if (IsRemoved() || !oMode) return E_FAIL;
   const QEXAttributes ttrs(static_cast<QEXITTRS*>(this));
   int mode = kDesignMode;
   QEX_TRY(ttrs.Read(attr::WorkMode, mode));
-  oMode = mode;
+  *oMode = mode;
   return S_OK;
 }
 
@@ -1004,14 +1004,14 @@ HRESULT QEXTTRSFeature::UpdateWorkMode() {
   int mode = kDesignMode;
   for (QEXTTRSFeature* member : members) {
     int memberMode = kDesignMode;
-    if (SUCCEEDED(member->GetWorkMode(memberMode)) && memberMode == kVisualisationMode) mode = memberMode;
+    if (SUCCEEDED(member->GetWorkMode(&memberMode)) && memberMode == kVisualisationMode) mode = memberMode;
   }
   return StoreWorkMode(mode);
 }
 
-HRESULT QEXTTRSFeature::IsWorkModeAllowed(int iMode, bool& oAllowed) {
-  if (IsRemoved()) return E_FAIL;
-  oAllowed = iMode == kDesignMode || iMode == kVisualisationMode;
+HRESULT QEXTTRSFeature::IsWorkModeAllowed(int iMode, bool* oAllowed) {
+  if (IsRemoved() || !oAllowed) return E_FAIL;
+  *oAllowed = iMode == kDesignMode || iMode == kVisualisationMode;
   return S_OK;
 }
 

@@ -216,7 +216,7 @@ class QEX_HOST_API QEXTTRSFeature final
   // QEXITTRSAdvanced
   HRESULT GetKindMask(unsigned& oMask) override;
   HRESULT GetConfigurationCode(int& oCode) override;
-  HRESULT GetSurfaceType(QEXTTRSSurfaceType& oType) override;
+  HRESULT GetKindCode(QEXTTRSSurfaceType& oType) override;
   // QEXIKEBTTRS
   HRESULT GetClassification(QEXTTRSComposition& oComposition, QEXTTRSClass& oClass, unsigned& oMask,
                             QEXTTRSSurfaceType& oSurfaceType) override;
@@ -227,9 +227,9 @@ class QEX_HOST_API QEXTTRSFeature final
   HRESULT GetAxis(QEXMathAxis& oAxis, int iReserved) override;
   // QEXITTRSWorkModeStatus
   HRESULT SetWorkMode(int iMode) override;
-  HRESULT GetWorkMode(int& oMode) override;
+  HRESULT GetWorkMode(int* oMode) override;
   HRESULT UpdateWorkMode() override;
-  HRESULT IsWorkModeAllowed(int iMode, bool& oAllowed) override;
+  HRESULT IsWorkModeAllowed(int iMode, bool* oAllowed) override;
   HRESULT ApplyWorkMode(int iMode) override;
   // QEXITTRSCanonicityRespec
   HRESULT SetRespecificationState(int iState) override;

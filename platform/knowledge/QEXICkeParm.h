@@ -61,6 +61,10 @@ class QEXICkeParm : public QEXBaseUnknown {
   // computes. The flag binds editors only; valuations through this interface still go through.
   virtual bool IsReadOnly() = 0;
   virtual HRESULT SetReadOnly(bool iReadOnly) = 0;
+
+  // The relation (a formula) that drives the value; null for a value set directly, as every value is in
+  // a host without formulas.
+  virtual QEXBaseUnknown_var GetDrivingRelation() = 0;
 };
 QEX_IID(QEXICkeParm);
 using QEXICkeParm_var = QEX_var<QEXICkeParm>;

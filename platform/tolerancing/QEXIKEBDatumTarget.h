@@ -43,3 +43,4 @@ class QEXIKEBDatumTarget : public QEXBaseUnknown {
   virtual HRESULT UpdateMovableOrientation() = 0;
 };
 QEX_IID(QEXIKEBDatumTarget);
+using QEXIKEBDatumTarget_var = QEX_var<QEXIKEBDatumTarget>;

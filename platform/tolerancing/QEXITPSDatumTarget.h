@@ -31,3 +31,4 @@ class QEXITPSDatumTarget : public QEXBaseUnknown {
   virtual HRESULT GetDftOption(bool* oOption) = 0;
 };
 QEX_IID(QEXITPSDatumTarget);
+using QEXITPSDatumTarget_var = QEX_var<QEXITPSDatumTarget>;

@@ -12,3 +12,4 @@ class QEXITPSPrivateAccess : public QEXBaseUnknown {
   virtual void GetBaseTypeIID(const QEXIID** oIID) = 0;
 };
 QEX_IID(QEXITPSPrivateAccess);
+using QEXITPSPrivateAccess_var = QEX_var<QEXITPSPrivateAccess>;

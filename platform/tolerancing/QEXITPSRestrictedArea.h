@@ -18,3 +18,4 @@ class QEXITPSRestrictedArea : public QEXBaseUnknown {
   virtual HRESULT GetRestrictedAnnotations(QEXListValQEXBaseUnknown_var& ioAnnotations) = 0;
 };
 QEX_IID(QEXITPSRestrictedArea);
+using QEXITPSRestrictedArea_var = QEX_var<QEXITPSRestrictedArea>;

@@ -25,6 +25,10 @@ class QEXITPSDimension : public QEXBaseUnknown {
 class QEXITPSWeld : public QEXBaseUnknown {
   QEX_INTERFACE(QEXITPSWeld, "5C0D6E21-8A3F-4B7E-9D14-2F6A0B3C7E66");
 };
+// The family of datums, datum targets and reference frames.
+class QEXITPSDatum : public QEXBaseUnknown {
+  QEX_INTERFACE(QEXITPSDatum, "75A60F7F-4006-11D3-A92C-006094B99C4B");
+};
 QEX_IID(QEXITPSNonSemantic);
 QEX_IID(QEXITPSNonSemanticDatum);
 QEX_IID(QEXITPSNonSemanticTarget);
@@ -32,3 +36,4 @@ QEX_IID(QEXITPSNonSemanticGDT);
 QEX_IID(QEXITPSNonSemanticDimension);
 QEX_IID(QEXITPSDimension);
 QEX_IID(QEXITPSWeld);
+QEX_IID(QEXITPSDatum);

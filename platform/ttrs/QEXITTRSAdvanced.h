@@ -11,6 +11,7 @@ class QEXITTRSAdvanced : public QEXBaseUnknown {
   // A composite of two members: their configuration code (QEXTTRSConfiguration::Code); otherwise
   // QEXTTRSConfiguration::kUnknown.
   virtual HRESULT GetConfigurationCode(int& oCode) = 0;
-  virtual HRESULT GetSurfaceType(QEXTTRSSurfaceType& oType) = 0;
+  // The kind of surface it stands for (QEXTTRSSurfaceType); Preset before the first classification.
+  virtual HRESULT GetKindCode(QEXTTRSSurfaceType& oType) = 0;
 };
 QEX_IID(QEXITTRSAdvanced);

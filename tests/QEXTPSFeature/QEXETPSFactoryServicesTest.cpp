@@ -27,6 +27,7 @@
 #include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXIKEBSet.h"
 #include "tolerancing/QEXITPSFactoryServices.h"
+#include "tolerancing/QEXITPSNoa.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTPSToleranceMarkers.h"
 #include "ttrs/QEXITTRSVersionningServices.h"
@@ -165,19 +166,18 @@ TEST_F(factoryServices, NamingRefusesWhatHasNoNameAndNumbersNothingForNullOutput
   EXPECT_EQ(label.ConvertToChar(), "A") << "a set without datums";
 }
 
-// A note is named after the name it gives itself. The test plug-in makes notes named "noa..." answer
-// as notes, giving their feature name; notes have no type of their own yet, so each is the first.
+// A note is named after the name it gives itself, its first text; notes have no type of their own, so
+// each is the first.
 TEST_F(factoryServices, ANoteIsNamedAfterItsOwnName) {
   ServicedSet part;
-  std::string error;
-  ASSERT_EQ(QEXLoadLibrary("QEXTestPlugin", &error), S_OK) << error;
   const struct {
     const char* Name;
     const char* Named;
-  } cases[] = {{"noa valve", "noa valve.1"}, {"unnamed", ".1"}};
+  } cases[] = {{"valve", "valve.1"}, {"", ".1"}};
   for (const auto& [name, named] : cases) {
     const QEX_var<QEXITPS> note = part.Annotation("QEXTPSNoa");
-    QEXISpecObject_var(note)->SetName(name);
+    QEX_var<QEXIEarlySpec>(note)->AddBloc("QEXTPSNoaData", "NoaBloc", 1, 0, 1);
+    ASSERT_EQ(QEXITPSNoa_var(note)->SetText1(QEXUnicodeString(name).Wide().c_str()), S_OK);
     ASSERT_EQ(part.Services->SetDefaultName(note.Get(), 100), S_OK);
     EXPECT_EQ(NameOf(QEXBaseUnknown_var(note)), named);
   }
@@ -518,13 +518,8 @@ TEST_F(factoryServices, BasicDimensionsLocateTolerancesDatumsAndRestrictedAreasO
   EXPECT_EQ(part.Services->SetAssociatedBasicDims(flatness.Get(), nullptr), S_FALSE)
       << "a set without basic dimensions";
 }
-// A set whose annotations are drawn in a drafting view that looks at the block from the front. The
-// test plug-in makes the non-semantic datums named "datum" answer as datums.
+// A set whose annotations are drawn in a drafting view that looks at the block from the front.
 struct DraftedSet : ServicedSet {
-  DraftedSet() {
-    std::string error;
-    EXPECT_EQ(QEXLoadLibrary("QEXTestPlugin", &error), S_OK) << error;
-  }
   QEXFeatureContainer& Drafting = Document.Applicative(kQEXDraftingContainerKind);
   QEXISpecObject_var View = MakeView();
 
@@ -548,8 +543,7 @@ struct DraftedSet : ServicedSet {
   // A datum of the set labelled so on its drafting datum feature symbol, appended to the set's members
   // as a factory appends it.
   void Datum(const std::wstring& iLabel) {
-    const QEX_var<QEXITPS> datum = Annotation("QEXTPSNonSemanticDatum");
-    QEXISpecObject_var(datum)->SetName("datum");
+    const QEX_var<QEXITPS> datum = Annotation("QEXTPSDatum");
     QEX_var<QEXIEarlySpec> members(Feature);
     members->SelectBloc("SetBloc");
     members->SetSpecItem(datum.Get(), members->GetItemCount() + 1, 0, 0);

@@ -92,9 +92,12 @@ TEST_F(annotations, AFormToleranceIsMadeAsItsTypeSays) {
     bool UnitBasis;
     bool DimensionsVisu;
   };
-  const Case cases[] = {{6, 9, true, false},  {2, 4, true, true},    {4, 7, true, true},
-                        {5, 0, false, false}, {12, 8, false, false}, {16, 13, true, false},
-                        {18, 0, false, true}, {19, 0, false, false}, {40, 0, false, false}};
+  const Case cases[] = {{0, 4, true, false},   {1, 4, true, false},   {2, 4, true, true},
+                        {4, 7, true, true},    {5, 0, false, false},  {6, 9, true, false},
+                        {8, 9, true, true},    {10, 3, true, false},  {11, 8, false, false},
+                        {12, 8, false, false}, {13, 5, true, false},  {14, 5, true, false},
+                        {15, 13, true, false}, {16, 13, true, false}, {17, 0, false, true},
+                        {18, 0, false, true},  {19, 0, false, false}, {40, 0, false, false}};
   FactoryBlock part;
   for (const Case& test : cases) {
     const QEXISpecObject_var tolerance = part.WithoutFrame(test.Type);
@@ -167,11 +170,20 @@ TEST_F(annotations, AToleranceWithAFrameGetsTheValuesOfItsType) {
     bool Reference;  // refinement values and a filled third segment
     bool SecondReference;
   };
-  const Case cases[] = {{5, 9, true, true, false, false},     {9, 9, false, true, false, false},
-                        {12, 9, false, true, true, true},     {13, 9, false, true, false, true},
-                        {14, 7, false, true, false, false},   {21, 10, false, false, true, false},
-                        {23, 12, false, false, false, false}, {27, 9, true, true, false, false},
-                        {40, 9, false, false, false, false}};
+  const Case cases[] = {{5, 9, true, true, false, false},     {6, 9, true, true, false, false},
+                        {7, 9, true, true, false, false},     {8, 9, true, true, false, false},
+                        {9, 9, false, true, false, false},    {10, 9, false, true, false, false},
+                        {11, 9, false, true, false, false},   {12, 9, false, true, true, true},
+                        {13, 9, false, true, false, true},    {14, 7, false, true, false, false},
+                        {15, 7, false, true, false, false},   {16, 9, false, true, false, false},
+                        {17, 9, false, true, false, false},   {18, 9, false, true, false, false},
+                        {19, 9, false, false, true, false},   {20, 9, false, false, true, false},
+                        {21, 10, false, false, true, false},  {22, 10, false, false, true, false},
+                        {23, 12, false, false, false, false}, {24, 12, false, false, false, false},
+                        {25, 9, false, false, false, false},  {26, 9, false, false, false, false},
+                        {29, 9, false, false, false, false},  {30, 9, false, false, false, false},
+                        {27, 9, true, true, false, false},    {28, 9, true, true, false, false},
+                        {31, 9, true, true, false, false},    {40, 9, false, false, false, false}};
   FactoryBlock part;
   for (const Case& test : cases) {
     const QEXISpecObject_var tolerance = part.WithFrame(test.Type);
@@ -237,15 +249,22 @@ TEST_F(annotations, DisplayDefaultsFollowTheModelScaleAndTheSettings) {
     int Scale;
     int Display;
     double Value;  // metres
+    double Step;   // millimetres
   };
   // No settings: two decimals at the normal scale, none for large ones, four and six for small ones.
-  const Case cases[] = {{1, 21006, 0.0001}, {2, 1006, 0.01}, {4, 41006, 0.000001}, {5, 61006, 0.00000001}};
+  const Case cases[] = {{1, 21006, 0.0001, 0.01},
+                        {2, 1006, 0.01, 1},
+                        {4, 41006, 0.000001, 0.0001},
+                        {5, 61006, 0.00000001, 0.000001}};
   for (const Case& test : cases) {
     FactoryBlock part;
     ASSERT_EQ(QEXGlobalFunctions2::GetScalesServices()->SetScale(part.SetFeature.Get(), test.Scale), S_OK);
     const QEXISpecObject_var tolerance = part.WithoutFrame(6);
     EXPECT_EQ(Property<int>(tolerance, "TPSTolNumDisplay"), test.Display) << test.Scale;
     EXPECT_DOUBLE_EQ(*RealValue(tolerance, "TolNumValue"), test.Value) << test.Scale;
+    double step = 0.0;
+    ASSERT_EQ(QEXICkeParmRange_var(Parameter(tolerance, "TolNumValue").Get())->GetStep(step), S_OK);
+    EXPECT_DOUBLE_EQ(step, test.Step) << test.Scale;
     EXPECT_EQ(Property<double>(tolerance, "TPSExtLineLength"), 0.0);
   }
   FactoryBlock part;

@@ -64,6 +64,15 @@ TEST_F(annotations, NotesSymbolsAndNonSemanticKindsAreMadeWithTheirBlocs) {
   };
   AnnotationFactoryBlock part;
   for (const MadeKind& kind : kinds) ExpectMadeAsListed(part, kind);
+  // Texts, notes and symbols are handed out as their kinds.
+  for (const Creator& create :
+       {CreatorOf(&QEXITPSFactory::CreateText), CreatorOf(&QEXITPSFactory::CreateFlagNote),
+        CreatorOf(&QEXITPSFactory::CreateRoughness), CreatorOf(&QEXITPSFactory::CreateWeld),
+        CreatorOf(&QEXITPSFactory::CreateNoa, true)}) {
+    const Creation made = create(*part.Factory);
+    EXPECT_EQ(made.Result, S_OK);
+    EXPECT_TRUE(made.HandedOut);
+  }
 }
 
 TEST_F(annotations, ANoteStartsWithEmptyTextsShownAsTextsAndPlacedWithItsGeometry) {

@@ -636,6 +636,18 @@ TEST_F(containers, TheCurrentPartIsTheOneTheCurrentEditorWorksIn) {
   EXPECT_EQ(QEXFrmEditor::GetCurrentEditor(), editor.Get());
 }
 
+TEST_F(containers, InAProductEditorTheCurrentPartIsTheReferenceProduct) {
+  Assembly assembly;
+  const auto editor = QEX_var<QEXFrmEditor>::Adopt(QEXCreateEditor(assembly.Root));
+  QEX_var<IUnknown> current;
+  ASSERT_EQ(assembly.Services->GetCurrentPart(current.Out(), nullptr), S_OK);
+  QEXIPrdObject_var reference;
+  ASSERT_EQ(QEXIPrdObject_var(assembly.Root)->GetReferenceProduct(QEXIPrdObject::kIID, reference.OutVoid()),
+            S_OK);
+  EXPECT_TRUE(QEXComCmp(current.Get(), reference.Get()));
+  EXPECT_FALSE(assembly.Services->HasPartInActivePath(editor.Get()));
+}
+
 TEST_F(containers, APartsTechnologicalFeaturesAreTheFathersOfItsFlagsThatAreOff) {
   AnnotatedBlock part;
   const QEX_var<QEXITPSSetFactory> factory = FactoryOf(part);

@@ -1,6 +1,8 @@
 #include <string>
+#include <vector>
 
 #include "QEXTPSFeature/QEXAnnotationTesting.h"
+#include "QEXTestDocument.h"
 #include "QEXTestFixture.h"
 #include "features/QEXIEarlySpec.h"
 #include "features/QEXISpecAttrAccess.h"
@@ -82,6 +84,23 @@ TEST_F(annotations, AKindWithoutTTRSOrHiddenTextFailsAndLeavesTheOutputAlone) {
   QEX_var<QEXITTRSList> elementary;
   EXPECT_EQ(QEX_var<QEXIKEBTPS>(bare)->GetElementaryTTRS(elementary.Out()), S_OK);
   EXPECT_EQ(elementary->GetCount(), 0);
+}
+
+// A proxy whose assembly-level twin takes its changes hands a new hidden text on to it; any other
+// proxy keeps it to itself. Both keep the text.
+TEST_F(annotations, AProxyHandsItsHiddenTextToAnUpdatableTwinOnly) {
+  std::vector<std::string>& updates = qex::test::PlugInRecord("QEXTestMCXUpdates");
+  AnnotatedBlock part;
+  updates.clear();
+  for (const char* name : {"proxy updatable", "proxy"}) {
+    const QEX_var<QEXITPS> proxy = part.Annotation("QEXTPSToleranceWithoutDRF");
+    ASSERT_EQ(QEXISpecObject_var(proxy)->SetName(name), S_OK);
+    ASSERT_EQ(proxy->SetHiddenText("behind"), S_OK) << name;
+    QEXUnicodeString read;
+    ASSERT_EQ(proxy->GetHiddenText(read), S_OK);
+    EXPECT_EQ(read.ConvertToChar(), "behind") << name;
+  }
+  EXPECT_EQ(updates, std::vector<std::string>{"proxy updatable"});
 }
 
 TEST_F(annotations, WithoutALinkServiceOrASetTheirQueriesFail) {

@@ -1,5 +1,6 @@
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "QEXTPSFeature/QEXAnnotationTesting.h"
@@ -20,7 +21,7 @@ constexpr int kStale = 8;
 
 int ModeOf(QEXBaseUnknown* iObject) {
   int mode = -1;
-  EXPECT_EQ(QEX_var<QEXITTRSWorkModeStatus>(iObject)->GetWorkMode(mode), S_OK);
+  EXPECT_EQ(QEX_var<QEXITTRSWorkModeStatus>(iObject)->GetWorkMode(&mode), S_OK);
   return mode;
 }
 
@@ -59,14 +60,14 @@ TEST_F(annotations, AnAnnotationAsksAndAppliesThroughItsTTRSInOrder) {
   QEX_var<QEXITPS> tolerance = part.Annotation("QEXTPSToleranceWithDRF");
   QEX_var<QEXITTRSWorkModeStatus> status(tolerance);
   bool allowed = false;
-  EXPECT_EQ(status->IsWorkModeAllowed(kStale, allowed), S_OK);
+  EXPECT_EQ(status->IsWorkModeAllowed(kStale, &allowed), S_OK);
   EXPECT_TRUE(allowed) << "no TTRS to refuse it";
   EXPECT_EQ(status->ApplyWorkMode(kVisualisation), S_OK);
 
   ASSERT_EQ(tolerance->SetTTRS(ListOf({part.Top, part.Bottom}).Get()), S_OK);
-  EXPECT_EQ(status->IsWorkModeAllowed(kVisualisation, allowed), S_OK);
+  EXPECT_EQ(status->IsWorkModeAllowed(kVisualisation, &allowed), S_OK);
   EXPECT_TRUE(allowed);
-  EXPECT_EQ(status->IsWorkModeAllowed(kStale, allowed), S_OK);
+  EXPECT_EQ(status->IsWorkModeAllowed(kStale, &allowed), S_OK);
   EXPECT_FALSE(allowed) << "a TTRS takes no stale mode";
 
   EXPECT_EQ(status->ApplyWorkMode(kVisualisation), S_OK);
@@ -83,13 +84,30 @@ TEST_F(annotations, ASetWithoutAnnotationsAllowsEveryModeAndKeepsNone) {
   QEX_var<QEXITTRSWorkModeStatus> status(part.Set());
   ASSERT_TRUE(status);
   bool allowed = false;
-  EXPECT_EQ(status->IsWorkModeAllowed(kVisualisation, allowed), S_OK);
+  EXPECT_EQ(status->IsWorkModeAllowed(kVisualisation, &allowed), S_OK);
   EXPECT_TRUE(allowed);
   EXPECT_EQ(status->ApplyWorkMode(kVisualisation), S_OK);
   EXPECT_EQ(status->SetWorkMode(kVisualisation), S_OK);
   int mode = -1;
-  EXPECT_EQ(status->GetWorkMode(mode), S_OK);
+  EXPECT_EQ(status->GetWorkMode(&mode), S_OK);
   EXPECT_EQ(mode, -1) << "a set gives no mode";
+}
+
+TEST_F(annotations, TheWorkModeRefusesNullOutputs) {
+  AnnotatedBlock part;
+  const QEX_var<QEXITPS> tolerance = part.Annotation("QEXTPSToleranceWithoutDRF");
+  ASSERT_EQ(tolerance->SetTTRS(ListOf({part.Top}).Get()), S_OK);
+  const std::pair<const char*, QEX_var<QEXITTRSWorkModeStatus>> objects[] = {
+      {"an annotation", QEX_var<QEXITTRSWorkModeStatus>(tolerance)},
+      {"a set", QEX_var<QEXITTRSWorkModeStatus>(part.Set())},
+      {"a TTRS", QEX_var<QEXITTRSWorkModeStatus>(part.Top)},
+  };
+  for (const auto& [name, status] : objects) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->GetWorkMode(nullptr), E_FAIL);
+    EXPECT_EQ(status->IsWorkModeAllowed(kVisualisation, nullptr), E_FAIL);
+  }
 }
 }  // namespace
 
@@ -142,7 +160,7 @@ TEST_F(annotations, ASetAsksItsAnnotationsInOrderUntilOneRefusesOrFails) {
     SCOPED_TRACE(test.Name);
     const QEX_var<QEXITTRSWorkModeStatus> set = part.With(test.Members);
     bool answer = !test.Allowed;
-    EXPECT_EQ(set->IsWorkModeAllowed(test.Mode, answer), test.Result);
+    EXPECT_EQ(set->IsWorkModeAllowed(test.Mode, &answer), test.Result);
     EXPECT_EQ(answer, test.Allowed);
   }
 }

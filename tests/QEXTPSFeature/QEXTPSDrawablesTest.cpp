@@ -30,10 +30,13 @@
 #include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXISurfacic2DModePlaneSelection.h"
 #include "tolerancing/QEXITPSAssociativeVisu.h"
+#include "tolerancing/QEXITPSComponent.h"
 #include "tolerancing/QEXITPSDrawableAdvanced.h"
+#include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXITPSSubscriber.h"
 #include "tolerancing/QEXIUnknownList.h"
 #include "tolerancing/QEXTPSComponent28.h"
+#include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTolerancingComponents.h"
 #include "ttrs/QEXITTRSVersionningServices.h"
 
@@ -285,8 +288,39 @@ TEST_F(annotations, DrawableHasAViewOnlyWhenOneAnnotationViewShowsItsDraftingVie
   // Without its one view a dimension cannot say which Z it may take.
   ASSERT_EQ(drawable->SetZAnnotation(0.0), S_OK);
   EXPECT_EQ(drawable->SetZ(0.0), E_FAIL);
-  double offset = -1.0;
-  EXPECT_EQ(drawable->GetDeltaZ(&offset), E_FAIL) << "no offset written";
+  EXPECT_EQ(Read(&QEXIKEBDrawable::GetDeltaZ, dimension.Get()), 0.0) << "no offset written";
+}
+
+// The drafting attributes are read as soon as they are declared: unwritten, they give what is stored.
+// A drafting link that gives nothing makes the set load its drafting side before it is read again.
+TEST_F(annotations, DrawableReadsWhatItsBlocDeclaresAndLoadsTheDraftingSideForAnEmptyLink) {
+  DrawnBlock part;
+  for (const char* type : {"QEXTPSText", "QEXTPSDimension"}) {
+    const QEX_var<QEXITPS> annotation = part.Drawable(type);
+    EXPECT_EQ(Read(&QEXIKEBDrawable::GetZ, annotation.Get()), 0.0) << type;
+    EXPECT_EQ(Read(&QEXIKEBDrawable::GetZAnnotation, annotation.Get()), 0.0) << type;
+    EXPECT_EQ(Read(&QEXIKEBDrawable::GetDeltaZ, annotation.Get()), 0.0) << type;
+  }
+  double z = -1.0;
+  EXPECT_EQ(QEXIKEBDrawable_var(part.Annotation("QEXTPSText").Get())->GetZ(&z), E_FAIL) << "no bloc";
+  EXPECT_EQ(z, -1.0);
+
+  const QEX_var<QEXITPS> annotation = part.Drawable("QEXTPSToleranceWithoutDRF");
+  const QEXISpecObject_var set = part.Set();
+  auto members = QEXITPSList_var::Adopt(QEXCreateQEXITPSList());
+  members->InsertItem(0, QEXITPSComponent_var(annotation.Get()).Get());
+  ASSERT_EQ(QEXITPSSet_var(set)->SetTPSs(members.Get()), S_OK);
+  QEX_var<QEXIEarlySpec> blocs(set);
+  ASSERT_EQ(blocs->SelectBloc("SetBloc"), S_OK);
+  ASSERT_TRUE(QEXBaseUnknown_var::Adopt(blocs->GetLinkItem(1)).IsNull()) << "no drafting side loaded";
+
+  QEXIDftAnnotation_var drafting;
+  EXPECT_EQ(QEXIKEBDrawable_var(annotation.Get())->GetAnnotation(drafting.Out()), E_FAIL);
+  EXPECT_TRUE(drafting.IsNull());
+  ASSERT_EQ(blocs->SelectBloc("SetBloc"), S_OK);
+  EXPECT_TRUE(QEXComCmp(QEXBaseUnknown_var::Adopt(blocs->GetLinkItem(1)).Get(),
+                        static_cast<QEXIContainer*>(&part.Drafting)))
+      << "the set loaded its drafting container";
 }
 
 // Fewer objects than stored leave the positions beyond empty; the reader skips them.

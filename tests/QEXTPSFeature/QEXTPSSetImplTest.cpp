@@ -552,11 +552,9 @@ TEST_F(sets, RefreshingFromTheSettingsShowsTheSectionOfASectionViewOnly) {
 
 namespace {
 // The holed block's set with members as the factories make them: aggregated by the set, then listed
-// in order. The test plug-in makes tolerances named "datum" answer as datums.
+// in order. A datum answers as one.
 struct MemberedSet : ViewedBlock {
   MemberedSet() {
-    std::string error;
-    EXPECT_EQ(QEXLoadLibrary("QEXTestPlugin", &error), S_OK) << error;
     QEX_var<QEXIEarlySpec>(ViewSet)->AddBloc("QEXTPSFeaturesData", "AgregatedBloc", 1024, 1, 1);
   }
   QEX_var<QEXITPS> Member(const char* iType, const char* iName,
@@ -641,7 +639,7 @@ TEST_F(sets, TheMembersListsFollowTheAnnotationsOfTheSet) {
   MemberedSet part;
   const QEXIKEBSet_var set = part.Set();
   const QEX_var<QEXITPS> flatness = part.Member("QEXTPSToleranceWithoutDRF", "flatness", {part.Top});
-  const QEX_var<QEXITPS> datum = part.Member("QEXTPSToleranceWithDRF", "datum A", {part.HoleSide, part.Top});
+  const QEX_var<QEXITPS> datum = part.Member("QEXTPSDatum", "datum A", {part.HoleSide, part.Top});
   const QEX_var<QEXITPS> other = part.Member("QEXTPSToleranceWithDRF", "other", {});
   const QEX_var<QEXITPSView> view = part.View(QEXDrwViewType::Projection);
 

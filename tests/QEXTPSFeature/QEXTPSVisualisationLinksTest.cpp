@@ -100,17 +100,19 @@ TEST_F(visuLinks, AnOlderAnnotationKeepsItsDimensionWhenItGetsAList) {
   EXPECT_EQ(Listed(tolerance), (std::vector<QEXBaseUnknown*>{older.Get(), newer.Get()}));
 }
 
-TEST_F(visuLinks, AnAnnotationLinksTheTextThatShowsItWhereItDeclaresTheLink) {
+TEST_F(visuLinks, ATextShowsTheAnnotationThatLinksItWhereItDeclaresTheLink) {
   AnnotatedBlock part;
   const QEX_var<QEXITPS> datum = part.Annotation("QEXTPSDatum");
   const QEX_var<QEXITPS> text = part.Annotation("QEXTPSText");
+  const QEX_var<QEXITPS> indicator = part.Annotation("QEXTPSText");
   const QEXITPSAssociatedTextVisu_var shown(datum);
   QEX_var<QEXITPSText> linked;
   EXPECT_EQ(shown->GetTextVisu(nullptr, nullptr), E_INVALIDARG);
   EXPECT_EQ(shown->GetTextVisu(linked.Out(), nullptr), E_FAIL) << "no link declared";
   EXPECT_EQ(shown->GetDatumTargetIndicatorVisu(linked.Out()), E_FAIL);
   ASSERT_EQ(shown->SetTextVisu("A", text.Get()), S_OK);
-  ASSERT_EQ(shown->SetDatumTargetIndicatorVisu(text.Get()), S_OK);
+  ASSERT_EQ(shown->SetDatumTargetIndicatorVisu(indicator.Get()), S_OK);
+  EXPECT_TRUE(QEXITPSTextVisu_var(text).IsNull()) << "written only where declared";
 
   const QEX_var<QEXIEarlySpec> blocs(datum);
   blocs->AddBloc("QEXTPSTextVisuData", "TextVisuBloc", 1024, 0, 1);
@@ -120,15 +122,20 @@ TEST_F(visuLinks, AnAnnotationLinksTheTextThatShowsItWhereItDeclaresTheLink) {
   EXPECT_TRUE(linked.IsNull()) << "declared, none linked";
   EXPECT_EQ(visible, QEXUnicodeString());
   ASSERT_EQ(shown->SetTextVisu("A", text.Get()), S_OK);
-  ASSERT_EQ(shown->SetDatumTargetIndicatorVisu(text.Get()), S_OK);
-  const QEXAttributes attributes(datum.Get());
-  for (const char* link : {"TextVisu", "VisuTextDatumTargetIndicator"}) {
-    QEXISpecObject_var held;
-    attributes.Read(Attribute<QEXISpecObject_var>(link), held);
-    EXPECT_TRUE(QEXComCmp(held.Get(), text.Get())) << link;
-  }
+  ASSERT_EQ(shown->SetDatumTargetIndicatorVisu(indicator.Get()), S_OK);
   ASSERT_EQ(shown->GetTextVisu(linked.Out(), &visible), S_OK);
+  EXPECT_TRUE(QEXComCmp(linked.Get(), text.Get()));
   EXPECT_EQ(visible, QEXUnicodeString("A"));
+  ASSERT_EQ(shown->GetDatumTargetIndicatorVisu(linked.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(linked.Get(), indicator.Get()));
+  for (const QEX_var<QEXITPS>& showing : {text, indicator}) {
+    const QEXITPSTextVisu_var visu(showing);
+    ASSERT_FALSE(visu.IsNull());
+    QEX_var<QEXITPS> found;
+    ASSERT_EQ(visu->GetTPS(found.Out()), S_OK);
+    EXPECT_TRUE(QEXComCmp(found.Get(), datum.Get()));
+  }
+  EXPECT_TRUE(QEXITPSTextVisu_var(part.Annotation("QEXTPSText")).IsNull()) << "a text that shows nothing";
   ASSERT_EQ(shown->SetTextVisu("B", nullptr), S_OK);
   ASSERT_EQ(shown->GetTextVisu(linked.Out(), &visible), S_OK);
   EXPECT_EQ(visible, QEXUnicodeString("B")) << "the text annotation stays linked";

@@ -16,11 +16,15 @@
 #include "drafting/gdt/QEXDrwGDTKinds.h"
 #include "drafting/gdt/QEXDrwSymbolKinds.h"
 #include "drafting/views/QEXDrwView.h"
+#include "features/QEXAttributes.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "math/QEXMathPlane.h"
+#include "runtime/QEXDictionary.h"
+#include "runtime/QEXLateType.h"
 #include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXIKEBPrincipalFeature.h"
 #include "tolerancing/QEXIKEBRepresentationStrings.h"
+#include "tolerancing/QEXITPSRoughness.h"
 
 namespace {
 using annotations = QEXTestFixture;
@@ -193,6 +197,55 @@ TEST_F(annotations, AGroupNumbersItsMembersAfterTheirPrincipal) {
   EXPECT_TRUE(Strings(unframed, E_FAIL).empty());
 }
 
+// A member without strings of its own (a restricted area, as stored data may list one) keeps its
+// number: the next header is 3. A principal without lines of its own still heads its group.
+TEST_F(annotations, AGroupSkipsAMemberWithoutStringsAndKeepsItsNumber) {
+  FramedBlock part;
+  QEXIDftGDT_var frame;
+  const QEX_var<QEXITPS> first =
+      part.Framed("QEXTPSNonSemanticGDT", {{QEXDftToleranceSymbol::Flatness, {"0.05"}}}, frame);
+  const QEX_var<QEXITPS> third =
+      part.Framed("QEXTPSNonSemanticGDT", {{QEXDftToleranceSymbol::Flatness, {"0.1"}}}, frame);
+  const QEX_var<QEXITPS> area = part.Annotation("QEXTPSRestrictedArea");
+  ASSERT_FALSE(QEXIKEBRepresentationStrings_var(area));
+  const QEX_var<QEXITPS> principal = part.Annotation("QEXTPSText");  // undrawn: no lines of its own
+  QEXListValQEXBaseUnknown_var members;
+  for (const QEX_var<QEXITPS>& member : {first, third}) members.Append(QEXBaseUnknown_var(member.Get()));
+  ASSERT_EQ(QEXIKEBPrincipalFeature_var(principal)->SetComplementaryFeatures(members), S_OK);
+  const Attribute<QEXISpecObject_var> complementary{"ComplementaryTPSs"};
+  QEXAttributes stored(principal.Get());
+  ASSERT_EQ(stored.Write(complementary, QEXISpecObject_var(area.Get()), 2), S_OK);
+  ASSERT_EQ(stored.Write(complementary, QEXISpecObject_var(third.Get()), 3), S_OK);
+
+  EXPECT_EQ(Strings(principal),
+            (std::vector<std::string>{"#0 (Text)", "#1 (Geometrical tolerance)", "[⏥|0.05]",
+                                      "#3 (Geometrical tolerance)", "[⏥|0.1]"}));
+}
+
+// Every kind's class serves the model's strings interface itself, as an adapter, and the plain one
+// through a tie.
+TEST_F(annotations, EveryKindServesItsStringsItselfAndThePlainInterfaceThroughATie) {
+  AnnotatedBlock part;
+  for (const char* type :
+       {"QEXTPSBasicDim", "QEXTPSNonSemanticDimension", "QEXTPSDimension", "QEXTPSCoordDim",
+        "QEXTPSNonSemanticGDT", "QEXTPSToleranceWithoutDRF", "QEXTPSToleranceWithDRF", "QEXTPSDatum",
+        "QEXTPSNonSemanticDatum", "QEXTPSTarget", "QEXTPSNonSemanticTarget", "QEXTPSReferenceFrame",
+        "QEXTPSText", "QEXTPSFlagNote", "QEXTPSNoa", "QEXTPSRoughness", "QEXTPSWeld"}) {
+    SCOPED_TRACE(type);
+    const QEXLateType* lateType = QEXLateType::Find(type);
+    ASSERT_NE(lateType, nullptr);
+    const QEXDictionaryEntry* own =
+        QEXDictionary::Find(*lateType, QEXIKEBRepresentationStrings::kIID, nullptr);
+    const QEXDictionaryEntry* plain =
+        QEXDictionary::Find(*lateType, QEXITPSRepresentationStrings::kIID, nullptr);
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(own->Kind, QEXCreatorKind::Adapter);
+    EXPECT_EQ(plain->Kind, QEXCreatorKind::Tie);
+    EXPECT_EQ(own->Class, plain->Class);
+  }
+}
+
 TEST_F(annotations, TagsAreTheCharactersOfTheDrawingsStandard) {
   FramedBlock part;
   QEXIDftGDT_var frame;
@@ -332,8 +385,7 @@ TEST_F(annotations, AWeldWritesItsFixedLineAndKindsWithoutTheirInterfacesNone) {
     const char* Label;
   };
   for (const Kind& kind :
-       {Kind{"QEXTPSText", "Text"}, Kind{"QEXTPSFlagNote", "Flagnote"},
-        Kind{"QEXTPSRoughness", "Surface texture"}, Kind{"QEXTPSNoa", ""},
+       {Kind{"QEXTPSText", "Text"}, Kind{"QEXTPSFlagNote", "Flagnote"}, Kind{"QEXTPSNoa", ""},
         Kind{"QEXTPSDatum", "Datum feature"}, Kind{"QEXTPSTarget", "Datum target"},
         Kind{"QEXTPSReferenceFrame", "Datum system"}, Kind{"QEXTPSCoordDim", "Coordinate dimension"}}) {
     SCOPED_TRACE(kind.Type);
@@ -341,5 +393,65 @@ TEST_F(annotations, AWeldWritesItsFixedLineAndKindsWithoutTheirInterfacesNone) {
     EXPECT_TRUE(Strings(annotation, E_FAIL).empty());
     EXPECT_EQ(QEXIKEBRepresentationStrings_var(annotation)->GetTypeLabel(), QEXUnicodeString(kind.Label));
   }
+}
+
+// A roughness symbol writes its process and each filled field, worded after its standard's vocabulary:
+// ISO numbers the requirements among those filled.
+TEST_F(annotations, ARoughnessWritesItsFilledFieldsInItsStandardsWords) {
+  struct Case {
+    const char* Standard;
+    int Process;
+    std::vector<std::pair<int, const char*>> Fields;
+    std::vector<std::string> Lines;
+  };
+  const Case cases[] = {
+      {"ASME",
+       1,
+       {{2, "3.2"}},
+       {"Surface texture", "Material Removal Required", "Maximum roughness average (Ra): 3.2"}},
+      {"ASME",
+       2,
+       {{1, "6.3"}, {2, "1.6"}, {3, "0.2"}, {4, "ground"}, {5, "0.8"}, {7, "X"}},
+       {"Surface texture", "Material Removal Prohibited", "Maximum roughness average (Ra): 6.3",
+        "Minimum roughness average (Ra): 1.6", "Production method: ground",
+        "Roughness cutoff or sampling length / Roughness value other than Ra: 0.8", "Direction of lay: X",
+        "Minimum material removal requirement: 0.2"}},
+      {"ISO",
+       0,
+       {{6, "Rz 4"}},
+       {"Surface texture", "Any manufacturing process permitted", "Requirement: Rz 4"}},
+      {"ISO",
+       1,
+       {{5, "Ra 0.8"}, {6, "Rz 4"}},
+       {"Surface texture", "Removal of material required", "First requirement :Ra 0.8",
+        "Second requirement: Rz 4"}},
+      {"ISO",
+       2,
+       {{9, "Ra 1.6"}, {5, "Ra 0.8"}, {6, "Rz 4"}, {4, "milled"}, {7, "M"}, {3, "0.1"}, {1, "unread"}},
+       {"Surface texture", "Removal of material not permitted", "First requirement :Ra 1.6",
+        "Second requirement: Ra 0.8", "Third requirement: Rz 4", "Manufacturing method: milled",
+        "Surface lay and orientation: M", "Machining allowance: 0.1"}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(std::string(each.Standard) + " " + std::to_string(each.Fields.size()));
+    FramedBlock part(each.Standard);
+    QEXISpecObject_var symbol;
+    ASSERT_EQ(QEXCreateDrwSymbol(part.View.Get(), kQEXDftRoughLateType, "Roughness", {}, symbol), S_OK);
+    const QEX_var<QEXITPS> annotation = DrawnBy(part, "QEXTPSRoughness", symbol);
+    const QEXITPSRoughness_var values(annotation);
+    ASSERT_EQ(values->SetSymbolKind(each.Process), S_OK);
+    for (const auto& [position, text] : each.Fields)
+      ASSERT_EQ(values->SetText(position, QEXUnicodeString(text).Wide().c_str()), S_OK);
+    EXPECT_EQ(Strings(annotation), each.Lines);
+  }
+
+  // A symbol that tells no process still writes its title and an empty process line.
+  FramedBlock part;
+  QEXISpecObject_var symbol;
+  ASSERT_EQ(QEXCreateDrwSymbol(part.View.Get(), kQEXDrwRoughLateType, "Roughness", {}, symbol), S_OK);
+  const QEX_var<QEXITPS> annotation = DrawnBy(part, "QEXTPSRoughness", symbol);
+  EXPECT_EQ(Strings(annotation), (std::vector<std::string>{"Surface texture", ""}));
+  EXPECT_EQ(QEXIKEBRepresentationStrings_var(annotation)->GetTypeLabel(),
+            QEXUnicodeString("Surface texture"));
 }
 }  // namespace

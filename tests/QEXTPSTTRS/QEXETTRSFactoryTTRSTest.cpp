@@ -73,7 +73,7 @@ struct Codes {
 Codes CodesOf(const QEX_var<QEXITTRS>& iTTRS) {
   Codes codes;
   EXPECT_EQ(iTTRS->GetClass(codes.Class), S_OK);
-  EXPECT_EQ(QEX_var<QEXITTRSAdvanced>(iTTRS.Get())->GetSurfaceType(codes.Type), S_OK);
+  EXPECT_EQ(QEX_var<QEXITTRSAdvanced>(iTTRS.Get())->GetKindCode(codes.Type), S_OK);
   return codes;
 }
 

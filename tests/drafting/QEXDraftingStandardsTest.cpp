@@ -386,7 +386,8 @@ TEST_F(drafting, TabulatedTolerancesGiveTheLimitsOfHoleAndShaftBases) {
     double Nominal;
     const char* Tolerance;
     const char* Standard;
-  } kUncovered[] = {{25, "G7", "ISO"},  {25, "js7", "ISO"}, {25, "H4", "ISO"},    {25, "H12", "ISO"},
+  } kUncovered[] = {{25, "K9", "ISO"},  {25, "js7", "ISO"}, {25, "H4", "ISO"},    {25, "H12", "ISO"},
+                    {25, "a7", "ISO"},  {25, "Js6", "ISO"}, {25, "7", "ISO"},     {25, "zc7", "ISO"},
                     {25, "H07", "ISO"}, {25, "H", "ISO"},   {25, "H7/g6", "ISO"}, {500.01, "H7", "ISO"},
                     {0, "H7", "ISO"},   {-5, "h7", "ISO"},  {25, "H7", "DIN"},    {25, "H7", ""}};
   for (const auto& uncovered : kUncovered) {
@@ -400,6 +401,39 @@ TEST_F(drafting, TabulatedTolerancesGiveTheLimitsOfHoleAndShaftBases) {
     EXPECT_EQ(lower, 7.0);
   }
   EXPECT_EQ(QEXDrwToleranceServices::ConvertTolerance(25, nullptr, "ISO", upper, lower), E_INVALIDARG);
+}
+
+// The well-known fits of the system of limits and fits, each class with its limits from the standard's
+// tables in micrometres: the common sizes, the ranges ending at 3 and 50 mm, the sub-ranges of r and s
+// above 50 mm, the correction of K, M, N and P, the exception of M6.
+TEST_F(drafting, TabulatedClassesGiveTheLimitsOfTheStandardsFits) {
+  const struct {
+    double Nominal;
+    const char* Tolerance;
+    double Upper;
+    double Lower;
+  } kClasses[] = {
+      {25, "H7", 21, 0},      {25, "g6", -7, -20},  {25, "k6", 15, 2},    {25, "p6", 35, 22},
+      {25, "H8", 33, 0},      {25, "f7", -20, -41}, {25, "e8", -40, -73}, {25, "js6", 6.5, -6.5},
+      {25, "JS6", 6.5, -6.5}, {25, "K7", 6, -15},   {25, "M7", 0, -21},   {25, "N7", -7, -28},
+      {25, "P7", -14, -35},   {25, "P9", -22, -74}, {25, "G7", 28, 7},    {25, "F8", 53, 20},
+      {25, "E9", 92, 40},     {25, "k8", 33, 0},    {50, "H7", 25, 0},    {50, "g6", -9, -25},
+      {50, "k6", 18, 2},      {50, "p6", 42, 26},   {50, "H8", 39, 0},    {50, "f7", -25, -50},
+      {50, "m6", 25, 9},      {50, "n6", 33, 17},   {50, "K6", 3, -13},   {50, "N6", -12, -28},
+      {60, "r6", 60, 41},     {65, "r6", 60, 41},   {70, "r6", 62, 43},   {60, "s6", 72, 53},
+      {100, "s7", 106, 71},   {300, "M6", -9, -41}, {15, "js7", 9, -9},   {2, "K7", 0, -10},
+      {2, "N7", -4, -14},     {2, "M8", -2, -16},
+  };
+  for (const auto& limits : kClasses) {
+    double upper = 0.0;
+    double lower = 0.0;
+    ASSERT_EQ(
+        QEXDrwToleranceServices::ConvertTolerance(limits.Nominal, limits.Tolerance, "ISO", upper, lower),
+        S_OK)
+        << limits.Tolerance << " at " << limits.Nominal;
+    EXPECT_NEAR(upper, limits.Upper / 1000.0, 1e-12) << limits.Tolerance << " at " << limits.Nominal;
+    EXPECT_NEAR(lower, limits.Lower / 1000.0, 1e-12) << limits.Tolerance << " at " << limits.Nominal;
+  }
 }
 
 TEST_F(drafting, ASetLinksTheDraftingContainerOfItsDocumentAndReadsItBack) {

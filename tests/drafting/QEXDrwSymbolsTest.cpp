@@ -34,13 +34,13 @@ TEST_F(drafting, DatumFeatureLabelIsItsFirstText) {
   const QEXISpecObject_var datum = Symbol(part, kQEXDrwDatumFeatureLateType);
   ASSERT_EQ(QEXIDftDatumFeature_var(datum)->SetLabel("AA"), S_OK);
   QEXIDftTextRangeEditor_var text;
-  ASSERT_EQ(QEXIDrwDatumFeature_var(datum)->GetText(1, text.Out()), S_OK);
+  ASSERT_EQ(QEXIDrwDatumFeature_var(datum)->GetDatumText(1, text.Out()), S_OK);
   EXPECT_EQ(Read(*text), QEXUnicodeString("AA"));
   text->SetText(L"B");
   QEXUnicodeString label;
   QEXIDftDatumFeature_var(datum)->GetLabel(label);
   EXPECT_EQ(label, QEXUnicodeString("B"));
-  EXPECT_EQ(QEXIDrwDatumFeature_var(datum)->GetText(2, text.Out()), E_INVALIDARG);
+  EXPECT_EQ(QEXIDrwDatumFeature_var(datum)->GetDatumText(2, text.Out()), E_INVALIDARG);
 
   QEXIDftDatumFeature_var(datum)->SetLabel("ABCDEFGH");
   const QEXIDrwAnnotationComponent_var box(datum.Get());
@@ -49,7 +49,7 @@ TEST_F(drafting, DatumFeatureLabelIsItsFirstText) {
   box->GetCorners(corners[0], corners[1], corners[2], corners[3]);
   EXPECT_GT(corners[1].X - corners[0].X, 8 * 2.0);
 
-  QEXIDrwDatumFeature_var(datum)->GetText(1, text.Out());
+  QEXIDrwDatumFeature_var(datum)->GetDatumText(1, text.Out());
   QEX_var<LifeCycleObject>(datum)->remove(0);
   EXPECT_EQ(text->SetText(L"C"), E_FAIL);
 }

@@ -1,4 +1,3 @@
-#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -7,16 +6,11 @@
 #include "tolerancing/QEXITPSAssociatedRefFrame.h"
 #include "tolerancing/QEXITPSComponent.h"
 #include "tolerancing/QEXITPSDefaultAnnotation.h"
-#include "tolerancing/QEXITPSNoa.h"
-#include "tolerancing/QEXITPSRestrictedArea.h"
-#include "tolerancing/QEXTPSMarkers.h"
 #include "tolerancing/QEXTPSZoneIndicators.h"
 #include "visu/QEXITPSVisuUpdate.h"
 
 // Annotations that say what kind they are, until their kinds are built: a feature named "default..."
-// answers as a default annotation, a restricted area named "area..." as a restricted area, a
-// non-semantic datum or a tolerance named "datum..." as a datum, a note named "noa..." as a note whose
-// first text is its feature name, a tolerance named "framed..." as one that a reference frame may be
+// answers as a default annotation, a tolerance named "framed..." as one that a reference frame may be
 // associated with (it has none), a tolerance named "indicated..." has a presentation whose zone
 // indicator is 1, and one named "shown..." a representation that records the updates it is asked for.
 // They do nothing else. A plain object of type "TestComponent" answers as a component of a set, and is
@@ -37,35 +31,7 @@ class QEXETestDefaultAnnotation final : public QEXExtension<QEXITPSDefaultAnnota
   }
 };
 
-class QEXETestRestrictedArea final : public QEXExtension<QEXITPSRestrictedArea> {
- public:
-  HRESULT SetPattern(const QEXBaseUnknown_var&) override { return E_NOTIMPL; }
-  HRESULT GetPattern(QEXBaseUnknown_var&) override { return E_NOTIMPL; }
-  double GetFixedValue() override { return 0; }
-  HRESULT GetRestrictedAnnotations(QEXListValQEXBaseUnknown_var&) override { return E_NOTIMPL; }
-};
-
-class QEXETestNoa final : public QEXExtension<QEXITPSNoa> {
- public:
-  HRESULT SetText1(const wchar_t*) override { return E_NOTIMPL; }
-  HRESULT GetText1(wchar_t** oText) override {
-    if (!oText) return E_FAIL;
-    const QEX_var<QEXISpecObject> feature(static_cast<QEXITPSNoa*>(this));
-    *oText = wcsdup(feature->GetName().Wide().c_str());
-    return S_OK;
-  }
-  HRESULT SetParameterText(const wchar_t*) override { return E_NOTIMPL; }
-  HRESULT GetParameterText(wchar_t**) override { return E_NOTIMPL; }
-  HRESULT SetText2(const wchar_t*) override { return E_NOTIMPL; }
-  HRESULT GetText2(wchar_t**) override { return E_NOTIMPL; }
-  HRESULT GetHyperlinkCount(int*) override { return E_NOTIMPL; }
-  HRESULT GetHyperlink(int, wchar_t**) override { return E_NOTIMPL; }
-  HRESULT AddHyperlink(const wchar_t*) override { return E_NOTIMPL; }
-};
-
 class QEXETestComponent final : public QEXExtension<QEXITPSComponent> {};
-
-class QEXETestDatum final : public QEXExtension<QEXITPSNonSemanticDatum> {};
 
 class QEXETestAssociatedRefFrame final : public QEXExtension<QEXITPSAssociatedRefFrame> {
  public:
@@ -104,20 +70,9 @@ class QEXETestVisuUpdate final : public QEXExtension<QEXITPSVisuUpdate> {
 extern "C" QEX_LIBRARY_API int QEXTestConditionNamedDefault(QEXBaseUnknown* iObject, const QEXIID&) {
   return IsNamed(iObject, "default") ? 1 : 0;
 }
-extern "C" QEX_LIBRARY_API int QEXTestConditionNamedArea(QEXBaseUnknown* iObject, const QEXIID&) {
-  return IsNamed(iObject, "area") ? 1 : 0;
-}
 
 constexpr std::string_view kDefaultKinds[] = {"QEXTPSToleranceWithoutDRF", "QEXTPSToleranceWithDRF"};
 QEX_TIE_IF(QEXETestDefaultAnnotation, QEXITPSDefaultAnnotation, kDefaultKinds, QEXTestConditionNamedDefault);
-QEX_TIE_IF(QEXETestRestrictedArea, QEXITPSRestrictedArea, "QEXTPSRestrictedArea", QEXTestConditionNamedArea);
-
-extern "C" QEX_LIBRARY_API int QEXTestConditionNamedDatum(QEXBaseUnknown* iObject, const QEXIID&) {
-  return IsNamed(iObject, "datum") ? 1 : 0;
-}
-QEX_TIE_IF(QEXETestDatum, QEXITPSNonSemanticDatum, "QEXTPSNonSemanticDatum", QEXTestConditionNamedDatum);
-// Tolerances named so answer as datums too, so that a set lists datums among its annotations.
-QEX_TIE_MORE_IF(QEXETestDatum, QEXITPSNonSemanticDatum, kDefaultKinds, QEXTestConditionNamedDatum);
 
 extern "C" QEX_LIBRARY_API int QEXTestConditionNamedFramed(QEXBaseUnknown* iObject, const QEXIID&) {
   return IsNamed(iObject, "framed") ? 1 : 0;
@@ -136,8 +91,4 @@ extern "C" QEX_LIBRARY_API std::vector<std::string>* QEXTestVisuUpdates() {
 }
 QEX_TIE_IF(QEXETestVisuUpdate, QEXITPSVisuUpdate, kDefaultKinds, QEXTestConditionNamedShown);
 
-extern "C" QEX_LIBRARY_API int QEXTestConditionNamedNoa(QEXBaseUnknown* iObject, const QEXIID&) {
-  return IsNamed(iObject, "noa") ? 1 : 0;
-}
-QEX_TIE_IF(QEXETestNoa, QEXITPSNoa, "QEXTPSNoa", QEXTestConditionNamedNoa);
 QEX_TIE(QEXETestComponent, QEXITPSComponent, "TestComponent");

@@ -6,9 +6,9 @@ namespace {
 class QEXETestUnsettledWorkMode final : public QEXExtension<QEXITTRSWorkModeStatus> {
  public:
   HRESULT SetWorkMode(int) override { return E_FAIL; }
-  HRESULT GetWorkMode(int&) override { return E_FAIL; }
+  HRESULT GetWorkMode(int*) override { return E_FAIL; }
   HRESULT UpdateWorkMode() override { return E_FAIL; }
-  HRESULT IsWorkModeAllowed(int, bool&) override { return E_FAIL; }
+  HRESULT IsWorkModeAllowed(int, bool*) override { return E_FAIL; }
   HRESULT ApplyWorkMode(int) override { return E_FAIL; }
 };
 }  // namespace

@@ -108,7 +108,7 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
        QEXOwnOperationPosition(&QEXIPrtThreadStandard::GetNominalDiameter), 20},
       {"QEXITTRS::IsComposite", QEXOwnOperationPosition(&QEXITTRS::IsComposite), 2},
       {"QEXITTRS::GetComponents", QEXOwnOperationPosition(&QEXITTRS::GetComponents), 3},
-      {"QEXITTRSAdvanced::GetSurfaceType", QEXOwnOperationPosition(&QEXITTRSAdvanced::GetSurfaceType), 3},
+      {"QEXITTRSAdvanced::GetKindCode", QEXOwnOperationPosition(&QEXITTRSAdvanced::GetKindCode), 3},
       {"QEXIRGETopology::GetTransformation", QEXOwnOperationPosition(&QEXIRGETopology::GetTransformation), 3},
       {"QEXIDrwAnnotationComponent::Move", QEXOwnOperationPosition(&QEXIDrwAnnotationComponent::Move), 10},
       {"QEXIDrwAnnotationComponent::SetAngle", QEXOwnOperationPosition(&QEXIDrwAnnotationComponent::SetAngle),

@@ -7,6 +7,7 @@
 #include "QEXTestDocument.h"
 #include "QEXTestFixture.h"
 #include "documents/QEXApplicativeContainer.h"
+#include "drafting/QEXDbiStandardSwitchToolbox.h"
 #include "drafting/QEXIAnn3DLeader.h"
 #include "drafting/QEXIAnnEltWith3DLeader.h"
 #include "drafting/QEXIDrwAssociativePosition.h"
@@ -23,9 +24,16 @@
 #include "features/QEXISpecObject.h"
 #include "math/QEXMathPlane.h"
 #include "tolerancing/QEXIKEBDrawable.h"
+#include "tolerancing/QEXIKEBMCXProxy.h"
 #include "tolerancing/QEXIKEBSemanticStatusCacheManagement.h"
+#include "tolerancing/QEXIKEBSet.h"
+#include "tolerancing/QEXITPSComponent.h"
 #include "tolerancing/QEXITPSSemanticValidity.h"
+#include "tolerancing/QEXITPSSet.h"
+#include "tolerancing/QEXITPSText.h"
 #include "tolerancing/QEXITPSToleranceZone.h"
+#include "tolerancing/QEXTPSLists.h"
+#include "tolerancing/QEXTPSMarkers.h"
 #include "tolerancing/QEXTPSToleranceMarkers.h"
 #include "ttrs/QEXITTRSVersionningServices.h"
 #include "ttrs/QEXITTRSWorkModeStatus.h"
@@ -151,6 +159,27 @@ TEST_F(semanticValidity, TheFirstCheckThatFindsAFaultDecides) {
   for (const auto& example : cases) EXPECT_EQ(Computed(example.Annotation), example.Expected) << example.What;
 }
 
+// The status word of the TTRS decides in the order invalid, not ready, changed; a changed TTRS alone is
+// valid and adds no keys, otherwise every bit with a key adds it in the fixed order of the bits.
+TEST_F(semanticValidity, TheTTRSStatusWordDecidesTheStatusAndItsKeys) {
+  AnnotatedBlock part;
+  const QEX_var<QEXITPS> flatness = Tolerance(part, kFlatness, {part.Top});
+  const struct {
+    unsigned Bits;
+    Outcome Expected;
+  } cases[] = {
+      {0x10, {S_OK, 1, "earlier"}},
+      {0x210, {S_OK, 2, "TPSRuleTTRSModifClass TPSRuleTTRSInvalidComp "}},
+      {0x1180,
+       {S_OK, 2, "TPSRuleTTRSModifFoS TPSRuleTTRSModifSurfCanonicity TPSRuleTTRSInvalidRepresented "}},
+      {0x840, {S_OK, 3, "TPSRuleTTRSVisuMode "}},
+  };
+  for (const auto& example : cases) {
+    ASSERT_EQ(QEXAttributes(part.Top.Get()).Write(kStatus, static_cast<int>(example.Bits)), S_OK);
+    EXPECT_EQ(Computed(flatness), example.Expected) << std::hex << example.Bits;
+  }
+}
+
 // Only restricted areas and default annotations are checked against one of their TTRS; any other
 // annotation fails and hands back no keys.
 TEST_F(semanticValidity, OneTTRSLimitsOnlyAreasAndDefaultAnnotations) {
@@ -199,6 +228,48 @@ TEST_F(semanticValidity, ARestrictedAreaLiesOnItsSupport) {
   for (const auto& example : cases)
     EXPECT_EQ(Computed(Annotation(part, kRestrictedArea, example.TTRS, 0, "area")), example.Expected)
         << example.What;
+}
+
+// The proxy of an assembly-level twin whose links are broken is 100 and nothing else is checked; one
+// that stands for another annotation takes its own stored status, then that of the annotation it
+// stands for, and 4 when that annotation's set is of another standard.
+TEST_F(semanticValidity, AProxyTakesItsLinksOrTheAnnotationItStandsFor) {
+  LoadNamedKinds();
+  AnnotatedBlock part;
+  const auto proxy = [&](const char* iName, int iStored, const QEX_var<QEXITPS>& iSource) {
+    const QEX_var<QEXITPS> annotation = Tolerance(part, kFlatness, {part.HoleSide}, iName);
+    Store(annotation, iStored);
+    if (iSource) QEXIKEBMCXProxy_var(annotation)->SetRelatedObject(iSource.Get(), nullptr, nullptr);
+    return annotation;
+  };
+  const QEX_var<QEXITPS> valid = Tolerance(part, kFlatness, {part.Top});
+  const QEX_var<QEXITPS> invalid = Tolerance(part, kFlatness, {part.HoleSide});
+  const QEX_var<QEXITPS> none;
+  const struct {
+    const char* What;
+    QEX_var<QEXITPS> Annotation;
+    Outcome Expected;
+  } cases[] = {
+      {"links broken", proxy("proxy broken", 1, none), {S_OK, 100, "earlier"}},
+      {"links broken in another document", proxy("proxy remote", 1, none), {S_OK, 100, "earlier"}},
+      {"a reference without its annotation", proxy("proxy reference", 6, none), {S_OK, 6, "earlier"}},
+      {"a reference to a valid annotation", proxy("proxy reference", 6, valid), {S_OK, 1, "earlier"}},
+      {"a reference to an invalid annotation", proxy("proxy reference", 1, invalid), {S_OK, 2, "earlier"}},
+      {"a proxy of no reference is checked as it stands",
+       proxy("proxy", 1, none),
+       {S_OK, 2, "TPSRuleFlatnessNotOnPlane"}},
+  };
+  for (const auto& example : cases) EXPECT_EQ(Computed(example.Annotation), example.Expected) << example.What;
+
+  // The annotation stood for lies in a set of its own standard; the proxy in none.
+  const QEXISpecObject_var set = part.Set();
+  auto members = QEXITPSList_var::Adopt(QEXCreateQEXITPSList());
+  members->InsertItem(0, QEXITPSComponent_var(valid.Get()).Get());
+  ASSERT_EQ(QEXITPSSet_var(set)->SetTPSs(members.Get()), S_OK);
+  QEX_var<QEXIContainer> drafting;
+  ASSERT_EQ(QEXIKEBSet_var(set)->GetDrwContainer(drafting.Out()), S_OK);
+  ASSERT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(drafting.Get(), "ISO"), S_OK);
+  EXPECT_EQ(Computed(proxy("proxy reference", 1, valid)), (Outcome{S_OK, 4, "TPSGeneratedAnnotStandard "}));
 }
 
 // A standard switch the tolerance was not yet adapted to leaves its status, with the switch's key.
@@ -316,7 +387,10 @@ TEST_F(semanticValidity, TheSemanticInterfacesOfAnAnnotation) {
   EXPECT_EQ(*flatness[0], IID_QEXITPSFlatness);
   EXPECT_EQ(*flatness[1], IID_QEXITPSForm);
   EXPECT_EQ(*flatness[2], IID_QEXITPSToleranceZone);
-  EXPECT_EQ(listed(part.Annotation("QEXTPSText")), (std::vector<const QEXIID*>{nullptr, nullptr}));
+  const std::vector<const QEXIID*> text = listed(part.Annotation("QEXTPSText"));
+  ASSERT_EQ(text.size(), 2u);
+  EXPECT_EQ(*text[0], IID_QEXITPSText);
+  EXPECT_EQ(*text[1], IID_QEXITPSNonSemantic);
   const QEX_var<QEXITPS> delegating = part.Annotation("QEXTPSText");
   const QEX_var<QEXITPS> delegated = Tolerance(part, kFlatness, {part.Top});
   ASSERT_EQ(delegating->GetImpl()->AddDelegatedInterface(delegated->GetImpl()), 0);
@@ -325,7 +399,8 @@ TEST_F(semanticValidity, TheSemanticInterfacesOfAnAnnotation) {
 
   const QEXITPSSemanticValidity_var validity(part.Annotation("QEXTPSText"));
   const QEXIID* type = &IID_QEXITPSForm;
-  EXPECT_EQ(validity->GetTypeIID(&type), E_FAIL) << "a text tells no type yet";
+  EXPECT_EQ(validity->GetTypeIID(&type), S_OK);
+  EXPECT_EQ(*type, IID_QEXITPSText);
   EXPECT_EQ(validity->GetTypeIID(nullptr), E_FAIL);
   EXPECT_EQ(validity->GetBaseTypeIID(nullptr), E_FAIL);
   int count = 0;

@@ -201,6 +201,14 @@ TEST_F(toleranceZones, APerpendicularDirectionIsTheDirectionOfItsTTRS) {
   ASSERT_EQ(straightness.Zone()->GetPerpendicularDirection(direction, ttrs.Out()), S_OK);
   EXPECT_NEAR(direction[2], 0, 1e-12) << "a hole's wall is normal to its axis";
   EXPECT_NEAR(std::hypot(direction[0], direction[1]), 1, 1e-12);
+
+  // What the link holds must be a TTRS.
+  const QEX_var<QEXITPS> other = part.Annotation(kWithoutDRF);
+  straightness.Attributes().Write(kPerpendicular, QEXISpecObject_var(other.Get()));
+  direction[0] = 7;
+  EXPECT_EQ(straightness.Zone()->GetPerpendicularDirection(direction, ttrs.Out()), E_FAIL);
+  EXPECT_TRUE(ttrs.IsNull());
+  EXPECT_EQ(direction[0], 7);
 }
 
 // Clearing a shifted profile redraws the current viewer once with the tolerance shown where it meets

@@ -82,7 +82,7 @@ Codes CodesOf(const QEX_var<QEXITTRS>& iTTRS) {
   QEX_var<QEXITTRSAdvanced> advanced(iTTRS.Get());
   EXPECT_FALSE(advanced.IsNull());
   if (advanced.IsNull()) return codes;
-  EXPECT_EQ(advanced->GetSurfaceType(codes.Type), S_OK);
+  EXPECT_EQ(advanced->GetKindCode(codes.Type), S_OK);
   EXPECT_EQ(advanced->GetKindMask(codes.Mask), S_OK);
   EXPECT_EQ(advanced->GetConfigurationCode(codes.Configuration), S_OK);
   return codes;
@@ -304,7 +304,7 @@ TEST_F(ttrs, TTRSFeaturesRefuseWhatTheyCannotStandOnAndFailCleanlyOnceRemoved) {
   int mode = 0;
   EXPECT_EQ(removedClassification->GetClassification(composition, ttrsClass, mask, surfaceType), E_FAIL);
   EXPECT_EQ(removedClassification->GetSideFlag(side), E_FAIL);
-  EXPECT_EQ(removedMode->GetWorkMode(mode), E_FAIL);
+  EXPECT_EQ(removedMode->GetWorkMode(&mode), E_FAIL);
   EXPECT_EQ(removedMode->SetWorkMode(kDesign), E_FAIL);
 }
 
@@ -503,16 +503,16 @@ TEST_F(ttrs, AWorkModeIsKeptByTheTTRSSharedByItsCompositesAndShownInTheStatus) {
   QEX_var<QEXITTRSWorkModeStatus> topMode(top.Get());
   QEX_var<QEXITTRSWorkModeStatus> composite(entered.Get());
   int mode = 0;
-  ASSERT_EQ(topMode->GetWorkMode(mode), S_OK);
+  ASSERT_EQ(topMode->GetWorkMode(&mode), S_OK);
   EXPECT_EQ(mode, kDesign);
   bool allowed = true;
-  ASSERT_EQ(topMode->IsWorkModeAllowed(7, allowed), S_OK);
+  ASSERT_EQ(topMode->IsWorkModeAllowed(7, &allowed), S_OK);
   EXPECT_FALSE(allowed);
   EXPECT_EQ(topMode->SetWorkMode(7), E_INVALIDARG);
 
   // The composite points to its members: a member's new mode reaches it.
   ASSERT_EQ(topMode->SetWorkMode(kVisualisation), S_OK);
-  ASSERT_EQ(composite->GetWorkMode(mode), S_OK);
+  ASSERT_EQ(composite->GetWorkMode(&mode), S_OK);
   EXPECT_EQ(mode, kVisualisation);
   ASSERT_EQ(Update(top), S_OK);
   EXPECT_EQ(StatusOf(top), QEXBits(QEXTTRSStatus::VisualisationMode));
@@ -520,7 +520,7 @@ TEST_F(ttrs, AWorkModeIsKeptByTheTTRSSharedByItsCompositesAndShownInTheStatus) {
   // Applied to the composite, a mode reaches its members.
   ASSERT_EQ(composite->ApplyWorkMode(kDesign), S_OK);
   for (const QEX_var<QEXITTRS>& ttrs : {top, hole, entered}) {
-    ASSERT_EQ(QEX_var<QEXITTRSWorkModeStatus>(ttrs.Get())->GetWorkMode(mode), S_OK);
+    ASSERT_EQ(QEX_var<QEXITTRSWorkModeStatus>(ttrs.Get())->GetWorkMode(&mode), S_OK);
     EXPECT_EQ(mode, kDesign);
     ASSERT_EQ(Update(ttrs), S_OK);
     EXPECT_EQ(StatusOf(ttrs), kSound);

@@ -692,7 +692,7 @@ TEST_F(ttrs, ASketchAxisIsALineToStandOn) {
   ASSERT_EQ(ttrs->GetClass(ttrsClass), S_OK);
   EXPECT_EQ(ttrsClass, QEXTTRSClass::Cylindrical);
   QEXTTRSSurfaceType type = QEXTTRSSurfaceType::Preset;
-  ASSERT_EQ(QEX_var<QEXITTRSAdvanced>(ttrs.Get())->GetSurfaceType(type), S_OK);
+  ASSERT_EQ(QEX_var<QEXITTRSAdvanced>(ttrs.Get())->GetKindCode(type), S_OK);
   EXPECT_EQ(type, QEXTTRSSurfaceType::Line);
 
   // Raised to z = 35, the sketch takes the RGE's line with it at its next update.
@@ -722,7 +722,7 @@ FactoryCodes CodesOf(const QEX_var<QEXITTRS>& iTTRS) {
   const QEX_var<QEXITTRSAdvanced> advanced(iTTRS.Get());
   codes.Composition = iTTRS->IsComposite();
   EXPECT_EQ(iTTRS->GetClass(codes.Class), S_OK);
-  EXPECT_EQ(advanced->GetSurfaceType(codes.Type), S_OK);
+  EXPECT_EQ(advanced->GetKindCode(codes.Type), S_OK);
   EXPECT_EQ(advanced->GetKindMask(codes.Mask), S_OK);
   EXPECT_EQ(advanced->GetConfigurationCode(codes.Configuration), S_OK);
   return codes;

@@ -76,3 +76,4 @@ HRESULT QEXDfsDittoServices::CreateDitto(QEXISketch* iSketch, QEXI2DDetail* iDet
 
 QEX_TIE(QEXDrw2DDetail, QEXI2DDetail, kQEXDrwViewLateType);
 QEX_TIE(QEXDrwDitto, QEXI2DDitto, kQEXDrwDittoLateType);
+QEX_TIE(QEXDrwDitto, QEXIDftDitto, kQEXDrwDittoLateType);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "drafting/QEXI2DDetail.h"
+#include "drafting/QEXIDftDitto.h"
 #include "runtime/QEXExport.h"
 #include "runtime/QEXExtension.h"
 
@@ -15,7 +16,7 @@ class QEX_HOST_API QEXDrw2DDetail final : public QEXExtension<QEXI2DDetail> {
 };
 
 // A ditto: a feature that links the detail it instantiates and the sketch it is placed in.
-class QEX_HOST_API QEXDrwDitto final : public QEXExtension<QEXI2DDitto> {
+class QEX_HOST_API QEXDrwDitto final : public QEXExtension<QEXI2DDitto, QEXIDftDitto> {
  public:
   HRESULT GetDetail(QEXI2DDetail** oDetail) override;
   HRESULT GetSketch(QEXISketch** oSketch) override;

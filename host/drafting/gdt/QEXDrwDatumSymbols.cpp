@@ -14,7 +14,7 @@ constexpr int kLabelText = 1;
 QEXDrwDatumFeatureSymbol::QEXDrwDatumFeatureSymbol()
     : _content(QEXDrwShareContent<QEXIDftDatumFeature>(*this, &QEXDrwDatumFeatureSymbol::_content)) {}
 
-HRESULT QEXDrwDatumFeatureSymbol::GetText(int iIndex, QEXIDftTextRangeEditor** oText) {
+HRESULT QEXDrwDatumFeatureSymbol::GetDatumText(int iIndex, QEXIDftTextRangeEditor** oText) {
   if (!oText) return E_INVALIDARG;
   *oText = nullptr;
   if (Removed()) return E_FAIL;

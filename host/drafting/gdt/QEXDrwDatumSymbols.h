@@ -17,7 +17,7 @@ class QEX_HOST_API QEXDrwDatumFeatureSymbol final
   QEXDrwDatumFeatureSymbol();
 
   // QEXIDrwDatumFeature
-  HRESULT GetText(int iIndex, QEXIDftTextRangeEditor** oText) override;
+  HRESULT GetDatumText(int iIndex, QEXIDftTextRangeEditor** oText) override;
   // QEXIDftDatumFeature
   HRESULT GetLabel(QEXUnicodeString& oLabel) override;
   HRESULT SetLabel(const QEXUnicodeString& iLabel) override;

@@ -36,11 +36,12 @@ QEX_var<QEXITTRSList> TTRSOf(QEXBaseUnknown& iAnnotation) {
 }
 
 // Asks each in turn: E_FAIL at the first that cannot answer, done at the first refusal.
-HRESULT AskEach(const WorkModes& iModes, int iMode, bool& oAllowed) {
-  oAllowed = true;
+HRESULT AskEach(const WorkModes& iModes, int iMode, bool* oAllowed) {
+  if (!oAllowed) return E_FAIL;
+  *oAllowed = true;
   for (const QEX_var<QEXITTRSWorkModeStatus>& mode : iModes) {
     if (FAILED(mode->IsWorkModeAllowed(iMode, oAllowed))) return E_FAIL;
-    if (!oAllowed) return S_OK;
+    if (!*oAllowed) return S_OK;
   }
   return S_OK;
 }
@@ -72,9 +73,10 @@ HRESULT QEXETPSWorkModeStatus::SetWorkMode(int iMode) {
   return S_OK;
 }
 
-HRESULT QEXETPSWorkModeStatus::GetWorkMode(int& oMode) {
+HRESULT QEXETPSWorkModeStatus::GetWorkMode(int* oMode) {
+  if (!oMode) return E_FAIL;
   if (_cachedMode == kStaleMode) UpdateWorkMode();
-  oMode = _cachedMode;
+  *oMode = _cachedMode;
   return S_OK;
 }
 
@@ -85,7 +87,7 @@ HRESULT QEXETPSWorkModeStatus::UpdateWorkMode() {
   if (FAILED(ttrs->GetItem(0, first.Out()))) return E_FAIL;
   QEX_var<QEXITTRSWorkModeStatus> status(first.Get());
   int mode = static_cast<int>(QEXTTRSWorkMode::Design);
-  if (!status || FAILED(status->GetWorkMode(mode))) return E_FAIL;
+  if (!status || FAILED(status->GetWorkMode(&mode))) return E_FAIL;
   if (mode == _cachedMode) return S_OK;
   _cachedMode = mode;
   PropagateWorkMode(&Object());
@@ -96,7 +98,7 @@ HRESULT QEXETPSWorkModeStatus::UpdateWorkMode() {
   return S_OK;
 }
 
-HRESULT QEXETPSWorkModeStatus::IsWorkModeAllowed(int iMode, bool& oAllowed) {
+HRESULT QEXETPSWorkModeStatus::IsWorkModeAllowed(int iMode, bool* oAllowed) {
   return AskEach(WorkModesOfTTRS(Object()), iMode, oAllowed);
 }
 
@@ -120,15 +122,15 @@ HRESULT QEXETPSSetWorkModeStatus::SetWorkMode(int) {
 }
 
 // A set keeps no mode: the output is left as the caller set it.
-HRESULT QEXETPSSetWorkModeStatus::GetWorkMode(int&) {
-  return S_OK;
+HRESULT QEXETPSSetWorkModeStatus::GetWorkMode(int* oMode) {
+  return oMode ? S_OK : E_FAIL;
 }
 
 HRESULT QEXETPSSetWorkModeStatus::UpdateWorkMode() {
   return S_OK;
 }
 
-HRESULT QEXETPSSetWorkModeStatus::IsWorkModeAllowed(int iMode, bool& oAllowed) {
+HRESULT QEXETPSSetWorkModeStatus::IsWorkModeAllowed(int iMode, bool* oAllowed) {
   return AskEach(WorkModesOfMembers(Object()), iMode, oAllowed);
 }
 

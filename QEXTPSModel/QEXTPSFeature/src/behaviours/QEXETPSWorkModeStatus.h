@@ -11,9 +11,9 @@ class QEXETPSWorkModeStatus final : public QEXFeatureExtension<QEXITTRSWorkModeS
   static constexpr int kStaleMode = 8;
 
   HRESULT SetWorkMode(int iMode) override;
-  HRESULT GetWorkMode(int& oMode) override;
+  HRESULT GetWorkMode(int* oMode) override;
   HRESULT UpdateWorkMode() override;
-  HRESULT IsWorkModeAllowed(int iMode, bool& oAllowed) override;
+  HRESULT IsWorkModeAllowed(int iMode, bool* oAllowed) override;
   HRESULT ApplyWorkMode(int iMode) override;
 
   // Asks every object that points to the feature and answers the work mode to update its own; their
@@ -29,8 +29,8 @@ class QEXETPSWorkModeStatus final : public QEXFeatureExtension<QEXITTRSWorkModeS
 class QEXETPSSetWorkModeStatus final : public QEXExtension<QEXITTRSWorkModeStatus> {
  public:
   HRESULT SetWorkMode(int iMode) override;
-  HRESULT GetWorkMode(int& oMode) override;
+  HRESULT GetWorkMode(int* oMode) override;
   HRESULT UpdateWorkMode() override;
-  HRESULT IsWorkModeAllowed(int iMode, bool& oAllowed) override;
+  HRESULT IsWorkModeAllowed(int iMode, bool* oAllowed) override;
   HRESULT ApplyWorkMode(int iMode) override;
 };

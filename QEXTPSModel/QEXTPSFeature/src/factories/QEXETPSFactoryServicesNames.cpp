@@ -216,7 +216,7 @@ QEXUnicodeString DatumLabel(QEXBaseUnknown* iDatum) {
   if (!drawable || FAILED(drawable->GetAnnotation(drafting.Out())) || !drafting) return label;
   QEXIDrwDatumFeature_var symbol(drafting.Get());
   QEXIDftTextRangeEditor_var text;
-  if (!symbol || FAILED(symbol->GetText(1, text.Out())) || !text) return label;
+  if (!symbol || FAILED(symbol->GetDatumText(1, text.Out())) || !text) return label;
   text->GetString(label, static_cast<int>(QEXTextRangeMode::Whole));
   return label;
 }

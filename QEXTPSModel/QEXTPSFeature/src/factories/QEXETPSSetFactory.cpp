@@ -244,14 +244,15 @@ HRESULT QEXETPSSetFactory::Create(const wchar_t* iStandard, QEXBaseUnknown* iFat
   if (!feature) return E_FAIL;
   QEX_var<QEXIEarlySpec> blocs(feature);
   if (!blocs) return E_FAIL;
-  const int setCount = MakeCurrent(*blocs);
+  const std::optional<int> setCount = MakeCurrent(*blocs);
+  if (!setCount) return E_FAIL;
   if (iDrafting) {
     QEXKEBComponent46_var documents;
     int kind = static_cast<int>(QEXKEBDocumentKind::None);
     HRESULT known = QEXInstantiate(QEXKEBComponentNumber::Documents, documents.Out());
     if (SUCCEEDED(known)) known = documents->GetDocumentKind(&Object(), &kind);
     if (FAILED(known)) return known;
-    if (const HRESULT drafting = SetUpDrafting(iStandard, iFather, setCount, *blocs); FAILED(drafting))
+    if (const HRESULT drafting = SetUpDrafting(iStandard, iFather, *setCount, *blocs); FAILED(drafting))
       return drafting;
   }
   Rename(feature.Get());
@@ -287,15 +288,16 @@ HRESULT QEXETPSSetFactory::Create(const wchar_t* iStandard, QEXBaseUnknown* iFat
   return result;
 }
 
-int QEXETPSSetFactory::MakeCurrent(QEXIEarlySpec& ioSet) {
+std::optional<int> QEXETPSSetFactory::MakeCurrent(QEXIEarlySpec& ioSet) {
   QEXIContainer_var container(&Object());
+  if (!container) return std::nullopt;
   QEXListValQEXBaseUnknown_var members;
   container->ListMembersOfType(QEXITPSPrivateSet::kInterfaceName, members);
   int count = 0;
   for (const QEXBaseUnknown_var& member : members) {
     QEX_var<QEXIEarlySpec> blocs(member);
-    if (QEX_var<QEXIKEBResultSet>(member) || !blocs || FAILED(blocs->SelectBloc(kSetBloc))) continue;
-    blocs->SetBoolean(false, kCurrentSetItem);
+    if (QEX_var<QEXIKEBResultSet>(member) || !blocs) continue;
+    if (SUCCEEDED(blocs->SelectBloc(kSetBloc))) blocs->SetBoolean(false, kCurrentSetItem);
     ++count;
   }
   if (SUCCEEDED(ioSet.SelectBloc(kSetBloc))) ioSet.SetBoolean(true, kCurrentSetItem);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "features/QEXISpecObject.h"
 #include "runtime/QEXExtension.h"
 #include "tolerancing/QEXIKEBEngineeringIntent.h"
@@ -24,8 +26,9 @@ class QEXETPSSetFactory final : public QEXExtension<QEXITPSSetFactory, QEXIKEBEn
   // A new set of the standard (or none) under the father (or none), with its blocs and defaults; with
   // iDrafting, the document's drafting structure is set up first.
   HRESULT Create(const wchar_t* iStandard, QEXBaseUnknown* iFather, QEXIKEBSet** oSet, bool iDrafting);
-  // Makes the new set the container's current one; the number of regular sets, the new one included.
-  int MakeCurrent(QEXIEarlySpec& ioSet);
+  // Makes the new set the container's current one; the number of regular sets, the new one included,
+  // whether or not each already has its set bloc. None without a container.
+  std::optional<int> MakeCurrent(QEXIEarlySpec& ioSet);
   HRESULT SetUpDrafting(const wchar_t* iStandard, QEXBaseUnknown* iFather, int iSetCount,
                         QEXIEarlySpec& ioSet);
   HRESULT AttachToPart(QEXIKEBSet* iSet);

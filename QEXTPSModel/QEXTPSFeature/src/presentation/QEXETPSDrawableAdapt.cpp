@@ -59,9 +59,10 @@ bool AllowsZ(int iViewType, double iZ) {
 
 }  // namespace
 
+// A declared attribute is read even when nothing was written to it: it gives its stored value.
 HRESULT QEXETPSDrawableAdapt::ReadZ(const Attribute<double>& iAttribute, double* oValue) const {
   const QEXAttributes attributes = Attributes();
-  if (!oValue || !attributes.Holds(iAttribute)) return E_FAIL;
+  if (!oValue || !attributes.Declares(iAttribute)) return E_FAIL;
   return attributes.Read(iAttribute, *oValue);
 }
 
@@ -115,10 +116,11 @@ HRESULT QEXETPSDrawableAdapt::SetAnnotation(QEXBaseUnknown* iAnnotation) {
 
 HRESULT QEXETPSDrawableAdapt::GetAnnotation(QEXIDftAnnotation** oAnnotation) {
   const QEXAttributes attributes = Attributes();
-  if (!oAnnotation || !attributes.Holds(attr::Annotation)) return E_FAIL;
+  if (!oAnnotation || !attributes.Declares(attr::Annotation)) return E_FAIL;
   QEXISpecObject_var linked;
   attributes.Read(attr::Annotation, linked);
-  // The drafting side of a set may not be loaded yet: load it, then read the link once more.
+  // A link whose drawing is not loaded yet reads as none: load the drafting side of the set, then
+  // read the link once more.
   if (!linked) {
     if (QEX_var<QEXITPS> annotation(&Object()); annotation) {
       QEX_var<QEXITPSSet> set;

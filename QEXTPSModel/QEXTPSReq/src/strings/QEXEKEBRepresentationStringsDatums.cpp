@@ -3,6 +3,8 @@
 #include "drafting/QEXIDftAnnotation.h"
 #include "drafting/QEXIDftDatumTarget.h"
 #include "drafting/QEXIDrwDatumFeature.h"
+#include "support/QEXWideText.h"
+#include "tolerancing/QEXIKEBDatumSimple.h"
 #include "tolerancing/QEXITPSDrawable.h"
 
 namespace {
@@ -23,6 +25,15 @@ const char* SizeSymbolTag(int iCode) {
 constexpr int kLabelText = 1;
 }  // namespace
 
+HRESULT QEXEKEBRepresentationStringsDatum::GetKindStrings(QEXListValQEXUnicodeString& oStrings) {
+  oStrings.RemoveAll();
+  const QEXIKEBDatumSimple_var datum(&Object());
+  wchar_t* label = nullptr;
+  if (!datum || FAILED(datum->GetLabel(&label)) || !label) return S_OK;
+  oStrings.Append(QEXUnicodeString("[").Append(QEXTakeWideText(label)).Append("]"));
+  return S_OK;
+}
+
 HRESULT QEXEKEBRepresentationStringsNSDatum::GetKindStrings(QEXListValQEXUnicodeString& oStrings) {
   oStrings.RemoveAll();
   const QEXITPSDrawable_var drawable(&Object());
@@ -32,7 +43,7 @@ HRESULT QEXEKEBRepresentationStringsNSDatum::GetKindStrings(QEXListValQEXUnicode
   const QEXIDrwDatumFeature_var symbol(annotation.Get());
   if (!symbol) return S_OK;
   QEXIDftTextRangeEditor_var text;
-  if (FAILED(symbol->GetText(kLabelText, text.Out())) || !text) return S_OK;
+  if (FAILED(symbol->GetDatumText(kLabelText, text.Out())) || !text) return S_OK;
   QEXUnicodeString label;
   text->GetString(label, 0);
   oStrings.Append(QEXUnicodeString("[").Append(label).Append("]"));

@@ -9,7 +9,10 @@ class QEXEKEBRepresentationStringsDatumAdapt : public QEXKEBRepresentationString
 };
 
 // A datum feature: "[label]". Its lines are read from its semantic label.
-class QEXEKEBRepresentationStringsDatum final : public QEXEKEBRepresentationStringsDatumAdapt {};
+class QEXEKEBRepresentationStringsDatum final : public QEXEKEBRepresentationStringsDatumAdapt {
+ public:
+  HRESULT GetKindStrings(QEXListValQEXUnicodeString& oStrings) override;
+};
 
 // A datum feature drawn without semantics: "[label]", the label of its drafting datum feature symbol.
 class QEXEKEBRepresentationStringsNSDatum final : public QEXEKEBRepresentationStringsDatumAdapt {

@@ -86,7 +86,7 @@ constexpr DiagnosisGroup kDiagnosisGroups[] = {
     {0x1F0, Status::Valid},
 };
 
-void AppendDiagnosisKeys(unsigned iBits, QEXTPSRuleKeys& ioKeys) {
+void AppendTTRSDiagnosisKeys(unsigned iBits, QEXTPSRuleKeys& ioKeys) {
   for (const DiagnosisKey& entry : kDiagnosisKeys)
     if (iBits & QEXBits(entry.Bit)) ioKeys.Append(entry.Key);
 }
@@ -447,7 +447,7 @@ HRESULT QEXETPSSemanticValidity::CheckTTRSState(QEXTPSRuleKeys& ioKeys, int& ioS
     return S_OK;
   }
   ioStatus = StatusOfDiagnosis(bits, ioStatus);
-  if (ioStatus != Code(Status::Valid)) AppendDiagnosisKeys(bits, ioKeys);
+  if (ioStatus != Code(Status::Valid)) AppendTTRSDiagnosisKeys(bits, ioKeys);
   return S_OK;
 }
 

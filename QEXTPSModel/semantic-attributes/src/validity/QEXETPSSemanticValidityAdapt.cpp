@@ -119,7 +119,7 @@ HRESULT QEXETPSSemanticValidityAdapt::GetSemanticStatus(int* oStatus) {
   *oStatus = static_cast<int>(QEXTPSSemanticStatus::None);
   HRESULT result = E_FAIL;
   int mode = static_cast<int>(QEXTTRSWorkMode::Design);
-  if (const QEX_var<QEXITTRSWorkModeStatus> workMode(&Target()); workMode) workMode->GetWorkMode(mode);
+  if (const QEX_var<QEXITTRSWorkModeStatus> workMode(&Target()); workMode) workMode->GetWorkMode(&mode);
   if (mode == kVisualisationMode || mode == kUnjudgedMode) {
     *oStatus = static_cast<int>(QEXTPSSemanticStatus::TTRSNotReady);
     result = S_OK;

@@ -221,7 +221,7 @@ bool QEXETPSToleranceZone::ReadZoneFormInputs(QEXTPSZoneFormInputs& oInputs) con
   QEX_var<QEXITTRSAdvanced> advanced(first);
   if (!advanced) return false;
   QEXTTRSSurfaceType surfaceType = QEXTTRSSurfaceType::Preset;
-  advanced->GetSurfaceType(surfaceType);
+  advanced->GetKindCode(surfaceType);
   oInputs.SurfaceType = static_cast<int>(surfaceType);
   advanced->GetKindMask(oInputs.KindMask);
 
@@ -274,7 +274,7 @@ HRESULT QEXETPSToleranceZone::GetPerpendicularDirection(double* oDirection, QEXI
   QEXISpecObject_var held;
   if (FAILED(Attributes().Read(attr::PerpendicularDirection, held)) || !held) return E_FAIL;
   const HRESULT result = held->QueryInterface(IID_QEXITTRS, reinterpret_cast<void**>(oTTRS));
-  if (FAILED(result) || !*oTTRS) return result;
+  if (FAILED(result) || !*oTTRS) return E_FAIL;
   if (const std::optional<QEXMathVector> direction = DirectionOf(**oTTRS)) {
     oDirection[0] = direction->X;
     oDirection[1] = direction->Y;

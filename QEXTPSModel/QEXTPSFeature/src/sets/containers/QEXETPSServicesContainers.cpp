@@ -232,10 +232,14 @@ HRESULT QEXETPSServicesContainers::GetCurrentPart(IUnknown** oPart, QEXFrmEditor
   path->InitToLeafElement();
   QEXBaseUnknown* leaf = path->NextFatherElement();
   if (!leaf) return E_FAIL;
-  if (QEXIPrdObject_var product(leaf); product && QEXIProduct_var(leaf)) {
+  // A product in the path: its reference, unless a part stands below it.
+  if (QEXIProduct_var(leaf)) {
     if (QEXBaseUnknown_var::Adopt(path->FindElement(QEXIPrtPart::kIID))) return E_FAIL;
+    QEXIPrdObject_var product(leaf);
     QEXIPrdObject_var reference;
-    if (FAILED(product->GetReferenceProduct(QEXIPrdObject::kIID, reference.OutVoid()))) return E_FAIL;
+    if (!product || FAILED(product->GetReferenceProduct(QEXIPrdObject::kIID, reference.OutVoid())) ||
+        !reference)
+      return E_FAIL;
     return reference->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(oPart));
   }
   if (QEX_var<QEXIKEBCapture> capture(leaf); capture) {

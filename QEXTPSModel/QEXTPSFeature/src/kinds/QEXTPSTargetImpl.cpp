@@ -1,0 +1,473 @@
+#include "kinds/QEXTPSTargetImpl.h"
+
+#include <cmath>
+#include <cwchar>
+#include <string>
+
+#include "documents/QEXIBRepAccess.h"
+#include "drafting/QEXIDftAnnotation.h"
+#include "drafting/QEXIDftDatumTarget.h"
+#include "drafting/QEXIDrwAnnotation.h"
+#include "drafting/QEXIDrwAnnotationComponent.h"
+#include "drafting/QEXIDrwAssociativeOrientation.h"
+#include "drafting/QEXIKEBDrwAnnLeader.h"
+#include "geometry/QEXCircle.h"
+#include "geometry/QEXDomain.h"
+#include "geometry/QEXEdge.h"
+#include "geometry/QEXGeometry.h"
+#include "geometry/QEXLine.h"
+#include "geometry/QEXTolerance.h"
+#include "geometry/QEXVertex.h"
+#include "kinds/QEXTPSTTRSLink.h"
+#include "kinds/QEXTPSTextParameter.h"
+#include "knowledge/QEXUnits.h"
+#include "runtime/QEXError.h"
+#include "support/QEXTPSAttributeNames.h"
+#include "support/QEXTPSRedraw.h"
+#include "support/QEXWideText.h"
+#include "tolerancing/QEXIKEBDrawable.h"
+#include "tolerancing/QEXIKEBMCXProxy.h"
+#include "tolerancing/QEXITPS.h"
+#include "tolerancing/QEXITPSDatumSimple.h"
+#include "tolerancing/QEXKEBBaseComponent0.h"
+#include "tolerancing/QEXTPSLists.h"
+#include "tolerancing/QEXTolerancingComponents.h"
+#include "ttrs/QEXIRGE.h"
+#include "ttrs/QEXITTRS.h"
+#include "ttrs/QEXITTRSList.h"
+#include "ttrs/QEXMathRGE.h"
+
+namespace {
+// One form in its three numberings: as stored in "TargetForm", on the extended interface, on the basic
+// one. Any other stored value is no form.
+struct FormRow {
+  int Stored;
+  int Extended;
+  int Basic;
+};
+constexpr FormRow kForms[] = {
+    {3, 1, 0},  // a point: no size
+    {1, 2, 1},  // a circle: its diameter in "FirstDim"
+    {2, 3, 2},  // a rectangle: its sides in "FirstDim" and "SecondDim"
+};
+constexpr int kNoStoredForm = 0;
+constexpr int kCircleForm = 2;
+constexpr int kRectangleForm = 3;
+
+template <int FormRow::*Numbering>
+const FormRow* RowOf(int iForm) {
+  for (const FormRow& row : kForms)
+    if (row.*Numbering == iForm) return &row;
+  return nullptr;
+}
+
+// The kinds of area that ComputeFormFromGeometry recognises and CreateSizeText writes.
+enum class QEXTargetAreaKind : int { None = 0, Circle = 1, Rectangle = 2 };
+
+// The leader symbols of a target on a point, a line or an area (the dimension of its geometry).
+constexpr int kLeaderSymbols[] = {1, 14, 20};
+constexpr int kAreaDimension = 2;
+
+QEX_var<QEXITTRS> FirstTTRS(QEXBaseUnknown& iAnnotation) {
+  const QEX_var<QEXITPS> annotation(&iAnnotation);
+  QEX_var<QEXITTRSList> list;
+  QEX_var<QEXITTRS> first;
+  if (!annotation || FAILED(annotation->GetTTRS(list.Out())) || !list || list->GetCount() == 0) return {};
+  list->GetItem(0, first.Out());
+  return first;
+}
+
+// The cell of a geometry: the geometry itself, or the first cell of a topological selection.
+QEXCell_var FaceCell(const QEXBaseUnknown_var& iGeometry) {
+  if (QEXCell_var cell(iGeometry.Get()); cell) return cell;
+  const QEXIBRepAccess_var selection(iGeometry.Get());
+  QEXCell_var cell;
+  if (!selection || selection->GetCell(cell) != S_OK) return {};
+  return cell;
+}
+
+// The edges that bound the face, in the order of its wires.
+QEXListPtrQEXCell BoundaryEdges(QEXCell& iFace) {
+  QEXListPtrQEXCell edges;
+  for (int position = 1; position <= iFace.GetDomainCount(); ++position) {
+    QEX_var<QEXDomain> wire;
+    if (SUCCEEDED(iFace.GetDomain(position, wire.Out())) && wire) wire->GetCells(edges);
+  }
+  return edges;
+}
+
+template <class Curve>
+QEX_var<Curve> CurveOf(const QEXCell_var& iEdge) {
+  QEX_var<QEXGeometry> geometry;
+  if (!iEdge || FAILED(iEdge->GetGeometry(geometry.Out()))) return {};
+  return QEX_var<Curve>(geometry.Get());
+}
+
+std::optional<QEXMathVector> ChordOf(const QEXCell_var& iEdge) {
+  const QEX_var<QEXEdge> edge(iEdge.Get());
+  QEX_var<QEXVertex> start;
+  QEX_var<QEXVertex> end;
+  QEXMathPoint first;
+  QEXMathPoint last;
+  if (!edge || FAILED(edge->GetVertices(start.Out(), end.Out())) || !start || !end ||
+      FAILED(start->GetPoint(first)) || FAILED(end->GetPoint(last)))
+    return std::nullopt;
+  return last - first;
+}
+
+bool AreParallel(const QEXMathVector& iFirst, const QEXMathVector& iSecond) {
+  return iFirst.IsParallel(iSecond, QEXGetDefaultTolerance().Angle);
+}
+
+bool AreOrthogonal(const QEXMathVector& iFirst, const QEXMathVector& iSecond) {
+  return std::abs(iFirst.Dot(iSecond)) <= QEXGetDefaultTolerance().Angle * iFirst.Norm() * iSecond.Norm();
+}
+
+struct Sizes {
+  QEXTargetAreaKind Kind = QEXTargetAreaKind::None;
+  double First = 0;
+  double Second = 0;
+};
+
+// A rectangle: four straight edges, opposite ones of one length, at right angles.
+Sizes RectangleOf(const QEXListPtrQEXCell& iEdges) {
+  double lengths[4] = {};
+  std::optional<QEXMathVector> chords[3];
+  for (int index = 0; index < 4; ++index) {
+    const QEX_var<QEXEdge> edge(iEdges[index + 1].Get());
+    if (!CurveOf<QEXLine>(iEdges[index + 1]) || !edge || FAILED(edge->GetLength(lengths[index]))) return {};
+    if (index < 3 && !(chords[index] = ChordOf(iEdges[index + 1]))) return {};
+  }
+  const double tolerance = QEXGetDefaultTolerance().Length;
+  if (std::abs(lengths[0] - lengths[2]) >= tolerance || std::abs(lengths[1] - lengths[3]) >= tolerance)
+    return {};
+  const bool rightAngled = (AreParallel(*chords[0], *chords[2]) && AreOrthogonal(*chords[0], *chords[1])) ||
+                           (AreParallel(*chords[0], *chords[1]) && AreOrthogonal(*chords[0], *chords[2]));
+  if (!rightAngled) return {};
+  return {QEXTargetAreaKind::Rectangle, lengths[0], lengths[1]};
+}
+
+// A disc: two halves of one circle.
+Sizes CircleOf(const QEXListPtrQEXCell& iEdges) {
+  const QEX_var<QEXCircle> first = CurveOf<QEXCircle>(iEdges[1]);
+  const QEX_var<QEXCircle> second = CurveOf<QEXCircle>(iEdges[2]);
+  double firstRadius = 0;
+  double secondRadius = 0;
+  if (!first || !second || FAILED(first->GetRadius(firstRadius))) return {};
+  if (firstRadius != 0 && FAILED(second->GetRadius(secondRadius))) return {};
+  if (std::abs(firstRadius - secondRadius) >= QEXGetDefaultTolerance().Length) return {};
+  return {QEXTargetAreaKind::Circle, 2 * firstRadius, 0};
+}
+
+// The angle of a direction in a plane from its first direction, in degrees within (-90, 90].
+double FoldedAngle(const QEXMathPlane& iPlane, const QEXMathVector& iDirection) {
+  QEXMathDirection first;
+  QEXMathDirection second;
+  iPlane.GetDirections(first, second);
+  double angle = Degrees(std::atan2(iDirection.Dot(second), iDirection.Dot(first)));
+  if (angle > 90) angle -= 180;
+  if (angle <= -90) angle += 180;
+  return angle;
+}
+}  // namespace
+
+HRESULT QEXTPSTargetImpl::SetLabel(const wchar_t* iLabel) {
+  if (!iLabel || !IsBound()) return E_FAIL;
+  return label_parameter::Write(Attributes(), attr::FreeLabel, iLabel);
+}
+
+HRESULT QEXTPSTargetImpl::GetLabel(wchar_t** oLabel) {
+  if (!oLabel || !IsBound()) return E_FAIL;
+  const QEXAttributes attributes = Attributes();
+  bool automatic = false;
+  if (SUCCEEDED(attributes.Read(attr::NomageAuto, automatic)) && automatic) {
+    QEXUnicodeString label;
+    attributes.Read(attr::AutomaticLabel, label);
+    *oLabel = label.NewWideCopy();
+    return S_OK;
+  }
+  return label_parameter::Read(attributes, attr::FreeLabel, oLabel);
+}
+
+HRESULT QEXTPSTargetImpl::GetDatum(QEXITPSDatumSimple** oDatum) {
+  if (!oDatum || !IsBound()) return E_FAIL;
+  *oDatum = nullptr;
+  const QEX_var<QEXISpecAttrAccess> access(&Target());
+  const auto pointing = access ? access->ListPointingObjects(IID_QEXITPSDatumSimple) : nullptr;
+  if (!pointing || pointing->Size() == 0 || !(*pointing)[1]) return E_FAIL;
+  return (*pointing)[1]->QueryInterface(IID_QEXITPSDatumSimple, reinterpret_cast<void**>(oDatum));
+}
+
+std::optional<int> QEXTPSTargetImpl::ExtendedForm() const {
+  int stored = kNoStoredForm;
+  if (FAILED(Attributes().Read(attr::TargetForm, stored))) return std::nullopt;
+  const FormRow* row = RowOf<&FormRow::Stored>(stored);
+  return row ? std::optional<int>(row->Extended) : std::nullopt;
+}
+
+HRESULT QEXTPSTargetImpl::SetExtendedForm(int iForm) {
+  const FormRow* row = RowOf<&FormRow::Extended>(iForm);
+  QEXAttributes attributes = Attributes();
+  // Nothing written is no success.
+  return attributes.Write(attr::TargetForm, row ? row->Stored : kNoStoredForm);
+}
+
+HRESULT QEXTPSTargetImpl::GetExtendedForm(int* oForm) {
+  if (!oForm) return E_FAIL;
+  if (const std::optional<int> form = ExtendedForm(); form) *oForm = *form;
+  return S_OK;
+}
+
+HRESULT QEXTPSTargetImpl::SetBasicForm(int iForm) {
+  const FormRow* row = RowOf<&FormRow::Basic>(iForm);
+  return SetExtendedForm(row ? row->Extended : kNoStoredForm);
+}
+
+HRESULT QEXTPSTargetImpl::GetBasicForm(int* oForm) {
+  if (!oForm) return E_FAIL;
+  if (const std::optional<int> form = ExtendedForm(); form) *oForm = RowOf<&FormRow::Extended>(*form)->Basic;
+  return S_OK;
+}
+
+HRESULT QEXTPSTargetImpl::UpdateSize(const Attribute<QEXISpecObject_var>& iSize, double iMillimetres) {
+  const QEXICkeParm_var parameter = label_parameter::Of(Attributes(), iSize);
+  double metres = 0;
+  if (!parameter || FAILED(parameter->GetRealValue(metres))) return E_FAIL;
+  if (std::abs(iMillimetres - Millimetres(metres)) <= QEXGetDefaultTolerance().Length) return S_OK;
+  return parameter->SetRealValue(ToMetres(iMillimetres));
+}
+
+HRESULT QEXTPSTargetImpl::ReadSize(const Attribute<QEXISpecObject_var>& iSize, double& oMillimetres) const {
+  const QEXICkeParm_var parameter = label_parameter::Of(Attributes(), iSize);
+  double metres = 0;
+  if (!parameter || FAILED(parameter->GetRealValue(metres))) return E_FAIL;
+  oMillimetres = Millimetres(metres);
+  return S_OK;
+}
+
+HRESULT QEXTPSTargetImpl::SetSize(double iSize) {
+  if (!IsBound() || ExtendedForm() != kCircleForm) return E_FAIL;
+  const HRESULT first = UpdateSize(attr::FirstDim, iSize);
+  UpdateSize(attr::SecondDim, 0);
+  return first;
+}
+
+HRESULT QEXTPSTargetImpl::GetSize(double* oSize) {
+  if (!oSize) return E_FAIL;
+  *oSize = 0;
+  if (!IsBound() || ExtendedForm() != kCircleForm) return E_FAIL;
+  return ReadSize(attr::FirstDim, *oSize);
+}
+
+HRESULT QEXTPSTargetImpl::SetSizes(double iFirst, double iSecond) {
+  // Sizes that were not written are no success: another form, or a parameter that took no value.
+  if (!IsBound() || ExtendedForm() != kRectangleForm) return E_FAIL;
+  const HRESULT first = UpdateSize(attr::FirstDim, iFirst);
+  const HRESULT second = UpdateSize(attr::SecondDim, iSecond);
+  return FAILED(first) || FAILED(second) ? E_FAIL : S_OK;
+}
+
+HRESULT QEXTPSTargetImpl::GetSizes(double* oFirst, double* oSecond) {
+  if (!oFirst || !oSecond || !IsBound() || ExtendedForm() != kRectangleForm) return E_FAIL;
+  ReadSize(attr::FirstDim, *oFirst);
+  ReadSize(attr::SecondDim, *oSecond);
+  return S_OK;
+}
+
+HRESULT QEXTPSTargetImpl::GetMovableDirection(QEXITTRS** oDirection) {
+  return ttrs_link::Read(Attributes(), attr::MovableDirection, oDirection);
+}
+
+HRESULT QEXTPSTargetImpl::SetMovableDirection(QEXITTRS* iDirection) {
+  const QEXAttributes attributes = Attributes();
+  if (!attributes.Declares(attr::MovableDirection)) return E_FAIL;
+  if (iDirection) return ttrs_link::Link(attributes, attr::MovableDirection, *iDirection);
+  const HRESULT unlinked = ttrs_link::Unlink(attributes, attr::MovableDirection);
+  if (FAILED(unlinked)) return E_FAIL;
+  const HRESULT result = unlinked == S_OK ? S_OK : E_FAIL;
+  // A symbol that no longer moves stands upright, unless it keeps an orientation of its own.
+  const QEXIKEBDrawable_var drawable(&Object());
+  QEX_var<QEXIDftAnnotation> annotation;
+  if (drawable) drawable->GetAnnotation(annotation.Out());
+  QEX_var<QEXIDrwAssociativeOrientation> orientation;
+  if (const QEX_var<QEXIDrwAnnotation> drafting(annotation.Get()); drafting) {
+    drafting->GetAssociativeOrientation(orientation.Out());
+    if (const QEX_var<QEXIDrwAnnotationComponent> component(annotation.Get()); component && !orientation)
+      component->SetAngle(0);
+  }
+  return result;
+}
+
+HRESULT QEXTPSTargetImpl::SetDftOption(bool iOption) {
+  const QEXIDftDatumTarget_var symbol(&Object());
+  return symbol ? symbol->SetOption(iOption ? 1 : 0) : E_FAIL;
+}
+
+HRESULT QEXTPSTargetImpl::GetDftOption(bool* oOption) {
+  if (!oOption) return E_FAIL;
+  const QEXIDftDatumTarget_var symbol(&Object());
+  unsigned char option = 0;
+  if (!symbol) return E_FAIL;
+  const HRESULT read = symbol->GetOption(option);
+  *oOption = option != 0;
+  return read;
+}
+
+HRESULT QEXTPSTargetImpl::AppendMovableDirection(QEXITTRSList* ioList) {
+  if (!ioList) return E_INVALIDARG;
+  QEX_var<QEXITTRS> direction;
+  if (FAILED(GetMovableDirection(direction.Out()))) return E_FAIL;
+  return ioList->InsertItem(ioList->GetCount(), direction.Get());
+}
+
+HRESULT QEXTPSTargetImpl::SetLeaderSymbol(const QEXBaseUnknown_var& iLeader) {
+  if (!iLeader) return E_INVALIDARG;
+  QEXKEBBaseComponent0_var standard;
+  bool flag = false;
+  bool iso = false;
+  int level = 0;
+  if (FAILED(QEXInstantiate(QEXKEBBaseComponentNumber::StandardQuery, standard.Out())) || !standard ||
+      FAILED(standard->GetStandardInfo(&Object(), &flag, &iso, &level)))
+    return E_FAIL;
+  if (!(level >= 3 || (level == 2 && !flag))) return E_FAIL;
+  // The dimension of the targeted geometry: a point, a line, an area.
+  int dimension = kAreaDimension;
+  if (const QEXCell_var cell = FaceCell(TargetedGeometry());
+      cell && cell->GetDimension() >= 0 && cell->GetDimension() <= kAreaDimension)
+    dimension = cell->GetDimension();
+  const QEX_var<QEXIKEBDrwAnnLeader> leader(iLeader.Get());
+  if (!leader) return E_FAIL;
+  leader->SetLeaderSymbol(kLeaderSymbols[dimension]);
+  return S_OK;
+}
+
+HRESULT QEXTPSTargetImpl::SetSizeDisplay(int iDisplay) {
+  QEXAttributes attributes = Attributes();
+  if (!attributes.Declares(attr::DatumTargetSizeDisplay)) return E_FAIL;
+  attributes.Write(attr::DatumTargetSizeDisplay, iDisplay);
+  return S_OK;
+}
+
+HRESULT QEXTPSTargetImpl::GetSizeDisplay(int* oDisplay) {
+  if (!oDisplay) return E_FAIL;
+  return Attributes().Read(attr::DatumTargetSizeDisplay, *oDisplay);
+}
+
+QEXBaseUnknown_var QEXTPSTargetImpl::TargetedGeometry() const {
+  const QEX_var<QEXITTRS> ttrs = FirstTTRS(Object());
+  QEXTTRSClass ttrsClass = QEXTTRSClass::Unset;
+  QEXListValQEXBaseUnknown_var elements;
+  if (!ttrs || FAILED(ttrs->GetClass(ttrsClass)) || ttrsClass != QEXTTRSClass::Planar ||
+      FAILED(ttrs->GetComponents(elements)) || elements.Size() != 1 ||
+      ttrs->IsComposite() != QEXTTRSComposition::Elementary)
+    return {};
+  const QEX_var<QEXIRGE> element(elements[1].Get());
+  QEXBaseUnknown_var geometry;
+  if (!element || FAILED(element->GetGeometry(geometry))) return {};
+  return geometry;
+}
+
+HRESULT QEXTPSTargetImpl::ComputeFormFromGeometry(int* oKind, bool iWriteSizes) {
+  if (!oKind) return E_FAIL;
+  *oKind = static_cast<int>(QEXTargetAreaKind::None);
+  const QEXCell_var cell = FaceCell(TargetedGeometry());
+  if (!cell) return E_FAIL;
+  const QEXListPtrQEXCell edges = BoundaryEdges(*cell);
+  Sizes found;
+  if (edges.Size() == 4) found = RectangleOf(edges);
+  if (edges.Size() == 2) found = CircleOf(edges);
+  if (found.Kind == QEXTargetAreaKind::None) return E_FAIL;
+
+  *oKind = static_cast<int>(found.Kind);
+  const int form = found.Kind == QEXTargetAreaKind::Circle ? kCircleForm : kRectangleForm;
+  if (ExtendedForm() != form) SetExtendedForm(form);
+  if (iWriteSizes && found.Kind == QEXTargetAreaKind::Circle) SetSize(found.First);
+  if (iWriteSizes && found.Kind == QEXTargetAreaKind::Rectangle) SetSizes(found.First, found.Second);
+  if (const QEXISpecObject_var feature(&Object()); feature)
+    QEXGuarded("datum target form", [&] { feature->RunUpdate(QEXBaseUnknown_var()); });
+  RedrawAnnotation(Object());
+  return S_OK;
+}
+
+HRESULT QEXTPSTargetImpl::CreateSizeText(const wchar_t* iText, int) {
+  // The size text is an associated text annotation, made through the target's text visualisation
+  // links, which no target answers yet.
+  if (!iText || !IsBound()) return E_FAIL;
+  return E_FAIL;
+}
+
+HRESULT QEXTPSTargetImpl::UpdateSizeTextVisu() {
+  // The same links give the size text to update.
+  return E_FAIL;
+}
+
+HRESULT QEXTPSTargetImpl::UpdateMovableOrientation() {
+  bool movable = false;
+  const QEXIKEBDrawable_var drawable(&Object());
+  QEX_var<QEXIDftAnnotation> annotation;
+  if (FAILED(GetDftOption(&movable)) || !movable || !drawable ||
+      FAILED(drawable->GetAnnotation(annotation.Out())) || !annotation)
+    return E_FAIL;
+  const QEX_var<QEXIDrwAnnotation> drafting(annotation.Get());
+  QEX_var<QEXIDrwAssociativeOrientation> orientation;
+  if (!drafting || FAILED(drafting->GetAssociativeOrientation(orientation.Out())) || !orientation)
+    return E_FAIL;
+  QEX_var<QEXITTRS> direction;
+  std::unique_ptr<QEXMathRGE> geometry;
+  if (FAILED(GetMovableDirection(direction.Out())) || FAILED(direction->GetMathRGE(geometry)) || !geometry)
+    return E_FAIL;
+  QEXMathVector along;
+  QEXMathPlane plane;
+  QEXMathLine line;
+  if (geometry->GetType() == QEXMathRGEType::Plane && SUCCEEDED(geometry->GetPlane(plane)))
+    along = plane.GetNormal();
+  else if (SUCCEEDED(geometry->GetLine(line)))
+    along = line.GetDirection();
+  else
+    return E_FAIL;
+  QEXMathPlane* drawn = nullptr;
+  if (FAILED(drawable->GetPlane(&drawn)) || !drawn) return E_FAIL;
+  const std::unique_ptr<QEXMathPlane> annotationPlane(drawn);
+  const double angle =
+      AreOrthogonal(along, annotationPlane->GetNormal()) ? FoldedAngle(*annotationPlane, along) : 0;
+  const QEX_var<QEXIDrwAnnotationComponent> component(annotation.Get());
+  if (!component) return E_FAIL;
+  component->SetAngle(angle);
+  return S_OK;
+}
+
+HRESULT QEXTPSTargetImpl::Build() {
+  QEX_var<QEXITPSDatumSimple> datum;
+  wchar_t* owned = nullptr;
+  QEXITPSList_var targets;
+  if (!IsBound() || FAILED(GetDatum(datum.Out())) || !datum || FAILED(datum->GetLabel(&owned)) ||
+      FAILED(datum->GetTargets(targets.Out())) || !targets) {
+    QEXFreeWideText(owned);
+    return E_FAIL;
+  }
+  const std::wstring label = QEXTakeWideText(owned).Wide();
+  for (int position = 0; position < targets->GetCount(); ++position) {
+    QEXITPSComponent_var target;
+    targets->GetItem(position, target.Out());
+    const QEXIKEBMCXProxy_var proxy(target.Get());
+    if (!target || (proxy && proxy->GetReferenceKind() != 0)) continue;
+    QEXAttributes attributes(target.Get());
+    bool automatic = false;
+    if (FAILED(attributes.Read(attr::NomageAuto, automatic)) || !automatic) continue;
+    const QEXUnicodeString automaticLabel((label + std::to_wstring(position + 1)).c_str());
+    QEXUnicodeString current;
+    attributes.Read(attr::AutomaticLabel, current);
+    if (current == automaticLabel) continue;
+    attributes.Write(attr::AutomaticLabel, automaticLabel);
+    RedrawAnnotation(*target);
+  }
+  return S_OK;
+}
+
+void QEXTPSTargetImpl::GetTypeIID(const QEXIID** oIID) {
+  if (oIID && IsBound()) *oIID = &IID_QEXITPSDatumTarget;
+}
+
+void QEXTPSTargetImpl::GetBaseTypeIID(const QEXIID** oIID) {
+  if (oIID && IsBound()) *oIID = &IID_QEXITPSDatum;
+}
