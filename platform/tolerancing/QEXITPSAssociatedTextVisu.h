@@ -14,8 +14,8 @@ class QEXITPSAssociatedTextVisu : public QEXBaseUnknown {
 
   // A null text annotation leaves the link as it is.
   virtual HRESULT SetTextVisu(const QEXUnicodeString& iText, QEXBaseUnknown* iTextAnnotation) = 0;
-  // The text annotation, with a reference for the caller (*oText untouched when none is linked), and
-  // the text shown. E_INVALIDARG for a null oText; E_FAIL when the annotation declares no link.
+  // The text annotation, with a reference for the caller (null when none is linked), and the text
+  // shown. E_INVALIDARG for a null oText; E_FAIL when the annotation declares no link.
   virtual HRESULT GetTextVisu(QEXITPSText** oText, QEXUnicodeString* oShown) = 0;
   virtual HRESULT SetDatumTargetIndicatorVisu(QEXBaseUnknown* iTextAnnotation) = 0;
   virtual HRESULT GetDatumTargetIndicatorVisu(QEXITPSText** oText) = 0;

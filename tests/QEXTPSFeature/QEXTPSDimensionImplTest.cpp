@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cwchar>
 #include <functional>
 #include <string>
@@ -13,9 +14,11 @@
 #include "drafting/QEXIDrwDimDimension.h"
 #include "features/QEXIContainer.h"
 #include "support/QEXWideText.h"
+#include "tolerancing/QEXComponentJournal.h"
 #include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXIKEBRepresentationStrings.h"
 #include "tolerancing/QEXITPSAdvDim.h"
+#include "tolerancing/QEXITPSAssociatedDimVisu.h"
 #include "tolerancing/QEXITPSBasicDim.h"
 #include "tolerancing/QEXITPSCoordDim.h"
 #include "tolerancing/QEXITPSDimensionLimits.h"
@@ -82,9 +85,9 @@ struct DimensionedPlate {
   }
 };
 
-std::vector<std::string> Strings(const QEX_var<QEXITPS>& iAnnotation) {
+std::vector<std::string> Strings(const QEX_var<QEXITPS>& iAnnotation, HRESULT iExpected = S_OK) {
   QEXListValQEXUnicodeString strings;
-  EXPECT_EQ(QEXITPSRepresentationStrings_var(iAnnotation)->GetRepresentationStrings(strings), S_OK);
+  EXPECT_EQ(QEXITPSRepresentationStrings_var(iAnnotation)->GetRepresentationStrings(strings), iExpected);
   std::vector<std::string> lines;
   for (int line = 1; line <= strings.Size(); ++line) lines.push_back(strings[line].ConvertToChar());
   return lines;
@@ -445,7 +448,12 @@ TEST_F(dimensions, EachDimensionKindJoinsTheEndOfItsSetAndBuilds) {
       },
   };
   for (const auto& make : makers) {
+    QEXTakeComponentNotifications();
     const QEX_var<QEXITPS> dimension = make();
+    const std::vector<QEXComponentNotification> told = QEXTakeComponentNotifications();
+    const QEXComponentNotification created{
+        "QEXIKEBMCXCreationManager::AddCreatedFeature", {QEXIdentityOf(dimension.Get())}, {}};
+    EXPECT_NE(std::ranges::find(told, created), told.end()) << "the assembly creation manager is told";
     QEXITPSList* listed = nullptr;
     ASSERT_EQ(set->GetTPSs(&listed), S_OK);
     const QEXITPSList_var members = QEXITPSList_var::Adopt(listed);
@@ -532,5 +540,33 @@ TEST_F(dimensions, ANonSemanticDimensionsLimitsAreItsDraftingTolerance) {
   EXPECT_EQ(limits->GetGeneralToleranceString(general), E_NOTIMPL);
   EXPECT_EQ(limits->GetSingleLimitType(&type), S_OK);
   EXPECT_EQ(type, 0);
+}
+}  // namespace
+
+namespace {
+TEST_F(dimensions, ADimensionShowingAnAnnotationIsAttachedToTheGeometryOfATTRS) {
+  DimensionedPlate plate;
+  const QEX_var<QEXITPS> flatness =
+      plate.Annotations.ToleranceWithoutDRF(6, plate.Face("Top"), 0.05, {10, 40}, {20, 25});
+  const QEXISpecObject_var drafting = QEXAnnotationAuthoring::Counterpart(
+      plate.Annotations.Dimension(kLinear, plate.Face("Left"), plate.Face("Right"), {50, 40}));
+  QEX_var<QEXITPSNonSemanticDimension> made;
+  ASSERT_EQ(QEXITPSFactory_var(plate.Annotations.Set())->CreateNonSemanticDimension(made.Out()), S_OK);
+  const QEX_var<QEXITPS> shown(made.Get());
+  ASSERT_EQ(QEXIKEBDrawable_var(shown)->SetAnnotation(drafting.Get()), S_OK);
+  ASSERT_EQ(shown->GetImpl()->AddDelegatedInterface(drafting->GetImpl()), 0);
+  const QEXITPSAssociatedDimVisu_var visualised(flatness);
+  const QEX_var<QEXITTRS> depth = plate.Annotations.TTRS({plate.Face("Front"), plate.Face("Back")});
+
+  // Not yet the flatness's: it stays where it stands.
+  ASSERT_EQ(visualised->AttachDimensionVisu(shown, depth), S_OK);
+  double measured = 0.0;
+  ASSERT_EQ(QEXITPSDimensionLimits_var(shown)->GetNominalValue(&measured), S_OK);
+  EXPECT_DOUBLE_EQ(measured, 100.0);
+  ASSERT_EQ(visualised->AddDimensionVisu(shown.Get()), S_OK);
+  ASSERT_EQ(visualised->AttachDimensionVisu(shown, depth), S_OK);
+  ASSERT_EQ(QEXITPSDimensionLimits_var(shown)->GetNominalValue(&measured), S_OK);
+  EXPECT_DOUBLE_EQ(measured, 60.0) << "between the front and the back";
+  EXPECT_TRUE(Strings(shown, E_FAIL).empty()) << "a dimension that shows another's size prints nothing";
 }
 }  // namespace

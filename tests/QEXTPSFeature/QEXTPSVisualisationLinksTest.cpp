@@ -118,8 +118,9 @@ TEST_F(visuLinks, ATextShowsTheAnnotationThatLinksItWhereItDeclaresTheLink) {
   blocs->AddBloc("QEXTPSTextVisuData", "TextVisuBloc", 1024, 0, 1);
   blocs->AddBloc("QEXTPSVisuTextDatumTargetIndicatorData", "TextVisuDatumTargetBloc", 1024, 0, 1);
   QEXUnicodeString visible("kept");
-  EXPECT_EQ(shown->GetTextVisu(linked.Out(), &visible), S_OK);
-  EXPECT_TRUE(linked.IsNull()) << "declared, none linked";
+  QEXITPSText* held = QEXITPSText_var(text).Get();  // what the caller held is not handed back
+  EXPECT_EQ(shown->GetTextVisu(&held, &visible), S_OK);
+  EXPECT_EQ(held, nullptr) << "declared, none linked";
   EXPECT_EQ(visible, QEXUnicodeString());
   ASSERT_EQ(shown->SetTextVisu("A", text.Get()), S_OK);
   ASSERT_EQ(shown->SetDatumTargetIndicatorVisu(indicator.Get()), S_OK);

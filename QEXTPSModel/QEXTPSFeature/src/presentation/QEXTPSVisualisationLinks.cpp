@@ -238,12 +238,13 @@ HRESULT QEXETPSAssociatedTextVisu::SetTextVisu(const QEXUnicodeString& iText,
 
 HRESULT QEXETPSAssociatedTextVisu::GetTextVisu(QEXITPSText** oText, QEXUnicodeString* oShown) {
   if (!oText) return E_INVALIDARG;
+  // Null, rather than what the caller held, when no text is linked.
+  *oText = nullptr;
   if (!IsBound()) return E_FAIL;
   const QEXAttributes attributes = Attributes();
   if (oShown) attributes.Read(attr::VisuTextString, *oShown);
   if (!attributes.Declares(attr::TextVisu)) return E_FAIL;
   QEXISpecObject_var text;
-  // A linked object that is no text leaves the output as it was.
   if (SUCCEEDED(attributes.Read(attr::TextVisu, text)) && text)
     text->QueryInterface(IID_QEXITPSText, reinterpret_cast<void**>(oText));
   return S_OK;
@@ -260,6 +261,7 @@ HRESULT QEXETPSAssociatedTextVisu::SetDatumTargetIndicatorVisu(QEXBaseUnknown* i
 
 HRESULT QEXETPSAssociatedTextVisu::GetDatumTargetIndicatorVisu(QEXITPSText** oText) {
   if (!oText) return E_INVALIDARG;
+  *oText = nullptr;
   const QEXAttributes attributes = Attributes();
   if (!IsBound() || !attributes.Declares(attr::VisuTextDatumTargetIndicator)) return E_FAIL;
   QEXISpecObject_var text;
