@@ -11,7 +11,9 @@
 #include "documents/QEXPartDocument.h"
 #include "drafting/QEXDbiStandardSwitchToolbox.h"
 #include "drafting/QEXDrwViewType.h"
+#include "drafting/QEXIDrwAnnotationComponent.h"
 #include "drafting/QEXIDrwDimDimension.h"
+#include "drafting/QEXIDrwTextProperties.h"
 #include "features/QEXIContainer.h"
 #include "support/QEXWideText.h"
 #include "tolerancing/QEXComponentJournal.h"
@@ -568,5 +570,44 @@ TEST_F(dimensions, ADimensionShowingAnAnnotationIsAttachedToTheGeometryOfATTRS) 
   ASSERT_EQ(QEXITPSDimensionLimits_var(shown)->GetNominalValue(&measured), S_OK);
   EXPECT_DOUBLE_EQ(measured, 60.0) << "between the front and the back";
   EXPECT_TRUE(Strings(shown, E_FAIL).empty()) << "a dimension that shows another's size prints nothing";
+}
+}  // namespace
+
+namespace {
+TEST_F(dimensions, AnAnnotationIsPlacedAtTheEndOfTheDimensionThatShowsIt) {
+  struct Case {
+    const char* From;
+    const char* To;
+    int Anchor;  // along the line, or across it
+  };
+  for (const Case& test : {Case{"Left", "Right", 5}, Case{"Top", "Bottom", 13}}) {
+    SCOPED_TRACE(test.From);
+    DimensionedPlate plate;
+    const QEX_var<QEXITPS> dimension =
+        plate.Annotations.Dimension(kLinear, plate.Face(test.From), plate.Face(test.To), {50, 40});
+    const QEX_var<QEXITPS> text = plate.Annotations.Text(plate.Face("Front"), "SIZE", {10, 10}, {20, 5});
+    ASSERT_EQ(QEXITPSAssociatedDimVisu_var(text)->PositionDimensionVisu(dimension, text), S_OK);
+
+    QEXIDrwDimLine_var line;
+    ASSERT_EQ(QEXIDrwDimDimension_var(dimension)->GetDimLine(line.Out()), S_OK);
+    QEXMathPoint2D start;
+    QEXMathPoint2D end;
+    QEXMathPoint2D middle;
+    ASSERT_EQ(line->GetPoints(start, end, middle), S_OK);
+    QEXMathPoint2D corners[4];
+    ASSERT_EQ(QEXIDrwAnnotationComponent_var(QEXAnnotationAuthoring::Counterpart(text))
+                  ->GetCorners(corners[0], corners[1], corners[2], corners[3]),
+              S_OK);
+    EXPECT_NEAR(corners[0].X, end.X, 1e-9);
+    EXPECT_NEAR(corners[0].Y, end.Y, 1e-9);
+    int anchor = 0;
+    ASSERT_EQ(QEXIDrwTextProperties_var(text)->GetAnchorPoint(anchor), S_OK);
+    EXPECT_EQ(anchor, test.Anchor);
+    double textZ = -1.0;
+    double dimensionZ = -2.0;
+    QEXIKEBDrawable_var(text)->GetZ(&textZ);
+    QEXIKEBDrawable_var(dimension)->GetZ(&dimensionZ);
+    EXPECT_DOUBLE_EQ(textZ, dimensionZ);
+  }
 }
 }  // namespace
