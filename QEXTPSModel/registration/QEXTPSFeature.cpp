@@ -25,6 +25,7 @@
 #include "kinds/QEXTPSNoaImpl.h"
 #include "kinds/QEXTPSNonSemanticDimensionImpl.h"
 #include "kinds/QEXTPSNonSemanticImpl.h"
+#include "kinds/QEXTPSReferenceFrameImpl.h"
 #include "kinds/QEXTPSRestrictedAreaImpl.h"
 #include "kinds/QEXTPSSymbolImpls.h"
 #include "kinds/QEXTPSTargetImpl.h"
@@ -187,6 +188,15 @@ QEX_TIE(QEXTPSNonSemanticDimensionImpl, QEXITPSNonSemanticDimension, kNonSemanti
 QEX_TIE(QEXTPSNonSemanticDimensionImpl, QEXITPSNonSemantic, kNonSemanticDimension);
 QEX_TIE(QEXTPSNonSemanticDimensionImpl, QEXITPSComponent, kNonSemanticDimension);
 QEX_TIE(QEXTPSNonSemanticDimensionImpl, QEXITPSPrivateAccess, kNonSemanticDimension);
+
+// Reference frames: their datums, compartments, axis system and degrees of freedom.
+QEX_TIE(QEXTPSReferenceFrameImpl, QEXITPSReferenceFrame, "QEXTPSReferenceFrame");
+QEX_TIE(QEXTPSReferenceFrameImpl, QEXIKEBReferenceFrame, "QEXTPSReferenceFrame");
+QEX_TIE(QEXTPSReferenceFrameImpl, QEXITPSPrivateBuild, "QEXTPSReferenceFrame");
+QEX_TIE(QEXTPSReferenceFrameImpl, QEXITPSPrivateAccess, "QEXTPSReferenceFrame");
+QEX_TIE(QEXTPSReferenceFrameImpl, QEXITPSDatum, "QEXTPSReferenceFrame");
+QEX_TIE(QEXTPSReferenceFrameImpl, QEXITPSComponent, "QEXTPSReferenceFrame");
+QEX_EARLY_EMULATOR(QEXTPSReferenceFrameEarlyEmulator, "QEXTPSReferenceFrame");
 
 // Texts, flag notes, notes with object attributes, roughness and weld symbols.
 constexpr std::string_view kText = "QEXTPSText";

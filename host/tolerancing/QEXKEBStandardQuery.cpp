@@ -65,6 +65,8 @@ int StandardVersionOf(const QEXISpecObject_var& iSet) {
 struct StandardInfo {
   bool NewerModifiers = false;
   bool ISO = false;
+  // The document's current drafting standard is of the ASME family.
+  bool ASME = false;
   int Level = 0;
 };
 
@@ -79,6 +81,7 @@ HRESULT ReadStandardInfo(QEXBaseUnknown* iObject, StandardInfo& oInfo) {
   QEXFeatureContainer* drafting = QEXDraftingContainerOf(set.Get());
   const QEXCompiledStandard* standard = drafting ? QEXCurrentStandard(*drafting) : nullptr;
   oInfo.ISO = standard && IsOfISOFamily(standard->Name);
+  oInfo.ASME = standard && !oInfo.ISO;
   return S_OK;
 }
 
@@ -176,8 +179,12 @@ int QEXTPSConditionIsISO1101_14405StandardCompliant(QEXBaseUnknown* iObject, con
 }
 
 int QEXTPSConditionIsASMEStandardApplied(QEXBaseUnknown* iObject, const QEXIID&) {
-  const QEXISpecObject_var set = iObject ? SetOf(iObject) : QEXISpecObject_var();
-  QEXFeatureContainer* drafting = set.IsNull() ? nullptr : QEXDraftingContainerOf(set.Get());
-  const QEXCompiledStandard* standard = drafting ? QEXCurrentStandard(*drafting) : nullptr;
-  return standard && !IsOfISOFamily(standard->Name) ? 1 : 0;
+  StandardInfo info;
+  if (!iObject || FAILED(ReadStandardInfo(iObject, info))) return 0;
+  return info.ASME ? 1 : 0;
+}
+
+int QEXTPSConditionIsInternationalStandardApplied(QEXBaseUnknown* iObject, const QEXIID& iAsked) {
+  if (!iObject) return 0;
+  return QEXTPSConditionIsASMEStandardApplied(iObject, iAsked) ? 0 : 1;
 }
