@@ -20,6 +20,7 @@
 #include "kinds/QEXTPSDatumImpl.h"
 #include "kinds/QEXTPSFlagNoteImpl.h"
 #include "kinds/QEXTPSNoaImpl.h"
+#include "kinds/QEXTPSReferenceFrameImpl.h"
 #include "kinds/QEXTPSRestrictedAreaImpl.h"
 #include "kinds/QEXTPSSymbolImpls.h"
 #include "kinds/QEXTPSTargetImpl.h"
@@ -119,6 +120,15 @@ QEX_TIE_IF(QEXTPSToleranceWithoutDRFImpl, QEXITPSPatternTruePos, kWithoutDRF,
 QEX_TIE_IF(QEXTPSToleranceWithoutDRFImpl, QEXITPSTruePosition, kWithoutDRF,
            QEXTPSConditionToleranceWithoutDRFType);
 QEX_TIE(QEXTPSToleranceWithoutDRFImpl, QEXITPSForm, kWithoutDRF);
+
+// Reference frames: their datums, compartments, axis system and degrees of freedom.
+QEX_TIE(QEXTPSReferenceFrameImpl, QEXITPSReferenceFrame, "QEXTPSReferenceFrame");
+QEX_TIE(QEXTPSReferenceFrameImpl, QEXIKEBReferenceFrame, "QEXTPSReferenceFrame");
+QEX_TIE(QEXTPSReferenceFrameImpl, QEXITPSPrivateBuild, "QEXTPSReferenceFrame");
+QEX_TIE(QEXTPSReferenceFrameImpl, QEXITPSPrivateAccess, "QEXTPSReferenceFrame");
+QEX_TIE(QEXTPSReferenceFrameImpl, QEXITPSDatum, "QEXTPSReferenceFrame");
+QEX_TIE(QEXTPSReferenceFrameImpl, QEXITPSComponent, "QEXTPSReferenceFrame");
+QEX_EARLY_EMULATOR(QEXTPSReferenceFrameEarlyEmulator, "QEXTPSReferenceFrame");
 
 // Texts, flag notes, notes with object attributes, roughness and weld symbols.
 constexpr std::string_view kText = "QEXTPSText";

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "frames/QEXETPSAssociatedRefFrame.h"
 #include "registration/QEXTPSLateTypes.h"
 #include "roughness/QEXETPSRoughness.h"
 #include "runtime/QEXDictionary.h"
@@ -25,6 +26,9 @@ static_assert(std::ranges::find(kValidatedKinds, "QEXTPSRoughness") + 1 ==
               std::ranges::find(kValidatedKinds, "QEXTPSNoa"));
 QEX_TIE(QEXETPSSemanticValidity, QEXITPSSemanticValidity, kValidatedKinds);
 QEX_TIE(QEXETPSSemanticValidity, QEXIKEBSemanticStatusCacheManagement, kValidatedKinds);
+
+// Reference frames: the one a tolerance refers to.
+QEX_TIE(QEXETPSAssociatedRefFrame, QEXITPSAssociatedRefFrame, "QEXTPSToleranceWithDRF");
 
 // The values of roughness symbols, which their drafting symbols keep.
 QEX_TIE(QEXETPSRoughness, QEXITPSRoughness, "QEXTPSRoughness");

@@ -12,6 +12,12 @@ struct QEXBlocDecl {
   int Declaration[3];
 };
 
+// Adds the bloc to the feature, which makes it the current one; the modeler's answer.
+inline HRESULT QEXAddBloc(QEXIEarlySpec& ioFeature, const QEXBlocDecl& iBloc) {
+  const auto& [first, second, third] = iBloc.Declaration;
+  return ioFeature.AddBloc(iBloc.Type, iBloc.Name, first, second, third);
+}
+
 // Writes the blocs of a new feature in the order its creator lists them, items addressed by kind and
 // index from 1 in the current bloc. A creator does not check its writes: a bloc or an item that
 // cannot be written keeps the catalog's initial value and the creation goes on, and a knowledge
@@ -26,8 +32,7 @@ class QEXBlocWriter {
 
   // Adds the bloc, which becomes the current one.
   QEXBlocWriter& Add(const QEXBlocDecl& iBloc) {
-    _feature.AddBloc(iBloc.Type, iBloc.Name, iBloc.Declaration[0], iBloc.Declaration[1],
-                     iBloc.Declaration[2]);
+    QEXAddBloc(_feature, iBloc);
     _current = iBloc.Name;
     return *this;
   }

@@ -107,6 +107,24 @@ inline constexpr Attribute<double> DeltaZ{"DeltaZ"};
 inline constexpr Attribute<QEXISpecObject_var> AnnotAdvanced{"AnnotAdvanced"};
 }  // namespace attr
 
+// Reference frames and the reference frame of a tolerance.
+namespace attr {
+// The datums of a frame in reading order, and the separator after each but the last
+// (QEXTPSFrameSeparator); positions may be empty.
+inline constexpr Attribute<QEXISpecObject_var> Datums{"Datums"};
+inline constexpr Attribute<int> CompRules{"CompRules"};
+// The text parameters of the frame's three compartments.
+inline constexpr Attribute<QEXISpecObject_var> Box1{"Box1"};
+inline constexpr Attribute<QEXISpecObject_var> Box2{"Box2"};
+inline constexpr Attribute<QEXISpecObject_var> Box3{"Box3"};
+// The TTRS of the frame's axis system.
+inline constexpr Attribute<QEXISpecObject_var> AxisSystem{"AxisSystem"};
+// The degrees of freedom of each compartment, from 1.
+inline constexpr Attribute<int> DegreesOfFreedom{"DegreesOfFreedom"};
+// The reference frame a tolerance refers to.
+inline constexpr Attribute<QEXISpecObject_var> ReferenceFrame{"ReferenceFrame"};
+}  // namespace attr
+
 // The life cycle of sets and notes of annotation.
 namespace attr {
 // The knowledge strings shown for the default ISO specifications of a set, each a parameter of the set.

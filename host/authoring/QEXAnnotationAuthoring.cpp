@@ -1,5 +1,6 @@
 #include "QEXAnnotationAuthoring.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "QEXPartAuthoring.h"
@@ -18,11 +19,13 @@
 #include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXIKEBServicesContainers.h"
 #include "tolerancing/QEXIKEBViewFactory.h"
+#include "tolerancing/QEXITPSAssociatedRefFrame.h"
 #include "tolerancing/QEXITPSDatumSimple.h"
 #include "tolerancing/QEXITPSDatumTarget.h"
 #include "tolerancing/QEXITPSFactory.h"
 #include "tolerancing/QEXITPSFlagNote.h"
 #include "tolerancing/QEXITPSNoa.h"
+#include "tolerancing/QEXITPSReferenceFrame.h"
 #include "tolerancing/QEXITPSRestrictedArea.h"
 #include "tolerancing/QEXITPSRoughness.h"
 #include "tolerancing/QEXITPSText.h"
@@ -288,4 +291,25 @@ QEXISpecObject_var QEXAnnotationAuthoring::Counterpart(const QEX_var<QEXITPS>& i
             ->GetAnnotation(drawn.Out()),
         "the annotation is not drawn");
   return QEXISpecObject_var(drawn.Get());
+}
+
+// ---- Reference frames
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::ReferenceFrame(const QEX_var<QEXITPS>& iTolerance,
+                                                        const wchar_t* iBox1, const wchar_t* iBox2,
+                                                        const wchar_t* iBox3) {
+  const auto factory = Answer<QEXITPSFactory>(Set().Get(), "the set makes no annotations");
+  QEX_var<QEXITPSReferenceFrame> frame;
+  Check(factory->CreateReferenceFrame(frame.Out()), "the set cannot make the reference frame");
+  if (frame.IsNull()) throw QEXError("the set made no reference frame");
+  wchar_t* message = nullptr;
+  Check(frame->SetBoxTexts(iBox1, iBox2, iBox3, &message), "the reference frame takes no texts");
+  const std::wstring failure = message ? message : L"";
+  std::free(message);
+  if (!failure.empty()) throw QEXError("the reference frame takes no such texts", E_INVALIDARG);
+  Check(Answer<QEXITPSAssociatedRefFrame>(iTolerance.Get(), "the tolerance takes no reference frame")
+            ->SetReferenceFrame(frame.Get()),
+        "the tolerance does not take its reference frame");
+  Check(QEXISpecObject_var(iTolerance.Get())->Update(), "the tolerance does not build");
+  return Answer<QEXITPS>(frame.Get(), "the reference frame is no annotation");
 }

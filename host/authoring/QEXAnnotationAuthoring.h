@@ -44,6 +44,11 @@ class QEX_HOST_API QEXAnnotationAuthoring {
   QEX_var<QEXITPS> ToleranceWithDRF(int iType, const QEXFaceName& iFace, double iValue,
                                     const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader);
 
+  // A reference frame of the three compartment texts, whose labels name datums of the set, linked to
+  // the tolerance, which is updated: its tolerance frame shows the frame's compartments.
+  QEX_var<QEXITPS> ReferenceFrame(const QEX_var<QEXITPS>& iTolerance, const wchar_t* iBox1,
+                                  const wchar_t* iBox2, const wchar_t* iBox3);
+
   // Texts, flag notes and notes with object attributes on the face, drawn in the set's active view by
   // a drafting text at iAt, whose leader goes from iLeader to the face; each answers for its text and
   // is updated. A text or a flag note shows iText as its drafting text; a note (editable) shows the

@@ -65,6 +65,8 @@ int StandardVersionOf(const QEXISpecObject_var& iSet) {
 struct StandardInfo {
   bool NewerModifiers = false;
   bool ISO = false;
+  // The document's current drafting standard is of the ASME family.
+  bool ASME = false;
   int Level = 0;
 };
 
@@ -79,6 +81,7 @@ HRESULT ReadStandardInfo(QEXBaseUnknown* iObject, StandardInfo& oInfo) {
   QEXFeatureContainer* drafting = QEXDraftingContainerOf(set.Get());
   const QEXCompiledStandard* standard = drafting ? QEXCurrentStandard(*drafting) : nullptr;
   oInfo.ISO = standard && IsOfISOFamily(standard->Name);
+  oInfo.ASME = standard && !oInfo.ISO;
   return S_OK;
 }
 
@@ -173,4 +176,15 @@ int QEXTPSConditionIsISO1101_14405StandardCompliant(QEXBaseUnknown* iObject, con
   StandardInfo info;
   if (!iObject || FAILED(ReadStandardInfo(iObject, info))) return 0;
   return info.Level == kISO1101_14405Version ? 1 : 0;
+}
+
+int QEXTPSConditionIsASMEStandardApplied(QEXBaseUnknown* iObject, const QEXIID&) {
+  StandardInfo info;
+  if (!iObject || FAILED(ReadStandardInfo(iObject, info))) return 0;
+  return info.ASME ? 1 : 0;
+}
+
+int QEXTPSConditionIsInternationalStandardApplied(QEXBaseUnknown* iObject, const QEXIID& iAsked) {
+  if (!iObject) return 0;
+  return QEXTPSConditionIsASMEStandardApplied(iObject, iAsked) ? 0 : 1;
 }

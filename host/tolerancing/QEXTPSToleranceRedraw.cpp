@@ -2,6 +2,7 @@
 #include <optional>
 #include <string_view>
 
+#include "QEXTPSReferenceFrameRedraw.h"
 #include "drafting/QEXIDftAnnDataFromStd.h"
 #include "drafting/QEXIDftAnnotation.h"
 #include "drafting/QEXIDftGDT.h"
@@ -57,11 +58,13 @@ bool Answers(QEXObject& iObject, const QEXIID& iIID) {
 }
 
 // Draws a tolerance into its tolerance frame from what the annotation model says of it, writing only
-// what differs from what the frame holds: the characteristic of the first row, and its value with the
-// diameter symbol of a cylindrical zone, written by the tolerance's numerical display code.
+// what differs from what the frame holds: the characteristic of the first row, its value with the
+// diameter symbol of a cylindrical zone, written by the tolerance's numerical display code, and the
+// compartments of its reference frame.
 class QEXTPSToleranceRedraw final : public QEXExtension<QEXITPSRedraw> {
  public:
-  // S_OK once the frame shows the tolerance; S_FALSE when the tolerance is not drawn by a frame;
+  // S_OK once the frame shows the tolerance, its reference frame included; S_FALSE when the tolerance
+  // is not drawn by a frame;
   // E_FAIL for a removed tolerance, or when the frame cannot take what it must show (the tolerance
   // then keeps what it showed).
   HRESULT Redraw() override {
@@ -70,7 +73,8 @@ class QEXTPSToleranceRedraw final : public QEXExtension<QEXITPSRedraw> {
     if (!frame) return S_FALSE;
     if (FAILED(EnsureToleranceRow(*frame))) return E_FAIL;
     if (FAILED(WriteCharacteristic(*frame))) return E_FAIL;
-    return WriteValue(*frame);
+    if (FAILED(WriteValue(*frame))) return E_FAIL;
+    return SUCCEEDED(QEXWriteDatumReferences(Object(), *frame)) ? S_OK : E_FAIL;
   }
 
  private:

@@ -61,6 +61,16 @@ class QEXPathElement : public QEXBaseUnknown {
   virtual bool IsEqual(QEXPathElement* iOther) = 0;
   // A new path of the same elements, with a reference for the caller.
   virtual QEXPathElement* Clone() = 0;
+
+  // Makes this path hold the other's elements, in order, each with a reference of its own; a path
+  // assigned to itself stays as it is.
+  void Assign(QEXPathElement& iOther) {
+    if (&iOther == this) return;
+    while (GetSize() > 0 && SUCCEEDED(RemoveElement(GetElement(1)))) {
+    }
+    for (int position = 1; position <= iOther.GetSize(); ++position)
+      AddChildElement(iOther.GetElement(position));
+  }
 };
 QEX_IID(QEXPathElement);
 using QEXPathElement_var = QEX_var<QEXPathElement>;

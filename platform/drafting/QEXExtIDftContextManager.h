@@ -11,11 +11,11 @@
 class QEX_HOST_API QEXExtIDftContextManager : public QEXExtension<QEXIDftContextManager> {
  public:
   HRESULT GetWorkingForm(const QEXIID& iIID, void** oObject) override;
-  HRESULT GetWorkingFormPath(QEXFrmEditor* iEditor, QEXPathElement** oPath) override;
+  HRESULT GetWorkingFormPath(QEXFrmEditor* iEditor, QEXPathElement& oPath) override;
   HRESULT GetWorkingSheet(const QEXIID& iIID, void** oObject) override;
-  HRESULT GetWorkingSheetPath(QEXFrmEditor* iEditor, QEXPathElement** oPath) override;
+  HRESULT GetWorkingSheetPath(QEXFrmEditor* iEditor, QEXPathElement& oPath) override;
   HRESULT GetWorkingView(const QEXIID& iIID, void** oObject) override;
-  HRESULT GetWorkingViewPath(QEXFrmEditor* iEditor, QEXPathElement** oPath) override;
+  HRESULT GetWorkingViewPath(QEXFrmEditor* iEditor, QEXPathElement& oPath) override;
 
  protected:
   QEXExtIDftContextManager();

@@ -46,6 +46,10 @@ class QEXIKEBServicesContainers : public QEXBaseUnknown {
   virtual HRESULT GetPartOfDocument(QEXBaseUnknown* iDocument, QEXIPrtPart** oPart) = 0;
   virtual HRESULT GetProduct(QEXBaseUnknown* iObject, QEXIProduct** oProduct) = 0;
   virtual HRESULT GetRootOfPartDocument(QEXBaseUnknown* iObject, IUnknown** oRoot) = 0;
+  // The part document that a product (or instance) represents: the last of its representations that
+  // is a part document, else the last representation of its reference product, whatever its kind. The
+  // document is given with a reference for the caller, so it stays valid however the product changes;
+  // E_FAIL for an object that is no product or represents no document.
   virtual HRESULT GetPartDocument(QEXBaseUnknown* iObject, QEXBaseUnknown** oDocument) = 0;
   virtual bool IsInCurrentPart(QEXBaseUnknown* iObject) = 0;
   virtual HRESULT GetCurrentSet(QEXFrmEditor* iEditor, QEXIKEBSet** oSet) = 0;

@@ -14,3 +14,4 @@ class QEXITPSAssociatedRefFrame : public QEXBaseUnknown {
   virtual HRESULT GetReferenceFrame(QEXITPSReferenceFrame** oRefFrame) = 0;
 };
 QEX_IID(QEXITPSAssociatedRefFrame);
+using QEXITPSAssociatedRefFrame_var = QEX_var<QEXITPSAssociatedRefFrame>;

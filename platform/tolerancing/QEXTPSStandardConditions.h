@@ -12,3 +12,10 @@
 // other version, for an object of no set and for a null object.
 QEX_HOST_API int QEXTPSConditionIsISO1101_14405StandardCompliant(QEXBaseUnknown* iObject,
                                                                  const QEXIID& iAsked);
+
+// 1 when the drafting standard of the object's document is of the ASME family ("ASME", "ANSI"); 0
+// otherwise, for an object of no set and for a null object.
+QEX_HOST_API int QEXTPSConditionIsASMEStandardApplied(QEXBaseUnknown* iObject, const QEXIID& iAsked);
+// 1 when the international rules apply: to every object of a set whose standard is not of the ASME
+// family, a document without a current drafting standard included; 0 for a null object.
+QEX_HOST_API int QEXTPSConditionIsInternationalStandardApplied(QEXBaseUnknown* iObject, const QEXIID& iAsked);

@@ -1,6 +1,7 @@
 #include "QEXTPSFeature/QEXAnnotationTesting.h"
 #include "QEXTestFixture.h"
 #include "documents/QEXFrmEditor.h"
+#include "documents/QEXIBuildPath.h"
 #include "documents/QEXPathElement.h"
 #include "documents/QEXProduct.h"
 #include "documents/QEXProductDocument.h"
@@ -74,17 +75,24 @@ TEST_F(annotations, APartsWorkingViewIsTheDraftingViewOfItsSetsActiveView) {
   const QEX_var<QEXITPSView> active = ActiveView(set);
   EXPECT_TRUE(QEXComCmp(WorkingView(part.Document.PartFeature().Get()).Get(), DraftingViewOf(active).Get()));
 
-  // The path of the view is built below the editor's path, the document under its top left out.
+  // The path of the view is built below the editor's path, into the caller's path; a document right
+  // under the top of the editor's path is left out, so the view's own path follows its part.
   const QEX_var<QEXFrmEditor> editor =
       QEX_var<QEXFrmEditor>::Adopt(QEXCreateEditor(part.Document.PartFeature().Get()));
-  QEX_var<QEXPathElement> path;
-  ASSERT_EQ(QEX_var<QEXIDftContextManager>(part.Document.PartFeature())
-                ->GetWorkingViewPath(editor.Get(), path.Out()),
-            S_OK);
-  path->InitToLeafElement();
-  EXPECT_TRUE(QEXComCmp(path->NextFatherElement(), QEXBaseUnknown_var(active.Get()).Get()));
-  for (path->InitToTopElement(); QEXBaseUnknown* element = path->NextChildElement();)
-    EXPECT_FALSE(element->IsAKindOf("QEXDocument"));
+  const auto editorPath = QEX_var<QEXPathElement>::Adopt(QEXCreatePathElement());
+  editorPath->AddChildElement(part.Document.PartFeature().Get());
+  editorPath->AddChildElement(static_cast<QEXObject*>(&part.Document.Object()));
+  ASSERT_EQ(editor->SetUIActiveObject(editorPath.Get()), S_OK);
+  const auto path = QEX_var<QEXPathElement>::Adopt(QEXCreatePathElement());
+  path->AddChildElement(part.Top.Get());
+  ASSERT_EQ(
+      QEX_var<QEXIDftContextManager>(part.Document.PartFeature())->GetWorkingViewPath(editor.Get(), *path),
+      S_OK);
+  QEX_var<QEXPathElement> own;
+  ASSERT_EQ(QEX_var<QEXIBuildPath>(active)->BuildPath(nullptr, own.Out()), S_OK);
+  EXPECT_TRUE(path->IsEqual(own.Get())) << "the part, then the view's own path below it, and nothing else";
+  EXPECT_TRUE(QEXComCmp(path->GetElement(1), part.Document.PartFeature().Get()));
+  EXPECT_TRUE(QEXComCmp(path->GetElement(path->GetSize()), QEXBaseUnknown_var(active.Get()).Get()));
 }
 
 TEST_F(annotations, AProductWithoutSetsOfItsOwnTakesTheWorkingViewOfThePartsItRepresents) {
@@ -104,5 +112,49 @@ TEST_F(annotations, AProductWithoutSetsOfItsOwnTakesTheWorkingViewOfThePartsItRe
   void* working = &part;
   EXPECT_EQ(QEX_var<QEXIDftContextManager>(root)->GetWorkingView(QEXIDftView::kIID, &working), E_FAIL);
   EXPECT_EQ(working, nullptr);
+}
+// A product with its result set, first in "TPSSets", and an annotation set of its TTRS container that
+// "TPSSets" does not list yet. The result set is given the views bloc of annotation sets, so that it can
+// have an active view.
+struct AnnotatedProduct {
+  explicit AnnotatedProduct(const QEX_var<QEXIKEBServicesContainers>& iServices) {
+    EXPECT_EQ(iServices->GetOrCreateResultSet(Root, 0, ResultSet.Out(), L"", nullptr), S_OK);
+    QEXIContainer_var container;
+    EXPECT_EQ(iServices->GetOrCreateTTRSContainer(static_cast<QEXObject*>(&Document.Object()),
+                                                  container.Out(), nullptr),
+              S_OK);
+    EXPECT_EQ(QEX_var<QEXITPSSetFactory>(container)->CreateSet(L"ISO", AnnotationSet.Out()), S_OK);
+    QEX_var<QEXIEarlySpec>(ResultSet)->AddBloc("QEXTPSSetViewData", "SetViewBloc", 1, 0, 1);
+  }
+  void ListAnnotationSet() {
+    QEX_var<QEXISpecAttrAccess> extension;
+    EXPECT_EQ(Document.Product().QueryExtension("QEXTPSExtension#1@TTRSCont.feat", QEXISpecAttrAccess::kIID,
+                                                extension.OutVoid()),
+              S_OK);
+    EXPECT_EQ(extension->SetListItem(extension->GetAttrKey("TPSSets"), AnnotationSet.Get()), S_OK);
+  }
+
+  QEXProductDocument Document;
+  QEXBaseUnknown* Root = static_cast<QEXObject*>(&Document.Product());
+  QEXISpecObject_var ResultSet;
+  QEXIKEBSet_var AnnotationSet;
+};
+
+// The working view prefers the active view of an annotation set to that of any other set listed before
+// it; a set of another kind gives its own only when no annotation set has one.
+TEST_F(annotations, TheWorkingViewOfAProductPrefersAnAnnotationSetsActiveView) {
+  AnnotatedBlock library;
+  const QEX_var<QEXIKEBServicesContainers> services = Services();
+  AnnotatedProduct alone(services);
+  ASSERT_FALSE(alone.ResultSet->IsAKindOf("QEXTPSSet")) << "a set of another kind";
+  const QEX_var<QEXITPSView> resultView = ActiveView(QEXIKEBSet_var(alone.ResultSet), alone.AnnotationSet);
+  EXPECT_TRUE(QEXComCmp(WorkingView(alone.Root).Get(), DraftingViewOf(resultView).Get()))
+      << "alone, the other kind's view is the working view";
+
+  AnnotatedProduct both(services);
+  both.ListAnnotationSet();
+  ActiveView(QEXIKEBSet_var(both.ResultSet), both.AnnotationSet);
+  const QEX_var<QEXITPSView> annotationView = ActiveView(both.AnnotationSet);
+  EXPECT_TRUE(QEXComCmp(WorkingView(both.Root).Get(), DraftingViewOf(annotationView).Get()));
 }
 }  // namespace

@@ -7,6 +7,7 @@
 #include "QEXTestFixture.h"
 #include "documents/QEXApplicativeContainer.h"
 #include "drafting/QEXDbiViewToolbox.h"
+#include "drafting/QEXDrwViewType.h"
 #include "drafting/QEXIDftDatumFeature.h"
 #include "drafting/QEXIDftView.h"
 #include "drafting/QEXIDrwAnnotation.h"
@@ -584,6 +585,34 @@ TEST_F(factoryServices, TheNextDatumLabelFollowsTheHighestLabelOfOneRepeatedCapi
   }
 }
 
+// An annotation view listed last in the set, drawn in a new drafting view of the type; the annotation
+// view answers for the drafting view's name, as views that stand for drafting views do.
+struct ListedView {
+  ListedView(ServicedSet& iPart, QEXDrwViewType iType) {
+    EXPECT_EQ(iPart.Container.CreateFeature("QEXTPSView", "view", Feature.Out()), S_OK);
+    QEX_var<QEXIEarlySpec> blocs(Feature);
+    blocs->AddBloc("QEXTPSViewDataUpgrade01", "ViewBloc", 1, 0, 1);
+    QEXIContainer_var drafting;
+    QEXIKEBSet_var(iPart.Feature)->GetDrwContainer(drafting.Out());
+    QEXIDrwFactory_var(drafting)->CreateDrwView(IID_QEXISpecObject, reinterpret_cast<void**>(Drafting.Out()));
+    int code = static_cast<int>(iType);
+    QEXIView_var(Drafting)->SetViewTypeCode(code);
+    blocs->SetSpecItem(Drafting.Get(), 1, 0, 0);
+    EXPECT_EQ(Feature->GetImpl()->AddDelegatedInterface(Drafting->GetImpl()), 0);
+    QEX_var<QEXIEarlySpec> set(iPart.Feature);
+    set->SelectBloc("SetViewBloc");
+    set->SetSpecItem(Feature.Get(), set->GetItemCount() + 2, 0, 0);
+  }
+  HRESULT Name(const std::string& iIdent) const {
+    return QEXDbiViewToolbox::SetViewName(Drafting.Get(), QEXUnicodeString(), QEXUnicodeString(iIdent),
+                                          QEXUnicodeString(), QEXUnicodeString());
+  }
+  QEXITPSView_var View() const { return QEXITPSView_var(Feature.Get()); }
+
+  QEXISpecObject_var Feature;
+  QEXISpecObject_var Drafting;
+};
+
 TEST_F(factoryServices, TheNextViewIdentifierIsTheFirstFreeOne) {
   const struct {
     std::vector<std::string> Taken;
@@ -594,27 +623,10 @@ TEST_F(factoryServices, TheNextViewIdentifierIsTheFirstFreeOne) {
   for (const auto& [taken, next] : cases) {
     ServicedSet part;
     QEXITPSView_var view;
-    // Annotation views that stand for drafting views answer for their names.
     for (const std::string& ident : taken) {
-      QEXISpecObject_var feature;
-      ASSERT_EQ(part.Container.CreateFeature("QEXTPSView", "view", feature.Out()), S_OK);
-      QEX_var<QEXIEarlySpec> blocs(feature);
-      blocs->AddBloc("QEXTPSViewDataUpgrade01", "ViewBloc", 1, 0, 1);
-      QEXIContainer_var drafting;
-      QEXIKEBSet_var(part.Feature)->GetDrwContainer(drafting.Out());
-      QEXISpecObject_var draftingView;
-      QEXIDrwFactory_var(drafting)->CreateDrwView(IID_QEXISpecObject,
-                                                  reinterpret_cast<void**>(draftingView.Out()));
-      blocs->SetSpecItem(draftingView.Get(), 1, 0, 0);
-      ASSERT_EQ(
-          QEXDbiViewToolbox::SetViewName(draftingView.Get(), QEXUnicodeString(), QEXUnicodeString(ident),
-                                         QEXUnicodeString(), QEXUnicodeString()),
-          S_OK);
-      ASSERT_EQ(feature->GetImpl()->AddDelegatedInterface(draftingView->GetImpl()), 0);
-      QEX_var<QEXIEarlySpec> set(part.Feature);
-      set->SelectBloc("SetViewBloc");
-      set->SetSpecItem(feature.Get(), set->GetItemCount() + 2, 0, 0);
-      view = QEXITPSView_var(feature.Get());
+      const ListedView listed(part, QEXDrwViewType::Projection);
+      ASSERT_EQ(listed.Name(ident), S_OK);
+      view = listed.View();
     }
     if (view.IsNull()) {
       QEXISpecObject_var feature;
@@ -628,6 +640,38 @@ TEST_F(factoryServices, TheNextViewIdentifierIsTheFirstFreeOne) {
     ASSERT_EQ(part.Services->GetNextViewIdent(view.Get(), &ident), S_OK);
     EXPECT_EQ(ident.ConvertToChar(), next) << taken.size();
   }
+}
+
+// A view name without its identifier cannot be counted: nothing is answered.
+TEST_F(factoryServices, AViewNameWithoutItsIdentifierStopsTheNumbering) {
+  ServicedSet part;
+  const ListedView first(part, QEXDrwViewType::Projection);
+  const ListedView second(part, QEXDrwViewType::Projection);
+  ASSERT_EQ(first.Name("A"), S_OK);
+  ASSERT_EQ(second.Name("B"), S_OK);
+  QEX_var<QEXISpecAttrAccess> drafting(second.Drafting);
+  const auto name = QEXISpecObject_var::Adopt(drafting->GetSpecObject(drafting->GetAttrKey("ViewName")));
+  QEX_var<QEXISpecAttrAccess> viewName(name);
+  ASSERT_TRUE(viewName);
+  ASSERT_EQ(viewName->UnsetAttribute(viewName->GetAttrKey("Ident")), S_OK);
+  QEXUnicodeString ident("unchanged");
+  EXPECT_EQ(part.Services->GetNextViewIdent(first.View().Get(), &ident), E_UNEXPECTED);
+  EXPECT_EQ(ident.ConvertToChar(), "unchanged");
+}
+
+// Drafting views of a type that has no kind code give their views the bare name of views, numbered
+// among the views of that type alone.
+TEST_F(factoryServices, AViewOfAnUncodedTypeIsNumberedAmongItsTypeOnly) {
+  ServicedSet part;
+  constexpr auto kUncoded = static_cast<QEXDrwViewType>(7);
+  const ListedView other(part, QEXDrwViewType::Projection);
+  QEXIAlias_var(other.Feature)->SetAlias(QEXUnicodeString("projection.9"));
+  const ListedView earlier(part, kUncoded);
+  QEXIAlias_var(earlier.Feature)->SetAlias(QEXUnicodeString("uncoded.4"));
+  const ListedView made(part, kUncoded);
+  ASSERT_EQ(part.Services->SetDefaultName(made.Feature.Get(), 0), S_OK);
+  EXPECT_EQ(QEXIAlias_var(made.Feature)->GetAlias().ConvertToChar(),
+            QEXTypeCodedIdentifier(IID_QEXITPSView) + ".5");
 }
 
 TEST_F(factoryServices, AReassociatedAnnotationsDraftingLinksFollowItToTheFirstElement) {

@@ -16,8 +16,13 @@
 #include "documents/QEXIPrtContainer.h"
 #include "documents/QEXIPsiRepRefRetrieveMode.h"
 #include "documents/QEXInit.h"
+#include "documents/QEXPathElement.h"
 #include "documents/QEXProduct.h"
 #include "documents/QEXProductDocument.h"
+#include "drafting/QEXDbiStandardSwitchToolbox.h"
+#include "drafting/QEXIDftStandardManager.h"
+#include "drafting/QEXIDrwAccessContainer.h"
+#include "drafting/QEXIDrwMappingTable.h"
 #include "features/QEXIAlias.h"
 #include "features/QEXICatalogManager.h"
 #include "features/QEXIContainer.h"
@@ -27,8 +32,12 @@
 #include "features/QEXISpecObject.h"
 #include "features/QEXOmbSession.h"
 #include "features/QEXSessionJournal.h"
+#include "knowledge/QEXGlobalFunctions2.h"
 #include "knowledge/QEXICkeParmFactory.h"
+#include "knowledge/QEXICkeScalesServices.h"
 #include "runtime/QEXLog.h"
+#include "runtime/QEXObject.h"
+#include "settings/QEXSettingRepository.h"
 #include "support/QEXWideText.h"
 #include "tolerancing/QEXIKEBEngineeringIntent.h"
 #include "tolerancing/QEXIKEBResultSet.h"
@@ -234,6 +243,46 @@ TEST_F(containers, APartSetIsMadeAtEveryCallAndTiedToThePart) {
   EXPECT_EQ(first->GetDrwContainer(drafting.Out()), S_OK) << "the set makes its drafting container on demand";
 }
 
+TEST_F(containers, ASetUnderAFatherTakesItsVersionAndASetTakesTheRatioOfTheModelsScale) {
+  AnnotatedBlock part;
+  const QEX_var<QEXITPSSetFactory> factory = FactoryOf(part);
+  QEXIKEBSet_var father;
+  {
+    const EnvironmentVariable variable("QEX_KEB_ISO14405");
+    ASSERT_EQ(factory->CreateSet(L"ISO", father.Out()), S_OK);
+  }
+  ASSERT_EQ(StandardVersionOf(father.Get()), 5);
+  QEXIKEBSet_var child;
+  ASSERT_EQ(factory->CreateSetUnder(father.Get(), child.Out()), S_OK);
+  EXPECT_EQ(StandardVersionOf(child.Get()), 5) << "the father's version, not the environment's";
+  EXPECT_TRUE(QEX_var<QEXIEarlySpec>(child)->HasBloc("ISO1101_14405_Bloc"));
+
+  ASSERT_EQ(
+      QEXGlobalFunctions2::GetScalesServices()->SetScale(QEXIContainer_var(&part.Document.Container()).Get(),
+                                                         static_cast<int>(QEXCkeModelScale::Large)),
+      S_OK);
+  QEXIKEBSet_var large;
+  ASSERT_EQ(factory->CreateSet(L"ISO", large.Out()), S_OK);
+  QEX_var<QEXISpecAttrAccess> stored(large);
+  EXPECT_DOUBLE_EQ(stored->GetDouble(stored->GetAttrKey("DisplayRatio")), 100.0);
+  EXPECT_EQ(stored->GetString(stored->GetAttrKey("DisplayRatioDef")).ConvertToChar(), "100:1");
+}
+
+// A part set is made outside a part container too, yet it cannot be tied to a part there: the failure
+// is told, with the set that was made.
+TEST_F(containers, APartSetMadeWhereThereIsNoPartIsHandedOutWithTheFailure) {
+  Assembly assembly;
+  QEXIContainer_var container;
+  ASSERT_EQ(
+      assembly.Services->GetOrCreateTTRSContainer(DocumentOf(assembly.Document), container.Out(), nullptr),
+      S_OK);
+  QEXIKEBSet_var set;
+  EXPECT_EQ(QEX_var<QEXITPSSetFactory>(container)->GetOrCreatePartSet(set.Out()), E_UNEXPECTED);
+  ASSERT_FALSE(set.IsNull());
+  EXPECT_TRUE(QEXComCmp(QEXBaseUnknown_var::Adopt(QEXISpecObject_var(set)->GetOwningContainer()).Get(),
+                        container.Get()));
+}
+
 TEST_F(containers, AResultSetHoldsItsTextAndTheCurrentDataLevel) {
   AnnotatedBlock part;
   QEXISpecObject_var made;
@@ -381,6 +430,36 @@ TEST_F(containers, AProductGetsItsTTRSContainerItsAnnotationExtensionAndOneResul
   EXPECT_TRUE(created);
   EXPECT_FALSE(QEXComCmp(another.Get(), resultSet.Get()));
   EXPECT_EQ(TPSSetsOf(assembly.Product).size(), 1u);
+}
+
+TEST_F(containers, OnlyModesZeroAndTwoMakeAResultSetTheOthersOnlySearch) {
+  Assembly assembly;
+  struct Route {
+    const char* Name;
+    QEXBaseUnknown* Object;
+  };
+  for (const Route& route :
+       {Route{"part", assembly.Part.Document.PartFeature().Get()}, Route{"product", assembly.Root}}) {
+    for (const int searchOnly : {1, 3, -1}) {
+      QEXISpecObject_var none;
+      bool created = true;
+      EXPECT_EQ(assembly.Services->GetOrCreateResultSet(route.Object, searchOnly, none.Out(), L"", &created),
+                E_FAIL)
+          << route.Name << " " << searchOnly;
+      EXPECT_TRUE(none.IsNull());
+      EXPECT_FALSE(created);
+    }
+    QEXISpecObject_var made;
+    ASSERT_EQ(assembly.Services->GetOrCreateResultSet(route.Object, 1, made.Out(), L"", nullptr), E_FAIL)
+        << route.Name << ": the searches made nothing";
+    ASSERT_EQ(assembly.Services->GetOrCreateResultSet(route.Object, 0, made.Out(), L"", nullptr), S_OK);
+    QEXISpecObject_var found;
+    bool created = true;
+    ASSERT_EQ(assembly.Services->GetOrCreateResultSet(route.Object, 3, found.Out(), L"", &created), S_OK)
+        << route.Name;
+    EXPECT_TRUE(QEXComCmp(found.Get(), made.Get())) << route.Name;
+    EXPECT_FALSE(created);
+  }
 }
 
 TEST_F(containers, RegisteringAResultSetDropsTheDeadLinksOfAProductAndKeepsItsSets) {
@@ -792,5 +871,198 @@ TEST_F(containers, APartDocumentsDataAreItsOwnUnlessTheyCameThroughAGateway) {
   EXPECT_TRUE(document->IsNativeData());
   part.Document.Object().SetGatewayData(true);
   EXPECT_FALSE(document->IsNativeData());
+}
+}  // namespace
+
+namespace {
+// The drafting container of a part document, made on demand, as a standard import finds it.
+struct DraftedBlock {
+  AnnotatedBlock Part;
+  QEXIContainer_var Drafting = [this] {
+    QEXIContainer_var drafting;
+    EXPECT_EQ(QEXGetApplicativeContainer(drafting.OutVoid(), DocumentOf(Part.Document), QEXIContainer::kIID,
+                                         "QEXDrwCont"),
+              S_OK);
+    return drafting;
+  }();
+
+  // The standard current in the drafting container; empty for none.
+  std::string Current() const {
+    wchar_t* name = nullptr;
+    if (FAILED(QEXIDftStandardManager_var(Drafting)->GetCurrentStandardName(&name)) || !name) return {};
+    return QEXTakeWideText(name).ConvertToChar();
+  }
+  bool MappedToCurrent() const {
+    QEX_var<QEXIDrwMappingTable> mapping;
+    EXPECT_EQ(
+        QEX_var<QEXIDrwAccessContainer>(Drafting)->GetInterface(QEXIDrwMappingTable::kIID, mapping.OutVoid()),
+        S_OK);
+    return SUCCEEDED(mapping->IsValid());
+  }
+};
+
+TEST_F(containers, AStandardIsImportedByNameUnlessTheContainerHoldsOneAndFallsBackToISO) {
+  struct Case {
+    const char* What;
+    const char* Held;  // imported before, null for a new container
+    const wchar_t* Standard;
+    bool FallBackToISO;
+    bool SmartInitialise;
+    bool ResetMapping;
+    HRESULT Result;
+    const char* Current;
+    bool Mapped;
+  };
+  const Case cases[] = {
+      {"a new container takes it", nullptr, L"ASME", false, true, true, S_OK, "ASME", true},
+      {"a held standard stays", "ASME", L"JIS", false, true, false, S_OK, "ASME", false},
+      {"without the smart start it is replaced", "ASME", L"JIS", false, false, false, S_OK, "JIS", false},
+      {"and the mapping follows when asked", "ASME", L"JIS", false, false, true, S_OK, "JIS", true},
+      {"an unknown standard gives ISO", nullptr, L"Mine", true, true, false, S_OK, "ISO", false},
+      {"or nothing without the fall-back", nullptr, L"Mine", false, true, false, E_FAIL, "", false},
+  };
+  for (const Case& test : cases) {
+    DraftedBlock block;
+    if (test.Held) {
+      ASSERT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(block.Drafting.Get(), test.Held), S_OK);
+    }
+    EXPECT_EQ(Services()->ImportDraftingStandard(test.Standard, nullptr, block.Drafting.Get(),
+                                                 test.ResetMapping, test.FallBackToISO, test.SmartInitialise),
+              test.Result)
+        << test.What;
+    EXPECT_EQ(block.Current(), test.Current) << test.What;
+    EXPECT_EQ(block.MappedToCurrent(), test.Mapped) << test.What;
+  }
+
+  // A container whose document is gone cannot be asked whether it holds one: the fatal log hears of it.
+  DraftedBlock closed;
+  closed.Part.Document.Close();
+  QEXLog::Clear();
+  EXPECT_EQ(Services()->ImportDraftingStandard(L"ISO", nullptr, closed.Drafting.Get(), false, true, true),
+            E_FAIL);
+  ASSERT_FALSE(QEXLog::Records().empty());
+  EXPECT_EQ(QEXLog::Records().back().Level, QEXLogLevel::Fatal);
+  EXPECT_NE(QEXLog::Records().back().Text.find("Internal error"), std::string::npos);
+  EXPECT_EQ(Services()->ImportDraftingStandard(L"ISO", nullptr, nullptr, false, true, true), E_UNEXPECTED);
+  EXPECT_EQ(Services()->ImportDraftingStandard(nullptr, nullptr, closed.Drafting.Get(), false, true, true),
+            E_FAIL);
+}
+
+TEST_F(containers, ARepresentationsPartSetIsItsPartsOnlySet) {
+  AnnotatedBlock part;
+  const QEX_var<QEXIKEBServicesContainers> services = Services();
+  const QEX_var<QEXITPSServicesContainers> older(services);
+  QEXBaseUnknown* representation = DocumentOf(part.Document);
+  const auto partSet = [&](QEXBaseUnknown* iObject, HRESULT iExpected, QEXBaseUnknown* iSet) {
+    QEXIKEBSet_var set;
+    QEXITPSSet_var olderSet;
+    EXPECT_EQ(services->GetPartSet(iObject, set.Out()), iExpected);
+    EXPECT_EQ(older->GetPartSet(iObject, olderSet.Out()), iExpected);
+    EXPECT_TRUE(QEXComCmp(set.Get(), iSet));
+    EXPECT_TRUE(QEXComCmp(olderSet.Get(), iSet));
+  };
+  partSet(representation, E_FAIL, nullptr);
+  QEXIKEBSet_var only;
+  ASSERT_EQ(services->GetOrCreateSet(part.Document.PartFeature().Get(), 0, only.Out(), nullptr), S_OK);
+  partSet(representation, S_OK, only.Get());
+  partSet(part.Document.PartFeature().Get(), E_INVALIDARG, nullptr);
+  QEXIKEBSet_var second;
+  ASSERT_EQ(FactoryOf(part)->GetOrCreatePartSet(second.Out()), S_OK);
+  partSet(representation, E_FAIL, nullptr);
+
+  QEXIKEBSet_var set;
+  EXPECT_EQ(services->GetPartSet(nullptr, set.Out()), E_FAIL);
+  EXPECT_EQ(older->GetPartSet(representation, nullptr), E_INVALIDARG);
+}
+
+TEST_F(containers, ThePartOfAPathIsItsFirstPartFromTheTop) {
+  Assembly assembly;
+  QEXBaseUnknown* part = assembly.Part.Document.PartFeature().Get();
+  QEXBaseUnknown* face = assembly.Part.Top.Get();
+  const auto pathOf = [](std::initializer_list<QEXBaseUnknown*> iElements) {
+    auto path = QEX_var<QEXPathElement>::Adopt(QEXCreatePathElement());
+    for (QEXBaseUnknown* element : iElements) path->AddChildElement(element);
+    return path;
+  };
+  struct Case {
+    QEX_var<QEXPathElement> Path;
+    QEX_var<QEXPathElement> CallersPath;  // null: none given
+    bool Found;
+    QEX_var<QEXPathElement> PartPath;  // what the caller has afterwards
+  };
+  Case cases[] = {
+      {pathOf({assembly.Root, part, face}), {}, true, pathOf({part})},
+      {pathOf({assembly.Root, part, face}), pathOf({assembly.Root}), true, pathOf({assembly.Root, part})},
+      {pathOf({assembly.Root, face}), pathOf({assembly.Root}), false, pathOf({assembly.Root})},
+      {pathOf({assembly.Root}), {}, false, {}},
+  };
+  for (std::size_t index = 0; index < std::size(cases); ++index) {
+    Case& test = cases[index];
+    bool found = !test.Found;
+    QEXPathElement* partPath = test.CallersPath.Get();
+    ASSERT_EQ(assembly.Services->FindPartInPath(test.Path.Get(), face, &found, &partPath), S_OK) << index;
+    const auto made = partPath == test.CallersPath.Get() ? QEX_var<QEXPathElement>()
+                                                         : QEX_var<QEXPathElement>::Adopt(partPath);
+    EXPECT_EQ(found, test.Found) << index;
+    if (test.PartPath) {
+      EXPECT_TRUE(test.PartPath->IsEqual(partPath)) << index;
+    } else {
+      EXPECT_EQ(partPath, nullptr) << index;
+    }
+  }
+  bool found = false;
+  QEXPathElement* partPath = nullptr;
+  const auto path = pathOf({part});
+  EXPECT_EQ(assembly.Services->FindPartInPath(path.Get(), nullptr, &found, &partPath), E_FAIL);
+  EXPECT_EQ(assembly.Services->FindPartInPath(nullptr, face, &found, &partPath), E_FAIL);
+  EXPECT_EQ(assembly.Services->FindPartInPath(path.Get(), face, nullptr, &partPath), E_FAIL);
+  EXPECT_EQ(assembly.Services->FindPartInPath(path.Get(), face, &found, nullptr), E_FAIL);
+}
+
+TEST_F(containers, TheEditedPartGivesTheCurrentSetItsStandardAndWhatIsInIt) {
+  AnnotatedBlock part;
+  AnnotatedBlock other;
+  QEXProductDocument product;
+  product.AddInstance("Block.1", part.Document, QEXMathTransformation());
+  const QEX_var<QEXIKEBServicesContainers> services = Services();
+  QEXBaseUnknown* partFeature = part.Document.PartFeature().Get();
+  const auto defaultStandard = [&](HRESULT iExpected) {
+    QEXUnicodeString name("unchanged");
+    EXPECT_EQ(services->GetDefaultStandardName(&name), iExpected);
+    return name.ConvertToChar();
+  };
+
+  // Outside any editor: the settings' standard, ISO when they name none, and nothing for an unknown one.
+  EXPECT_EQ(defaultStandard(S_OK), "ISO");
+  const QEXUnicodeString japanese("JIS");
+  QEXSettingRepository* settings = QEXSettingRepository::GetRepository("QEXTPSEditorUIKEBInfra");
+  ASSERT_EQ(settings->WriteSetting("DefaultStandard", &japanese, 1), S_OK);
+  EXPECT_EQ(defaultStandard(S_OK), "JIS");
+  const QEXUnicodeString unknown("Mine");
+  ASSERT_EQ(settings->WriteSetting("DefaultStandard", &unknown, 1), S_OK);
+  EXPECT_EQ(defaultStandard(E_FAIL), "unchanged");
+  EXPECT_FALSE(services->IsInCurrentPart(partFeature)) << "no editor";
+
+  // In the part's editor, its set once there is one, found from the product that holds the part.
+  const auto editor = QEX_var<QEXFrmEditor>::Adopt(QEXCreateEditor(partFeature));
+  QEXIKEBSet_var current;
+  EXPECT_EQ(services->GetCurrentSet(editor.Get(), current.Out()), E_FAIL);
+  EXPECT_TRUE(current.IsNull());
+  QEXIKEBSet_var set;
+  bool created = false;
+  ASSERT_EQ(services->GetOrCreateSetWithStandard(static_cast<QEXObject*>(&product.Product()), 0, L"ASME",
+                                                 set.Out(), &created),
+            S_OK);
+  EXPECT_TRUE(created);
+  ASSERT_EQ(services->GetCurrentSet(editor.Get(), current.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(current.Get(), set.Get())) << "the product's set is its part's";
+  EXPECT_EQ(defaultStandard(S_OK), "ASME");
+
+  EXPECT_TRUE(services->IsInCurrentPart(part.Top.Get()));
+  EXPECT_TRUE(services->IsInCurrentPart(partFeature));
+  EXPECT_FALSE(services->IsInCurrentPart(other.Top.Get()));
+  // An object of no document: in the current part as long as there is one.
+  const auto loose = QEXRef<QEXObject>::Adopt(new QEXObject(QEXLateType::Declare("TestLoose")));
+  EXPECT_TRUE(services->IsInCurrentPart(static_cast<QEXBaseUnknown*>(loose.Get())));
 }
 }  // namespace

@@ -252,11 +252,13 @@ TEST_F(annotations, APartWithoutSetsHasNoWorkingFormSheetOrView) {
 
   const QEX_var<QEXFrmEditor> editor =
       QEX_var<QEXFrmEditor>::Adopt(QEXCreateEditor(part.Document.PartFeature().Get()));
-  QEX_var<QEXPathElement> path;
-  EXPECT_EQ(context->GetWorkingViewPath(nullptr, path.Out()), E_INVALIDARG);
-  EXPECT_EQ(context->GetWorkingViewPath(editor.Get(), path.Out()), E_FAIL);
-  EXPECT_FALSE(path);
-  EXPECT_EQ(context->GetWorkingFormPath(editor.Get(), path.Out()), E_FAIL) << "no working form to build";
-  EXPECT_EQ(context->GetWorkingSheetPath(editor.Get(), nullptr), E_INVALIDARG);
+  const auto path = QEX_var<QEXPathElement>::Adopt(QEXCreatePathElement());
+  path->AddChildElement(part.Top.Get());
+  EXPECT_EQ(context->GetWorkingViewPath(nullptr, *path), E_INVALIDARG);
+  EXPECT_EQ(context->GetWorkingViewPath(editor.Get(), *path), E_FAIL);
+  EXPECT_EQ(context->GetWorkingFormPath(editor.Get(), *path), E_FAIL) << "no working form to build";
+  EXPECT_EQ(context->GetWorkingSheetPath(nullptr, *path), E_INVALIDARG);
+  ASSERT_EQ(path->GetSize(), 1) << "a failure leaves the caller's path as it was";
+  EXPECT_TRUE(QEXComCmp(path->GetElement(1), part.Top.Get()));
 }
 }  // namespace

@@ -25,6 +25,8 @@
 #include "tolerancing/QEXIKEBStandardSwitched.h"
 #include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXTPSLists.h"
+#include "tolerancing/QEXTPSObservables.h"
+#include "tolerancing/QEXTPSObservers.h"
 #include "tolerancing/QEXTPSToleranceMarkers.h"
 #include "ttrs/QEXITTRSList.h"
 #include "ttrs/QEXITTRSVersionningServices.h"
@@ -547,6 +549,74 @@ TEST_F(sets, RefreshingFromTheSettingsShowsTheSectionOfASectionViewOnly) {
   ShowSections(false);
   ASSERT_EQ(set->RefreshFromInfraSettings(), S_OK);
   EXPECT_TRUE(SectionInputs().empty()) << "the setting is off";
+}
+}  // namespace
+
+namespace {
+// A view that no feature stands behind: no set can store it.
+class DetachedView final : public QEXObjectWith<QEXITPSView> {
+ public:
+  DetachedView() : QEXObjectWith(QEXLateType::Declare("TestDetachedView")) {}
+  HRESULT GetSet(QEXITPSSet**) override { return E_FAIL; }
+  HRESULT GetTPSs(QEXITPSList**) override { return E_FAIL; }
+  HRESULT GetDftView(QEXIDftView**) override { return E_FAIL; }
+  HRESULT IsActiveView(bool*) override { return E_FAIL; }
+  HRESULT InitViewBlocks(QEXITTRSList*) override { return E_FAIL; }
+  HRESULT GetTTRSs(QEXITTRSList**) override { return E_FAIL; }
+  HRESULT IsDefinedByTTRS(bool*) override { return E_FAIL; }
+  HRESULT SetDefinedByTTRS(bool) override { return E_FAIL; }
+  HRESULT GetMathPlane(QEXMathPlane**) override { return E_FAIL; }
+  HRESULT GetViewType(int*) override { return E_FAIL; }
+  HRESULT ComputeWithViewService(const QEXMathPlane*) override { return E_FAIL; }
+  HRESULT Set3DContextValue(double) override { return E_FAIL; }
+  HRESULT Get3DContextValue(double*) override { return E_FAIL; }
+  HRESULT GetBoundInfo(double[2], double[2]) override { return E_FAIL; }
+  HRESULT BuildVisu(QEXBaseUnknown**, QEX3DRep**) override { return E_FAIL; }
+  HRESULT Set2DLayoutView(QEXBaseUnknown*) override { return E_FAIL; }
+};
+
+// An observer of views that keeps the active views it is told of.
+class ActiveViews final : public QEXObjectWith<QEXIKEBViewsObserver> {
+ public:
+  ActiveViews() : QEXObjectWith(QEXLateType::Declare("TestActiveViews")) {}
+  std::vector<QEXBaseUnknown*> Told;
+  QEXBaseUnknown* Identity() { return static_cast<QEXObject*>(this); }
+  HRESULT OnViewRemoved(QEXBaseUnknown*, QEXBaseUnknown*, QEXBaseUnknown*) override { return S_OK; }
+  HRESULT OnViewCreated(QEXBaseUnknown*, QEXBaseUnknown*) override { return S_OK; }
+  HRESULT OnViewsReordered(QEXBaseUnknown*) override { return S_OK; }
+  HRESULT OnViewChanged(QEXBaseUnknown*, QEXBaseUnknown*) override { return S_OK; }
+  HRESULT OnActiveViewChanged(QEXBaseUnknown*, QEXBaseUnknown* iView) override {
+    Told.push_back(iView);
+    return S_OK;
+  }
+};
+
+// A stored active view is told to the set's views observers; a view the set cannot store is not, yet
+// the refresh that was asked for runs all the same, on the view still stored.
+TEST_F(sets, SettingTheActiveViewTellsItsObserversOfAWriteAndRefreshesEvenAfterAFailedOne) {
+  ViewedBlock part;
+  QEXIKEBSet_var set(part.ViewSet);
+  QEX_var<QEXITPSView> section = part.View(QEXDrwViewType::SectionView);
+  const auto observer = QEX_var<ActiveViews>::Adopt(new ActiveViews());
+  QEX_var<QEXIKEBViewsObservable> observable(set);
+  ASSERT_EQ(observable->AddObserver(observer->Identity()), S_OK);
+  const QEX_var<QEXFrmEditor> editor =
+      QEX_var<QEXFrmEditor>::Adopt(QEXCreateEditor(part.Document.PartFeature().Get()));
+  ShowSections(true);
+  QEXTakeComponentNotifications();
+
+  ASSERT_EQ(set->SetActiveView(section.Get(), false), S_OK);
+  EXPECT_EQ(observer->Told, std::vector<QEXBaseUnknown*>{QEXBaseUnknown_var(section.Get()).Get()});
+  EXPECT_TRUE(SectionInputs().empty()) << "no refresh asked";
+
+  const auto detached = QEX_var<DetachedView>::Adopt(new DetachedView());
+  EXPECT_EQ(set->SetActiveView(detached.Get(), true), E_FAIL);
+  EXPECT_EQ(observer->Told.size(), 1u) << "nothing was stored";
+  EXPECT_EQ(SectionInputs(), std::vector<const void*>{QEXIdentityOf(section.Get())})
+      << "refreshed with the section view still active";
+  EXPECT_EQ(set->SetActiveView(nullptr, true), E_FAIL);
+  ShowSections(false);
+  EXPECT_EQ(observable->RemoveObserver(observer->Identity()), S_OK);
 }
 }  // namespace
 

@@ -3,7 +3,6 @@
 
 #include "features/QEXISpecObject.h"
 #include "runtime/QEXDictionary.h"
-#include "tolerancing/QEXITPSAssociatedRefFrame.h"
 #include "tolerancing/QEXITPSBasicDim.h"
 #include "tolerancing/QEXITPSComponent.h"
 #include "tolerancing/QEXITPSDefaultAnnotation.h"
@@ -12,7 +11,6 @@
 
 // Annotations that say what kind they are, until their kinds are built: a feature named "default..."
 // answers as a default annotation, a basic dimension named "basic..." as a basic dimension, a
-// tolerance named "framed..." as one that a reference frame may be associated with (it has none), a
 // tolerance named "indicated..." has a presentation whose zone indicator is 1, and one named
 // "shown..." a representation that records the updates it is asked for. They do nothing else. A plain
 // object of type "TestComponent" answers as a component of a set, and is no feature.
@@ -33,12 +31,6 @@ class QEXETestDefaultAnnotation final : public QEXExtension<QEXITPSDefaultAnnota
 };
 
 class QEXETestComponent final : public QEXExtension<QEXITPSComponent> {};
-
-class QEXETestAssociatedRefFrame final : public QEXExtension<QEXITPSAssociatedRefFrame> {
- public:
-  HRESULT SetReferenceFrame(QEXBaseUnknown*) override { return E_NOTIMPL; }
-  HRESULT GetReferenceFrame(QEXITPSReferenceFrame**) override { return E_NOTIMPL; }
-};
 
 class QEXETestZoneIndicator final : public QEXExtension<QEXITPSZoneIndicator> {
  public:
@@ -84,13 +76,9 @@ extern "C" QEX_LIBRARY_API int QEXTestConditionNamedBasicDim(QEXBaseUnknown* iOb
 }
 QEX_TIE_IF(QEXETestBasicDim, QEXITPSBasicDim, "QEXTPSBasicDim", QEXTestConditionNamedBasicDim);
 
-extern "C" QEX_LIBRARY_API int QEXTestConditionNamedFramed(QEXBaseUnknown* iObject, const QEXIID&) {
-  return IsNamed(iObject, "framed") ? 1 : 0;
-}
 extern "C" QEX_LIBRARY_API int QEXTestConditionNamedIndicated(QEXBaseUnknown* iObject, const QEXIID&) {
   return IsNamed(iObject, "indicated") ? 1 : 0;
 }
-QEX_TIE_IF(QEXETestAssociatedRefFrame, QEXITPSAssociatedRefFrame, kDefaultKinds, QEXTestConditionNamedFramed);
 QEX_TIE_IF(QEXETestZoneIndicator, QEXITPSZoneIndicator, kDefaultKinds, QEXTestConditionNamedIndicated);
 
 extern "C" QEX_LIBRARY_API int QEXTestConditionNamedShown(QEXBaseUnknown* iObject, const QEXIID&) {

@@ -347,13 +347,6 @@ struct StandardSet {
   QEXISpecObject_var Feature;
 };
 
-// A tolerance named so that the test plug-in lets it answer for a reference frame.
-Tolerance Framed(AnnotatedBlock& ioPart, int iType, const QEX_var<QEXITTRS>& iOn) {
-  Tolerance tolerance(ioPart, kWithDRF, iType, {iOn});
-  QEXISpecObject_var(tolerance.Annotation)->SetName("framed tolerance");
-  return tolerance;
-}
-
 TEST_F(toleranceZones, AConcentricityOfAnAxisTakesTheModifierUnderTheNewerISOStandard) {
   const struct {
     const char* Name;
@@ -377,8 +370,8 @@ TEST_F(toleranceZones, AConcentricityOfAnAxisTakesTheModifierUnderTheNewerISOSta
     AnnotatedBlock part;
     StandardSet set(part, test.Standard, test.Version);
     const QEX_var<QEXITTRS>& on = test.OnHole ? part.HoleSide : part.Top;
-    const Tolerance tolerance =
-        test.Framed ? Framed(part, test.Type, on) : Tolerance(part, kWithDRF, test.Type, {on});
+    // Only a tolerance with a reference frame can be associated with one.
+    const Tolerance tolerance(part, test.Framed ? kWithDRF : kWithoutDRF, test.Type, {on});
     set.List({tolerance.Annotation});
     bool applicable = !test.Applicable;
     EXPECT_EQ(QEXIKEBToleranceZone_var(tolerance.Annotation)->IsACSApplicable(&applicable),

@@ -11,16 +11,19 @@ HRESULT Clear(void** oObject) {
   return E_FAIL;
 }
 
-// The path of the working object that the getter gives, below the editor's UI-active path.
+// The path of the working object that the getter gives, built below the editor's UI-active path into
+// the caller's path.
 template <class Getter>
-HRESULT PathOf(QEXFrmEditor* iEditor, QEXPathElement** oPath, Getter iGetWorking) {
-  if (!iEditor || !oPath) return E_INVALIDARG;
-  *oPath = nullptr;
+HRESULT PathOf(QEXFrmEditor* iEditor, QEXPathElement& oPath, Getter iGetWorking) {
+  if (!iEditor) return E_INVALIDARG;
   QEXIBuildPath_var working;
   if (FAILED(iGetWorking(QEXIBuildPath::kIID, reinterpret_cast<void**>(working.Out()))) || !working)
     return E_FAIL;
   const QEX_var<QEXPathElement> active = QEX_var<QEXPathElement>::Adopt(iEditor->GetUIActiveObject());
-  return working->BuildPath(active.Get(), oPath);
+  QEX_var<QEXPathElement> built;
+  if (FAILED(working->BuildPath(active.Get(), built.Out())) || !built) return E_FAIL;
+  oPath.Assign(*built);
+  return S_OK;
 }
 }  // namespace
 
@@ -40,17 +43,17 @@ HRESULT QEXExtIDftContextManager::GetWorkingView(const QEXIID&, void** oObject) 
   return Clear(oObject);
 }
 
-HRESULT QEXExtIDftContextManager::GetWorkingFormPath(QEXFrmEditor* iEditor, QEXPathElement** oPath) {
+HRESULT QEXExtIDftContextManager::GetWorkingFormPath(QEXFrmEditor* iEditor, QEXPathElement& oPath) {
   return PathOf(iEditor, oPath,
                 [this](const QEXIID& iIID, void** oObject) { return GetWorkingForm(iIID, oObject); });
 }
 
-HRESULT QEXExtIDftContextManager::GetWorkingSheetPath(QEXFrmEditor* iEditor, QEXPathElement** oPath) {
+HRESULT QEXExtIDftContextManager::GetWorkingSheetPath(QEXFrmEditor* iEditor, QEXPathElement& oPath) {
   return PathOf(iEditor, oPath,
                 [this](const QEXIID& iIID, void** oObject) { return GetWorkingSheet(iIID, oObject); });
 }
 
-HRESULT QEXExtIDftContextManager::GetWorkingViewPath(QEXFrmEditor* iEditor, QEXPathElement** oPath) {
+HRESULT QEXExtIDftContextManager::GetWorkingViewPath(QEXFrmEditor* iEditor, QEXPathElement& oPath) {
   return PathOf(iEditor, oPath,
                 [this](const QEXIID& iIID, void** oObject) { return GetWorkingView(iIID, oObject); });
 }

@@ -12,6 +12,7 @@
 #include "runtime/QEXEnvironment.h"
 #include "runtime/QEXError.h"
 #include "settings/QEXSettingRepository.h"
+#include "support/QEXBlocWriter.h"
 #include "support/QEXTPSAttributeNames.h"
 #include "tolerancing/QEXITPS.h"
 #include "tolerancing/QEXITPSSet.h"
@@ -19,14 +20,6 @@
 #include "tolerancing/QEXTolerancingComponents.h"
 
 namespace {
-// A bloc as it is declared: its name on the feature, its type in the catalog, its three declaration
-// integers.
-struct BlocDeclaration {
-  const char* Name;
-  const char* Type;
-  int Declaration[3];
-};
-
 // The first value a bloc's item gets when the bloc is added (a string's is empty).
 enum class ItemKind { None, Integer, Boolean, String };
 struct FirstItem {
@@ -37,7 +30,7 @@ struct FirstItem {
 
 // A bloc that is missing when its bloc, or the attribute named, is absent.
 struct OptionalBloc {
-  BlocDeclaration Bloc;
+  QEXBlocDecl Bloc;
   FirstItem Item;
   // The attribute whose absence tells the bloc is missing; null: the bloc's own name.
   const char* TestedAttribute;
@@ -80,14 +73,14 @@ constexpr OptionalBloc kTargetSizeDisplay{
 constexpr OptionalBloc kTextVisu{
     {"TextVisuBloc", "QEXTPSTextVisuData", {1024, 0, 1}}, {}, attr::TextVisu.Name()};
 
-constexpr BlocDeclaration kSetDisplayRatio{"DisplayRatioBloc", "QEXTPSSetRatioData", {1, 0, 1}};
-constexpr BlocDeclaration kViewDisplayRatio{"DisplayRatioBloc", "QEXTPSViewRatioData", {1, 0, 1}};
-constexpr BlocDeclaration kAttLinks{"AttLinks", "QEXTPSAttLinksData", {1024, 1, 1}};
-constexpr BlocDeclaration kSegment3{"Segment3Bloc", "QEXTPS3SegmentCompTolData", {1024, 1, 1}};
-constexpr BlocDeclaration kProjectedTolerance{"ProjTolBloc", "QEXTPSProjectedToleranceData", {1024, 1, 1}};
-constexpr BlocDeclaration kProjectedExtension{
+constexpr QEXBlocDecl kSetDisplayRatio{"DisplayRatioBloc", "QEXTPSSetRatioData", {1, 0, 1}};
+constexpr QEXBlocDecl kViewDisplayRatio{"DisplayRatioBloc", "QEXTPSViewRatioData", {1, 0, 1}};
+constexpr QEXBlocDecl kAttLinks{"AttLinks", "QEXTPSAttLinksData", {1024, 1, 1}};
+constexpr QEXBlocDecl kSegment3{"Segment3Bloc", "QEXTPS3SegmentCompTolData", {1024, 1, 1}};
+constexpr QEXBlocDecl kProjectedTolerance{"ProjTolBloc", "QEXTPSProjectedToleranceData", {1024, 1, 1}};
+constexpr QEXBlocDecl kProjectedExtension{
     "TolWithDRFProjExtBloc", "QEXTPSDatumProjectedModifierData", {1024, 1, 1}};
-constexpr BlocDeclaration kShiftedProfile{"ShiftedProfBloc", "QEXTPSShiftedProfData", {1024, 1, 1}};
+constexpr QEXBlocDecl kShiftedProfile{"ShiftedProfBloc", "QEXTPSShiftedProfData", {1024, 1, 1}};
 
 // First values of new tolerance parameters, in metres.
 constexpr double kSegment3Value = 3e-05;
@@ -103,14 +96,13 @@ bool IsValuated(IUnknown* iFeature, const char* iAttribute) {
   return key && access->IsValuated(key);
 }
 
-bool HasBloc(QEXIEarlySpec& iBlocs, const BlocDeclaration& iBloc) {
+bool HasBloc(QEXIEarlySpec& iBlocs, const QEXBlocDecl& iBloc) {
   return iBlocs.HasBloc(iBloc.Name);
 }
 
 // Declares the bloc and selects it.
-bool Declare(QEXIEarlySpec& ioBlocs, const BlocDeclaration& iBloc) {
-  const auto& [first, second, third] = iBloc.Declaration;
-  ioBlocs.AddBloc(iBloc.Type, iBloc.Name, first, second, third);
+bool Declare(QEXIEarlySpec& ioBlocs, const QEXBlocDecl& iBloc) {
+  QEXAddBloc(ioBlocs, iBloc);
   return SUCCEEDED(ioBlocs.SelectBloc(iBloc.Name));
 }
 

@@ -27,6 +27,7 @@
 #include "runtime/QEXEnvironment.h"
 #include "runtime/QEXError.h"
 #include "settings/QEXSettingRepository.h"
+#include "support/QEXBlocWriter.h"
 #include "support/QEXBlocs.h"
 #include "support/QEXInternalError.h"
 #include "support/QEXWideText.h"
@@ -54,29 +55,19 @@ constexpr const char* kEngineeringIntentType = "TPSEngIntent";
 constexpr const char* kEngineeringIntentCatalog = "TPSGeometry.feat";
 constexpr const char* kEngineeringIntentName = "Engineering Intent";
 
-// The blocs a new set gets, with their bloc types and the modeler's three declaration integers.
-struct BlocDecl {
-  const char* Type;
-  const char* Name;
-  int Declarations[3];
-};
-constexpr BlocDecl kAggregated{"QEXTPSFeaturesData", "AgregatedBloc", {1024, 1, 1}};
-constexpr BlocDecl kHiddenText{"QEXTPSHiddenText", "HiddenTextBloc", {1, 0, 1}};
-constexpr BlocDecl kStandardVersion{"QEXTPSStandardVersionData", "StandardVersion", {1024, 0, 1}};
-constexpr BlocDecl kLayoutRatio{"QEXTPSLayoutRatioData", "LayoutRatio", {1024, 0, 1}};
-constexpr BlocDecl kSpecificationType{
-    "QEXTPSSetSpecificationTypeData", "SpecificationTypeBloc", {1024, 0, 1}};
-constexpr BlocDecl kISODefaults{"QEXTPSSetSupportISOData01", "ISO1101_14405_Bloc", {1024, 0, 1}};
+// The blocs a new set gets.
+constexpr QEXBlocDecl kAggregated{"AgregatedBloc", "QEXTPSFeaturesData", {1024, 1, 1}};
+constexpr QEXBlocDecl kHiddenText{"HiddenTextBloc", "QEXTPSHiddenText", {1, 0, 1}};
+constexpr QEXBlocDecl kStandardVersion{"StandardVersion", "QEXTPSStandardVersionData", {1024, 0, 1}};
+constexpr QEXBlocDecl kLayoutRatio{"LayoutRatio", "QEXTPSLayoutRatioData", {1024, 0, 1}};
+constexpr QEXBlocDecl kSpecificationType{
+    "SpecificationTypeBloc", "QEXTPSSetSpecificationTypeData", {1024, 0, 1}};
+constexpr QEXBlocDecl kISODefaults{"ISO1101_14405_Bloc", "QEXTPSSetSupportISOData01", {1024, 0, 1}};
 constexpr const char* kSetBloc = "SetBloc";
 // Boolean item of "SetBloc": the container's current set.
 constexpr int kCurrentSetItem = 1;
 // Link entry of "SetBloc": the document's drafting container.
 constexpr int kDraftingContainerLink = 1;
-
-HRESULT AddBloc(QEXIEarlySpec& ioFeature, const BlocDecl& iBloc) {
-  return ioFeature.AddBloc(iBloc.Type, iBloc.Name, iBloc.Declarations[0], iBloc.Declarations[1],
-                           iBloc.Declarations[2]);
-}
 
 // The standard version of a new set: the generation of annotation standards it follows.
 enum class StandardVersion : int {
@@ -264,8 +255,8 @@ HRESULT QEXETPSSetFactory::Create(const wchar_t* iStandard, QEXBaseUnknown* iFat
       return drafting;
   }
   Rename(feature.Get());
-  AddBloc(*blocs, kAggregated);
-  AddBloc(*blocs, kHiddenText);
+  QEXAddBloc(*blocs, kAggregated);
+  QEXAddBloc(*blocs, kHiddenText);
   if (QEXITPSFactoryServices_var services(feature); services) services->StampRelease(feature.Get());
   if (iFather) {
     QEX_var<QEXITTRSVersionningServices> versions;
@@ -276,14 +267,14 @@ HRESULT QEXETPSSetFactory::Create(const wchar_t* iStandard, QEXBaseUnknown* iFat
       versions->SetDataLevel(feature.Get(), level, &kindLevel);
   }
   const int version = VersionOf(iFather);
-  AddBloc(*blocs, kStandardVersion);
+  QEXAddBloc(*blocs, kStandardVersion);
   blocs->SetInteger(version, 1);
   WriteDisplayRatio(feature.Get());
-  AddBloc(*blocs, kLayoutRatio);
+  QEXAddBloc(*blocs, kLayoutRatio);
   blocs->SetDouble(LayoutRatio(), 1);
   if (version == static_cast<int>(StandardVersion::ISO1101AndISO14405)) {
-    AddBloc(*blocs, kSpecificationType);
-    AddBloc(*blocs, kISODefaults);
+    QEXAddBloc(*blocs, kSpecificationType);
+    QEXAddBloc(*blocs, kISODefaults);
     WriteSpecificationBlocs(feature.Get(), iStandard);
   }
   const HRESULT result = feature->QueryInterface(QEXIKEBSet::kIID, reinterpret_cast<void**>(oSet));

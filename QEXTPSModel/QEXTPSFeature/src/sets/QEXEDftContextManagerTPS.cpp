@@ -81,11 +81,11 @@ HRESULT QEXEDftContextManagerTPS::GetWorkingView(const QEXIID& iIID, void** oObj
   return drafting->QueryInterface(iIID, oObject);
 }
 
-HRESULT QEXEDftContextManagerTPS::GetWorkingViewPath(QEXFrmEditor* iEditor, QEXPathElement** oPath) {
-  if (!iEditor || !oPath) return E_INVALIDARG;
-  *oPath = nullptr;
+HRESULT QEXEDftContextManagerTPS::GetWorkingViewPath(QEXFrmEditor* iEditor, QEXPathElement& oPath) {
+  if (!iEditor) return E_INVALIDARG;
   const QEX_var<QEXPathElement> active = QEX_var<QEXPathElement>::Adopt(iEditor->GetUIActiveObject());
-  const QEX_var<QEXPathElement> father = QEX_var<QEXPathElement>::Adopt(active ? active->Clone() : nullptr);
+  const QEX_var<QEXPathElement> father =
+      QEX_var<QEXPathElement>::Adopt(active ? active->Clone() : QEXCreatePathElement());
   if (!father) return E_FAIL;
   // The view's own path starts at its root product or part: a document between it and the top goes.
   father->InitToTopElement();
@@ -98,7 +98,7 @@ HRESULT QEXEDftContextManagerTPS::GetWorkingViewPath(QEXFrmEditor* iEditor, QEXP
   if (!builder) return E_FAIL;
   QEX_var<QEXPathElement> built;
   if (FAILED(builder->BuildPath(father.Get(), built.Out())) || !built) return E_FAIL;
-  *oPath = built.Detach();
+  oPath.Assign(*built);
   return S_OK;
 }
 

@@ -11,7 +11,7 @@ class QEXEDftContextManagerTPS final : public QEXExtIDftContextManager {
   HRESULT GetWorkingForm(const QEXIID& iIID, void** oObject) override;
   HRESULT GetWorkingSheet(const QEXIID& iIID, void** oObject) override;
   HRESULT GetWorkingView(const QEXIID& iIID, void** oObject) override;
-  HRESULT GetWorkingViewPath(QEXFrmEditor* iEditor, QEXPathElement** oPath) override;
+  HRESULT GetWorkingViewPath(QEXFrmEditor* iEditor, QEXPathElement& oPath) override;
 
  private:
   // The active view of the first set of the annotation set kind that has one; without such a set,

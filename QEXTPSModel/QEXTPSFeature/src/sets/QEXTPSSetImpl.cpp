@@ -551,9 +551,11 @@ HRESULT QEXTPSSetImpl::GetDrwContainer(QEXIContainer** oContainer) {
   if (!oContainer) return E_FAIL;
   *oContainer = nullptr;
   const QEXBlocs blocs = Blocs();
-  if (!IsBound() || !blocs.Select(kSetBloc)) return E_FAIL;
-  if (QEXBaseUnknown_var linked = blocs.LinkItem(1); linked)
-    return linked->QueryInterface(IID_QEXIContainer, reinterpret_cast<void**>(oContainer));
+  if (!IsBound() || !blocs) return E_FAIL;
+  // A set without its bloc finds the container all the same; only the link is not kept.
+  if (blocs.Select(kSetBloc))
+    if (QEXBaseUnknown_var linked = blocs.LinkItem(1); linked)
+      return linked->QueryInterface(IID_QEXIContainer, reinterpret_cast<void**>(oContainer));
   QEXKEBComponent46_var documents;
   QEXBaseUnknown_var document;
   if (FAILED(QEXInstantiate(QEXKEBComponentNumber::Documents, documents.Out())) ||

@@ -1,18 +1,11 @@
 #pragma once
 
 #include "features/QEXIEarlySpec.h"
-
-// A typed bloc as a feature gets it: its name, its catalog type and the three integers it is added with.
-struct QEXBlocDecl {
-  const char* Name;
-  const char* Type;
-  int Declaration[3];
-};
+#include "support/QEXBlocWriter.h"
 
 // Adds the bloc when the feature lacks it and selects it; whether the feature has it now.
 inline bool QEXEnsureBloc(QEXIEarlySpec& iBlocs, const QEXBlocDecl& iBloc) {
-  if (!iBlocs.HasBloc(iBloc.Name))
-    iBlocs.AddBloc(iBloc.Type, iBloc.Name, iBloc.Declaration[0], iBloc.Declaration[1], iBloc.Declaration[2]);
+  if (!iBlocs.HasBloc(iBloc.Name)) QEXAddBloc(iBlocs, iBloc);
   return SUCCEEDED(iBlocs.SelectBloc(iBloc.Name));
 }
 

@@ -4,8 +4,12 @@
 #include "drafting/QEXIDftDatumTarget.h"
 #include "drafting/QEXIDrwDatumFeature.h"
 #include "support/QEXWideText.h"
+#include "tolerancing/QEXIKEBDRFExpert.h"
 #include "tolerancing/QEXIKEBDatumSimple.h"
+#include "tolerancing/QEXITPS.h"
 #include "tolerancing/QEXITPSDrawable.h"
+#include "tolerancing/QEXITPSReferenceFrame.h"
+#include "tolerancing/QEXTolerancingComponents.h"
 
 namespace {
 // The symbol before the size, by the target's size-symbol code.
@@ -67,5 +71,30 @@ HRESULT QEXEKEBRepresentationStringsTarget::GetKindStrings(QEXListValQEXUnicodeS
   QEXUnicodeString label;
   target->GetLowerLabel(label);
   oStrings.Append(QEXUnicodeString(open).Append(label).Append(")"));
+  return S_OK;
+}
+
+// ---- Reference frames
+
+HRESULT QEXEKEBRepresentationStringsDRF::GetKindStrings(QEXListValQEXUnicodeString& oStrings) {
+  oStrings.RemoveAll();
+  const QEX_var<QEXITPS> annotation(&Object());
+  if (!annotation || !QEX_var<QEXITPSReferenceFrame>(annotation.Get())) return S_OK;
+  QEX_var<QEXIKEBDRFExpert> expert;
+  if (FAILED(QEXInstantiate(QEXKEBComponentNumber::FrameExpert, expert.Out()))) return S_OK;
+  QEXUnicodeString first;
+  QEXUnicodeString second;
+  QEXUnicodeString third;
+  // As the drawing shows them: circled conditions, boundary values, every modifier. A frame that the
+  // expert cannot read has no line.
+  if (FAILED(expert->SetAnnotation(annotation.Get())) || FAILED(expert->Load()) ||
+      FAILED(expert->GetBoxTexts(first, second, third, true, true, true, nullptr, true)))
+    return S_OK;
+  QEXUnicodeString line = QEXUnicodeString("[").Append(first);
+  if (!second.IsEmpty()) {
+    line.Append("|").Append(second);
+    if (!third.IsEmpty()) line.Append("|").Append(third);
+  }
+  oStrings.Append(line.Append("]"));
   return S_OK;
 }

@@ -28,8 +28,10 @@ class QEXEKEBRepresentationStringsTarget final : public QEXKEBRepresentationStri
   HRESULT GetKindStrings(QEXListValQEXUnicodeString& oStrings) override;
 };
 
-// A datum reference frame: "[box1|box2|box3]". Its lines are read from the reference-frame expert.
+// A datum reference frame: "[box1|box2|box3]". Its lines are read from the reference-frame expert; an
+// empty second compartment hides the third.
 class QEXEKEBRepresentationStringsDRF final : public QEXKEBRepresentationStringsAdapt {
  public:
   QEXUnicodeString GetTypeLabel() override { return "Datum system"; }
+  HRESULT GetKindStrings(QEXListValQEXUnicodeString& oStrings) override;
 };

@@ -85,6 +85,11 @@ enum class Mode : int {
   CreateOnly = 2,
 };
 
+// Whether a result-set request may make one: any mode other than these only searches.
+bool MakesResultSet(int iMode) {
+  return iMode == static_cast<int>(Mode::FindOrCreate) || iMode == static_cast<int>(Mode::CreateOnly);
+}
+
 constexpr std::string_view kPartDocumentType = "QEXPart";
 constexpr std::string_view kProcessDocumentType = "QEXProcess";
 constexpr const char* kPartContainer = "QEXPrtCont";
@@ -511,7 +516,7 @@ void QEXETPSServicesContainers::ResultSetOfPart(QEXBaseUnknown* iDocument, int i
       *oSet = found.Detach();
       return;
     }
-  if (iMode == static_cast<int>(Mode::FindOnly)) return;
+  if (!MakesResultSet(iMode)) return;
   const QEX_var<QEXIPrtContainer> container = PartContainerOf(iDocument);
   if (!container) return;
   CreateResultSetIn(QEXIContainer_var(container).Get(), iLightSetText, oSet, oCreated);
@@ -534,7 +539,7 @@ void QEXETPSServicesContainers::ResultSetOfProduct(QEXBaseUnknown* iProduct, QEX
       }
     }
   }
-  if (iMode == static_cast<int>(Mode::FindOnly) || !iDocument) return;
+  if (!MakesResultSet(iMode) || !iDocument) return;
   QEXIContainer_var container;
   if (FAILED(GetOrCreateTTRSContainer(iDocument, container.Out(), nullptr)) || !container) return;
   AddAnnotationExtension(*container, iProduct);

@@ -42,7 +42,11 @@ std::vector<QEXBaseUnknown_var> Members(QEXISpecAttrAccess& iExtension) {
 
 HRESULT Append(QEXISpecAttrAccess& iExtension, QEXBaseUnknown* iMember) {
   QEXISpecAttrKey* sets = iExtension.GetAttrKey(kSets.Name());
-  if (!sets) return E_FAIL;
+  if (!sets) {
+    // The extension is closed for update all the same.
+    iExtension.FinishUpdate(0, 0);
+    return E_FAIL;
+  }
   std::vector<QEXBaseUnknown_var> kept;
   for (const QEXBaseUnknown_var& member : Members(iExtension))
     if (member && QEXITPSComponent_var(member)) kept.push_back(member);

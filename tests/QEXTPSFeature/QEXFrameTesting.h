@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "authoring/QEXAnnotationAuthoring.h"
+#include "authoring/QEXPartAuthoring.h"
+#include "documents/QEXPartDocument.h"
+#include "drafting/QEXDrwViewType.h"
+#include "features/QEXAttributes.h"
+#include "support/QEXWideText.h"
+#include "tolerancing/QEXITPSDatumSimple.h"
+#include "tolerancing/QEXITPSFactory.h"
+#include "tolerancing/QEXITPSReferenceFrame.h"
+
+// A block of 100 x 60 x 20 seen from above, with its datums A on the top, B on the left, C on the
+// right and D on the front.
+struct FramedPart {
+  QEXPartDocument Document;
+  QEXPartAuthoring Part{Document};
+  QEXISpecObject_var Block = Part.Block(100, 60, 20);
+  QEXAnnotationAuthoring Annotations{Part};
+  std::array<QEX_var<QEXITPS>, 4> Datums;
+
+  FramedPart() {
+    Annotations.View(QEXDrwViewType::Projection, QEXMathPlane(QEXMathO, {1, 0, 0}, {0, 1, 0}));
+    Datums = {Datum("Top", L"A"), Datum("Left", L"B"), Datum("Right", L"C"), Datum("Front", L"D")};
+  }
+
+  QEX_var<QEXITPS> Datum(const char* iFace, const wchar_t* iLabel) {
+    return Annotations.Datum(QEXPartAuthoring::NameOf(Block, iFace), iLabel, {40, 40}, {5, 5});
+  }
+
+  // The set's standard level: below 3 texts are parsed, from 3 on handed to the frame expert; from 2 on
+  // read back through it.
+  void SetStandardLevel(int iLevel) {
+    QEXAttributes(Annotations.Set().Get()).Write(Attribute<int>("StandardVersion"), iLevel);
+  }
+
+  QEX_var<QEXITPSReferenceFrame> Frame() {
+    QEX_var<QEXITPSReferenceFrame> frame;
+    EXPECT_EQ(QEXITPSFactory_var(Annotations.Set().Get())->CreateReferenceFrame(frame.Out()), S_OK);
+    return frame;
+  }
+};
+
+// The message SetBoxTexts hands back, empty on success.
+inline std::string SetTexts(const QEX_var<QEXITPSReferenceFrame>& iFrame, const wchar_t* iBox1,
+                            const wchar_t* iBox2, const wchar_t* iBox3) {
+  wchar_t* message = nullptr;
+  EXPECT_EQ(iFrame->SetBoxTexts(iBox1, iBox2, iBox3, &message), S_OK);
+  return QEXTakeWideText(message).ConvertToChar();
+}
+
+// The three compartment texts as the frame gives them; a null text reads as "(null)".
+inline std::array<std::string, 3> TextsOf(const QEX_var<QEXITPSReferenceFrame>& iFrame) {
+  std::array<wchar_t*, 3> texts{};
+  EXPECT_EQ(iFrame->GetBoxTexts(&texts[0], &texts[1], &texts[2]), S_OK);
+  std::array<std::string, 3> read;
+  for (std::size_t box = 0; box < texts.size(); ++box)
+    read[box] = texts[box] ? QEXTakeWideText(texts[box]).ConvertToChar() : "(null)";
+  return read;
+}
+
+inline std::string LabelOf(const QEXBaseUnknown_var& iDatum) {
+  wchar_t* label = nullptr;
+  if (FAILED(QEXITPSDatumSimple_var(iDatum.Get())->GetLabel(&label))) return "";
+  return QEXTakeWideText(label).ConvertToChar();
+}
+
+// The labels of a compartment's datums, joined by blanks.
+inline std::string BoxLabels(const QEX_var<QEXITPSReferenceFrame>& iFrame, int iBox) {
+  QEXListValQEXBaseUnknown_var datums;
+  iFrame->GetBoxDatums(iBox, datums);
+  std::string labels;
+  for (const QEXBaseUnknown_var& datum : datums)
+    labels.append(labels.empty() ? "" : " ").append(LabelOf(datum));
+  return labels;
+}

@@ -1,0 +1,221 @@
+#include "QEXTPSFeature/QEXFrameTesting.h"
+#include "QEXTestFixture.h"
+#include "knowledge/QEXICkeParm.h"
+#include "tolerancing/QEXIKEBReferenceFrame.h"
+#include "tolerancing/QEXIKEBRepresentationStrings.h"
+#include "tolerancing/QEXITPSPrivateAccess.h"
+#include "tolerancing/QEXITPSPrivateBuild.h"
+#include "tolerancing/QEXTPSLists.h"
+#include "tolerancing/QEXTPSMarkers.h"
+#include "ttrs/QEXITTRSList.h"
+
+namespace {
+using referenceFrames = QEXTestFixture;
+
+constexpr const char* kFailed = "QEXTPSFailedToCreateReferenceFrameData";
+const Attribute<QEXISpecObject_var> kDatums("Datums");
+const Attribute<int> kSeparators("CompRules");
+
+// The text a compartment's own parameter holds: labels only, as the build writes them.
+std::string StoredText(const QEX_var<QEXITPSReferenceFrame>& iFrame, const char* iBox) {
+  QEXISpecObject_var parameter;
+  QEXAttributes(iFrame.Get()).Read(Attribute<QEXISpecObject_var>(iBox), parameter);
+  QEXUnicodeString text;
+  QEXICkeParm_var(parameter.Get())->GetValueText(text);
+  return text.ConvertToChar();
+}
+
+std::vector<std::string> Lines(const QEX_var<QEXITPSReferenceFrame>& iFrame) {
+  QEXListValQEXUnicodeString strings;
+  QEXITPSRepresentationStrings_var(iFrame.Get())->GetRepresentationStrings(strings);
+  std::vector<std::string> lines;
+  for (const QEXUnicodeString& line : strings) lines.push_back(line.ConvertToChar());
+  return lines;
+}
+
+// Each standard level takes the texts its own way: parsed below 3, by the frame expert from 3 on.
+constexpr int kLevels[] = {1, 2, 4};
+
+TEST_F(referenceFrames, TextsNameTheDatumsOfEachCompartment) {
+  for (int level : kLevels) {
+    SCOPED_TRACE(level);
+    FramedPart part;
+    part.SetStandardLevel(level);
+    const QEX_var<QEXITPSReferenceFrame> frame = part.Frame();
+    EXPECT_EQ(SetTexts(frame, L"A", L"B-C", L"D"), "");
+    EXPECT_EQ(BoxLabels(frame, 1), "A");
+    EXPECT_EQ(BoxLabels(frame, 2), "B C");
+    EXPECT_EQ(BoxLabels(frame, 3), "D");
+    QEXListValQEXBaseUnknown_var none;
+    EXPECT_EQ(frame->GetBoxDatums(4, none), E_FAIL);
+    EXPECT_TRUE(none.IsEmpty());
+    EXPECT_EQ(TextsOf(frame), (std::array<std::string, 3>{"A", "B-C", "D"}));
+
+    QEXITPSList_var datums;
+    ASSERT_EQ(frame->GetDatums(datums.Out()), S_OK);
+    ASSERT_EQ(datums->GetCount(), 4);
+    for (int index = 0; index < 4; ++index) {
+      QEXITPSComponent_var datum;
+      datums->GetItem(index, datum.Out());
+      EXPECT_TRUE(QEXComCmp(datum.Get(), part.Datums[static_cast<std::size_t>(index)].Get()));
+    }
+    // The frame stands on its datums' faces together.
+    QEXITTRSList_var ttrs;
+    ASSERT_EQ(QEX_var<QEXITPS>(frame)->GetTTRS(ttrs.Out()), S_OK);
+    ASSERT_EQ(ttrs->GetCount(), 1);
+    QEX_var<QEXITTRS> whole;
+    ttrs->GetItem(0, whole.Out());
+    EXPECT_EQ(whole->IsComposite(), QEXTTRSComposition::Composite);
+    EXPECT_EQ(Lines(frame), std::vector<std::string>{"[A|B-C|D]"});
+  }
+}
+
+TEST_F(referenceFrames, ARelabelledDatumRewritesItsCompartmentAtTheUpdate) {
+  for (int level : kLevels) {
+    SCOPED_TRACE(level);
+    FramedPart part;
+    part.SetStandardLevel(level);
+    const QEX_var<QEXITPSReferenceFrame> frame = part.Frame();
+    ASSERT_EQ(SetTexts(frame, L"A", L"B-C", L"D"), "");
+    ASSERT_EQ(QEXITPSDatumSimple_var(part.Datums[1])->SetLabel(L"E"), S_OK);
+    part.Annotations.Update();
+    EXPECT_EQ(StoredText(frame, "Box2"), "E-C");
+    EXPECT_EQ(TextsOf(frame)[1], "E-C");
+  }
+}
+
+// Modifiers are kept apart from the texts that the build writes, and come back with them.
+TEST_F(referenceFrames, ModifiersOutliveTheBuildOfTheTexts) {
+  for (int level : kLevels) {
+    SCOPED_TRACE(level);
+    FramedPart part;
+    part.SetStandardLevel(level);
+    const QEX_var<QEXITPSReferenceFrame> frame = part.Frame();
+    ASSERT_EQ(SetTexts(frame, L"A(M)", L"(B-C)[DV]", L"D><"), "");
+    QEXISpecObject_var(frame.Get())->Update();
+    EXPECT_EQ(StoredText(frame, "Box1"), "A");
+    EXPECT_EQ(StoredText(frame, "Box2"), "B-C");
+    ASSERT_EQ(QEXITPSDatumSimple_var(part.Datums[1])->SetLabel(L"E"), S_OK);
+    part.Annotations.Update();
+    if (level < 2) {
+      EXPECT_EQ(TextsOf(frame), (std::array<std::string, 3>{"A", "E-C", "D"})) << "the stored texts";
+      continue;
+    }
+    EXPECT_EQ(TextsOf(frame), (std::array<std::string, 3>{"A(M)", "(E-C)[DV]", "D><"}));
+    EXPECT_EQ(Lines(frame), std::vector<std::string>{"[AⓂ|(E-C)[DV]|D><]"});
+  }
+}
+
+TEST_F(referenceFrames, AMalformedTextLeavesTheFrameAsItWas) {
+  const struct {
+    const wchar_t* Box1;
+    const wchar_t* Box2;
+    const wchar_t* Box3;
+  } cases[] = {
+      {L"A-", L"", L""},      {L"(A-B", L"", L""}, {L"A)", L"", L""},     {L"A[DV]", L"", L""},
+      {L"A(M)(L)", L"", L""}, {L"A", L"Q", L""},   {L"A[", L"", L""},     {L"><", L"", L""},
+      {L"A", L"", L"D"},      {L"A", L"B-", L"C"}, {L"(A-B))", L"", L""}, {L"A(M)[x]", L"", L""},
+  };
+  for (int level : {2, 4}) {
+    FramedPart part;
+    part.SetStandardLevel(level);
+    const QEX_var<QEXITPSReferenceFrame> frame = part.Frame();
+    ASSERT_EQ(SetTexts(frame, L"A(L)", L"B-C", L"D"), "");
+    for (const auto& test : cases) {
+      SCOPED_TRACE(QEXUnicodeString(test.Box1).ConvertToChar() + "|" +
+                   QEXUnicodeString(test.Box2).ConvertToChar() + "|" +
+                   QEXUnicodeString(test.Box3).ConvertToChar() + " at level " + std::to_string(level));
+      EXPECT_EQ(SetTexts(frame, test.Box1, test.Box2, test.Box3), kFailed);
+      EXPECT_EQ(TextsOf(frame), (std::array<std::string, 3>{"A(L)", "B-C", "D"}));
+      EXPECT_EQ(BoxLabels(frame, 2), "B C");
+    }
+  }
+}
+
+TEST_F(referenceFrames, TheBuildWritesTheLabelsOfAConsistentFrame) {
+  FramedPart part;
+  part.SetStandardLevel(1);
+  const QEX_var<QEXITPSReferenceFrame> frame = part.Frame();
+  QEXAttributes attributes(frame.Get());
+  // A, B-C, D, then a fourth compartment that no text shows, and an item without a label.
+  const QEXISpecObject_var items[] = {QEXISpecObject_var(part.Datums[0].Get()),
+                                      QEXISpecObject_var(part.Datums[1].Get()),
+                                      QEXISpecObject_var(part.Datums[2].Get()), QEXISpecObject_var(),
+                                      QEXISpecObject_var(part.Datums[3].Get())};
+  const int separators[] = {1, 2, 1, 1};
+  for (int position = 1; position <= 5; ++position) attributes.Write(kDatums, items[position - 1], position);
+  for (int position = 1; position <= 4; ++position)
+    attributes.Write(kSeparators, separators[position - 1], position);
+  EXPECT_EQ(QEX_var<QEXITPSPrivateBuild>(frame)->Build(), S_OK);
+  EXPECT_EQ(TextsOf(frame), (std::array<std::string, 3>{"A", "B-C", "?"}));
+
+  // One separator too many: nothing is rewritten, and the compartments cannot be read.
+  attributes.Write(kSeparators, 1, 5);
+  ASSERT_EQ(QEXITPSDatumSimple_var(part.Datums[0])->SetLabel(L"F"), S_OK);
+  EXPECT_EQ(QEX_var<QEXITPSPrivateBuild>(frame)->Build(), E_FAIL);
+  EXPECT_EQ(TextsOf(frame)[0], "A");
+  QEXListValQEXBaseUnknown_var datums;
+  EXPECT_EQ(frame->GetBoxDatums(1, datums), E_FAIL);
+}
+
+TEST_F(referenceFrames, AFrameTakesAnAxisSystemAndDegreesOfFreedom) {
+  FramedPart part;
+  const QEX_var<QEXITPSReferenceFrame> frame = part.Frame();
+  ASSERT_EQ(SetTexts(frame, L"A", L"B", L"C"), "");
+  const QEXIKEBReferenceFrame_var edited(frame);
+  EXPECT_EQ(frame->SetAxisSystem(QEX_var<QEXITTRS>()), E_FAIL) << "no axis system to take away";
+  const QEX_var<QEXITTRS> axis = part.Annotations.TTRS({QEXPartAuthoring::NameOf(part.Block, "Top")});
+  EXPECT_EQ(edited->SetAxisSystem(axis), S_OK);
+  QEX_var<QEXITTRS> read;
+  EXPECT_EQ(frame->GetAxisSystem(read), S_OK);
+  EXPECT_TRUE(QEXComCmp(read.Get(), axis.Get()));
+  const QEXITTRSList_var list = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
+  EXPECT_EQ(edited->AppendAxisSystem(nullptr), E_INVALIDARG);
+  EXPECT_EQ(edited->AppendAxisSystem(list.Get()), S_OK);
+  EXPECT_EQ(list->GetCount(), 1);
+  EXPECT_EQ(frame->SetAxisSystem(QEX_var<QEXITTRS>()), S_OK);
+  EXPECT_EQ(frame->GetAxisSystem(read), E_FAIL);
+
+  const struct {
+    int Index;
+    int Value;
+    HRESULT Result;
+  } degrees[] = {{2, 7, S_OK}, {1, 0x3F, S_OK}, {1, 0x40, E_FAIL}, {4, 1, E_FAIL}, {0, 1, E_FAIL}};
+  for (const auto& test : degrees) EXPECT_EQ(frame->SetDegreesOfFreedom(test.Index, test.Value), test.Result);
+  int value = -1;
+  EXPECT_EQ(frame->GetDegreesOfFreedom(2, &value), S_OK);
+  EXPECT_EQ(value, 7);
+  EXPECT_EQ(frame->GetDegreesOfFreedom(1, &value), S_OK);
+  EXPECT_EQ(value, 0x3F);
+  EXPECT_EQ(frame->GetDegreesOfFreedom(3, &value), E_FAIL);
+  EXPECT_EQ(TextsOf(frame), (std::array<std::string, 3>{"A", "B", "C"})) << "the datums stay";
+}
+
+TEST_F(referenceFrames, AFrameIsADatumKindWithoutModifiersOfItsOwnYet) {
+  FramedPart part;
+  const QEX_var<QEXITPSReferenceFrame> frame = part.Frame();
+  ASSERT_EQ(SetTexts(frame, L"A", L"", L""), "");
+  int count = -1;
+  const QEXIID** kinds = nullptr;
+  QEXListValQEXBaseUnknown_var modifiers;
+  modifiers.Append(QEXBaseUnknown_var(frame.Get()));
+  EXPECT_EQ(frame->GetBoxModifiers(1, nullptr, &kinds, modifiers), E_INVALIDARG);
+  ASSERT_EQ(frame->GetBoxModifiers(1, &count, &kinds, modifiers), S_OK);
+  EXPECT_EQ(count, 0);
+  EXPECT_TRUE(modifiers.IsEmpty());
+  std::free(kinds);
+
+  const QEXIID* type = nullptr;
+  const QEXIID* family = nullptr;
+  QEX_var<QEXITPSPrivateAccess>(frame)->GetTypeIID(&type);
+  QEX_var<QEXITPSPrivateAccess>(frame)->GetBaseTypeIID(&family);
+  ASSERT_TRUE(type && family);
+  EXPECT_TRUE(*type == IID_QEXITPSReferenceFrame);
+  EXPECT_TRUE(*family == IID_QEXITPSDatum);
+  EXPECT_TRUE(QEX_var<QEXITPSDatum>(frame));
+
+  wchar_t* message = nullptr;
+  EXPECT_EQ(frame->SetBoxTexts(L"A", nullptr, L"", &message), E_FAIL);
+  EXPECT_EQ(frame->GetDatums(nullptr), E_FAIL);
+}
+}  // namespace

@@ -1,0 +1,83 @@
+#include "QEXTPSFeature/QEXFrameTesting.h"
+#include "QEXTestFixture.h"
+#include "drafting/QEXIDrwGDT.h"
+#include "features/QEXSpecLifeCycleObjectExt.h"
+#include "tolerancing/QEXITPSAssociatedRefFrame.h"
+#include "tolerancing/QEXTPSToleranceMarkers.h"
+#include "ttrs/QEXITTRSList.h"
+
+namespace {
+using referenceFrames = QEXTestFixture;
+
+constexpr int kPosition = 9;
+
+// The datum references of the first row of the frame that draws the tolerance.
+std::vector<std::string> References(const QEX_var<QEXITPS>& iTolerance) {
+  const QEXIDrwGDT_var boxes(QEXAnnotationAuthoring::Counterpart(iTolerance).Get());
+  int count = 0;
+  boxes->GetDatumReferenceCount(1, count);
+  std::vector<std::string> references;
+  for (int index = 1; index <= count; ++index) {
+    QEXUnicodeString text;
+    int modifier = 0;
+    boxes->GetDatumReference(1, index, text, modifier);
+    references.push_back(text.ConvertToChar());
+  }
+  return references;
+}
+
+TEST_F(referenceFrames, AToleranceKeepsTheFrameItIsGiven) {
+  FramedPart part;
+  const QEX_var<QEXITPS> tolerance = part.Annotations.ToleranceWithDRF(
+      kPosition, QEXPartAuthoring::NameOf(part.Block, "Top"), 0.1, {60, 60}, {20, 20});
+  const QEXITPSAssociatedRefFrame_var associated(tolerance);
+  QEXITPSReferenceFrame* untouched = reinterpret_cast<QEXITPSReferenceFrame*>(&part);
+  QEXITPSReferenceFrame* read = untouched;
+  EXPECT_EQ(associated->GetReferenceFrame(&read), E_FAIL) << "never written";
+  EXPECT_EQ(read, untouched);
+  EXPECT_EQ(associated->GetReferenceFrame(nullptr), E_FAIL);
+
+  const QEX_var<QEXITPSReferenceFrame> frame = part.Frame();
+  EXPECT_EQ(associated->SetReferenceFrame(frame.Get()), S_OK);
+  QEX_var<QEXITPSReferenceFrame> linked;
+  EXPECT_EQ(associated->GetReferenceFrame(linked.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(linked.Get(), frame.Get()));
+
+  // Neither nothing nor an object that is no feature replaces it.
+  const QEXITTRSList_var notAFeature = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
+  EXPECT_EQ(associated->SetReferenceFrame(notAFeature.Get()), E_FAIL);
+  EXPECT_EQ(associated->SetReferenceFrame(nullptr), E_FAIL);
+  EXPECT_EQ(associated->GetReferenceFrame(linked.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(linked.Get(), frame.Get()));
+  // Only tolerances with a reference frame have one.
+  const QEX_var<QEXITPS> form = part.Annotations.ToleranceWithoutDRF(
+      2, QEXPartAuthoring::NameOf(part.Block, "Top"), 0.1, {60, 80}, {30, 30});
+  EXPECT_TRUE(QEXITPSAssociatedRefFrame_var(form).IsNull());
+}
+
+// The tolerance frame shows the compartments of the tolerance's reference frame, and follows them.
+TEST_F(referenceFrames, ATolerancesFrameShowsItsCompartments) {
+  FramedPart part;
+  const QEX_var<QEXITPS> tolerance = part.Annotations.ToleranceWithDRF(
+      kPosition, QEXPartAuthoring::NameOf(part.Block, "Top"), 0.1, {60, 60}, {20, 20});
+  const QEX_var<QEXITPS> frame = part.Annotations.ReferenceFrame(tolerance, L"A(M)", L"B-C", L"D");
+  EXPECT_EQ(References(tolerance), (std::vector<std::string>{"AⓂ", "B-C", "D"}));
+
+  ASSERT_EQ(QEXITPSDatumSimple_var(part.Datums[1])->SetLabel(L"E"), S_OK);
+  part.Annotations.Update();
+  EXPECT_EQ(References(tolerance), (std::vector<std::string>{"AⓂ", "E-C", "D"}));
+
+  EXPECT_EQ(SetTexts(QEX_var<QEXITPSReferenceFrame>(frame), L"A", L"C", L""), "");
+  QEXISpecObject_var(frame.Get())->Update();
+  EXPECT_EQ(References(tolerance), (std::vector<std::string>{"A", "C"})) << "the third box goes";
+
+  // A removed frame takes its compartments' parameters with it, and the tolerance refers to none.
+  QEXISpecObject_var box;
+  QEXAttributes(frame.Get()).Read(Attribute<QEXISpecObject_var>("Box1"), box);
+  ASSERT_TRUE(box);
+  QEXRemoveFeature(QEXISpecObject_var(frame.Get()).Get(), 0);
+  EXPECT_TRUE(box.IsNull());
+  QEX_var<QEXITPSReferenceFrame> linked;
+  EXPECT_EQ(QEXITPSAssociatedRefFrame_var(tolerance)->GetReferenceFrame(linked.Out()), E_FAIL);
+}
+}  // namespace
