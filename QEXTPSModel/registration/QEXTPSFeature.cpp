@@ -422,9 +422,9 @@ QEX_BOA(QEXELifeCycleObjectView, LifeCycleObject, kViews);
 QEX_BOA(QEXELifeCycleObjectResultSet, LifeCycleObject, kResultSet);
 QEX_EARLY_EMULATOR(QEXTPSResultSetEarlyEmulator, "QEXTPSResultSet");
 
-// Behaviours: the modeler's hooks, none of the model's own, on every annotation kind but the text
-// (which has its own), on views and on the constructed-geometry manager.
-constexpr std::string_view kOwnHooks[] = {"QEXTPSText"};
+// Behaviours: the modeler's hooks, none of the model's own, on every annotation kind but the text and
+// the reference frame (which have their own), on views and on the constructed-geometry manager.
+constexpr std::string_view kOwnHooks[] = {"QEXTPSText", "QEXTPSReferenceFrame"};
 constexpr std::string_view kCGManager = "QEXTPSCGManager";
 constexpr auto kPlainlyHooked = [] {
   constexpr auto annotations = types::AnnotationsBut(kOwnHooks);

@@ -467,19 +467,19 @@ TEST_F(notes, ATextOutsideASetIsRemovedWithoutTellingASet) {
     EXPECT_NE(told.Operation, "QEXIKEBMCXCreationManager::RemoveCreatedFeature");
 }
 
-// Every annotation kind but the text, the views and the constructed-geometry manager share the
-// modeler's plain hooks; the text has its own.
+// Every annotation kind but the text and the reference frame, the views and the constructed-geometry
+// manager share the modeler's plain hooks; the text and the frame have their own.
 TEST_F(notes, TheKindsWithoutHooksOfTheirOwnShareThePlainOnes) {
   AnnotatedBlock part;
   std::vector<std::string_view> plain;
   for (const std::string_view kind : kQEXAnnotationLateTypes)
-    if (kind != "QEXTPSText") plain.push_back(kind);
+    if (kind != "QEXTPSText" && kind != "QEXTPSReferenceFrame") plain.push_back(kind);
   plain.insert(plain.end(), {"QEXTPSView", "QEXTPSExtractionView", "QEXTPSCGManager"});
-  ASSERT_EQ(plain.size(), 20u);
+  ASSERT_EQ(plain.size(), 19u);
   const QEXOsmEarlyEmulator* shared = QEXOsmEarlyEmulator::Find(plain[0]);
   ASSERT_NE(shared, nullptr);
   for (const std::string_view type : plain) EXPECT_EQ(QEXOsmEarlyEmulator::Find(type), shared) << type;
-  for (const char* own : {"QEXTPSText", "QEXTPSSet", "QEXTPSResultSet"}) {
+  for (const char* own : {"QEXTPSText", "QEXTPSReferenceFrame", "QEXTPSSet", "QEXTPSResultSet"}) {
     EXPECT_NE(QEXOsmEarlyEmulator::Find(own), nullptr) << own;
     EXPECT_NE(QEXOsmEarlyEmulator::Find(own), shared) << own;
   }
