@@ -1,5 +1,6 @@
-// A plate with four holes, a flatness of its top face and a cylindricity of one hole; then the solid
-// is edited and the annotations show what followed.
+// A plate with four holes, a flatness of its top face, a cylindricity of one hole, the bottom face as
+// datum A and the position of another hole to A; then the solid is edited and the annotations show
+// what followed.
 #include <iostream>
 
 #include "authoring/QEXAnnotationAuthoring.h"
@@ -18,6 +19,8 @@ namespace {
 // Tolerance type codes of tolerances without a reference frame.
 constexpr int kFlatness = 6;
 constexpr int kCylindricity = 11;
+// Tolerance type code of a position, which has a reference frame.
+constexpr int kPosition = 9;
 
 void Check(HRESULT iResult, const char* iWhat) {
   if (FAILED(iResult)) throw QEXError(iWhat, iResult);
@@ -41,7 +44,9 @@ void Show(const QEXAnnotationAuthoring& iAnnotations) {
       std::cout << "  valid";
     else
       std::cout << "  invalid (status " << status << ")";
-    if (double z = 0.0; SUCCEEDED(QEXIKEBDrawable_var(annotation)->GetZ(&z))) std::cout << "  Z " << z;
+    // A reference frame is no drawing of its own: it shows in its tolerance's frame.
+    if (const QEXIKEBDrawable_var drawable(annotation); drawable)
+      if (double z = 0.0; SUCCEEDED(drawable->GetZ(&z))) std::cout << "  Z " << z;
     for (int line = 1; line <= strings.Size(); ++line) std::cout << "  " << strings[line].ConvertToChar();
     std::cout << "\n";
   }
@@ -54,7 +59,8 @@ int main() {
     QEXPartAuthoring part(document);
     const QEXISpecObject_var plate = part.Block(100, 60, 20);
     const QEXISpecObject_var hole = part.Hole({20, 15, 20}, {0, 0, -1}, 6);
-    for (const QEXMathPoint& entry : {QEXMathPoint{80, 15, 20}, {20, 45, 20}, {80, 45, 20}})
+    const QEXISpecObject_var other = part.Hole({80, 45, 20}, {0, 0, -1}, 6);
+    for (const QEXMathPoint& entry : {QEXMathPoint{80, 15, 20}, {20, 45, 20}})
       part.Hole(entry, {0, 0, -1}, 6);
 
     // A view looking down on the plate, and the tolerances drawn in it with their leaders.
@@ -64,6 +70,10 @@ int main() {
         kFlatness, QEXPartAuthoring::NameOf(plate, "Top"), 0.05, {120, 70}, {50, 30});
     annotations.ToleranceWithoutDRF(kCylindricity, QEXPartAuthoring::NameOf(hole, "Side"), 0.01, {-30, 10},
                                     {17, 15});
+    annotations.Datum(QEXPartAuthoring::NameOf(plate, "Bottom"), L"A", {120, -20}, {90, 5});
+    const QEX_var<QEXITPS> position = annotations.ToleranceWithDRF(
+        kPosition, QEXPartAuthoring::NameOf(other, "Side"), 0.1, {120, 50}, {83, 45});
+    annotations.ReferenceFrame(position, L"A", L"", L"");
     Show(annotations);
 
     // A tighter flatness, a thicker plate (its top face moves up) and a hole less.
