@@ -512,4 +512,17 @@ QEX_BOA(QEXELifeCycleObjectSet, LifeCycleObject, kSet);
 QEX_BOA(QEXELifeCycleObjectView, LifeCycleObject, kViews);
 QEX_BOA(QEXELifeCycleObjectResultSet, LifeCycleObject, kResultSet);
 QEX_EARLY_EMULATOR(QEXTPSResultSetEarlyEmulator, "QEXTPSResultSet");
+
+// Behaviours: the modeler's hooks, none of the model's own, on every annotation kind but the text and
+// the reference frame (which have their own), on views and on the constructed-geometry manager.
+constexpr std::string_view kOwnHooks[] = {"QEXTPSText", "QEXTPSReferenceFrame"};
+constexpr std::string_view kCGManager = "QEXTPSCGManager";
+constexpr auto kPlainlyHooked = [] {
+  constexpr auto annotations = types::AnnotationsBut(kOwnHooks);
+  std::array<std::string_view, annotations.size() + std::size(kViews) + 1> hooked{};
+  const auto views = std::ranges::copy(annotations, hooked.begin()).out;
+  *std::ranges::copy(kViews, views).out = kCGManager;
+  return hooked;
+}();
+QEX_EARLY_EMULATORS(QEXTPSEarlyEmulator, kPlainlyHooked);
 QEX_TIE(QEXEMuiManageObjectTPS, QEXIMuiManageObject, kGenericallyManaged);
