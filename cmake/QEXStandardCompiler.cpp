@@ -4,9 +4,9 @@
 //
 // A standard file is made of sections. A line is blank, a comment starting with '#', a section header
 // "[name]" or "key = value" within a section:
-//   [standard]           name, file-name (letters, digits, '_', '-'), tolerance-display (a numerical
-//                        display code: precision x 10000 + zero before x 1000 + zero after x 100 +
-//                        separator code, whose separator is ',' (6) or '.' (11))
+//   [standard]           name, file-name (letters, digits, '_', '-'), tolerance-display and
+//                        dimension-display (numerical display codes: precision x 10000 + zero before x
+//                        1000 + zero after x 100 + separator code, whose separator is ',' (6) or '.' (11))
 //   [symbols]            TAG = U+XXXX ...: the characters of the symbol tag "<TAG>"
 //   [tolerance-formats]  FORMAT = six separator codes from 0 to 18: TolSepar_1 TolSepar_2 TolSepTo_1
 //                        TolSepTo_2 TolSepTo_3 TolFractLine
@@ -53,6 +53,7 @@ struct Standard {
   std::string Name;
   std::string FileName;
   int ToleranceDisplay = -1;
+  int DimensionDisplay = -1;
   std::map<std::string, std::string> Symbols;  // by tag, the text in UTF-8
   std::map<std::string, std::array<int, kSeparatorCodes>> ToleranceFormats;
   std::map<std::string, std::string> Styles;
@@ -168,6 +169,7 @@ class StandardReader {
     if (_standard.Name.empty()) return Fail("names no standard (\"name\" in [standard])");
     if (_standard.FileName.empty()) return Fail("gives no \"file-name\" in [standard]");
     if (_standard.ToleranceDisplay < 0) return Fail("gives no \"tolerance-display\" in [standard]");
+    if (_standard.DimensionDisplay < 0) return Fail("gives no \"dimension-display\" in [standard]");
     return _standard;
   }
 
@@ -215,7 +217,7 @@ class StandardReader {
       std::string& name = iKey == "name" ? _standard.Name : _standard.FileName;
       return Unique(std::exchange(name, std::string(iValue)).empty(), iKey);
     }
-    if (iKey == "tolerance-display") {
+    if (iKey == "tolerance-display" || iKey == "dimension-display") {
       const std::optional<long> code = Number(iValue, 10);
       const long separator = code ? *code % 100 : -1;
       if (!code || *code < 0 || *code / 1000 % 10 > 1 || *code / 100 % 10 > 1 ||
@@ -223,9 +225,10 @@ class StandardReader {
               std::end(kSeparatorsOfDisplayCodes))
         return Failed(
             "a display code is precision, zero before (0, 1), zero after (0, 1), separator (06, 11, 12)");
-      return Unique(std::exchange(_standard.ToleranceDisplay, static_cast<int>(*code)) < 0, iKey);
+      int& display = iKey == "tolerance-display" ? _standard.ToleranceDisplay : _standard.DimensionDisplay;
+      return Unique(std::exchange(display, static_cast<int>(*code)) < 0, iKey);
     }
-    return Failed("[standard] holds name, file-name and tolerance-display");
+    return Failed("[standard] holds name, file-name, tolerance-display and dimension-display");
   }
 
   bool Unique(bool iInserted, const std::string& iKey) {
@@ -286,8 +289,8 @@ std::string Source(const std::map<std::string, Standard>& iStandards) {
   source << "constexpr QEXCompiledStandard kStandards[] = {\n";
   for (const auto& [name, standard] : iStandards)
     source << "    {" << Literal(name) << ", " << Literal(standard.FileName) << ", "
-           << standard.ToleranceDisplay << ", k" << name << "Symbols, k" << name << "ToleranceFormats, k"
-           << name << "Styles, k" << name << "Patterns},\n";
+           << standard.ToleranceDisplay << ", " << standard.DimensionDisplay << ", k" << name << "Symbols, k"
+           << name << "ToleranceFormats, k" << name << "Styles, k" << name << "Patterns},\n";
   source << "};\n}  // namespace\n\n"
          << "std::span<const QEXCompiledStandard> QEXCompiledStandards() {\n  return kStandards;\n}\n";
   return source.str();

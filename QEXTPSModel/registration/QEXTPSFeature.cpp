@@ -3,6 +3,7 @@
 #include <array>
 #include <iterator>
 
+#include "behaviours/QEXEBuildDim.h"
 #include "behaviours/QEXEBuildTPS.h"
 #include "behaviours/QEXEKEBComplementaryFeature.h"
 #include "behaviours/QEXEKEBConsumable.h"
@@ -17,9 +18,13 @@
 #include "factories/QEXETPSViewFactory.h"
 #include "features/QEXOsmEarlyEmulator.h"
 #include "kinds/QEXETPS.h"
+#include "kinds/QEXTPSBasicDimImpl.h"
 #include "kinds/QEXTPSDatumImpl.h"
+#include "kinds/QEXTPSDimensionImpl.h"
 #include "kinds/QEXTPSFlagNoteImpl.h"
 #include "kinds/QEXTPSNoaImpl.h"
+#include "kinds/QEXTPSNonSemanticDimensionImpl.h"
+#include "kinds/QEXTPSNonSemanticImpl.h"
 #include "kinds/QEXTPSReferenceFrameImpl.h"
 #include "kinds/QEXTPSRestrictedAreaImpl.h"
 #include "kinds/QEXTPSSymbolImpls.h"
@@ -34,6 +39,7 @@
 #include "presentation/QEXETPSAssociativeVisu.h"
 #include "presentation/QEXETPSDrawableAdapt.h"
 #include "presentation/QEXETPSDrawableAdvanced.h"
+#include "presentation/QEXTPSVisualisationLinks.h"
 #include "registration/QEXTPSLateTypes.h"
 #include "runtime/QEXComponents.h"
 #include "runtime/QEXDictionary.h"
@@ -120,6 +126,68 @@ QEX_TIE_IF(QEXTPSToleranceWithoutDRFImpl, QEXITPSPatternTruePos, kWithoutDRF,
 QEX_TIE_IF(QEXTPSToleranceWithoutDRFImpl, QEXITPSTruePosition, kWithoutDRF,
            QEXTPSConditionToleranceWithoutDRFType);
 QEX_TIE(QEXTPSToleranceWithoutDRFImpl, QEXITPSForm, kWithoutDRF);
+
+// Dimensions: a size dimension answers the marker of its own kind alone, those of a continuous
+// feature, of a pattern and of orientation where they hold; the direction a non-semantic or basic
+// dimension is measured along, where its line follows one.
+extern "C" int QEXTPSConditionsDimensionType(QEXBaseUnknown*, const QEXIID&);
+extern "C" int QEXTPSConditionCFDimension(QEXBaseUnknown*, const QEXIID&);
+extern "C" int QEXTPSConditionsDimensionPattern(QEXBaseUnknown*, const QEXIID&);
+extern "C" int QEXTPSConditionsDimensionOriented(QEXBaseUnknown*, const QEXIID&);
+extern "C" int QEXTPSConditionDirectionalDim(QEXBaseUnknown*, const QEXIID&);
+constexpr std::string_view kDimension = "QEXTPSDimension";
+QEX_TIE(QEXTPSDimensionImpl, QEXITPSDimensionLimits, kDimension);
+QEX_TIE(QEXTPSDimensionImpl, QEXITPSEnvelopCondition, kDimension);
+QEX_TIE_IF(QEXTPSDimensionImpl, QEXITPSDimensionPattern, kDimension, QEXTPSConditionsDimensionPattern);
+QEX_TIE_IF(QEXTPSDimensionImpl, QEXITPSLinearDimension, kDimension, QEXTPSConditionsDimensionType);
+QEX_TIE_IF(QEXTPSDimensionImpl, QEXITPSOrientedDimension, kDimension, QEXTPSConditionsDimensionOriented);
+QEX_TIE_IF(QEXTPSDimensionImpl, QEXIKEBOrientedDimension, kDimension, QEXTPSConditionsDimensionOriented);
+QEX_TIE(QEXTPSDimensionImpl, QEXITPSAdvDim, kDimension);
+QEX_TIE(QEXTPSDimensionImpl, QEXITPSPrivateAccess, kDimension);
+QEX_TIE(QEXTPSDimensionImpl, QEXITPSComponent, kDimension);
+QEX_TIE(QEXTPSDimensionImpl, QEXITPSDimension, kDimension);
+QEX_TIE_IF(QEXTPSDimensionImpl, QEXITPSAngularDimension, kDimension, QEXTPSConditionsDimensionType);
+QEX_TIE_IF(QEXTPSDimensionImpl, QEXITPSChamferDimension, kDimension, QEXTPSConditionsDimensionType);
+QEX_TIE_IF(QEXTPSDimensionImpl, QEXITPSContinuousFeature, kDimension, QEXTPSConditionCFDimension);
+QEX_TIE_IF(QEXTPSDimensionImpl, QEXITPSOrientedAngularDimension, kDimension, QEXTPSConditionsDimensionType);
+QEX_TIE_IF(QEXTPSDimensionImpl, QEXITPSOrientedLinearDimension, kDimension, QEXTPSConditionsDimensionType);
+QEX_TIE_IF(QEXTPSDimensionImpl, QEXITPSSecondLinearDim, kDimension, QEXTPSConditionsDimensionType);
+constexpr std::string_view kUserDirected[] = {"QEXTPSNonSemanticDimension", "QEXTPSBasicDim"};
+QEX_TIE_IF(QEXETPSDimUserDefined, QEXITPSDimUserDefined, kUserDirected, QEXTPSConditionDirectionalDim);
+
+// Basic, coordinate and non-semantic kinds.
+constexpr std::string_view kBasicDim = "QEXTPSBasicDim";
+QEX_TIE(QEXTPSBasicDimImpl, QEXITPSBasicDim, kBasicDim);
+QEX_TIE(QEXTPSBasicDimImpl, QEXITPSAdvDim, kBasicDim);
+QEX_TIE(QEXTPSBasicDimImpl, QEXITPSDimension, kBasicDim);
+QEX_TIE(QEXTPSBasicDimImpl, QEXITPSComponent, kBasicDim);
+QEX_TIE(QEXTPSBasicDimImpl, QEXITPSPrivateAccess, kBasicDim);
+constexpr std::string_view kCoordDim = "QEXTPSCoordDim";
+QEX_TIE(QEXTPSCoordDimImpl, QEXITPSCoordDim, kCoordDim);
+QEX_TIE(QEXTPSCoordDimImpl, QEXITPSNonSemantic, kCoordDim);
+QEX_TIE(QEXTPSCoordDimImpl, QEXITPSComponent, kCoordDim);
+QEX_TIE(QEXTPSCoordDimImpl, QEXITPSPrivateAccess, kCoordDim);
+constexpr std::string_view kNonSemanticDatum = "QEXTPSNonSemanticDatum";
+QEX_TIE(QEXTPSNonSemanticDatumImpl, QEXITPSNonSemanticDatum, kNonSemanticDatum);
+QEX_TIE(QEXTPSNonSemanticDatumImpl, QEXITPSNonSemantic, kNonSemanticDatum);
+QEX_TIE(QEXTPSNonSemanticDatumImpl, QEXITPSComponent, kNonSemanticDatum);
+QEX_TIE(QEXTPSNonSemanticDatumImpl, QEXITPSPrivateAccess, kNonSemanticDatum);
+constexpr std::string_view kNonSemanticGDT = "QEXTPSNonSemanticGDT";
+QEX_TIE(QEXTPSNonSemanticGDTImpl, QEXITPSNonSemanticGDT, kNonSemanticGDT);
+QEX_TIE(QEXTPSNonSemanticGDTImpl, QEXITPSNonSemantic, kNonSemanticGDT);
+QEX_TIE(QEXTPSNonSemanticGDTImpl, QEXITPSComponent, kNonSemanticGDT);
+QEX_TIE(QEXTPSNonSemanticGDTImpl, QEXITPSPrivateAccess, kNonSemanticGDT);
+constexpr std::string_view kNonSemanticTarget = "QEXTPSNonSemanticTarget";
+QEX_TIE(QEXTPSNonSemanticTargetImpl, QEXITPSNonSemanticTarget, kNonSemanticTarget);
+QEX_TIE(QEXTPSNonSemanticTargetImpl, QEXITPSNonSemantic, kNonSemanticTarget);
+QEX_TIE(QEXTPSNonSemanticTargetImpl, QEXITPSComponent, kNonSemanticTarget);
+QEX_TIE(QEXTPSNonSemanticTargetImpl, QEXITPSPrivateAccess, kNonSemanticTarget);
+constexpr std::string_view kNonSemanticDimension = "QEXTPSNonSemanticDimension";
+QEX_TIE(QEXTPSNonSemanticDimensionImpl, QEXITPSDimensionLimits, kNonSemanticDimension);
+QEX_TIE(QEXTPSNonSemanticDimensionImpl, QEXITPSNonSemanticDimension, kNonSemanticDimension);
+QEX_TIE(QEXTPSNonSemanticDimensionImpl, QEXITPSNonSemantic, kNonSemanticDimension);
+QEX_TIE(QEXTPSNonSemanticDimensionImpl, QEXITPSComponent, kNonSemanticDimension);
+QEX_TIE(QEXTPSNonSemanticDimensionImpl, QEXITPSPrivateAccess, kNonSemanticDimension);
 
 // Reference frames: their datums, compartments, axis system and degrees of freedom.
 QEX_TIE(QEXTPSReferenceFrameImpl, QEXITPSReferenceFrame, "QEXTPSReferenceFrame");
@@ -222,6 +290,12 @@ constexpr std::string_view kBuiltByPlacement[] = {"QEXTPSText",
                                                   "QEXTPSToleranceWithDRF",
                                                   "QEXTPSCoordDim"};
 QEX_TIE(QEXEBuildTPS, QEXIBuild, kBuiltByPlacement);
+
+// Behaviours: the build of the dimensions, drawn by drafting dimensions, and of restricted areas.
+constexpr std::string_view kBuiltAsDimensions[] = {"QEXTPSNonSemanticDimension", "QEXTPSDimension",
+                                                   "QEXTPSBasicDim"};
+QEX_TIE(QEXEBuildDim, QEXIBuild, kBuiltAsDimensions);
+QEX_TIE(QEXEBuildRestrictedArea, QEXIBuild, "QEXTPSRestrictedArea");
 
 // Behaviours: groups of a principal annotation and those that complete it, and the manufacturing
 // flag they share. Reference frames and restricted areas take part in no group; a restricted area is
@@ -363,6 +437,23 @@ constexpr std::string_view kFlatViews[] = {"QEXTPSExtractionView", "QEXTPSView"}
 QEX_TIE(QEXESurfacic2DModePlaneSelectionTPS, QEXISurfacic2DModePlaneSelection, kFlatDrawn);
 QEX_TIE(QEXESurfacic2DModePlaneSelectionView, QEXISurfacic2DModePlaneSelection, kFlatViews);
 
+// Presentation: the dimensions and texts that show other annotations, found back from either side; a
+// dimension or a text answers as such only while an annotation links it.
+extern "C" int QEXTPSConditionDimVisu(QEXBaseUnknown*, const QEXIID&);
+extern "C" int QEXTPSConditionTextVisu(QEXBaseUnknown*, const QEXIID&);
+constexpr std::string_view kShownByDimensions[] = {"QEXTPSText", "QEXTPSDatum", "QEXTPSToleranceWithoutDRF",
+                                                   "QEXTPSToleranceWithDRF"};
+constexpr std::string_view kShownByTexts[] = {"QEXTPSDatum", "QEXTPSDimension", "QEXTPSBasicDim",
+                                              "QEXTPSTarget"};
+constexpr std::string_view kShowingSizes[] = {"QEXTPSNonSemanticDimension", "QEXTPSDimension"};
+constexpr std::string_view kSizedDimensions[] = {"QEXTPSDimension", "QEXTPSNonSemanticDimension"};
+QEX_TIE(QEXETPSAssociatedDimVisu, QEXITPSAssociatedDimVisu, kShownByDimensions);
+QEX_TIE(QEXETPSAssociatedTextVisu, QEXITPSAssociatedTextVisu, kShownByTexts);
+QEX_TIE_IF(QEXETPSDimVisu, QEXIKEBDimVisu, kShowingSizes, QEXTPSConditionDimVisu);
+QEX_TIE_IF(QEXETPSDimVisu, QEXITPSDimVisu, kShowingSizes, QEXTPSConditionDimVisu);
+QEX_TIE_IF(QEXETPSTextVisu, QEXITPSTextVisu, "QEXTPSText", QEXTPSConditionTextVisu);
+QEX_TIE(QEXETPSDimensionValues, QEXIKEBDimensionValues, kSizedDimensions);
+
 // Containers: the way to the annotation containers and sets, the sets of parts and part documents,
 // and the set factory of the containers that hold sets.
 constexpr std::string_view kServicesContainers = "QEXETPSServicesContainers";
@@ -421,4 +512,17 @@ QEX_BOA(QEXELifeCycleObjectSet, LifeCycleObject, kSet);
 QEX_BOA(QEXELifeCycleObjectView, LifeCycleObject, kViews);
 QEX_BOA(QEXELifeCycleObjectResultSet, LifeCycleObject, kResultSet);
 QEX_EARLY_EMULATOR(QEXTPSResultSetEarlyEmulator, "QEXTPSResultSet");
+
+// Behaviours: the modeler's hooks, none of the model's own, on every annotation kind but the text and
+// the reference frame (which have their own), on views and on the constructed-geometry manager.
+constexpr std::string_view kOwnHooks[] = {"QEXTPSText", "QEXTPSReferenceFrame"};
+constexpr std::string_view kCGManager = "QEXTPSCGManager";
+constexpr auto kPlainlyHooked = [] {
+  constexpr auto annotations = types::AnnotationsBut(kOwnHooks);
+  std::array<std::string_view, annotations.size() + std::size(kViews) + 1> hooked{};
+  const auto views = std::ranges::copy(annotations, hooked.begin()).out;
+  *std::ranges::copy(kViews, views).out = kCGManager;
+  return hooked;
+}();
+QEX_EARLY_EMULATORS(QEXTPSEarlyEmulator, kPlainlyHooked);
 QEX_TIE(QEXEMuiManageObjectTPS, QEXIMuiManageObject, kGenericallyManaged);

@@ -107,6 +107,43 @@ inline constexpr Attribute<double> DeltaZ{"DeltaZ"};
 inline constexpr Attribute<QEXISpecObject_var> AnnotAdvanced{"AnnotAdvanced"};
 }  // namespace attr
 
+// Size dimensions: what they measure, how their limits are given and their limits.
+namespace attr {
+// 1 linear, 2 angular, 3 second linear, 4 chamfer, 5 oriented linear, 6 oriented angular (on basic
+// dimensions too).
+inline constexpr Attribute<int> DimensionType{"DimensionType"};
+inline constexpr Attribute<int> LinearDimSubType{"LinearDimSubType"};
+// The value type as stored: the interface's code less one.
+inline constexpr Attribute<int> ValueType{"ValueType"};
+// 1 the single limit is a maximum, 0 a minimum.
+inline constexpr Attribute<int> SimpleLimitType{"SimpleLimitType"};
+inline constexpr Attribute<bool> SymetricLowerLimit{"SymetricLowerLimit"};
+inline constexpr Attribute<bool> EnvelopCondition{"EnvelopCondition"};
+// The owned knowledge parameters of the limits (metres, or radians), of the tolerance class and of
+// the single limit.
+inline constexpr Attribute<QEXISpecObject_var> UpperLimit{"UpperLimit"};
+inline constexpr Attribute<QEXISpecObject_var> LowerLimit{"LowerLimit"};
+inline constexpr Attribute<QEXISpecObject_var> TabulatedValue{"TabulatedValue"};
+inline constexpr Attribute<QEXISpecObject_var> SimpleLimitValue{"SimpleLimitValue"};
+// The name of the general tolerance the dimension follows.
+inline constexpr Attribute<QEXUnicodeString> TolGeneralString{"TolGeneralString"};
+// The TTRS an oriented dimension is oriented by, and the flag written with it.
+inline constexpr Attribute<QEXISpecObject_var> OrientedBaseTTRS{"OrientedBaseTTRS"};
+inline constexpr Attribute<bool> OrientFlag{"OrientFlag"};
+// The TTRS of the direction the user chose for a dimension.
+inline constexpr Attribute<QEXISpecObject_var> DirectionTTRS{"DirectionTTRS"};
+}  // namespace attr
+
+// Dimensions and texts that show other annotations.
+namespace attr {
+// The dimensions that show an annotation's size, from position 1; older data hold one in "DimVisu".
+inline constexpr Attribute<QEXISpecObject_var> DimensionsVisu{"DimensionsVisu"};
+inline constexpr Attribute<QEXISpecObject_var> DimVisu{"DimVisu"};
+// The text shown by the annotation's "TextVisu", and the text of a datum's target indicator.
+inline constexpr Attribute<QEXUnicodeString> VisuTextString{"VisuTextString"};
+inline constexpr Attribute<QEXISpecObject_var> VisuTextDatumTargetIndicator{"VisuTextDatumTargetIndicator"};
+}  // namespace attr
+
 // Reference frames and the reference frame of a tolerance.
 namespace attr {
 // The datums of a frame in reading order, and the separator after each but the last

@@ -8,6 +8,7 @@
 #include "documents/QEXSO.h"
 #include "drafting/QEXIDftAnnotation.h"
 #include "drafting/QEXIDftView.h"
+#include "drafting/QEXIDrwDimDimensionMdl.h"
 #include "drafting/QEXIDrwEltWithLeader.h"
 #include "drafting/QEXIDrwLeader.h"
 #include "drafting/gdt/QEXDrwGDTKinds.h"
@@ -20,6 +21,8 @@
 #include "tolerancing/QEXIKEBServicesContainers.h"
 #include "tolerancing/QEXIKEBViewFactory.h"
 #include "tolerancing/QEXITPSAssociatedRefFrame.h"
+#include "tolerancing/QEXITPSBasicDim.h"
+#include "tolerancing/QEXITPSCoordDim.h"
 #include "tolerancing/QEXITPSDatumSimple.h"
 #include "tolerancing/QEXITPSDatumTarget.h"
 #include "tolerancing/QEXITPSFactory.h"
@@ -270,6 +273,61 @@ QEX_var<QEXITPS> QEXAnnotationAuthoring::DrawnByText(const QEX_var<QEXITPS>& iAn
   Check(QEXCreateDrwText(ActiveDraftingView().Get(), iText, iAt, text), "the view cannot draw the text");
   Draw(iAnnotation, on.front(), text, iLeader);
   return iAnnotation;
+}
+
+// ---- Dimensions
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::Dimension(int iType, const QEXFaceName& iFrom,
+                                                   const QEXFaceName& iTo, const QEXMathPoint2D& iAt) {
+  const auto factory = Answer<QEXITPSFactory>(Set().Get(), "the set makes no annotations");
+  QEX_var<QEXITPSDimension> made;
+  Check(factory->CreateDimension(made.Out(), iType), "the set cannot make the dimension");
+  const auto dimension = Answer<QEXITPS>(made.Get(), "the set made no dimension");
+  DrawDimension(dimension, TTRS({iFrom, iTo}), DraftingDimension(iFrom, iTo, iAt));
+  return dimension;
+}
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::BasicDimension(const QEXFaceName& iFrom, const QEXFaceName& iTo,
+                                                        const QEXMathPoint2D& iAt) {
+  const QEX_var<QEXITPS> dimension = Create<QEXITPSBasicDim>(&QEXITPSFactory::CreateBasicDim);
+  DrawDimension(dimension, TTRS({iFrom, iTo}), DraftingDimension(iFrom, iTo, iAt));
+  return dimension;
+}
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::CoordinateDimension(const std::vector<QEXFaceName>& iCorner,
+                                                             const QEXMathPoint2D& iAt) {
+  const QEX_var<QEXITPS> dimension = Create<QEXITPSCoordDim>(&QEXITPSFactory::CreateCoordDim);
+  QEXISpecObject_var element;
+  Check(QEXCreateDrwSymbol(ActiveDraftingView().Get(), kQEXDrwCoordDimensionLateType, "Coordinates", iAt,
+                           element),
+        "the view cannot draw the coordinate dimension");
+  Check(Answer<QEXIDrwDimDimensionMdl>(element.Get(), "the coordinate dimension holds no point")
+            ->SetGeometry(1, _part.Select({iCorner}).Get()),
+        "the faces meet at no vertex");
+  DrawDimension(dimension, TTRS(iCorner), element);
+  return dimension;
+}
+
+void QEXAnnotationAuthoring::DrawDimension(const QEX_var<QEXITPS>& iDimension, const QEX_var<QEXITTRS>& iTTRS,
+                                           const QEXISpecObject_var& iElement) {
+  SetTTRS(iDimension, {iTTRS});
+  Check(Answer<QEXIKEBDrawable>(iDimension.Get(), "the dimension is not drawable")
+            ->SetAnnotation(iElement.Get()),
+        "the dimension does not take its drawing");
+  if (iDimension->GetImpl()->AddDelegatedInterface(iElement->GetImpl()) != 0)
+    throw QEXError("the dimension cannot answer for its drawing");
+  Check(QEXISpecObject_var(iDimension.Get())->Update(), "the dimension does not build");
+}
+
+QEXISpecObject_var QEXAnnotationAuthoring::DraftingDimension(const QEXFaceName& iFrom, const QEXFaceName& iTo,
+                                                             const QEXMathPoint2D& iAt) const {
+  const QEXIBRepAccess_var from = _part.Select({{iFrom}});
+  const QEXIBRepAccess_var to = _part.Select({{iTo}});
+  const std::vector<QEXBaseUnknown*> elements{from.Get(), to.Get()};
+  QEXISpecObject_var dimension;
+  Check(QEXCreateDrwDimension(ActiveDraftingView().Get(), elements, iAt, dimension),
+        "the view cannot draw a dimension between the faces");
+  return dimension;
 }
 
 QEXISpecObject_var QEXAnnotationAuthoring::ActiveDraftingView() const {

@@ -77,6 +77,17 @@ class QEX_HOST_API QEXAnnotationAuthoring {
   // A restricted area of the surface to the area (each a face), updated. An area is not drawn.
   QEX_var<QEXITPS> RestrictedArea(const QEXFaceName& iSurface, const QEXFaceName& iArea);
 
+  // Dimensions: a size dimension of the type (QEXITPSFactory::CreateDimension's) or a basic dimension
+  // between two faces, drawn in the set's active view by a drafting dimension at iAt that measures
+  // them, and standing on the TTRS of both; a coordinate dimension of the vertex where the faces
+  // meet, drawn by a drafting coordinate dimension, standing on their TTRS. Each answers for its
+  // drafting element and is updated.
+  QEX_var<QEXITPS> Dimension(int iType, const QEXFaceName& iFrom, const QEXFaceName& iTo,
+                             const QEXMathPoint2D& iAt);
+  QEX_var<QEXITPS> BasicDimension(const QEXFaceName& iFrom, const QEXFaceName& iTo,
+                                  const QEXMathPoint2D& iAt);
+  QEX_var<QEXITPS> CoordinateDimension(const std::vector<QEXFaceName>& iCorner, const QEXMathPoint2D& iAt);
+
   // Updates the set: each annotation with the TTRS it stands on, after an edit of the part.
   void Update() const;
 
@@ -104,6 +115,13 @@ class QEX_HOST_API QEXAnnotationAuthoring {
   // A new annotation of the set's factory, made by the creator.
   template <class Made, class Creator>
   QEX_var<QEXITPS> Create(Creator iCreator) const;
+  // Gives a new dimension its TTRS and its drafting element, which it answers for (a dimension has no
+  // leader), then updates it.
+  void DrawDimension(const QEX_var<QEXITPS>& iDimension, const QEX_var<QEXITTRS>& iTTRS,
+                     const QEXISpecObject_var& iElement);
+  // A drafting dimension of the active view between two faces.
+  QEXISpecObject_var DraftingDimension(const QEXFaceName& iFrom, const QEXFaceName& iTo,
+                                       const QEXMathPoint2D& iAt) const;
   // The drafting view of the set's active view.
   QEXISpecObject_var ActiveDraftingView() const;
 

@@ -1,8 +1,10 @@
+#include <cmath>
 #include <vector>
 
 #include "QEXShapeFeatures.h"
 #include "documents/QEXISketch.h"
 #include "features/QEXAttributes.h"
+#include "math/QEXMathConstants.h"
 #include "runtime/QEXDictionary.h"
 #include "runtime/QEXExtension.h"
 
@@ -82,7 +84,7 @@ int PointCount(QEXSketchElementKind iKind) {
 }
 
 // A sketch element's answers, from "Kind" and "Points" and its sketch's plane.
-class QEXSketchElementFeature final : public QEXExtension<QEXISketchElement, QEXI2DAxis> {
+class QEXSketchElementFeature final : public QEXExtension<QEXISketchElement, QEXI2DAxis, QEXI2DCircle> {
  public:
   HRESULT GetSketch(QEXISpecObject_var& oSketch) override {
     const QEXISpecObject_var element = Feature();
@@ -131,21 +133,48 @@ class QEXSketchElementFeature final : public QEXExtension<QEXISketchElement, QEX
     return S_OK;
   }
 
+  // The centre is where the perpendicular bisectors of two chords meet.
+  HRESULT Redefine(const QEXMathPoint2D& iFirst, const QEXMathPoint2D& iSecond, const QEXMathPoint2D& iThird,
+                   int iMode) override {
+    if (iMode != static_cast<int>(QEXCircleRedefinition::ThroughThreePoints)) return E_INVALIDARG;
+    const QEXMathVector2D first = iSecond - iFirst;
+    const QEXMathVector2D second = iThird - iFirst;
+    const double cross = 2.0 * (first.X * second.Y - first.Y * second.X);
+    if (std::abs(cross) <= QEXMathLengthTolerance * QEXMathLengthTolerance) return E_INVALIDARG;
+    const double firstSquare = first.X * first.X + first.Y * first.Y;
+    const double secondSquare = second.X * second.X + second.Y * second.Y;
+    const QEXMathPoint2D centre{iFirst.X + (second.Y * firstSquare - first.Y * secondSquare) / cross,
+                                iFirst.Y + (first.X * secondSquare - second.X * firstSquare) / cross};
+    QEXAttributes attributes(Feature().Get());
+    const double points[] = {centre.X, centre.Y, iFirst.X, iFirst.Y};
+    for (int position = 1; position <= 4; ++position)
+      QEX_TRY(attributes.Write(attr::Points, points[position - 1], position));
+    return S_OK;
+  }
+
  private:
   QEXISpecObject_var Feature() const {
     return QEXISpecObject_var(static_cast<QEXISketchElement*>(const_cast<QEXSketchElementFeature*>(this)));
   }
 };
 
-// Only a sketch's axis is a 2D axis.
-int IsAxis(QEXBaseUnknown* iElement, const QEXIID&) {
+bool IsOfKind(QEXBaseUnknown* iElement, QEXSketchElementKind iKind) {
   const QEXISpecObject_var element(iElement);
   int kind = -1;
-  if (element.IsNull() || FAILED(QEXAttributes(element.Get()).Read(attr::Kind, kind))) return 0;
-  return kind == static_cast<int>(QEXSketchElementKind::Axis) ? 1 : 0;
+  if (element.IsNull() || FAILED(QEXAttributes(element.Get()).Read(attr::Kind, kind))) return false;
+  return kind == static_cast<int>(iKind);
+}
+
+// Only a sketch's axis is a 2D axis, only its circle a 2D circle.
+int IsAxis(QEXBaseUnknown* iElement, const QEXIID&) {
+  return IsOfKind(iElement, QEXSketchElementKind::Axis) ? 1 : 0;
+}
+int IsCircle(QEXBaseUnknown* iElement, const QEXIID&) {
+  return IsOfKind(iElement, QEXSketchElementKind::Circle) ? 1 : 0;
 }
 }  // namespace
 
 QEX_TIE(QEXSketchFeature, QEXISketch, kQEXSketchLateType);
 QEX_TIE(QEXSketchElementFeature, QEXISketchElement, kQEXSketchElementLateType);
 QEX_TIE_IF(QEXSketchElementFeature, QEXI2DAxis, kQEXSketchElementLateType, IsAxis);
+QEX_TIE_IF(QEXSketchElementFeature, QEXI2DCircle, kQEXSketchElementLateType, IsCircle);

@@ -7,6 +7,7 @@
 #include "QEXTTRSElements.h"
 #include "drafting/QEXDrwCoordConverter.h"
 #include "drafting/QEXIDrwDimDimension.h"
+#include "drafting/QEXIDrwDimDimensionMdl.h"
 #include "drafting/QEXIDrwEltInView.h"
 #include "geometry/QEXFace.h"
 #include "geometry/QEXSurface.h"
@@ -109,6 +110,16 @@ class QEXTPSMarkups final : public QEXObjectWith<QEXTPSComponent27> {
         ioDirections.push_back(meeting->second);
       }
     }
+    return S_OK;
+  }
+
+  HRESULT AttachDimensionElements(QEXBaseUnknown* iDimension, QEXBaseUnknown*,
+                                  const QEXListValQEXBaseUnknown_var& iElements) override {
+    const QEXIDrwDimDimensionMdl_var geometry(iDimension);
+    if (geometry.IsNull() || iElements.IsEmpty() || iElements.Size() > kQEXDimensionMaxElements)
+      return E_INVALIDARG;
+    for (int position = 1; position <= iElements.Size(); ++position)
+      QEX_TRY(geometry->SetGeometry(position, iElements[position].Get()));
     return S_OK;
   }
 

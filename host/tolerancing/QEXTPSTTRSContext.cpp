@@ -1,5 +1,7 @@
 #include "QEXComponentJournal.h"
 #include "QEXComponentRegistration.h"
+#include "QEXTTRSElements.h"
+#include "features/QEXISpecObject.h"
 #include "runtime/QEXObject.h"
 #include "tolerancing/QEXTPSComponent26.h"
 #include "ttrs/QEXTTRSSet.h"
@@ -21,6 +23,19 @@ class QEXTPSTTRSContext final : public QEXObjectWith<QEXTPSComponent26> {
   HRESULT GetTTRSContext(int, QEXBaseUnknown* iObject, QEXITTRSFactory** oFactory, QEXITTRSSet** oSet,
                          QEXITTRSCreationContext** oContext, int*, int) override {
     return QEXGetTTRSContext(iObject, oFactory, oSet, oContext);
+  }
+
+  HRESULT GetTTRSElements(QEXITTRS* iTTRS, QEXListValQEXBaseUnknown_var& ioElements,
+                          QEXBaseUnknown** oContainer) override {
+    if (!oContainer) return E_INVALIDARG;
+    *oContainer = nullptr;
+    if (!iTTRS) return E_INVALIDARG;
+    const QEXListPtrQEXCell cells = QEXCellsOfTTRS(*iTTRS);
+    const QEXISpecObject_var feature(iTTRS);
+    if (cells.IsEmpty() || feature.IsNull()) return E_FAIL;
+    for (const QEXCell_var& cell : cells) ioElements.Append(QEXBaseUnknown_var(cell.Get()));
+    *oContainer = feature->GetContainer();
+    return S_OK;
   }
 
  private:

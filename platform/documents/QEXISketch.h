@@ -57,3 +57,16 @@ class QEXI2DAxis : public QEXBaseUnknown {
   virtual HRESULT GetLine(QEXMathLine& oLine) = 0;
 };
 QEX_IID(QEXI2DAxis);
+
+// How a sketch's circle is redefined.
+enum class QEXCircleRedefinition : int { ThroughThreePoints = 1 };
+
+// A sketch's circle: the element of kind Circle, answered by it alone.
+class QEXI2DCircle : public QEXBaseUnknown {
+  QEX_INTERFACE(QEXI2DCircle, "A672B851-0E80-4AA8-A9F0-C534E7EA75CF");
+  // Makes it the circle through the three points (millimetres in the sketch's plane); the mode is a
+  // QEXCircleRedefinition. E_INVALIDARG for another mode or points on one line.
+  virtual HRESULT Redefine(const QEXMathPoint2D& iFirst, const QEXMathPoint2D& iSecond,
+                           const QEXMathPoint2D& iThird, int iMode) = 0;
+};
+QEX_IID(QEXI2DCircle);

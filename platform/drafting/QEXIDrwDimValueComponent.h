@@ -35,7 +35,8 @@ class QEXIDrwDimValueComponent : public QEXBaseUnknown {
   virtual HRESULT GetLimitsShown(int& oShown) = 0;
   virtual HRESULT SetLimitsShown(int iShown) = 0;
   // 5, 6. The numerical display code (QEXNumericalDisplay) its numbers are written in, or 0 (at first):
-  // the code of the drafting standard of its document. E_INVALIDARG for another code.
+  // the drafting standard's code for dimension values (not that of tolerance frames) in its document.
+  // E_INVALIDARG for another code.
   virtual HRESULT GetNumericalDisplay(int& oCode) = 0;
   virtual HRESULT SetNumericalDisplay(int iCode) = 0;
 };

@@ -43,3 +43,13 @@ class QEX_HOST_API QEXOsmEarlyEmulator {
     static Class hooks;                                              \
     return QEXOsmEarlyEmulator::Register(LateType, &hooks);          \
   }()
+
+// The same for each late type of a list, one instance holding the hooks of all of them.
+#define QEX_EARLY_EMULATORS(Class, LateTypes)                                 \
+  [[maybe_unused]] static const bool qexEarlyEmulators_##Class = [] {         \
+    static Class hooks;                                                       \
+    bool registered = true;                                                   \
+    for (std::string_view type : LateTypes)                                   \
+      registered = QEXOsmEarlyEmulator::Register(type, &hooks) && registered; \
+    return registered;                                                        \
+  }()

@@ -2,6 +2,7 @@
 
 #include "documents/QEXReservedSlot.h"
 #include "runtime/QEXBaseUnknown.h"
+#include "runtime/QEXList.h"
 #include "runtime/QEX_var.h"
 #include "ttrs/QEXITTRS.h"
 #include "ttrs/QEXITTRSCreationContext.h"
@@ -40,6 +41,12 @@ class QEXTPSComponent26 : public QEXBaseUnknown {
   virtual HRESULT GetTTRSContext(int iReserved, QEXBaseUnknown* iObject, QEXITTRSFactory** oFactory,
                                  QEXITTRSSet** oSet, QEXITTRSCreationContext** oContext, int* ioMode,
                                  int iFlag) = 0;
+  // The geometric elements of the TTRS, as a drafting dimension measures them: the cells its RGEs stand
+  // on now, at any depth, in order, appended to ioElements; and in oContainer, with a reference for
+  // the caller, the feature container of the TTRS. E_INVALIDARG for a null TTRS or output; E_FAIL, with
+  // nothing appended and null, when it stands on no cell now.
+  virtual HRESULT GetTTRSElements(QEXITTRS* iTTRS, QEXListValQEXBaseUnknown_var& ioElements,
+                                  QEXBaseUnknown** oContainer) = 0;
 };
 QEX_IID(QEXTPSComponent26);
 using QEXTPSComponent26_var = QEX_var<QEXTPSComponent26>;

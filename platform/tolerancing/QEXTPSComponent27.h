@@ -10,6 +10,7 @@
 #include "math/QEXMathPlane.h"
 #include "math/QEXMathPoint.h"
 #include "runtime/QEXBaseUnknown.h"
+#include "runtime/QEXList.h"
 #include "runtime/QEX_var.h"
 #include "ttrs/QEXITTRS.h"
 
@@ -84,6 +85,13 @@ class QEXTPSComponent27 : public QEXBaseUnknown {
   // it meets its geometry, as GetAnnotationPoints gives them; with a reference for the caller, who
   // disposes of it. E_INVALIDARG for a null output or an object that is no annotation.
   virtual HRESULT CreateTemporaryRep(QEXBaseUnknown* iAnnotation, QEX3DRep** oRep) = 0;
+  // Makes the elements, in order, what a drafting dimension (an object that answers
+  // QEXIDrwDimDimension, an annotation that answers for one) stands on: the first ones it stood on are
+  // replaced, further ones added, up to three. The container the elements come from is reserved (pass
+  // the one QEXTPSComponent26::GetTTRSElements gives). E_INVALIDARG for no dimension, no element or
+  // more than three, or an element a dimension cannot measure; E_FAIL for a removed dimension.
+  virtual HRESULT AttachDimensionElements(QEXBaseUnknown* iDimension, QEXBaseUnknown* iContainer,
+                                          const QEXListValQEXBaseUnknown_var& iElements) = 0;
 };
 QEX_IID(QEXTPSComponent27);
 using QEXTPSComponent27_var = QEX_var<QEXTPSComponent27>;

@@ -12,6 +12,7 @@
 #include "drafting/QEXIDftView.h"
 #include "drafting/QEXIDrwAnnotationFactory.h"
 #include "drafting/QEXIDrwText.h"
+#include "drafting/gdt/QEXDrwGDTKinds.h"
 #include "features/LifeCycleObject.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXIContainer.h"
@@ -68,14 +69,38 @@ struct AnnotatedPlate {
 struct Kind {
   const char* Name;
   std::function<QEX_var<QEXITPS>(AnnotatedPlate&)> Make;
+  // Tolerances own their values, a note its text; texts and symbols own no parameter.
+  bool OwnsParameters = false;
 };
 
+constexpr QEXMathPoint2D kAt{120, 70};
+constexpr QEXMathPoint2D kLeader{50, 30};
+
 const Kind kKinds[] = {
-    {"tolerance without frame", [](AnnotatedPlate& iPlate) { return iPlate.Flatness(); }},
+    {"tolerance without frame", [](AnnotatedPlate& iPlate) { return iPlate.Flatness(); }, true},
     {"tolerance with frame",
      [](AnnotatedPlate& iPlate) {
        return iPlate.Annotations.ToleranceWithDRF(kPosition, iPlate.Wall(), 0.1, {120, 70}, {25, 25});
+     },
+     true},
+    {"text",
+     [](AnnotatedPlate& iPlate) { return iPlate.Annotations.Text(iPlate.Top(), "Deburr", kAt, kLeader); }},
+    {"flag note",
+     [](AnnotatedPlate& iPlate) {
+       return iPlate.Annotations.FlagNote(iPlate.Top(), "See sheet 2", kAt, kLeader);
      }},
+    {"note with object attributes",
+     [](AnnotatedPlate& iPlate) { return iPlate.Annotations.Noa(iPlate.Top(), "Hardened", kAt, kLeader); },
+     true},
+    {"roughness of the first drafting kind",
+     [](AnnotatedPlate& iPlate) {
+       return iPlate.Annotations.Roughness(iPlate.Top(), kQEXDrwRoughLateType, kAt, kLeader);
+     }},
+    {"roughness of the second drafting kind",
+     [](AnnotatedPlate& iPlate) {
+       return iPlate.Annotations.Roughness(iPlate.Top(), kQEXDftRoughLateType, kAt, kLeader);
+     }},
+    {"weld", [](AnnotatedPlate& iPlate) { return iPlate.Annotations.Weld(iPlate.Top(), kAt, kLeader); }},
 };
 
 bool Heard(const std::vector<QEXComponentNotification>& iTold, const char* iOperation, const void* iObject) {
@@ -97,7 +122,7 @@ TEST_F(lifecycle, EachKindGoesWithItsCounterpartAndParameters) {
     const int parameters = plate.Count("QEXICkeParm");
     const QEX_var<QEXITPS> annotation = kind.Make(plate);
     ASSERT_FALSE(annotation.IsNull()) << kind.Name;
-    ASSERT_GT(plate.Count("QEXICkeParm"), parameters) << kind.Name << " owns its parameters";
+    EXPECT_EQ(plate.Count("QEXICkeParm") > parameters, kind.OwnsParameters) << kind.Name;
     const QEXISpecObject_var counterpart = QEXAnnotationAuthoring::Counterpart(annotation);
     const void* identity = QEXIdentityOf(annotation.Get());
     QEXTakeComponentNotifications();

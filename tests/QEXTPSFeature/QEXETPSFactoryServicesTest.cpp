@@ -519,13 +519,8 @@ TEST_F(factoryServices, BasicDimensionsLocateTolerancesDatumsAndRestrictedAreasO
   EXPECT_EQ(part.Services->SetAssociatedBasicDims(flatness.Get(), nullptr), S_FALSE)
       << "a set without basic dimensions";
 }
-// A set whose annotations are drawn in a drafting view that looks at the block from the front. The
-// test plug-in makes the basic dimensions named "basic" answer as basic dimensions.
+// A set whose annotations are drawn in a drafting view that looks at the block from the front.
 struct DraftedSet : ServicedSet {
-  DraftedSet() {
-    std::string error;
-    EXPECT_EQ(QEXLoadLibrary("QEXTestPlugin", &error), S_OK) << error;
-  }
   QEXFeatureContainer& Drafting = Document.Applicative(kQEXDraftingContainerKind);
   QEXISpecObject_var View = MakeView();
 
@@ -694,8 +689,8 @@ TEST_F(factoryServices, AReassociatedAnnotationsDraftingLinksFollowItToTheFirstE
   EXPECT_TRUE(QEXComCmp(element.Get(), part.Top.Get()));
 }
 TEST_F(factoryServices, ABasicDimensionOfTheSetLocatesAToleranceWhenItsTTRSAreTheTolerances) {
-  // Basic dimensions do not answer as components of a set yet, so a search that finds one fails to list
-  // it; one that finds none has nothing to write.
+  // Tolerances do not keep the basic dimensions that locate them yet, so a search that finds one fails
+  // to write it; one that finds none has nothing to write.
   struct Case {
     const char* Name;
     bool ToleranceOnBoth;
@@ -715,7 +710,6 @@ TEST_F(factoryServices, ABasicDimensionOfTheSetLocatesAToleranceWhenItsTTRSAreTh
     const QEX_var<QEXITPS> flatness = part.Tolerance(kWithoutDRF, kFlatness);
     flatness->SetTTRS(ListOf({test.ToleranceOnBoth ? both : part.Top}).Get());
     const QEX_var<QEXITPS> dimension = part.Annotation("QEXTPSBasicDim");
-    QEXISpecObject_var(dimension)->SetName("basic");
     const QEX_var<QEXITTRS> faces[] = {part.Top, part.Bottom, both};
     for (int face : test.DimensionOn) dimension->SetTTRS(ListOf({faces[face]}).Get());
     QEX_var<QEXIEarlySpec> members(part.Feature);

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "QEXTPSFeature/QEXAnnotationTesting.h"
@@ -15,16 +17,23 @@
 #include "drafting/QEXIDftRough.h"
 #include "drafting/QEXIDftView.h"
 #include "drafting/QEXIDrwRough.h"
+#include "drafting/QEXIDrwTextProperties.h"
 #include "drafting/QEXIView.h"
 #include "drafting/gdt/QEXDrwGDTKinds.h"
+#include "drafting/views/QEXDrwView.h"
 #include "features/LifeCycleObject.h"
+#include "features/QEXAttributes.h"
+#include "features/QEXFeatureCatalog.h"
 #include "features/QEXIEarlySpec.h"
+#include "features/QEXOsmEarlyEmulator.h"
+#include "tolerancing/QEXAnnotationLateTypes.h"
 #include "tolerancing/QEXComponentJournal.h"
 #include "tolerancing/QEXIKEBNoa.h"
 #include "tolerancing/QEXIKEBNoaRepresentation.h"
 #include "tolerancing/QEXIKEBRepresentationStrings.h"
 #include "tolerancing/QEXIKEBSet.h"
 #include "tolerancing/QEXITPSComponent.h"
+#include "tolerancing/QEXITPSFactoryServices.h"
 #include "tolerancing/QEXITPSFlagNote.h"
 #include "tolerancing/QEXITPSNoa.h"
 #include "tolerancing/QEXITPSNoaRepresentation.h"
@@ -212,44 +221,129 @@ TEST_F(notes, ANoteShowsItsParameterTextAndKeepsItsTwoTexts) {
     EXPECT_EQ(((*noa).*get)(nullptr), E_FAIL);
 }
 
-// Shown as a ditto, a note has no text line; shown by its texts again, it lets the ditto go.
+// A drafting view's features, in order.
+std::vector<QEXISpecObject*> AggregatedBy(QEXBaseUnknown* iView) {
+  const Attribute<QEXISpecObject_var> aggregated("_FtrList");
+  const QEXAttributes attributes(iView);
+  std::vector<QEXISpecObject*> features;
+  for (int position = 1; position <= attributes.Size(aggregated); ++position) {
+    QEXISpecObject_var feature;
+    attributes.Read(aggregated, feature, position);
+    features.push_back(feature.Get());
+  }
+  return features;
+}
+
+// A note on the plate and two dittos of another view's detail, made in the sketch of the active view.
+struct DittoPlate : NotedPlate {
+  QEX_var<QEXITPS> Note = Annotations.Noa(Top(), "Hardened", {120, 70}, {50, 30});
+  QEXIKEBNoaRepresentation_var Representation{Note.Get()};
+  QEXIDftView_var Active = DraftingViewOf(View);
+  QEXIDftView_var Other = DraftingViewOf(
+      Annotations.View(QEXDrwViewType::Projection, QEXMathPlane(QEXMathO, {1, 0, 0}, {0, 0, 1})));
+  QEXI2DDitto_var First = NewDitto();
+  QEXI2DDitto_var Second = NewDitto();
+
+  static QEXIDftView_var DraftingViewOf(const QEX_var<QEXITPSView>& iView) {
+    QEXIDftView_var drafting;
+    EXPECT_EQ(iView->GetDftView(drafting.Out()), S_OK);
+    return drafting;
+  }
+  QEXI2DDitto_var NewDitto() const {
+    QEXI2DDitto_var ditto;
+    EXPECT_EQ(QEXDfsDittoServices::CreateDitto(QEXIView_var(Active)->GetSketch().Get(),
+                                               QEXI2DDetail_var(Other).Get(), ditto.Out()),
+              S_OK);
+    return ditto;
+  }
+  // The drafting view on which the note's set draws.
+  QEXIDftView_var SetsView() const {
+    QEXIDftView_var view;
+    EXPECT_EQ(QEXITPSFactoryServices_var(Annotations.Set())->GetDraftingView(view.Out()), S_OK);
+    return view;
+  }
+  int Type() const {
+    int type = 0;
+    EXPECT_EQ(Representation->GetRepresentationType(&type), S_OK);
+    return type;
+  }
+};
+
+// Shown as a ditto, a note has no text line and its drafting text is anchored at its first point;
+// shown by its texts again, it lets the ditto go. A representation it does not know changes nothing.
 TEST_F(notes, ANoteShowsADittoOnlyInItsSecondRepresentation) {
-  NotedPlate plate;
-  const QEX_var<QEXITPS> annotation = plate.Annotations.Noa(plate.Top(), "Hardened", {120, 70}, {50, 30});
-  const QEXIKEBNoaRepresentation_var representation(annotation);
+  DittoPlate plate;
+  const QEXIKEBNoaRepresentation_var& representation = plate.Representation;
   ASSERT_TRUE(representation);
+  const QEXIDrwTextProperties_var drawn(QEXAnnotationAuthoring::Counterpart(plate.Note).Get());
+  ASSERT_TRUE(drawn);
+  ASSERT_EQ(drawn->SetAnchorPoint(5), S_OK);
+  int anchor = -1;
 
-  // A ditto of another drafting view, placed in the sketch of the note's own.
-  QEXIDftView_var drafting;
-  ASSERT_EQ(plate.View->GetDftView(drafting.Out()), S_OK);
-  const QEXISketch_var sketch = QEXIView_var(drafting)->GetSketch();
-  const QEX_var<QEXITPSView> other =
-      plate.Annotations.View(QEXDrwViewType::Projection, QEXMathPlane(QEXMathO, {1, 0, 0}, {0, 0, 1}));
-  QEXIDftView_var detailView;
-  ASSERT_EQ(other->GetDftView(detailView.Out()), S_OK);
-  QEXI2DDitto_var ditto;
-  ASSERT_EQ(QEXDfsDittoServices::CreateDitto(sketch.Get(), QEXI2DDetail_var(detailView).Get(), ditto.Out()),
-            S_OK);
-
-  int type = 0;
   EXPECT_EQ(representation->SetRepresentationType(3), E_FAIL);
+  EXPECT_EQ(plate.Type(), 1);
+  drawn->GetAnchorPoint(anchor);
+  EXPECT_EQ(anchor, 5);
   EXPECT_EQ(representation->SetDitto(nullptr), E_FAIL);
+
   ASSERT_EQ(representation->SetRepresentationType(2), S_OK);
-  ASSERT_EQ(representation->SetDitto(ditto.Get()), S_OK);
-  EXPECT_EQ(representation->GetRepresentationType(&type), S_OK);
-  EXPECT_EQ(type, 2);
+  drawn->GetAnchorPoint(anchor);
+  EXPECT_EQ(anchor, 0);
+  ASSERT_EQ(representation->SetDitto(plate.First.Get()), S_OK);
+  EXPECT_EQ(plate.Type(), 2);
   QEXI2DDitto_var shown;
   EXPECT_EQ(representation->GetDitto(shown.Out()), S_OK);
-  EXPECT_TRUE(QEXComCmp(shown.Get(), ditto.Get()));
-  QEX_var<QEXIDftDitto> drawn;
-  EXPECT_EQ(QEX_var<QEXITPSNoaRepresentation>(annotation)->GetDitto(drawn.Out()), S_OK);
-  EXPECT_TRUE(QEXComCmp(drawn.Get(), ditto.Get()));
-  EXPECT_TRUE(Strings(annotation, E_FAIL).empty());
+  EXPECT_TRUE(QEXComCmp(shown.Get(), plate.First.Get()));
+  QEX_var<QEXIDftDitto> asDrawn;
+  EXPECT_EQ(QEX_var<QEXITPSNoaRepresentation>(plate.Note)->GetDitto(asDrawn.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(asDrawn.Get(), plate.First.Get()));
+  EXPECT_TRUE(Strings(plate.Note, E_FAIL).empty());
+
+  EXPECT_EQ(representation->SetRepresentationType(3), E_FAIL);
+  EXPECT_EQ(plate.Type(), 2);
+  shown = nullptr;
+  EXPECT_EQ(representation->GetDitto(shown.Out()), S_OK) << "the ditto is kept";
 
   ASSERT_EQ(representation->SetRepresentationType(1), S_OK);
   shown = nullptr;
   EXPECT_EQ(representation->GetDitto(shown.Out()), E_FAIL);
-  EXPECT_EQ(Strings(annotation), std::vector<std::string>{"Hardened"});
+  EXPECT_EQ(Strings(plate.Note), std::vector<std::string>{"Hardened"});
+}
+
+// The ditto a note shows lies under the drafting view of the note's set: it is taken there from
+// wherever it was, out of its former view's features; one that lies there already stays in its place.
+TEST_F(notes, TheDittoOfANoteIsMovedUnderItsSetsDraftingView) {
+  DittoPlate plate;
+  const QEXIDftView_var setsView = plate.SetsView();
+  const auto father = [](const QEXI2DDitto_var& iDitto) {
+    return QEXISpecObject_var::Adopt(QEXISpecObject_var(iDitto)->GetFather());
+  };
+  const QEXISpecObject_var first(plate.First);
+  const QEXISpecObject_var second(plate.Second);
+  ASSERT_EQ(QEXDrwViewAdopt(plate.Other.Get(), first.Get()), S_OK);
+  ASSERT_EQ(QEXDrwViewAdopt(plate.Other.Get(), second.Get()), S_OK);
+  const std::size_t othersBefore = AggregatedBy(plate.Other.Get()).size();
+
+  ASSERT_EQ(plate.Representation->SetRepresentationType(2), S_OK);
+  ASSERT_EQ(plate.Representation->SetDitto(first.Get()), S_OK);
+  EXPECT_TRUE(father(plate.First)->IsEqual(setsView.Get()));
+  std::vector<QEXISpecObject*> others = AggregatedBy(plate.Other.Get());
+  EXPECT_EQ(others.size(), othersBefore - 1) << "no hole is left";
+  EXPECT_EQ(std::ranges::count(others, first.Get()), 0);
+  EXPECT_EQ(std::ranges::count(others, second.Get()), 1);
+
+  // Already there, in front of another feature of the view: neither moves.
+  ASSERT_EQ(QEXDrwViewAdopt(setsView.Get(), second.Get()), S_OK);
+  const std::vector<QEXISpecObject*> before = AggregatedBy(setsView.Get());
+  ASSERT_EQ(plate.Representation->SetDitto(first.Get()), S_OK);
+  EXPECT_EQ(AggregatedBy(setsView.Get()), before);
+  ASSERT_EQ(std::ranges::count(before, first.Get()), 1);
+
+  // A ditto that lies nowhere yet goes there too.
+  const QEXI2DDitto_var loose = plate.NewDitto();
+  ASSERT_TRUE(father(loose).IsNull());
+  ASSERT_EQ(plate.Representation->SetDitto(loose.Get()), S_OK);
+  EXPECT_TRUE(father(loose)->IsEqual(setsView.Get()));
 }
 
 // A note without its enhanced display gets it, with its defaults, from the first accessor.
@@ -264,6 +358,7 @@ TEST_F(notes, TheEnhancedDisplayIsAddedWithItsDefaults) {
   EXPECT_FALSE(QEX_var<QEXIEarlySpec>(annotation)->HasBloc("NoaEnhancedBloc"));
   EXPECT_EQ(representation->GetEnhancedMode(&mode), S_OK);
   EXPECT_FALSE(mode);
+  EXPECT_TRUE(QEX_var<QEXIEarlySpec>(annotation)->HasBloc("NoaEnhancedBloc"));
   EXPECT_EQ(noa->GetEnhancedFlag(&flag), S_OK);
   EXPECT_TRUE(flag);
   EXPECT_EQ(representation->SetEnhancedMode(true), S_OK);
@@ -343,6 +438,51 @@ TEST_F(notes, EachKindIsMadeBuiltAndRemoved) {
   members = nullptr;
   ASSERT_EQ(set->GetTPSs(members.Out()), S_OK);
   EXPECT_EQ(members->GetCount(), 0);
+}
+
+// A text that lies under a feature other than a set goes as any feature does; no set hears of it.
+TEST_F(notes, ATextOutsideASetIsRemovedWithoutTellingASet) {
+  static constexpr QEXItemDecl kHolderItems[] = {{QEXItemKind::Owned, "Texts", true}};
+  [[maybe_unused]] static const bool declared = [] {
+    QEXFeatureCatalog::DeclareFeatureType({"TestTextHolder", {}, kHolderItems});
+    return true;
+  }();
+  AnnotatedBlock part;
+  QEXISpecObject_var holder;
+  ASSERT_EQ(part.Container.CreateFeature("TestTextHolder", "holder", holder.Out()), S_OK);
+  const QEX_var<QEXITPS> text = part.Annotation("QEXTPSText");
+  const Attribute<QEXISpecObject_var> texts("Texts");
+  QEXAttributes held(holder.Get());
+  ASSERT_EQ(held.Write(texts, QEXISpecObject_var(text)), S_OK);
+  ASSERT_TRUE(QEXISpecObject_var::Adopt(QEXISpecObject_var(text)->GetFather())->IsEqual(holder.Get()));
+
+  QEXTakeComponentNotifications();
+  QEX_var<LifeCycleObject>(text)->remove(0);
+  EXPECT_TRUE(text.IsNull());
+  EXPECT_FALSE(holder.IsNull());
+  QEXISpecObject_var left;
+  held.Read(texts, left, 1);
+  EXPECT_TRUE(left.IsNull());
+  for (const QEXComponentNotification& told : QEXTakeComponentNotifications())
+    EXPECT_NE(told.Operation, "QEXIKEBMCXCreationManager::RemoveCreatedFeature");
+}
+
+// Every annotation kind but the text and the reference frame, the views and the constructed-geometry
+// manager share the modeler's plain hooks; the text and the frame have their own.
+TEST_F(notes, TheKindsWithoutHooksOfTheirOwnShareThePlainOnes) {
+  AnnotatedBlock part;
+  std::vector<std::string_view> plain;
+  for (const std::string_view kind : kQEXAnnotationLateTypes)
+    if (kind != "QEXTPSText" && kind != "QEXTPSReferenceFrame") plain.push_back(kind);
+  plain.insert(plain.end(), {"QEXTPSView", "QEXTPSExtractionView", "QEXTPSCGManager"});
+  ASSERT_EQ(plain.size(), 19u);
+  const QEXOsmEarlyEmulator* shared = QEXOsmEarlyEmulator::Find(plain[0]);
+  ASSERT_NE(shared, nullptr);
+  for (const std::string_view type : plain) EXPECT_EQ(QEXOsmEarlyEmulator::Find(type), shared) << type;
+  for (const char* own : {"QEXTPSText", "QEXTPSReferenceFrame", "QEXTPSSet", "QEXTPSResultSet"}) {
+    EXPECT_NE(QEXOsmEarlyEmulator::Find(own), nullptr) << own;
+    EXPECT_NE(QEXOsmEarlyEmulator::Find(own), shared) << own;
+  }
 }
 
 // A roughness symbol's values, through either drafting symbol that draws it: each code is written in

@@ -272,18 +272,18 @@ TEST_F(annotations, ADimensionWritesItsValueAndToleranceInItsFormatsForm) {
   struct Case {
     const char* Format;
     const char* ISO;
-    const char* ASME;  // two decimals kept, no zero before the point
+    const char* ASME;  // the lower limit first; numbers as dimensions are written, not tolerance frames
   };
   const Case cases[] = {
-      {"TOL_NUM2", "25[+0.2]-[-0.1]", "25.00[-.10]-[+.20]"},
-      {"ISONUM", "25[+0.2]-[-0.1]", "25.00[-.10]-[+.20]"},  // a name shorter than the others
-      {"TOL_NUM1", "25(+0.2/-0.1)", "25.00(+.20/-.10)"},    // the format's own separators
-      {"TOL_RES1", "25.2/24.9", "25.20/24.90"},             // limits in place of the value
-      {"TOL_RES2", "[25.2]-[24.9]", "24.90-25.20"},
-      {"MTL_A1N2", "25", "25.00"},
-      {"OWN_FMT", "25+0.2-0.1", "25.00+.20-.10"},  // a format the standard has no row for
-      {"", "25", "25.00"},                         // no format
-      {"   ", "25", "25.00"},                      // a blank format
+      {"TOL_NUM2", "25[+0.2]-[-0.1]", "25[-0.1]-[+0.2]"},
+      {"ISONUM", "25[+0.2]-[-0.1]", "25[-0.1]-[+0.2]"},  // a name shorter than the others
+      {"TOL_NUM1", "25(+0.2/-0.1)", "25(+0.2/-0.1)"},    // the format's own separators
+      {"TOL_RES1", "25.2/24.9", "25.2/24.9"},            // limits in place of the value
+      {"TOL_RES2", "[25.2]-[24.9]", "24.9-25.2"},
+      {"MTL_A1N2", "25", "25"},
+      {"OWN_FMT", "25+0.2-0.1", "25+0.2-0.1"},  // a format the standard has no row for
+      {"", "25", "25"},                         // no format
+      {"   ", "25", "25"},                      // a blank format
   };
   for (const char* standard : {"ISO", "ASME"}) {
     for (const Case& each : cases) {

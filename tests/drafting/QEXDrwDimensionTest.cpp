@@ -370,8 +370,8 @@ TEST_F(drafting, DimensionNumbersFollowTheirValuesDisplayCode) {
   EXPECT_EQ(written(0.05), "0.05") << "no standard: the default code";
   ASSERT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(QEXIContainer_var(&part.Container).Get(), "ASME"),
             S_OK);
-  EXPECT_EQ(written(0.05), ".05") << "the document's standard";
-  EXPECT_EQ(written(20), "20.00");
+  EXPECT_EQ(written(0.125), "0.125") << "the document's standard, for dimension values";
+  EXPECT_EQ(written(20), "20") << "not as its tolerance frames write (\"20.00\")";
   ASSERT_EQ(main->SetNumericalDisplay(31111), S_OK);
   EXPECT_EQ(written(0.1), "0.100") << "the value's own code first";
   EXPECT_EQ(written(90, true), "90.000");

@@ -3,17 +3,16 @@
 
 #include "features/QEXISpecObject.h"
 #include "runtime/QEXDictionary.h"
-#include "tolerancing/QEXITPSBasicDim.h"
 #include "tolerancing/QEXITPSComponent.h"
 #include "tolerancing/QEXITPSDefaultAnnotation.h"
 #include "tolerancing/QEXTPSZoneIndicators.h"
 #include "visu/QEXITPSVisuUpdate.h"
 
 // Annotations that say what kind they are, until their kinds are built: a feature named "default..."
-// answers as a default annotation, a basic dimension named "basic..." as a basic dimension, a
-// tolerance named "indicated..." has a presentation whose zone indicator is 1, and one named
-// "shown..." a representation that records the updates it is asked for. They do nothing else. A plain
-// object of type "TestComponent" answers as a component of a set, and is no feature.
+// answers as a default annotation, a tolerance named "indicated..." has a presentation whose zone
+// indicator is 1, and one named "shown..." a representation that records the updates it is asked for.
+// They do nothing else. A plain object of type "TestComponent" answers as a component of a set, and is
+// no feature.
 namespace {
 bool IsNamed(QEXBaseUnknown* iObject, const std::string& iPrefix) {
   const QEX_var<QEXISpecObject> feature(iObject);
@@ -58,10 +57,6 @@ class QEXETestVisuUpdate final : public QEXExtension<QEXITPSVisuUpdate> {
   }
 };
 
-class QEXETestBasicDim final : public QEXExtension<QEXITPSBasicDim> {
- public:
-  HRESULT GetAssociatedTPSs(QEXITPSList**) override { return E_NOTIMPL; }
-};
 }  // namespace
 
 extern "C" QEX_LIBRARY_API int QEXTestConditionNamedDefault(QEXBaseUnknown* iObject, const QEXIID&) {
@@ -70,11 +65,6 @@ extern "C" QEX_LIBRARY_API int QEXTestConditionNamedDefault(QEXBaseUnknown* iObj
 
 constexpr std::string_view kDefaultKinds[] = {"QEXTPSToleranceWithoutDRF", "QEXTPSToleranceWithDRF"};
 QEX_TIE_IF(QEXETestDefaultAnnotation, QEXITPSDefaultAnnotation, kDefaultKinds, QEXTestConditionNamedDefault);
-
-extern "C" QEX_LIBRARY_API int QEXTestConditionNamedBasicDim(QEXBaseUnknown* iObject, const QEXIID&) {
-  return IsNamed(iObject, "basic") ? 1 : 0;
-}
-QEX_TIE_IF(QEXETestBasicDim, QEXITPSBasicDim, "QEXTPSBasicDim", QEXTestConditionNamedBasicDim);
 
 extern "C" QEX_LIBRARY_API int QEXTestConditionNamedIndicated(QEXBaseUnknown* iObject, const QEXIID&) {
   return IsNamed(iObject, "indicated") ? 1 : 0;

@@ -113,6 +113,8 @@ TEST_F(tolerancing, StandardOfASetFollowsItsVersionAndItsDraftingStandard) {
       EXPECT_TRUE(StandardOf(object) == test.Expected) << name;
       EXPECT_EQ(QEXTPSConditionIsISO1101_14405StandardCompliant(object, QEXBaseUnknown::kIID), test.Compliant)
           << name;
+      const bool asme = test.DraftingStandard && !test.Expected.ISO;
+      EXPECT_EQ(QEXTPSConditionIsASMEStandardApplied(object, QEXBaseUnknown::kIID), asme ? 1 : 0) << name;
     }
   }
 }
@@ -130,6 +132,7 @@ TEST_F(tolerancing, StandardOfNoSet) {
   }
   EXPECT_TRUE(StandardOf(nullptr) == (Standard{false, false, 0, E_INVALIDARG}));
   EXPECT_EQ(QEXTPSConditionIsISO1101_14405StandardCompliant(nullptr, QEXBaseUnknown::kIID), 0);
+  EXPECT_EQ(QEXTPSConditionIsASMEStandardApplied(nullptr, QEXBaseUnknown::kIID), 0);
   QEX_var<QEXKEBComponent0> query;
   ASSERT_EQ(QEXInstantiate(QEXKEBComponentNumber::StandardQuery, query.Out()), S_OK);
   bool flag = false;

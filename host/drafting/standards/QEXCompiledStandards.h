@@ -44,6 +44,7 @@ struct QEXCompiledStandard {
   std::string_view Name;
   std::string_view FileName;
   int ToleranceDisplay;                        // the numerical display code of tolerance values
+  int DimensionDisplay;                        // the numerical display code of dimension values
   std::span<const QEXCompiledSymbol> Symbols;  // sorted by tag
   std::span<const QEXCompiledToleranceFormat> ToleranceFormats;  // sorted by name
   std::span<const QEXCompiledStyle> Styles;                      // sorted by path

@@ -24,7 +24,7 @@ const QEXCompiledPattern* QEXFindPattern(const QEXCompiledStandard& iStandard, s
 QEXIDrwStandard* QEXStandardObject(const QEXCompiledStandard& iStandard);
 
 // The numerical display code of a value of a drafting dimension: its own, or that of the current
-// standard of the dimension's document, or the default code.
+// standard of the dimension's document for dimension values, or the default code.
 int QEXDimensionValueDisplayCode(QEXBaseUnknown* iDimension, int iOwnCode);
 
 // The drafting container that a target stands for: the drafting container of the open document that the

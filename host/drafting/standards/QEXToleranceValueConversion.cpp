@@ -21,11 +21,16 @@ std::string Fixed(double iValue, int iPrecision) {
   return error == std::errc() ? std::string(buffer.data(), end) : std::string();
 }
 
+// The current standard of the document of the annotation or drafting element; null without one.
+const QEXCompiledStandard* StandardOf(QEXBaseUnknown* iElement) {
+  QEXFeatureContainer* drafting = iElement ? QEXDraftingContainerOf(iElement) : nullptr;
+  return drafting ? QEXCurrentStandard(*drafting) : nullptr;
+}
+
 // The display code of tolerance values under the current standard of the annotation's document; the
 // factory's default without one.
 int StandardCode(QEXBaseUnknown* iAnnotation) {
-  QEXFeatureContainer* drafting = iAnnotation ? QEXDraftingContainerOf(iAnnotation) : nullptr;
-  const QEXCompiledStandard* standard = drafting ? QEXCurrentStandard(*drafting) : nullptr;
+  const QEXCompiledStandard* standard = StandardOf(iAnnotation);
   return standard ? standard->ToleranceDisplay : QEXNumericalDisplay::kDefaultCode;
 }
 
@@ -47,8 +52,12 @@ std::string Displayed(double iValue, const QEXNumericalDisplay& iDisplay) {
 }
 }  // namespace
 
+// A dimension's values follow the standard's display of dimension values, not that of the values in
+// tolerance frames.
 int QEXDimensionValueDisplayCode(QEXBaseUnknown* iDimension, int iOwnCode) {
-  return iOwnCode != 0 ? iOwnCode : StandardCode(iDimension);
+  if (iOwnCode != 0) return iOwnCode;
+  const QEXCompiledStandard* standard = StandardOf(iDimension);
+  return standard ? standard->DimensionDisplay : QEXNumericalDisplay::kDefaultCode;
 }
 
 HRESULT QEXTPSToleranceValueConversionToolBox::ComputeStringAsPerNumDisplay(double iValue, int iDisplayCode,

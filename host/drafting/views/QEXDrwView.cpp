@@ -23,8 +23,8 @@ namespace attr {
 // The sketch that carries the plane, and the view name (both owned).
 inline constexpr Attribute<QEXISpecObject_var> Sketch{"Sketch"};
 inline constexpr Attribute<QEXISpecObject_var> ViewName{"ViewName"};
-// The elements of the view (owned).
-inline constexpr Attribute<QEXISpecObject_var> Elements{"Elements"};
+// The features the view aggregates (owned): its elements, and the dittos shown on it.
+inline constexpr Attribute<QEXISpecObject_var> Elements{"_FtrList"};
 // The text under the view that shows its name (one of its elements).
 inline constexpr Attribute<QEXISpecObject_var> ViewText{"ViewText"};
 inline constexpr Attribute<int> TypeCode{"TypeCode"};

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "documents/QEXISketch.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXIEarlySpec.h"
 #include "features/QEXISpecAttrAccess.h"
@@ -61,6 +62,13 @@ void WriteStatus(QEXBaseUnknown* iFeature, int iStatus) {
   blocs->SetInteger(iStatus, kStatusItem);
 }
 
+// The unit direction of a sketch's axis: unchanged at length 1, (1, 0, 0) for none.
+QEXMathVector Unit(QEXMathVector iDirection) {
+  if (iDirection.SquareNorm() == 0.0) return {1.0, 0.0, 0.0};
+  if (iDirection.SquareNorm() != 1.0) iDirection.Normalize();
+  return iDirection;
+}
+
 // The semantic status of the feature, when it has one.
 std::optional<int> ComputedStatus(QEXBaseUnknown* iFeature) {
   const QEXITPSSemanticValidity_var validity(iFeature);
@@ -106,6 +114,16 @@ HRESULT QEXEBuildAdapt::Build() {
   UpdateAssemblyTwins();
   RequestRedraw(&Object());
   return S_OK;
+}
+
+std::optional<QEXMathPlane> QEXEBuildAdapt::SketchPlane(QEXBaseUnknown* iDraftingView) {
+  const QEX_var<QEXISketch> sketch(iDraftingView);
+  if (!sketch) return std::nullopt;
+  QEXMathPoint origin;
+  QEXMathVector first{1.0, 0.0, 0.0};
+  QEXMathVector second{0.0, 1.0, 0.0};
+  sketch->GetAbsolutePosition(origin, first, second);
+  return QEXMathPlane(origin, Unit(first), Unit(second));
 }
 
 HRESULT QEXEBuildAdapt::BuildSpecifics() {

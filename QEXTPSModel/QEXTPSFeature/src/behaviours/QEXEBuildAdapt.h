@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "features/QEXIBuild.h"
 #include "features/QEXISpecObject.h"
+#include "math/QEXMathPlane.h"
 #include "support/QEXFeatureExtension.h"
 
 // The build of an annotation, which the feature modeler's update runs: the annotation's view is
@@ -11,7 +14,7 @@
 // out, and the status says what is wrong.
 class QEXEBuildAdapt : public QEXFeatureExtension<QEXIBuild> {
  public:
-  HRESULT Build() final;
+  HRESULT Build() override;
 
   // The kind's own step; by default the status of the annotation's basic dimensions.
   virtual HRESULT BuildSpecifics();
@@ -28,6 +31,10 @@ class QEXEBuildAdapt : public QEXFeatureExtension<QEXIBuild> {
   HRESULT UpdateBasicDimensionsStatus();
 
  protected:
+  // The plane of a drafting view's sketch, from its absolute axis (each direction of length 1 kept as
+  // it is, the others normalised, a zero one taken as (1, 0, 0)); none without a sketch.
+  static std::optional<QEXMathPlane> SketchPlane(QEXBaseUnknown* iDraftingView);
+
   // Whether the build already asked the annotation to redraw its drafting counterpart.
   bool _textRefreshed = false;
 

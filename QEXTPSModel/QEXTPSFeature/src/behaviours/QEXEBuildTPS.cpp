@@ -1,6 +1,5 @@
 #include "behaviours/QEXEBuildTPS.h"
 
-#include "documents/QEXISketch.h"
 #include "drafting/QEXDrwViewType.h"
 #include "drafting/QEXIAnnFrameContent.h"
 #include "drafting/QEXIAnnFrameContentManager.h"
@@ -87,13 +86,6 @@ Anchors FindAnchors(QEXBaseUnknown& iAnnotation, QEXBaseUnknown& iDraftingAnnota
     anchors.Oriented = SUCCEEDED(drafting->GetAssociativeOrientation(own.Out())) && own;
   }
   return anchors;
-}
-
-// The unit direction of a sketch's axis: unchanged at length 1, (1, 0, 0) for none.
-QEXMathVector Unit(QEXMathVector iDirection) {
-  if (iDirection.SquareNorm() == 0.0) return {1.0, 0.0, 0.0};
-  if (iDirection.SquareNorm() != 1.0) iDirection.Normalize();
-  return iDirection;
 }
 }  // namespace
 
@@ -200,13 +192,9 @@ HRESULT QEXEBuildTPS::ComputeZFromPosition(QEXIDrwAssociativePosition& iPosition
   if (!drawable || FAILED(drawable->GetDftView(view.Out())) || !view) return E_FAIL;
   int type = static_cast<int>(QEXDrwViewType::Unknown);
   if (FAILED(view->GetViewType(type))) type = static_cast<int>(QEXDrwViewType::Unknown);
-  const QEX_var<QEXISketch> sketch(view.Get());
-  if (!sketch) return E_FAIL;
-  QEXMathPoint origin;
-  QEXMathVector firstDirection{1.0, 0.0, 0.0};
-  QEXMathVector secondDirection{0.0, 1.0, 0.0};
-  sketch->GetAbsolutePosition(origin, firstDirection, secondDirection);
-  oZ = ToLocalCoordinates(anchor, QEXMathPlane(origin, Unit(firstDirection), Unit(secondDirection))).Z;
+  const std::optional<QEXMathPlane> plane = SketchPlane(view.Get());
+  if (!plane) return E_FAIL;
+  oZ = ToLocalCoordinates(anchor, *plane).Z;
 
   // A section view keeps what it shows behind its cut; a section cut shows its plane alone.
   if (type == static_cast<int>(QEXDrwViewType::SectionView) && oZ > 0.0) oZ = 0.0;

@@ -5,7 +5,6 @@
 #include "drafting/QEXDfsDittoServices.h"
 #include "drafting/QEXI2DDetail.h"
 #include "drafting/QEXIDftView.h"
-#include "drafting/QEXIView.h"
 #include "factories/QEXETPSFactory.h"
 #include "features/LifeCycleObject.h"
 #include "runtime/QEXIInterfaceSearch.h"
@@ -65,10 +64,7 @@ QEXISketch_var DraftingSketchOf(const QEXITPSNoa_var& iNoa) {
   if (!services) return nullptr;
   QEX_var<QEXIDftView> view;
   if (FAILED(services->GetDraftingView(view.Out())) || !view) return nullptr;
-  if (QEXISketch_var sketch(view.Get()); sketch) return sketch;
-  // A drafting view owns the sketch that carries its plane.
-  const QEX_var<QEXIView> owner(view.Get());
-  return owner ? owner->GetSketch() : nullptr;
+  return QEXISketch_var(view.Get());
 }
 
 // Shows the detail in a new ditto in the note's drafting sketch.

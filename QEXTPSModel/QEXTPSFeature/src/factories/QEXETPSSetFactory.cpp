@@ -1,7 +1,6 @@
 #include "QEXETPSSetFactory.h"
 
 #include <array>
-#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -30,6 +29,7 @@
 #include "support/QEXBlocWriter.h"
 #include "support/QEXBlocs.h"
 #include "support/QEXInternalError.h"
+#include "support/QEXNumberText.h"
 #include "support/QEXWideText.h"
 #include "support/ReportAssertionFailure.h"
 #include "tolerancing/QEXIKEBResultSet.h"
@@ -128,14 +128,6 @@ double LayoutRatio() {
     window = windows.front();
   if (!window || !window->GetViewer()) return kDefaultLayoutRatio;
   return window->GetViewer()->GetMMInSupportUnit();
-}
-
-// A number as "%g" writes it, whatever the locale.
-std::string General(double iValue) {
-  std::array<char, 32> text{};
-  const auto written =
-      std::to_chars(text.data(), text.data() + text.size(), iValue, std::chars_format::general, 6);
-  return std::string(text.data(), written.ptr);
 }
 
 bool NamesISO(const QEXUnicodeString& iStandard) {
@@ -377,9 +369,9 @@ void QEXETPSSetFactory::WriteDisplayRatio(QEXBaseUnknown* iSet) {
   if (FAILED(QEXDfuScaleAndUnitsToolbox::DecimalToFractionConvertor(ratio, numerator, denominator,
                                                                     kRatioFractionTerms)))
     return;
-  std::string text = General(numerator);
+  std::string text = QEXSixDigitText(numerator);
   text.append(":");
-  text.append(General(denominator));
+  text.append(QEXSixDigitText(denominator));
   if (QEXITPSFactoryServices_var services(iSet); services)
     services->SetDisplayRatio(services.Get(), &ratio, QEXUnicodeString(text.c_str()));
 }

@@ -6,8 +6,8 @@
 #include "tolerancing/QEXIKEBHyperlinksManager.h"
 
 namespace {
-// A stored hyperlink goes first of the list.
-constexpr int kFirstPosition = 0;
+// Position 0 of the manager: a new hyperlink goes after those the note has.
+constexpr int kAppended = 0;
 
 // The hyperlinks a manager lists, released with the listing.
 struct Listing {
@@ -63,6 +63,6 @@ HRESULT Add(QEXBaseUnknown& iNote, const wchar_t* iText, check::Place iCaller) {
   const QEXIKEBHyperlink_var hyperlink =
       QEXIKEBHyperlink_var::Adopt(manager->CreateHyperlink(QEXUnicodeString(iText), QEXUnicodeString()));
   if (!hyperlink) return E_FAIL;
-  return manager->AddHyperlink(hyperlink.Get(), kFirstPosition);
+  return manager->AddHyperlink(hyperlink.Get(), kAppended);
 }
 }  // namespace hyperlink_texts

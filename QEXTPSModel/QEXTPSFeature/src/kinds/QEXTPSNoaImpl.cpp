@@ -6,6 +6,7 @@
 #include "drafting/QEXIDftView.h"
 #include "drafting/QEXIDrwTextProperties.h"
 #include "features/QEXIEarlySpec.h"
+#include "features/QEXISpecAttrAccess.h"
 #include "kinds/QEXTPSHyperlinkTexts.h"
 #include "knowledge/QEXICkeParm.h"
 #include "runtime/QEXError.h"
@@ -171,8 +172,14 @@ void QEXTPSNoaImpl::PlaceUnderDraftingView(QEXBaseUnknown& iDitto) const {
   const auto father = QEXISpecObject_var::Adopt(ditto->GetFather());
   if (father && father->IsEqual(view.Get())) return;
   // A drafting view that aggregates no features leaves the ditto where it was made.
+  QEXAttributes aggregating(view.Get());
+  if (!aggregating.Declares(kAggregated)) return;
   try {
-    QEXAttributes(view.Get()).Write(kAggregated, ditto);
+    // Out of the features its father aggregates, into the view's.
+    if (const QEX_var<QEXISpecAttrAccess> former(father.Get()); former)
+      if (const QEXISpecAttrKey* key = former->GetAttrKey(kAggregated.Name()); key)
+        former->RemoveListValue(key, ditto.Get());
+    aggregating.Write(kAggregated, ditto);
   } catch (const QEXError&) {
   }
 }

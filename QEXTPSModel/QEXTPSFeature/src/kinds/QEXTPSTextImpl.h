@@ -26,3 +26,7 @@ class QEXTPSTextEarlyEmulator final : public QEXOsmEarlyEmulator {
  public:
   bool OnRemove(QEXISpecObject* iFeature, bool iClosing) override;
 };
+
+// The hooks of the other annotation kinds, of views and of the constructed-geometry manager: the
+// modeler's own, none added.
+class QEXTPSEarlyEmulator final : public QEXOsmEarlyEmulator {};

@@ -1,7 +1,6 @@
 #include "strings/QEXEKEBRepresentationStringsDimensions.h"
 
 #include <array>
-#include <charconv>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -12,6 +11,7 @@
 #include "drafting/QEXIDrwDimDimension.h"
 #include "drafting/QEXTPSToleranceValueConversionToolBox.h"
 #include "features/QEXISpecObject.h"
+#include "support/QEXNumberText.h"
 #include "tolerancing/QEXITPSAdvDim.h"
 #include "tolerancing/QEXITPSDimVisu.h"
 #include "tolerancing/QEXTPSDimensionModifiers.h"
@@ -106,12 +106,8 @@ QEXUnicodeString Number(QEXBaseUnknown* iAnnotation, QEXIDrwDimValueComponent* i
 
 // "name = value", the value as "%g" writes it, whatever the locale.
 QEXUnicodeString Coordinate(const char* iName, double iValue) {
-  std::array<char, 32> text{};
-  const auto result =
-      std::to_chars(text.data(), text.data() + text.size(), iValue, std::chars_format::general, 6);
   std::string line = iName;
-  line.append(" = ");
-  line.append(text.data(), result.ptr);
+  line.append(" = ").append(QEXSixDigitText(iValue));
   return QEXUnicodeString(line);
 }
 }  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <array>
+#include <charconv>
+#include <string>
+
+// A number as "%g" writes it (six significant digits, the shorter of fixed and exponent notation),
+// whatever the locale: "0.0123457", "2e-05".
+inline std::string QEXSixDigitText(double iValue) {
+  std::array<char, 32> text{};
+  const auto written =
+      std::to_chars(text.data(), text.data() + text.size(), iValue, std::chars_format::general, 6);
+  return std::string(text.data(), written.ptr);
+}

@@ -1,0 +1,114 @@
+#include <algorithm>
+#include <cstdlib>
+
+#include "drafting/QEXIDftAnnotation.h"
+#include "drafting/QEXIDrwDimDimension.h"
+#include "math/QEXMathConstants.h"
+#include "runtime/QEXDictionary.h"
+#include "runtime/QEXExtension.h"
+#include "tolerancing/QEXIKEBDrawable.h"
+#include "tolerancing/QEXITPSAdvDim.h"
+#include "tolerancing/QEXITPSDimensionLimits.h"
+#include "tolerancing/QEXITPSRedraw.h"
+
+namespace {
+// The dimension types that measure an angle, whose limits the model keeps in radians.
+constexpr int kAngularTypes[] = {2, 6};
+
+// The drafting formats a redrawn tolerance is shown in when it shows none of its kind yet.
+constexpr const char* kNumericalFormat = "TOL_NUM2";
+constexpr const char* kTabulatedFormat = "TOL_ALP1";
+
+// What the drafting tolerance must show.
+struct Shown {
+  QEXDrwDimToleranceType Type = QEXDrwDimToleranceType::None;
+  double Upper = 0.0;
+  double Lower = 0.0;
+  QEXUnicodeString Class;  // of a tabulated tolerance
+};
+
+// Draws a size dimension into its drafting dimension from what the annotation model says of it,
+// writing only what differs: the tolerance of its main value, numerical with the dimension's limits
+// (degrees for an angle), alphanumerical with its class and limits for a tabulated one, none for a
+// dimension without limits. The value itself is what the drafting dimension measures anew.
+class QEXTPSDimensionRedraw final : public QEXExtension<QEXITPSRedraw> {
+ public:
+  // S_OK once the drafting dimension shows the dimension; S_FALSE when it is not drawn by one; E_FAIL
+  // for a removed dimension, or one whose limits cannot be read (the drafting side keeps what it
+  // showed).
+  HRESULT Redraw() override {
+    if (Object().IsRemoved()) return E_FAIL;
+    const QEXIDrwDimTolerance_var tolerance = DraftingTolerance();
+    if (!tolerance) return S_FALSE;
+    Shown shown;
+    QEX_TRY(Read(shown));
+    return Write(*tolerance, shown);
+  }
+
+ private:
+  QEXIDrwDimTolerance_var DraftingTolerance() const {
+    const QEX_var<QEXIKEBDrawable> drawable(&Object());
+    QEXIDftAnnotation_var drawn;
+    if (!drawable || FAILED(drawable->GetAnnotation(drawn.Out())) || !drawn) return {};
+    const QEXIDrwDimDimension_var dimension(drawn.Get());
+    QEXIDrwDimValue_var value;
+    QEXIDrwDimTolerance_var tolerance;
+    if (!dimension || FAILED(dimension->GetValue(value.Out())) || !value ||
+        FAILED(value->GetTolerance(tolerance.Out())))
+      return {};
+    return tolerance;
+  }
+
+  bool IsAngular() const {
+    const QEX_var<QEXITPSAdvDim> kind(&Object());
+    int type = 0;
+    return kind && SUCCEEDED(kind->GetDimensionType(&type)) &&
+           std::ranges::find(kAngularTypes, type) != std::end(kAngularTypes);
+  }
+
+  HRESULT Read(Shown& oShown) const {
+    const QEXITPSDimensionLimits_var limits(&Object());
+    int type = 0;
+    if (!limits || FAILED(limits->GetValueType(&type))) return E_FAIL;
+    if (type == static_cast<int>(QEXTPSDimensionValueType::Unlimited)) return S_OK;
+    QEX_TRY(limits->GetLimits(&oShown.Lower, &oShown.Upper));
+    if (IsAngular()) {
+      oShown.Lower *= QEXRadianToDegree;
+      oShown.Upper *= QEXRadianToDegree;
+    }
+    oShown.Type = QEXDrwDimToleranceType::Numerical;
+    if (type != static_cast<int>(QEXTPSDimensionValueType::Tabulated)) return S_OK;
+    wchar_t* text = nullptr;
+    QEX_TRY(limits->GetTabulatedValue(&text));
+    oShown.Class = QEXUnicodeString(text);
+    std::free(text);
+    oShown.Type = QEXDrwDimToleranceType::AlphaNumerical;
+    return S_OK;
+  }
+
+  static HRESULT Write(QEXIDrwDimTolerance& ioTolerance, const Shown& iShown) {
+    int type = 0;
+    ioTolerance.GetToleranceType(type);
+    if (type != static_cast<int>(iShown.Type)) {
+      QEX_TRY(ioTolerance.SetToleranceType(static_cast<int>(iShown.Type)));
+      if (iShown.Type != QEXDrwDimToleranceType::None)
+        ioTolerance.SetFormatName(iShown.Type == QEXDrwDimToleranceType::Numerical ? kNumericalFormat
+                                                                                   : kTabulatedFormat);
+    }
+    if (iShown.Type == QEXDrwDimToleranceType::None) return S_OK;
+    double upper = 0.0;
+    double lower = 0.0;
+    ioTolerance.GetUpperValue(upper);
+    ioTolerance.GetLowerValue(lower);
+    if (upper != iShown.Upper) QEX_TRY(ioTolerance.SetUpperValue(iShown.Upper));
+    if (lower != iShown.Lower) QEX_TRY(ioTolerance.SetLowerValue(iShown.Lower));
+    if (iShown.Type != QEXDrwDimToleranceType::AlphaNumerical) return S_OK;
+    const QEXIDrwDimToleranceAlphaNum_var alphaNumerical(&ioTolerance);
+    QEXUnicodeString designation;
+    if (!alphaNumerical || FAILED(alphaNumerical->GetDesignation(designation))) return E_FAIL;
+    return designation == iShown.Class ? S_OK : alphaNumerical->SetDesignation(iShown.Class);
+  }
+};
+}  // namespace
+
+QEX_TIE(QEXTPSDimensionRedraw, QEXITPSRedraw, "QEXTPSDimension");

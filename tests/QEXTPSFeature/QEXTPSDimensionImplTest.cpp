@@ -1,0 +1,613 @@
+#include <algorithm>
+#include <cwchar>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "QEXTPSFeature/QEXFactoryTesting.h"
+#include "QEXTestFixture.h"
+#include "authoring/QEXAnnotationAuthoring.h"
+#include "authoring/QEXPartAuthoring.h"
+#include "documents/QEXPartDocument.h"
+#include "drafting/QEXDbiStandardSwitchToolbox.h"
+#include "drafting/QEXDrwViewType.h"
+#include "drafting/QEXIDrwAnnotationComponent.h"
+#include "drafting/QEXIDrwDimDimension.h"
+#include "drafting/QEXIDrwTextProperties.h"
+#include "features/QEXIContainer.h"
+#include "support/QEXWideText.h"
+#include "tolerancing/QEXComponentJournal.h"
+#include "tolerancing/QEXIKEBDrawable.h"
+#include "tolerancing/QEXIKEBRepresentationStrings.h"
+#include "tolerancing/QEXITPSAdvDim.h"
+#include "tolerancing/QEXITPSAssociatedDimVisu.h"
+#include "tolerancing/QEXITPSBasicDim.h"
+#include "tolerancing/QEXITPSCoordDim.h"
+#include "tolerancing/QEXITPSDimensionLimits.h"
+#include "tolerancing/QEXITPSEnvelopCondition.h"
+#include "tolerancing/QEXITPSOrientedDimension.h"
+#include "tolerancing/QEXITPSPrivateAccess.h"
+#include "tolerancing/QEXTPSComponent27.h"
+#include "tolerancing/QEXTPSDimensionKinds.h"
+#include "tolerancing/QEXTPSLists.h"
+#include "tolerancing/QEXTPSMarkers.h"
+#include "tolerancing/QEXTolerancingComponents.h"
+#include "ttrs/QEXITTRSList.h"
+
+namespace {
+using dimensions = QEXTestFixture;
+
+constexpr int kLinear = 1;
+constexpr int kAngular = 2;
+
+// A new dimension of the type, made by the set's factory, standing on the block's top and bottom faces.
+QEX_var<QEXITPS> NewDimension(AnnotationFactoryBlock& ioPart, int iType) {
+  QEX_var<QEXITPSDimension> made;
+  EXPECT_EQ(ioPart.Factory->CreateDimension(made.Out(), iType), S_OK) << "the creator ends with its kind";
+  const QEX_var<QEXITPS> dimension(made.Get());
+  const QEXITTRSList_var on = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
+  on->InsertItem(0, ioPart.Composite({ioPart.Top, ioPart.Bottom}).Get());
+  dimension->SetTTRS(on.Get());
+  return dimension;
+}
+
+std::string ParameterText(const QEX_var<QEXITPS>& iDimension, const char* iName) {
+  return TextOf(OwnedParameter(QEXISpecObject_var(iDimension.Get()), iName));
+}
+
+struct Limits {
+  double Lower = -1.0;
+  double Upper = -1.0;
+};
+Limits LimitsOf(const QEX_var<QEXITPS>& iDimension, HRESULT iExpected = S_OK) {
+  Limits limits;
+  EXPECT_EQ(QEXITPSDimensionLimits_var(iDimension)->GetLimits(&limits.Lower, &limits.Upper), iExpected);
+  return limits;
+}
+
+// A plate 25 thick, its set under a drafting standard and a front view: dimensions between its faces
+// are drawn in the view, as an application's command draws them.
+struct DimensionedPlate {
+  explicit DimensionedPlate(const char* iStandard = "ISO") {
+    QEX_var<QEXIContainer> drafting;
+    EXPECT_EQ(Annotations.Set()->GetDrwContainer(drafting.Out()), S_OK);
+    EXPECT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(drafting.Get(), iStandard), S_OK);
+  }
+
+  QEXPartDocument Document;
+  QEXPartAuthoring Part{Document};
+  QEXISpecObject_var Plate = Part.Block(100, 60, 25);
+  QEXAnnotationAuthoring Annotations{Part};
+  QEX_var<QEXITPSView> View =
+      Annotations.View(QEXDrwViewType::Projection, QEXMathPlane(QEXMathO, {1, 0, 0}, {0, 0, 1}));
+
+  QEXFaceName Face(const char* iRole) const { return QEXPartAuthoring::NameOf(Plate, iRole); }
+  QEX_var<QEXITPS> Thickness(int iType = kLinear) {
+    return Annotations.Dimension(iType, Face("Top"), Face("Bottom"), {120, 10});
+  }
+};
+
+std::vector<std::string> Strings(const QEX_var<QEXITPS>& iAnnotation, HRESULT iExpected = S_OK) {
+  QEXListValQEXUnicodeString strings;
+  EXPECT_EQ(QEXITPSRepresentationStrings_var(iAnnotation)->GetRepresentationStrings(strings), iExpected);
+  std::vector<std::string> lines;
+  for (int line = 1; line <= strings.Size(); ++line) lines.push_back(strings[line].ConvertToChar());
+  return lines;
+}
+
+TEST_F(dimensions, LimitsAreKeptInMetresFromTheirSixDigitText) {
+  AnnotationFactoryBlock part;
+  const QEX_var<QEXITPS> linear = NewDimension(part, kLinear);
+  const QEXITPSDimensionLimits_var limits(linear);
+  ASSERT_EQ(limits->SetValueType(static_cast<int>(QEXTPSDimensionValueType::SingleLimit)), S_OK);
+  ASSERT_EQ(limits->SetLimits(-0.02, 0.02), S_OK);
+  EXPECT_EQ(ParameterText(linear, "LowerLimit"), "-2e-05");
+  EXPECT_EQ(ParameterText(linear, "UpperLimit"), "2e-05");
+  EXPECT_TRUE(AttributeOf<bool>(QEXISpecObject_var(linear.Get()), "SymetricLowerLimit"));
+  int type = 0;
+  EXPECT_EQ(limits->GetValueType(&type), S_OK);
+  EXPECT_EQ(type, static_cast<int>(QEXTPSDimensionValueType::Numerical)) << "the limits make it numerical";
+  Limits read = LimitsOf(linear);
+  EXPECT_DOUBLE_EQ(read.Lower, -0.02);
+  EXPECT_DOUBLE_EQ(read.Upper, 0.02);
+
+  // Six significant digits; the lower limit stands on its own once the two no longer cancel out.
+  ASSERT_EQ(limits->SetLimits(-0.1, 12.3456789), S_OK);
+  EXPECT_EQ(ParameterText(linear, "UpperLimit"), "0.0123457");
+  EXPECT_FALSE(AttributeOf<bool>(QEXISpecObject_var(linear.Get()), "SymetricLowerLimit"));
+  read = LimitsOf(linear);
+  EXPECT_DOUBLE_EQ(read.Lower, -0.1);
+  EXPECT_DOUBLE_EQ(read.Upper, 12.3457);
+
+  // An angle is neither scaled on writing nor on reading.
+  const QEX_var<QEXITPS> angular = NewDimension(part, kAngular);
+  ASSERT_EQ(QEXITPSDimensionLimits_var(angular)->SetLimits(-0.001, 0.002), S_OK);
+  double radians = 0.0;
+  OwnedParameter(QEXISpecObject_var(angular.Get()), "UpperLimit")->GetRealValue(radians);
+  EXPECT_DOUBLE_EQ(radians, 0.002);
+  EXPECT_DOUBLE_EQ(LimitsOf(angular).Lower, -0.001);
+}
+
+TEST_F(dimensions, LimitsAreRefusedWhereTheDimensionCannotTakeThem) {
+  AnnotationFactoryBlock part;
+  // Without limits of its own, or as a reference: nothing written.
+  for (const auto type : {QEXTPSDimensionValueType::Unlimited, QEXTPSDimensionValueType::Reference}) {
+    const QEX_var<QEXITPS> dimension = NewDimension(part, kLinear);
+    const QEXITPSDimensionLimits_var limits(dimension);
+    limits->SetValueType(static_cast<int>(type));
+    EXPECT_EQ(limits->SetLimits(-0.3, 0.3), E_FAIL);
+    EXPECT_EQ(ParameterText(dimension, "UpperLimit"), "0.0001");
+    int stored = 0;
+    EXPECT_EQ(limits->GetValueType(&stored), S_OK);
+    EXPECT_EQ(stored, static_cast<int>(type));
+  }
+  const QEX_var<QEXITPS> unlimited = NewDimension(part, kLinear);
+  QEXITPSDimensionLimits_var(unlimited)->SetValueType(static_cast<int>(QEXTPSDimensionValueType::Unlimited));
+  const Limits none = LimitsOf(unlimited, E_FAIL);
+  EXPECT_EQ(none.Lower, 0.0);
+  EXPECT_EQ(none.Upper, 0.0);
+
+  // A dimension that lost its lower limit keeps its upper one and its value type.
+  const QEX_var<QEXITPS> halved = NewDimension(part, kLinear);
+  const QEXISpecObject_var feature(halved.Get());
+  QEXISpecObject_var lower;
+  QEXAttributes(feature.Get()).Read(Attribute<QEXISpecObject_var>("LowerLimit"), lower);
+  ASSERT_EQ(feature->RemoveComponent(lower.Get(), 0), S_OK);
+  const QEXITPSDimensionLimits_var limits(halved);
+  limits->SetValueType(static_cast<int>(QEXTPSDimensionValueType::SingleLimit));
+  EXPECT_EQ(limits->SetLimits(-0.3, 0.3), E_FAIL);
+  EXPECT_EQ(ParameterText(halved, "UpperLimit"), "0.0001");
+  EXPECT_EQ(AttributeOf<int>(feature, "ValueType"), 2);
+
+  // A kind outside those known has no limits.
+  const QEX_var<QEXITPS> unknown = NewDimension(part, 42);
+  EXPECT_EQ(QEXITPSDimensionLimits_var(unknown)->SetLimits(-0.3, 0.3), E_FAIL);
+}
+
+TEST_F(dimensions, ASingleLimitStandsATenthFromItsOtherSide) {
+  AnnotationFactoryBlock part;
+  struct Case {
+    QEXTPSSingleLimitType Type;
+    double Lower;
+    double Upper;
+  };
+  for (const Case& test :
+       {Case{QEXTPSSingleLimitType::Maximum, 9.9, 10.0}, Case{QEXTPSSingleLimitType::Minimum, 10.0, 10.1}}) {
+    const QEX_var<QEXITPS> dimension = NewDimension(part, kLinear);
+    const QEXITPSDimensionLimits_var limits(dimension);
+    ASSERT_EQ(limits->SetSingleLimitType(static_cast<int>(test.Type)), S_OK);
+    ASSERT_EQ(limits->SetSingleLimitValue(10), S_OK);
+    EXPECT_EQ(ParameterText(dimension, "SimpleLimitValue"), "0.01");
+    const Limits read = LimitsOf(dimension);
+    EXPECT_DOUBLE_EQ(read.Lower, test.Lower);
+    EXPECT_DOUBLE_EQ(read.Upper, test.Upper);
+    int type = 0;
+    EXPECT_EQ(limits->GetSingleLimitType(&type), S_OK);
+    EXPECT_EQ(type, static_cast<int>(test.Type));
+    double value = 0.0;
+    EXPECT_EQ(limits->GetSingleLimitValue(&value), S_OK);
+    EXPECT_DOUBLE_EQ(value, 10.0);
+  }
+  const QEX_var<QEXITPS> dimension = NewDimension(part, kLinear);
+  const QEXITPSDimensionLimits_var limits(dimension);
+  EXPECT_EQ(limits->SetSingleLimitType(3), S_FALSE);
+  int type = -1;
+  EXPECT_EQ(limits->GetSingleLimitType(&type), S_FALSE) << "numerical";
+  EXPECT_EQ(type, 0);
+  double value = 0.0;
+  EXPECT_EQ(limits->GetSingleLimitValue(&value), E_FAIL) << "no single limit";
+  limits->SetValueType(static_cast<int>(QEXTPSDimensionValueType::Reference));
+  EXPECT_EQ(limits->GetSingleLimitType(&type), S_FALSE);
+  EXPECT_EQ(type, static_cast<int>(QEXTPSSingleLimitType::Reference));
+  EXPECT_EQ(limits->GetLimits(nullptr, &value), E_FAIL);
+}
+
+TEST_F(dimensions, WritersAndReadersFailWhereTheDimensionKeepsNoData) {
+  // A dimension feature without its dimension bloc: nothing is written, nothing read, and each says so.
+  AnnotatedBlock part;
+  const QEX_var<QEXITPS> bare = part.Annotation("QEXTPSDimension");
+  const QEXITPSDimensionLimits_var limits(bare);
+  const QEXITPSEnvelopCondition_var envelope(bare);
+  EXPECT_EQ(limits->SetSingleLimitType(static_cast<int>(QEXTPSSingleLimitType::Maximum)), E_FAIL);
+  EXPECT_EQ(limits->SetSingleLimitValue(10), E_FAIL);
+  EXPECT_EQ(limits->SetLimits(-0.1, 0.1), E_FAIL);
+  EXPECT_EQ(envelope->SetEnvelopCondition(1), E_FAIL);
+  int mode = 7;
+  EXPECT_EQ(envelope->GetEnvelopCondition(&mode), E_FAIL);
+  EXPECT_EQ(mode, 7);
+  wchar_t* text = nullptr;
+  EXPECT_EQ(limits->GetTabulatedValue(&text), E_FAIL);
+
+  AnnotationFactoryBlock made;
+  const QEX_var<QEXITPS> dimension = NewDimension(made, kLinear);
+  const QEXITPSEnvelopCondition_var condition(dimension);
+  EXPECT_EQ(condition->SetEnvelopCondition(2), E_FAIL);
+  EXPECT_EQ(condition->SetEnvelopCondition(1), S_OK);
+  EXPECT_EQ(condition->GetEnvelopCondition(&mode), S_OK);
+  EXPECT_EQ(mode, 1);
+  // A numerical dimension has no tabulated value: the output is null, never left as it was.
+  text = reinterpret_cast<wchar_t*>(&mode);
+  EXPECT_EQ(QEXITPSDimensionLimits_var(dimension)->GetTabulatedValue(&text), S_OK);
+  EXPECT_EQ(text, nullptr);
+  QEXUnicodeString general;
+  EXPECT_EQ(QEXITPSDimensionLimits_var(dimension)->GetGeneralToleranceString(general), E_FAIL);
+  EXPECT_EQ(general, QEXUnicodeString("Standard Undefined"));
+}
+
+TEST_F(dimensions, EachKindAnswersItsOwnMarkerAndIdentifier) {
+  struct Kind {
+    int Type;
+    const QEXIID* Marker;
+    bool Oriented;
+  };
+  const Kind kinds[] = {
+      {1, &IID_QEXITPSLinearDimension, false},        {2, &IID_QEXITPSAngularDimension, false},
+      {3, &IID_QEXITPSSecondLinearDim, false},        {4, &IID_QEXITPSChamferDimension, false},
+      {5, &IID_QEXITPSOrientedLinearDimension, true}, {6, &IID_QEXITPSOrientedAngularDimension, true},
+  };
+  AnnotationFactoryBlock part;
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.Type);
+    const QEX_var<QEXITPS> dimension = NewDimension(part, kind.Type);
+    for (const Kind& other : kinds) {
+      QEXBaseUnknown_var marker;
+      EXPECT_EQ(SUCCEEDED(dimension->QueryInterface(*other.Marker, marker.OutVoid())),
+                other.Type == kind.Type);
+    }
+    EXPECT_EQ(QEX_var<QEXITPSOrientedDimension>(dimension).IsNull(), !kind.Oriented);
+    const QEXIID* type = nullptr;
+    const QEXIID* family = nullptr;
+    QEX_var<QEXITPSPrivateAccess> access(dimension);
+    access->GetTypeIID(&type);
+    access->GetBaseTypeIID(&family);
+    ASSERT_TRUE(type && family);
+    EXPECT_TRUE(*type == *kind.Marker);
+    EXPECT_TRUE(*family == IID_QEXITPSDimension);
+  }
+  // An unknown kind has no identifier, and no marker.
+  const QEX_var<QEXITPS> unknown = NewDimension(part, 0);
+  const QEXIID* type = nullptr;
+  QEX_var<QEXITPSPrivateAccess>(unknown)->GetTypeIID(&type);
+  EXPECT_EQ(type, nullptr);
+  EXPECT_TRUE(QEX_var<QEXITPSAngularDimension>(unknown).IsNull());
+}
+
+TEST_F(dimensions, AnOrientedDimensionMeasuresTheElementThatDoesNotOrientIt) {
+  AnnotationFactoryBlock part;
+  const QEX_var<QEXITPS> dimension = NewDimension(part, 5);
+  const QEX_var<QEXIKEBOrientedDimension> oriented(dimension);
+  QEX_var<QEXITTRS> ttrs;
+  EXPECT_EQ(oriented->GetOrientationTTRS(ttrs.Out()), E_FAIL) << "none yet";
+  ASSERT_EQ(oriented->SetOrientationTTRS(part.Top.Get()), S_OK);
+  ASSERT_EQ(oriented->GetOrientationTTRS(ttrs.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(ttrs.Get(), part.Top.Get()));
+  ASSERT_EQ(oriented->GetOrientedTTRS(ttrs.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(ttrs.Get(), part.Bottom.Get()));
+  ASSERT_EQ(oriented->SetOrientationTTRS(part.Bottom.Get()), S_OK);
+  ASSERT_EQ(QEX_var<QEXITPSOrientedDimension>(dimension)->GetOrientedTTRS(ttrs.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(ttrs.Get(), part.Top.Get()));
+  // Three elements are no oriented pair.
+  const QEXITTRSList_var three = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
+  three->InsertItem(0, part.Composite({part.Top, part.Bottom, part.HoleSide}).Get());
+  dimension->SetTTRS(three.Get());
+  EXPECT_EQ(oriented->GetOrientedTTRS(ttrs.Out()), E_FAIL);
+  EXPECT_TRUE(ttrs.IsNull());
+}
+
+TEST_F(dimensions, ABasicDimensionTakesAnotherKindOnceAndOrientsItself) {
+  AnnotationFactoryBlock part;
+  QEX_var<QEXITPSBasicDim> made;
+  ASSERT_EQ(part.Factory->CreateBasicDim(made.Out()), S_OK) << "the creator ends with its kind";
+  const QEXISpecObject_var feature(made.Get());
+  const QEXITPSAdvDim_var kind(made);
+  int type = -1;
+  EXPECT_EQ(kind->GetDimensionType(&type), S_OK);
+  EXPECT_EQ(type, 0);
+  ASSERT_EQ(kind->SetDimensionType(5), S_OK);
+  EXPECT_TRUE(HasBloc(feature, "OrientBloc"));
+  EXPECT_FALSE(AttributeOf<bool>(feature, "OrientFlag"));
+  EXPECT_EQ(kind->SetDimensionType(5), E_FAIL) << "the kind it has";
+  QEX_var<QEXIEarlySpec>(feature)->SelectBloc("OrientBloc");
+  QEX_var<QEXIEarlySpec>(feature)->SetBoolean(true, 1);
+  ASSERT_EQ(kind->SetDimensionType(6), S_OK);
+  EXPECT_TRUE(AttributeOf<bool>(feature, "OrientFlag")) << "the bloc it had is kept";
+  EXPECT_EQ(AttributeOf<int>(feature, "DimensionType"), 6);
+  const QEXIID* identifier = nullptr;
+  const QEXIID* family = nullptr;
+  QEX_var<QEXITPSPrivateAccess>(made)->GetTypeIID(&identifier);
+  QEX_var<QEXITPSPrivateAccess>(made)->GetBaseTypeIID(&family);
+  ASSERT_TRUE(identifier && family);
+  EXPECT_TRUE(*identifier == IID_QEXITPSBasicDim);
+  EXPECT_TRUE(*family == IID_QEXITPSDimension);
+  QEXITPSList* users = nullptr;
+  ASSERT_EQ(made->GetAssociatedTPSs(&users), S_OK);
+  const QEXITPSList_var held = QEXITPSList_var::Adopt(users);
+  EXPECT_EQ(held->GetCount(), 0);
+  EXPECT_EQ(made->GetAssociatedTPSs(nullptr), E_FAIL);
+
+  QEX_var<QEXITPSCoordDim> coordinates;
+  ASSERT_EQ(part.Factory->CreateCoordDim(coordinates.Out()), S_OK) << "the creator ends with its kind";
+  EXPECT_FALSE(QEX_var<QEXITPSNonSemantic>(coordinates).IsNull());
+  void* data = &type;
+  EXPECT_EQ(coordinates->GetData(&data), E_FAIL);
+  EXPECT_EQ(data, &type);
+}
+
+TEST_F(dimensions, ADimensionBetweenFacesPrintsItsLimitsInTheStandardsOrder) {
+  struct Case {
+    const char* Standard;
+    const char* Printed;
+    const char* Moved;
+  };
+  for (const Case& test : {Case{"ISO", "25[+0.2]-[-0.1]", "30[+0.2]-[-0.1]"},
+                           Case{"ASME", "25[-0.1]-[+0.2]", "30[-0.1]-[+0.2]"}}) {
+    SCOPED_TRACE(test.Standard);
+    DimensionedPlate plate(test.Standard);
+    const QEX_var<QEXITPS> thickness = plate.Thickness();
+    ASSERT_EQ(QEXITPSDimensionLimits_var(thickness)->SetLimits(-0.1, 0.2), S_OK);
+    plate.Annotations.Update();
+    EXPECT_EQ(Strings(thickness), std::vector<std::string>{test.Printed});
+    // The envelope that a new dimension of the ASME family holds claims no independency.
+    int envelope = -1;
+    QEXITPSEnvelopCondition_var(thickness)->GetEnvelopCondition(&envelope);
+    EXPECT_EQ(envelope, std::string(test.Standard) == "ASME" ? 1 : 0);
+
+    plate.Part.SetSize(plate.Plate, "Height", 30);
+    plate.Annotations.Update();
+    EXPECT_EQ(Strings(thickness), std::vector<std::string>{test.Moved});
+    double nominal = 0.0;
+    EXPECT_EQ(QEXITPSDimensionLimits_var(thickness)->GetNominalValue(&nominal), S_OK);
+    EXPECT_DOUBLE_EQ(nominal, 30.0);
+    const Limits kept = LimitsOf(thickness);
+    EXPECT_DOUBLE_EQ(kept.Lower, -0.1);
+    EXPECT_DOUBLE_EQ(kept.Upper, 0.2);
+  }
+}
+
+TEST_F(dimensions, ATabulatedDimensionGivesItsClassesDeviationsAtItsSize) {
+  for (const char* standard : {"ISO", "ASME"}) {
+    SCOPED_TRACE(standard);
+    DimensionedPlate plate(standard);
+    const QEX_var<QEXITPS> thickness = plate.Thickness();
+    const QEXITPSDimensionLimits_var limits(thickness);
+    ASSERT_EQ(limits->SetValueType(static_cast<int>(QEXTPSDimensionValueType::Tabulated)), S_OK);
+    ASSERT_EQ(limits->SetTabulatedValue(L"H7"), S_OK);
+    const Limits h7 = LimitsOf(thickness);
+    EXPECT_DOUBLE_EQ(h7.Lower, 0.0);
+    EXPECT_DOUBLE_EQ(h7.Upper, 0.021);
+    wchar_t* text = nullptr;
+    ASSERT_EQ(limits->GetTabulatedValue(&text), S_OK);
+    EXPECT_EQ(QEXTakeWideText(text), QEXUnicodeString("H7"));
+    // A fit of five characters fills its field to the end and is read as such: it is no class.
+    ASSERT_EQ(limits->SetTabulatedValue(L"H7/g6"), S_OK);
+    LimitsOf(thickness, E_INVALIDARG);
+    ASSERT_EQ(limits->SetTabulatedValue(L"h6"), S_OK);
+    const Limits h6 = LimitsOf(thickness);
+    EXPECT_DOUBLE_EQ(h6.Lower, -0.013);
+    EXPECT_DOUBLE_EQ(h6.Upper, 0.0);
+  }
+}
+
+TEST_F(dimensions, BasicAndCoordinateDimensionsPrintWhatTheyMeasure) {
+  DimensionedPlate plate;
+  const QEX_var<QEXITPS> basic =
+      plate.Annotations.BasicDimension(plate.Face("Left"), plate.Face("Right"), {50, 40});
+  EXPECT_EQ(Strings(basic), std::vector<std::string>{"100"});
+  const QEX_var<QEXITPS> corner = plate.Annotations.CoordinateDimension(
+      {plate.Face("Right"), plate.Face("Back"), plate.Face("Top")}, {110, 30});
+  EXPECT_EQ(Strings(corner), (std::vector<std::string>{"X = 100", "Y = 60", "Z = 25"}));
+  plate.Part.SetSize(plate.Plate, "Length", 120);
+  plate.Annotations.Update();
+  EXPECT_EQ(Strings(basic), std::vector<std::string>{"120"});
+  EXPECT_EQ(Strings(corner), (std::vector<std::string>{"X = 120", "Y = 60", "Z = 25"}));
+}
+}  // namespace
+
+namespace {
+double ZAnnotationOf(const QEX_var<QEXITPS>& iAnnotation) {
+  return AttributeOf<double>(QEXISpecObject_var(iAnnotation.Get()), "ZAnnotation");
+}
+
+TEST_F(dimensions, TheBuildPlacesADimensionAtTheDepthOfWhatItMeasuresWhileItsGeometryStands) {
+  DimensionedPlate plate;
+  const QEX_var<QEXITPS> thickness = plate.Thickness();
+  QEX_var<QEXTPSComponent27> markups;
+  ASSERT_EQ(QEXInstantiate(QEXTPSComponentNumber::Markups, markups.Out()), S_OK);
+  double depth = 0.0;
+  ASSERT_EQ(markups->GetDimensionZ(thickness.Get(), &depth), S_OK);
+  EXPECT_NE(depth, 0.0) << "the plate stands off the view's plane";
+  EXPECT_DOUBLE_EQ(ZAnnotationOf(thickness), depth);
+
+  // A wider plate moves what the dimension measures; the next build follows.
+  plate.Part.SetSize(plate.Plate, "Width", 80);
+  plate.Annotations.Update();
+  ASSERT_EQ(markups->GetDimensionZ(thickness.Get(), &depth), S_OK);
+  EXPECT_DOUBLE_EQ(ZAnnotationOf(thickness), depth);
+
+  // A dimension whose face is gone is not placed: it keeps where it stood.
+  const QEXISpecObject_var pocket = plate.Part.Hole({50, 30, 25}, {0, 0, -1}, 10);
+  const QEX_var<QEXITPS> wall = plate.Annotations.Dimension(kLinear, QEXPartAuthoring::NameOf(pocket, "Side"),
+                                                            plate.Face("Left"), {0, 0});
+  const double placed = ZAnnotationOf(wall);
+  plate.Part.Remove(pocket);
+  plate.Annotations.Update();
+  EXPECT_DOUBLE_EQ(ZAnnotationOf(wall), placed);
+}
+}  // namespace
+
+namespace {
+TEST_F(dimensions, EachDimensionKindJoinsTheEndOfItsSetAndBuilds) {
+  DimensionedPlate plate;
+  const QEXIKEBSet_var set = plate.Annotations.Set();
+  const std::vector<std::function<QEX_var<QEXITPS>()>> makers = {
+      [&] { return plate.Thickness(); },
+      [&] {
+        return plate.Annotations.BasicDimension(plate.Face("Left"), plate.Face("Right"), {50, 40});
+      },
+      [&] {
+        return plate.Annotations.CoordinateDimension(
+            {plate.Face("Right"), plate.Face("Back"), plate.Face("Top")}, {110, 30});
+      },
+  };
+  for (const auto& make : makers) {
+    QEXTakeComponentNotifications();
+    const QEX_var<QEXITPS> dimension = make();
+    const std::vector<QEXComponentNotification> told = QEXTakeComponentNotifications();
+    const QEXComponentNotification created{
+        "QEXIKEBMCXCreationManager::AddCreatedFeature", {QEXIdentityOf(dimension.Get())}, {}};
+    EXPECT_NE(std::ranges::find(told, created), told.end()) << "the assembly creation manager is told";
+    QEXITPSList* listed = nullptr;
+    ASSERT_EQ(set->GetTPSs(&listed), S_OK);
+    const QEXITPSList_var members = QEXITPSList_var::Adopt(listed);
+    QEX_var<QEXITPSComponent> last;
+    members->GetItem(members->GetCount() - 1, last.Out());
+    EXPECT_TRUE(QEXComCmp(last.Get(), dimension.Get()));
+    const QEXISpecObject_var feature(dimension.Get());
+    EXPECT_TRUE(QEXISpecObject_var::Adopt(feature->GetFather())->IsEqual(set.Get()));
+    feature->SetUpToDateState(false);
+    EXPECT_EQ(feature->Update(), S_OK);
+    EXPECT_EQ(AttributeOf<int>(feature, "Status"), 1) << "valid";
+  }
+
+  // The kinds drawn without semantics answer their own marker, and say so.
+  struct Kind {
+    Creator Create;
+    const QEXIID* Marker;
+  };
+  AnnotationFactoryBlock part;
+  const Kind kinds[] = {
+      {CreatorOf(&QEXITPSFactory::CreateNonSemanticDimension), &IID_QEXITPSNonSemanticDimension},
+      {CreatorOf(&QEXITPSFactory::CreateNonSemanticDatum), &IID_QEXITPSNonSemanticDatum},
+      {CreatorOf(&QEXITPSFactory::CreateNonSemanticTarget), &IID_QEXITPSNonSemanticTarget},
+      {CreatorOf(&QEXITPSFactory::CreateNonSemanticGDT), &IID_QEXITPSNonSemanticGDT},
+  };
+  for (const Kind& kind : kinds) {
+    const Creation made = kind.Create(*part.Factory);
+    EXPECT_EQ(made.Result, S_OK);
+    EXPECT_TRUE(made.HandedOut);
+    const QEXIID* type = nullptr;
+    const QEXIID* family = nullptr;
+    QEX_var<QEXITPSPrivateAccess>(part.LastMember())->GetTypeIID(&type);
+    QEX_var<QEXITPSPrivateAccess>(part.LastMember())->GetBaseTypeIID(&family);
+    ASSERT_TRUE(type && family);
+    EXPECT_TRUE(*type == *kind.Marker);
+    EXPECT_TRUE(*family == IID_QEXITPSNonSemantic);
+  }
+}
+}  // namespace
+
+namespace {
+TEST_F(dimensions, ANonSemanticDimensionsLimitsAreItsDraftingTolerance) {
+  DimensionedPlate plate;
+  const QEXISpecObject_var drafting = QEXAnnotationAuthoring::Counterpart(plate.Thickness());
+  QEX_var<QEXITPSNonSemanticDimension> made;
+  ASSERT_EQ(QEXITPSFactory_var(plate.Annotations.Set())->CreateNonSemanticDimension(made.Out()), S_OK);
+  const QEX_var<QEXITPS> dimension(made.Get());
+  ASSERT_EQ(QEXIKEBDrawable_var(dimension)->SetAnnotation(drafting.Get()), S_OK);
+  ASSERT_EQ(dimension->GetImpl()->AddDelegatedInterface(drafting->GetImpl()), 0);
+  QEXIDrwDimValue_var value;
+  QEXIDrwDimTolerance_var tolerance;
+  ASSERT_EQ(QEXIDrwDimDimension_var(drafting.Get())->GetValue(value.Out()), S_OK);
+  ASSERT_EQ(value->GetTolerance(tolerance.Out()), S_OK);
+  tolerance->SetToleranceType(static_cast<int>(QEXDrwDimToleranceType::AlphaNumerical));
+  QEXIDrwDimToleranceAlphaNum_var(tolerance)->SetDesignation("H7");
+
+  // A class gives the limits the standard tabulates at the measured size.
+  const QEXITPSDimensionLimits_var limits(dimension);
+  const Limits h7 = LimitsOf(dimension);
+  EXPECT_DOUBLE_EQ(h7.Lower, 0.0);
+  EXPECT_DOUBLE_EQ(h7.Upper, 0.021);
+  wchar_t* text = nullptr;
+  ASSERT_EQ(limits->GetTabulatedValue(&text), S_OK);
+  EXPECT_EQ(QEXTakeWideText(text), QEXUnicodeString("H7"));
+
+  // Limits written make it numerical, in the format of numerical tolerances.
+  ASSERT_EQ(limits->SetLimits(-0.1, 0.2), S_OK);
+  int type = 0;
+  tolerance->GetToleranceType(type);
+  EXPECT_EQ(type, static_cast<int>(QEXDrwDimToleranceType::Numerical));
+  QEXUnicodeString format;
+  tolerance->GetFormatName(format);
+  EXPECT_EQ(format, QEXUnicodeString("TOL_NUM2        "));
+  const Limits numerical = LimitsOf(dimension);
+  EXPECT_DOUBLE_EQ(numerical.Lower, -0.1);
+  EXPECT_DOUBLE_EQ(numerical.Upper, 0.2);
+  EXPECT_EQ(limits->GetTabulatedValue(&text), E_FAIL);
+  EXPECT_EQ(Strings(dimension), std::vector<std::string>{"25[+0.2]-[-0.1]"});
+
+  // What only a semantic dimension has.
+  EXPECT_EQ(limits->SetValueType(1), E_NOTIMPL);
+  EXPECT_EQ(limits->SetSingleLimitValue(1), E_NOTIMPL);
+  QEXUnicodeString general;
+  EXPECT_EQ(limits->GetGeneralToleranceString(general), E_NOTIMPL);
+  EXPECT_EQ(limits->GetSingleLimitType(&type), S_OK);
+  EXPECT_EQ(type, 0);
+}
+}  // namespace
+
+namespace {
+TEST_F(dimensions, ADimensionShowingAnAnnotationIsAttachedToTheGeometryOfATTRS) {
+  DimensionedPlate plate;
+  const QEX_var<QEXITPS> flatness =
+      plate.Annotations.ToleranceWithoutDRF(6, plate.Face("Top"), 0.05, {10, 40}, {20, 25});
+  const QEXISpecObject_var drafting = QEXAnnotationAuthoring::Counterpart(
+      plate.Annotations.Dimension(kLinear, plate.Face("Left"), plate.Face("Right"), {50, 40}));
+  QEX_var<QEXITPSNonSemanticDimension> made;
+  ASSERT_EQ(QEXITPSFactory_var(plate.Annotations.Set())->CreateNonSemanticDimension(made.Out()), S_OK);
+  const QEX_var<QEXITPS> shown(made.Get());
+  ASSERT_EQ(QEXIKEBDrawable_var(shown)->SetAnnotation(drafting.Get()), S_OK);
+  ASSERT_EQ(shown->GetImpl()->AddDelegatedInterface(drafting->GetImpl()), 0);
+  const QEXITPSAssociatedDimVisu_var visualised(flatness);
+  const QEX_var<QEXITTRS> depth = plate.Annotations.TTRS({plate.Face("Front"), plate.Face("Back")});
+
+  // Not yet the flatness's: it stays where it stands.
+  ASSERT_EQ(visualised->AttachDimensionVisu(shown, depth), S_OK);
+  double measured = 0.0;
+  ASSERT_EQ(QEXITPSDimensionLimits_var(shown)->GetNominalValue(&measured), S_OK);
+  EXPECT_DOUBLE_EQ(measured, 100.0);
+  ASSERT_EQ(visualised->AddDimensionVisu(shown.Get()), S_OK);
+  ASSERT_EQ(visualised->AttachDimensionVisu(shown, depth), S_OK);
+  ASSERT_EQ(QEXITPSDimensionLimits_var(shown)->GetNominalValue(&measured), S_OK);
+  EXPECT_DOUBLE_EQ(measured, 60.0) << "between the front and the back";
+  EXPECT_TRUE(Strings(shown, E_FAIL).empty()) << "a dimension that shows another's size prints nothing";
+}
+}  // namespace
+
+namespace {
+TEST_F(dimensions, AnAnnotationIsPlacedAtTheEndOfTheDimensionThatShowsIt) {
+  struct Case {
+    const char* From;
+    const char* To;
+    int Anchor;  // along the line, or across it
+  };
+  for (const Case& test : {Case{"Left", "Right", 5}, Case{"Top", "Bottom", 13}}) {
+    SCOPED_TRACE(test.From);
+    DimensionedPlate plate;
+    const QEX_var<QEXITPS> dimension =
+        plate.Annotations.Dimension(kLinear, plate.Face(test.From), plate.Face(test.To), {50, 40});
+    const QEX_var<QEXITPS> text = plate.Annotations.Text(plate.Face("Front"), "SIZE", {10, 10}, {20, 5});
+    ASSERT_EQ(QEXITPSAssociatedDimVisu_var(text)->PositionDimensionVisu(dimension, text), S_OK);
+
+    QEXIDrwDimLine_var line;
+    ASSERT_EQ(QEXIDrwDimDimension_var(dimension)->GetDimLine(line.Out()), S_OK);
+    QEXMathPoint2D start;
+    QEXMathPoint2D end;
+    QEXMathPoint2D middle;
+    ASSERT_EQ(line->GetPoints(start, end, middle), S_OK);
+    QEXMathPoint2D corners[4];
+    ASSERT_EQ(QEXIDrwAnnotationComponent_var(QEXAnnotationAuthoring::Counterpart(text))
+                  ->GetCorners(corners[0], corners[1], corners[2], corners[3]),
+              S_OK);
+    EXPECT_NEAR(corners[0].X, end.X, 1e-9);
+    EXPECT_NEAR(corners[0].Y, end.Y, 1e-9);
+    int anchor = 0;
+    ASSERT_EQ(QEXIDrwTextProperties_var(text)->GetAnchorPoint(anchor), S_OK);
+    EXPECT_EQ(anchor, test.Anchor);
+    double textZ = -1.0;
+    double dimensionZ = -2.0;
+    QEXIKEBDrawable_var(text)->GetZ(&textZ);
+    QEXIKEBDrawable_var(dimension)->GetZ(&dimensionZ);
+    EXPECT_DOUBLE_EQ(textZ, dimensionZ);
+  }
+}
+}  // namespace
