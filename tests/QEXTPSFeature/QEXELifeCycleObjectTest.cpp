@@ -23,6 +23,7 @@
 #include "tolerancing/QEXComponentJournal.h"
 #include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXITPSView.h"
+#include "tolerancing/QEXTPSLists.h"
 
 namespace {
 using lifecycle = QEXTestFixture;
@@ -47,6 +48,8 @@ struct AnnotatedPlate {
   QEX_var<QEXITPS> Flatness() {
     return Annotations.ToleranceWithoutDRF(kFlatness, Top(), 0.05, {120, 70}, {50, 50});
   }
+  // What an annotation is made from, made before it and kept after it goes.
+  QEX_var<QEXITPS> Tolerance;
 
   // How many members of the part's container answer the interface.
   int Count(const char* iInterface) {
@@ -71,6 +74,10 @@ struct Kind {
   std::function<QEX_var<QEXITPS>(AnnotatedPlate&)> Make;
   // Tolerances own their values, a note its text; texts and symbols own no parameter.
   bool OwnsParameters = false;
+  // Makes what the kind is made from.
+  std::function<void(AnnotatedPlate&)> Prepare = [](AnnotatedPlate&) {};
+  // A reference frame is shown by its tolerance's frame, and has no counterpart of its own.
+  bool Drawn = true;
 };
 
 constexpr QEXMathPoint2D kAt{120, 70};
@@ -101,6 +108,17 @@ const Kind kKinds[] = {
        return iPlate.Annotations.Roughness(iPlate.Top(), kQEXDftRoughLateType, kAt, kLeader);
      }},
     {"weld", [](AnnotatedPlate& iPlate) { return iPlate.Annotations.Weld(iPlate.Top(), kAt, kLeader); }},
+    // reference frame
+    {"reference frame",
+     [](AnnotatedPlate& iPlate) {
+       return iPlate.Annotations.ReferenceFrame(iPlate.Tolerance, L"A", L"", L"");
+     },
+     true,
+     [](AnnotatedPlate& iPlate) {
+       iPlate.Annotations.Datum(iPlate.Top(), L"A", {40, 40}, {5, 5});
+       iPlate.Tolerance = iPlate.Annotations.ToleranceWithDRF(kPosition, iPlate.Wall(), 0.1, kAt, kLeader);
+     },
+     false},
 };
 
 bool Heard(const std::vector<QEXComponentNotification>& iTold, const char* iOperation, const void* iObject) {
@@ -119,18 +137,34 @@ void Remove(QEXBaseUnknown* iFeature, int iClosing = 0) {
 TEST_F(lifecycle, EachKindGoesWithItsCounterpartAndParameters) {
   for (const Kind& kind : kKinds) {
     AnnotatedPlate plate;
+    kind.Prepare(plate);
+    const int annotations = plate.Count("QEXITPS");
     const int parameters = plate.Count("QEXICkeParm");
+    QEXTakeComponentNotifications();
     const QEX_var<QEXITPS> annotation = kind.Make(plate);
     ASSERT_FALSE(annotation.IsNull()) << kind.Name;
-    EXPECT_EQ(plate.Count("QEXICkeParm") > parameters, kind.OwnsParameters) << kind.Name;
-    const QEXISpecObject_var counterpart = QEXAnnotationAuthoring::Counterpart(annotation);
     const void* identity = QEXIdentityOf(annotation.Get());
+    EXPECT_TRUE(
+        Heard(QEXTakeComponentNotifications(), "QEXIKEBMCXCreationManager::AddCreatedFeature", identity))
+        << kind.Name;
+    const QEXIKEBSet_var set = plate.Annotations.Set();
+    QEXITPSList_var members;
+    ASSERT_EQ(set->GetTPSs(members.Out()), S_OK);
+    QEXITPSComponent_var last;
+    members->GetItem(members->GetCount() - 1, last.Out());
+    EXPECT_TRUE(QEXComCmp(last.Get(), annotation.Get())) << kind.Name << " is the set's last";
+    EXPECT_TRUE(
+        QEXComCmp(QEXISpecObject_var::Adopt(QEXISpecObject_var(annotation)->GetFather()).Get(), set.Get()))
+        << kind.Name;
+    EXPECT_EQ(plate.Count("QEXICkeParm") > parameters, kind.OwnsParameters) << kind.Name;
+    const QEXISpecObject_var counterpart =
+        kind.Drawn ? QEXAnnotationAuthoring::Counterpart(annotation) : QEXISpecObject_var();
     QEXTakeComponentNotifications();
 
     Remove(annotation.Get());
     EXPECT_TRUE(annotation.IsNull()) << kind.Name;
     EXPECT_TRUE(counterpart.IsNull()) << kind.Name;
-    EXPECT_EQ(plate.Count("QEXITPS"), 0) << kind.Name;
+    EXPECT_EQ(plate.Count("QEXITPS"), annotations) << kind.Name;
     EXPECT_EQ(plate.Count("QEXICkeParm"), parameters) << kind.Name;
     EXPECT_TRUE(
         Heard(QEXTakeComponentNotifications(), "QEXIKEBMCXCreationManager::RemoveCreatedFeature", identity))
