@@ -89,7 +89,8 @@ struct AnnotatedPlate {
 struct Kind {
   const char* Name;
   std::function<QEX_var<QEXITPS>(AnnotatedPlate&)> Make;
-  // Tolerances own their values, a note its text; texts and symbols own no parameter.
+  // Tolerances own their values, a note its text, a size dimension its limits; texts, symbols, basic
+  // dimensions and the non-semantic kinds own no parameter.
   bool OwnsParameters = false;
 };
 
