@@ -192,6 +192,9 @@ TEST_F(datums, ADatumHasATypeOnceItsBlocIsAdded) {
   EXPECT_EQ(extended->SetType(3), S_OK);
   EXPECT_EQ(extended->GetType(&type), S_OK);
   EXPECT_EQ(type, 3);
+  EXPECT_EQ(services->AddDatumTypeBloc(datum.Get()), E_FAIL);
+  EXPECT_EQ(extended->GetType(&type), S_OK);
+  EXPECT_EQ(type, 3) << "a refused second bloc leaves the type as it was";
 
   const QEXIID* identifier = nullptr;
   QEXITPSPrivateAccess_var access(datum);
