@@ -101,6 +101,19 @@ const Kind kKinds[] = {
        return iPlate.Annotations.Roughness(iPlate.Top(), kQEXDftRoughLateType, kAt, kLeader);
      }},
     {"weld", [](AnnotatedPlate& iPlate) { return iPlate.Annotations.Weld(iPlate.Top(), kAt, kLeader); }},
+    // Datums, datum targets and restricted areas; a target outlives the datum it was made for.
+    {"datum",
+     [](AnnotatedPlate& iPlate) { return iPlate.Annotations.Datum(iPlate.Top(), L"A", kAt, kLeader); }, true},
+    {"datum target",
+     [](AnnotatedPlate& iPlate) {
+       const QEX_var<QEXITPS> datum = iPlate.Annotations.Datum(iPlate.Top(), L"A", kAt, kLeader);
+       const QEX_var<QEXITPS> target = iPlate.Annotations.DatumTarget(datum, iPlate.Top(), kAt, kLeader);
+       QEX_var<LifeCycleObject>(datum.Get())->remove(0);
+       return target;
+     },
+     true},
+    {"restricted area",
+     [](AnnotatedPlate& iPlate) { return iPlate.Annotations.RestrictedArea(iPlate.Top(), iPlate.Top()); }},
 };
 
 bool Heard(const std::vector<QEXComponentNotification>& iTold, const char* iOperation, const void* iObject) {
@@ -123,7 +136,10 @@ TEST_F(lifecycle, EachKindGoesWithItsCounterpartAndParameters) {
     const QEX_var<QEXITPS> annotation = kind.Make(plate);
     ASSERT_FALSE(annotation.IsNull()) << kind.Name;
     EXPECT_EQ(plate.Count("QEXICkeParm") > parameters, kind.OwnsParameters) << kind.Name;
-    const QEXISpecObject_var counterpart = QEXAnnotationAuthoring::Counterpart(annotation);
+    // A restricted area is drawn by no counterpart.
+    const QEXISpecObject_var counterpart = QEXIKEBDrawable_var(annotation)
+                                               ? QEXAnnotationAuthoring::Counterpart(annotation)
+                                               : QEXISpecObject_var();
     const void* identity = QEXIdentityOf(annotation.Get());
     QEXTakeComponentNotifications();
 

@@ -11,6 +11,7 @@
 #include "drafting/QEXIDftAnnotation.h"
 #include "drafting/QEXIDrwEltWithLeader.h"
 #include "drafting/QEXIDrwLeader.h"
+#include "drafting/QEXIDrwPattern.h"
 #include "drafting/QEXIDrwText.h"
 #include "drafting/QEXIKEBDrwAnnEltWithLeader.h"
 #include "features/QEXAttributes.h"
@@ -389,6 +390,20 @@ TEST_F(datums, ARestrictedAreaKeepsThePatternItHolds) {
   EXPECT_TRUE(pattern.IsNull()) << "the old pattern goes";
   EXPECT_EQ(area->GetPattern(read), E_FAIL);
   EXPECT_DOUBLE_EQ(area->GetFixedValue(), 2.0);
+}
+
+// A new restricted area of a set that draws is filled with its standard's default pattern.
+TEST_F(datums, ANewRestrictedAreaHoldsItsStandardsDefaultPattern) {
+  DatumPart part;
+  const QEXISpecObject_var block = part.Part.Block(20, 10, 5);
+  const QEXFaceName top = QEXPartAuthoring::NameOf(block, "Top");
+  const QEXITPSRestrictedArea_var area(part.Annotations.RestrictedArea(top, top));
+  QEXBaseUnknown_var pattern;
+  ASSERT_EQ(area->GetPattern(pattern), S_OK);
+  EXPECT_FALSE(QEXIDrwPattern_var(pattern).IsNull());
+  QEXISpecObject_var aggregated;
+  QEXAttributes(area.Get()).Read(Attribute<QEXISpecObject_var>("_FtrList"), aggregated, 1);
+  EXPECT_TRUE(QEXComCmp(aggregated.Get(), pattern.Get())) << "aggregated under the area";
 }
 
 // A target's size text is a text annotation linked to it, drawn beside its symbol with the symbol of
