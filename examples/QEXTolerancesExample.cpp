@@ -1,6 +1,6 @@
 // A plate with four holes, a flatness of its top face, a cylindricity of one hole, the bottom face as
-// datum A and the position of another hole to A; then the solid is edited and the annotations show
-// what followed.
+// datum A, the position of another hole to A and the plate's length with its limits; then the solid
+// is edited and the annotations show what followed.
 #include <iostream>
 
 #include "authoring/QEXAnnotationAuthoring.h"
@@ -11,6 +11,7 @@
 #include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXIKEBRepresentationStrings.h"
 #include "tolerancing/QEXITPSComponent.h"
+#include "tolerancing/QEXITPSDimensionLimits.h"
 #include "tolerancing/QEXITPSSemanticValidity.h"
 #include "tolerancing/QEXITPSToleranceZone.h"
 #include "tolerancing/QEXTPSLists.h"
@@ -21,6 +22,8 @@ constexpr int kFlatness = 6;
 constexpr int kCylindricity = 11;
 // Tolerance type code of a position, which has a reference frame.
 constexpr int kPosition = 9;
+// Dimension type code of a linear size.
+constexpr int kLinear = 1;
 
 void Check(HRESULT iResult, const char* iWhat) {
   if (FAILED(iResult)) throw QEXError(iWhat, iResult);
@@ -74,11 +77,17 @@ int main() {
     const QEX_var<QEXITPS> position = annotations.ToleranceWithDRF(
         kPosition, QEXPartAuthoring::NameOf(other, "Side"), 0.1, {120, 50}, {83, 45});
     annotations.ReferenceFrame(position, L"A", L"", L"");
+    const QEX_var<QEXITPS> length =
+        annotations.Dimension(kLinear, QEXPartAuthoring::NameOf(plate, "Left"),
+                              QEXPartAuthoring::NameOf(plate, "Right"), {50, -15});
+    Check(QEXITPSDimensionLimits_var(length)->SetLimits(-0.1, 0.2), "the length keeps its limits");
+    annotations.Update();
     Show(annotations);
 
-    // A tighter flatness, a thicker plate (its top face moves up) and a hole less.
+    // A tighter flatness, a thicker and longer plate (its top face moves up) and a hole less.
     Check(QEXITPSToleranceZone_var(flatness)->SetToleranceValue(0.02, 0), "the flatness keeps its value");
     part.SetSize(plate, "Height", 25);
+    part.SetSize(plate, "Length", 110);
     part.Remove(hole);
     annotations.Update();
     std::cout << "after the edit:\n";
