@@ -185,6 +185,20 @@ const Kind kKinds[] = {
      [](AnnotatedPlate& iPlate) {
        return NonSemantic(iPlate, &QEXITPSFactory::CreateNonSemanticGDT, kQEXDrwGDTLateType);
      }},
+    // Datums, datum targets and restricted areas
+    {"datum",
+     [](AnnotatedPlate& iPlate) { return iPlate.Annotations.Datum(iPlate.Top(), L"A", kAt, kLeader); }, true},
+    {"datum target",
+     [](AnnotatedPlate& iPlate) {
+       return iPlate.Annotations.DatumTarget(iPlate.Tolerance, iPlate.Top(), kAt, kLeader);
+     },
+     true,
+     [](AnnotatedPlate& iPlate) {
+       iPlate.Tolerance = iPlate.Annotations.Datum(iPlate.Top(), L"A", {40, 40}, {5, 5});
+     }},
+    {"restricted area",
+     [](AnnotatedPlate& iPlate) { return iPlate.Annotations.RestrictedArea(iPlate.Top(), iPlate.Top()); },
+     false, [](AnnotatedPlate&) {}, false},
 };
 
 bool Heard(const std::vector<QEXComponentNotification>& iTold, const char* iOperation, const void* iObject) {
