@@ -4,8 +4,8 @@
 #include "features/QEXICatalogManager.h"
 #include "features/QEXIContainer.h"
 
-QEXISpecObject_var QEXInstantiateStartUp(QEXIContainer& iContainer, const char* iStartUp, const char* iCatalog,
-                                         const QEXUnicodeString& iName) {
+QEXISpecObject_var QEXInstantiateStartUp(QEXIContainer& iContainer, const char* iStartUp,
+                                         const char* iCatalog, const QEXUnicodeString& iName) {
   QEXISpecObject_var startUp;
   const auto find = [&] {
     return SUCCEEDED(

@@ -177,7 +177,8 @@ HRESULT QEXETPSSetFactory::CreateResultSet(const wchar_t* iLightSetText, QEXISpe
   *oSet = nullptr;
   QEXIContainer_var container(&Object());
   if (!container) return E_FAIL;
-  QEXISpecObject_var made = QEXInstantiateStartUp(*container, kResultSetType, kResultSetCatalog, QEXUnicodeString());
+  QEXISpecObject_var made =
+      QEXInstantiateStartUp(*container, kResultSetType, kResultSetCatalog, QEXUnicodeString());
   if (!made) return E_FAIL;
   QEXAttributes attributes(made.Get());
   constexpr Attribute<int> release{"KIRVORelease"};
@@ -201,8 +202,9 @@ HRESULT QEXETPSSetFactory::CreateEngineeringIntent(QEXIKEBEngineeringIntent** oI
   try {
     QEXIContainer_var container(&Object());
     if (!container) return E_FAIL;
-    const QEXISpecObject_var made = QEXInstantiateStartUp(*container, kEngineeringIntentType, kEngineeringIntentCatalog,
-                                                QEXUnicodeString(kEngineeringIntentName));
+    const QEXISpecObject_var made =
+        QEXInstantiateStartUp(*container, kEngineeringIntentType, kEngineeringIntentCatalog,
+                              QEXUnicodeString(kEngineeringIntentName));
     if (!made) return E_FAIL;
     return made->QueryInterface(QEXIKEBEngineeringIntent::kIID, reinterpret_cast<void**>(oIntent));
   } catch (const QEXError&) {
