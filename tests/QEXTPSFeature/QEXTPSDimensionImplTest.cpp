@@ -18,14 +18,17 @@
 #include "features/LifeCycleObject.h"
 #include "features/QEXIContainer.h"
 #include "math/QEXMathConstants.h"
+#include "runtime/QEXDictionary.h"
 #include "support/QEXWideText.h"
 #include "tolerancing/QEXComponentJournal.h"
+#include "tolerancing/QEXIKEBDimensionValues.h"
 #include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXIKEBRepresentationStrings.h"
 #include "tolerancing/QEXITPSAdvDim.h"
 #include "tolerancing/QEXITPSAssociatedDimVisu.h"
 #include "tolerancing/QEXITPSBasicDim.h"
 #include "tolerancing/QEXITPSCoordDim.h"
+#include "tolerancing/QEXITPSDimUserDefined.h"
 #include "tolerancing/QEXITPSDimensionLimits.h"
 #include "tolerancing/QEXITPSEnvelopCondition.h"
 #include "tolerancing/QEXITPSOrientedDimension.h"
@@ -724,5 +727,31 @@ TEST_F(dimensions, ARemovedDimensionNeitherReadsNorWritesWhatItWasDrawnBy) {
   const QEXITPSDimensionLimits_var limits(thickness);
   QEX_var<LifeCycleObject>(thickness)->remove(0);
   EXPECT_EQ(limits->GetNominalValue(&value), E_FAIL);
+}
+}  // namespace
+
+namespace {
+// The values of a dimension and the direction the user chose for it are served by their classes
+// themselves, the direction only while the drafting dimension's line follows a reference.
+TEST_F(dimensions, ValuesAndTheUserDirectionAreServedByTheirClassesThemselves) {
+  DimensionedPlate plate;
+  const QEX_var<QEXITPS> thickness = plate.Thickness();
+  const QEX_var<QEXITPS> basic =
+      plate.Annotations.BasicDimension(plate.Face("Left"), plate.Face("Right"), {50, 40});
+  const auto entry = [](const char* iLateType, const QEXIID& iIID, const QEX_var<QEXITPS>& iObject) {
+    const QEXLateType* type = QEXLateType::Find(iLateType);
+    return type ? QEXDictionary::Find(*type, iIID, iObject.Get()) : nullptr;
+  };
+  EXPECT_EQ(entry("QEXTPSBasicDim", IID_QEXITPSDimUserDefined, basic), nullptr) << "along what it measures";
+  QEXIDrwDimLine_var line;
+  ASSERT_EQ(QEXIDrwDimDimension_var(basic)->GetDimLine(line.Out()), S_OK);
+  ASSERT_EQ(line->SetOrientation(static_cast<int>(QEXDrwDimLineOrientation::UserDefined),
+                                 plate.Part.Select({{plate.Face("Front")}}).Get()),
+            S_OK);
+  for (const QEXDictionaryEntry* served : {entry("QEXTPSBasicDim", IID_QEXITPSDimUserDefined, basic),
+                                           entry("QEXTPSDimension", IID_QEXIKEBDimensionValues, thickness)}) {
+    ASSERT_NE(served, nullptr);
+    EXPECT_EQ(served->Kind, QEXCreatorKind::Adapter);
+  }
 }
 }  // namespace
