@@ -13,7 +13,10 @@
 #include "drafting/QEXDbiStandardSwitchToolbox.h"
 #include "drafting/QEXDrwViewType.h"
 #include "drafting/QEXIDrwAnnotationComponent.h"
+#include "drafting/QEXIDrwAssociativeOrientation.h"
 #include "drafting/QEXIDrwDimDimension.h"
+#include "drafting/QEXIDrwEltWithLeader.h"
+#include "drafting/QEXIDrwLeader.h"
 #include "drafting/QEXIDrwTextProperties.h"
 #include "features/LifeCycleObject.h"
 #include "features/QEXIContainer.h"
@@ -752,6 +755,42 @@ TEST_F(dimensions, ValuesAndTheUserDirectionAreServedByTheirClassesThemselves) {
                                            entry("QEXTPSDimension", IID_QEXIKEBDimensionValues, thickness)}) {
     ASSERT_NE(served, nullptr);
     EXPECT_EQ(served->Kind, QEXCreatorKind::Adapter);
+  }
+}
+}  // namespace
+
+namespace {
+// A text turned by at most a thousandth of a radian from the dimension line still runs along it: it
+// is anchored along the line and its leader stands 25 from the dimension; turned further, it is
+// anchored across the line and its leader stands 10 from it.
+TEST_F(dimensions, ATextPlacedAlongADimensionRunsAlongItWithinAThousandthOfARadian) {
+  struct Case {
+    double Radians;
+    int Anchor;
+    double Gap;
+  };
+  for (const Case& test : {Case{0.0009999, 5, 25.0}, Case{0.0011, 13, 10.0}}) {
+    SCOPED_TRACE(test.Radians);
+    DimensionedPlate plate;
+    const QEX_var<QEXITPS> dimension =
+        plate.Annotations.Dimension(kLinear, plate.Face("Left"), plate.Face("Right"), {50, 40});
+    const QEX_var<QEXITPS> text = plate.Annotations.Text(plate.Face("Front"), "SIZE", {10, 10}, {20, 5});
+    const QEXISpecObject_var drafting = QEXAnnotationAuthoring::Counterpart(text);
+    ASSERT_EQ(QEXIDrwAnnotationComponent_var(drafting)->SetAngle(test.Radians * QEXRadianToDegree), S_OK);
+    ASSERT_EQ(QEXITPSAssociatedDimVisu_var(text)->PositionDimensionVisu(dimension, text), S_OK);
+    int anchor = 0;
+    ASSERT_EQ(QEXIDrwTextProperties_var(text)->GetAnchorPoint(anchor), S_OK);
+    EXPECT_EQ(anchor, test.Anchor);
+    const QEXIDrwEltWithLeader_var leaders(drafting);
+    int count = 0;
+    ASSERT_EQ(leaders->GetLeaderCount(count), S_OK);
+    QEXIDrwLeader_var last;
+    ASSERT_EQ(leaders->GetLeader(count, last.Out()), S_OK);
+    QEXIDrwAssociativeOrientation_var orientation;
+    ASSERT_EQ(last->GetAssociativeOrientation(orientation.Out()), S_OK);
+    double gap = 0.0;
+    ASSERT_EQ(orientation->GetGap(gap), S_OK);
+    EXPECT_DOUBLE_EQ(gap, test.Gap);
   }
 }
 }  // namespace
