@@ -153,7 +153,7 @@ QEX_TIE_IF(QEXTPSDimensionImpl, QEXITPSOrientedAngularDimension, kDimension, QEX
 QEX_TIE_IF(QEXTPSDimensionImpl, QEXITPSOrientedLinearDimension, kDimension, QEXTPSConditionsDimensionType);
 QEX_TIE_IF(QEXTPSDimensionImpl, QEXITPSSecondLinearDim, kDimension, QEXTPSConditionsDimensionType);
 constexpr std::string_view kUserDirected[] = {"QEXTPSNonSemanticDimension", "QEXTPSBasicDim"};
-QEX_TIE_IF(QEXETPSDimUserDefined, QEXITPSDimUserDefined, kUserDirected, QEXTPSConditionDirectionalDim);
+QEX_BOA_IF(QEXETPSDimUserDefined, QEXITPSDimUserDefined, kUserDirected, QEXTPSConditionDirectionalDim);
 
 // Basic, coordinate and non-semantic kinds.
 constexpr std::string_view kBasicDim = "QEXTPSBasicDim";
@@ -452,7 +452,7 @@ QEX_TIE(QEXETPSAssociatedTextVisu, QEXITPSAssociatedTextVisu, kShownByTexts);
 QEX_TIE_IF(QEXETPSDimVisu, QEXIKEBDimVisu, kShowingSizes, QEXTPSConditionDimVisu);
 QEX_TIE_IF(QEXETPSDimVisu, QEXITPSDimVisu, kShowingSizes, QEXTPSConditionDimVisu);
 QEX_TIE_IF(QEXETPSTextVisu, QEXITPSTextVisu, "QEXTPSText", QEXTPSConditionTextVisu);
-QEX_TIE(QEXETPSDimensionValues, QEXIKEBDimensionValues, kSizedDimensions);
+QEX_BOA(QEXETPSDimensionValues, QEXIKEBDimensionValues, kSizedDimensions);
 
 // Containers: the way to the annotation containers and sets, the sets of parts and part documents,
 // and the set factory of the containers that hold sets.

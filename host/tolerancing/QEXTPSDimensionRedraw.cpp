@@ -29,8 +29,11 @@ struct Shown {
 
 // Draws a size dimension into its drafting dimension from what the annotation model says of it,
 // writing only what differs: the tolerance of its main value, numerical with the dimension's limits
-// (degrees for an angle), alphanumerical with its class and limits for a tabulated one, none for a
-// dimension without limits. The value itself is what the drafting dimension measures anew.
+// (degrees for an angle) for numerical and general limits, alphanumerical with its class and limits for
+// a tabulated one. A dimension without limits, a reference dimension and a single limit show no
+// tolerance: the drafting tolerance holds two deviations from the measured size, which a reference
+// dimension does not have and a lone maximum or minimum is not. The value itself is what the drafting
+// dimension measures anew.
 class QEXTPSDimensionRedraw final : public QEXExtension<QEXITPSRedraw> {
  public:
   // S_OK once the drafting dimension shows the dimension; S_FALSE when it is not drawn by one; E_FAIL
@@ -70,19 +73,35 @@ class QEXTPSDimensionRedraw final : public QEXExtension<QEXITPSRedraw> {
     const QEXITPSDimensionLimits_var limits(&Object());
     int type = 0;
     if (!limits || FAILED(limits->GetValueType(&type))) return E_FAIL;
-    if (type == static_cast<int>(QEXTPSDimensionValueType::Unlimited)) return S_OK;
-    QEX_TRY(limits->GetLimits(&oShown.Lower, &oShown.Upper));
+    switch (static_cast<QEXTPSDimensionValueType>(type)) {
+      case QEXTPSDimensionValueType::Numerical:
+      case QEXTPSDimensionValueType::GeneralTolerance:
+        oShown.Type = QEXDrwDimToleranceType::Numerical;
+        return ReadDeviations(*limits, oShown);
+      case QEXTPSDimensionValueType::Tabulated: {
+        QEX_TRY(ReadDeviations(*limits, oShown));
+        wchar_t* text = nullptr;
+        QEX_TRY(limits->GetTabulatedValue(&text));
+        oShown.Class = QEXUnicodeString(text);
+        std::free(text);
+        oShown.Type = QEXDrwDimToleranceType::AlphaNumerical;
+        return S_OK;
+      }
+      case QEXTPSDimensionValueType::SingleLimit:
+      case QEXTPSDimensionValueType::Unlimited:
+      case QEXTPSDimensionValueType::Reference:
+        return S_OK;
+    }
+    return E_FAIL;
+  }
+
+  // The limits as deviations in the drafting dimension's unit.
+  HRESULT ReadDeviations(QEXITPSDimensionLimits& iLimits, Shown& oShown) const {
+    QEX_TRY(iLimits.GetLimits(&oShown.Lower, &oShown.Upper));
     if (IsAngular()) {
       oShown.Lower *= QEXRadianToDegree;
       oShown.Upper *= QEXRadianToDegree;
     }
-    oShown.Type = QEXDrwDimToleranceType::Numerical;
-    if (type != static_cast<int>(QEXTPSDimensionValueType::Tabulated)) return S_OK;
-    wchar_t* text = nullptr;
-    QEX_TRY(limits->GetTabulatedValue(&text));
-    oShown.Class = QEXUnicodeString(text);
-    std::free(text);
-    oShown.Type = QEXDrwDimToleranceType::AlphaNumerical;
     return S_OK;
   }
 
@@ -95,7 +114,12 @@ class QEXTPSDimensionRedraw final : public QEXExtension<QEXITPSRedraw> {
         ioTolerance.SetFormatName(iShown.Type == QEXDrwDimToleranceType::Numerical ? kNumericalFormat
                                                                                    : kTabulatedFormat);
     }
-    if (iShown.Type == QEXDrwDimToleranceType::None) return S_OK;
+    // No tolerance is shown in no format, with no deviations left from one shown before.
+    if (iShown.Type == QEXDrwDimToleranceType::None) {
+      QEXUnicodeString format;
+      ioTolerance.GetFormatName(format);
+      if (!format.IsEmpty()) QEX_TRY(ioTolerance.SetFormatName(QEXUnicodeString()));
+    }
     double upper = 0.0;
     double lower = 0.0;
     ioTolerance.GetUpperValue(upper);

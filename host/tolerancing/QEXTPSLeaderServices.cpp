@@ -90,6 +90,25 @@ class QEXTPSLeaderServices final : public QEXObjectWith<QEXTPSComponent28> {
     return result;
   }
 
+  HRESULT AttachLastLeader(QEXBaseUnknown* iElement, const QEXMathPoint2D& iAnchor, int iSymbol,
+                           QEXIDrwMarkupable* iTarget, int iAttachment, int, int iPositioned,
+                           bool iOriented) override {
+    const QEXBaseUnknown_var element = DraftingElementOf(iElement);
+    const QEXBaseUnknown_var target = DraftingElementOf(iTarget);
+    if (!element || !target) return E_INVALIDARG;
+    const QEXIDrwEltWithLeader_var leaders(element.Get());
+    int count = 0;
+    if (!leaders || FAILED(leaders->GetLeaderCount(count)) || count == 0) return E_FAIL;
+    QEXIDrwLeader_var last;
+    if (FAILED(leaders->GetLeader(count, last.Out())) || !last) return E_FAIL;
+    QEX_TRY(last->SetPoint(1, iAnchor));
+    QEX_TRY(last->SetSymbol(iSymbol));
+    QEX_TRY(last->SetAttachment(iAttachment));
+    if (iPositioned != 0) QEX_TRY(last->AttachPosition(target.Get()));
+    if (iOriented) QEX_TRY(last->AttachOrientation(target.Get()));
+    return S_OK;
+  }
+
   HRESULT CopyMarkups(QEXBaseUnknown* iTarget, int, int, int, QEXIDrwMarkupable* iSource, QEXBaseUnknown*,
                       int*, int*, bool) override {
     const QEXBaseUnknown_var target = DraftingElementOf(iTarget);

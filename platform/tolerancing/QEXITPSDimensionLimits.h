@@ -49,7 +49,9 @@ class QEXITPSDimensionLimits : public QEXBaseUnknown {
   // 8. The tolerance class, for the caller to free; S_OK with null when the dimension is not
   // tabulated.
   virtual HRESULT GetTabulatedValue(wchar_t** oText) = 0;
-  // 9. The size its drafting dimension measures now (millimetres or degrees). E_FAIL when it has none.
+  // 9. The size its drafting dimension measures now, in the unit of its limits: millimetres, or
+  // radians for an angle (on a non-semantic dimension the drafting dimension's own unit, degrees for an
+  // angle). E_FAIL when it has none.
   virtual HRESULT GetNominalValue(double* oValue) = 0;
   // 10, 11. Whether the lower limit is the negated upper one.
   virtual HRESULT SetSymetricLowerLimit(bool iSymmetric) = 0;

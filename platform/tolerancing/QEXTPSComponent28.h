@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/QEXReservedSlot.h"
+#include "math/QEXMath2D.h"
 #include "runtime/QEXBaseUnknown.h"
 #include "runtime/QEXList.h"
 #include "runtime/QEX_var.h"
@@ -18,7 +19,16 @@ class QEXTPSComponent28 : public QEXBaseUnknown {
   // is reserved: pass 0. E_INVALIDARG for a null element or no link.
   virtual HRESULT ChangeAssociativeElement(QEXBaseUnknown* iPosition, QEXBaseUnknown* iOrientation,
                                            QEXBaseUnknown* iElement, int iMode) = 0;
-  QEX_RESERVED_SLOT(2)
+  // Attaches the last 2D leader of an element (an annotation, through its drawable, or a drafting
+  // element) to the target's drafting element: its anchor moves to the point (millimetres in the
+  // element's view) and takes the symbol (a QEXDrwLeaderSymbol, kept as given) and the attachment code;
+  // with iPositioned not 0 the anchor follows the target (an associative position), with iOriented the
+  // leader takes its direction from the target (an associative orientation). The reserved integer is
+  // passed as 0. E_INVALIDARG for a null element or target; E_FAIL for an element without leaders, or
+  // when a link cannot be made (what was done before stays).
+  virtual HRESULT AttachLastLeader(QEXBaseUnknown* iElement, const QEXMathPoint2D& iAnchor, int iSymbol,
+                                   QEXIDrwMarkupable* iTarget, int iAttachment, int iReserved,
+                                   int iPositioned, bool iOriented) = 0;
   // Copies the markups of the source onto the target annotation: the associative links that point to
   // the source's drafting element point to the target's. The integers and the flag are kept as given.
   virtual HRESULT CopyMarkups(QEXBaseUnknown* iTarget, int iFirst, int iSecond, int iThird,

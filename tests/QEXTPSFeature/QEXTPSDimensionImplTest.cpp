@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cwchar>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -12,17 +13,25 @@
 #include "drafting/QEXDbiStandardSwitchToolbox.h"
 #include "drafting/QEXDrwViewType.h"
 #include "drafting/QEXIDrwAnnotationComponent.h"
+#include "drafting/QEXIDrwAssociativeOrientation.h"
 #include "drafting/QEXIDrwDimDimension.h"
+#include "drafting/QEXIDrwEltWithLeader.h"
+#include "drafting/QEXIDrwLeader.h"
 #include "drafting/QEXIDrwTextProperties.h"
+#include "features/LifeCycleObject.h"
 #include "features/QEXIContainer.h"
+#include "math/QEXMathConstants.h"
+#include "runtime/QEXDictionary.h"
 #include "support/QEXWideText.h"
 #include "tolerancing/QEXComponentJournal.h"
+#include "tolerancing/QEXIKEBDimensionValues.h"
 #include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXIKEBRepresentationStrings.h"
 #include "tolerancing/QEXITPSAdvDim.h"
 #include "tolerancing/QEXITPSAssociatedDimVisu.h"
 #include "tolerancing/QEXITPSBasicDim.h"
 #include "tolerancing/QEXITPSCoordDim.h"
+#include "tolerancing/QEXITPSDimUserDefined.h"
 #include "tolerancing/QEXITPSDimensionLimits.h"
 #include "tolerancing/QEXITPSEnvelopCondition.h"
 #include "tolerancing/QEXITPSOrientedDimension.h"
@@ -65,10 +74,17 @@ Limits LimitsOf(const QEX_var<QEXITPS>& iDimension, HRESULT iExpected = S_OK) {
   return limits;
 }
 
-// A plate 25 thick, its set under a drafting standard and a front view: dimensions between its faces
-// are drawn in the view, as an application's command draws them.
+// A solid made in a part.
+using Solid = std::function<QEXISpecObject_var(QEXPartAuthoring&)>;
+QEXISpecObject_var PlateOf25(QEXPartAuthoring& ioPart) {
+  return ioPart.Block(100, 60, 25);
+}
+
+// A plate 25 thick (or another solid), its set under a drafting standard and a front view: dimensions
+// between its faces are drawn in the view, as an application's command draws them.
 struct DimensionedPlate {
-  explicit DimensionedPlate(const char* iStandard = "ISO") {
+  explicit DimensionedPlate(const char* iStandard = "ISO", const Solid& iSolid = PlateOf25)
+      : Plate(iSolid(Part)) {
     QEX_var<QEXIContainer> drafting;
     EXPECT_EQ(Annotations.Set()->GetDrwContainer(drafting.Out()), S_OK);
     EXPECT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(drafting.Get(), iStandard), S_OK);
@@ -76,7 +92,7 @@ struct DimensionedPlate {
 
   QEXPartDocument Document;
   QEXPartAuthoring Part{Document};
-  QEXISpecObject_var Plate = Part.Block(100, 60, 25);
+  QEXISpecObject_var Plate;
   QEXAnnotationAuthoring Annotations{Part};
   QEX_var<QEXITPSView> View =
       Annotations.View(QEXDrwViewType::Projection, QEXMathPlane(QEXMathO, {1, 0, 0}, {0, 0, 1}));
@@ -85,7 +101,27 @@ struct DimensionedPlate {
   QEX_var<QEXITPS> Thickness(int iType = kLinear) {
     return Annotations.Dimension(iType, Face("Top"), Face("Bottom"), {120, 10});
   }
+  // A new non-semantic dimension drawn by the drafting dimension, which answers for it.
+  QEX_var<QEXITPS> NonSemanticDrawnBy(const QEXISpecObject_var& iDrafting) {
+    QEX_var<QEXITPSNonSemanticDimension> made;
+    EXPECT_EQ(QEXITPSFactory_var(Annotations.Set())->CreateNonSemanticDimension(made.Out()), S_OK);
+    const QEX_var<QEXITPS> dimension(made.Get());
+    EXPECT_EQ(QEXIKEBDrawable_var(dimension)->SetAnnotation(iDrafting.Get()), S_OK);
+    EXPECT_EQ(dimension->GetImpl()->AddDelegatedInterface(iDrafting->GetImpl()), 0);
+    return dimension;
+  }
 };
+
+// The tolerance the drafting dimension of an annotation shows on its main value.
+QEXIDrwDimTolerance_var DraftingToleranceOf(const QEX_var<QEXITPS>& iAnnotation) {
+  QEXIDrwDimValue_var value;
+  QEXIDrwDimTolerance_var tolerance;
+  EXPECT_EQ(
+      QEXIDrwDimDimension_var(QEXAnnotationAuthoring::Counterpart(iAnnotation).Get())->GetValue(value.Out()),
+      S_OK);
+  EXPECT_EQ(value->GetTolerance(tolerance.Out()), S_OK);
+  return tolerance;
+}
 
 std::vector<std::string> Strings(const QEX_var<QEXITPS>& iAnnotation, HRESULT iExpected = S_OK) {
   QEXListValQEXUnicodeString strings;
@@ -500,11 +536,7 @@ namespace {
 TEST_F(dimensions, ANonSemanticDimensionsLimitsAreItsDraftingTolerance) {
   DimensionedPlate plate;
   const QEXISpecObject_var drafting = QEXAnnotationAuthoring::Counterpart(plate.Thickness());
-  QEX_var<QEXITPSNonSemanticDimension> made;
-  ASSERT_EQ(QEXITPSFactory_var(plate.Annotations.Set())->CreateNonSemanticDimension(made.Out()), S_OK);
-  const QEX_var<QEXITPS> dimension(made.Get());
-  ASSERT_EQ(QEXIKEBDrawable_var(dimension)->SetAnnotation(drafting.Get()), S_OK);
-  ASSERT_EQ(dimension->GetImpl()->AddDelegatedInterface(drafting->GetImpl()), 0);
+  const QEX_var<QEXITPS> dimension = plate.NonSemanticDrawnBy(drafting);
   QEXIDrwDimValue_var value;
   QEXIDrwDimTolerance_var tolerance;
   ASSERT_EQ(QEXIDrwDimDimension_var(drafting.Get())->GetValue(value.Out()), S_OK);
@@ -552,11 +584,7 @@ TEST_F(dimensions, ADimensionShowingAnAnnotationIsAttachedToTheGeometryOfATTRS) 
       plate.Annotations.ToleranceWithoutDRF(6, plate.Face("Top"), 0.05, {10, 40}, {20, 25});
   const QEXISpecObject_var drafting = QEXAnnotationAuthoring::Counterpart(
       plate.Annotations.Dimension(kLinear, plate.Face("Left"), plate.Face("Right"), {50, 40}));
-  QEX_var<QEXITPSNonSemanticDimension> made;
-  ASSERT_EQ(QEXITPSFactory_var(plate.Annotations.Set())->CreateNonSemanticDimension(made.Out()), S_OK);
-  const QEX_var<QEXITPS> shown(made.Get());
-  ASSERT_EQ(QEXIKEBDrawable_var(shown)->SetAnnotation(drafting.Get()), S_OK);
-  ASSERT_EQ(shown->GetImpl()->AddDelegatedInterface(drafting->GetImpl()), 0);
+  const QEX_var<QEXITPS> shown = plate.NonSemanticDrawnBy(drafting);
   const QEXITPSAssociatedDimVisu_var visualised(flatness);
   const QEX_var<QEXITTRS> depth = plate.Annotations.TTRS({plate.Face("Front"), plate.Face("Back")});
 
@@ -608,6 +636,161 @@ TEST_F(dimensions, AnAnnotationIsPlacedAtTheEndOfTheDimensionThatShowsIt) {
     QEXIKEBDrawable_var(text)->GetZ(&textZ);
     QEXIKEBDrawable_var(dimension)->GetZ(&dimensionZ);
     EXPECT_DOUBLE_EQ(textZ, dimensionZ);
+  }
+}
+}  // namespace
+
+namespace {
+// A reference dimension and a single limit have no deviations from the measured size: their drafting
+// dimension shows that size alone, never deviations made up from what they have instead.
+TEST_F(dimensions, ADimensionWithoutDeviationsShowsItsSizeAlone) {
+  DimensionedPlate plate;
+  const QEX_var<QEXITPS> thickness = plate.Thickness();
+  const QEXITPSDimensionLimits_var limits(thickness);
+  struct Case {
+    const char* What;
+    std::function<void()> Give;
+  };
+  const Case cases[] = {
+      {"a reference without a generating parameter",
+       [&] { limits->SetValueType(static_cast<int>(QEXTPSDimensionValueType::Reference)); }},
+      {"a maximum of 10",
+       [&] {
+         limits->SetSingleLimitType(static_cast<int>(QEXTPSSingleLimitType::Maximum));
+         limits->SetSingleLimitValue(10);
+       }},
+      {"a minimum of 24.9",
+       [&] {
+         limits->SetSingleLimitType(static_cast<int>(QEXTPSSingleLimitType::Minimum));
+         limits->SetSingleLimitValue(24.9);
+       }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.What);
+    limits->SetValueType(static_cast<int>(QEXTPSDimensionValueType::Numerical));
+    ASSERT_EQ(limits->SetLimits(-0.1, 0.2), S_OK);
+    plate.Annotations.Update();
+    ASSERT_EQ(Strings(thickness), std::vector<std::string>{"25[+0.2]-[-0.1]"});
+    test.Give();
+    QEXISpecObject_var(thickness)->SetUpToDateState(false);
+    plate.Annotations.Update();
+    EXPECT_EQ(Strings(thickness), std::vector<std::string>{"25"});
+    int type = -1;
+    DraftingToleranceOf(thickness)->GetToleranceType(type);
+    EXPECT_EQ(type, static_cast<int>(QEXDrwDimToleranceType::None));
+  }
+}
+
+// An angle is measured and limited in radians, and its drafting dimension shows both in degrees.
+TEST_F(dimensions, AnAngleIsMeasuredAndLimitedInRadiansAndPrintedInDegrees) {
+  // A wedge narrowing by 5 over its width of 5: its slope meets its front face at 45 degrees.
+  DimensionedPlate wedge("ISO", [](QEXPartAuthoring& ioPart) { return ioPart.Wedge(10, 5, 5, 5); });
+  const QEX_var<QEXITPS> angle =
+      wedge.Annotations.Dimension(kAngular, wedge.Face("Slope"), wedge.Face("Front"), {20, 10});
+  const QEXITPSDimensionLimits_var limits(angle);
+  double nominal = 0.0;
+  ASSERT_EQ(limits->GetNominalValue(&nominal), S_OK);
+  EXPECT_NEAR(nominal, std::numbers::pi / 4, 1e-9);
+  ASSERT_EQ(limits->SetLimits(-0.5 * QEXDegreeToRadian, QEXDegreeToRadian), S_OK);
+  wedge.Annotations.Update();
+  EXPECT_EQ(Strings(angle), std::vector<std::string>{"45[+1]-[-0.5]"});
+  double upper = 0.0;
+  double lower = 0.0;
+  const QEXIDrwDimTolerance_var tolerance = DraftingToleranceOf(angle);
+  tolerance->GetUpperValue(upper);
+  tolerance->GetLowerValue(lower);
+  EXPECT_NEAR(upper, 1.0, 1e-5) << "degrees";
+  EXPECT_NEAR(lower, -0.5, 1e-5);
+}
+
+// A removed dimension answers for nothing, least of all for a drafting dimension that a live
+// annotation still shows.
+TEST_F(dimensions, ARemovedDimensionNeitherReadsNorWritesWhatItWasDrawnBy) {
+  DimensionedPlate plate;
+  const QEX_var<QEXITPS> thickness = plate.Thickness();
+  ASSERT_EQ(QEXITPSDimensionLimits_var(thickness)->SetLimits(-0.1, 0.2), S_OK);
+  plate.Annotations.Update();
+  const QEXISpecObject_var drafting = QEXAnnotationAuthoring::Counterpart(thickness);
+  const QEX_var<QEXITPS> shared = plate.NonSemanticDrawnBy(drafting);
+  const QEXITPSDimensionLimits_var sharedLimits(shared);
+  double value = 0.0;
+  ASSERT_EQ(sharedLimits->GetNominalValue(&value), S_OK);
+
+  QEX_var<LifeCycleObject>(shared)->remove(0);
+  EXPECT_EQ(sharedLimits->SetLimits(-0.3, 0.3), E_FAIL);
+  EXPECT_EQ(sharedLimits->GetNominalValue(&value), E_FAIL);
+  double lower = 0.0;
+  EXPECT_EQ(sharedLimits->GetLimits(&lower, &value), E_FAIL);
+  wchar_t* text = nullptr;
+  EXPECT_EQ(sharedLimits->GetTabulatedValue(&text), E_FAIL);
+  double upper = 0.0;
+  DraftingToleranceOf(thickness)->GetUpperValue(upper);
+  EXPECT_DOUBLE_EQ(upper, 0.2) << "the live dimension's limits stand";
+
+  const QEXITPSDimensionLimits_var limits(thickness);
+  QEX_var<LifeCycleObject>(thickness)->remove(0);
+  EXPECT_EQ(limits->GetNominalValue(&value), E_FAIL);
+}
+}  // namespace
+
+namespace {
+// The values of a dimension and the direction the user chose for it are served by their classes
+// themselves, the direction only while the drafting dimension's line follows a reference.
+TEST_F(dimensions, ValuesAndTheUserDirectionAreServedByTheirClassesThemselves) {
+  DimensionedPlate plate;
+  const QEX_var<QEXITPS> thickness = plate.Thickness();
+  const QEX_var<QEXITPS> basic =
+      plate.Annotations.BasicDimension(plate.Face("Left"), plate.Face("Right"), {50, 40});
+  const auto entry = [](const char* iLateType, const QEXIID& iIID, const QEX_var<QEXITPS>& iObject) {
+    const QEXLateType* type = QEXLateType::Find(iLateType);
+    return type ? QEXDictionary::Find(*type, iIID, iObject.Get()) : nullptr;
+  };
+  EXPECT_EQ(entry("QEXTPSBasicDim", IID_QEXITPSDimUserDefined, basic), nullptr) << "along what it measures";
+  QEXIDrwDimLine_var line;
+  ASSERT_EQ(QEXIDrwDimDimension_var(basic)->GetDimLine(line.Out()), S_OK);
+  ASSERT_EQ(line->SetOrientation(static_cast<int>(QEXDrwDimLineOrientation::UserDefined),
+                                 plate.Part.Select({{plate.Face("Front")}}).Get()),
+            S_OK);
+  for (const QEXDictionaryEntry* served : {entry("QEXTPSBasicDim", IID_QEXITPSDimUserDefined, basic),
+                                           entry("QEXTPSDimension", IID_QEXIKEBDimensionValues, thickness)}) {
+    ASSERT_NE(served, nullptr);
+    EXPECT_EQ(served->Kind, QEXCreatorKind::Adapter);
+  }
+}
+}  // namespace
+
+namespace {
+// A text turned by at most a thousandth of a radian from the dimension line still runs along it: it
+// is anchored along the line and its leader stands 25 from the dimension; turned further, it is
+// anchored across the line and its leader stands 10 from it.
+TEST_F(dimensions, ATextPlacedAlongADimensionRunsAlongItWithinAThousandthOfARadian) {
+  struct Case {
+    double Radians;
+    int Anchor;
+    double Gap;
+  };
+  for (const Case& test : {Case{0.0009999, 5, 25.0}, Case{0.0011, 13, 10.0}}) {
+    SCOPED_TRACE(test.Radians);
+    DimensionedPlate plate;
+    const QEX_var<QEXITPS> dimension =
+        plate.Annotations.Dimension(kLinear, plate.Face("Left"), plate.Face("Right"), {50, 40});
+    const QEX_var<QEXITPS> text = plate.Annotations.Text(plate.Face("Front"), "SIZE", {10, 10}, {20, 5});
+    const QEXISpecObject_var drafting = QEXAnnotationAuthoring::Counterpart(text);
+    ASSERT_EQ(QEXIDrwAnnotationComponent_var(drafting)->SetAngle(test.Radians * QEXRadianToDegree), S_OK);
+    ASSERT_EQ(QEXITPSAssociatedDimVisu_var(text)->PositionDimensionVisu(dimension, text), S_OK);
+    int anchor = 0;
+    ASSERT_EQ(QEXIDrwTextProperties_var(text)->GetAnchorPoint(anchor), S_OK);
+    EXPECT_EQ(anchor, test.Anchor);
+    const QEXIDrwEltWithLeader_var leaders(drafting);
+    int count = 0;
+    ASSERT_EQ(leaders->GetLeaderCount(count), S_OK);
+    QEXIDrwLeader_var last;
+    ASSERT_EQ(leaders->GetLeader(count, last.Out()), S_OK);
+    QEXIDrwAssociativeOrientation_var orientation;
+    ASSERT_EQ(last->GetAssociativeOrientation(orientation.Out()), S_OK);
+    double gap = 0.0;
+    ASSERT_EQ(orientation->GetGap(gap), S_OK);
+    EXPECT_DOUBLE_EQ(gap, test.Gap);
   }
 }
 }  // namespace

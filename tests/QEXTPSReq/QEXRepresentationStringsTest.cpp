@@ -280,6 +280,7 @@ TEST_F(annotations, ADimensionWritesItsValueAndToleranceInItsFormatsForm) {
       {"TOL_NUM1", "25(+0.2/-0.1)", "25(+0.2/-0.1)"},    // the format's own separators
       {"TOL_RES1", "25.2/24.9", "25.2/24.9"},            // limits in place of the value
       {"TOL_RES2", "[25.2]-[24.9]", "24.9-25.2"},
+      {"TOL_ALP1", "25[+0.2] - [-0.1]", "25[-0.1] - [+0.2]"},  // a designation (none here), then both
       {"MTL_A1N2", "25", "25"},
       {"OWN_FMT", "25+0.2-0.1", "25+0.2-0.1"},  // a format the standard has no row for
       {"", "25", "25"},                         // no format

@@ -226,6 +226,8 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXTPSComponent7::SetPlane", QEXOwnOperationPosition(&QEXTPSComponent7::SetPlane), 4},
       {"QEXTPSComponent7::Compute", QEXOwnOperationPosition(&QEXTPSComponent7::Compute), 5},
       {"QEXTPSComponent7::IsSeenInPlane", QEXOwnOperationPosition(&QEXTPSComponent7::IsSeenInPlane), 6},
+      {"QEXTPSComponent28::AttachLastLeader", QEXOwnOperationPosition(&QEXTPSComponent28::AttachLastLeader),
+       2},
       {"QEXTPSComponent28::CopyMarkups", QEXOwnOperationPosition(&QEXTPSComponent28::CopyMarkups), 3},
       {"QEXTPSComponent28::AttachToMarkup", QEXOwnOperationPosition(&QEXTPSComponent28::AttachToMarkup), 5},
       {"QEXTPSComponent28::GetLeaders", QEXOwnOperationPosition(&QEXTPSComponent28::GetLeaders), 7},

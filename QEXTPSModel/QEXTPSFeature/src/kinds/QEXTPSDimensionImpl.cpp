@@ -8,6 +8,7 @@
 #include "kinds/QEXTPSDimensionValues.h"
 #include "kinds/QEXTPSToleranceTypes.h"
 #include "knowledge/QEXICkeParm.h"
+#include "math/QEXMathConstants.h"
 #include "support/QEXNumberText.h"
 #include "support/QEXTPSAttributeNames.h"
 #include "tolerancing/QEXITPSDimVisu.h"
@@ -130,6 +131,11 @@ double QEXTPSDimensionImpl::Exchanged(double iStored) const {
 
 double QEXTPSDimensionImpl::Stored(double iExchanged) const {
   return IsLengthKind() ? iExchanged * kMetresPerMillimetre : iExchanged;
+}
+
+double QEXTPSDimensionImpl::FromMeasured(double iMeasured) const {
+  // Drafting measures angles in degrees; the limits of an angle are radians.
+  return IsLengthKind() ? iMeasured : iMeasured * QEXDegreeToRadian;
 }
 
 std::optional<int> QEXTPSDimensionImpl::StoredValueType() const {
@@ -300,8 +306,11 @@ HRESULT QEXTPSDimensionImpl::GetTabulatedValue(wchar_t** oText) {
 }
 
 HRESULT QEXTPSDimensionImpl::GetNominalValue(double* oValue) {
-  if (!oValue) return E_FAIL;
-  return dimension::MeasuredValue(Object(), *oValue);
+  if (!oValue || !IsBound()) return E_FAIL;
+  double measured = 0.0;
+  QEX_TRY(dimension::MeasuredValue(Object(), measured));
+  *oValue = FromMeasured(measured);
+  return S_OK;
 }
 
 HRESULT QEXTPSDimensionImpl::SetSymetricLowerLimit(bool iSymmetric) {

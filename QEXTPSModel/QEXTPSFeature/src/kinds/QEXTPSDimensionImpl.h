@@ -74,6 +74,8 @@ class QEXTPSDimensionImpl final
   // Limits exchanged in millimetres or radians, from and to what the parameters store.
   double Exchanged(double iStored) const;
   double Stored(double iExchanged) const;
+  // A size its drafting dimension measures (millimetres or degrees), in the unit of the limits.
+  double FromMeasured(double iMeasured) const;
   // The owned parameter; null when the dimension has none.
   QEX_var<QEXICkeParm> Parameter(const Attribute<QEXISpecObject_var>& iLimit) const;
   // A limit read from its parameter, exchanged; none when it cannot be read.

@@ -22,6 +22,7 @@ QEXIDrwDimValue_var ValueOf(QEXBaseUnknown& iAnnotation) {
 }  // namespace
 
 HRESULT QEXTPSNonSemanticDimensionImpl::ReadTolerance(DraftingTolerance& oTolerance) const {
+  if (!IsBound()) return E_FAIL;
   const QEXIDrwDimValue_var value = ValueOf(Object());
   QEXIDrwDimTolerance_var tolerance;
   if (!value || FAILED(value->GetTolerance(tolerance.Out())) || !tolerance) return E_FAIL;
@@ -37,6 +38,8 @@ HRESULT QEXTPSNonSemanticDimensionImpl::ReadTolerance(DraftingTolerance& oTolera
 }
 
 HRESULT QEXTPSNonSemanticDimensionImpl::SetLimits(double iLower, double iUpper) {
+  // A removed dimension no longer speaks for the drafting dimension, which may be another's now.
+  if (!IsBound()) return E_FAIL;
   const QEXIDrwDimValue_var value = ValueOf(Object());
   QEXIDrwDimTolerance_var tolerance;
   QEXIDrwDimValueComponent_var main;
@@ -86,6 +89,6 @@ HRESULT QEXTPSNonSemanticDimensionImpl::GetTabulatedValue(wchar_t** oText) {
 }
 
 HRESULT QEXTPSNonSemanticDimensionImpl::GetNominalValue(double* oValue) {
-  if (!oValue) return E_FAIL;
+  if (!oValue || !IsBound()) return E_FAIL;
   return dimension::MeasuredValue(Object(), *oValue);
 }

@@ -6,6 +6,7 @@
 #include "drafting/QEXIDftAnnotation.h"
 #include "drafting/QEXIDimVisuLink.h"
 #include "drafting/QEXIDrwAnnotationComponent.h"
+#include "drafting/QEXIDrwAssociativeOrientation.h"
 #include "drafting/QEXIDrwDimDimension.h"
 #include "drafting/QEXIDrwEltWithLeader.h"
 #include "drafting/QEXIDrwLeader.h"
@@ -23,6 +24,7 @@
 #include "tolerancing/QEXITPSText.h"
 #include "tolerancing/QEXTPSComponent26.h"
 #include "tolerancing/QEXTPSComponent27.h"
+#include "tolerancing/QEXTPSComponent28.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTolerancingComponents.h"
 #include "ttrs/QEXITTRS.h"
@@ -65,6 +67,15 @@ bool ShowsText(QEXBaseUnknown* iObject, QEXITPSText& iText) {
 constexpr double kAlongTolerance = 0.001;
 constexpr int kAnchorAlong = 5;
 constexpr int kAnchorAcross = 13;
+// How far the text stands from the dimension it is placed along (millimetres), along its line or
+// across it.
+constexpr double kGapAlong = 25.0;
+constexpr double kGapAcross = 10.0;
+// How the text's last leader is attached to the dimension: the leader services' symbol and
+// attachment codes, its anchor following the dimension.
+constexpr int kLeaderSymbol = 8;
+constexpr int kLeaderAttachment = 0;
+constexpr int kLeaderPositioned = 1;
 // How far beside the line the value text stands, for the text's box diagonal.
 constexpr double kValueOffsetPerDiagonal = 0.75;
 
@@ -198,21 +209,26 @@ HRESULT QEXETPSAssociatedDimVisu::PositionDimensionVisu(const QEX_var<QEXITPS>& 
     angle -= std::numbers::pi;
   component->SetAngle(0.0);
   const bool alongLine = std::abs(angle) <= kAlongTolerance;
+  const double gap = alongLine ? kGapAlong : kGapAcross;
   UpdateGuarded(iDimension.Get());
 
   // Its leader to the line, at the dimension's Z.
   const QEXIDrwTextProperties_var text(iAnnotation.Get());
   if (!text) return S_OK;
-  const QEXIDrwMarkupable_var target(iDimension.Get());
-  const QEXIDrwEltWithLeader_var withLeaders(drafting.Get());
-  if (target && withLeaders) {
+  QEX_var<QEXTPSComponent28> leaders;
+  QEXInstantiate(QEXTPSComponentNumber::Leaders, leaders.Out());
+  if (const QEXIDrwMarkupable_var target(iDimension.Get()); leaders && target) {
     const QEXMathPoint2D anchor = direction.X >= 0.0 || direction.Y >= 0.0 ? end : start;
+    const QEXIDrwEltWithLeader_var withLeaders(drafting.Get());
     int count = 0;
-    QEXIDrwLeader_var leader;
-    if (SUCCEEDED(withLeaders->GetLeaderCount(count)) && count > 0 &&
-        SUCCEEDED(withLeaders->GetLeader(count, leader.Out())) && leader) {
-      leader->SetPoint(1, anchor);
-      leader->AttachPosition(target.Get());
+    QEXIDrwLeader_var last;
+    if (withLeaders && SUCCEEDED(withLeaders->GetLeaderCount(count)) && count > 0 &&
+        SUCCEEDED(withLeaders->GetLeader(count, last.Out())) && last) {
+      leaders->AttachLastLeader(iAnnotation.Get(), anchor, kLeaderSymbol, target.Get(), kLeaderAttachment, 0,
+                                kLeaderPositioned, true);
+      if (QEXIDrwAssociativeOrientation_var orientation;
+          SUCCEEDED(last->GetAssociativeOrientation(orientation.Out())) && orientation)
+        orientation->SetGap(gap);
     }
     double z = 0.0;
     if (const QEX_var<QEXIKEBDrawable> dimensionDrawable(iDimension.Get());
