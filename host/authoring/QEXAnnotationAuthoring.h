@@ -32,7 +32,8 @@ class QEX_HOST_API QEXAnnotationAuthoring {
   QEX_var<QEXITPSView> View(QEXDrwViewType iType, const QEXMathPlane& iPlane);
 
   // The TTRS of the picked faces, made by the library's TTRS factory of selections: one face gives
-  // its own, several their composite. A TTRS made of the same faces already is given back.
+  // its own, several their composite. Each call makes a TTRS of its own, with its own reference
+  // elements.
   QEX_var<QEXITTRS> TTRS(const std::vector<QEXFaceName>& iFaces) const;
 
   // A tolerance of the type code on the face, without or with a reference frame (no frame is linked

@@ -146,6 +146,12 @@ HRESULT QEXGeometryContainer::Remove(QEXBaseUnknown* iObject, int iMode) {
   return S_OK;
 }
 
+HRESULT QEXGeometryContainer::GetAngularResolution(double& oRadians) {
+  if (IsRemoved()) return E_FAIL;
+  oRadians = QEXMathAngularTolerance;
+  return S_OK;
+}
+
 template <class Operation>
 HRESULT QEXGeometryContainer::Make(const char* iWhere, QEXBody** oBody, Operation&& iOperation) {
   if (!oBody) return E_INVALIDARG;

@@ -53,6 +53,7 @@ class QEXGeometryContainer final : public QEXObjectWith<QEXGeoFactory, QEXIBasic
   HRESULT Intersect(QEXBody* iFirst, QEXBody* iSecond, QEXBody** oIntersection) override;
   HRESULT Transform(QEXBody* iBody, const QEXMathTransformation& iMotion, QEXBody** oImage) override;
   HRESULT Remove(QEXBaseUnknown* iObject, int iMode = 1) override;
+  HRESULT GetAngularResolution(double& oRadians) override;
 
   // QEXIBasicBodyFactory
   QEXBody* CreateWire(QEXTopData* iTopData, int iType, int iCount, QEXBody* iFirst, QEXBody* iSecond,

@@ -15,12 +15,19 @@ class QEXHostInterfaceList : public QEXObjectWith<List> {
   HRESULT GetItem(int iPosition, Item** oItem) override {
     if (!oItem) return E_INVALIDARG;
     *oItem = _items.At(iPosition);
-    if (!*oItem) return E_FAIL;
-    (*oItem)->AddRef();
+    if (iPosition < 0 || iPosition >= _items.Count()) return E_FAIL;
+    if (*oItem) (*oItem)->AddRef();
     return S_OK;
   }
   HRESULT InsertItem(int iPosition, Item* iItem) override {
     return _items.Insert(iPosition, iItem) ? S_OK : E_INVALIDARG;
+  }
+  // A copied item, or an empty entry where the copied list has one.
+  void AppendCopy(Item* iItem) {
+    if (iItem)
+      _items.Insert(_items.Count(), iItem);
+    else
+      _items.InsertEmpty(_items.Count());
   }
 
  protected:
@@ -29,14 +36,15 @@ class QEXHostInterfaceList : public QEXObjectWith<List> {
   QEXInterfaceItems<Item> _items;
 };
 
-// A new list of the implementation, with a reference for the caller, holding the copied list's items.
+// A new list of the implementation, with a reference for the caller, holding the copied list's items
+// (and its empty entries).
 template <class Implementation, class List, class Item>
 List* QEXCreateHostList(List* iCopied) {
   auto* list = new Implementation();
   if (!iCopied) return list;
   for (int position = 0; position < iCopied->GetCount(); ++position) {
     QEX_var<Item> item;
-    if (SUCCEEDED(iCopied->GetItem(position, item.Out()))) list->InsertItem(list->GetCount(), item.Get());
+    if (SUCCEEDED(iCopied->GetItem(position, item.Out()))) list->AppendCopy(item.Get());
   }
   return list;
 }

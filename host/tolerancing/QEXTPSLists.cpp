@@ -7,10 +7,20 @@ template <class List, class Item>
 List* Create(List* iCopied) {
   return QEXCreateHostList<QEXHostInterfaceList<List, Item>, List, Item>(iCopied);
 }
+
+class QEXHostTPSList final : public QEXHostInterfaceList<QEXITPSList, QEXITPSComponent> {
+ public:
+  HRESULT InsertEmptyItem(int iPosition) override {
+    return _items.InsertEmpty(iPosition) ? S_OK : E_INVALIDARG;
+  }
+
+ private:
+  ~QEXHostTPSList() override = default;
+};
 }  // namespace
 
 QEXITPSList* QEXCreateQEXITPSList(QEXITPSList* iCopied) {
-  return Create<QEXITPSList, QEXITPSComponent>(iCopied);
+  return QEXCreateHostList<QEXHostTPSList, QEXITPSList, QEXITPSComponent>(iCopied);
 }
 QEXITPSViewList* QEXCreateQEXITPSViewList(QEXITPSViewList* iCopied) {
   return Create<QEXITPSViewList, QEXITPSView>(iCopied);

@@ -50,6 +50,9 @@ class QEXGeoFactory : public QEXBaseUnknown {
   // for an object that it does not hold. iMode is 1, the one removal there is (the object alone: what
   // was made from it keeps its own cells); E_INVALIDARG for another.
   virtual HRESULT Remove(QEXBaseUnknown* iObject, int iMode = 1) = 0;
+  // The angle (radians) under which the container's operations take two directions for one: its
+  // motions' orthogonality, its arcs' full turn. S_OK; E_FAIL once the container is closed.
+  virtual HRESULT GetAngularResolution(double& oRadians) = 0;
 };
 QEX_IID(QEXGeoFactory);
 using QEXGeoFactory_var = QEX_var<QEXGeoFactory>;

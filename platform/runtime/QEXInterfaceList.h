@@ -6,12 +6,14 @@
 
 // The items of an interface list (annotations, views, captures, TTRS...): positions run from 0,
 // adding at a position inserts there (adding at the count appends), and each item holds one
-// reference. Searches and removals by object see through ties.
+// reference; an empty entry, inserted as such, holds none. Searches and removals by object see through
+// ties, and never find an empty entry.
 template <class Item>
 class QEXInterfaceItems {
  public:
   int Count() const { return static_cast<int>(_items.size()); }
-  // The item at a position, without a reference of its own; null outside the list.
+  // The item at a position, without a reference of its own; null outside the list and at an empty
+  // entry.
   Item* At(int iPosition) const {
     return iPosition >= 0 && iPosition < Count() ? _items[static_cast<std::size_t>(iPosition)].Get()
                                                  : nullptr;
@@ -20,6 +22,12 @@ class QEXInterfaceItems {
   bool Insert(int iPosition, Item* iItem) {
     if (!iItem || iPosition < 0 || iPosition > Count()) return false;
     _items.insert(_items.begin() + iPosition, QEX_var<Item>(iItem));
+    return true;
+  }
+  // false for a position outside 0 to Count.
+  bool InsertEmpty(int iPosition) {
+    if (iPosition < 0 || iPosition > Count()) return false;
+    _items.insert(_items.begin() + iPosition, QEX_var<Item>());
     return true;
   }
   bool RemoveAt(int iPosition) {
@@ -34,6 +42,7 @@ class QEXInterfaceItems {
   }
   // The position of the first item that designates the object; -1 when none does.
   int Locate(IUnknown* iObject) const {
+    if (!iObject) return -1;
     for (int i = 0; i < Count(); ++i)
       if (QEXComCmp(_items[static_cast<std::size_t>(i)].Get(), iObject)) return i;
     return -1;

@@ -18,12 +18,13 @@ class QEXITPS;
 //
 // The expert is bound to a frame first (SetAnnotation). Load reads the frame; what is changed before
 // Load, or without it, is taken over by Apply, which reads the rest of the frame itself. Apply writes
-// the datums, separators, modifiers and degrees of freedom into the frame, gives it the TTRS of its
-// datums and rebuilds its compartment texts. Nothing is written before Apply, except by SetBoxTexts
-// and by the situation-feature manager's SetEntryObject. Compartments count from 1 to 3; positions
-// in a compartment are its datums, from 1; token positions count from 1 in the compartment's tokens
-// (SplitCompartment). Every operation answers an HRESULT: E_FAIL when the expert is not bound, unless
-// said otherwise.
+// the degrees of freedom set into the frame and, once a compartment was changed, the datums,
+// separators and modifiers, with the TTRS of the datums; then it rebuilds the compartment texts. A
+// frame whose compartments were only read keeps its datums, those beyond the third too. Nothing is written
+// before Apply, except by SetBoxTexts and by the situation-feature manager's SetEntryObject. Compartments
+// count from 1 to 3; positions in a compartment are its datums, from 1; token positions count from 1 in the
+// compartment's tokens (SplitCompartment). Every operation answers an HRESULT: E_FAIL when the expert is not
+// bound, unless said otherwise.
 class QEXIKEBDRFExpert : public QEXBaseUnknown {
   QEX_INTERFACE(QEXIKEBDRFExpert, "E011F749-63C3-42F4-A02F-AD1EFAE857B5");
 
@@ -43,11 +44,13 @@ class QEXIKEBDRFExpert : public QEXBaseUnknown {
   // The index in that list of the modifier of the datum at the position.
   virtual HRESULT GetModifierIndex(int iBox, int iPosition, int& oIndex) = 0;
   virtual HRESULT SetModifierIndex(const int& iBox, const int& iPosition, const int& iIndex) = 0;
-  // The translation modifier of the compartment ("▷").
+  // The translation modifier of the compartment ("▷"): E_FAIL, nothing changed, to set it on a
+  // compartment without datums.
   virtual HRESULT SetTranslation(const int& iBox, const bool& iOn) = 0;
   virtual HRESULT GetTranslation(const int& iBox, bool& oOn) = 0;
-  // Writes the expert's compartments into the frame (see above). E_FAIL, nothing written, when a
-  // datum cannot be found or its TTRS cannot be made.
+  // Writes the expert's changes into the frame (see above). E_FAIL, nothing written, when a changed
+  // compartment follows an empty one, a datum's TTRS cannot be made or the frame lacks a list to
+  // write.
   virtual HRESULT Apply() = 0;
   // The tokens of a compartment text, with their kinds: 1 a datum label, 2 a modifier in square
   // brackets ("[DV]", "[BSC]", "[]", "[2.5]"), 3 a group's "(", 4 its ")", 5 a separator "-" or "><",
@@ -78,8 +81,9 @@ class QEXIKEBDRFExpert : public QEXBaseUnknown {
   // The texts of the material conditions with their codes: "" 1, "(M)" 2, "(L)" 3. Needs no binding.
   virtual HRESULT GetMaterialConditionTexts(QEXListValQEXUnicodeString& oTexts, QEXRawCollint& oCodes) = 0;
   // Whether the frame can be edited: ioState, given as 1, is set to 0 with the name of the data at
-  // fault and a text saying why when it cannot (not bound, not loaded, separators that do not match
-  // the datums).
+  // fault and a text saying why when it cannot (the expert is bound to no frame, or the frame's
+  // separators do not match its datums), and is left as given otherwise, loaded or not. S_OK, bound
+  // or not.
   virtual HRESULT GetState(int& ioState, QEXUnicodeString& oName, QEXUnicodeString& oText) = 0;
   // The entry of the degrees of freedom that a compartment (1 to 3) can take for a value: the value
   // itself, a mask of the six degrees that the compartment constrains (bits 0 to 2 the translations

@@ -9,13 +9,14 @@
 #include "tolerancing/QEXITPSView.h"
 
 // The lists that annotation-model objects hand to one another. Positions run from 0; each item holds
-// one reference.
+// one reference. Only a list of annotations holds empty entries, and only where one was inserted as
+// such.
 template <class Item>
 class QEXITPSListOf : public QEXBaseUnknown {
  public:
   virtual int GetCount() = 0;
   // The item at a position, with a reference for the caller: E_INVALIDARG for a null out-argument,
-  // E_FAIL and null outside the list.
+  // E_FAIL and null outside the list, S_OK and null at an empty entry.
   virtual HRESULT GetItem(int iPosition, Item** oItem) = 0;
   // Inserts at a position from 0 to the count (the count appends): E_INVALIDARG for a null item or a
   // position outside that range.
@@ -26,6 +27,11 @@ class QEXITPSListOf : public QEXBaseUnknown {
 // captures, in their two interfaces; constructed geometries.
 class QEXITPSList : public QEXITPSListOf<QEXITPSComponent> {
   QEX_INTERFACE(QEXITPSList, "A3F1C8D2-4E6B-47A9-8C15-0B9E2D7F6A31");
+
+  // Inserts an empty entry, counted like an item, where a list keeps the positions of another one (a
+  // reference frame's datums, one entry an item of its frame data): at a position from 0 to the
+  // count, E_INVALIDARG outside that range.
+  virtual HRESULT InsertEmptyItem(int iPosition) = 0;
 };
 class QEXITPSViewList : public QEXITPSListOf<QEXITPSView> {
   QEX_INTERFACE(QEXITPSViewList, "A3F1C8D2-4E6B-47A9-8C15-0B9E2D7F6A32");

@@ -211,6 +211,13 @@ TEST_F(factoryServices, TheNameWithoutSuffixFollowsTheFirstPoint) {
 }
 
 TEST_F(factoryServices, TheDisplayRatioIsOneToOneUntilWrittenAndItsBlocComesOnce) {
+  {
+    // The bloc itself holds one to one.
+    ServicedSet fresh;
+    ASSERT_EQ(fresh.Services->AddSetDisplayRatioBloc(fresh.Feature.Get()), S_OK);
+    EXPECT_EQ(Read<double>(fresh.Feature.Get(), "DisplayRatio"), 1.0);
+    EXPECT_EQ(Read<QEXUnicodeString>(fresh.Feature.Get(), "DisplayRatioDef").ConvertToChar(), "1:1");
+  }
   ServicedSet part;
   double ratio = 0;
   QEXUnicodeString text;
@@ -379,6 +386,7 @@ TEST_F(factoryServices, ToleranceBlocsComeWithTheirParameters) {
   range->GetStep(step);
   EXPECT_EQ(lower, 0);
   EXPECT_EQ(lowerKind, QEXCkeBound::Inclusive);
+  EXPECT_EQ(upper, QEXMathInfinite);
   EXPECT_EQ(upperKind, QEXCkeBound::Inclusive);
   EXPECT_EQ(step, 0.01);
   EXPECT_EQ(TextValue(Read<QEXISpecObject_var>(composite.Get(), "Seg3TolTabValue")).ConvertToChar(), "");

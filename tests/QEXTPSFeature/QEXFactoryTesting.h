@@ -114,6 +114,8 @@ struct MadeKind {
   int KindLevel = 0;
   bool NumberDisplay = false;
   bool ExtensionLine = false;
+  // The kind's implementation answers: its creator ends with S_OK.
+  bool Answered = false;
 };
 
 // The common blocs of nearly every kind.
@@ -137,6 +139,9 @@ inline QEXISpecObject_var ExpectMadeAsListed(AnnotationFactoryBlock& ioPart, con
   const HRESULT query = feature->QueryInterface(*iKind.Interface, answered.OutVoid());
   EXPECT_EQ(made.Result, query) << iKind.LateType;
   EXPECT_EQ(made.HandedOut, SUCCEEDED(query)) << iKind.LateType;
+  if (iKind.Answered) {
+    EXPECT_EQ(made.Result, S_OK) << iKind.LateType;
+  }
   for (const char* bloc : iKind.Blocs) EXPECT_TRUE(HasBloc(feature, bloc)) << iKind.LateType << " " << bloc;
   for (const char* bloc : iKind.Absent) EXPECT_FALSE(HasBloc(feature, bloc)) << iKind.LateType << " " << bloc;
   EXPECT_EQ(QEX_var<QEXIEarlySpec>(feature)->HasBloc("StatusBloc") ? AttributeOf<int>(feature, "Status") : 0,

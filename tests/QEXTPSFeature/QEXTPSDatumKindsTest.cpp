@@ -5,8 +5,15 @@
 #include "QEXTestFixture.h"
 #include "authoring/QEXAnnotationAuthoring.h"
 #include "authoring/QEXPartAuthoring.h"
+#include "documents/QEXPart.h"
 #include "documents/QEXPartDocument.h"
 #include "drafting/QEXDrwViewType.h"
+#include "drafting/QEXIDftAnnotation.h"
+#include "drafting/QEXIDrwEltWithLeader.h"
+#include "drafting/QEXIDrwLeader.h"
+#include "drafting/QEXIDrwPattern.h"
+#include "drafting/QEXIDrwText.h"
+#include "drafting/QEXIKEBDrwAnnEltWithLeader.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXIContainer.h"
 #include "features/QEXIEarlySpec.h"
@@ -14,18 +21,28 @@
 #include "support/QEXWideText.h"
 #include "tolerancing/QEXIKEBDatumSimple.h"
 #include "tolerancing/QEXIKEBDatumTarget.h"
+#include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXIKEBRepresentationStrings.h"
 #include "tolerancing/QEXIKEBRestrictedArea.h"
+#include "tolerancing/QEXITPSAssociatedDimVisu.h"
+#include "tolerancing/QEXITPSAssociatedTextVisu.h"
 #include "tolerancing/QEXITPSDatumSimple.h"
 #include "tolerancing/QEXITPSDatumTarget.h"
+#include "tolerancing/QEXITPSFactory.h"
 #include "tolerancing/QEXITPSFactoryServices.h"
 #include "tolerancing/QEXITPSPrivateAccess.h"
 #include "tolerancing/QEXITPSRestrictedArea.h"
 #include "tolerancing/QEXITPSSemanticValidity.h"
 #include "tolerancing/QEXITPSSet.h"
+#include "tolerancing/QEXITPSText.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTPSMarkers.h"
+#include "ttrs/QEXIRGE.h"
 #include "ttrs/QEXITTRS.h"
+#include "ttrs/QEXITTRSCreationContext.h"
+#include "ttrs/QEXITTRSFactory.h"
+#include "ttrs/QEXITTRSList.h"
+#include "ttrs/QEXTTRSSet.h"
 
 namespace {
 using datums = QEXTestFixture;
@@ -42,6 +59,12 @@ struct DatumPart {
   }
   QEX_var<QEXITPS> Target(const QEX_var<QEXITPS>& iDatum, const QEXFaceName& iFace) {
     return Annotations.DatumTarget(iDatum, iFace, {40, 20}, {5, 5});
+  }
+  // Seen from above, datum A on the solid's bottom and a target of it on its top.
+  QEX_var<QEXITPS> TargetOnTop(const QEXISpecObject_var& iSolid) {
+    Look();
+    return Target(Datum(QEXPartAuthoring::NameOf(iSolid, "Bottom"), L"A"),
+                  QEXPartAuthoring::NameOf(iSolid, "Top"));
   }
 };
 
@@ -71,6 +94,65 @@ QEXITPSList_var ListOf(std::initializer_list<QEX_var<QEXITPS>> iItems) {
   for (const QEX_var<QEXITPS>& item : iItems)
     list->InsertItem(list->GetCount(), QEXITPSComponent_var(item).Get());
   return list;
+}
+
+// The TTRS of one cell of the part's solid: a face, an edge or a vertex.
+QEX_var<QEXITTRS> TTRSOfCell(DatumPart& iPart, QEXBaseUnknown* iCell) {
+  QEX_var<QEXITTRSFactory> factory;
+  QEXITTRSSet_var set;
+  QEX_var<QEXITTRSCreationContext> context;
+  EXPECT_EQ(QEXGetTTRSContext(iPart.Document.PartFeature().Get(), factory.Out(), set.Out(), context.Out()),
+            S_OK);
+  const QEXIBRepAccess_var selection = iPart.Part.Select({iPart.Part.Part().CellNameOf(iCell)});
+  QEX_var<QEXIRGE> rge;
+  EXPECT_EQ(set->CreateRGE(selection.Get(), rge.Out(), context.Get()), S_OK);
+  QEXListValQEXBaseUnknown_var members;
+  members.Append(QEXBaseUnknown_var(rge.Get()));
+  QEX_var<QEXITTRS> ttrs;
+  EXPECT_EQ(factory->CreateTTRS(members, ttrs.Out(), nullptr), S_OK);
+  return ttrs;
+}
+
+// The composite TTRS of TTRS of the part.
+QEX_var<QEXITTRS> CompositeOf(DatumPart& iPart, std::initializer_list<QEX_var<QEXITTRS>> iMembers) {
+  QEX_var<QEXITTRSFactory> factory;
+  QEXITTRSSet_var set;
+  QEX_var<QEXITTRSCreationContext> context;
+  EXPECT_EQ(QEXGetTTRSContext(iPart.Document.PartFeature().Get(), factory.Out(), set.Out(), context.Out()),
+            S_OK);
+  QEXListValQEXBaseUnknown_var members;
+  for (const QEX_var<QEXITTRS>& member : iMembers) members.Append(QEXBaseUnknown_var(member.Get()));
+  QEX_var<QEXITTRS> composite;
+  EXPECT_EQ(factory->CreateTTRS(members, composite.Out(), nullptr), S_OK);
+  return composite;
+}
+
+QEXCell_var CellAt(DatumPart& iPart, int iDimension, const QEXMathPoint& iAt) {
+  QEXListPtrQEXCell cells;
+  EXPECT_EQ(iPart.Part.Part().Solid()->GetCells(iDimension, cells), S_OK);
+  for (const QEXCell_var& cell : cells) {
+    QEXMathPoint point;
+    if (iDimension == 0 && SUCCEEDED(cell->GetPoint(point)) && point.DistanceTo(iAt) < 1e-9) return cell;
+  }
+  return iDimension == 1 ? iPart.Part.EdgeAt(iAt) : QEXCell_var();
+}
+
+// The first TTRS of the annotation becomes this one; the others stay.
+void ReplaceFirstTTRS(const QEX_var<QEXITPS>& iAnnotation, const QEX_var<QEXITTRS>& iTTRS) {
+  QEX_var<QEXITTRSList> list;
+  ASSERT_EQ(iAnnotation->GetTTRS(list.Out()), S_OK);
+  QEX_var<QEXITTRS> first;
+  list->GetItem(0, first.Out());
+  list->RemoveItem(first.Get());
+  list->InsertItem(0, iTTRS.Get());
+  ASSERT_EQ(iAnnotation->SetTTRS(list.Get()), S_OK);
+}
+
+// The first leader of an annotation's drawing.
+QEXIDrwLeader_var FirstLeader(const QEX_var<QEXITPS>& iAnnotation) {
+  QEXListValQEXBaseUnknown_var leaders;
+  EXPECT_EQ(QEXIKEBDrwAnnEltWithLeader_var(iAnnotation)->GetLeaders(leaders), S_OK);
+  return leaders.Size() > 0 ? QEXIDrwLeader_var(leaders[1].Get()) : QEXIDrwLeader_var();
 }
 }  // namespace
 
@@ -192,6 +274,9 @@ TEST_F(datums, ADatumHasATypeOnceItsBlocIsAdded) {
   EXPECT_EQ(extended->SetType(3), S_OK);
   EXPECT_EQ(extended->GetType(&type), S_OK);
   EXPECT_EQ(type, 3);
+  EXPECT_EQ(services->AddDatumTypeBloc(datum.Get()), E_FAIL);
+  EXPECT_EQ(extended->GetType(&type), S_OK);
+  EXPECT_EQ(type, 3) << "a refused second bloc leaves the type as it was";
 
   const QEXIID* identifier = nullptr;
   QEXITPSPrivateAccess_var access(datum);
@@ -308,4 +393,209 @@ TEST_F(datums, ARestrictedAreaKeepsThePatternItHolds) {
   EXPECT_TRUE(pattern.IsNull()) << "the old pattern goes";
   EXPECT_EQ(area->GetPattern(read), E_FAIL);
   EXPECT_DOUBLE_EQ(area->GetFixedValue(), 2.0);
+}
+
+// A new restricted area of a set that draws is filled with its standard's default pattern.
+TEST_F(datums, ANewRestrictedAreaHoldsItsStandardsDefaultPattern) {
+  DatumPart part;
+  const QEXISpecObject_var block = part.Part.Block(20, 10, 5);
+  const QEXFaceName top = QEXPartAuthoring::NameOf(block, "Top");
+  const QEXITPSRestrictedArea_var area(part.Annotations.RestrictedArea(top, top));
+  QEXBaseUnknown_var pattern;
+  ASSERT_EQ(area->GetPattern(pattern), S_OK);
+  EXPECT_FALSE(QEXIDrwPattern_var(pattern).IsNull());
+  QEXISpecObject_var aggregated;
+  QEXAttributes(area.Get()).Read(Attribute<QEXISpecObject_var>("_FtrList"), aggregated, 1);
+  EXPECT_TRUE(QEXComCmp(aggregated.Get(), pattern.Get())) << "aggregated under the area";
+}
+
+// A target's size text is a text annotation linked to it, drawn beside its symbol with the symbol of
+// its area and a leader that ends on the target; the target prints the size the text shows.
+TEST_F(datums, ATargetsSizeTextShowsItsSizeBesideItsSymbol) {
+  const struct {
+    const char* What;
+    bool Disc;
+    int Kind;
+    const wchar_t* Size;
+    const char* Drawn;
+    const char* Printed;
+  } cases[] = {
+      {"a disc", true, 1, L"9", "<DIAMETER>9", "(⌀9)"},
+      {"a rectangle", false, 2, L"20x12", "<SQUARE>20x12", "(20x12)"},
+  };
+  for (const auto& example : cases) {
+    SCOPED_TRACE(example.What);
+    DatumPart part;
+    const QEXISpecObject_var solid = example.Disc ? part.Part.Shaft(4, 10) : part.Part.Block(20, 10, 5);
+    const QEX_var<QEXITPS> target = part.TargetOnTop(solid);
+    const QEXIKEBDatumTarget_var extended(target);
+    EXPECT_EQ(extended->UpdateSizeTextVisu(), E_FAIL) << "no size text yet";
+    int kind = 0;
+    ASSERT_EQ(extended->ComputeFormFromGeometry(&kind, true), S_OK);
+    ASSERT_EQ(extended->CreateSizeText(example.Size, example.Kind), S_OK);
+
+    QEX_var<QEXITPSText> text;
+    QEXUnicodeString shown;
+    ASSERT_EQ(QEXITPSAssociatedTextVisu_var(target)->GetTextVisu(text.Out(), &shown), S_OK);
+    ASSERT_FALSE(text.IsNull());
+    EXPECT_EQ(shown, QEXUnicodeString(example.Size));
+    QEX_var<QEXITTRSList> ttrs;
+    ASSERT_EQ(QEX_var<QEXITPS>(text)->GetTTRS(ttrs.Out()), S_OK);
+    EXPECT_EQ(ttrs->GetCount(), 2) << "the target's geometry and its datum's";
+    QEXIDftAnnotation_var drawn;
+    ASSERT_EQ(QEXIKEBDrawable_var(text)->GetAnnotation(drawn.Out()), S_OK);
+    QEXUnicodeString string;
+    ASSERT_EQ(QEXIDrwText_var(drawn)->GetString(string), S_OK);
+    EXPECT_EQ(std::string(string.ConvertToChar()), example.Drawn);
+    QEXIDrwLeader_var leader;
+    ASSERT_EQ(QEXIDrwEltWithLeader_var(drawn)->GetLeader(1, leader.Out()), S_OK);
+    int symbol = 0;
+    leader->GetSymbol(symbol);
+    EXPECT_EQ(symbol, 20) << "the leader shows an area";
+    QEXIDrwAssociativePosition_var end;
+    ASSERT_EQ(leader->GetAssociativePosition(end.Out()), S_OK);
+    QEXBaseUnknown_var endsOn;
+    ASSERT_EQ(end->GetElement(endsOn.Out()), S_OK);
+    QEXIDftAnnotation_var targetSymbol;
+    QEXIKEBDrawable_var(target)->GetAnnotation(targetSymbol.Out());
+    EXPECT_TRUE(QEXComCmp(endsOn.Get(), targetSymbol.Get())) << "the leader ends on the target's symbol";
+
+    EXPECT_EQ(Strings(target)[0], example.Printed);
+    EXPECT_EQ(extended->UpdateSizeTextVisu(), S_OK);
+  }
+}
+
+// A datum prints the text of its datum-target indicator after its label; the dimensions that show it
+// are updated only once there are some.
+TEST_F(datums, ADatumPrintsItsIndicatorAndUpdatesItsDimensions) {
+  DatumPart part;
+  const QEXISpecObject_var block = part.Part.Block(20, 10, 5);
+  part.Look();
+  const QEX_var<QEXITPS> datum = part.Datum(QEXPartAuthoring::NameOf(block, "Bottom"), L"A");
+  const QEXIKEBDatumSimple_var extended(datum);
+  EXPECT_EQ(extended->UpdateAssociatedDimensions(), E_FAIL) << "no dimension shows it";
+  constexpr int kLinear = 1;
+  const QEX_var<QEXITPS> dimension = part.Annotations.Dimension(
+      kLinear, QEXPartAuthoring::NameOf(block, "Top"), QEXPartAuthoring::NameOf(block, "Bottom"), {60, 10});
+  ASSERT_EQ(QEXITPSAssociatedDimVisu_var(datum)->AddDimensionVisu(dimension.Get()), S_OK);
+  EXPECT_EQ(extended->UpdateAssociatedDimensions(), S_OK);
+
+  const struct {
+    const wchar_t* Text;
+    const char* Line;
+  } cases[] = {{L"2X", "[A] 2X"}, {L"", "[A] "}};
+  for (const auto& example : cases) {
+    const QEX_var<QEXITPS> indicator = part.Annotations.Text(
+        QEXPartAuthoring::NameOf(block, "Top"), QEXUnicodeString(example.Text), {30, 30}, {5, 5});
+    ASSERT_EQ(QEXITPSAssociatedTextVisu_var(datum)->SetDatumTargetIndicatorVisu(indicator.Get()), S_OK);
+    EXPECT_EQ(Strings(datum), (std::vector<std::string>{example.Line}));
+  }
+}
+
+// A target's leader shows what it stands on: an area, a line or a point; under ISO, only from the
+// third version of the standard on.
+TEST_F(datums, ATargetsLeaderShowsWhatItStandsOn) {
+  constexpr int kPreset = 7;
+  const struct {
+    const char* What;
+    int Dimension;
+    QEXMathPoint At;
+    int Level;
+    HRESULT Result;
+    int Symbol;
+  } cases[] = {
+      {"a face", 2, {10, 5, 5}, 5, S_OK, 20},
+      {"an edge", 1, {10, 0, 5}, 5, S_OK, 14},
+      {"a vertex", 0, {20, 10, 5}, 5, S_OK, 1},
+      {"a face under the second ISO version", 2, {10, 5, 5}, 2, E_FAIL, kPreset},
+  };
+  for (const auto& example : cases) {
+    SCOPED_TRACE(example.What);
+    DatumPart part;
+    const QEXISpecObject_var block = part.Part.Block(20, 10, 5);
+    const QEX_var<QEXITPS> target = part.TargetOnTop(block);
+    if (example.Dimension < 2) {
+      const QEXCell_var cell = CellAt(part, example.Dimension, example.At);
+      ASSERT_FALSE(cell.IsNull());
+      ReplaceFirstTTRS(target, TTRSOfCell(part, cell.Get()));
+    }
+    QEXAttributes(part.Annotations.Set().Get()).Write(Attribute<int>("StandardVersion"), example.Level);
+    const QEXIDrwLeader_var leader = FirstLeader(target);
+    ASSERT_FALSE(leader.IsNull());
+    leader->SetSymbol(kPreset);
+    const QEXIKEBDatumTarget_var extended(target);
+    EXPECT_EQ(extended->SetLeaderSymbol(QEXBaseUnknown_var()), E_INVALIDARG);
+    EXPECT_EQ(extended->SetLeaderSymbol(QEXBaseUnknown_var(leader.Get())), example.Result);
+    int symbol = 0;
+    leader->GetSymbol(symbol);
+    EXPECT_EQ(symbol, example.Symbol);
+  }
+}
+
+// The annotations a restricted area restricts are those on its surface's faces, also when the surface
+// is made of several faces; other restricted areas are not among them.
+TEST_F(datums, ARestrictedAreaRestrictsTheAnnotationsOnItsSurface) {
+  constexpr int kFlatness = 6;
+  for (const bool composite : {false, true}) {
+    SCOPED_TRACE(composite ? "a surface of two faces" : "one face");
+    DatumPart part;
+    const QEXISpecObject_var block = part.Part.Block(20, 10, 5);
+    part.Look();
+    const QEXFaceName top = QEXPartAuthoring::NameOf(block, "Top");
+    const QEX_var<QEXITPS> tolerance =
+        part.Annotations.ToleranceWithoutDRF(kFlatness, top, 0.05, {40, 30}, {5, 5});
+    const QEX_var<QEXITPS> other = part.Annotations.RestrictedArea(top, top);
+    const QEX_var<QEXITPS> area = part.Annotations.RestrictedArea(top, top);
+    // All three stand on one TTRS of the face; the area may stand on a composite of it and another.
+    const QEX_var<QEXITTRS> face = TTRSOfCell(part, part.Part.Face(top).Get());
+    for (const QEX_var<QEXITPS>& annotation : {tolerance, other, area}) ReplaceFirstTTRS(annotation, face);
+    if (composite) {
+      const QEX_var<QEXITTRS> front = TTRSOfCell(part, part.Part.Face(block, "Front").Get());
+      ReplaceFirstTTRS(area, CompositeOf(part, {face, front}));
+    }
+    QEXListValQEXBaseUnknown_var restricted;
+    ASSERT_EQ(QEXITPSRestrictedArea_var(area)->GetRestrictedAnnotations(restricted), S_OK);
+    ASSERT_EQ(restricted.Size(), 1);
+    EXPECT_TRUE(QEXComCmp(restricted[1].Get(), tolerance.Get())) << "the tolerance only";
+  }
+}
+
+// Sizes are written where the form has them, the second side only after the first; a size within the
+// tolerance of the stored one leaves its parameter untouched.
+TEST_F(datums, TargetSizesAreWrittenInOrderAndOnlyWhenTheyChange) {
+  DatumPart part;
+  const QEXISpecObject_var block = part.Part.Block(20, 10, 5);
+  const QEX_var<QEXITPS> target = part.TargetOnTop(block);
+  const QEXITPSDatumTarget_var basic(target);
+  QEXAttributes attributes(target.Get());
+  const Attribute<QEXISpecObject_var> firstSize("FirstDim");
+  const Attribute<QEXISpecObject_var> secondSize("SecondDim");
+  const auto metres = [&](const Attribute<QEXISpecObject_var>& iSize) {
+    QEXISpecObject_var parameter;
+    attributes.Read(iSize, parameter);
+    double value = -1;
+    if (parameter) QEXICkeParm_var(parameter)->GetRealValue(value);
+    return value;
+  };
+
+  ASSERT_EQ(basic->SetForm(2), S_OK);
+  EXPECT_EQ(basic->SetSize(10), E_FAIL) << "a rectangle has two sizes";
+  ASSERT_EQ(basic->SetForm(1), S_OK);
+  ASSERT_EQ(basic->SetSize(10), S_OK);
+  QEXISpecObject_var first;
+  attributes.Read(firstSize, first);
+  const std::int64_t stamp = first->GetChangeStamp();
+  EXPECT_EQ(basic->SetSize(10.0005), S_OK);
+  EXPECT_EQ(first->GetChangeStamp(), stamp) << "within the tolerance";
+  EXPECT_DOUBLE_EQ(metres(firstSize), 0.01);
+
+  ASSERT_EQ(basic->SetForm(2), S_OK);
+  ASSERT_EQ(attributes.Unset(firstSize), S_OK);
+  EXPECT_EQ(basic->SetSizes(30, 40), E_FAIL) << "the first side took no value";
+  EXPECT_DOUBLE_EQ(metres(secondSize), 0.0) << "the second is not written before the first";
+  double one = -1;
+  double two = -1;
+  EXPECT_EQ(basic->GetSize(&one), E_FAIL);
+  EXPECT_EQ(one, 0.0);
+  EXPECT_EQ(basic->GetSizes(nullptr, &two), E_FAIL);
 }

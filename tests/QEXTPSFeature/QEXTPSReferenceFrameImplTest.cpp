@@ -1,5 +1,11 @@
+#include <string_view>
+
 #include "QEXTPSFeature/QEXFrameTesting.h"
 #include "QEXTestFixture.h"
+#include "features/QEXCreateEarlySpec.h"
+#include "features/QEXIContainer.h"
+#include "features/QEXIEarlySpec.h"
+#include "features/QEXSpecLifeCycleObjectExt.h"
 #include "knowledge/QEXICkeParm.h"
 #include "tolerancing/QEXIKEBReferenceFrame.h"
 #include "tolerancing/QEXIKEBRepresentationStrings.h"
@@ -35,6 +41,45 @@ std::vector<std::string> Lines(const QEX_var<QEXITPSReferenceFrame>& iFrame) {
 
 // Each standard level takes the texts its own way: parsed below 3, by the frame expert from 3 on.
 constexpr int kLevels[] = {1, 2, 4};
+
+// The blocs of a new frame that its texts are written into.
+struct FrameBloc {
+  const char* Name;
+  const char* Type;
+};
+constexpr FrameBloc kWrittenBlocs[] = {{"TTRSBloc", "QEXTPSTTRSData"},
+                                       {"FrameBloc", "QEXTPSFrameData"},
+                                       {"DRFModifierBloc", "QEXTPSDRFModifiersData"},
+                                       {"DRFCollectionsBloc", "QEXTPSDRFCollectionsData"},
+                                       {"DRFUnicityBloc", "QEXTPSDRFUnicityTextsData"}};
+
+// A frame of the part's set with those blocs but one (none for an empty name).
+QEX_var<QEXITPSReferenceFrame> FrameWithout(FramedPart& iPart, std::string_view iLeftOut) {
+  const QEXISpecObject_var set(iPart.Annotations.Set().Get());
+  const auto container = QEX_var<QEXIContainer>::Adopt(set->GetOwningContainer());
+  const QEXISpecObject_var frame = QEXCreateEarlySpec("frame", "QEXTPSReferenceFrame", container.Get());
+  const QEX_var<QEXIEarlySpec> blocs(frame);
+  for (const FrameBloc& bloc : kWrittenBlocs)
+    if (bloc.Name != iLeftOut) {
+      EXPECT_EQ(blocs->AddBloc(bloc.Type, bloc.Name, 1024, 1, 1), S_OK);
+    }
+  QEXITPSList_var members;
+  EXPECT_EQ(iPart.Annotations.Set()->GetTPSs(members.Out()), S_OK);
+  members->InsertItem(members->GetCount(), QEXITPSComponent_var(frame.Get()).Get());
+  EXPECT_EQ(iPart.Annotations.Set()->SetTPSs(members.Get()), S_OK);
+  return QEX_var<QEXITPSReferenceFrame>(frame.Get());
+}
+
+// How many entries the frame holds in the lists its texts are written into.
+int WrittenEntries(const QEX_var<QEXITPSReferenceFrame>& iFrame) {
+  const QEXAttributes attributes(iFrame.Get());
+  QEXITTRSList_var ttrs;
+  const int stoodOn = SUCCEEDED(QEX_var<QEXITPS>(iFrame)->GetTTRS(ttrs.Out())) ? ttrs->GetCount() : 0;
+  return stoodOn + attributes.Size(kDatums) + attributes.Size(kSeparators) +
+         attributes.Size(Attribute<int>("Modifier")) + attributes.Size(Attribute<bool>("DatumTranslation")) +
+         attributes.Size(Attribute<QEXUnicodeString>("DRFUnicityTexts")) +
+         attributes.Size(Attribute<int>("Collections"));
+}
 
 TEST_F(referenceFrames, TextsNameTheDatumsOfEachCompartment) {
   for (int level : kLevels) {
@@ -217,5 +262,109 @@ TEST_F(referenceFrames, AFrameIsADatumKindWithoutModifiersOfItsOwnYet) {
   wchar_t* message = nullptr;
   EXPECT_EQ(frame->SetBoxTexts(L"A", nullptr, L"", &message), E_FAIL);
   EXPECT_EQ(frame->GetDatums(nullptr), E_FAIL);
+}
+// A datum removed from a frame leaves an empty item: the frame's datum list keeps its place, and the
+// compartment's datums stop there.
+TEST_F(referenceFrames, ARemovedDatumLeavesAnEmptyEntryInItsPlace) {
+  FramedPart part;
+  const QEX_var<QEXITPSReferenceFrame> frame = part.Frame();
+  ASSERT_EQ(SetTexts(frame, L"A", L"B-C", L"D"), "");
+  QEXRemoveFeature(part.Datums[1].Get(), 0);
+  ASSERT_TRUE(part.Datums[1].IsNull());
+
+  QEXITPSList_var datums;
+  ASSERT_EQ(frame->GetDatums(datums.Out()), S_OK);
+  const QEXITPSList_var copied = QEXITPSList_var::Adopt(QEXCreateQEXITPSList(datums.Get()));
+  for (const QEXITPSList_var& list : {datums, copied}) {
+    ASSERT_EQ(list->GetCount(), 4);
+    for (int index = 0; index < 4; ++index) {
+      QEXITPSComponent_var datum;
+      ASSERT_EQ(list->GetItem(index, datum.Out()), S_OK) << index;
+      if (index == 1) {
+        EXPECT_EQ(datum.Get(), nullptr);
+      } else {
+        EXPECT_TRUE(QEXComCmp(datum.Get(), part.Datums[static_cast<std::size_t>(index)].Get())) << index;
+      }
+    }
+    QEXITPSComponent_var beyond;
+    EXPECT_EQ(list->GetItem(4, beyond.Out()), E_FAIL);
+  }
+  EXPECT_EQ(BoxLabels(frame, 1), "A");
+  QEXListValQEXBaseUnknown_var second;
+  EXPECT_EQ(frame->GetBoxDatums(2, second), E_FAIL) << "the compartment's datums stop at the empty item";
+  EXPECT_TRUE(second.IsEmpty());
+  EXPECT_EQ(BoxLabels(frame, 3), "D");
+
+  // Empty entries are inserted as such only.
+  EXPECT_EQ(datums->InsertItem(0, nullptr), E_INVALIDARG);
+  EXPECT_EQ(datums->InsertEmptyItem(6), E_INVALIDARG);
+  EXPECT_EQ(datums->InsertEmptyItem(4), S_OK);
+  EXPECT_EQ(datums->GetCount(), 5);
+}
+
+// A frame made without its frame data, or lacking one of the lists its texts are written into,
+// takes no texts and is left as it was.
+TEST_F(referenceFrames, AFrameWithoutItsDataIsLeftAsItWas) {
+  FramedPart part;
+  const QEXISpecObject_var bare = QEXCreateEarlySpec(
+      "bare", "QEXTPSReferenceFrame",
+      QEX_var<QEXIContainer>::Adopt(QEXISpecObject_var(part.Annotations.Set().Get())->GetOwningContainer())
+          .Get());
+  QEXITPSList_var datums = QEXITPSList_var::Adopt(QEXCreateQEXITPSList());
+  EXPECT_EQ(QEX_var<QEXITPSReferenceFrame>(bare)->GetDatums(datums.Out()), S_OK);
+  EXPECT_TRUE(datums.IsNull());
+  std::array<wchar_t*, 3> texts = {nullptr, nullptr, nullptr};
+  EXPECT_EQ(QEX_var<QEXITPSReferenceFrame>(bare)->GetBoxTexts(&texts[0], &texts[1], &texts[2]), E_FAIL);
+
+  for (int level : {1, 4}) {
+    for (const char* leftOut :
+         {"", "TTRSBloc", "FrameBloc", "DRFModifierBloc", "DRFCollectionsBloc", "DRFUnicityBloc"}) {
+      SCOPED_TRACE(std::string(leftOut) + " left out at level " + std::to_string(level));
+      FramedPart framed;
+      framed.SetStandardLevel(level);
+      const QEX_var<QEXITPSReferenceFrame> frame = FrameWithout(framed, leftOut);
+      const bool whole = *leftOut == '\0';
+      EXPECT_EQ(SetTexts(frame, L"A(M)", L"(B-C)[DV]", L"D><"), whole ? "" : kFailed);
+      if (whole) {
+        EXPECT_EQ(BoxLabels(frame, 2), "B C") << "a frame of these blocs takes the texts";
+        EXPECT_EQ(frame->SetDegreesOfFreedom(1, 7), E_FAIL) << "nor any degree of freedom";
+        continue;
+      }
+      EXPECT_EQ(WrittenEntries(frame), 0);
+      QEXListValQEXBaseUnknown_var first;
+      EXPECT_EQ(frame->GetBoxDatums(1, first), E_FAIL);
+    }
+  }
+}
+
+// A compartment that cannot be read fails the whole read: the texts read are freed, not handed out.
+TEST_F(referenceFrames, AFailedReadHandsOutNoText) {
+  FramedPart part;
+  const QEX_var<QEXITPSReferenceFrame> frame = part.Frame();
+  ASSERT_EQ(SetTexts(frame, L"A", L"B", L"C"), "");
+  QEXAttributes(frame.Get()).Unset(Attribute<QEXISpecObject_var>("Box2"));
+  std::array<wchar_t*, 3> texts = {nullptr, nullptr, nullptr};
+  EXPECT_EQ(frame->GetBoxTexts(&texts[0], &texts[1], &texts[2]), E_FAIL);
+  EXPECT_EQ(texts, (std::array<wchar_t*, 3>{nullptr, nullptr, nullptr}));
+  EXPECT_EQ(frame->GetBoxTexts(&texts[0], nullptr, &texts[2]), E_FAIL);
+}
+
+// A removed frame answers nothing but the failure of an unbound extension.
+TEST_F(referenceFrames, ARemovedFrameAnswersNothing) {
+  FramedPart part;
+  const QEX_var<QEXITPSReferenceFrame> frame = part.Frame();
+  ASSERT_EQ(SetTexts(frame, L"A", L"B", L""), "");
+  const QEX_var<QEXITPSReferenceFrame> held(frame.Get());
+  QEXRemoveFeature(QEXISpecObject_var(frame.Get()).Get(), 0);
+  int count = -1;
+  const QEXIID** kinds = nullptr;
+  QEXListValQEXBaseUnknown_var modifiers;
+  EXPECT_EQ(held->GetBoxModifiers(1, &count, &kinds, modifiers), E_FAIL);
+  EXPECT_EQ(kinds, nullptr);
+  QEXITPSList_var datums;
+  EXPECT_EQ(held->GetDatums(datums.Out()), E_FAIL);
+  EXPECT_EQ(held->SetDegreesOfFreedom(1, 7), E_FAIL);
+  wchar_t* message = nullptr;
+  EXPECT_EQ(held->SetBoxTexts(L"A", L"", L"", &message), E_FAIL);
 }
 }  // namespace

@@ -32,6 +32,7 @@
 #include "tolerancing/QEXIKEBFireUpdateFromCapture.h"
 #include "tolerancing/QEXIKEBMCXCreationManager.h"
 #include "tolerancing/QEXIKEBPMIPresentationRep.h"
+#include "tolerancing/QEXIKEBRestrictedArea.h"
 #include "tolerancing/QEXIKEBSemanticStatusCacheManagement.h"
 #include "tolerancing/QEXITPSEditorUIKEBInfraSettingAtt.h"
 #include "tolerancing/QEXITPSFactoryServices.h"
@@ -323,6 +324,19 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
        QEXPlainOperationPosition(&QEXITPSFactoryServices::AddCollectionPlaneBloc), 30},
       {"QEXIKEBFireUpdateFromCapture::FireObjectUpdate",
        QEXOwnOperationPosition(&QEXIKEBFireUpdateFromCapture::FireObjectUpdate), 2},
+      // The restricted area's extended interface: its fourth and fifth slots are reserved.
+      {"QEXIKEBRestrictedArea::GetFirstTTRS", QEXOwnOperationPosition(&QEXIKEBRestrictedArea::GetFirstTTRS),
+       1},
+      {"QEXIKEBRestrictedArea::GetSecondTTRS", QEXOwnOperationPosition(&QEXIKEBRestrictedArea::GetSecondTTRS),
+       2},
+      {"QEXIKEBRestrictedArea::SetFirstTTRS", QEXOwnOperationPosition(&QEXIKEBRestrictedArea::SetFirstTTRS),
+       3},
+      {"QEXIKEBRestrictedArea::SetPattern", QEXOwnOperationPosition(&QEXIKEBRestrictedArea::SetPattern), 6},
+      {"QEXIKEBRestrictedArea::GetPattern", QEXOwnOperationPosition(&QEXIKEBRestrictedArea::GetPattern), 7},
+      {"QEXIKEBRestrictedArea::GetFixedValue", QEXOwnOperationPosition(&QEXIKEBRestrictedArea::GetFixedValue),
+       8},
+      {"QEXIKEBRestrictedArea::GetRestrictedAnnotations",
+       QEXOwnOperationPosition(&QEXIKEBRestrictedArea::GetRestrictedAnnotations), 9},
   };
   for (const Case& test : cases) EXPECT_EQ(test.Position, test.Expected) << test.Operation;
 

@@ -3,6 +3,7 @@
 #include "tolerancing/QEXIKEBDRFExpert.h"
 #include "tolerancing/QEXTPSComponent21.h"
 #include "tolerancing/QEXTolerancingComponents.h"
+#include "ttrs/QEXITTRSList.h"
 
 namespace {
 using tolerancing = QEXTestFixture;
@@ -224,5 +225,44 @@ TEST_F(tolerancing, TheFrameTextParserGivesDatumsSeparatorsAndTheFramesTTRS) {
   EXPECT_EQ(ttrs->IsComposite(), QEXTTRSComposition::Composite);
   // The parser writes nothing of the frame's own: its empty compartments read as null.
   EXPECT_EQ(TextsOf(frame)[0], "(null)");
+}
+// The expert writes what was changed: degrees of freedom alone leave the frame's datums as they are,
+// those of a fourth compartment and those that stand on nothing too. A translation modifier follows
+// datums.
+TEST_F(tolerancing, TheFrameExpertWritesOnlyWhatChanged) {
+  FramedPart part;
+  const QEX_var<QEXITPSReferenceFrame> frame = part.Frame();
+  ASSERT_EQ(SetTexts(frame, L"A", L"B", L""), "");
+  QEX_var<QEXIKEBDRFExpert> expert = Loaded(frame);
+  EXPECT_EQ(expert->SetTranslation(3, true), E_FAIL) << "no datum to follow";
+  EXPECT_EQ(expert->SetTranslation(3, false), S_OK);
+  EXPECT_EQ(expert->SetTranslation(2, true), S_OK);
+  EXPECT_EQ(expert->Apply(), S_OK);
+  EXPECT_EQ(TextsOf(frame), (std::array<std::string, 3>{"A", "B▷", "(null)"}));
+
+  // C in the third compartment, D in a fourth; C stands on nothing.
+  QEXAttributes attributes(frame.Get());
+  const Attribute<QEXISpecObject_var> datums("Datums");
+  const Attribute<int> separators("CompRules");
+  for (int position : {2, 3}) ASSERT_EQ(attributes.Write(separators, 1, position), S_OK);
+  ASSERT_EQ(attributes.Write(datums, QEXISpecObject_var(part.Datums[2].Get()), 3), S_OK);
+  ASSERT_EQ(attributes.Write(datums, QEXISpecObject_var(part.Datums[3].Get()), 4), S_OK);
+  ASSERT_EQ(QEX_var<QEXITPS>(part.Datums[2])->SetTTRS(QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList()).Get()),
+            S_OK);
+  EXPECT_EQ(frame->SetDegreesOfFreedom(1, 7), S_OK);
+  int degrees = 0;
+  EXPECT_EQ(frame->GetDegreesOfFreedom(1, &degrees), S_OK);
+  EXPECT_EQ(degrees, 7);
+  EXPECT_EQ(attributes.Size(datums), 4) << "the fourth compartment stays";
+  EXPECT_EQ(BoxLabels(frame, 3), "C");
+
+  // An edit rewrites the compartments, which needs the TTRS of every datum: nothing is written.
+  expert = Loaded(frame);
+  EXPECT_EQ(expert->SetTranslation(1, true), S_OK);
+  EXPECT_EQ(expert->SetDegreesOfFreedomEntry(2, 7), S_OK);
+  EXPECT_EQ(expert->Apply(), E_FAIL);
+  EXPECT_EQ(TextsOf(frame)[0], "A");
+  EXPECT_EQ(frame->GetDegreesOfFreedom(2, &degrees), E_FAIL);
+  EXPECT_EQ(attributes.Size(datums), 4);
 }
 }  // namespace

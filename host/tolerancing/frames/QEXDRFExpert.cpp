@@ -1,4 +1,5 @@
 // The reference-frame expert (QEXIKEBDRFExpert) and the situation features it lists.
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -134,6 +135,7 @@ class QEXDRFExpert final : public QEXObjectWith<QEXIKEBDRFExpert> {
     _frame = QEXBaseUnknown_var(iFrame);
     _compartments = {};
     _held = {};
+    _edited = false;
     _degreesOfFreedom = {};
     return S_OK;
   }
@@ -144,6 +146,7 @@ class QEXDRFExpert final : public QEXObjectWith<QEXIKEBDRFExpert> {
     if (FAILED(QEXReadFrame(_frame.Get(), read))) return E_FAIL;
     _compartments = std::move(read);
     _held.fill(true);
+    _edited = false;
     return S_OK;
   }
 
@@ -182,13 +185,17 @@ class QEXDRFExpert final : public QEXObjectWith<QEXIKEBDRFExpert> {
     frame_text::Datum* datum = DatumAt(iBox, iPosition);
     if (!datum) return E_FAIL;
     datum->Modifier = static_cast<DatumModifier>(iIndex);
+    _edited = true;
     return S_OK;
   }
 
   HRESULT SetTranslation(const int& iBox, const bool& iOn) override {
     QEXFrameCompartment* compartment = Held(iBox);
     if (!compartment) return IsBox(iBox) ? E_FAIL : E_INVALIDARG;
+    // The modifier follows a compartment's datums: alone it would be a text that no parse reads.
+    if (iOn && compartment->Datums.empty()) return E_FAIL;
     compartment->Text.Translation = iOn;
+    _edited = true;
     return S_OK;
   }
 
@@ -201,14 +208,24 @@ class QEXDRFExpert final : public QEXObjectWith<QEXIKEBDRFExpert> {
 
   HRESULT Apply() override {
     if (!_frame || FAILED(HoldAll())) return E_FAIL;
-    for (std::size_t box = 1; box < _compartments.size(); ++box)
-      if (_compartments[box - 1].Datums.empty() && !_compartments[box].Datums.empty()) return E_FAIL;
-    const HRESULT written = QEXWriteFrame(_frame.Get(), _compartments);
-    if (FAILED(written)) return written;
     QEXAttributes attributes(_frame.Get());
-    for (std::size_t index = 0; index < _degreesOfFreedom.size(); ++index)
-      if (_degreesOfFreedom[index])
-        attributes.Write(kDegreesOfFreedom, *_degreesOfFreedom[index], static_cast<int>(index) + 1);
+    const bool degreesSet =
+        std::ranges::any_of(_degreesOfFreedom, [](const auto& iEntry) { return iEntry.has_value(); });
+    if (degreesSet && !attributes.Declares(kDegreesOfFreedom)) return E_FAIL;
+    // Compartments that were only read are left as the frame holds them: rewriting them would drop
+    // the datums beyond the third and need the TTRS of every datum.
+    if (_edited) {
+      for (std::size_t box = 1; box < _compartments.size(); ++box)
+        if (_compartments[box - 1].Datums.empty() && !_compartments[box].Datums.empty()) return E_FAIL;
+      const HRESULT written = QEXWriteFrame(_frame.Get(), _compartments);
+      if (FAILED(written)) return written;
+    }
+    for (std::size_t index = 0; index < _degreesOfFreedom.size(); ++index) {
+      if (!_degreesOfFreedom[index]) continue;
+      const HRESULT written =
+          attributes.Write(kDegreesOfFreedom, *_degreesOfFreedom[index], static_cast<int>(index) + 1);
+      if (FAILED(written)) return written;
+    }
     const QEX_var<QEXITPSPrivateBuild> build(_frame.Get());
     return build ? build->Build() : E_FAIL;
   }
@@ -272,6 +289,7 @@ class QEXDRFExpert final : public QEXObjectWith<QEXIKEBDRFExpert> {
     QEXKeepValues(kept, static_cast<std::size_t>(iBox) - 1, read);
     _compartments[static_cast<std::size_t>(iBox) - 1] = std::move(read);
     _held[static_cast<std::size_t>(iBox) - 1] = true;
+    _edited = true;
     return S_OK;
   }
 
@@ -279,6 +297,7 @@ class QEXDRFExpert final : public QEXObjectWith<QEXIKEBDRFExpert> {
     frame_text::Datum* datum = DatumAtToken(iBox, iTokenPosition);
     if (!datum) return E_FAIL;
     datum->Boundary = iValue;
+    _edited = true;
     return S_OK;
   }
 
@@ -340,6 +359,7 @@ class QEXDRFExpert final : public QEXObjectWith<QEXIKEBDRFExpert> {
     if (FAILED(written)) return written;
     _compartments = std::move(read);
     _held.fill(true);
+    _edited = false;
     return S_OK;
   }
 
@@ -430,6 +450,8 @@ class QEXDRFExpert final : public QEXObjectWith<QEXIKEBDRFExpert> {
   QEXFrameCompartments _compartments;
   // The compartments loaded or set; Apply reads the others from the frame.
   std::array<bool, kBoxes> _held{};
+  // Whether a compartment was changed since the frame was bound, loaded or written.
+  bool _edited = false;
   std::array<std::optional<int>, kBoxes> _degreesOfFreedom{};
 };
 }  // namespace

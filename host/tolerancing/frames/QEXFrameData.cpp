@@ -69,6 +69,21 @@ Value ReadAt(const QEXAttributes& iAttributes, const Attribute<Value>& iAttribut
   return value;
 }
 
+template <class... Values>
+bool DeclaresAll(const QEXAttributes& iAttributes, const Attribute<Values>&... iLists) {
+  return (iAttributes.Declares(iLists) && ...);
+}
+
+// The lists of the datums and of the modifiers: a write checks them all before it writes any.
+bool DeclaresDatumLists(const QEXAttributes& iAttributes) {
+  return DeclaresAll(iAttributes, frame_attr::Datums, frame_attr::CompRules);
+}
+bool DeclaresModifierLists(const QEXAttributes& iAttributes) {
+  return DeclaresAll(iAttributes, frame_attr::Modifier, frame_attr::BoundaryValue,
+                     frame_attr::DatumTranslation, frame_attr::DRFUnicityTexts, frame_attr::Collections,
+                     frame_attr::CollectionModifiers, frame_attr::SituationFeatures);
+}
+
 template <class Value>
 HRESULT WriteList(QEXAttributes& ioAttributes, const Attribute<Value>& iAttribute,
                   const std::vector<Value>& iValues) {
@@ -335,6 +350,7 @@ HRESULT QEXFrameTTRS(QEXBaseUnknown* iFrame, const QEXFrameCompartments& iCompar
 
 HRESULT QEXWriteFrameDatums(QEXBaseUnknown* iFrame, const QEXFrameCompartments& iCompartments) {
   QEXAttributes attributes(iFrame);
+  if (!DeclaresDatumLists(attributes)) return E_FAIL;
   QEXListValQEXBaseUnknown_var datums;
   QEXRawCollint separators;
   QEXFlattenFrame(iCompartments, datums, separators);
@@ -347,6 +363,7 @@ HRESULT QEXWriteFrameDatums(QEXBaseUnknown* iFrame, const QEXFrameCompartments& 
 
 HRESULT QEXWriteFrameModifiers(QEXBaseUnknown* iFrame, const QEXFrameCompartments& iCompartments) {
   QEXAttributes attributes(iFrame);
+  if (!DeclaresModifierLists(attributes)) return E_FAIL;
   std::vector<int> modifiers;
   std::vector<double> boundaries;
   std::vector<bool> translations;
@@ -386,14 +403,16 @@ HRESULT QEXWriteFrameModifiers(QEXBaseUnknown* iFrame, const QEXFrameCompartment
 
 HRESULT QEXWriteFrame(QEXBaseUnknown* iFrame, const QEXFrameCompartments& iCompartments) {
   const QEX_var<QEXITPS> annotation(iFrame);
-  if (!annotation) return E_FAIL;
+  const QEXAttributes attributes(iFrame);
+  if (!annotation || !DeclaresDatumLists(attributes) || !DeclaresModifierLists(attributes)) return E_FAIL;
   QEX_var<QEXITTRS> ttrs;
   if (FAILED(QEXFrameTTRS(iFrame, iCompartments, ttrs))) return E_FAIL;
-  const HRESULT datums = QEXWriteFrameDatums(iFrame, iCompartments);
-  if (FAILED(datums)) return datums;
-  const HRESULT modifiers = QEXWriteFrameModifiers(iFrame, iCompartments);
-  if (FAILED(modifiers)) return modifiers;
+  // The TTRS first: an annotation that cannot take it is left untouched.
   auto list = QEX_var<QEXITTRSList>::Adopt(QEXCreateQEXITTRSList());
   if (ttrs) list->InsertItem(0, ttrs.Get());
-  return annotation->SetTTRS(list.Get());
+  const HRESULT stoodOn = annotation->SetTTRS(list.Get());
+  if (FAILED(stoodOn)) return stoodOn;
+  const HRESULT datums = QEXWriteFrameDatums(iFrame, iCompartments);
+  if (FAILED(datums)) return datums;
+  return QEXWriteFrameModifiers(iFrame, iCompartments);
 }

@@ -60,11 +60,12 @@ HRESULT QEXFrameTTRS(QEXBaseUnknown* iFrame, const QEXFrameCompartments& iCompar
                      QEX_var<QEXITTRS>& oTTRS);
 
 // Writes the datums and separators into the frame data; its compartment texts are left as they are.
+// E_FAIL, nothing written, when the frame does not declare both lists.
 HRESULT QEXWriteFrameDatums(QEXBaseUnknown* iFrame, const QEXFrameCompartments& iCompartments);
-// Writes the modifiers.
+// Writes the modifiers; E_FAIL, nothing written, when the frame does not declare every list of them.
 HRESULT QEXWriteFrameModifiers(QEXBaseUnknown* iFrame, const QEXFrameCompartments& iCompartments);
-// Datums, separators, modifiers and the frame's TTRS at once; nothing is written when the TTRS cannot
-// be had.
+// Datums, separators, modifiers and the frame's TTRS at once; nothing is written when the frame lacks
+// one of their lists, cannot take a TTRS or the TTRS cannot be had.
 HRESULT QEXWriteFrame(QEXBaseUnknown* iFrame, const QEXFrameCompartments& iCompartments);
 
 // The datum's label, empty when it has none.

@@ -1,5 +1,8 @@
 #include "behaviours/QEXELifeCycleObject.h"
 
+#include <memory>
+#include <vector>
+
 #include "documents/QEXIPrtContainer.h"
 #include "drafting/QEXIDftAnnotation.h"
 #include "drafting/QEXIDftText.h"
@@ -11,19 +14,28 @@
 #include "features/QEXISpecObject.h"
 #include "features/QEXSpecIsClipSource.h"
 #include "runtime/QEXComponents.h"
+#include "runtime/QEXError.h"
 #include "support/QEXTPSAttributeNames.h"
+#include "support/QEXTPSRedraw.h"
+#include "support/ReportAssertionFailure.h"
 #include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXIKEBMCXCreationManager.h"
 #include "tolerancing/QEXIKEBMCXProxy.h"
+#include "tolerancing/QEXIKEBServicesContainers.h"
 #include "tolerancing/QEXIKEBSet.h"
 #include "tolerancing/QEXITPS.h"
+#include "tolerancing/QEXITPSAssociatedDimVisu.h"
+#include "tolerancing/QEXITPSAssociatedTextVisu.h"
 #include "tolerancing/QEXITPSAssociativeVisu.h"
 #include "tolerancing/QEXITPSEditorUIKEBInfraSettingAtt.h"
+#include "tolerancing/QEXITPSGenerativeDimension.h"
 #include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXITPSSubscriber.h"
+#include "tolerancing/QEXITPSText.h"
 #include "tolerancing/QEXITPSView.h"
 #include "tolerancing/QEXKEBComponent61.h"
 #include "tolerancing/QEXTPSComponent35.h"
+#include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTPSObservables.h"
 #include "tolerancing/QEXTolerancingComponents.h"
 #include "visu/QEXIRedrawEvent.h"
@@ -66,9 +78,54 @@ void RedrawSubNodesOf(QEXBaseUnknown* iHolder) {
   if (QEXIRedrawEvent_var redraw(iHolder); redraw) redraw->SendNodeRedraw();
 }
 
-bool IsClipSource(QEXBaseUnknown& iFeature) {
+// Whether the feature's container is the source of a clipboard copy being made.
+bool InClipSource(QEXBaseUnknown& iFeature) {
   const QEXISpecObject_var feature(&iFeature);
   return feature && QEXSpecIsClipSource(QEX_var<QEXIContainer>::Adopt(feature->GetOwningContainer()).Get());
+}
+
+// Whether the feature is the source of a clipboard copy being made: a feature is copied with its
+// container.
+bool IsClipSource(QEXBaseUnknown& iFeature) {
+  return InClipSource(iFeature);
+}
+
+// The texts and the dimensions that show the annotation, in order: its text, the text of its
+// datum-target indicator, then each dimension it lists.
+std::vector<QEXBaseUnknown_var> ShownBy(QEXBaseUnknown& iAnnotation) {
+  std::vector<QEXBaseUnknown_var> shown;
+  if (const QEXITPSAssociatedTextVisu_var texts(&iAnnotation); texts) {
+    QEX_var<QEXITPSText> text;
+    if (SUCCEEDED(texts->GetTextVisu(text.Out(), nullptr)) && text) shown.emplace_back(text.Get());
+    QEX_var<QEXITPSText> indicator;
+    if (SUCCEEDED(texts->GetDatumTargetIndicatorVisu(indicator.Out())) && indicator)
+      shown.emplace_back(indicator.Get());
+  }
+  if (const QEXITPSAssociatedDimVisu_var dimensions(&iAnnotation); dimensions) {
+    QEXITPSList_var listed;
+    if (SUCCEEDED(dimensions->GetDimensionsVisu(listed.Out())) && listed)
+      for (int index = 0; index < listed->GetCount(); ++index) {
+        QEX_var<QEXITPSComponent> dimension;
+        if (SUCCEEDED(listed->GetItem(index, dimension.Out())) && dimension)
+          shown.emplace_back(dimension.Get());
+      }
+  }
+  return shown;
+}
+
+// Each of them is drawn anew through the library's container services, so that none keeps showing
+// the annotation that goes. An error of the modeler while one is drawn does not stop the removal.
+void UpdateVisualisations(const std::vector<QEXBaseUnknown_var>& iShown) {
+  if (iShown.empty()) return;
+  QEX_var<QEXIKEBServicesContainers> services;
+  if (FAILED(QEXInstantiate(QEXKEBComponentNumber::ServicesContainers, services.Out())) || !services) return;
+  for (const QEXBaseUnknown_var& visualisation : iShown) {
+    if (!visualisation) continue;
+    try {
+      RedrawAnnotation(*visualisation.Get());
+    } catch (const QEXError&) {
+    }
+  }
 }
 
 // The set's creation manager hears that the annotation goes.
@@ -215,13 +272,27 @@ void QEXELifeCycleObject::RemoveAndRedraw(QEXBaseUnknown* iViewVisualisation) {
   LeaveViewer(Object());
   QEXSpecLifeCycleObjectExt::remove(0);
   RedrawAllOf(&Object());
+  RedrawGeneratingFeature();
   if (QEXITPSVisuUpdate_var view(iViewVisualisation); view) view->IsVisuUpdatable();
+}
+
+HRESULT QEXELifeCycleObject::RedrawGeneratingFeature() {
+  const QEXITPSGenerativeDimension_var generated(&Object());
+  if (!generated) return E_FAIL;
+  QEXListPtrQEXISpecObject* parameters = nullptr;
+  QEXISpecObject_var feature;
+  generated->GetGeneratingFeature(&parameters, feature.Out());
+  // The list is the caller's: it goes with the references it holds.
+  const std::unique_ptr<QEXListPtrQEXISpecObject> owned(parameters);
+  if (QEXIRedrawEvent_var redraw(feature.Get()); redraw) redraw->Redraw();
+  return S_OK;
 }
 
 void QEXELifeCycleObject::remove(int iClosing) {
   if (RemovesOnlyTheFeature(iClosing)) return;
   const QEXBaseUnknown_var annotation(&Object());  // the removal must not end its life
   if (QEX_var<QEXITPSAssociativeVisu> associative(annotation); associative) associative->UnsubscribeLinks(0);
+  UpdateVisualisations(ShownBy(Object()));
   const QEXIKEBSet_var set = SetOf(Object());
   if (set) TellCreationManager(*set, Object());
   ResolveTwin(Object());
@@ -241,7 +312,6 @@ void QEXELifeCycleObject::remove(int iClosing) {
 }
 
 void QEXELifeCycleObjectNOA::remove(int iClosing) {
-  // A clipboard source is the note's container: its ditto stays with the copy's source too.
   if (RemovesOnlyTheFeature(iClosing)) return;
   const QEXBaseUnknown_var note(&Object());
   if (const QEXISpecObject_var feature(note); feature)
@@ -254,8 +324,10 @@ void QEXELifeCycleObjectNOA::remove(int iClosing) {
   if (QEXIKEBDrawable_var drawable(note); drawable) {
     view = ViewOf(*drawable);
     if (view) {
+      // The ditto of a note whose container is being copied stays for the copy.
       QEXISpecObject_var ditto;
-      if (SUCCEEDED(QEXAttributes(note.Get()).Read(attr::RepresentationDitto, ditto)))
+      if (!InClipSource(Object()) &&
+          SUCCEEDED(QEXAttributes(note.Get()).Read(attr::RepresentationDitto, ditto)))
         RemoveUnlessShared(ditto.Get());
       RemoveDraftingAnnotation(*drawable);
     }
@@ -282,17 +354,15 @@ void QEXELifeCycleObjectSet::remove(int iClosing) {
 void QEXELifeCycleObjectView::remove(int iClosing) {
   if (ClosedWithItsDocument(*this, iClosing)) return;
   const QEXBaseUnknown_var removed(&Object());
-  // An extraction view is no annotation view: it goes without the set's steps.
+  const QEXITPSView_var view(removed);
+  if (!check::Handle(view, QEX_HERE)) return;
   bool wasActive = false;
-  QEXIKEBSet_var set;
-  if (const QEXITPSView_var view(removed); view) {
-    view->IsActiveView(&wasActive);
-    QEXITPSSet_var owner;
-    view->GetSet(owner.Out());
-    set = QEXIKEBSet_var(owner.Get());
-    if (QEX_var<QEXIKEBViewsObservable> observable(set); observable)
-      observable->FireViewRemoved(QEXBaseUnknown_var(view.Get()));
-  }
+  view->IsActiveView(&wasActive);
+  QEXITPSSet_var owner;
+  view->GetSet(owner.Out());
+  const QEXIKEBSet_var set(owner.Get());
+  if (QEX_var<QEXIKEBViewsObservable> observable(set); observable)
+    observable->FireViewRemoved(QEXBaseUnknown_var(view.Get()));
   LeaveViewer(Object());
   QEXSpecLifeCycleObjectExt::remove(0);
   ChangeState(Object(), QEXComponentState::Removed);
@@ -303,9 +373,10 @@ void QEXELifeCycleObjectView::remove(int iClosing) {
   if (!wasActive) return;
   QEXITPSView_var next;
   if (SUCCEEDED(set->GetActiveView(next.Out())) && next)
-    if (QEXITPSVisuUpdate_var visualisation(next);
-        visualisation && SUCCEEDED(visualisation->IsVisuUpdatable()))
+    if (QEXITPSVisuUpdate_var visualisation(next); visualisation) {
+      visualisation->IsVisuUpdatable();
       visualisation->UpdateVisu(0);
+    }
   if (const auto refresh = Component<QEXTPSComponent35>(QEXTPSComponentNumber::ViewRefresh); refresh)
     refresh->RefreshViews(1, 0, 0);
 }

@@ -17,6 +17,9 @@ class QEXELifeCycleObject : public QEXSpecLifeCycleObjectExt {
   // The last steps of every annotation removal: the visualisation left, the modeler's removal, the
   // redraws of what showed the annotation.
   void RemoveAndRedraw(QEXBaseUnknown* iViewVisualisation);
+  // A dimension generated from a feature of the part has that feature drawn again. E_FAIL for an
+  // annotation that is no generated dimension.
+  HRESULT RedrawGeneratingFeature();
 };
 
 // A note of annotation: its ditto goes with its drafting counterpart, under the same sharing rule.
@@ -33,7 +36,7 @@ class QEXELifeCycleObjectSet final : public QEXSpecLifeCycleObjectExt {
 };
 
 // An annotation view or extraction view: when it was the active view, the set's next active view is
-// drawn again.
+// drawn again. A view that is no annotation view is reported and stays.
 class QEXELifeCycleObjectView final : public QEXSpecLifeCycleObjectExt {
  public:
   void remove(int iClosing) override;

@@ -13,6 +13,7 @@
 #include "runtime/QEXError.h"
 #include "settings/QEXSettingRepository.h"
 #include "support/QEXBlocWriter.h"
+#include "support/QEXStartUps.h"
 #include "support/QEXTPSAttributeNames.h"
 #include "tolerancing/QEXITPS.h"
 #include "tolerancing/QEXITPSSet.h"
@@ -316,12 +317,9 @@ HRESULT QEXETPSFactoryServices::AddAttLinksBloc(QEXITPS* iAnnotation) {
   const QEXIContainer_var container =
       annotation ? QEXIContainer_var::Adopt(annotation->GetOwningContainer()) : QEXIContainer_var();
   if (!container) return E_FAIL;
-  // The catalog of the annotation model is declared when the library loads: its start-ups are known.
   QEXISpecObject_var links;
   const HRESULT made = QEXGuarded("AddAttLinksBloc", [&] {
-    QEXISpecObject_var startUp;
-    QEX_TRY(FindStartUp("QEXISpecObject", "TPSCkeLinks", "TPSCkeLinks", container.Get(), startUp.OutVoid()));
-    links = QEXISpecObject_var::Adopt(startUp->Instanciate("TPSCkeLinks", container.Get(), 0));
+    links = QEXInstantiateStartUp(*container, "TPSCkeLinks", "TPSGeometry.feat", "TPSCkeLinks");
     return links ? S_OK : E_FAIL;
   });
   if (FAILED(made) || !IsValuated(iAnnotation, attr::AttLinks.Name())) return E_FAIL;

@@ -30,6 +30,7 @@
 #include "support/QEXBlocs.h"
 #include "support/QEXInternalError.h"
 #include "support/QEXNumberText.h"
+#include "support/QEXStartUps.h"
 #include "support/QEXWideText.h"
 #include "support/ReportAssertionFailure.h"
 #include "tolerancing/QEXIKEBResultSet.h"
@@ -176,7 +177,8 @@ HRESULT QEXETPSSetFactory::CreateResultSet(const wchar_t* iLightSetText, QEXISpe
   *oSet = nullptr;
   QEXIContainer_var container(&Object());
   if (!container) return E_FAIL;
-  QEXISpecObject_var made = Instantiate(*container, kResultSetType, kResultSetCatalog, QEXUnicodeString());
+  QEXISpecObject_var made =
+      QEXInstantiateStartUp(*container, kResultSetType, kResultSetCatalog, QEXUnicodeString());
   if (!made) return E_FAIL;
   QEXAttributes attributes(made.Get());
   constexpr Attribute<int> release{"KIRVORelease"};
@@ -200,30 +202,14 @@ HRESULT QEXETPSSetFactory::CreateEngineeringIntent(QEXIKEBEngineeringIntent** oI
   try {
     QEXIContainer_var container(&Object());
     if (!container) return E_FAIL;
-    const QEXISpecObject_var made = Instantiate(*container, kEngineeringIntentType, kEngineeringIntentCatalog,
-                                                QEXUnicodeString(kEngineeringIntentName));
+    const QEXISpecObject_var made =
+        QEXInstantiateStartUp(*container, kEngineeringIntentType, kEngineeringIntentCatalog,
+                              QEXUnicodeString(kEngineeringIntentName));
     if (!made) return E_FAIL;
     return made->QueryInterface(QEXIKEBEngineeringIntent::kIID, reinterpret_cast<void**>(oIntent));
   } catch (const QEXError&) {
     return *oIntent ? S_OK : E_FAIL;
   }
-}
-
-QEXISpecObject_var QEXETPSSetFactory::Instantiate(QEXIContainer& iContainer, const char* iStartUp,
-                                                  const char* iCatalog, const QEXUnicodeString& iName) {
-  QEXISpecObject_var startUp;
-  const auto find = [&] {
-    return SUCCEEDED(
-        FindStartUp(QEXISpecObject::kInterfaceName, iStartUp, iStartUp, &iContainer, startUp.OutVoid()));
-  };
-  if (!find()) {
-    QEXICatalogManager_var catalogs(&iContainer);
-    QEXBaseUnknown_var catalog;
-    if (!catalogs || FAILED(catalogs->OpenCatalog(iCatalog, QEXIContainer::kInterfaceName, catalog.Out())) ||
-        !find())
-      return {};
-  }
-  return QEXISpecObject_var::Adopt(startUp->Instanciate(iName, &iContainer, 0));
 }
 
 HRESULT QEXETPSSetFactory::Create(const wchar_t* iStandard, QEXBaseUnknown* iFather, QEXIKEBSet** oSet,

@@ -33,9 +33,5 @@ class QEXETPSSetFactory final : public QEXExtension<QEXITPSSetFactory, QEXIKEBEn
                         QEXIEarlySpec& ioSet);
   HRESULT AttachToPart(QEXIKEBSet* iSet);
   void WriteDisplayRatio(QEXBaseUnknown* iSet);
-  // A new feature of the container from the start-up of that type, found in the container or, once
-  // the catalog that holds it is open, there; null when there is none.
-  static QEXISpecObject_var Instantiate(QEXIContainer& iContainer, const char* iStartUp, const char* iCatalog,
-                                        const QEXUnicodeString& iName);
   static void WriteSpecificationBlocs(QEXBaseUnknown* iSet, const wchar_t* iStandard);
 };

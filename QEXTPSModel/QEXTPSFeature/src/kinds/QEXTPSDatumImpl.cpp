@@ -3,20 +3,27 @@
 #include <cmath>
 #include <numbers>
 
+#include "documents/QEXIPrtContainer.h"
+#include "documents/QEXInit.h"
+#include "drafting/QEXIDftAnnotation.h"
 #include "drafting/QEXIDrwAssociativePosition.h"
-#include "drafting/QEXIKEBDrwAnnEltWithLeader.h"
-#include "drafting/QEXIKEBDrwAnnLeader.h"
-#include "geometry/QEXTolerance.h"
+#include "drafting/QEXIDrwEltWithLeader.h"
+#include "drafting/QEXIDrwLeader.h"
+#include "drafting/QEXIDrwTextProperties.h"
+#include "geometry/QEXGeoFactory.h"
 #include "kinds/QEXTPSTTRSLink.h"
 #include "kinds/QEXTPSTextParameter.h"
 #include "support/QEXTPSAttributeNames.h"
 #include "support/QEXTPSRedraw.h"
 #include "tolerancing/QEXIKEBMCXProxy.h"
 #include "tolerancing/QEXIKEBProjectedExtension.h"
+#include "tolerancing/QEXIKEBServicesContainers.h"
 #include "tolerancing/QEXITPS.h"
 #include "tolerancing/QEXITPSAssociatedBasicDim.h"
+#include "tolerancing/QEXITPSAssociatedDimVisu.h"
 #include "tolerancing/QEXITPSBasicDim.h"
 #include "tolerancing/QEXITPSDrawable.h"
+#include "tolerancing/QEXKEBComponent46.h"
 #include "tolerancing/QEXTPSComponent28.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTolerancingComponents.h"
@@ -27,6 +34,8 @@
 namespace {
 // The position of a datum's TTRS in a target's list: the target's own geometry comes first.
 constexpr int kDatumTTRSOfTarget = 1;
+// The interface the root container of a part document answers.
+constexpr const char* kPartContainerInterface = "QEXIPrtContainer";
 
 QEX_var<QEXITTRSList> TTRSListOf(QEXBaseUnknown& iAnnotation) {
   const QEX_var<QEXITPS> annotation(&iAnnotation);
@@ -126,21 +135,28 @@ HRESULT QEXTPSDatumImpl::SetTTRS(QEXITTRS* iTTRS) {
   list->InsertItem(0, iTTRS);
   annotation->SetTTRS(list.Get());
   HandOnToTargets(*iTTRS);
-
-  // The drafting representation follows: its first leader points at the new TTRS.
-  const QEXIKEBDrwAnnEltWithLeader_var withLeaders(&Object());
-  QEXListValQEXBaseUnknown_var leaders;
-  QEXTPSComponent28_var services;
-  if (QEXITPSDrawable_var(&Object()) && withLeaders && SUCCEEDED(withLeaders->GetLeaders(leaders)) &&
-      leaders.Size() > 0 && SUCCEEDED(QEXInstantiate(QEXTPSComponentNumber::Leaders, services.Out())) &&
-      services) {
-    if (const QEXIKEBDrwAnnLeader_var leader(leaders[1].Get()); leader)
-      if (const QEXBaseUnknown_var position(leader->GetAssociativePosition().Get()); position)
-        services->ChangeAssociativeElement(position.Get(), nullptr, iTTRS, 0);
-    UpdateAssociatedDimensions();
-    RedrawAnnotation(Object());
-  }
+  FollowWithDrawing(*iTTRS);
   return S_OK;
+}
+
+void QEXTPSDatumImpl::FollowWithDrawing(QEXITTRS& iTTRS) {
+  const QEXITPSDrawable_var drawable(&Object());
+  if (!drawable) return;
+  // Its first leader ends on the new TTRS, anchored where it ended before; the dimensions that show
+  // the datum follow, and its text is laid out anew.
+  QEXIDftAnnotation_var drafting;
+  drawable->GetAnnotation(drafting.Out());
+  const QEXIDrwEltWithLeader_var withLeaders(drafting.Get());
+  QEXIDrwLeader_var first;
+  QEXIDrwAssociativePosition_var position;
+  QEXTPSComponent28_var services;
+  if (withLeaders && withLeaders->GetLeader(1, first.Out()) == S_OK && first &&
+      SUCCEEDED(first->GetAssociativePosition(position.Out())) && position &&
+      SUCCEEDED(QEXInstantiate(QEXTPSComponentNumber::Leaders, services.Out())) && services)
+    services->ChangeAssociativeElement(position.Get(), nullptr, &iTTRS, 0);
+  UpdateAssociatedDimensions();
+  if (const QEXIDrwTextProperties_var text(drafting.Get()); text) text->Refresh();
+  RedrawAnnotation(Object());
 }
 
 void QEXTPSDatumImpl::HandOnToTargets(QEXITTRS& iTTRS) {
@@ -170,9 +186,22 @@ HRESULT QEXTPSDatumImpl::GetTTRS(QEXITTRS** oTTRS) {
 }
 
 HRESULT QEXTPSDatumImpl::UpdateAssociatedDimensions() {
-  // The dimensions that show a datum are listed by its dimension visualisation links, which no
-  // datum answers yet.
-  return E_FAIL;
+  const QEXITPSAssociatedDimVisu_var links(IsBound() ? &Object() : nullptr);
+  QEXITPSList_var dimensions;
+  if (!links || FAILED(links->GetDimensionsVisu(dimensions.Out())) || !dimensions ||
+      dimensions->GetCount() == 0)
+    return E_FAIL;
+  QEX_var<QEXIKEBServicesContainers> services;
+  if (FAILED(QEXInstantiate(QEXKEBComponentNumber::ServicesContainers, services.Out())) || !services)
+    return E_FAIL;
+  // Each dimension that shows the datum is drawn anew.
+  HRESULT last = E_FAIL;
+  for (int index = 0; index < dimensions->GetCount(); ++index) {
+    QEXITPSComponent_var dimension;
+    last = dimensions->GetItem(index, dimension.Out());
+    if (SUCCEEDED(last) && dimension) RedrawAnnotation(*dimension);
+  }
+  return last;
 }
 
 HRESULT QEXTPSDatumImpl::IsLabelDriven(bool* oDriven) {
@@ -254,7 +283,8 @@ HRESULT QEXTPSDatumImpl::FindSecondSizeDimension(QEXITPSBasicDim** oBasicDim) {
   if (FAILED(GetTTRS(ttrs.Out())) || !ttrs || FAILED(ttrs->GetMathRGE(geometry)) || !geometry ||
       geometry->GetType() != QEXMathRGEType::LineWithPoint || FAILED(geometry->GetLine(axis)))
     return E_FAIL;
-  const double angle = QEXGetDefaultTolerance().Angle;
+  double angle = 0;
+  if (FAILED(PartAngularResolution(angle))) return E_FAIL;
   HRESULT last = E_FAIL;
   for (int index = 0; index < dimensions->GetCount(); ++index) {
     QEXITPSComponent_var item;
@@ -272,6 +302,19 @@ HRESULT QEXTPSDatumImpl::FindSecondSizeDimension(QEXITPSBasicDim** oBasicDim) {
     return S_OK;
   }
   return last;
+}
+
+HRESULT QEXTPSDatumImpl::PartAngularResolution(double& oRadians) {
+  QEXKEBComponent46_var documents;
+  QEXBaseUnknown_var document;
+  if (FAILED(QEXInstantiate(QEXKEBComponentNumber::Documents, documents.Out())) || !documents ||
+      FAILED(documents->GetDocument(&Target(), document.Out())))
+    return E_FAIL;
+  const QEXInit_var init(document.Get());
+  const QEXIPrtContainer_var part(init ? init->GetRootContainer(kPartContainerInterface) : nullptr);
+  QEXGeoFactory_var geometry;
+  if (!part || FAILED(part->GetGeometricContainer(geometry)) || !geometry) return E_FAIL;
+  return geometry->GetAngularResolution(oRadians);
 }
 
 QEX_var<QEXIKEBProjectedExtension> QEXTPSDatumImpl::Extension() {

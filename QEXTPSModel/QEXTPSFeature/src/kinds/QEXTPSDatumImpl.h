@@ -51,6 +51,10 @@ class QEXTPSDatumImpl final : public QEXFeatureExtension<QEXITPSDatumSimple, QEX
   HRESULT AppendTargets(QEXITPSList** ioTargets, bool iWithReference);
   // Gives the datum's new TTRS to each target, at the second place of its list.
   void HandOnToTargets(QEXITTRS& iTTRS);
+  // Its drawing follows the new TTRS: the first leader, the dimensions that show it, its text.
+  void FollowWithDrawing(QEXITTRS& iTTRS);
+  // The angle under which the geometry of the datum's part takes two directions for one.
+  HRESULT PartAngularResolution(double& oRadians);
   // The basic dimension whose plane is normal to the datum's axis.
   HRESULT FindSecondSizeDimension(QEXITPSBasicDim** oBasicDim);
   QEX_var<QEXIKEBProjectedExtension> Extension();

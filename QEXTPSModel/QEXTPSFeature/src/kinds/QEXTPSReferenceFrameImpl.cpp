@@ -30,7 +30,8 @@ constexpr int kBoxes = 3;
 constexpr int kExpertWritingLevel = 3;
 // From this standard level on, the texts read back are formatted by the frame expert.
 constexpr int kExpertReadingLevel = 2;
-// The frame parser writes the modifiers of the texts it parses into the frame.
+// The frame parser writes the modifiers of the texts it parses into the frame, once it has read the
+// texts, found their datums and made the frame's TTRS, and only when the frame can hold them all.
 constexpr int kRecordModifiers = 1;
 // The editable state that the frame expert answers.
 constexpr int kEditable = 1;
@@ -77,6 +78,11 @@ HRESULT QEXTPSReferenceFrameImpl::WriteTexts(const wchar_t* iBox1, const wchar_t
 
 HRESULT QEXTPSReferenceFrameImpl::ParseTexts(const wchar_t* iBox1, const wchar_t* iBox2,
                                              const wchar_t* iBox3) {
+  // Whatever the parser writes, it writes last and all at once; what follows it cannot fail then.
+  QEXAttributes attributes = Attributes();
+  if (!attributes.Declares(attr::TTRS) || !attributes.Declares(attr::Datums) ||
+      !attributes.Declares(attr::CompRules))
+    return E_FAIL;
   QEX_var<QEXTPSComponent21> parser;
   if (FAILED(QEXInstantiate(QEXTPSComponentNumber::FrameTextParser, parser.Out()))) return E_FAIL;
   const QEX_var<QEXITPS> annotation(&Object());
@@ -93,7 +99,6 @@ HRESULT QEXTPSReferenceFrameImpl::ParseTexts(const wchar_t* iBox1, const wchar_t
   auto frameTTRS = QEX_var<QEXITTRSList>::Adopt(QEXCreateQEXITTRSList());
   if (ttrs) frameTTRS->InsertItem(0, ttrs.Get());
   if (FAILED(annotation->SetTTRS(frameTTRS.Get()))) return E_FAIL;
-  QEXAttributes attributes = Attributes();
   attributes.Unset(attr::Datums);
   attributes.Unset(attr::CompRules);
   for (int position = 1; position <= datums->Size(); ++position)
@@ -127,7 +132,11 @@ HRESULT QEXTPSReferenceFrameImpl::GetBoxTexts(wchar_t** oBox1, wchar_t** oBox2, 
     }
     *outputs[box] = text.NewWideCopy();
   }
-  if (!allRead) return E_FAIL;
+  if (!allRead) {
+    // A caller frees nothing of a failed read.
+    for (wchar_t** output : outputs) QEXFreeWideText(*output);
+    return E_FAIL;
+  }
   if (ReadStandard().Level < kExpertReadingLevel) return S_OK;
   const QEX_var<QEXIKEBDRFExpert> expert = BoundExpert(QEX_var<QEXITPS>(&Object()).Get());
   std::array<QEXUnicodeString, kBoxes> formatted;
@@ -220,8 +229,11 @@ HRESULT QEXTPSReferenceFrameImpl::GetDatums(QEXITPSList** oDatums) {
   for (int position = 1; position <= attributes.Size(attr::Datums); ++position) {
     QEXISpecObject_var item;
     attributes.Read(attr::Datums, item, position);
-    // A list holds no empty entries: an empty item is passed over like one of another kind.
-    if (const QEXITPSComponent_var datum(item.Get()); datum)
+    // An empty item (a removed datum) keeps its place, so that the list's positions are the items';
+    // an item of another kind has none.
+    if (!item)
+      (*oDatums)->InsertEmptyItem((*oDatums)->GetCount());
+    else if (const QEXITPSComponent_var datum(item.Get()); datum)
       (*oDatums)->InsertItem((*oDatums)->GetCount(), datum.Get());
   }
   return S_OK;
@@ -253,6 +265,7 @@ HRESULT QEXTPSReferenceFrameImpl::GetBoxModifiers(int iBox, int* oCount, const Q
                                                   QEXListValQEXBaseUnknown_var& oModifiers) {
   if (!oCount || !oKinds) return E_INVALIDARG;
   oModifiers.RemoveAll();
+  if (!IsBound()) return E_FAIL;
   QEXListValQEXBaseUnknown_var boxDatums;
   const bool hasDatums = SUCCEEDED(GetBoxDatums(iBox, boxDatums));
   std::vector<const QEXIID*> kinds;

@@ -5,6 +5,10 @@
 #include "support/QEXTPSAttributeNames.h"
 #include "tolerancing/QEXITPS.h"
 #include "tolerancing/QEXITPSSemanticValidity.h"
+#include "tolerancing/QEXIUnknownList.h"
+#include "tolerancing/QEXKEBComponent1.h"
+#include "tolerancing/QEXTTRSElementLevel.h"
+#include "tolerancing/QEXTolerancingComponents.h"
 #include "ttrs/QEXIRGE.h"
 #include "ttrs/QEXITTRS.h"
 #include "ttrs/QEXITTRSList.h"
@@ -72,15 +76,17 @@ HRESULT QEXTPSRestrictedAreaImpl::SetPattern(const QEXBaseUnknown_var& iPattern)
   QEXAttributes attributes = Attributes();
   if (!IsBound() || !blocs) return E_FAIL;
   if (!attributes.Declares(attr::RestrictedAreaPattern)) QEXBlocWriter(*blocs, nullptr).Add(kPatternBloc);
-  if (!attributes.Declares(attr::RestrictedAreaPattern)) return E_FAIL;
-  QEXISpecObject_var current;
-  attributes.Read(attr::RestrictedAreaPattern, current);
-  // The pattern the area holds already stays as it is.
-  if (current && QEXComCmp(current.Get(), iPattern.Get())) return S_OK;
-  if (current) QEXRemoveFeature(current.Get(), 0);
-  const HRESULT result =
-      iPattern ? attributes.Write(attr::RestrictedAreaPattern, QEXISpecObject_var(iPattern.Get()))
-               : attributes.Unset(attr::RestrictedAreaPattern);
+  HRESULT result = E_FAIL;
+  if (attributes.Declares(attr::RestrictedAreaPattern)) {
+    QEXISpecObject_var current;
+    attributes.Read(attr::RestrictedAreaPattern, current);
+    // The pattern the area holds already stays as it is.
+    if (current && QEXComCmp(current.Get(), iPattern.Get())) return S_OK;
+    if (current) QEXRemoveFeature(current.Get(), 0);
+    result = iPattern ? attributes.Write(attr::RestrictedAreaPattern, QEXISpecObject_var(iPattern.Get()))
+                      : attributes.Unset(attr::RestrictedAreaPattern);
+  }
+  // The features aggregated under the area list the pattern, whether or not the area could link it.
   if (!attributes.Declares(attr::AggregatedFeatures)) QEXBlocWriter(*blocs, nullptr).Add(kAggregatedBloc);
   if (iPattern && attributes.Declares(attr::AggregatedFeatures))
     attributes.Write(attr::AggregatedFeatures, QEXISpecObject_var(iPattern.Get()));
@@ -102,12 +108,20 @@ HRESULT QEXTPSRestrictedAreaImpl::GetRestrictedAnnotations(QEXListValQEXBaseUnkn
   QEX_var<QEXITTRS> surface;
   if (area && SUCCEEDED(area->GetTTRS(list.Out())) && list && list->GetCount() > 0)
     list->GetItem(0, surface.Out());
-  // The TTRS on the surface's elements, then those that hold them.
+  // The TTRS on the surface's reference elements, at any depth of a composite surface, then those that
+  // hold them.
   QEXListValQEXBaseUnknown_var ttrs;
-  QEXListValQEXBaseUnknown_var elements;
-  if (surface && SUCCEEDED(surface->GetComponents(elements)))
-    for (const QEXBaseUnknown_var& element : elements)
-      if (QEX_var<QEXIRGE>(element.Get())) AppendPointing(element.Get(), IID_QEXITTRS, ttrs);
+  QEXKEBComponent1_var references;
+  QEXIUnknownList_var elements;
+  if (surface && SUCCEEDED(QEXInstantiate(QEXKEBComponentNumber::TTRSReferences, references.Out())) &&
+      references)
+    references->GetElementaryTTRS(surface.Get(), static_cast<int>(QEXTTRSElementLevel::ReferenceElements),
+                                  elements.Out(), nullptr);
+  for (unsigned position = 0; elements && position < elements->GetCount(); ++position) {
+    QEXBaseUnknown_var element;
+    if (SUCCEEDED(elements->GetItem(position, element.Out())) && QEX_var<QEXIRGE>(element.Get()))
+      AppendPointing(element.Get(), IID_QEXITTRS, ttrs);
+  }
   for (int index = 1; index <= ttrs.Size(); ++index) AppendPointing(ttrs[index].Get(), IID_QEXITTRS, ttrs);
   QEXListValQEXBaseUnknown_var users;
   for (const QEXBaseUnknown_var& member : ttrs) AppendPointing(member.Get(), IID_QEXITPS, users);

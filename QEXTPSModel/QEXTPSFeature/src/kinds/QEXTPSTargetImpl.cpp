@@ -5,11 +5,18 @@
 #include <string>
 
 #include "documents/QEXIBRepAccess.h"
+#include "documents/QEXIMfBRep.h"
+#include "documents/QEXIPathAccess.h"
+#include "documents/QEXPathElement.h"
 #include "drafting/QEXIDftAnnotation.h"
 #include "drafting/QEXIDftDatumTarget.h"
+#include "drafting/QEXIDftView.h"
 #include "drafting/QEXIDrwAnnotation.h"
 #include "drafting/QEXIDrwAnnotationComponent.h"
+#include "drafting/QEXIDrwAnnotationFactory.h"
 #include "drafting/QEXIDrwAssociativeOrientation.h"
+#include "drafting/QEXIDrwEltWithLeader.h"
+#include "drafting/QEXIDrwLeader.h"
 #include "drafting/QEXIKEBDrwAnnLeader.h"
 #include "geometry/QEXCircle.h"
 #include "geometry/QEXDomain.h"
@@ -27,9 +34,15 @@
 #include "support/QEXWideText.h"
 #include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXIKEBMCXProxy.h"
+#include "tolerancing/QEXIKEBServicesContainers.h"
 #include "tolerancing/QEXITPS.h"
+#include "tolerancing/QEXITPSAssociatedTextVisu.h"
 #include "tolerancing/QEXITPSDatumSimple.h"
+#include "tolerancing/QEXITPSFactory.h"
+#include "tolerancing/QEXITPSSet.h"
+#include "tolerancing/QEXITPSText.h"
 #include "tolerancing/QEXKEBBaseComponent0.h"
+#include "tolerancing/QEXTPSComponent28.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTolerancingComponents.h"
 #include "ttrs/QEXIRGE.h"
@@ -64,9 +77,31 @@ const FormRow* RowOf(int iForm) {
 // The kinds of area that ComputeFormFromGeometry recognises and CreateSizeText writes.
 enum class QEXTargetAreaKind : int { None = 0, Circle = 1, Rectangle = 2 };
 
-// The leader symbols of a target on a point, a line or an area (the dimension of its geometry).
+// The symbol a size text starts with: a diameter for a circle, a square for a rectangle.
+const char* SizeTextPrefix(int iKind) {
+  switch (static_cast<QEXTargetAreaKind>(iKind)) {
+    case QEXTargetAreaKind::Circle:
+      return "<DIAMETER>";
+    case QEXTargetAreaKind::Rectangle:
+      return "<SQUARE>";
+    case QEXTargetAreaKind::None:
+      break;
+  }
+  return "";
+}
+
+// The leader symbols of a target on a point, a line or an area (the dimension of its geometry); a
+// target on anything else has none.
 constexpr int kLeaderSymbols[] = {1, 14, 20};
+constexpr int kNoLeaderSymbol = 0;
+constexpr int kPointDimension = 0;
+constexpr int kLineDimension = 1;
 constexpr int kAreaDimension = 2;
+// The symbol at the end of the leader of a target's size text: its area.
+constexpr int kSizeTextLeaderSymbol = 20;
+// Where a size text is put: beside the fourth corner of its target's symbol, millimetres in the view.
+constexpr double kSizeTextOffsetX = 5;
+constexpr double kSizeTextOffsetY = 10;
 
 QEX_var<QEXITTRS> FirstTTRS(QEXBaseUnknown& iAnnotation) {
   const QEX_var<QEXITPS> annotation(&iAnnotation);
@@ -157,6 +192,32 @@ Sizes CircleOf(const QEXListPtrQEXCell& iEdges) {
   if (firstRadius != 0 && FAILED(second->GetRadius(secondRadius))) return {};
   if (std::abs(firstRadius - secondRadius) >= QEXGetDefaultTolerance().Length) return {};
   return {QEXTargetAreaKind::Circle, 2 * firstRadius, 0};
+}
+
+// The direction of a straight line: the object itself, or the curve of an edge or a selected edge.
+std::optional<QEXMathVector> DirectionOfLine(QEXBaseUnknown* iObject) {
+  QEXMathLine line;
+  if (const QEX_var<QEXLine> curve(iObject); curve && SUCCEEDED(curve->GetLine(line)))
+    return line.GetDirection();
+  const QEXCell_var cell = FaceCell(QEXBaseUnknown_var(iObject));
+  QEX_var<QEXGeometry> geometry;
+  if (!cell || FAILED(cell->GetGeometry(geometry.Out()))) return std::nullopt;
+  const QEX_var<QEXLine> curve(geometry.Get());
+  if (!curve || FAILED(curve->GetLine(line))) return std::nullopt;
+  return line.GetDirection();
+}
+
+// The direction of the first line on the path of a TTRS's first element, from the leaf up.
+std::optional<QEXMathVector> LineOnPath(QEXITTRS& iTTRS) {
+  QEXListValQEXBaseUnknown_var elements;
+  if (FAILED(iTTRS.GetComponents(elements)) || elements.Size() == 0) return std::nullopt;
+  const QEX_var<QEXIPathAccess> access(elements[1].Get());
+  QEX_var<QEXPathElement> path;
+  if (!access || FAILED(access->GetPath(path.Out())) || !path) return std::nullopt;
+  for (int position = path->GetSize(); position >= 1; --position)
+    if (const std::optional<QEXMathVector> found = DirectionOfLine(path->GetElement(position)); found)
+      return found;
+  return std::nullopt;
 }
 
 // The angle of a direction in a plane from its first direction, in degrees within (-90, 90].
@@ -260,11 +321,11 @@ HRESULT QEXTPSTargetImpl::GetSize(double* oSize) {
 }
 
 HRESULT QEXTPSTargetImpl::SetSizes(double iFirst, double iSecond) {
-  // Sizes that were not written are no success: another form, or a parameter that took no value.
+  // Sizes that were not written are no success: another form, or a parameter that took no value. The
+  // second side is written only after the first.
   if (!IsBound() || ExtendedForm() != kRectangleForm) return E_FAIL;
-  const HRESULT first = UpdateSize(attr::FirstDim, iFirst);
-  const HRESULT second = UpdateSize(attr::SecondDim, iSecond);
-  return FAILED(first) || FAILED(second) ? E_FAIL : S_OK;
+  if (FAILED(UpdateSize(attr::FirstDim, iFirst))) return E_FAIL;
+  return FAILED(UpdateSize(attr::SecondDim, iSecond)) ? E_FAIL : S_OK;
 }
 
 HRESULT QEXTPSTargetImpl::GetSizes(double* oFirst, double* oSecond) {
@@ -323,22 +384,46 @@ HRESULT QEXTPSTargetImpl::AppendMovableDirection(QEXITTRSList* ioList) {
 HRESULT QEXTPSTargetImpl::SetLeaderSymbol(const QEXBaseUnknown_var& iLeader) {
   if (!iLeader) return E_INVALIDARG;
   QEXKEBBaseComponent0_var standard;
-  bool flag = false;
+  bool newerModifiers = false;
   bool iso = false;
   int level = 0;
   if (FAILED(QEXInstantiate(QEXKEBBaseComponentNumber::StandardQuery, standard.Out())) || !standard ||
-      FAILED(standard->GetStandardInfo(&Object(), &flag, &iso, &level)))
+      FAILED(standard->GetStandardInfo(&Object(), &newerModifiers, &iso, &level)))
     return E_FAIL;
-  if (!(level >= 3 || (level == 2 && !flag))) return E_FAIL;
-  // The dimension of the targeted geometry: a point, a line, an area.
-  int dimension = kAreaDimension;
-  if (const QEXCell_var cell = FaceCell(TargetedGeometry());
-      cell && cell->GetDimension() >= 0 && cell->GetDimension() <= kAreaDimension)
-    dimension = cell->GetDimension();
+  // From the second version of the standards on, outside the ISO family; from the third, everywhere.
+  if (!(level >= 3 || (level == 2 && !iso))) return E_FAIL;
   const QEX_var<QEXIKEBDrwAnnLeader> leader(iLeader.Get());
   if (!leader) return E_FAIL;
-  leader->SetLeaderSymbol(kLeaderSymbols[dimension]);
+  const int dimension = TargetedDimension();
+  leader->SetLeaderSymbol(dimension >= 0 && dimension < static_cast<int>(std::size(kLeaderSymbols))
+                              ? kLeaderSymbols[dimension]
+                              : kNoLeaderSymbol);
   return S_OK;
+}
+
+int QEXTPSTargetImpl::TargetedDimension() const {
+  const QEX_var<QEXITTRS> ttrs = FirstTTRS(Object());
+  QEXListValQEXBaseUnknown_var elements;
+  if (!ttrs || FAILED(ttrs->GetComponents(elements)) || elements.Size() != 1) return kAreaDimension;
+  const QEX_var<QEXIRGE> element(elements[1].Get());
+  if (!element) return kAreaDimension;
+  // An element built on a point stands for the point; one built on a line or a plane, for a line.
+  QEXBaseUnknown_var point;
+  QEXBaseUnknown_var line;
+  QEXBaseUnknown_var plane;
+  if (SUCCEEDED(element->GetSupports(point, line, plane))) {
+    if (point) return kPointDimension;
+    if (line || plane) return kLineDimension;
+  }
+  QEXBaseUnknown_var geometry;
+  if (FAILED(element->GetGeometry(geometry)) || !geometry) return kAreaDimension;
+  if (const QEXCell_var cell(geometry.Get()); cell) return cell->GetDimension();
+  if (const QEX_var<QEXIMfBRep> brep(geometry.Get()); brep) {
+    QEXListPtrQEXCell cells;
+    if (SUCCEEDED(brep->GetCells(cells)) && cells.Size() > 0 && cells[1]) return cells[1]->GetDimension();
+  }
+  if (const QEXCell_var cell = FaceCell(geometry); cell) return cell->GetDimension();
+  return kAreaDimension;
 }
 
 HRESULT QEXTPSTargetImpl::SetSizeDisplay(int iDisplay) {
@@ -389,16 +474,81 @@ HRESULT QEXTPSTargetImpl::ComputeFormFromGeometry(int* oKind, bool iWriteSizes) 
   return S_OK;
 }
 
-HRESULT QEXTPSTargetImpl::CreateSizeText(const wchar_t* iText, int) {
-  // The size text is an associated text annotation, made through the target's text visualisation
-  // links, which no target answers yet.
-  if (!iText || !IsBound()) return E_FAIL;
-  return E_FAIL;
+HRESULT QEXTPSTargetImpl::CreateSizeText(const wchar_t* iText, int iKind) {
+  const QEX_var<QEXITPS> annotation(IsBound() ? &Object() : nullptr);
+  if (!iText || !annotation) return E_FAIL;
+  // The text annotation, on the target's geometry, linked as the target's size text.
+  QEX_var<QEXITPSSet> set;
+  QEX_var<QEXITTRSList> ttrs;
+  QEX_var<QEXITPSText> text;
+  if (FAILED(annotation->GetSet(set.Out())) || !set) return E_FAIL;
+  const QEXITPSFactory_var factory(set.Get());
+  if (!factory || FAILED(annotation->GetTTRS(ttrs.Out())) || !ttrs || ttrs->GetCount() == 0 ||
+      FAILED(factory->CreateText(text.Out())) || !text)
+    return E_FAIL;
+  const QEXUnicodeString shown(iText);
+  if (const QEXITPSAssociatedTextVisu_var links(&Object()); links) links->SetTextVisu(shown, text.Get());
+  if (const QEX_var<QEXITPS> made(text.Get()); made) made->SetTTRS(ttrs.Get());
+
+  // Its drafting text beside the target's symbol, at the target's Z, with the symbol of the area.
+  const QEXIKEBDrawable_var drawable(&Object());
+  QEX_var<QEXIDftView> view;
+  QEX_var<QEXIDftAnnotation> symbol;
+  if (!drawable || FAILED(drawable->GetDftView(view.Out())) || !view ||
+      FAILED(drawable->GetAnnotation(symbol.Out())) || !symbol)
+    return E_FAIL;
+  const QEX_var<QEXIDrwAnnotationComponent> box(symbol.Get());
+  const QEXIDrwAnnotationFactory_var drafting(view.Get());
+  QEXMathPoint2D corners[4];
+  if (!box || !drafting || FAILED(box->GetCorners(corners[0], corners[1], corners[2], corners[3])))
+    return E_FAIL;
+  QEXUnicodeString string(SizeTextPrefix(iKind));
+  string.Append(shown);
+  QEXBaseUnknown_var drawn;
+  if (FAILED(drafting->CreateText(drawn.Out(), string, corners[3].X + kSizeTextOffsetX,
+                                  corners[3].Y + kSizeTextOffsetY)) ||
+      !drawn)
+    return E_FAIL;
+  const QEXIKEBDrawable_var textDrawable(text.Get());
+  double z = 0;
+  if (!textDrawable || FAILED(textDrawable->SetAnnotation(drawn.Get()))) return E_FAIL;
+  drawable->GetZ(&z);
+  textDrawable->SetZ(z);
+  const HRESULT attached = AttachSizeText(*text, *drawn, corners);
+
+  // The target and its size text know of each other; the text is drawn anew.
+  if (QEXTPSComponent28_var leaders;
+      SUCCEEDED(QEXInstantiate(QEXTPSComponentNumber::Leaders, leaders.Out())) && leaders)
+    leaders->LinkAnnotations(QEXBaseUnknown_var(&Object()), QEXBaseUnknown_var(text.Get()));
+  RedrawAnnotation(*text);
+  return attached;
+}
+
+HRESULT QEXTPSTargetImpl::AttachSizeText(QEXITPSText& iText, QEXBaseUnknown& iDrawn,
+                                         const QEXMathPoint2D (&iCorners)[4]) {
+  // A leader from the drafting text to the middle of the target's symbol, ending on the target's
+  // drawing and showing the area.
+  const QEXIDrwEltWithLeader_var withLeaders(&iDrawn);
+  QEXIDrwLeader_var leader;
+  const QEXMathPoint2D middle{(iCorners[0].X + iCorners[2].X) / 2, (iCorners[0].Y + iCorners[2].Y) / 2};
+  QEXTPSComponent28_var leaders;
+  if (!withLeaders || FAILED(withLeaders->AddLeader(middle, leader.Out())) || !leader ||
+      FAILED(QEXInstantiate(QEXTPSComponentNumber::Leaders, leaders.Out())) || !leaders)
+    return E_FAIL;
+  if (const HRESULT attached = leaders->AttachToMarkup(&iText, &Object()); FAILED(attached)) return attached;
+  return leader->SetSymbol(kSizeTextLeaderSymbol);
 }
 
 HRESULT QEXTPSTargetImpl::UpdateSizeTextVisu() {
-  // The same links give the size text to update.
-  return E_FAIL;
+  QEX_var<QEXIKEBServicesContainers> services;
+  if (!IsBound() || FAILED(QEXInstantiate(QEXKEBComponentNumber::ServicesContainers, services.Out())) ||
+      !services)
+    return E_FAIL;
+  const QEXITPSAssociatedTextVisu_var links(&Object());
+  QEX_var<QEXITPSText> text;
+  if (!links || FAILED(links->GetTextVisu(text.Out(), nullptr)) || !text) return E_FAIL;
+  RedrawAnnotation(*text);
+  return S_OK;
 }
 
 HRESULT QEXTPSTargetImpl::UpdateMovableOrientation() {
@@ -419,12 +569,19 @@ HRESULT QEXTPSTargetImpl::UpdateMovableOrientation() {
   QEXMathVector along;
   QEXMathPlane plane;
   QEXMathLine line;
-  if (geometry->GetType() == QEXMathRGEType::Plane && SUCCEEDED(geometry->GetPlane(plane)))
-    along = plane.GetNormal();
-  else if (SUCCEEDED(geometry->GetLine(line)))
+  if (geometry->GetType() == QEXMathRGEType::Plane) {
+    // A plane moves along the line its element was picked on, else along its normal.
+    if (const std::optional<QEXMathVector> picked = LineOnPath(*direction); picked)
+      along = *picked;
+    else if (SUCCEEDED(geometry->GetPlane(plane)))
+      along = plane.GetNormal();
+    else
+      return E_FAIL;
+  } else if (SUCCEEDED(geometry->GetLine(line))) {
     along = line.GetDirection();
-  else
+  } else {
     return E_FAIL;
+  }
   QEXMathPlane* drawn = nullptr;
   if (FAILED(drawable->GetPlane(&drawn)) || !drawn) return E_FAIL;
   const std::unique_ptr<QEXMathPlane> annotationPlane(drawn);
@@ -451,6 +608,8 @@ HRESULT QEXTPSTargetImpl::Build() {
     targets->GetItem(position, target.Out());
     const QEXIKEBMCXProxy_var proxy(target.Get());
     if (!target || (proxy && proxy->GetReferenceKind() != 0)) continue;
+    // A target built already keeps its label until it is built again.
+    if (const QEXISpecObject_var feature(target.Get()); feature && feature->IsUpToDate()) continue;
     QEXAttributes attributes(target.Get());
     bool automatic = false;
     if (FAILED(attributes.Read(attr::NomageAuto, automatic)) || !automatic) continue;

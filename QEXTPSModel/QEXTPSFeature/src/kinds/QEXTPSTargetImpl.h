@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "math/QEXMath2D.h"
+
 #include "support/QEXFeatureExtension.h"
 #include "tolerancing/QEXIKEBDatumTarget.h"
 #include "tolerancing/QEXITPSComponent.h"
@@ -9,6 +11,8 @@
 #include "tolerancing/QEXITPSPrivateAccess.h"
 #include "tolerancing/QEXITPSPrivateBuild.h"
 #include "tolerancing/QEXTPSMarkers.h"
+
+class QEXITPSText;
 
 // The two interfaces of a datum target give SetForm and GetForm one signature and two numberings:
 // each is answered under a name of its own.
@@ -80,4 +84,9 @@ class QEXTPSTargetImpl final
   HRESULT ReadSize(const Attribute<QEXISpecObject_var>& iSize, double& oMillimetres) const;
   // The geometry the target stands on: the one element of its first TTRS, an RGE of a planar TTRS.
   QEXBaseUnknown_var TargetedGeometry() const;
+  // How many directions the targeted element spans: a point 0, a line 1, an area 2 (also when the
+  // first TTRS has not one element); the dimension of any other cell.
+  int TargetedDimension() const;
+  // Hangs the drafting size text from the target's symbol, through a leader that shows the area.
+  HRESULT AttachSizeText(QEXITPSText& iText, QEXBaseUnknown& iDrawn, const QEXMathPoint2D (&iCorners)[4]);
 };

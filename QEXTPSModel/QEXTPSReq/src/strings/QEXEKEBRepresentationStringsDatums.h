@@ -26,6 +26,13 @@ class QEXEKEBRepresentationStringsTarget final : public QEXKEBRepresentationStri
  public:
   QEXUnicodeString GetTypeLabel() override { return "Datum target"; }
   HRESULT GetKindStrings(QEXListValQEXUnicodeString& oStrings) override;
+
+ private:
+  // Replaces the size by the one the target's size text shows: its own text's, or for a target without
+  // semantics the text of its last complementary text that leads to it. Kept when there is none.
+  void GetSizeText(QEXUnicodeString& ioSize);
+  // Whether the leader ends on the annotation or on its drafting element.
+  static bool LeadsTo(const QEXBaseUnknown_var& iLeader, QEXBaseUnknown& iAnnotation);
 };
 
 // A datum reference frame: "[box1|box2|box3]". Its lines are read from the reference-frame expert; an
