@@ -112,11 +112,13 @@ class QEXTPSLeaderServices final : public QEXObjectWith<QEXTPSComponent28> {
   HRESULT CopyMarkups(QEXBaseUnknown* iTarget, int, int, int, QEXIDrwMarkupable* iSource, QEXBaseUnknown*,
                       int*, int*, bool) override {
     const QEXBaseUnknown_var target = DraftingElementOf(iTarget);
-    if (!target || !iSource) return E_INVALIDARG;
+    // An annotation that answers for its drafting element is no element: the links point to the element.
+    const QEXBaseUnknown_var source = DraftingElementOf(iSource);
+    if (!target || !source) return E_INVALIDARG;
     HRESULT result = S_OK;
-    for (const QEXBaseUnknown_var& position : LinksTo(iSource, QEXIDrwAssociativePosition::kIID))
+    for (const QEXBaseUnknown_var& position : LinksTo(source.Get(), QEXIDrwAssociativePosition::kIID))
       if (FAILED(RepointPosition(position.Get(), target.Get()))) result = E_FAIL;
-    for (const QEXBaseUnknown_var& orientation : LinksTo(iSource, QEXIDrwAssociativeOrientation::kIID))
+    for (const QEXBaseUnknown_var& orientation : LinksTo(source.Get(), QEXIDrwAssociativeOrientation::kIID))
       if (FAILED(RepointOrientation(orientation.Get(), target.Get()))) result = E_FAIL;
     return result;
   }

@@ -38,6 +38,13 @@ class QEXTPSTTRSContext final : public QEXObjectWith<QEXTPSComponent26> {
     return S_OK;
   }
 
+  HRESULT CreateMatcher(int, QEXBaseUnknown* iDescription, QEXTPSTTRSMatcher** oMatcher,
+                        QEXBaseUnknown** oSecond, QEXBaseUnknown** oThird, int*) override {
+    for (QEXBaseUnknown** unused : {oSecond, oThird})
+      if (unused) *unused = nullptr;
+    return QEXCreateTTRSMatcher(iDescription, oMatcher);
+  }
+
  private:
   ~QEXTPSTTRSContext() override = default;
 };

@@ -28,6 +28,9 @@ QEX_var<QEXIRGE> QEXRGEOnCell(QEXBaseUnknown* iObject);
 // The cells that the TTRS's RGEs stand on now, at any depth, in order; none for a removed TTRS or
 // faces that are gone.
 QEXListPtrQEXCell QEXCellsOfTTRS(QEXITTRS& iTTRS);
+// As QEXTPSComponent26::CreateMatcher: a new matcher of the faces a description lists.
+class QEXTPSTTRSMatcher;
+HRESULT QEXCreateTTRSMatcher(QEXBaseUnknown* iDescription, QEXTPSTTRSMatcher** oMatcher);
 // A body of the container made of those cells, shared with the part's solid; null when there are none.
 QEXBody_var QEXBodyOfTTRS(QEXGeoFactory& iContainer, QEXITTRS& iTTRS);
 

@@ -11,7 +11,8 @@ constexpr std::string_view kTPSBaseFamily = "TPSBase";
 constexpr std::string_view kKEBFamily = "KEB";
 constexpr std::string_view kKEBBaseFamily = "KEBBase";
 
-// Numbers whose component is a class of the annotation library, made by its name.
+// Numbers whose component is a class of the annotation library, made by its name; the host serves
+// the interfaces of the number that the class does not.
 struct ByClassName {
   QEXKEBComponentNumber Number;
   std::string_view ClassName;
@@ -55,7 +56,9 @@ HRESULT QEXKEBInstantiateComponent(QEXKEBComponentNumber iNumber, const QEXIID& 
                                    [iNumber](const ByClassName& iEntry) { return iEntry.Number == iNumber; });
   if (byName == kKEBByClassName.end()) return Instantiate(kKEBFamily, iNumber, iIID, oComponent);
   if (!oComponent) return E_INVALIDARG;
-  return QEXInstantiateComponent(byName->ClassName, iIID, oComponent);
+  if (SUCCEEDED(QEXInstantiateComponent(byName->ClassName, iIID, oComponent))) return S_OK;
+  // What the library's class does not answer, the host's component of the same number may.
+  return Instantiate(kKEBFamily, iNumber, iIID, oComponent);
 }
 
 HRESULT QEXKEBInstantiateComponentBase(QEXKEBBaseComponentNumber iNumber, const QEXIID& iIID,

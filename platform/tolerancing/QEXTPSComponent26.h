@@ -9,9 +9,12 @@
 #include "ttrs/QEXITTRSFactory.h"
 #include "ttrs/QEXITTRSSet.h"
 
-// The TTRS context of a part, and the record of the TTRS that annotations link and unlink (the
-// annotation model's component QEXTPSComponentNumber::TTRSContext). Callers reach GetTTRSContext by
-// position. Stateless: the links it is told of go to the host's record of notifications.
+class QEXTPSTTRSMatcher;
+
+// The TTRS context of a part, the record of the TTRS that annotations link and unlink, and the
+// matching of TTRS by the faces they stand on (the annotation model's component
+// QEXTPSComponentNumber::TTRSContext). Callers reach GetTTRSContext by position. Stateless: the links
+// it is told of go to the host's record of notifications.
 class QEXTPSComponent26 : public QEXBaseUnknown {
   QEX_INTERFACE(QEXTPSComponent26, "6B1E0D47-93A2-4C58-8F1D-2E7A9C3B5D03");
 
@@ -47,6 +50,12 @@ class QEXTPSComponent26 : public QEXBaseUnknown {
   // nothing appended and null, when it stands on no cell now.
   virtual HRESULT GetTTRSElements(QEXITTRS* iTTRS, QEXListValQEXBaseUnknown_var& ioElements,
                                   QEXBaseUnknown** oContainer) = 0;
+  // A new matcher of the TTRS that a description (QEXKEBComponent23::DescribeTTRS) names, with a
+  // reference for the caller, in oMatcher; oSecond and oThird, when given, are set to null. iReserved
+  // is 0 and ioMode points to 1, both kept as they are. E_INVALIDARG for a null description or
+  // matcher output; E_FAIL, with null, for a description that names no face.
+  virtual HRESULT CreateMatcher(int iReserved, QEXBaseUnknown* iDescription, QEXTPSTTRSMatcher** oMatcher,
+                                QEXBaseUnknown** oSecond, QEXBaseUnknown** oThird, int* ioMode) = 0;
 };
 QEX_IID(QEXTPSComponent26);
 using QEXTPSComponent26_var = QEX_var<QEXTPSComponent26>;

@@ -71,7 +71,8 @@ enum class QEXKEBComponentNumber : int {
   TTRSReferences = 1,
   // The placing of a TTRS along a constructed geometry.
   TTRSPlacing = 17,
-  // The library's container services (its class "QEXETPSServicesContainers").
+  // The library's container services (its class "QEXETPSServicesContainers"), and the host's
+  // descriptions of TTRS (QEXKEBComponent23).
   ServicesContainers = 23,
   // The constructed geometries' services: threads, containers, axis data.
   GeometryServices = 40,

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -11,8 +12,10 @@
 #include "drafting/QEXIDftDatumFeature.h"
 #include "drafting/QEXIDftView.h"
 #include "drafting/QEXIDrwAnnotation.h"
+#include "drafting/QEXIDrwAnnotationComponent.h"
 #include "drafting/QEXIDrwAssociativeOrientation.h"
 #include "drafting/QEXIDrwAssociativePosition.h"
+#include "drafting/QEXIDrwEltWithLeader.h"
 #include "drafting/QEXIDrwFactory.h"
 #include "drafting/QEXIView.h"
 #include "drafting/gdt/QEXDrwGDTKinds.h"
@@ -25,6 +28,7 @@
 #include "features/QEXISpecAttrAccess.h"
 #include "knowledge/QEXICkeParm.h"
 #include "knowledge/QEXICkeParmRange.h"
+#include "math/QEXMathConstants.h"
 #include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXIKEBSet.h"
 #include "tolerancing/QEXITPSFactoryServices.h"
@@ -541,10 +545,11 @@ struct DraftedSet : ServicedSet {
     return view;
   }
   // Binds the annotation to a new drafting element of the kind, whose interfaces it then answers.
-  QEXISpecObject_var Draw(const QEX_var<QEXITPS>& iAnnotation, std::string_view iKind) {
+  QEXISpecObject_var Draw(const QEX_var<QEXITPS>& iAnnotation, std::string_view iKind,
+                          const QEXMathPoint2D& iAt = {}) {
     QEX_var<QEXIEarlySpec>(iAnnotation)->AddBloc("QEXTPSAnnotData", "AnnotBloc", 1, 1, 0);
     QEXISpecObject_var element;
-    EXPECT_EQ(QEXCreateDrwSymbol(View.Get(), iKind, "symbol", {}, element), S_OK);
+    EXPECT_EQ(QEXCreateDrwSymbol(View.Get(), iKind, "symbol", iAt, element), S_OK);
     EXPECT_EQ(QEXIKEBDrawable_var(iAnnotation.Get())->SetAnnotation(element.Get()), S_OK);
     EXPECT_EQ(iAnnotation->GetImpl()->AddDelegatedInterface(element->GetImpl()), 0);
     return element;
@@ -677,25 +682,181 @@ TEST_F(factoryServices, AViewOfAnUncodedTypeIsNumberedAmongItsTypeOnly) {
             QEXTypeCodedIdentifier(IID_QEXITPSView) + ".5");
 }
 
-TEST_F(factoryServices, AReassociatedAnnotationsDraftingLinksFollowItToTheFirstElement) {
-  DraftedSet part;
-  const QEX_var<QEXITPS> tolerance = part.Tolerance(kWithoutDRF, kFlatness);
-  const QEX_var<QEXITTRS> faces = part.Composite({part.Top, part.Bottom});
-  tolerance->SetTTRS(ListOf({faces}).Get());
-  const QEXISpecObject_var frame = part.Draw(tolerance, kQEXDrwGDTLateType);
-  ASSERT_EQ(QEXIDrwAnnotation_var(frame)->AttachPosition(faces.Get()), S_OK);
-  ASSERT_EQ(QEXIDrwAnnotation_var(frame)->AttachOrientation(faces.Get()), S_OK);
-  ASSERT_EQ(part.Services->AddDefaultAnnotationBlocs(tolerance.Get(), nullptr, true), S_OK);
+// The element a drafting link of an element or a leader points to; null without the link.
+template <class Owner>
+QEXBaseUnknown_var PositionElement(Owner& iOwner) {
   QEX_var<QEXIDrwAssociativePosition> position;
-  ASSERT_EQ(QEXIDrwAnnotation_var(frame)->GetAssociativePosition(position.Out()), S_OK);
   QEXBaseUnknown_var element;
-  ASSERT_EQ(position->GetElement(element.Out()), S_OK);
-  EXPECT_TRUE(QEXComCmp(element.Get(), part.Top.Get()));
-  QEX_var<QEXIDrwAssociativeOrientation> orientation;
-  ASSERT_EQ(QEXIDrwAnnotation_var(frame)->GetAssociativeOrientation(orientation.Out()), S_OK);
-  ASSERT_EQ(orientation->GetElement(element.Out()), S_OK);
-  EXPECT_TRUE(QEXComCmp(element.Get(), part.Top.Get()));
+  if (SUCCEEDED(iOwner.GetAssociativePosition(position.Out())) && position)
+    position->GetElement(element.Out());
+  return element;
 }
+template <class Owner>
+QEXBaseUnknown_var OrientationElement(Owner& iOwner) {
+  QEX_var<QEXIDrwAssociativeOrientation> orientation;
+  QEXBaseUnknown_var element;
+  if (SUCCEEDED(iOwner.GetAssociativeOrientation(orientation.Out())) && orientation)
+    orientation->GetElement(element.Out());
+  return element;
+}
+
+// A set seen from the front, whose front face lies in the view's plane: a point of the view inside the
+// block's 100 x 20 outline is a point of that face, so that an element anchored on it goes where it is
+// moved. The annotation F stands on the top and front faces as one TTRS, drawn by a tolerance frame at
+// (70, 10) whose position is tied to that TTRS (and its orientation too, when asked: it then stands
+// along the top face's normal, at 90 degrees), with a leader ending on it and one ending on the bottom
+// face; the other annotation G is drawn at (30, 9), turned by 200 degrees, its placement mode 2.
+struct Reassociated : DraftedSet {
+  static constexpr QEXMathPoint2D kFirstPlace{70, 10};
+  static constexpr QEXMathPoint2D kOtherPlace{30, 9};
+  static constexpr double kOtherAngle = 200;
+  static constexpr double kTopFaceAngle = 90;
+  static constexpr int kOtherMode = 2;
+
+  const QEX_var<QEXITTRS> Front = TTRS(Block, "Front");
+  const QEX_var<QEXITTRS> Standing = Composite({Top, Front});
+  const QEX_var<QEXITPS> First = Tolerance(kWithoutDRF, kFlatness, "first");
+  const QEXISpecObject_var FirstFrame = Draw(First, kQEXDrwGDTLateType, kFirstPlace);
+  const bool Oriented;
+  QEXIDrwLeader_var OnStanding;
+  QEXIDrwLeader_var OnBottom;
+  QEXISpecObject_var OtherElement;
+
+  explicit Reassociated(bool iOriented) : Oriented(iOriented) {
+    First->SetTTRS(ListOf({Standing}).Get());
+    EXPECT_EQ(QEXIDrwAnnotation_var(FirstFrame)->AttachPosition(Standing.Get()), S_OK);
+    if (Oriented) {
+      EXPECT_EQ(QEXIDrwAnnotation_var(FirstFrame)->AttachOrientation(Standing.Get()), S_OK);
+    }
+    const QEXIDrwEltWithLeader_var leaders(FirstFrame);
+    EXPECT_EQ(leaders->AddLeader({60, 15}, OnStanding.Out()), S_OK);
+    EXPECT_EQ(OnStanding->AttachPosition(Standing.Get()), S_OK);
+    EXPECT_EQ(leaders->AddLeader({80, 2}, OnBottom.Out()), S_OK);
+    EXPECT_EQ(OnBottom->AttachPosition(Bottom.Get()), S_OK);
+  }
+  // The other annotation, of the kind and drawn by an element of the drafting kind, on the TTRS.
+  QEX_var<QEXITPS> Other(const char* iKind, std::string_view iDraftingKind, const QEX_var<QEXITTRS>& iOn) {
+    const QEX_var<QEXITPS> other = Annotation(iKind);
+    other->SetTTRS(ListOf({iOn}).Get());
+    OtherElement = Draw(other, iDraftingKind, kOtherPlace);
+    const QEXIDrwAnnotationComponent_var element(OtherElement);
+    EXPECT_EQ(element->SetAngle(kOtherAngle), S_OK);
+    EXPECT_EQ(element->SetPlacementMode(kOtherMode), S_OK);
+    return other;
+  }
+  // F made a default annotation, re-associated with the other: it stands on the top and front faces.
+  void Reassociate(const QEX_var<QEXITPS>& iOther) {
+    ASSERT_EQ(Services->AddDefaultAnnotationBlocs(First.Get(), QEXBaseUnknown_var(iOther.Get()), true), S_OK);
+    QEXITTRSList_var standing;
+    ASSERT_EQ(First->GetTTRS(standing.Out()), S_OK);
+    EXPECT_EQ(Items<QEXITTRS>(standing.Get()), (std::vector<QEXITTRS*>{Top.Get(), Front.Get()}));
+  }
+  // The orientation and the leader that were tied to F's TTRS are tied to its first face; the leader on
+  // the bottom face stays.
+  void ExpectLinksOnTheFirstFace(const char* iCase) {
+    if (Oriented) {
+      EXPECT_TRUE(QEXComCmp(OrientationElement(*QEXIDrwAnnotation_var(FirstFrame)).Get(), Top.Get()))
+          << iCase;
+    }
+    EXPECT_TRUE(QEXComCmp(PositionElement(*OnStanding).Get(), Top.Get())) << iCase;
+    EXPECT_TRUE(QEXComCmp(PositionElement(*OnBottom).Get(), Bottom.Get())) << iCase;
+  }
+  QEXMathPoint2D FirstPosition() const {
+    QEXMathPoint2D position;
+    EXPECT_EQ(QEXIDrwAnnotation_var(FirstFrame)->GetPosition(position.X, position.Y), S_OK);
+    return position;
+  }
+  double FirstAngle() const {
+    double degrees = -1;
+    EXPECT_EQ(QEXIDrwAnnotationComponent_var(FirstFrame)->GetAngle(degrees), S_OK);
+    return degrees;
+  }
+};
+
+TEST_F(factoryServices, AReassociatedAnnotationsDraftingLinksFollowItToTheFirstElement) {
+  // Without another annotation on the very same TTRS, F keeps its angle and its position is tied to the
+  // top face too, at the point of that face nearest to where it stood.
+  struct Case {
+    const char* Name;
+    bool Other;
+    bool OnFrontAndTop;  // else on the top face alone
+  };
+  for (const Case& test :
+       {Case{"no other annotation", false, false}, Case{"another on other faces", true, false},
+        Case{"another on the same faces through another TTRS", true, true}}) {
+    Reassociated part(true);
+    const QEX_var<QEXITPS> other =
+        test.Other ? part.Other(kWithoutDRF, kQEXDrwGDTLateType,
+                                test.OnFrontAndTop ? part.Composite({part.Front, part.Top}) : part.Top)
+                   : QEX_var<QEXITPS>();
+    part.Reassociate(other);
+    EXPECT_TRUE(QEXComCmp(PositionElement(*QEXIDrwAnnotation_var(part.FirstFrame)).Get(), part.Top.Get()))
+        << test.Name;
+    part.ExpectLinksOnTheFirstFace(test.Name);
+    const QEXMathPoint2D kept = part.FirstPosition();
+    EXPECT_NEAR(kept.X, Reassociated::kFirstPlace.X, 1e-6) << test.Name;
+    EXPECT_NEAR(kept.Y, 20, 1e-6) << test.Name;
+    EXPECT_NEAR(part.FirstAngle(), Reassociated::kTopFaceAngle, 1e-9) << test.Name;
+    int mode = -1;
+    EXPECT_EQ(QEXIDrwAnnotationComponent_var(part.FirstFrame)->GetPlacementMode(mode), S_OK);
+    EXPECT_EQ(mode, 0) << test.Name;
+  }
+}
+
+TEST_F(factoryServices, AReassociatedAnnotationTakesThePlaceOfAnotherStandingOnItsTTRS) {
+  // A frame lends the angle of its box's first edge (200 degrees reads -160), a dimension its own. F is
+  // placed at that angle; an orientation it keeps turns it afterwards about its first corner.
+  struct Case {
+    const char* Name;
+    const char* Kind;
+    std::string_view DraftingKind;
+    bool Oriented;
+    double Lent;
+    double Angle;
+  };
+  for (const Case& test : {Case{"a frame", kWithoutDRF, kQEXDrwGDTLateType, false, -160, -160},
+                           Case{"a dimension", "QEXTPSDimension", kQEXDrwDimensionLateType, false, 200, 200},
+                           Case{"an oriented annotation", kWithoutDRF, kQEXDrwGDTLateType, true, -160,
+                                Reassociated::kTopFaceAngle}}) {
+    Reassociated part(test.Oriented);
+    const QEX_var<QEXITPS> other = part.Other(test.Kind, test.DraftingKind, part.Standing);
+    // A symbol tied to G's drafting element is tied to F's afterwards.
+    QEXISpecObject_var marked;
+    ASSERT_EQ(QEXCreateDrwSymbol(part.View.Get(), kQEXDrwDatumTargetLateType, "marked", {}, marked), S_OK);
+    ASSERT_EQ(QEXIDrwAnnotation_var(marked)->AttachPosition(part.OtherElement.Get()), S_OK);
+    QEXMathPoint2D corner;
+    QEXMathPoint2D along;
+    QEXMathPoint2D diagonal;
+    QEXMathPoint2D across;
+    ASSERT_EQ(QEXIDrwAnnotationComponent_var(part.FirstFrame)->GetCorners(corner, along, diagonal, across),
+              S_OK);
+    const double width = (along - corner).Norm();
+    const double height = (across - corner).Norm();
+
+    part.Reassociate(other);
+    EXPECT_TRUE(
+        QEXComCmp(PositionElement(*QEXIDrwAnnotation_var(part.FirstFrame)).Get(), part.Standing.Get()))
+        << test.Name << ": the position is not re-pointed";
+    part.ExpectLinksOnTheFirstFace(test.Name);
+    EXPECT_NEAR(part.FirstAngle(), test.Angle, 1e-9) << test.Name;
+    int mode = -1;
+    EXPECT_EQ(QEXIDrwAnnotationComponent_var(part.FirstFrame)->GetPlacementMode(mode), S_OK);
+    EXPECT_EQ(mode, Reassociated::kOtherMode) << test.Name;
+    // F's third corner was brought onto G's first corner, then F moved twice the unit length from there
+    // towards its own first corner.
+    const double radians = test.Lent * QEXDegreeToRadian;
+    const QEXMathVector2D toThird{width * std::cos(radians) - height * std::sin(radians),
+                                  width * std::sin(radians) + height * std::cos(radians)};
+    const QEXMathPoint2D expected =
+        Reassociated::kOtherPlace + (-1.0 * toThird - 2.0 * QEXMathDirection2D(toThird));
+    const QEXMathPoint2D placed = part.FirstPosition();
+    EXPECT_NEAR(placed.X, expected.X, 1e-6) << test.Name;
+    EXPECT_NEAR(placed.Y, expected.Y, 1e-6) << test.Name;
+    EXPECT_TRUE(QEXComCmp(PositionElement(*QEXIDrwAnnotation_var(marked)).Get(), part.FirstFrame.Get()))
+        << test.Name << ": the markups of G";
+  }
+}
+
 TEST_F(factoryServices, ABasicDimensionOfTheSetLocatesAToleranceWhenItsTTRSAreTheTolerances) {
   // Tolerances do not keep the basic dimensions that locate them yet, so a search that finds one fails
   // to write it; one that finds none has nothing to write.

@@ -20,6 +20,7 @@
 #include "tolerancing/QEXITPS.h"
 #include "tolerancing/QEXITPSViewModelServices.h"
 #include "tolerancing/QEXKEBComponent1.h"
+#include "tolerancing/QEXKEBComponent23.h"
 #include "tolerancing/QEXKEBComponent46.h"
 #include "tolerancing/QEXKEBComponent61.h"
 #include "tolerancing/QEXKEBComponent66.h"
@@ -29,6 +30,7 @@
 #include "tolerancing/QEXTPSComponent26.h"
 #include "tolerancing/QEXTPSComponent27.h"
 #include "tolerancing/QEXTPSComponent35.h"
+#include "tolerancing/QEXTPSTTRSMatcher.h"
 #include "tolerancing/QEXTolerancingComponents.h"
 #include "ttrs/QEXTTRSSet.h"
 #include "ttrs/QEXTTRSTesting.h"
@@ -127,6 +129,8 @@ TEST_F(tolerancing, NumbersMakeTheirFamilysComponentsOnly) {
       // The library's container services, made by their class name, which the library does not offer yet.
       {"KEB 23 without its class",
        keb(QEXKEBComponentNumber::ServicesContainers, QEXIKEBServicesContainers::kIID), E_FAIL},
+      {"KEB 23 describes TTRS", keb(QEXKEBComponentNumber::ServicesContainers, QEXKEBComponent23::kIID),
+       S_OK},
       {"TPS base 1 is none",
        [](void** oComponent) {
          return QEXTPSInstantiateComponentBase(static_cast<QEXTPSBaseComponentNumber>(1),
@@ -358,6 +362,57 @@ TEST_F(tolerancing, TTRSContextOfAPart) {
   EXPECT_EQ(context->GetTTRSContext(0, plain.Get(), factory.Out(), set.Out(), creation.Out(), &mode, 1),
             E_FAIL);
   EXPECT_TRUE(factory.IsNull() && set.IsNull() && creation.IsNull());
+}
+
+// A TTRS described by its faces is found again among others as the first standing on those faces, each
+// once, in any order.
+TEST_F(tolerancing, TTRSAreMatchedByTheFacesTheyStandOn) {
+  HoledBlock part;
+  const QEX_var<QEXITTRS> top = part.TTRS(part.Block, "Top");
+  const QEX_var<QEXITTRS> front = part.TTRS(part.Block, "Front");
+  const QEX_var<QEXITTRS> described = part.Composite({top, front});
+  const auto descriptions = Component<QEXKEBComponent23>(QEXKEBComponentNumber::ServicesContainers);
+  const auto context = Component<QEXTPSComponent26>(QEXTPSComponentNumber::TTRSContext);
+  QEXBaseUnknown_var description;
+  ASSERT_EQ(descriptions->DescribeTTRS(described.Get(), description.Out()), S_OK);
+  QEXTPSTTRSMatcher_var matcher;
+  QEXBaseUnknown_var second = QEXBaseUnknown_var(top.Get());
+  QEXBaseUnknown_var third = QEXBaseUnknown_var(top.Get());
+  int mode = 1;
+  ASSERT_EQ(context->CreateMatcher(0, description.Get(), matcher.Out(), second.Out(), third.Out(), &mode),
+            S_OK);
+  EXPECT_TRUE(second.IsNull() && third.IsNull());
+  EXPECT_EQ(mode, 1);
+
+  const QEX_var<QEXITTRS> reversed = part.Composite({front, top});
+  const QEX_var<QEXITTRS> wider = part.Composite({top, front, part.TTRS(part.Block, "Bottom")});
+  struct Case {
+    const char* Name;
+    std::vector<QEXBaseUnknown*> Candidates;
+    QEXBaseUnknown* Match;
+  };
+  const QEXBaseUnknown_var plain = QEXBaseUnknown_var::Adopt(QEXCreatePlainObject("QEXTestPlain"));
+  for (const Case& test : {Case{"itself", {described.Get()}, described.Get()},
+                           Case{"the same faces in another order, after others",
+                                {top.Get(), wider.Get(), plain.Get(), reversed.Get(), described.Get()},
+                                reversed.Get()},
+                           Case{"some of the faces or more", {top.Get(), front.Get(), wider.Get()}, nullptr},
+                           Case{"nothing", {}, nullptr}}) {
+    QEXListValQEXBaseUnknown_var candidates;
+    for (QEXBaseUnknown* candidate : test.Candidates) candidates.Append(QEXBaseUnknown_var(candidate));
+    QEXBaseUnknown_var match;
+    EXPECT_EQ(matcher->FindMatch(candidates, 0, match.Out()), test.Match ? S_OK : S_FALSE) << test.Name;
+    EXPECT_EQ(QEXIdentityOf(match.Get()), QEXIdentityOf(test.Match)) << test.Name;
+  }
+
+  EXPECT_EQ(matcher->FindMatch({}, 0, nullptr), E_INVALIDARG);
+  EXPECT_EQ(descriptions->DescribeTTRS(nullptr, description.Out()), E_INVALIDARG);
+  EXPECT_TRUE(description.IsNull());
+  EXPECT_EQ(context->CreateMatcher(0, nullptr, matcher.Out(), nullptr, nullptr, &mode), E_INVALIDARG);
+  EXPECT_TRUE(matcher.IsNull());
+  // A description that names no face.
+  const QEXIUnknownList_var empty = QEXIUnknownList_var::Adopt(QEXCreateQEXIUnknownList());
+  EXPECT_EQ(context->CreateMatcher(0, empty.Get(), matcher.Out(), nullptr, nullptr, &mode), E_FAIL);
 }
 
 // The document of a feature, a container and a document itself, and its kind.

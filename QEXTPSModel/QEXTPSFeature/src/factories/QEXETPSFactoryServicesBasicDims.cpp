@@ -14,9 +14,11 @@
 #include "tolerancing/QEXITPSBasicDim.h"
 #include "tolerancing/QEXITPSGeometry.h"
 #include "tolerancing/QEXITPSReferenceFrame.h"
+#include "tolerancing/QEXITPSRestrictedArea.h"
 #include "tolerancing/QEXITPSSemanticValidity.h"
 #include "tolerancing/QEXTPSComponent1.h"
 #include "tolerancing/QEXTPSLists.h"
+#include "tolerancing/QEXTPSMarkers.h"
 #include "tolerancing/QEXTPSToleranceMarkers.h"
 #include "tolerancing/QEXTolerancingComponents.h"
 #include "ttrs/QEXITTRS.h"
@@ -24,27 +26,21 @@
 #include "visu/QEXITPSQuerySet.h"
 
 namespace {
-// The kinds that basic dimensions locate, by their own type's identifier: form, position, orientation
-// and run-out tolerances, datums and restricted areas.
-constexpr QEXIID kDatumType = QEXParseIID("75A60F7F-4006-11D3-A92C-006094B99C4B");
-constexpr QEXIID kRestrictedAreaType = QEXParseIID("44433030-5D8F-11D6-BE95-0002B341DD3A");
-constexpr const QEXIID* kLocatedTypes[] = {&IID_QEXITPSForm,   &IID_QEXITPSPosition, &IID_QEXITPSOrientation,
-                                           &IID_QEXITPSRunOut, &kDatumType,          &kRestrictedAreaType};
+// The kinds that basic dimensions locate, by the identifier of their family: form, position,
+// orientation and run-out tolerances, datums and restricted areas.
+constexpr const QEXIID* kLocatedTypes[] = {&IID_QEXITPSForm,        &IID_QEXITPSPosition,
+                                           &IID_QEXITPSOrientation, &IID_QEXITPSRunOut,
+                                           &IID_QEXITPSDatum,       &IID_QEXITPSRestrictedArea};
 
 using TTRSs = std::vector<QEX_var<QEXITTRS>>;
 
-// A tolerance's own type is its characteristic (a flatness), whose family (form) is what basic
-// dimensions locate: either identifier qualifies.
+// A tolerance's own type is its characteristic (a flatness), a datum's its kind (a simple datum, a
+// target): what basic dimensions locate is named by the family.
 bool Locates(QEXBaseUnknown* iAnnotation) {
   QEXITPSSemanticValidity_var validity(iAnnotation);
-  if (!validity) return false;
-  const QEXIID* type = nullptr;
   const QEXIID* family = nullptr;
-  validity->GetTypeIID(&type);
-  validity->GetBaseTypeIID(&family);
-  return std::ranges::any_of(kLocatedTypes, [&](const QEXIID* located) {
-    return (type && *located == *type) || (family && *located == *family);
-  });
+  if (!validity || FAILED(validity->GetBaseTypeIID(&family)) || !family) return false;
+  return std::ranges::any_of(kLocatedTypes, [&](const QEXIID* located) { return *located == *family; });
 }
 
 bool Holds(const TTRSs& iList, QEXITTRS* iTTRS) {
