@@ -726,6 +726,7 @@ TEST_F(dimensions, ARemovedDimensionNeitherReadsNorWritesWhatItWasDrawnBy) {
   double upper = 0.0;
   DraftingToleranceOf(thickness)->GetUpperValue(upper);
   EXPECT_DOUBLE_EQ(upper, 0.2) << "the live dimension's limits stand";
+  EXPECT_EQ(Strings(thickness), std::vector<std::string>{"25[+0.2]-[-0.1]"}) << "and it still measures";
 
   const QEXITPSDimensionLimits_var limits(thickness);
   QEX_var<LifeCycleObject>(thickness)->remove(0);

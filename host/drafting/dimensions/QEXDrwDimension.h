@@ -24,8 +24,11 @@ class QEX_HOST_API QEXDrwDimension final
  public:
   QEXDrwDimension();
 
-  // Its elements hold their part: they go when the document closes.
+  // Its elements hold their part: they go when the document closes. An instance that serves an object
+  // delegating to the dimension shares the dimension's own content: it is not that object's to release
+  // when it goes.
   void ReleaseCaches() override {
+    if (&Target() != &Object()) return;
     _content->Elements.clear();
     _content->Reference = nullptr;
   }
