@@ -7,6 +7,7 @@
 #include "QEXTPSFeature/QEXAnnotationTesting.h"
 #include "QEXTestFixture.h"
 #include "documents/QEXApplicativeContainer.h"
+#include "drafting/QEXDbiStandardSwitchToolbox.h"
 #include "drafting/QEXDbiViewToolbox.h"
 #include "drafting/QEXDrwViewType.h"
 #include "drafting/QEXIDftDatumFeature.h"
@@ -21,6 +22,7 @@
 #include "drafting/gdt/QEXDrwGDTKinds.h"
 #include "drafting/gdt/QEXDrwSymbolKinds.h"
 #include "drafting/views/QEXDrwView.h"
+#include "features/LifeCycleObject.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXIAlias.h"
 #include "features/QEXIContainer.h"
@@ -409,14 +411,26 @@ struct ISO1101Of2012Refused {
   ~ISO1101Of2012Refused() { unsetenv("KEB_ISO1101_2012_NOT"); }
 };
 
+// From the third version of the standards on, outside the ISO family, a tolerance extends its feature
+// rather than project its zone (unless the 2012 ISO 1101 is refused); from the fourth, everywhere.
 TEST_F(factoryServices, AProjectedZoneIsAnExtendedFeatureFromTheNewerStandardsOn) {
   const struct {
+    const char* Standard;
     int StandardVersion;
     bool Refuse2012;
     bool Projected;
-  } cases[] = {{4, false, false}, {3, false, false}, {3, true, true}, {2, false, true}};
-  for (const auto& [version, refuse, projected] : cases) {
+  } cases[] = {{nullptr, 4, false, false}, {nullptr, 3, false, false}, {nullptr, 3, true, true},
+               {nullptr, 2, false, true},  {"ISO", 3, false, true},    {"ASME", 3, false, false},
+               {"ISO", 4, false, false}};
+  for (const auto& [standard, version, refuse, projected] : cases) {
+    SCOPED_TRACE(std::string(standard ? standard : "no standard") + " version " + std::to_string(version) +
+                 (refuse ? ", the 2012 ISO 1101 refused" : ""));
     ServicedSet part;
+    if (standard) {
+      QEX_var<QEXIContainer> drafting;
+      ASSERT_EQ(QEXIKEBSet_var(part.Feature)->GetDrwContainer(drafting.Out()), S_OK);
+      ASSERT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(drafting.Get(), standard), S_OK);
+    }
     QEX_var<QEXIEarlySpec> set(part.Feature);
     set->AddBloc("QEXTPSStandardVersionData", "StandardVersion", 1024, 0, 1);
     set->SetInteger(version, 1);
@@ -424,15 +438,31 @@ TEST_F(factoryServices, AProjectedZoneIsAnExtendedFeatureFromTheNewerStandardsOn
     {
       std::optional<ISO1101Of2012Refused> refused;
       if (refuse) refused.emplace();
-      ASSERT_EQ(part.Services->AddProjectedToleranceBloc(position.Get()), S_OK) << version;
+      ASSERT_EQ(part.Services->AddProjectedToleranceBloc(position.Get()), S_OK);
     }
     QEX_var<QEXIEarlySpec> blocs(position);
-    EXPECT_EQ(blocs->HasBloc("ProjTolBloc"), projected) << version << refuse;
-    EXPECT_EQ(blocs->HasBloc("TolWithDRFProjExtBloc"), !projected) << version << refuse;
+    EXPECT_EQ(blocs->HasBloc("ProjTolBloc"), projected);
+    EXPECT_EQ(blocs->HasBloc("TolWithDRFProjExtBloc"), !projected);
     if (!projected) continue;
     EXPECT_DOUBLE_EQ(RealValue(Read<QEXISpecObject_var>(position.Get(), "ProjZoneLength1")), 0.02);
     EXPECT_DOUBLE_EQ(RealValue(Read<QEXISpecObject_var>(position.Get(), "ProjZoneLength2")), 0);
   }
+}
+
+// A projected zone needs a tolerance with attributes and a set that can make its lengths.
+TEST_F(factoryServices, AProjectedZoneIsRefusedWhereItsLengthsCannotBeMadeOrKept) {
+  ServicedSet part;
+  const QEX_var<QEXITPS> position = part.Tolerance(kWithDRF, 9);
+  EXPECT_EQ(part.Services->AddProjectedToleranceBloc(nullptr), E_FAIL);
+  const QEX_var<QEXITTRSList> noAttributes = ListOf({part.Top});
+  EXPECT_EQ(part.Services->AddProjectedToleranceBloc(noAttributes.Get()), E_FAIL);
+
+  // A removed set lies in no container that could make parameters.
+  QEX_var<LifeCycleObject>(part.Feature)->remove(0);
+  EXPECT_EQ(part.Services->AddProjectedToleranceBloc(position.Get()), E_FAIL);
+  QEX_var<QEXIEarlySpec> blocs(position);
+  EXPECT_FALSE(blocs->HasBloc("ProjTolBloc"));
+  EXPECT_FALSE(blocs->HasBloc("TolWithDRFProjExtBloc"));
 }
 
 TEST_F(factoryServices, LinksOfAnAnnotationOfASetAreAFeatureOfItsOwn) {

@@ -9,6 +9,7 @@
 #include "documents/QEXPartDocument.h"
 #include "drafting/QEXDrwViewType.h"
 #include "drafting/QEXIDftAnnotation.h"
+#include "drafting/QEXIDrwAnnotationComponent.h"
 #include "drafting/QEXIDrwEltWithLeader.h"
 #include "drafting/QEXIDrwLeader.h"
 #include "drafting/QEXIDrwPattern.h"
@@ -65,6 +66,20 @@ struct DatumPart {
     Look();
     return Target(Datum(QEXPartAuthoring::NameOf(iSolid, "Bottom"), L"A"),
                   QEXPartAuthoring::NameOf(iSolid, "Top"));
+  }
+};
+
+// Datum A on the bottom of a 20 x 10 x 5 block seen from above, with targets on its top and its front.
+struct DatumWithTwoTargets : DatumPart {
+  QEXISpecObject_var Block = Part.Block(20, 10, 5);
+  QEX_var<QEXITPS> DatumA = SeenFromAbove(QEXPartAuthoring::NameOf(Block, "Bottom"));
+  QEX_var<QEXITPS> First = Target(DatumA, QEXPartAuthoring::NameOf(Block, "Top"));
+  QEX_var<QEXITPS> Second = Target(DatumA, QEXPartAuthoring::NameOf(Block, "Front"));
+
+ private:
+  QEX_var<QEXITPS> SeenFromAbove(const QEXFaceName& iFace) {
+    Look();
+    return Datum(iFace, L"A");
   }
 };
 
@@ -207,12 +222,10 @@ TEST_F(datums, ATargetTakesItsFormAndSizesFromItsFace) {
 
 // The second target of datum A is A2, the first keeps A1; each finds its datum.
 TEST_F(datums, TargetsAreLabelledInTheirDatumsOrder) {
-  DatumPart part;
-  const QEXISpecObject_var block = part.Part.Block(20, 10, 5);
-  part.Look();
-  const QEX_var<QEXITPS> datum = part.Datum(QEXPartAuthoring::NameOf(block, "Bottom"), L"A");
-  const QEX_var<QEXITPS> first = part.Target(datum, QEXPartAuthoring::NameOf(block, "Top"));
-  const QEX_var<QEXITPS> second = part.Target(datum, QEXPartAuthoring::NameOf(block, "Front"));
+  DatumWithTwoTargets part;
+  const QEX_var<QEXITPS>& datum = part.DatumA;
+  const QEX_var<QEXITPS>& first = part.First;
+  const QEX_var<QEXITPS>& second = part.Second;
   part.Annotations.Update();
   EXPECT_EQ(LabelOf<QEXITPSDatumTarget>(first), "A1");
   EXPECT_EQ(LabelOf<QEXITPSDatumTarget>(second), "A2");
@@ -229,12 +242,10 @@ TEST_F(datums, TargetsAreLabelledInTheirDatumsOrder) {
 // A null list of targets changes nothing; a shorter list leaves the later places empty, and readers
 // append after what the caller's list holds.
 TEST_F(datums, TargetListsKeepTheirPlaces) {
-  DatumPart part;
-  const QEXISpecObject_var block = part.Part.Block(20, 10, 5);
-  part.Look();
-  const QEX_var<QEXITPS> datum = part.Datum(QEXPartAuthoring::NameOf(block, "Bottom"), L"A");
-  const QEX_var<QEXITPS> first = part.Target(datum, QEXPartAuthoring::NameOf(block, "Top"));
-  const QEX_var<QEXITPS> second = part.Target(datum, QEXPartAuthoring::NameOf(block, "Front"));
+  DatumWithTwoTargets part;
+  const QEX_var<QEXITPS>& datum = part.DatumA;
+  const QEX_var<QEXITPS>& first = part.First;
+  const QEX_var<QEXITPS>& second = part.Second;
   const QEXITPSDatumSimple_var simple(datum);
   EXPECT_EQ(simple->SetTargets(nullptr), E_FAIL);
   EXPECT_EQ(TargetCount(datum), 2) << "targets kept";
@@ -598,4 +609,233 @@ TEST_F(datums, TargetSizesAreWrittenInOrderAndOnlyWhenTheyChange) {
   EXPECT_EQ(basic->GetSize(&one), E_FAIL);
   EXPECT_EQ(one, 0.0);
   EXPECT_EQ(basic->GetSizes(nullptr, &two), E_FAIL);
+}
+
+namespace {
+QEX_var<QEXITTRS> TTRSAt(const QEX_var<QEXITPS>& iAnnotation, int iPosition) {
+  QEX_var<QEXITTRSList> list;
+  EXPECT_EQ(iAnnotation->GetTTRS(list.Out()), S_OK);
+  QEX_var<QEXITTRS> member;
+  if (list && iPosition < list->GetCount()) list->GetItem(iPosition, member.Out());
+  return member;
+}
+
+int TTRSCount(const QEX_var<QEXITPS>& iAnnotation) {
+  QEX_var<QEXITTRSList> list;
+  EXPECT_EQ(iAnnotation->GetTTRS(list.Out()), S_OK);
+  return list ? list->GetCount() : -1;
+}
+
+bool IsReplaced(const QEX_var<QEXITTRS>& iTTRS) {
+  bool replaced = false;
+  EXPECT_EQ(iTTRS->IsReplaced(replaced), S_OK);
+  return replaced;
+}
+
+// The annotation stands on these TTRS, in this order.
+void StandOn(const QEX_var<QEXITPS>& iAnnotation, std::initializer_list<QEX_var<QEXITTRS>> iMembers) {
+  auto list = QEX_var<QEXITTRSList>::Adopt(QEXCreateQEXITTRSList());
+  for (const QEX_var<QEXITTRS>& member : iMembers) list->InsertItem(list->GetCount(), member.Get());
+  ASSERT_EQ(iAnnotation->SetTTRS(list.Get()), S_OK);
+}
+}  // namespace
+
+// A datum's new TTRS takes the old one's place, which is flagged replaced, and its targets take it as
+// their datum's; a datum that stands on nothing refuses one and changes nothing.
+TEST_F(datums, ADatumsNewTTRSReplacesTheOldOneAndReachesItsTargets) {
+  DatumWithTwoTargets part;
+  const QEXISpecObject_var& block = part.Block;
+  const QEX_var<QEXITPS>& datum = part.DatumA;
+  const QEX_var<QEXITPS>& first = part.First;
+  const QEX_var<QEXITPS>& second = part.Second;
+  const QEXITPSDatumSimple_var simple(datum);
+  const QEX_var<QEXITTRS> old = TTRSAt(datum, 0);
+  ASSERT_FALSE(old.IsNull());
+  ASSERT_TRUE(QEXComCmp(TTRSAt(first, 1).Get(), old.Get())) << "a target holds its datum's TTRS second";
+  const QEX_var<QEXITTRS> firstGeometry = TTRSAt(first, 0);
+
+  EXPECT_EQ(simple->SetTTRS(nullptr), E_FAIL);
+  const QEX_var<QEXITTRS> back = TTRSOfCell(part, part.Part.Face(block, "Back").Get());
+  ASSERT_EQ(simple->SetTTRS(back.Get()), S_OK);
+  QEX_var<QEXITTRS> read;
+  ASSERT_EQ(simple->GetTTRS(read.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(read.Get(), back.Get()));
+  EXPECT_EQ(TTRSCount(datum), 1) << "replaced, not added";
+  EXPECT_TRUE(IsReplaced(old));
+  EXPECT_FALSE(IsReplaced(back));
+  for (const QEX_var<QEXITPS>& target : {first, second}) {
+    EXPECT_EQ(TTRSCount(target), 2);
+    EXPECT_TRUE(QEXComCmp(TTRSAt(target, 1).Get(), back.Get())) << "the datum's new TTRS";
+  }
+  EXPECT_TRUE(QEXComCmp(TTRSAt(first, 0).Get(), firstGeometry.Get())) << "the target's own geometry stays";
+
+  // Standing on nothing, it refuses before anything is written: the targets keep the TTRS they hold.
+  StandOn(datum, {});
+  const QEX_var<QEXITTRS> front = TTRSOfCell(part, part.Part.Face(block, "Front").Get());
+  EXPECT_EQ(simple->SetTTRS(front.Get()), E_FAIL);
+  EXPECT_EQ(TTRSCount(datum), 0);
+  EXPECT_TRUE(QEXComCmp(TTRSAt(first, 1).Get(), back.Get()));
+  EXPECT_FALSE(IsReplaced(back));
+}
+
+// A contacting feature's TTRS is linked and unlinked; unlinking an empty link is refused. A target's
+// movable direction is linked alike and is appended after what a list holds; once unlinked, the
+// target's symbol stands upright again.
+TEST_F(datums, ContactingFeaturesAndMovableDirectionsAreLinksToATTRS) {
+  DatumPart part;
+  const QEXISpecObject_var block = part.Part.Block(20, 10, 5);
+  const QEX_var<QEXITPS> target = part.TargetOnTop(block);
+  QEX_var<QEXITPSDatumSimple> found;
+  ASSERT_EQ(QEXITPSDatumTarget_var(target)->GetDatum(found.Out()), S_OK);
+  const QEX_var<QEXITTRS> edge = TTRSOfCell(part, part.Part.EdgeAt({10, 0, 5}).Get());
+
+  const QEXITPSDatumSimple_var datum(found);
+  QEX_var<QEXITTRS> read;
+  EXPECT_EQ(datum->GetContactingFeatureTTRS(read.Out()), E_FAIL) << "nothing linked yet";
+  EXPECT_EQ(datum->SetContactingFeatureTTRS(nullptr), E_FAIL) << "nothing to unlink";
+  ASSERT_EQ(datum->SetContactingFeatureTTRS(edge.Get()), S_OK);
+  ASSERT_EQ(datum->GetContactingFeatureTTRS(read.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(read.Get(), edge.Get()));
+  EXPECT_EQ(datum->SetContactingFeatureTTRS(nullptr), S_OK);
+  read = nullptr;
+  EXPECT_EQ(datum->GetContactingFeatureTTRS(read.Out()), E_FAIL);
+  EXPECT_TRUE(read.IsNull());
+  EXPECT_EQ(datum->SetContactingFeatureTTRS(nullptr), E_FAIL);
+
+  // Unlinked, that TTRS was released: the direction is a TTRS of its own.
+  const QEX_var<QEXITTRS> direction = TTRSOfCell(part, part.Part.EdgeAt({20, 5, 5}).Get());
+  const QEXITPSDatumTarget_var basic(target);
+  const QEXIKEBDatumTarget_var extended(target);
+  auto list = QEX_var<QEXITTRSList>::Adopt(QEXCreateQEXITTRSList());
+  list->InsertItem(0, TTRSAt(target, 0).Get());
+  EXPECT_EQ(extended->AppendMovableDirection(nullptr), E_INVALIDARG);
+  EXPECT_EQ(extended->AppendMovableDirection(list.Get()), E_FAIL) << "no direction yet";
+  EXPECT_EQ(basic->SetMovableDirection(nullptr), E_FAIL) << "nothing to unlink";
+  ASSERT_EQ(basic->SetMovableDirection(direction.Get()), S_OK);
+  read = nullptr;
+  ASSERT_EQ(extended->GetMovableDirection(read.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(read.Get(), direction.Get()));
+  ASSERT_EQ(extended->AppendMovableDirection(list.Get()), S_OK);
+  ASSERT_EQ(list->GetCount(), 2);
+  QEX_var<QEXITTRS> appended;
+  list->GetItem(1, appended.Out());
+  EXPECT_TRUE(QEXComCmp(appended.Get(), direction.Get())) << "after the list's member";
+
+  QEXIDftAnnotation_var symbol;
+  ASSERT_EQ(QEXIKEBDrawable_var(target)->GetAnnotation(symbol.Out()), S_OK);
+  const QEX_var<QEXIDrwAnnotationComponent> drawn(symbol.Get());
+  ASSERT_FALSE(drawn.IsNull());
+  ASSERT_EQ(drawn->SetAngle(30), S_OK);
+  EXPECT_EQ(extended->SetMovableDirection(nullptr), S_OK);
+  double angle = -1;
+  EXPECT_EQ(drawn->GetAngle(angle), S_OK);
+  EXPECT_EQ(angle, 0) << "upright again";
+  read = nullptr;
+  EXPECT_EQ(basic->GetMovableDirection(read.Out()), E_FAIL);
+  EXPECT_EQ(extended->AppendMovableDirection(list.Get()), E_FAIL);
+  EXPECT_EQ(list->GetCount(), 2);
+}
+
+// A target's drafting option and its size display are written and read back; a target without them
+// refuses both, and a face of three edges has no form.
+TEST_F(datums, ATargetsOptionAndSizeDisplayAreItsOwnAndATriangleHasNoForm) {
+  DatumPart part;
+  const QEXISpecObject_var wedge = part.Part.Wedge(20, 10, 5, 0);
+  part.Look();
+  const QEX_var<QEXITPS> datum = part.Datum(part.Part.FaceAt({2, 2, 0}), L"A");
+  const QEX_var<QEXITPS> target = part.Target(datum, part.Part.FaceAt({2, 2, 5}));
+  const QEXITPSDatumTarget_var basic(target);
+  const QEXIKEBDatumTarget_var extended(target);
+  for (const bool option : {true, false}) {
+    ASSERT_EQ(basic->SetDftOption(option), S_OK);
+    bool read = !option;
+    EXPECT_EQ(basic->GetDftOption(&read), S_OK);
+    EXPECT_EQ(read, option);
+  }
+  EXPECT_EQ(basic->GetDftOption(nullptr), E_FAIL);
+  for (const int display : {0, 2}) {
+    ASSERT_EQ(extended->SetSizeDisplay(display), S_OK);
+    int read = -1;
+    EXPECT_EQ(extended->GetSizeDisplay(&read), S_OK);
+    EXPECT_EQ(read, display);
+  }
+
+  // The top of the wedge is a triangle.
+  int form = -7;
+  ASSERT_EQ(extended->GetForm(&form), S_OK);
+  int kind = -1;
+  EXPECT_EQ(extended->ComputeFormFromGeometry(&kind, true), E_FAIL);
+  EXPECT_EQ(kind, 0);
+  int after = -8;
+  EXPECT_EQ(extended->GetForm(&after), S_OK);
+  EXPECT_EQ(after, form) << "the form is left as it was";
+
+  QEXISpecObject_var bare;
+  const auto container = QEX_var<QEXIContainer>::Adopt(QEXISpecObject_var(datum)->GetContainer());
+  ASSERT_EQ(container->CreateFeature("QEXTPSTarget", "bare", bare.Out()), S_OK);
+  const QEXIKEBDatumTarget_var lacking(bare);
+  EXPECT_EQ(lacking->SetSizeDisplay(1), E_FAIL);
+  int display = 5;
+  EXPECT_EQ(lacking->GetSizeDisplay(&display), E_FAIL);
+  EXPECT_EQ(display, 5);
+  bool option = false;
+  EXPECT_EQ(QEXITPSDatumTarget_var(bare)->SetDftOption(true), E_FAIL) << "no drafting symbol";
+  EXPECT_EQ(QEXITPSDatumTarget_var(bare)->GetDftOption(&option), E_FAIL);
+}
+
+// A restricted area is valid where its area lies on its surface: on the face, also along an edge of
+// it; touching the face only, it is in contact, and apart from it, disjoined. Its TTRS are read and
+// its first one replaced only while it has exactly two.
+TEST_F(datums, ARestrictedAreaLyingOnItsFaceIsValidAndHasTwoTTRS) {
+  DatumPart part;
+  const QEXISpecObject_var block = part.Part.Block(20, 10, 5);
+  const QEXFaceName top = QEXPartAuthoring::NameOf(block, "Top");
+  const QEX_var<QEXITTRS> surface = TTRSOfCell(part, part.Part.Face(top).Get());
+  const QEX_var<QEXITTRS> topEdges =
+      CompositeOf(part, {TTRSOfCell(part, part.Part.EdgeAt({10, 0, 5}).Get()),
+                         TTRSOfCell(part, part.Part.EdgeAt({20, 5, 5}).Get())});
+  const struct {
+    const char* What;
+    QEX_var<QEXITTRS> Area;
+    int Status;
+    const char* Keys;
+  } cases[] = {
+      {"two edges of the face", topEdges, 1, ""},
+      {"an edge of the face", TTRSOfCell(part, part.Part.EdgeAt({0, 5, 5}).Get()), 1, ""},
+      {"a face meeting it along an edge", TTRSOfCell(part, part.Part.Face(block, "Front").Get()), 2,
+       "TPSRuleRestrictedAreaInContact "},
+      {"an edge of the bottom", TTRSOfCell(part, part.Part.EdgeAt({10, 0, 0}).Get()), 2,
+       "TPSRuleRestrictedAreaDisjoined "},
+  };
+  for (const auto& example : cases) {
+    SCOPED_TRACE(example.What);
+    const QEX_var<QEXITPS> area = part.Annotations.RestrictedArea(top, top);
+    StandOn(area, {surface, example.Area});
+    wchar_t* keys = nullptr;
+    int status = -1;
+    EXPECT_EQ(QEXITPSSemanticValidity_var(area)->ComputeSemanticStatus(&keys, &status, nullptr), S_OK);
+    EXPECT_EQ(status, example.Status);
+    EXPECT_EQ(QEXTakeWideText(keys).ConvertToChar(), std::string(example.Keys));
+  }
+
+  const QEX_var<QEXITPS> area = part.Annotations.RestrictedArea(top, top);
+  StandOn(area, {surface, topEdges});
+  const QEXIKEBRestrictedArea_var restricted(area);
+  EXPECT_EQ(restricted->SetFirstTTRS(nullptr), E_INVALIDARG);
+  const QEX_var<QEXITTRS> composite =
+      CompositeOf(part, {surface, TTRSOfCell(part, part.Part.Face(block, "Front").Get())});
+  ASSERT_EQ(restricted->SetFirstTTRS(composite.Get()), S_OK);
+  QEX_var<QEXITTRS> first;
+  QEX_var<QEXITTRS> second;
+  ASSERT_EQ(restricted->GetFirstTTRS(first.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(first.Get(), composite.Get()));
+  ASSERT_EQ(restricted->GetSecondTTRS(second.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(second.Get(), topEdges.Get())) << "the area stays second";
+  EXPECT_EQ(TTRSCount(area), 2);
+
+  StandOn(area, {surface, topEdges, surface});
+  EXPECT_EQ(restricted->GetSecondTTRS(second.Out()), E_FAIL);
+  EXPECT_TRUE(second.IsNull());
+  EXPECT_EQ(restricted->SetFirstTTRS(surface.Get()), E_FAIL);
+  EXPECT_TRUE(QEXComCmp(TTRSAt(area, 0).Get(), surface.Get()));
 }
