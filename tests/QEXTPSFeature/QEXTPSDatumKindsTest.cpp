@@ -638,6 +638,28 @@ void StandOn(const QEX_var<QEXITPS>& iAnnotation, std::initializer_list<QEX_var<
   for (const QEX_var<QEXITTRS>& member : iMembers) list->InsertItem(list->GetCount(), member.Get());
   ASSERT_EQ(iAnnotation->SetTTRS(list.Get()), S_OK);
 }
+
+// The area on the surface, of a case of a restricted area, and its status and rule keys.
+struct AreaCase {
+  const char* What;
+  QEX_var<QEXITTRS> Area;
+  int Status;
+  const char* Keys;
+};
+
+// Each case's area in turn with the surface: the restricted area's computed status and keys.
+void ExpectAreaStatuses(const QEX_var<QEXITPS>& iRestricted, const QEX_var<QEXITTRS>& iSurface,
+                        std::initializer_list<AreaCase> iCases) {
+  for (const AreaCase& example : iCases) {
+    SCOPED_TRACE(example.What);
+    StandOn(iRestricted, {iSurface, example.Area});
+    wchar_t* keys = nullptr;
+    int status = -1;
+    EXPECT_EQ(QEXITPSSemanticValidity_var(iRestricted)->ComputeSemanticStatus(&keys, &status, nullptr), S_OK);
+    EXPECT_EQ(status, example.Status);
+    EXPECT_EQ(QEXTakeWideText(keys).ConvertToChar(), std::string(example.Keys));
+  }
+}
 }  // namespace
 
 // A datum's new TTRS takes the old one's place, which is flagged replaced, and its targets take it as
@@ -794,31 +816,17 @@ TEST_F(datums, ARestrictedAreaLyingOnItsFaceIsValidAndHasTwoTTRS) {
   const QEX_var<QEXITTRS> topEdges =
       CompositeOf(part, {TTRSOfCell(part, part.Part.EdgeAt({10, 0, 5}).Get()),
                          TTRSOfCell(part, part.Part.EdgeAt({20, 5, 5}).Get())});
-  const struct {
-    const char* What;
-    QEX_var<QEXITTRS> Area;
-    int Status;
-    const char* Keys;
-  } cases[] = {
-      {"two edges of the face", topEdges, 1, ""},
-      {"an edge of the face", TTRSOfCell(part, part.Part.EdgeAt({0, 5, 5}).Get()), 1, ""},
-      {"a face meeting it along an edge", TTRSOfCell(part, part.Part.Face(block, "Front").Get()), 2,
-       "TPSRuleRestrictedAreaInContact "},
-      {"an edge of the bottom", TTRSOfCell(part, part.Part.EdgeAt({10, 0, 0}).Get()), 2,
-       "TPSRuleRestrictedAreaDisjoined "},
-  };
-  for (const auto& example : cases) {
-    SCOPED_TRACE(example.What);
-    const QEX_var<QEXITPS> area = part.Annotations.RestrictedArea(top, top);
-    StandOn(area, {surface, example.Area});
-    wchar_t* keys = nullptr;
-    int status = -1;
-    EXPECT_EQ(QEXITPSSemanticValidity_var(area)->ComputeSemanticStatus(&keys, &status, nullptr), S_OK);
-    EXPECT_EQ(status, example.Status);
-    EXPECT_EQ(QEXTakeWideText(keys).ConvertToChar(), std::string(example.Keys));
-  }
-
   const QEX_var<QEXITPS> area = part.Annotations.RestrictedArea(top, top);
+  ExpectAreaStatuses(
+      area, surface,
+      {
+          {"two edges of the face", topEdges, 1, ""},
+          {"an edge of the face", TTRSOfCell(part, part.Part.EdgeAt({0, 5, 5}).Get()), 1, ""},
+          {"a face meeting it along an edge", TTRSOfCell(part, part.Part.Face(block, "Front").Get()), 2,
+           "TPSRuleRestrictedAreaInContact "},
+          {"an edge of the bottom", TTRSOfCell(part, part.Part.EdgeAt({10, 0, 0}).Get()), 2,
+           "TPSRuleRestrictedAreaDisjoined "},
+      });
   StandOn(area, {surface, topEdges});
   const QEXIKEBRestrictedArea_var restricted(area);
   EXPECT_EQ(restricted->SetFirstTTRS(nullptr), E_INVALIDARG);
@@ -838,4 +846,28 @@ TEST_F(datums, ARestrictedAreaLyingOnItsFaceIsValidAndHasTwoTTRS) {
   EXPECT_TRUE(second.IsNull());
   EXPECT_EQ(restricted->SetFirstTTRS(surface.Get()), E_FAIL);
   EXPECT_TRUE(QEXComCmp(TTRSAt(area, 0).Get(), surface.Get()));
+}
+
+// A slot across the top of a block parts it in two: each half is a region lying on the slotted top,
+// valid as the area of a restricted area of it; the slot's floor lies apart from it.
+TEST_F(datums, AHalfOfASlottedTopIsARegionLyingOnIt) {
+  DatumPart part;
+  const QEXISpecObject_var block = part.Part.Block(20, 10, 5);
+  part.Part.Slot({10, 5, 5}, {0, 1, 0}, {0, 0, -1}, 30, 2, 2);
+  const QEXFaceName top = QEXPartAuthoring::NameOf(block, "Top");
+  std::vector<QEXFace_var> halves;
+  ASSERT_EQ(part.Part.Part().Faces(top, halves), S_OK);
+  ASSERT_EQ(halves.size(), 2u) << "the top in two";
+  const QEX_var<QEXITTRS> left = TTRSOfCell(part, halves[0].Get());
+  const QEX_var<QEXITTRS> right = TTRSOfCell(part, halves[1].Get());
+  const QEX_var<QEXITTRS> surface = CompositeOf(part, {left, right});
+  const QEX_var<QEXITPS> area = part.Annotations.RestrictedArea(top, top);
+  ExpectAreaStatuses(
+      area, surface,
+      {
+          {"a half of the top", left, 1, ""},
+          {"the other half", right, 1, ""},
+          {"the slot's floor", TTRSOfCell(part, part.Part.Face(part.Part.FaceAt({10, 5, 3})).Get()), 2,
+           "TPSRuleRestrictedAreaDisjoined "},
+      });
 }
