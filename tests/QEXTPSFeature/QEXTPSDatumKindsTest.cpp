@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "QEXRepresentationStringsTesting.h"
 #include "QEXTestFixture.h"
 #include "authoring/QEXAnnotationAuthoring.h"
 #include "authoring/QEXPartAuthoring.h"
@@ -82,14 +83,6 @@ struct DatumWithTwoTargets : DatumPart {
     return Datum(iFace, L"A");
   }
 };
-
-std::vector<std::string> Strings(const QEX_var<QEXITPS>& iAnnotation) {
-  QEXListValQEXUnicodeString strings;
-  EXPECT_EQ(QEXITPSRepresentationStrings_var(iAnnotation)->GetRepresentationStrings(strings), S_OK);
-  std::vector<std::string> lines;
-  for (int line = 1; line <= strings.Size(); ++line) lines.push_back(strings[line].ConvertToChar());
-  return lines;
-}
 
 template <class Interface>
 std::string LabelOf(const QEX_var<QEXITPS>& iAnnotation) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "QEXRepresentationStringsTesting.h"
 #include "QEXTPSFeature/QEXFactoryTesting.h"
 #include "QEXTestFixture.h"
 #include "authoring/QEXAnnotationAuthoring.h"
@@ -121,14 +122,6 @@ QEXIDrwDimTolerance_var DraftingToleranceOf(const QEX_var<QEXITPS>& iAnnotation)
       S_OK);
   EXPECT_EQ(value->GetTolerance(tolerance.Out()), S_OK);
   return tolerance;
-}
-
-std::vector<std::string> Strings(const QEX_var<QEXITPS>& iAnnotation, HRESULT iExpected = S_OK) {
-  QEXListValQEXUnicodeString strings;
-  EXPECT_EQ(QEXITPSRepresentationStrings_var(iAnnotation)->GetRepresentationStrings(strings), iExpected);
-  std::vector<std::string> lines;
-  for (int line = 1; line <= strings.Size(); ++line) lines.push_back(strings[line].ConvertToChar());
-  return lines;
 }
 
 TEST_F(dimensions, LimitsAreKeptInMetresFromTheirSixDigitText) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "QEXRepresentationStringsTesting.h"
 #include "QEXTPSFeature/QEXAnnotationTesting.h"
 #include "QEXTestFixture.h"
 #include "authoring/QEXAnnotationAuthoring.h"
@@ -90,15 +91,6 @@ std::string TextRead(Read iRead) {
 std::string DraftingTextOf(const QEX_var<QEXITPS>& iAnnotation) {
   const QEXIDftComplexText_var text(QEXAnnotationAuthoring::Counterpart(iAnnotation).Get());
   return TextRead([&](wchar_t** oText) { return text->GetText(oText); });
-}
-
-// The representation strings; a kind that writes no line answers E_FAIL.
-std::vector<std::string> Strings(const QEX_var<QEXITPS>& iAnnotation, HRESULT iExpected = S_OK) {
-  QEXListValQEXUnicodeString strings;
-  EXPECT_EQ(QEXITPSRepresentationStrings_var(iAnnotation)->GetRepresentationStrings(strings), iExpected);
-  std::vector<std::string> lines;
-  for (int line = 1; line <= strings.Size(); ++line) lines.push_back(strings[line].ConvertToChar());
-  return lines;
 }
 
 // A text and a flag note show, and are written as, what their drafting text shows; either edit goes to

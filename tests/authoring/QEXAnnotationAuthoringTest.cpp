@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "QEXRepresentationStringsTesting.h"
 #include "QEXTestFixture.h"
 #include "authoring/QEXAnnotationAuthoring.h"
 #include "authoring/QEXPartAuthoring.h"
@@ -83,14 +84,6 @@ struct AnnotatedPlate {
                       : Annotations.ToleranceWithoutDRF(iType, iFace, iValue, {120, 70}, {50, 50});
   }
 };
-
-std::vector<std::string> Strings(const QEX_var<QEXITPS>& iAnnotation) {
-  QEXListValQEXUnicodeString strings;
-  EXPECT_EQ(QEXITPSRepresentationStrings_var(iAnnotation)->GetRepresentationStrings(strings), S_OK);
-  std::vector<std::string> lines;
-  for (int line = 1; line <= strings.Size(); ++line) lines.push_back(strings[line].ConvertToChar());
-  return lines;
-}
 
 int StatusOf(const QEX_var<QEXITPS>& iAnnotation) {
   int status = -1;
