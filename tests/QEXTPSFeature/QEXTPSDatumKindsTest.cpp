@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@
 #include "features/QEXAttributes.h"
 #include "features/QEXIContainer.h"
 #include "features/QEXIEarlySpec.h"
+#include "geometry/QEXCell.h"
+#include "geometry/QEXDomain.h"
+#include "geometry/QEXEdge.h"
 #include "knowledge/QEXICkeParm.h"
 #include "support/QEXWideText.h"
 #include "tolerancing/QEXIKEBDatumSimple.h"
@@ -156,6 +160,26 @@ void ReplaceFirstTTRS(const QEX_var<QEXITPS>& iAnnotation, const QEX_var<QEXITTR
   ASSERT_EQ(iAnnotation->SetTTRS(list.Get()), S_OK);
 }
 
+// How a target prints the sides of a rectangular face: its first edge by its second, in millimetres,
+// as the kernel orders the edges of its outer wire.
+std::string PrintedSides(DatumPart& iPart, const QEXFaceName& iFace) {
+  const QEXCell_var face(iPart.Part.Face(iFace).Get());
+  QEX_var<QEXDomain> wire;
+  QEXListPtrQEXCell edges;
+  EXPECT_EQ(face->GetDomain(1, wire.Out()), S_OK);
+  EXPECT_EQ(wire->GetCells(edges), S_OK);
+  EXPECT_EQ(edges.Size(), 4);
+  std::ostringstream printed;
+  printed << "(";
+  for (int position = 1; position <= 2; ++position) {
+    double length = 0;
+    EXPECT_EQ(QEX_var<QEXEdge>(edges[position].Get())->GetLength(length), S_OK);
+    printed << (position == 2 ? "x" : "") << length;
+  }
+  printed << ")";
+  return printed.str();
+}
+
 // The first leader of an annotation's drawing.
 QEXIDrwLeader_var FirstLeader(const QEX_var<QEXITPS>& iAnnotation) {
   QEXListValQEXBaseUnknown_var leaders;
@@ -205,12 +229,32 @@ TEST_F(datums, ATargetTakesItsFormAndSizesFromItsFace) {
       EXPECT_DOUBLE_EQ(std::max(first, second), example.First);
       EXPECT_DOUBLE_EQ(std::min(first, second), example.Second);
     }
-    const std::string size = example.Disc ? example.Size
-                                          : "(" + std::to_string(static_cast<int>(first)) + "x" +
-                                                std::to_string(static_cast<int>(second)) + ")";
+    const std::string size =
+        example.Disc ? example.Size : PrintedSides(part, QEXPartAuthoring::NameOf(solid, "Top"));
     EXPECT_EQ(Strings(target), (std::vector<std::string>{size, "(A1)"}));
     EXPECT_EQ(Strings(datum), (std::vector<std::string>{"[A]"}));
   }
+}
+
+// A target's sizes follow its face: lengthened and updated, it prints its new sides.
+TEST_F(datums, ATargetsSizesFollowItsFaceThroughAnUpdate) {
+  DatumPart part;
+  const QEXISpecObject_var block = part.Part.Block(20, 10, 5);
+  const QEX_var<QEXITPS> target = part.TargetOnTop(block);
+  const QEXFaceName top = QEXPartAuthoring::NameOf(block, "Top");
+  const std::string before = PrintedSides(part, top);
+  ASSERT_TRUE(before == "(20x10)" || before == "(10x20)") << before;
+  EXPECT_EQ(Strings(target)[0], before);
+
+  part.Part.SetSize(block, "Length", 30);
+  part.Annotations.Update();
+  const std::string after = PrintedSides(part, top);
+  ASSERT_TRUE(after == "(30x10)" || after == "(10x30)") << after;
+  EXPECT_EQ(Strings(target)[0], after);
+  double first = 0;
+  double second = 0;
+  ASSERT_EQ(QEXITPSDatumTarget_var(target)->GetSizes(&first, &second), S_OK);
+  EXPECT_DOUBLE_EQ(first + second, 40.0) << "the sides of the lengthened face";
 }
 
 // The second target of datum A is A2, the first keeps A1; each finds its datum.
@@ -227,9 +271,12 @@ TEST_F(datums, TargetsAreLabelledInTheirDatumsOrder) {
   ASSERT_EQ(QEXITPSDatumTarget_var(second)->GetDatum(found.Out()), S_OK);
   EXPECT_TRUE(QEXComCmp(found.Get(), datum.Get()));
 
-  // Relabelled, the datum shows its new label.
+  // Relabelled, the datum shows its new label, and after one update so do its targets.
   ASSERT_EQ(QEXITPSDatumSimple_var(datum)->SetLabel(L"B"), S_OK);
   EXPECT_EQ(Strings(datum), (std::vector<std::string>{"[B]"}));
+  part.Annotations.Update();
+  EXPECT_EQ(Strings(first)[1], "(B1)");
+  EXPECT_EQ(Strings(second)[1], "(B2)");
 }
 
 // A null list of targets changes nothing; a shorter list leaves the later places empty, and readers

@@ -12,6 +12,7 @@
 #include "drafting/QEXIDrwTextProperties.h"
 #include "geometry/QEXGeoFactory.h"
 #include "kinds/QEXTPSTTRSLink.h"
+#include "kinds/QEXTPSTargetImpl.h"
 #include "kinds/QEXTPSTextParameter.h"
 #include "support/QEXTPSAttributeNames.h"
 #include "support/QEXTPSRedraw.h"
@@ -364,4 +365,10 @@ void QEXTPSDatumImpl::GetTypeIID(const QEXIID** oIID) {
 
 void QEXTPSDatumImpl::GetBaseTypeIID(const QEXIID** oIID) {
   if (oIID && IsBound()) *oIID = &IID_QEXITPSDatum;
+}
+
+// ---- Hooks of the type
+
+void QEXTPSDatumEarlyEmulator::AfterNotifyImpact(QEXISpecObject* iFeature) {
+  if (iFeature) QEXTPSTargetImpl::OutdateRelabelledTargets(*iFeature);
 }

@@ -593,32 +593,54 @@ HRESULT QEXTPSTargetImpl::UpdateMovableOrientation() {
   return S_OK;
 }
 
-HRESULT QEXTPSTargetImpl::Build() {
-  QEX_var<QEXITPSDatumSimple> datum;
+std::optional<QEXTPSTargetImpl::DatumTargets> QEXTPSTargetImpl::TargetsOf(QEXITPSDatumSimple& iDatum) {
   wchar_t* owned = nullptr;
   QEXITPSList_var targets;
-  if (!IsBound() || FAILED(GetDatum(datum.Out())) || !datum || FAILED(datum->GetLabel(&owned)) ||
-      FAILED(datum->GetTargets(targets.Out())) || !targets) {
+  if (FAILED(iDatum.GetLabel(&owned)) || FAILED(iDatum.GetTargets(targets.Out())) || !targets) {
     QEXFreeWideText(owned);
-    return E_FAIL;
+    return std::nullopt;
   }
   const std::wstring label = QEXTakeWideText(owned).Wide();
+  DatumTargets found;
   for (int position = 0; position < targets->GetCount(); ++position) {
     QEXITPSComponent_var target;
     targets->GetItem(position, target.Out());
     const QEXIKEBMCXProxy_var proxy(target.Get());
+    // A result of an assembly that stands for an annotation takes that one's label.
     if (!target || (proxy && proxy->GetReferenceKind() != 0)) continue;
-    // A target built already keeps its label until it is built again.
-    if (const QEXISpecObject_var feature(target.Get()); feature && feature->IsUpToDate()) continue;
     QEXAttributes attributes(target.Get());
     bool automatic = false;
     if (FAILED(attributes.Read(attr::NomageAuto, automatic)) || !automatic) continue;
-    const QEXUnicodeString automaticLabel((label + std::to_wstring(position + 1)).c_str());
-    QEXUnicodeString current;
-    attributes.Read(attr::AutomaticLabel, current);
-    if (current == automaticLabel) continue;
-    attributes.Write(attr::AutomaticLabel, automaticLabel);
-    RedrawAnnotation(*target);
+    found.push_back({QEXISpecObject_var(target.Get()),
+                     QEXUnicodeString((label + std::to_wstring(position + 1)).c_str())});
+  }
+  return found;
+}
+
+bool QEXTPSTargetImpl::ShowsItsLabel(const LabelledTarget& iTarget) {
+  QEXUnicodeString current;
+  QEXAttributes(iTarget.Target.Get()).Read(attr::AutomaticLabel, current);
+  return current == iTarget.Label;
+}
+
+void QEXTPSTargetImpl::OutdateRelabelledTargets(QEXBaseUnknown& iDatum) {
+  const QEX_var<QEXITPSDatumSimple> datum(&iDatum);
+  const std::optional<DatumTargets> targets = datum ? TargetsOf(*datum) : std::nullopt;
+  if (!targets) return;
+  for (const LabelledTarget& target : *targets)
+    if (target.Target && !ShowsItsLabel(target)) target.Target->SetUpToDateState(false);
+}
+
+HRESULT QEXTPSTargetImpl::Build() {
+  QEX_var<QEXITPSDatumSimple> datum;
+  if (!IsBound() || FAILED(GetDatum(datum.Out())) || !datum) return E_FAIL;
+  const std::optional<DatumTargets> targets = TargetsOf(*datum);
+  if (!targets) return E_FAIL;
+  for (const LabelledTarget& target : *targets) {
+    // A target built already keeps its label until it is built again.
+    if (!target.Target || target.Target->IsUpToDate() || ShowsItsLabel(target)) continue;
+    QEXAttributes(target.Target.Get()).Write(attr::AutomaticLabel, target.Label);
+    RedrawAnnotation(*target.Target);
   }
   return S_OK;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "math/QEXMath2D.h"
 
@@ -12,6 +13,7 @@
 #include "tolerancing/QEXITPSPrivateBuild.h"
 #include "tolerancing/QEXTPSMarkers.h"
 
+class QEXITPSDatumSimple;
 class QEXITPSText;
 
 // The two interfaces of a datum target give SetForm and GetForm one signature and two numberings:
@@ -70,6 +72,10 @@ class QEXTPSTargetImpl final
   void GetTypeIID(const QEXIID** oIID) override;
   void GetBaseTypeIID(const QEXIID** oIID) override;
 
+  // Puts out of date each target of the datum whose automatic label no longer shows the datum's label
+  // and its place, so that the next update labels it anew: a target does not depend on its datum.
+  static void OutdateRelabelledTargets(QEXBaseUnknown& iDatum);
+
  protected:
   HRESULT SetBasicForm(int iForm) override;
   HRESULT GetBasicForm(int* oForm) override;
@@ -77,6 +83,17 @@ class QEXTPSTargetImpl final
   HRESULT GetExtendedForm(int* oForm) override;
 
  private:
+  // A target of a datum that takes its label from it, with the label its place gives it.
+  struct LabelledTarget {
+    QEXISpecObject_var Target;
+    QEXUnicodeString Label;
+  };
+  using DatumTargets = std::vector<LabelledTarget>;
+  // The datum's targets that take their labels from it, in its order; none when the datum's label or
+  // targets cannot be read.
+  static std::optional<DatumTargets> TargetsOf(QEXITPSDatumSimple& iDatum);
+  static bool ShowsItsLabel(const LabelledTarget& iTarget);
+
   // The form in the extended numbering; none for a missing or unknown stored form.
   std::optional<int> ExtendedForm() const;
   // Valuates the length parameter the attribute holds, when the value changes beyond the tolerance.
