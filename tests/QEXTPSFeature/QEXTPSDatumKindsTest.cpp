@@ -11,12 +11,16 @@
 #include "documents/QEXPartDocument.h"
 #include "drafting/QEXDrwViewType.h"
 #include "drafting/QEXIDftAnnotation.h"
+#include "drafting/QEXIDftDatumTarget.h"
+#include "drafting/QEXIDftView.h"
 #include "drafting/QEXIDrwAnnotationComponent.h"
 #include "drafting/QEXIDrwEltWithLeader.h"
 #include "drafting/QEXIDrwLeader.h"
 #include "drafting/QEXIDrwPattern.h"
 #include "drafting/QEXIDrwText.h"
 #include "drafting/QEXIKEBDrwAnnEltWithLeader.h"
+#include "drafting/gdt/QEXDrwGDTKinds.h"
+#include "drafting/gdt/QEXDrwSymbolKinds.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXIContainer.h"
 #include "features/QEXIEarlySpec.h"
@@ -28,6 +32,7 @@
 #include "tolerancing/QEXIKEBDatumSimple.h"
 #include "tolerancing/QEXIKEBDatumTarget.h"
 #include "tolerancing/QEXIKEBDrawable.h"
+#include "tolerancing/QEXIKEBPrincipalFeature.h"
 #include "tolerancing/QEXIKEBRepresentationStrings.h"
 #include "tolerancing/QEXIKEBRestrictedArea.h"
 #include "tolerancing/QEXITPSAssociatedDimVisu.h"
@@ -910,4 +915,48 @@ TEST_F(datums, AHalfOfASlottedTopIsARegionLyingOnIt) {
           {"the slot's floor", TTRSOfCell(part, part.Part.Face(part.Part.FaceAt({10, 5, 3})).Get()), 2,
            "TPSRuleRestrictedAreaDisjoined "},
       });
+}
+
+// A target drawn without semantics shows as its size the text of the last of its complementary texts
+// whose leader ends on its symbol; a later text whose leader ends elsewhere changes nothing.
+TEST_F(datums, ATargetWithoutSemanticsShowsTheLastTextThatLeadsToIt) {
+  DatumPart part;
+  const QEXISpecObject_var block = part.Part.Block(20, 10, 5);
+  part.Look();
+  const QEXFaceName top = QEXPartAuthoring::NameOf(block, "Top");
+  const QEX_var<QEXITPS> datum = part.Datum(QEXPartAuthoring::NameOf(block, "Bottom"), L"A");
+  QEXIDftView_var view;
+  ASSERT_EQ(QEXIKEBDrawable_var(datum)->GetDftView(view.Out()), S_OK);
+  // The target and another symbol, drawn in the datum's view.
+  const auto symbol = [&](const char* iUpper) {
+    QEXISpecObject_var drawn;
+    EXPECT_EQ(QEXCreateDrwSymbol(view.Get(), kQEXDrwDatumTargetLateType, "Target", {40, 20}, drawn), S_OK);
+    QEXIDftDatumTarget_var(drawn)->SetUpperLabel(iUpper);
+    QEXIDftDatumTarget_var(drawn)->SetLowerLabel("A1");
+    return drawn;
+  };
+  const QEXISpecObject_var drawn = symbol("8");
+  const QEXISpecObject_var elsewhere = symbol("3");
+  QEX_var<QEXITPSNonSemanticTarget> made;
+  ASSERT_EQ(QEXITPSFactory_var(part.Annotations.Set())->CreateNonSemanticTarget(made.Out()), S_OK);
+  const QEX_var<QEXITPS> target(made);
+  ASSERT_EQ(QEXIKEBDrawable_var(target)->SetAnnotation(drawn.Get()), S_OK);
+  ASSERT_EQ(target->GetImpl()->AddDelegatedInterface(drawn->GetImpl()), 0);
+  EXPECT_EQ(Strings(target), (std::vector<std::string>{"(8)", "(A1)"})) << "its symbol's own size";
+
+  // Texts that stand on nothing take the target's geometry, none, as its complementary texts.
+  const auto text = [&](const char* iText, const QEXISpecObject_var& iLeadsTo) {
+    const QEX_var<QEXITPS> made = part.Annotations.Text(top, QEXUnicodeString(iText), {60, 20}, {5, 5});
+    EXPECT_EQ(FirstLeader(made)->AttachPosition(iLeadsTo.Get()), S_OK);
+    StandOn(made, {});
+    return made;
+  };
+  QEXListValQEXBaseUnknown_var members;
+  for (const QEX_var<QEXITPS>& member : {text("4x6", drawn), text("5x7", drawn), text("9x9", elsewhere)})
+    members.Append(QEXBaseUnknown_var(member.Get()));
+  ASSERT_EQ(QEXIKEBPrincipalFeature_var(target)->SetComplementaryFeatures(members), S_OK);
+  const std::vector<std::string> lines = Strings(target);
+  ASSERT_GE(lines.size(), 3u) << "the group's header first";
+  EXPECT_EQ(lines[1], "(5x7)") << "the second text, the last that leads to the target";
+  EXPECT_EQ(lines[2], "(A1)");
 }
