@@ -445,9 +445,18 @@ TEST_F(datums, ARestrictedAreaKeepsThePatternItHolds) {
   ASSERT_EQ(area->GetPattern(read), S_OK);
   EXPECT_TRUE(QEXComCmp(read.Get(), held.Get()));
 
+  QEXISpecObject_var replacing;
+  ASSERT_EQ(container->CreateFeature("QEXTPSText", "replacing", replacing.Out()), S_OK);
+  EXPECT_EQ(area->SetPattern(QEXBaseUnknown_var(replacing.Get())), S_OK);
+  EXPECT_TRUE(pattern.IsNull()) << "the former pattern goes";
+  ASSERT_EQ(area->GetPattern(read), S_OK);
+  EXPECT_TRUE(QEXComCmp(read.Get(), replacing.Get()));
+
+  const int beforeUnset = QEXAttributes(area.Get()).Size(aggregated);
   EXPECT_EQ(area->SetPattern(QEXBaseUnknown_var()), S_OK);
-  EXPECT_TRUE(pattern.IsNull()) << "the old pattern goes";
+  EXPECT_TRUE(replacing.IsNull()) << "the last pattern goes";
   EXPECT_EQ(area->GetPattern(read), E_FAIL);
+  EXPECT_EQ(QEXAttributes(area.Get()).Size(aggregated), beforeUnset) << "no pattern is listed";
   EXPECT_DOUBLE_EQ(area->GetFixedValue(), 2.0);
 }
 

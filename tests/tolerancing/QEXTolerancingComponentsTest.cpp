@@ -19,6 +19,7 @@
 #include "tolerancing/QEXIKEBServicesContainers.h"
 #include "tolerancing/QEXITPS.h"
 #include "tolerancing/QEXITPSViewModelServices.h"
+#include "tolerancing/QEXKEBBaseComponent1.h"
 #include "tolerancing/QEXKEBComponent1.h"
 #include "tolerancing/QEXKEBComponent23.h"
 #include "tolerancing/QEXKEBComponent46.h"
@@ -137,6 +138,12 @@ TEST_F(tolerancing, NumbersMakeTheirFamilysComponentsOnly) {
                                                QEXBaseUnknown::kIID, oComponent);
        },
        E_FAIL},
+      {"KEB base 1",
+       [](void** oComponent) {
+         return QEXKEBInstantiateComponentBase(QEXKEBBaseComponentNumber::TTRSServices,
+                                               QEXKEBBaseComponent1::kIID, oComponent);
+       },
+       S_OK},
       {"KEB base -1 is none",
        [](void** oComponent) {
          return QEXKEBInstantiateComponentBase(static_cast<QEXKEBBaseComponentNumber>(-1),
@@ -183,17 +190,21 @@ TEST_F(tolerancing, TTRSElementsByLevel) {
   const auto tps1 = Component<QEXTPSComponent1>(QEXTPSComponentNumber::TTRSElements);
   const auto tps17 = Component<QEXTPSComponent17>(QEXTPSComponentNumber::TTRSServices);
   const auto keb1 = Component<QEXKEBComponent1>(QEXKEBComponentNumber::TTRSReferences);
+  const auto kebBase1 = Component<QEXKEBBaseComponent1>(QEXKEBBaseComponentNumber::TTRSServices);
   for (const Case& test : cases) {
     const int level = static_cast<int>(test.Level);
     QEXIUnknownList_var byTPS1;
     QEXIUnknownList_var byTPS17;
     QEXIUnknownList_var byKEB1;
+    QEXIUnknownList_var byKEBBase1;
     ASSERT_EQ(tps1->GetElementaryTTRS(test.TTRS.Get(), level, byTPS1.Out(), nullptr), S_OK) << level;
     ASSERT_EQ(tps17->GetElementaryTTRS(test.TTRS.Get(), level, byTPS17.Out(), nullptr), S_OK) << level;
     ASSERT_EQ(keb1->GetElementaryTTRS(test.TTRS.Get(), level, byKEB1.Out(), nullptr), S_OK) << level;
+    ASSERT_EQ(kebBase1->GetElementaryTTRS(test.TTRS.Get(), level, byKEBBase1.Out(), nullptr), S_OK) << level;
     EXPECT_EQ(ItemsOf(byTPS1.Get()), Identities(test.Expected)) << level;
     EXPECT_EQ(ItemsOf(byTPS17.Get()), ItemsOf(byTPS1.Get())) << level;
     EXPECT_EQ(ItemsOf(byKEB1.Get()), ItemsOf(byTPS1.Get())) << level;
+    EXPECT_EQ(ItemsOf(byKEBBase1.Get()), ItemsOf(byTPS1.Get())) << level;
   }
 
   // A given list is appended to, each element once; a TTRS appended once.
