@@ -460,7 +460,9 @@ TEST_F(datums, ARestrictedAreaKeepsThePatternItHolds) {
   EXPECT_DOUBLE_EQ(area->GetFixedValue(), 2.0);
 }
 
-// A new restricted area of a set that draws is filled with its standard's default pattern.
+// A new restricted area of a set that draws is filled with its standard's default pattern: the one its
+// area-fill style names ("STD 5", every standard of the host), one family of hatching lines at 45
+// degrees, 3 mm apart.
 TEST_F(datums, ANewRestrictedAreaHoldsItsStandardsDefaultPattern) {
   DatumPart part;
   const QEXISpecObject_var block = part.Part.Block(20, 10, 5);
@@ -468,7 +470,22 @@ TEST_F(datums, ANewRestrictedAreaHoldsItsStandardsDefaultPattern) {
   const QEXITPSRestrictedArea_var area(part.Annotations.RestrictedArea(top, top));
   QEXBaseUnknown_var pattern;
   ASSERT_EQ(area->GetPattern(pattern), S_OK);
-  EXPECT_FALSE(QEXIDrwPattern_var(pattern).IsNull());
+  const QEXIDrwPattern_var drawn(pattern);
+  ASSERT_FALSE(drawn.IsNull());
+  QEXUnicodeString name;
+  int kind = -1;
+  int families = -1;
+  QEXDrwLineFamily lines;
+  EXPECT_EQ(drawn->GetName(name), S_OK);
+  EXPECT_EQ(name, QEXUnicodeString("STD 5"));
+  EXPECT_EQ(drawn->GetKind(kind), S_OK);
+  EXPECT_EQ(kind, static_cast<int>(QEXDrwPatternKind::Hatching));
+  EXPECT_EQ(drawn->GetLineFamilyCount(families), S_OK);
+  ASSERT_EQ(families, 1);
+  ASSERT_EQ(drawn->GetLineFamily(1, lines), S_OK);
+  EXPECT_DOUBLE_EQ(lines.Degrees, 45.0);
+  EXPECT_DOUBLE_EQ(lines.Pitch, 3.0);
+  EXPECT_DOUBLE_EQ(lines.Offset, 0.0);
   QEXISpecObject_var aggregated;
   QEXAttributes(area.Get()).Read(Attribute<QEXISpecObject_var>("_FtrList"), aggregated, 1);
   EXPECT_TRUE(QEXComCmp(aggregated.Get(), pattern.Get())) << "aggregated under the area";
