@@ -263,6 +263,29 @@ TEST_F(referenceFrames, AFrameIsADatumKindWithoutModifiersOfItsOwnYet) {
   EXPECT_EQ(frame->SetBoxTexts(L"A", nullptr, L"", &message), E_FAIL);
   EXPECT_EQ(frame->GetDatums(nullptr), E_FAIL);
 }
+// An item of another kind among a frame's datums (a TTRS, as stored data may hold one) is no datum: the
+// frame's datum list leaves it out, where an empty item keeps its place.
+TEST_F(referenceFrames, AnItemThatIsNoAnnotationIsLeftOutOfTheDatums) {
+  FramedPart part;
+  const QEX_var<QEXITPSReferenceFrame> frame = part.Frame();
+  ASSERT_EQ(SetTexts(frame, L"A", L"B-C", L"D"), "");
+  QEX_var<QEXITTRSList> standing;
+  QEX_var<QEXITTRS> ttrs;
+  ASSERT_EQ(QEX_var<QEXITPS>(frame)->GetTTRS(standing.Out()), S_OK);
+  ASSERT_EQ(standing->GetItem(0, ttrs.Out()), S_OK);
+  ASSERT_FALSE(QEXITPSComponent_var(ttrs.Get()));
+  ASSERT_EQ(QEXAttributes(frame.Get()).Write(kDatums, QEXISpecObject_var(ttrs.Get()), 2), S_OK);
+
+  QEXITPSList_var datums;
+  ASSERT_EQ(frame->GetDatums(datums.Out()), S_OK);
+  ASSERT_EQ(datums->GetCount(), 3);
+  for (const auto& [index, datum] : {std::pair{0, 0}, {1, 2}, {2, 3}}) {
+    QEXITPSComponent_var listed;
+    ASSERT_EQ(datums->GetItem(index, listed.Out()), S_OK);
+    EXPECT_TRUE(QEXComCmp(listed.Get(), part.Datums[static_cast<std::size_t>(datum)].Get())) << index;
+  }
+}
+
 // A datum removed from a frame leaves an empty item: the frame's datum list keeps its place, and the
 // compartment's datums stop there.
 TEST_F(referenceFrames, ARemovedDatumLeavesAnEmptyEntryInItsPlace) {
