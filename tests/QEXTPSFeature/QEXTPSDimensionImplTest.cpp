@@ -19,8 +19,10 @@
 #include "drafting/QEXIDrwAssociativeOrientation.h"
 #include "drafting/QEXIDrwDimDimension.h"
 #include "drafting/QEXIDrwEltWithLeader.h"
+#include "drafting/QEXIDrwFactory.h"
 #include "drafting/QEXIDrwLeader.h"
 #include "drafting/QEXIDrwTextProperties.h"
+#include "drafting/QEXIGenerSpec.h"
 #include "drafting/gdt/QEXDrwSymbolKinds.h"
 #include "features/LifeCycleObject.h"
 #include "features/QEXIContainer.h"
@@ -894,5 +896,47 @@ TEST_F(dimensions, TheSizeOfAContinuousFeatureIsMarkedSoUnderASME) {
     ASSERT_EQ(QEXISpecObject_var(width.Get())->Update(), S_OK);
     EXPECT_EQ(Strings(width), std::vector<std::string>{test.Printed});
   }
+}
+}  // namespace
+
+namespace {
+// A drafting dimension in a drafting view that no annotation view holds lies in no annotation plane:
+// its build computes its depth but writes no Z for it.
+TEST_F(dimensions, ADimensionDrawnOutsideEveryAnnotationViewKeepsItsZ) {
+  DimensionedPlate plate;
+  QEX_var<QEXIContainer> container;
+  ASSERT_EQ(plate.Annotations.Set()->GetDrwContainer(container.Out()), S_OK);
+  QEXISpecObject_var loose;
+  ASSERT_EQ(QEXIDrwFactory_var(container)->CreateDrwView(QEXISpecObject::kIID,
+                                                         reinterpret_cast<void**>(loose.Out())),
+            S_OK);
+  ASSERT_EQ(QEXIGenerSpec_var(loose)->SetPlane(QEXMathPlane(QEXMathO, {1, 0, 0}, {0, 0, 1})), S_OK)
+      << "the plane of the annotation view";
+  const QEXIBRepAccess_var top = plate.Part.Select({{plate.Face("Top")}});
+  const QEXIBRepAccess_var bottom = plate.Part.Select({{plate.Face("Bottom")}});
+  QEXBaseUnknown* const elements[] = {top.Get(), bottom.Get()};
+  QEXISpecObject_var drafting;
+  ASSERT_EQ(QEXCreateDrwDimension(loose.Get(), elements, {120, 10}, drafting), S_OK);
+
+  QEX_var<QEXITPSDimension> made;
+  ASSERT_EQ(QEXITPSFactory_var(plate.Annotations.Set())->CreateDimension(made.Out(), kLinear), S_OK);
+  const QEX_var<QEXITPS> thickness(made.Get());
+  const QEXITTRSList_var on = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
+  on->InsertItem(0, plate.Annotations.TTRS({plate.Face("Top"), plate.Face("Bottom")}).Get());
+  ASSERT_EQ(thickness->SetTTRS(on.Get()), S_OK);
+  ASSERT_EQ(QEXIKEBDrawable_var(thickness)->SetAnnotation(drafting.Get()), S_OK);
+  ASSERT_EQ(thickness->GetImpl()->AddDelegatedInterface(drafting->GetImpl()), 0);
+  const double unplaced = ZAnnotationOf(thickness);
+  ASSERT_EQ(QEXISpecObject_var(thickness.Get())->Update(), S_OK);
+
+  QEX_var<QEXTPSComponent27> markups;
+  ASSERT_EQ(QEXInstantiate(QEXTPSComponentNumber::Markups, markups.Out()), S_OK);
+  double depth = 0.0;
+  ASSERT_EQ(markups->GetDimensionZ(thickness.Get(), &depth), S_OK);
+  EXPECT_NE(depth, unplaced);
+  EXPECT_DOUBLE_EQ(ZAnnotationOf(thickness), unplaced);
+  double measured = 0.0;
+  ASSERT_EQ(QEXITPSDimensionLimits_var(thickness)->GetNominalValue(&measured), S_OK);
+  EXPECT_DOUBLE_EQ(measured, 25.0) << "the rest of the build stands";
 }
 }  // namespace
