@@ -36,7 +36,6 @@
 #include "support/QEXWideText.h"
 #include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXIKEBMCXProxy.h"
-#include "tolerancing/QEXIKEBServicesContainers.h"
 #include "tolerancing/QEXITPS.h"
 #include "tolerancing/QEXITPSAssociatedTextVisu.h"
 #include "tolerancing/QEXITPSDatumSimple.h"
@@ -44,6 +43,7 @@
 #include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXITPSText.h"
 #include "tolerancing/QEXKEBBaseComponent0.h"
+#include "tolerancing/QEXKEBComponent23.h"
 #include "tolerancing/QEXTPSComponent28.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTolerancingComponents.h"
@@ -565,14 +565,14 @@ HRESULT QEXTPSTargetImpl::AttachSizeText(QEXITPSText& iText, QEXBaseUnknown& iDr
 }
 
 HRESULT QEXTPSTargetImpl::UpdateSizeTextVisu() {
-  QEX_var<QEXIKEBServicesContainers> services;
+  QEX_var<QEXKEBComponent23> services;
   if (!IsBound() || FAILED(QEXInstantiate(QEXKEBComponentNumber::ServicesContainers, services.Out())) ||
       !services)
     return E_FAIL;
   const QEXITPSAssociatedTextVisu_var links(&Object());
   QEX_var<QEXITPSText> text;
   if (!links || FAILED(links->GetTextVisu(text.Out(), nullptr)) || !text) return E_FAIL;
-  RedrawAnnotation(*text);
+  services->UpdateVisu(text.Get());
   return S_OK;
 }
 
