@@ -20,6 +20,7 @@
 #include "support/QEXBlocs.h"
 #include "support/QEXWideText.h"
 #include "support/ReportAssertionFailure.h"
+#include "tolerancing/QEXGeomType.h"
 #include "tolerancing/QEXIKEBSet.h"
 #include "tolerancing/QEXITPS.h"
 #include "tolerancing/QEXITPSDatumSimple.h"
@@ -51,40 +52,6 @@ constexpr ViewKindCode kViewKindCodes[] = {
 // The code of an extraction view's kind, by its extraction type 0 to 3.
 constexpr std::wstring_view kExtractionKindCodes[] = {L"AlignVie", L"AlignCut", L"OffsetVi", L"OffsetCu"};
 
-// The name of a constructed geometry's kind ("GeomType"), after its type's identifier and a point.
-struct GeometryKindName {
-  int Kind;
-  std::wstring_view Name;
-};
-constexpr GeometryKindName kGeometryKindNames[] = {
-    {1, L"ConePoint"},
-    {2, L"IntersectingPoint"},
-    {3, L"CirclePoint"},
-    {4, L"SpherePoint"},
-    {5, L"TorusPoint"},
-    {7, L"CylindricalAxis"},
-    {8, L"ConeAxis"},
-    {9, L"TorusAxis"},
-    {10, L"RevolutionAxis"},
-    {11, L"IntersectingAxis"},
-    {13, L"ConePlane"},
-    {14, L"PassingPlane"},
-    {15, L"MedianPlane"},
-    {16, L"AnglePlane"},
-    {17, L"TorusPlane"},
-    {18, L"UpperThreadPlane"},
-    {19, L"LowerThreadPlane"},
-    {21, L"ConeCircle"},
-    {23, L"CirclingCylinder"},
-    {24, L"RefCirclingCylinder"},
-    {25, L"ThreadCylinder"},
-    {26, L"ElementsThread"},
-    {27, L"Curve"},
-    {30, L"IntersectingCircle"},
-    {31, L"ExtendedCylinder"},
-    {100, L"Undefined"},
-};
-
 std::wstring_view ViewKindCode(int iDraftingType) {
   const auto* found = std::ranges::find(kViewKindCodes, static_cast<QEXDrwViewType>(iDraftingType),
                                         &ViewKindCode::DraftingType);
@@ -94,11 +61,6 @@ std::wstring_view ViewKindCode(int iDraftingType) {
 std::wstring_view ExtractionKindCode(int iExtractionType) {
   if (iExtractionType < 0 || iExtractionType >= static_cast<int>(std::size(kExtractionKindCodes))) return {};
   return kExtractionKindCodes[iExtractionType];
-}
-
-std::wstring_view GeometryKindName(int iKind) {
-  const auto* found = std::ranges::find(kGeometryKindNames, iKind, &GeometryKindName::Kind);
-  return found == std::end(kGeometryKindNames) ? std::wstring_view() : found->Name;
 }
 
 std::wstring TypeCode(const QEXIID& iType) {
@@ -310,7 +272,7 @@ QEXETPSFactoryServices::Kin QEXETPSFactoryServices::KinOf(QEXBaseUnknown& iObjec
     const QEXIID* type = OwnType(&iObject);
     if (!type) return kin;
     kin.Members = MembersOfType(*type, &iObject);
-    kin.Base = TypeCode(*type).append(L".").append(GeometryKindName(iGeomType));
+    kin.Base = TypeCode(*type).append(L".").append(QEXGeomTypeNameOf(iGeomType));
   }
   return kin;
 }
