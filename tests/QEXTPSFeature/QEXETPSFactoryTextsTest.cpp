@@ -179,8 +179,8 @@ TEST_F(annotations, ANoteWithADittoShowsTheDetailInTheSetsDraftingSketch) {
   EXPECT_TRUE(QEXComCmp(shown.Get(), part.Detail.Get()));
   const QEXIDftView_var drafting = part.DraftingView();
   EXPECT_TRUE(QEXComCmp(sketch.Get(), drafting.Get()));
-  EXPECT_TRUE(QEXISpecObject_var::Adopt(QEXISpecObject_var(ditto)->GetFather()).IsNull())
-      << "made in the sketch, the ditto lies under no other view and stays where it was made";
+  EXPECT_TRUE(QEXISpecObject_var::Adopt(QEXISpecObject_var(ditto)->GetFather())->IsEqual(drafting.Get()))
+      << "the ditto lies under the drafting view";
 }
 
 // A note that cannot show the detail is taken out of the set and the document again; a ditto made for
