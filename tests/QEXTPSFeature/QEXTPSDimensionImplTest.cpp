@@ -18,6 +18,7 @@
 #include "drafting/QEXIDrwAnnotationComponent.h"
 #include "drafting/QEXIDrwAssociativeOrientation.h"
 #include "drafting/QEXIDrwDimDimension.h"
+#include "drafting/QEXIDrwDimLine.h"
 #include "drafting/QEXIDrwEltWithLeader.h"
 #include "drafting/QEXIDrwFactory.h"
 #include "drafting/QEXIDrwLeader.h"
@@ -39,6 +40,7 @@
 #include "tolerancing/QEXITPSCoordDim.h"
 #include "tolerancing/QEXITPSDimUserDefined.h"
 #include "tolerancing/QEXITPSDimensionLimits.h"
+#include "tolerancing/QEXITPSDimensionPattern.h"
 #include "tolerancing/QEXITPSEnvelopCondition.h"
 #include "tolerancing/QEXITPSOrientedDimension.h"
 #include "tolerancing/QEXITPSPrivateAccess.h"
@@ -112,8 +114,9 @@ struct DimensionedPlate {
   QEX_var<QEXITPS> Thickness(int iType = kLinear) {
     return Annotations.Dimension(iType, Face("Top"), Face("Bottom"), {120, 10});
   }
-  // A new non-semantic dimension drawn by the drafting dimension, which answers for it.
-  QEX_var<QEXITPS> NonSemanticDrawnBy(const QEXISpecObject_var& iDrafting) {
+  // A new non-semantic dimension drawn by the drafting dimension that another annotation shows, and
+  // answering for it.
+  QEX_var<QEXITPS> NonSemanticSharing(const QEXISpecObject_var& iDrafting) {
     QEX_var<QEXITPSNonSemanticDimension> made;
     EXPECT_EQ(QEXITPSFactory_var(Annotations.Set())->CreateNonSemanticDimension(made.Out()), S_OK);
     const QEX_var<QEXITPS> dimension(made.Get());
@@ -538,12 +541,9 @@ TEST_F(dimensions, EachDimensionKindJoinsTheEndOfItsSetAndBuilds) {
 namespace {
 TEST_F(dimensions, ANonSemanticDimensionsLimitsAreItsDraftingTolerance) {
   DimensionedPlate plate;
-  const QEXISpecObject_var drafting = QEXAnnotationAuthoring::Counterpart(plate.Thickness());
-  const QEX_var<QEXITPS> dimension = plate.NonSemanticDrawnBy(drafting);
-  QEXIDrwDimValue_var value;
-  QEXIDrwDimTolerance_var tolerance;
-  ASSERT_EQ(QEXIDrwDimDimension_var(drafting.Get())->GetValue(value.Out()), S_OK);
-  ASSERT_EQ(value->GetTolerance(tolerance.Out()), S_OK);
+  const QEX_var<QEXITPS> dimension =
+      plate.Annotations.NonSemanticDimension(plate.Face("Top"), plate.Face("Bottom"), {120, 10});
+  const QEXIDrwDimTolerance_var tolerance = DraftingToleranceOf(dimension);
   tolerance->SetToleranceType(static_cast<int>(QEXDrwDimToleranceType::AlphaNumerical));
   QEXIDrwDimToleranceAlphaNum_var(tolerance)->SetDesignation("H7");
 
@@ -585,9 +585,8 @@ TEST_F(dimensions, ADimensionShowingAnAnnotationIsAttachedToTheGeometryOfATTRS) 
   DimensionedPlate plate;
   const QEX_var<QEXITPS> flatness =
       plate.Annotations.ToleranceWithoutDRF(6, plate.Face("Top"), 0.05, {10, 40}, {20, 25});
-  const QEXISpecObject_var drafting = QEXAnnotationAuthoring::Counterpart(
-      plate.Annotations.Dimension(kLinear, plate.Face("Left"), plate.Face("Right"), {50, 40}));
-  const QEX_var<QEXITPS> shown = plate.NonSemanticDrawnBy(drafting);
+  const QEX_var<QEXITPS> shown =
+      plate.Annotations.NonSemanticDimension(plate.Face("Left"), plate.Face("Right"), {50, 40});
   const QEXITPSAssociatedDimVisu_var visualised(flatness);
   const QEX_var<QEXITTRS> depth = plate.Annotations.TTRS({plate.Face("Front"), plate.Face("Back")});
 
@@ -714,7 +713,7 @@ TEST_F(dimensions, ARemovedDimensionNeitherReadsNorWritesWhatItWasDrawnBy) {
   ASSERT_EQ(QEXITPSDimensionLimits_var(thickness)->SetLimits(-0.1, 0.2), S_OK);
   plate.Annotations.Update();
   const QEXISpecObject_var drafting = QEXAnnotationAuthoring::Counterpart(thickness);
-  const QEX_var<QEXITPS> shared = plate.NonSemanticDrawnBy(drafting);
+  const QEX_var<QEXITPS> shared = plate.NonSemanticSharing(drafting);
   const QEXITPSDimensionLimits_var sharedLimits(shared);
   double value = 0.0;
   ASSERT_EQ(sharedLimits->GetNominalValue(&value), S_OK);
@@ -938,5 +937,183 @@ TEST_F(dimensions, ADimensionDrawnOutsideEveryAnnotationViewKeepsItsZ) {
   double measured = 0.0;
   ASSERT_EQ(QEXITPSDimensionLimits_var(thickness)->GetNominalValue(&measured), S_OK);
   EXPECT_DOUBLE_EQ(measured, 25.0) << "the rest of the build stands";
+}
+}  // namespace
+
+namespace {
+constexpr int kSecondLinear = 3;
+constexpr int kChamfer = 4;
+constexpr int kOrientedLinear = 5;
+constexpr int kOrientedAngular = 6;
+
+// From this data level on, a pattern's dimension is shown on its first element.
+constexpr int kFirstElementLevel = 51800;
+
+void SetDataLevel(const QEX_var<QEXITPS>& iAnnotation, int iLevel) {
+  QEXITTRSVersionningServices_var versions;
+  ASSERT_EQ(CreateQEXITTRSVersionningServices(versions.Out()), S_OK);
+  ASSERT_EQ(versions->SetDataLevel(iAnnotation.Get(), iLevel, nullptr), S_OK);
+}
+
+// A dimension of three faces applies to each: it is shown on the last on older data, on the first from
+// the level on.
+TEST_F(dimensions, APatternIsShownOnItsLastElementOnOlderDataAndOnItsFirstFromTheLevelOn) {
+  AnnotationFactoryBlock part;
+  const QEX_var<QEXITPS> dimension = NewDimension(part, kSecondLinear);
+  dimension->SetTTRS(ListOf({part.Composite({part.Top, part.Bottom, part.HoleSide})}).Get());
+  const QEXITPSDimensionPattern_var pattern(dimension);
+  ASSERT_TRUE(pattern);
+  int count = 0;
+  ASSERT_EQ(pattern->GetPatternCount(&count), S_OK);
+  EXPECT_EQ(count, 3);
+  for (const auto& [level, shownOn] : {std::pair{kFirstElementLevel - 1, part.HoleSide.Get()},
+                                       std::pair{kFirstElementLevel, part.Top.Get()}}) {
+    SetDataLevel(dimension, level);
+    QEX_var<QEXITTRS> element;
+    ASSERT_EQ(pattern->GetPatternTTRS(element.Out()), S_OK) << level;
+    EXPECT_TRUE(QEXComCmp(element.Get(), shownOn)) << level;
+  }
+
+  EXPECT_EQ(pattern->GetPatternCount(nullptr), E_FAIL);
+  EXPECT_EQ(pattern->GetPatternTTRS(nullptr), E_FAIL);
+  const QEXITPSLinearDimension_var linear(NewDimension(part, kLinear));
+  EXPECT_EQ(linear->GetLinearDimSubType(nullptr), E_FAIL);
+  QEX_var<LifeCycleObject>(dimension)->remove(0);
+  QEX_var<LifeCycleObject>(linear)->remove(0);
+  count = -1;
+  QEX_var<QEXITTRS> element;
+  int subType = -1;
+  EXPECT_EQ(pattern->GetPatternCount(&count), E_FAIL);
+  EXPECT_EQ(pattern->GetPatternTTRS(element.Out()), E_FAIL);
+  EXPECT_EQ(linear->GetLinearDimSubType(&subType), E_FAIL);
+  EXPECT_EQ(count, -1);
+  EXPECT_TRUE(element.IsNull());
+  EXPECT_EQ(subType, -1);
+}
+
+// A linear dimension's sub-type is the one stored with its kind.
+TEST_F(dimensions, ALinearDimensionsSubTypeIsTheStoredOne) {
+  AnnotationFactoryBlock part;
+  const QEX_var<QEXITPS> dimension = NewDimension(part, kLinear);
+  const QEXITPSLinearDimension_var linear(dimension);
+  ASSERT_TRUE(linear);
+  int subType = -1;
+  ASSERT_EQ(linear->GetLinearDimSubType(&subType), S_OK);
+  EXPECT_EQ(subType, 0);
+  ASSERT_EQ(QEXAttributes(dimension.Get()).Write(Attribute<int>("LinearDimSubType"), 2), S_OK);
+  ASSERT_EQ(linear->GetLinearDimSubType(&subType), S_OK);
+  EXPECT_EQ(subType, 2);
+}
+
+// Which dimensions apply to a pattern: those whose shown element is itself a composite, and otherwise
+// by their kind; never one that shows another annotation's size.
+TEST_F(dimensions, ADimensionAppliesToAPatternByItsTTRSAndItsKind) {
+  struct Case {
+    const char* Name;
+    int Kind;
+    int SubType;
+    bool Nested;  // the first TTRS's first member is a composite of two faces, else it is of three faces
+    int Level;    // the data level, 0 for that of creation
+    bool Applies;
+  };
+  const Case cases[] = {
+      {"linear", kLinear, 0, false, 0, false},
+      {"linear of another sub-type", kLinear, 1, false, 0, true},
+      {"oriented linear", kOrientedLinear, 0, false, 0, false},
+      {"oriented linear of another sub-type", kOrientedLinear, 2, false, 0, true},
+      {"angular between faces", kAngular, 0, false, 0, false},
+      {"second linear", kSecondLinear, 0, false, 0, true},
+      {"chamfer", kChamfer, 1, false, 0, false},
+      {"oriented angular", kOrientedAngular, 0, false, 0, false},
+      {"chamfer shown on a composite", kChamfer, 0, true, kFirstElementLevel, true},
+      {"chamfer of older data shown on a face", kChamfer, 0, true, kFirstElementLevel - 1, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.Name);
+    AnnotationFactoryBlock part;
+    const QEX_var<QEXITPS> dimension = NewDimension(part, each.Kind);
+    QEXAttributes(dimension.Get()).Write(Attribute<int>("LinearDimSubType"), each.SubType);
+    const QEX_var<QEXITTRS> first =
+        each.Nested ? part.Composite({part.Composite({part.Top, part.Bottom}), part.HoleSide})
+                    : part.Composite({part.Top, part.Bottom, part.HoleSide});
+    dimension->SetTTRS(ListOf({first}).Get());
+    if (each.Level != 0) SetDataLevel(dimension, each.Level);
+    EXPECT_EQ(static_cast<bool>(QEXITPSDimensionPattern_var(dimension)), each.Applies);
+    if (!each.Applies) continue;
+
+    // Showing a text's size, it applies to nothing.
+    const QEX_var<QEXITPS> text = part.Annotation("QEXTPSText");
+    ASSERT_EQ(QEXITPSAssociatedDimVisu_var(text)->AddDimensionVisu(dimension.Get()), S_OK);
+    EXPECT_FALSE(QEXITPSDimensionPattern_var(dimension));
+  }
+
+  // A dimension on one face, or on none, applies to no pattern.
+  AnnotationFactoryBlock part;
+  QEX_var<QEXITPSDimension> made;
+  ASSERT_EQ(part.Factory->CreateDimension(made.Out(), kSecondLinear), S_OK);
+  const QEX_var<QEXITPS> dimension(made.Get());
+  EXPECT_FALSE(QEXITPSDimensionPattern_var(dimension));
+  dimension->SetTTRS(ListOf({part.Top}).Get());
+  EXPECT_FALSE(QEXITPSDimensionPattern_var(dimension));
+  using Condition = int (*)(QEXBaseUnknown*, const QEXIID&);
+  const auto condition =
+      reinterpret_cast<Condition>(QEXLibrarySymbol("QEXTPSModel", "QEXTPSConditionsDimensionPattern"));
+  ASSERT_NE(condition, nullptr);
+  EXPECT_EQ(condition(nullptr, IID_QEXITPSDimensionPattern), 0);
+}
+
+// The direction the user chose is the dimension's "DirectionTTRS": it is handed to the drafting
+// dimension's line, in the line's own mode or as its reference alone, and refused while there is none.
+TEST_F(dimensions, TheUserDirectionIsHandedToTheDimensionLine) {
+  DimensionedPlate plate;
+  const QEX_var<QEXITPS> basic =
+      plate.Annotations.BasicDimension(plate.Face("Left"), plate.Face("Right"), {50, 40});
+  QEXIDrwDimLine_var line;
+  ASSERT_EQ(QEXIDrwDimDimension_var(basic)->GetDimLine(line.Out()), S_OK);
+  constexpr int kUserDefined = static_cast<int>(QEXDrwDimLineOrientation::UserDefined);
+  const QEX_var<QEXITTRS> front = plate.Annotations.TTRS({plate.Face("Front")});
+  ASSERT_EQ(line->SetOrientation(kUserDefined, front.Get()), S_OK);
+  const QEXITPSDimUserDefined_var user(basic);
+  ASSERT_TRUE(user);
+
+  QEX_var<QEXITTRS> direction;
+  EXPECT_EQ(user->GetDirectionTTRS(nullptr), E_INVALIDARG);
+  EXPECT_EQ(user->ApplyDirection(nullptr), E_INVALIDARG);
+  EXPECT_EQ(user->ApplyDirectionReference(nullptr), E_INVALIDARG);
+  EXPECT_EQ(user->GetDirectionTTRS(direction.Out()), E_FAIL) << "none chosen yet";
+  EXPECT_EQ(user->ApplyDirection(line.Get()), E_FAIL);
+  EXPECT_EQ(user->ApplyDirectionReference(line.Get()), E_FAIL);
+
+  const QEX_var<QEXITTRS> back = plate.Annotations.TTRS({plate.Face("Back")});
+  ASSERT_EQ(QEXAttributes(basic.Get())
+                .Write(Attribute<QEXISpecObject_var>("DirectionTTRS"), QEXISpecObject_var(back.Get())),
+            S_OK);
+  ASSERT_EQ(user->GetDirectionTTRS(direction.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(direction.Get(), back.Get()));
+  const auto orientation = [&] {
+    int mode = -1;
+    QEXBaseUnknown_var reference;
+    double angle = 0.0;
+    EXPECT_EQ(line->GetOrientation(mode, reference.Out(), angle), S_OK);
+    return std::pair{mode, reference};
+  };
+  ASSERT_EQ(user->ApplyDirectionReference(line.Get()), S_OK);
+  EXPECT_EQ(orientation().first, kUserDefined);
+  EXPECT_TRUE(QEXComCmp(orientation().second.Get(), back.Get()));
+  ASSERT_EQ(line->SetOrientation(kUserDefined, front.Get()), S_OK);
+  ASSERT_EQ(user->ApplyDirection(line.Get()), S_OK);
+  EXPECT_EQ(orientation().first, kUserDefined);
+  EXPECT_TRUE(QEXComCmp(orientation().second.Get(), back.Get()));
+
+  // A line along what it measures keeps its mode, and takes no reference alone: the line's answers.
+  ASSERT_EQ(line->SetOrientation(static_cast<int>(QEXDrwDimLineOrientation::Parallel), nullptr), S_OK);
+  EXPECT_EQ(user->ApplyDirectionReference(line.Get()), E_FAIL);
+  EXPECT_EQ(user->ApplyDirection(line.Get()), S_OK);
+  EXPECT_EQ(orientation().first, static_cast<int>(QEXDrwDimLineOrientation::Parallel));
+
+  QEX_var<LifeCycleObject>(basic)->remove(0);
+  direction = nullptr;
+  EXPECT_EQ(user->GetDirectionTTRS(direction.Out()), E_FAIL);
+  EXPECT_EQ(user->ApplyDirectionReference(line.Get()), E_FAIL);
 }
 }  // namespace
