@@ -62,7 +62,8 @@ class QEXITPSTTRSProperties : public IUnknown {
   // its outward normal to oNormals; with a reference point, then the point of the faces nearest it and
   // the normal there. Items are malloc'd blocks the caller frees. S_OK, also when nothing is found;
   // E_FAIL for a null TTRS.
-  virtual HRESULT GetFacePointsAndNormals(QEXITTRS* iTTRS, const double* iRefPoint, QEXListPtrQEXMathPoint* oPoints,
+  virtual HRESULT GetFacePointsAndNormals(QEXITTRS* iTTRS, const double* iRefPoint,
+                                          QEXListPtrQEXMathPoint* oPoints,
                                           QEXListPtrQEXMathDirection* oNormals) = 0;
   // The outward unit normal of the RGE's face (its last face when it has several). E_FAIL for a null
   // argument or an RGE without a face.

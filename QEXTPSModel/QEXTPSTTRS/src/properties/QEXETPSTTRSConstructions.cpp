@@ -1,8 +1,8 @@
 // The constructions of the kinds that read a surface's canonical geometry or combine the elements of
 // a composite TTRS.
 #include <array>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 
 #include "geometry/QEXTolerance.h"
 #include "math/QEXMath2D.h"
@@ -92,8 +92,8 @@ std::optional<Cone> ConeOf(const QEXBaseUnknown_var& iRGE) {
 
 // The generatrix of a cone in the plane of its axis and of the second direction across it: the line
 // through the apex along -axis, turned by the cone's half angle (signed) about the first direction.
-QEXMathLine Generatrix(const QEXMathPoint& iApex, const QEXMathDirection& iAxis, const QEXMathDirection& iAcross,
-                       double iTurn) {
+QEXMathLine Generatrix(const QEXMathPoint& iApex, const QEXMathDirection& iAxis,
+                       const QEXMathDirection& iAcross, double iTurn) {
   const QEXMathTransformation turn(iTurn, QEXMathLine(iApex, iAcross));
   return turn * QEXMathLine(iApex, -iAxis);
 }
@@ -170,7 +170,8 @@ HRESULT QEXETPSTTRSProperties::ComputeAxisLine(const Preparation& iPreparation, 
   bool found = false;
   for (const QEXBaseUnknown_var& item : iPreparation.Elements) {
     Found search;
-    if (!SearchOf(item, iSearchType, search) || std::ranges::find(kAxisTypes, search.Type) == std::end(kAxisTypes))
+    if (!SearchOf(item, iSearchType, search) ||
+        std::ranges::find(kAxisTypes, search.Type) == std::end(kAxisTypes))
       continue;
     std::unique_ptr<QEXMathRGE> math;
     if (FAILED(iPreparation.TTRS->GetMathRGE(math)) || !math || FAILED(math->GetLine(oLine))) continue;
@@ -233,10 +234,11 @@ HRESULT QEXETPSTTRSProperties::IsOldDataLevel(QEXITTRS* iTTRS, bool& oOld) {
   return S_OK;
 }
 
-HRESULT QEXETPSTTRSProperties::ComputeAxisOrMedianPlane(const Preparation& iPreparation, bool* oAxisComputable,
-                                                        QEXMathLine* oAxis, bool* oPlaneComputable,
-                                                        QEXMathPlane* oPlane, double* oUMin, double* oUMax,
-                                                        double* oVMin, double* oVMax) {
+HRESULT QEXETPSTTRSProperties::ComputeAxisOrMedianPlane(const Preparation& iPreparation,
+                                                        bool* oAxisComputable, QEXMathLine* oAxis,
+                                                        bool* oPlaneComputable, QEXMathPlane* oPlane,
+                                                        double* oUMin, double* oUMax, double* oVMin,
+                                                        double* oVMax) {
   QEXITTRS* ttrs = iPreparation.TTRS.Get();
   if (!ttrs) return E_FAIL;
   if (oAxisComputable) *oAxisComputable = false;
@@ -328,8 +330,8 @@ HRESULT QEXETPSTTRSProperties::ComputePassingPlane(const SortedRGEs& iSorted, bo
     QEXMathPlane first;
     QEXMathPlane second;
     QEXMathPlane common;
-    if (SUCCEEDED(GetPlaneOfRGE(iSorted.Planes, 1, first)) && SUCCEEDED(GetPlaneOfRGE(iSorted.Planes, 2, second)) &&
-        ArePlanesCoplanar(first, second, &common))
+    if (SUCCEEDED(GetPlaneOfRGE(iSorted.Planes, 1, first)) &&
+        SUCCEEDED(GetPlaneOfRGE(iSorted.Planes, 2, second)) && ArePlanesCoplanar(first, second, &common))
       candidate = common;
     nextPlane = 3;
   } else if (planeCount == 1 && lineCount == 0) {
@@ -343,8 +345,8 @@ HRESULT QEXETPSTTRSProperties::ComputePassingPlane(const SortedRGEs& iSorted, bo
   } else if (planeCount == 1) {
     QEXMathPlane plane;
     QEXMathLine line;
-    if (SUCCEEDED(GetPlaneOfRGE(iSorted.Planes, 1, plane)) && SUCCEEDED(GetLineOfRGE(iSorted.Lines, 1, line)) &&
-        IsLineInPlane(plane, line))
+    if (SUCCEEDED(GetPlaneOfRGE(iSorted.Planes, 1, plane)) &&
+        SUCCEEDED(GetLineOfRGE(iSorted.Lines, 1, line)) && IsLineInPlane(plane, line))
       candidate = plane;
     nextPlane = 2;
     nextLine = 2;
@@ -392,16 +394,19 @@ HRESULT QEXETPSTTRSProperties::ComputePassingPlane(const SortedRGEs& iSorted, bo
   // Every other element must lie on the candidate; one that cannot be read is passed over.
   for (int position = nextPlane; position <= planeCount; ++position) {
     QEXMathPlane plane;
-    if (SUCCEEDED(GetPlaneOfRGE(iSorted.Planes, position, plane)) && !ArePlanesCoplanar(*candidate, plane, nullptr))
+    if (SUCCEEDED(GetPlaneOfRGE(iSorted.Planes, position, plane)) &&
+        !ArePlanesCoplanar(*candidate, plane, nullptr))
       return S_OK;
   }
   for (int position = nextLine; position <= lineCount; ++position) {
     QEXMathLine line;
-    if (SUCCEEDED(GetLineOfRGE(iSorted.Lines, position, line)) && !IsLineInPlane(*candidate, line)) return S_OK;
+    if (SUCCEEDED(GetLineOfRGE(iSorted.Lines, position, line)) && !IsLineInPlane(*candidate, line))
+      return S_OK;
   }
   for (int position = nextPoint; position <= pointCount; ++position) {
     QEXMathPoint point;
-    if (SUCCEEDED(GetPointOfRGE(iSorted.Points, position, point)) && candidate->DistanceTo(point) > kOnElement)
+    if (SUCCEEDED(GetPointOfRGE(iSorted.Points, position, point)) &&
+        candidate->DistanceTo(point) > kOnElement)
       return S_OK;
   }
   oPlane = *candidate;
@@ -409,19 +414,19 @@ HRESULT QEXETPSTTRSProperties::ComputePassingPlane(const SortedRGEs& iSorted, bo
   return ComputeExtentOnPlane(&iSorted.Points, &iSorted.Lines, &iSorted.Planes, oPlane, oRange);
 }
 
-HRESULT QEXETPSTTRSProperties::ComputeAnglePlaneFromTwoLines(const Preparation& iPreparation, bool& oComputable,
-                                                             const double* iAngleDegrees, QEXMathPlane* oPlane,
-                                                             PlaneRange& oRange) {
+HRESULT QEXETPSTTRSProperties::ComputeAnglePlaneFromTwoLines(const Preparation& iPreparation,
+                                                             bool& oComputable, const double* iAngleDegrees,
+                                                             QEXMathPlane* oPlane, PlaneRange& oRange) {
   QEXITTRS* ttrs = iPreparation.TTRS.Get();
   if (!ttrs) return E_FAIL;
   oComputable = false;
   const auto pair = CompositeOfTwo(ttrs);
   int configuration = 0;
   if (const QEX_var<QEXITTRSAdvanced> advanced(ttrs); advanced) advanced->GetConfigurationCode(configuration);
-  const bool eligible = pair && (std::ranges::find(kAngleConfigurations, configuration) !=
-                                     std::end(kAngleConfigurations) ||
-                                 (configuration == kAngleConfigurationOfAxes && IsAxisClass(pair->First) &&
-                                  IsAxisClass(pair->Second)));
+  const bool eligible =
+      pair &&
+      (std::ranges::find(kAngleConfigurations, configuration) != std::end(kAngleConfigurations) ||
+       (configuration == kAngleConfigurationOfAxes && IsAxisClass(pair->First) && IsAxisClass(pair->Second)));
   QEXMathLine first;
   QEXMathLine second;
   const RGEs& lines = iPreparation.Sorted.Lines;
@@ -442,10 +447,10 @@ HRESULT QEXETPSTTRSProperties::ComputeAnglePlaneFromTwoLines(const Preparation& 
   return S_OK;
 }
 
-HRESULT QEXETPSTTRSProperties::ComputePointOrAnglePlane(const Preparation& iPreparation, bool* oPlaneComputable,
-                                                        const double* iAngleDegrees, QEXMathPlane* oPlane,
-                                                        bool* oPointComputable, QEXMathPoint* oPoint,
-                                                        PlaneRange& oRange) {
+HRESULT QEXETPSTTRSProperties::ComputePointOrAnglePlane(const Preparation& iPreparation,
+                                                        bool* oPlaneComputable, const double* iAngleDegrees,
+                                                        QEXMathPlane* oPlane, bool* oPointComputable,
+                                                        QEXMathPoint* oPoint, PlaneRange& oRange) {
   QEXITTRS* ttrs = iPreparation.TTRS.Get();
   if (!ttrs) return E_FAIL;
   if (oPlaneComputable) *oPlaneComputable = false;
@@ -468,12 +473,14 @@ HRESULT QEXETPSTTRSProperties::ComputePointOrAnglePlane(const Preparation& iPrep
   const auto axisLike = [](TTRSClass iClass, Type) { return IsAxisClass(iClass); };
   if (meeting != QEXMathIntersection::Single) {
     // The axis is parallel to the plane or lies in it: the plane through the axis at the angle.
-    const bool eligible = oneOfEach([](TTRSClass iClass, Type) { return iClass == TTRSClass::Planar; }, axisLike);
+    const bool eligible =
+        oneOfEach([](TTRSClass iClass, Type) { return iClass == TTRSClass::Planar; }, axisLike);
     if (iAngleDegrees && oPlane) {
       // The middle of the axis's extent; where it cannot be measured, the axis's own origin, so that
       // the plane still holds the axis.
       Extent extent;
-      const bool measured = SUCCEEDED(AccumulateRGEExtent(lines[0].Get(), &axis, nullptr, extent)) && !extent.First;
+      const bool measured =
+          SUCCEEDED(AccumulateRGEExtent(lines[0].Get(), &axis, nullptr, extent)) && !extent.First;
       plane.SetOrigin(measured ? Middle(extent.P2, extent.P4) : axis.GetOrigin());
       const QEXMathTransformation turn(*iAngleDegrees * QEXDegreeToRadian, axis);
       *oPlane = turn * plane;
@@ -482,8 +489,9 @@ HRESULT QEXETPSTTRSProperties::ComputePointOrAnglePlane(const Preparation& iPrep
     if (oPlaneComputable) *oPlaneComputable = eligible;
     return S_OK;
   }
-  const bool eligible =
-      oneOfEach([](TTRSClass iClass, Type iType) { return iClass == TTRSClass::Planar && iType == Type::Plane; }, axisLike);
+  const bool eligible = oneOfEach(
+      [](TTRSClass iClass, Type iType) { return iClass == TTRSClass::Planar && iType == Type::Plane; },
+      axisLike);
   if (oPoint) *oPoint = axis.EvalPoint(parameter);
   if (oPointComputable) *oPointComputable = eligible;
   return S_OK;
@@ -552,9 +560,9 @@ HRESULT QEXETPSTTRSProperties::ComputeCirclingCylinder(const Preparation& iPrepa
   return S_OK;
 }
 
-HRESULT QEXETPSTTRSProperties::ComputeRefCirclingCylinder(const Preparation& iPreparation, QEXITTRS* iReference,
-                                                          bool& oComputable, QEXMathPoint& oCentre,
-                                                          double& oRadius) {
+HRESULT QEXETPSTTRSProperties::ComputeRefCirclingCylinder(const Preparation& iPreparation,
+                                                          QEXITTRS* iReference, bool& oComputable,
+                                                          QEXMathPoint& oCentre, double& oRadius) {
   if (!iReference) return E_FAIL;
   oComputable = false;
   QEXListValQEXBaseUnknown_var referenceElements;
@@ -637,7 +645,8 @@ HRESULT QEXETPSTTRSProperties::ComputeExtendedCylinder(QEXITTRS* iReference, boo
   double parameter = 0.0;
   double u = 0.0;
   double v = 0.0;
-  if (plane.Intersect(axis, parameter, u, v, IntersectionTolerance()) != QEXMathIntersection::Single) return E_FAIL;
+  if (plane.Intersect(axis, parameter, u, v, IntersectionTolerance()) != QEXMathIntersection::Single)
+    return E_FAIL;
   oOrigin = axis.EvalPoint(parameter);
   // The direction of the first face normal of the reference there.
   QEXListPtrQEXMathPoint points;
@@ -660,7 +669,8 @@ HRESULT QEXETPSTTRSProperties::ComputeIntersectingCircle(const Preparation& iPre
   const QEXListValQEXBaseUnknown_var& elements = iPreparation.Elements;
   if (!pair || elements.IsEmpty()) return E_FAIL;
   const auto is = [&](TTRSClass iFirst, TTRSClass iSecond) {
-    return (pair->First == iFirst && pair->Second == iSecond) || (pair->First == iSecond && pair->Second == iFirst);
+    return (pair->First == iFirst && pair->Second == iSecond) ||
+           (pair->First == iSecond && pair->Second == iFirst);
   };
   const bool planeCase = is(TTRSClass::Planar, TTRSClass::Revolution);
   const bool cylinderCase = is(TTRSClass::Cylindrical, TTRSClass::Revolution);
@@ -718,7 +728,8 @@ HRESULT QEXETPSTTRSProperties::ComputeIntersectingCircle(const Preparation& iPre
     if (lines.size() != 1) {
       QEXMathLine cylinderAxis;
       const int position = coneFirst ? static_cast<int>(lines.size()) : 1;
-      if (FAILED(GetLineOfRGE(lines, position, cylinderAxis)) || reportedNotParallel(cylinderAxis)) return E_FAIL;
+      if (FAILED(GetLineOfRGE(lines, position, cylinderAxis)) || reportedNotParallel(cylinderAxis))
+        return E_FAIL;
     }
     const QEXMathLine side(cone->Apex + second * radius, -cone->Axis);
     const auto meeting = Meeting(firstGeneratrix, side);
@@ -732,10 +743,12 @@ HRESULT QEXETPSTTRSProperties::ComputeIntersectingCircle(const Preparation& iPre
       bool parallel = false;
       if (FAILED(AreLinesParallel(lines, parallel)) || !parallel) return E_FAIL;
     }
-    if (coneAxis.DistanceTo(otherCone->Apex) > kOnElement || otherCone->Apex.DistanceTo(cone->Apex) <= kOnElement)
+    if (coneAxis.DistanceTo(otherCone->Apex) > kOnElement ||
+        otherCone->Apex.DistanceTo(cone->Apex) <= kOnElement)
       return E_FAIL;
     const QEXMathDirection towardsOther(otherCone->Apex - cone->Apex);
-    if (std::abs(towardsOther.Dot(otherCone->Axis) + 1.0) > kOnElement && cone->FirstAngle <= otherCone->FirstAngle)
+    if (std::abs(towardsOther.Dot(otherCone->Axis) + 1.0) > kOnElement &&
+        cone->FirstAngle <= otherCone->FirstAngle)
       return E_FAIL;
     // Cones that open the same way meet where their generatrices on the same side of the axis do;
     // cones that open towards each other, where opposite ones do.
@@ -746,7 +759,8 @@ HRESULT QEXETPSTTRSProperties::ComputeIntersectingCircle(const Preparation& iPre
     const auto meeting = Meeting(firstGeneratrix, otherGeneratrix);
     if (!meeting) return Abend(QEX_HERE);
     // A meeting point behind either apex lies on a nappe that no face holds.
-    if ((*meeting - cone->Apex).Dot(cone->Axis) <= 0.0 || (*meeting - otherCone->Apex).Dot(otherCone->Axis) <= 0.0)
+    if ((*meeting - cone->Apex).Dot(cone->Axis) <= 0.0 ||
+        (*meeting - otherCone->Apex).Dot(otherCone->Axis) <= 0.0)
       return E_FAIL;
     centre = coneAxis.Project(*meeting);
     diameter = 2.0 * meeting->DistanceTo(centre);

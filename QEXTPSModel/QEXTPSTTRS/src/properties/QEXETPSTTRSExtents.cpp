@@ -35,7 +35,8 @@ Block* NewBlock(const Block& iValue) {
 }
 
 // A direction carried by the transformation, made a unit vector ((1, 0, 0) for zero) and signed.
-QEXMathDirection Carried(const QEXMathTransformation& iTransformation, const QEXMathVector& iNormal, int iSign) {
+QEXMathDirection Carried(const QEXMathTransformation& iTransformation, const QEXMathVector& iNormal,
+                         int iSign) {
   const QEXMathDirection unit(iTransformation * iNormal);
   return iSign < 0 ? -unit : unit;
 }
@@ -143,9 +144,9 @@ HRESULT QEXETPSTTRSProperties::AccumulateRGEExtent(QEXIRGE* iRGE, const QEXMathL
   return S_OK;
 }
 
-HRESULT QEXETPSTTRSProperties::AccumulateCellExtent(const QEXMathTransformation& iTransformation, QEXCell* iCell,
-                                                    const QEXMathLine* iLine, const QEXMathPlane* iPlane,
-                                                    Extent& ioExtent) {
+HRESULT QEXETPSTTRSProperties::AccumulateCellExtent(const QEXMathTransformation& iTransformation,
+                                                    QEXCell* iCell, const QEXMathLine* iLine,
+                                                    const QEXMathPlane* iPlane, Extent& ioExtent) {
   if (!iCell || (!iLine && !iPlane)) return E_FAIL;
   if (const QEX_var<QEXVertex> vertex(iCell); vertex) {
     QEXMathPoint point;
@@ -235,8 +236,8 @@ HRESULT QEXETPSTTRSProperties::AccumulateVertexExtent(const QEXMathTransformatio
   return S_OK;
 }
 
-HRESULT QEXETPSTTRSProperties::ComputeExtentOnLine(const RGEs& iPlanes, const QEXMathLine& iLine, double& oMin,
-                                                   double& oMax) {
+HRESULT QEXETPSTTRSProperties::ComputeExtentOnLine(const RGEs& iPlanes, const QEXMathLine& iLine,
+                                                   double& oMin, double& oMax) {
   bool first = true;
   for (int position = 1; position <= static_cast<int>(iPlanes.size()); ++position) {
     QEXMathPlane plane;
@@ -256,8 +257,9 @@ HRESULT QEXETPSTTRSProperties::ComputeExtentOnLine(const RGEs& iPlanes, const QE
   return S_OK;
 }
 
-HRESULT QEXETPSTTRSProperties::ComputeExtentOnPlane(const RGEs* iPoints, const RGEs* iLines, const RGEs* iPlanes,
-                                                    const QEXMathPlane& iPlane, PlaneRange& oRange) {
+HRESULT QEXETPSTTRSProperties::ComputeExtentOnPlane(const RGEs* iPoints, const RGEs* iLines,
+                                                    const RGEs* iPlanes, const QEXMathPlane& iPlane,
+                                                    PlaneRange& oRange) {
   if (!iPoints && !iLines && !iPlanes) return E_FAIL;
   const auto widen = [&](const QEXMathPoint& iPoint) {
     double u = 0.0;
@@ -426,7 +428,8 @@ HRESULT QEXETPSTTRSProperties::GetElementaryFacePoints(QEXITTRS* iTTRS, const QE
           FAILED(face->Surface->EvalNormal(parameters, normal)))
         continue;
       const double distance = projected.DistanceTo(local);
-      if (!nearest || distance < nearest->Distance) nearest = Nearest{projected, normal, distance, transformation, sign};
+      if (!nearest || distance < nearest->Distance)
+        nearest = Nearest{projected, normal, distance, transformation, sign};
     }
   }
   if (nearest) {
@@ -457,8 +460,8 @@ HRESULT QEXETPSTTRSProperties::ProjectPointOnSurface(QEXSurface* iSurface, const
     const std::unique_ptr<QEXPoint, std::function<void(QEXPoint*)>> removal(
         point.Get(), [&](QEXPoint* iPoint) { container->Remove(iPoint); });
     const auto configuration = QEXSoftwareConfiguration_var::Adopt(QEXCreateSoftwareConfiguration());
-    auto projection = QEXCGMCreateProjection(container.Get(), configuration.Get(), point.Get(), iSurface, nullptr,
-                                             QEXProjectionLevel::Basic);
+    auto projection = QEXCGMCreateProjection(container.Get(), configuration.Get(), point.Get(), iSurface,
+                                             nullptr, QEXProjectionLevel::Basic);
     HRESULT result = E_FAIL;
     QEXMathBox2D box;
     if (projection && SUCCEEDED(iSurface->GetParameterBox(box))) {

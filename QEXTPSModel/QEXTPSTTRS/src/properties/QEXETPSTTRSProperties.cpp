@@ -64,34 +64,67 @@ struct KindRow {
 
 // The kinds computed on a TTRS. Every other code is not computable.
 constexpr KindRow kKinds[] = {
-    {Kind::ConePoint, TTRSClass::Revolution, Type::Cone, Construction::Centre, Search::Cone, Failure::NotComputable},
+    {Kind::ConePoint, TTRSClass::Revolution, Type::Cone, Construction::Centre, Search::Cone,
+     Failure::NotComputable},
     {Kind::IntersectingPoint, {}, {}, Construction::IntersectingPoint, Search::Any, Failure::Error},
     {Kind::CirclePoint, {}, Type::Circle, Construction::Centre, Search::Circle, Failure::NotComputable},
     {Kind::SpherePoint, {}, Type::Sphere, Construction::Centre, Search::Sphere, Failure::NotComputable},
     {Kind::TorusPoint, TTRSClass::Revolution, Type::Torus, Construction::Centre, Search::Torus,
      Failure::NotComputable},
-    {Kind::CylindricalAxis, TTRSClass::Cylindrical, {}, Construction::Axis, Search::Cylinder, Failure::NotComputable},
-    {Kind::ConeAxis, TTRSClass::Revolution, Type::Cone, Construction::Axis, Search::Cone, Failure::NotComputable},
-    {Kind::TorusAxis, TTRSClass::Revolution, Type::Torus, Construction::Axis, Search::Torus, Failure::NotComputable},
-    {Kind::RevolutionAxis, TTRSClass::Revolution, {}, Construction::Axis, Search::Any, Failure::NotComputable},
-    {Kind::IntersectingAxis, {}, {}, Construction::IntersectingAxis, Search::Any, Failure::Error},
-    {Kind::ConePlane, TTRSClass::Revolution, Type::Cone, Construction::CentreAxisAndExtentPoints, Search::Cone,
+    {Kind::CylindricalAxis,
+     TTRSClass::Cylindrical,
+     {},
+     Construction::Axis,
+     Search::Cylinder,
      Failure::NotComputable},
+    {Kind::ConeAxis, TTRSClass::Revolution, Type::Cone, Construction::Axis, Search::Cone,
+     Failure::NotComputable},
+    {Kind::TorusAxis, TTRSClass::Revolution, Type::Torus, Construction::Axis, Search::Torus,
+     Failure::NotComputable},
+    {Kind::RevolutionAxis,
+     TTRSClass::Revolution,
+     {},
+     Construction::Axis,
+     Search::Any,
+     Failure::NotComputable},
+    {Kind::IntersectingAxis, {}, {}, Construction::IntersectingAxis, Search::Any, Failure::Error},
+    {Kind::ConePlane, TTRSClass::Revolution, Type::Cone, Construction::CentreAxisAndExtentPoints,
+     Search::Cone, Failure::NotComputable},
     {Kind::PassingPlane, {}, {}, Construction::PassingPlane, Search::Any, Failure::Error},
     {Kind::MedianPlane, {}, {}, Construction::MedianPlane, Search::Any, Failure::Error},
     {Kind::AnglePlane, {}, {}, Construction::AnglePlane, Search::Any, Failure::Error},
-    {Kind::TorusPlane, TTRSClass::Revolution, Type::Torus, Construction::CentreAxisAndExtentPoints, Search::Torus,
-     Failure::NotComputable},
+    {Kind::TorusPlane, TTRSClass::Revolution, Type::Torus, Construction::CentreAxisAndExtentPoints,
+     Search::Torus, Failure::NotComputable},
     {Kind::ConeCircle, TTRSClass::Revolution, Type::Cone, Construction::CentreAndAxis, Search::Cone,
      Failure::NotComputable},
     {Kind::CirclingCylinder, {}, {}, Construction::CirclingCylinder, Search::Any, Failure::Error},
     {Kind::RefCirclingCylinder, {}, {}, Construction::RefCirclingCylinder, Search::Any, Failure::Error, true},
-    {Kind::ElementsThread, TTRSClass::Cylindrical, {}, Construction::Axis, Search::Cylinder, Failure::NotComputable},
-    {static_cast<Kind>(29), TTRSClass::Complex, {}, Construction::Reported, Search::Any, Failure::NotComputable},
-    {Kind::IntersectingCircle, TTRSClass::Revolution, {}, Construction::IntersectingCircle, Search::Any,
+    {Kind::ElementsThread,
+     TTRSClass::Cylindrical,
+     {},
+     Construction::Axis,
+     Search::Cylinder,
      Failure::NotComputable},
-    {Kind::ExtendedCylinder, TTRSClass::Cylindrical, {}, Construction::ExtendedCylinder, Search::Any, Failure::Error,
-     false, true},
+    {static_cast<Kind>(29),
+     TTRSClass::Complex,
+     {},
+     Construction::Reported,
+     Search::Any,
+     Failure::NotComputable},
+    {Kind::IntersectingCircle,
+     TTRSClass::Revolution,
+     {},
+     Construction::IntersectingCircle,
+     Search::Any,
+     Failure::NotComputable},
+    {Kind::ExtendedCylinder,
+     TTRSClass::Cylindrical,
+     {},
+     Construction::ExtendedCylinder,
+     Search::Any,
+     Failure::Error,
+     false,
+     true},
 };
 
 const KindRow* RowOf(int iKind) {
@@ -101,13 +134,15 @@ const KindRow* RowOf(int iKind) {
 
 // The search of a kind's axis: a cylinder that carries a thread is searched as a circle.
 int SearchOf(const KindRow& iRow, Type iType) {
-  if (iRow.Code == Kind::CylindricalAxis && iType == Type::ThreadCylinder) return static_cast<int>(Search::Circle);
+  if (iRow.Code == Kind::CylindricalAxis && iType == Type::ThreadCylinder)
+    return static_cast<int>(Search::Circle);
   return static_cast<int>(iRow.Searched);
 }
 
 // The reference TTRS of kinds 24 and 31: item 1 of the parameters.
 QEXITTRS* ReferenceOf(int iKind, QEXRawCollPV* iParameters) {
-  if (iKind != static_cast<int>(Kind::RefCirclingCylinder) && iKind != static_cast<int>(Kind::ExtendedCylinder))
+  if (iKind != static_cast<int>(Kind::RefCirclingCylinder) &&
+      iKind != static_cast<int>(Kind::ExtendedCylinder))
     return nullptr;
   if (!iParameters || iParameters->IsEmpty()) return nullptr;
   return static_cast<QEXITTRS*>((*iParameters)[1]);
@@ -127,7 +162,8 @@ void* NewValue(const QEXETPSTTRSProperties::Value& iValue) {
 
 // A cylinder whose extent cannot be measured: reported computable, yet the computation fails, so that
 // nothing is handed out.
-HRESULT Flagged(QEXETPSTTRSProperties::Geometry iBuilt, std::optional<QEXETPSTTRSProperties::Geometry>& oGeometry) {
+HRESULT Flagged(QEXETPSTTRSProperties::Geometry iBuilt,
+                std::optional<QEXETPSTTRSProperties::Geometry>& oGeometry) {
   oGeometry = std::move(iBuilt);
   return E_FAIL;
 }
@@ -154,8 +190,8 @@ HRESULT QEXETPSTTRSProperties::IsComputable(int iKind, bool* oComputable) {
 }
 
 HRESULT QEXETPSTTRSProperties::ComputeGeometry(int iKind, QEXRawCollPV* iParameters, double** oPoint,
-                                               QEXMathLine** oLine, QEXMathPlane** oPlane, QEXRawCollPV* oValues,
-                                               bool* oComputable, bool iCreate) {
+                                               QEXMathLine** oLine, QEXMathPlane** oPlane,
+                                               QEXRawCollPV* oValues, bool* oComputable, bool iCreate) {
   if (!oPoint || !oLine || !oPlane || !oValues || !oComputable) return E_FAIL;
   *oPoint = nullptr;
   *oLine = nullptr;
@@ -272,7 +308,8 @@ HRESULT QEXETPSTTRSProperties::Compute(int iKind, QEXRawCollPV* iParameters, con
         if (iPreparation.Sorted.Lines.size() == 2)
           result = ComputeAnglePlaneFromTwoLines(iPreparation, computable, &angle, &plane, range);
         else
-          result = ComputePointOrAnglePlane(iPreparation, &computable, &angle, &plane, nullptr, nullptr, range);
+          result =
+              ComputePointOrAnglePlane(iPreparation, &computable, &angle, &plane, nullptr, nullptr, range);
       }
       built.Plane = plane;
       built.Values = {range.UMin, range.UMax, range.VMin, range.VMax};
@@ -370,7 +407,8 @@ HRESULT QEXETPSTTRSProperties::CollectElementaryRGEs(QEXITTRS* iTTRS, QEXListVal
   return S_OK;
 }
 
-HRESULT QEXETPSTTRSProperties::SortRGEsByType(const QEXListValQEXBaseUnknown_var& iList, SortedRGEs& oSorted) {
+HRESULT QEXETPSTTRSProperties::SortRGEsByType(const QEXListValQEXBaseUnknown_var& iList,
+                                              SortedRGEs& oSorted) {
   for (const QEXBaseUnknown_var& item : iList) {
     QEX_var<QEXIRGE> rge(item.Get());
     if (!rge) return E_FAIL;
@@ -449,7 +487,8 @@ HRESULT QEXETPSTTRSProperties::RemoveDuplicates(SortedRGEs& ioSorted) {
 
 namespace {
 // The reference element of the RGE at a position from 1 of the list.
-HRESULT MathRGEAt(const QEXETPSTTRSProperties::RGEs& iList, int iPosition, std::unique_ptr<QEXMathRGE>& oRGE) {
+HRESULT MathRGEAt(const QEXETPSTTRSProperties::RGEs& iList, int iPosition,
+                  std::unique_ptr<QEXMathRGE>& oRGE) {
   if (iPosition < 1 || iPosition > static_cast<int>(iList.size())) {
     check::Failure("TPS Abend", QEX_HERE);
     return E_FAIL;

@@ -116,7 +116,8 @@ class QEXETPSTTRSProperties final : public QEXExtension<QEXITPSTTRSProperties> {
   HRESULT ComputePassingPlane(const SortedRGEs& iSorted, bool& oComputable, QEXMathPlane& oPlane,
                               PlaneRange& oRange);
   HRESULT ComputeAnglePlaneFromTwoLines(const Preparation& iPreparation, bool& oComputable,
-                                        const double* iAngleDegrees, QEXMathPlane* oPlane, PlaneRange& oRange);
+                                        const double* iAngleDegrees, QEXMathPlane* oPlane,
+                                        PlaneRange& oRange);
   HRESULT ComputePointOrAnglePlane(const Preparation& iPreparation, bool* oPlaneComputable,
                                    const double* iAngleDegrees, QEXMathPlane* oPlane, bool* oPointComputable,
                                    QEXMathPoint* oPoint, PlaneRange& oRange);
@@ -139,8 +140,9 @@ class QEXETPSTTRSProperties final : public QEXExtension<QEXITPSTTRSProperties> {
                               Extent& ioExtent);
   static HRESULT AccumulateCellExtent(const QEXMathTransformation& iTransformation, QEXCell* iCell,
                                       const QEXMathLine* iLine, const QEXMathPlane* iPlane, Extent& ioExtent);
-  static HRESULT AccumulateVertexExtent(const QEXMathTransformation& iTransformation, const QEXMathPoint& iVertex,
-                                        const QEXMathLine* iLine, const QEXMathPlane* iPlane, Extent& ioExtent);
+  static HRESULT AccumulateVertexExtent(const QEXMathTransformation& iTransformation,
+                                        const QEXMathPoint& iVertex, const QEXMathLine* iLine,
+                                        const QEXMathPlane* iPlane, Extent& ioExtent);
   HRESULT ComputeExtentOnLine(const RGEs& iPlanes, const QEXMathLine& iLine, double& oMin, double& oMax);
   HRESULT ComputeExtentOnPlane(const RGEs* iPoints, const RGEs* iLines, const RGEs* iPlanes,
                                const QEXMathPlane& iPlane, PlaneRange& oRange);
@@ -149,7 +151,8 @@ class QEXETPSTTRSProperties final : public QEXExtension<QEXITPSTTRSProperties> {
   HRESULT GetExtentFeet(QEXMathPoint& oFoot1, QEXMathPoint& oFoot2, double& oMin, double& oMax);
   // Face points and normals.
   HRESULT GetElementaryFacePoints(QEXITTRS* iTTRS, const QEXMathPoint* iReference,
-                                  std::vector<QEXMathPoint>& ioPoints, std::vector<QEXMathDirection>& ioNormals);
+                                  std::vector<QEXMathPoint>& ioPoints,
+                                  std::vector<QEXMathDirection>& ioNormals);
   static HRESULT ProjectPointOnSurface(QEXSurface* iSurface, const QEXMathPoint& iPoint,
                                        QEXMathPoint2D& oParameters);
 };
