@@ -10,6 +10,7 @@
 #include "math/QEXMathConstants.h"
 #include "properties/QEXETPSTTRSProperties.h"
 #include "support/ReportAssertionFailure.h"
+#include "tolerancing/QEXIKEBCylinder.h"
 #include "ttrs/QEXITTRSAdvanced.h"
 #include "ttrs/QEXITTRSVersionningServices.h"
 #include "ttrs/QEXMathComputeRGE.h"
@@ -617,12 +618,24 @@ HRESULT QEXETPSTTRSProperties::ComputeExtendedCylinder(QEXITTRS* iReference, boo
   if (own != TTRSClass::Cylindrical || other != TTRSClass::Planar || FAILED(GetElementaryRGEs(&elements)) ||
       elements.Size() != 1)
     return E_FAIL;
-  // The radius of the cylinder the element stands on.
-  Found found;
-  if (!SearchOf(elements[1], static_cast<int>(Search::Cylinder), found) ||
-      found.Type != static_cast<int>(Search::Cylinder) || FAILED(found.Services.GetCylinderRadius(oRadius)) ||
-      std::abs(oRadius) <= kNonCollinear)
-    return E_FAIL;
+  // The radius of the cylinder the element stands on: of a constructed cylinder for a threaded one.
+  Type type = Type::Preset;
+  if (const QEX_var<QEXITTRSAdvanced> advanced(ttrs.Get()); advanced) advanced->GetKindCode(type);
+  if (type == Type::ThreadCylinder) {
+    const QEX_var<QEXIRGE> rge(elements[1].Get());
+    QEXBaseUnknown_var related;
+    double diameter = 0.0;
+    if (!rge || rge->GetRelatedObject(related) != S_OK) return E_FAIL;
+    const QEXIKEBCylinder_var cylinder(related.Get());
+    if (!cylinder || FAILED(cylinder->GetDiameter(&diameter))) return E_FAIL;
+    oRadius = diameter / 2.0;
+  } else {
+    Found found;
+    if (!SearchOf(elements[1], static_cast<int>(Search::Cylinder), found) ||
+        found.Type != static_cast<int>(Search::Cylinder) || FAILED(found.Services.GetCylinderRadius(oRadius)))
+      return E_FAIL;
+  }
+  if (std::abs(oRadius) <= kNonCollinear) return E_FAIL;
   // Where the axis meets the reference plane.
   std::unique_ptr<QEXMathRGE> ownElement;
   std::unique_ptr<QEXMathRGE> referenceElement;

@@ -17,10 +17,14 @@
 #include "geometry/QEXVertex.h"
 #include "geometry/QEXXHContext.h"
 #include "properties/QEXETPSTTRSProperties.h"
+#include "tolerancing/QEXIKEBCylinder.h"
+#include "tolerancing/QEXIKEBGeometry.h"
 #include "tolerancing/QEXIUnknownList.h"
+#include "tolerancing/QEXKEBComponent40.h"
 #include "tolerancing/QEXTPSComponent1.h"
 #include "tolerancing/QEXTolerancingComponents.h"
 #include "ttrs/QEXIRGETopology.h"
+#include "ttrs/QEXITTRSList.h"
 
 namespace {
 // Solutions of a projection may stand this far outside the surface's parameter box.
@@ -64,6 +68,38 @@ std::optional<PlacedRGE> Placed(QEXIRGE* iRGE) {
       !placed.Transformation)
     return std::nullopt;
   return placed;
+}
+
+// The ends of a constructed cylinder that an RGE stands for, which measure its extent whatever its
+// cells give: its half length and its start and end points.
+struct CylinderEnds {
+  double Half = 0.0;
+  QEXMathPoint Start;
+  QEXMathPoint End;
+};
+std::optional<CylinderEnds> ConstructedCylinderOf(QEXIRGE* iRGE) {
+  QEXBaseUnknown_var related;
+  if (iRGE->GetRelatedObject(related) != S_OK || !QEXIKEBCylinder_var(related.Get())) return std::nullopt;
+  QEXKEBComponent40_var services;
+  const QEXIKEBGeometry_var geometry(related.Get());
+  QEX_var<QEXITTRSList> represented;
+  if (FAILED(QEXInstantiate(QEXKEBComponentNumber::GeometryServices, services.Out())) || !services ||
+      !geometry || FAILED(geometry->GetRepresentedTTRS(represented.Out())) || !represented ||
+      represented->GetCount() == 0)
+    return std::nullopt;
+  QEX_var<QEXITTRS> ttrs;
+  if (FAILED(represented->GetItem(0, ttrs.Out())) || !ttrs) return std::nullopt;
+  double diameter = 0.0;
+  double length = 0.0;
+  double further = 0.0;
+  double centre[3] = {};
+  double direction[3] = {1.0, 0.0, 0.0};
+  double start[3] = {};
+  double end[3] = {};
+  if (FAILED(services->GetAxisData(geometry.Get(), ttrs.Get(), &diameter, &length, &further, centre,
+                                   direction, start, end)))
+    return std::nullopt;
+  return CylinderEnds{length / 2.0, {start[0], start[1], start[2]}, {end[0], end[1], end[2]}};
 }
 
 // A face of the cells, with its surface and a point of it with its parameters there.
@@ -137,10 +173,19 @@ HRESULT QEXETPSTTRSProperties::AccumulateRGEExtent(QEXIRGE* iRGE, const QEXMathL
   if (!placed) return E_FAIL;
   QEXListValQEXBaseUnknown_var cells;
   QEXListValQEXBaseUnknown_var bodies;
+  const auto ends = ConstructedCylinderOf(iRGE);
   QEX_TRY(placed->Topology->GetCells(cells, bodies));
-  for (const QEXBaseUnknown_var& item : cells)
-    if (const QEX_var<QEXCell> cell(item.Get()); cell)
-      AccumulateCellExtent(*placed->Transformation, cell.Get(), iLine, iPlane, ioExtent);
+  for (const QEXBaseUnknown_var& item : cells) {
+    const QEX_var<QEXCell> cell(item.Get());
+    if (!cell) continue;
+    AccumulateCellExtent(*placed->Transformation, cell.Get(), iLine, iPlane, ioExtent);
+    if (!ends) continue;
+    // The order of the ends sets the direction of what is built on them.
+    ioExtent.P2 = ends->Start;
+    ioExtent.P4 = ends->End;
+    ioExtent.D1 = ends->Half;
+    ioExtent.D2 = -ends->Half;
+  }
   return S_OK;
 }
 
