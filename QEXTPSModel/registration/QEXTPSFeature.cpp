@@ -3,6 +3,7 @@
 #include <array>
 #include <iterator>
 
+#include "attributes/QEXETPSRoughness.h"
 #include "behaviours/QEXEBuildDim.h"
 #include "behaviours/QEXEBuildTPS.h"
 #include "behaviours/QEXEKEBComplementaryFeature.h"
@@ -223,6 +224,8 @@ QEX_TIE(QEXTPSNoaImpl, QEXITPSNonSemantic, kNoa);
 QEX_TIE(QEXTPSRoughnessImpl, QEXITPSPrivateAccess, kRoughness);
 QEX_TIE(QEXTPSRoughnessImpl, QEXITPSComponent, kRoughness);
 QEX_TIE(QEXTPSRoughnessImpl, QEXITPSNonSemantic, kRoughness);
+// The values of roughness symbols, which their drafting symbols keep.
+QEX_TIE(QEXETPSRoughness, QEXITPSRoughness, kRoughness);
 QEX_TIE(QEXTPSWeldImpl, QEXITPSPrivateAccess, kWeld);
 QEX_TIE(QEXTPSWeldImpl, QEXITPSComponent, kWeld);
 QEX_TIE(QEXTPSWeldImpl, QEXITPSNonSemantic, kWeld);

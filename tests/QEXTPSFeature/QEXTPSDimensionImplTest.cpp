@@ -10,15 +10,20 @@
 #include "QEXTestFixture.h"
 #include "authoring/QEXAnnotationAuthoring.h"
 #include "authoring/QEXPartAuthoring.h"
+#include "documents/QEXPart.h"
 #include "documents/QEXPartDocument.h"
 #include "drafting/QEXDbiStandardSwitchToolbox.h"
 #include "drafting/QEXDrwViewType.h"
+#include "drafting/QEXIDftView.h"
 #include "drafting/QEXIDrwAnnotationComponent.h"
 #include "drafting/QEXIDrwAssociativeOrientation.h"
 #include "drafting/QEXIDrwDimDimension.h"
 #include "drafting/QEXIDrwEltWithLeader.h"
+#include "drafting/QEXIDrwFactory.h"
 #include "drafting/QEXIDrwLeader.h"
 #include "drafting/QEXIDrwTextProperties.h"
+#include "drafting/QEXIGenerSpec.h"
+#include "drafting/gdt/QEXDrwSymbolKinds.h"
 #include "features/LifeCycleObject.h"
 #include "features/QEXIContainer.h"
 #include "math/QEXMathConstants.h"
@@ -37,12 +42,17 @@
 #include "tolerancing/QEXITPSEnvelopCondition.h"
 #include "tolerancing/QEXITPSOrientedDimension.h"
 #include "tolerancing/QEXITPSPrivateAccess.h"
+#include "tolerancing/QEXKEBComponent23.h"
 #include "tolerancing/QEXTPSComponent27.h"
 #include "tolerancing/QEXTPSDimensionKinds.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTPSMarkers.h"
 #include "tolerancing/QEXTolerancingComponents.h"
+#include "ttrs/QEXIRGE.h"
+#include "ttrs/QEXITTRSCreationContext.h"
+#include "ttrs/QEXITTRSFactory.h"
 #include "ttrs/QEXITTRSList.h"
+#include "ttrs/QEXTTRSSet.h"
 
 namespace {
 using dimensions = QEXTestFixture;
@@ -786,5 +796,147 @@ TEST_F(dimensions, ATextPlacedAlongADimensionRunsAlongItWithinAThousandthOfARadi
     ASSERT_EQ(orientation->GetGap(gap), S_OK);
     EXPECT_DOUBLE_EQ(gap, test.Gap);
   }
+}
+}  // namespace
+
+namespace {
+// The first dimension that shows an annotation is drawn anew from its data by the annotation
+// framework's services; those listed after it stay as they were drawn.
+TEST_F(dimensions, AnAnnotationHasTheFirstDimensionShowingItDrawnAnew) {
+  DimensionedPlate plate;
+  const QEX_var<QEXITPS> flatness =
+      plate.Annotations.ToleranceWithoutDRF(6, plate.Face("Top"), 0.05, {10, 40}, {20, 25});
+  const QEX_var<QEXITPS> first = plate.Thickness();
+  const QEX_var<QEXITPS> second =
+      plate.Annotations.Dimension(kLinear, plate.Face("Left"), plate.Face("Right"), {50, 40});
+  const auto upperShown = [](const QEX_var<QEXITPS>& iDimension) {
+    double upper = -1.0;
+    EXPECT_EQ(DraftingToleranceOf(iDimension)->GetUpperValue(upper), S_OK);
+    return upper;
+  };
+  const double drawn = upperShown(second);
+  const QEXITPSAssociatedDimVisu_var shown(flatness);
+  for (const QEX_var<QEXITPS>& dimension : {first, second}) {
+    ASSERT_EQ(shown->AddDimensionVisu(dimension.Get()), S_OK);
+    ASSERT_EQ(QEXITPSDimensionLimits_var(dimension)->SetLimits(-0.1, 0.2), S_OK);
+  }
+  ASSERT_EQ(shown->UpdateDimensionsVisu(), S_OK);
+  EXPECT_DOUBLE_EQ(upperShown(first), 0.2);
+  EXPECT_DOUBLE_EQ(upperShown(second), drawn) << "not drawn anew";
+
+  QEX_var<QEXKEBComponent23> services;
+  ASSERT_EQ(QEXInstantiate(QEXKEBComponentNumber::ServicesContainers, services.Out()), S_OK);
+  EXPECT_EQ(services->UpdateVisu(nullptr), E_INVALIDARG);
+}
+}  // namespace
+
+namespace {
+// A plate whose front a slot from its top to its bottom parts in two: the front stays one surface, a
+// continuous feature.
+QEXISpecObject_var SlottedPlate(QEXPartAuthoring& ioPart) {
+  const QEXISpecObject_var plate = ioPart.Block(100, 60, 25);
+  ioPart.Slot({50, 0, 12.5}, {0, 0, 1}, {0, 1, 0}, 40, 4, 5);
+  return plate;
+}
+
+// The elementary TTRS of the cells, one RGE each.
+QEX_var<QEXITTRS> ElementaryTTRS(DimensionedPlate& iPlate, const std::vector<QEXFace_var>& iCells) {
+  QEX_var<QEXITTRSFactory> factory;
+  QEXITTRSSet_var set;
+  QEX_var<QEXITTRSCreationContext> context;
+  EXPECT_EQ(QEXGetTTRSContext(iPlate.Document.PartFeature().Get(), factory.Out(), set.Out(), context.Out()),
+            S_OK);
+  QEXListValQEXBaseUnknown_var members;
+  for (const QEXFace_var& cell : iCells) {
+    QEX_var<QEXIRGE> rge;
+    EXPECT_EQ(set->CreateRGE(iPlate.Part.Select({iPlate.Part.Part().CellNameOf(cell.Get())}).Get(), rge.Out(),
+                             context.Get()),
+              S_OK);
+    members.Append(QEXBaseUnknown_var(rge.Get()));
+  }
+  QEX_var<QEXITTRS> ttrs;
+  EXPECT_EQ(factory->CreateTTRS(members, ttrs.Out(), nullptr), S_OK);
+  return ttrs;
+}
+
+// The size between a continuous feature and an opposite face is marked as such under ASME alone;
+// the size of a surface in one piece is not.
+TEST_F(dimensions, TheSizeOfAContinuousFeatureIsMarkedSoUnderASME) {
+  struct Case {
+    const char* Standard;
+    bool Continuous;
+    const char* Printed;
+  };
+  for (const Case& test : {Case{"ASME", true, "60[-0.1]-[+0.2]\u27E8CF\u27E9"},
+                           Case{"ISO", true, "60[+0.2]-[-0.1]"}, Case{"ASME", false, "60[-0.1]-[+0.2]"}}) {
+    SCOPED_TRACE(std::string(test.Standard) + (test.Continuous ? " continuous" : " one half"));
+    DimensionedPlate plate(test.Standard, SlottedPlate);
+    std::vector<QEXFace_var> front;
+    ASSERT_EQ(plate.Part.Part().Faces(plate.Face("Front"), front), S_OK);
+    ASSERT_EQ(front.size(), 2u) << "the front in two";
+    if (!test.Continuous) front.pop_back();
+
+    QEX_var<QEXITPSDimension> made;
+    ASSERT_EQ(QEXITPSFactory_var(plate.Annotations.Set())->CreateDimension(made.Out(), kLinear), S_OK);
+    const QEX_var<QEXITPS> width(made.Get());
+    const QEXITTRSList_var on = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
+    on->InsertItem(0, ElementaryTTRS(plate, front).Get());
+    on->InsertItem(1, plate.Annotations.TTRS({plate.Face("Back")}).Get());
+    ASSERT_EQ(width->SetTTRS(on.Get()), S_OK);
+    QEXIDftView_var view;
+    ASSERT_EQ(plate.View->GetDftView(view.Out()), S_OK);
+    const QEXIBRepAccess_var half = plate.Part.Select({plate.Part.Part().CellNameOf(front.front().Get())});
+    const QEXIBRepAccess_var back = plate.Part.Select({{plate.Face("Back")}});
+    QEXBaseUnknown* const elements[] = {half.Get(), back.Get()};
+    QEXISpecObject_var drafting;
+    ASSERT_EQ(QEXCreateDrwDimension(view.Get(), elements, {50, 70}, drafting), S_OK);
+    ASSERT_EQ(QEXIKEBDrawable_var(width)->SetAnnotation(drafting.Get()), S_OK);
+    ASSERT_EQ(width->GetImpl()->AddDelegatedInterface(drafting->GetImpl()), 0);
+    ASSERT_EQ(QEXITPSDimensionLimits_var(width)->SetLimits(-0.1, 0.2), S_OK);
+    ASSERT_EQ(QEXISpecObject_var(width.Get())->Update(), S_OK);
+    EXPECT_EQ(Strings(width), std::vector<std::string>{test.Printed});
+  }
+}
+}  // namespace
+
+namespace {
+// A drafting dimension in a drafting view that no annotation view holds lies in no annotation plane:
+// its build computes its depth but writes no Z for it.
+TEST_F(dimensions, ADimensionDrawnOutsideEveryAnnotationViewKeepsItsZ) {
+  DimensionedPlate plate;
+  QEX_var<QEXIContainer> container;
+  ASSERT_EQ(plate.Annotations.Set()->GetDrwContainer(container.Out()), S_OK);
+  QEXISpecObject_var loose;
+  ASSERT_EQ(QEXIDrwFactory_var(container)->CreateDrwView(QEXISpecObject::kIID,
+                                                         reinterpret_cast<void**>(loose.Out())),
+            S_OK);
+  ASSERT_EQ(QEXIGenerSpec_var(loose)->SetPlane(QEXMathPlane(QEXMathO, {1, 0, 0}, {0, 0, 1})), S_OK)
+      << "the plane of the annotation view";
+  const QEXIBRepAccess_var top = plate.Part.Select({{plate.Face("Top")}});
+  const QEXIBRepAccess_var bottom = plate.Part.Select({{plate.Face("Bottom")}});
+  QEXBaseUnknown* const elements[] = {top.Get(), bottom.Get()};
+  QEXISpecObject_var drafting;
+  ASSERT_EQ(QEXCreateDrwDimension(loose.Get(), elements, {120, 10}, drafting), S_OK);
+
+  QEX_var<QEXITPSDimension> made;
+  ASSERT_EQ(QEXITPSFactory_var(plate.Annotations.Set())->CreateDimension(made.Out(), kLinear), S_OK);
+  const QEX_var<QEXITPS> thickness(made.Get());
+  const QEXITTRSList_var on = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
+  on->InsertItem(0, plate.Annotations.TTRS({plate.Face("Top"), plate.Face("Bottom")}).Get());
+  ASSERT_EQ(thickness->SetTTRS(on.Get()), S_OK);
+  ASSERT_EQ(QEXIKEBDrawable_var(thickness)->SetAnnotation(drafting.Get()), S_OK);
+  ASSERT_EQ(thickness->GetImpl()->AddDelegatedInterface(drafting->GetImpl()), 0);
+  const double unplaced = ZAnnotationOf(thickness);
+  ASSERT_EQ(QEXISpecObject_var(thickness.Get())->Update(), S_OK);
+
+  QEX_var<QEXTPSComponent27> markups;
+  ASSERT_EQ(QEXInstantiate(QEXTPSComponentNumber::Markups, markups.Out()), S_OK);
+  double depth = 0.0;
+  ASSERT_EQ(markups->GetDimensionZ(thickness.Get(), &depth), S_OK);
+  EXPECT_NE(depth, unplaced);
+  EXPECT_DOUBLE_EQ(ZAnnotationOf(thickness), unplaced);
+  double measured = 0.0;
+  ASSERT_EQ(QEXITPSDimensionLimits_var(thickness)->GetNominalValue(&measured), S_OK);
+  EXPECT_DOUBLE_EQ(measured, 25.0) << "the rest of the build stands";
 }
 }  // namespace

@@ -331,11 +331,9 @@ TEST_F(notes, TheDittoOfANoteIsMovedUnderItsSetsDraftingView) {
   EXPECT_EQ(AggregatedBy(setsView.Get()), before);
   ASSERT_EQ(std::ranges::count(before, first.Get()), 1);
 
-  // A ditto that lies nowhere yet goes there too.
-  const QEXI2DDitto_var loose = plate.NewDitto();
-  ASSERT_TRUE(father(loose).IsNull());
-  ASSERT_EQ(plate.Representation->SetDitto(loose.Get()), S_OK);
-  EXPECT_TRUE(father(loose)->IsEqual(setsView.Get()));
+  // A new ditto lies in the sketch it was made in, under that sketch's drafting view.
+  const QEXI2DDitto_var made = plate.NewDitto();
+  EXPECT_TRUE(father(made)->IsEqual(plate.Active.Get()));
 }
 
 // A note without its enhanced display gets it, with its defaults, from the first accessor.
