@@ -442,7 +442,10 @@ constexpr QEXFeatureTypeDecl kStartUps[] = {
 // The named catalogs of start-ups that containers open.
 constexpr std::string_view kContainerCatalog[] = {"QEXTPSExtension"};
 constexpr std::string_view kModelCatalog[] = {"QEXTPSResultSet"};
-constexpr std::string_view kGeometryCatalog[] = {"TPSEngIntent", "TPSCkeLinks"};
+constexpr std::string_view kGeometryCatalog[] = {
+    "TPSEngIntent", "TPSCkeLinks",
+    "TPSCGPoint", "TPSCGLine", "TPSCGPlane", "TPSCGCircle",
+    "TPSCGCylinder", "TPSCGExtendedCylinder", "TPSCGCurve", "TPSCGThread"};
 struct NamedCatalog {
   std::string_view Name;
   std::span<const std::string_view> StartUps;

@@ -6,17 +6,18 @@
 class QEXITPSThread;
 class QEXITTRS;
 
-// A constructed cylinder: around a pattern of holes, or the cylinder of a thread. Points are in
-// millimetres. Every operation answers an HRESULT.
+// A constructed cylinder, older form: around a pattern of holes, or the cylinder of a thread. Points
+// and the diameter are in millimetres; E_FAIL when the feature has no valued attribute of that name.
 class QEXITPSCylinder : public IUnknown {
   QEX_INTERFACE(QEXITPSCylinder, "1B7D3F94-6A20-4C58-8E13-9D4F2A6C0B75");
 
-  // The TTRS it refers to, with a reference for the caller, and whether there is one (S_OK with
-  // false when none is stored). E_FAIL for a null output.
+  // The TTRS it refers to besides the one it stands for, with a reference for the caller, and whether
+  // there is one (S_OK with false when none is stored). E_FAIL for a null output.
   virtual HRESULT GetReferencedTTRS(QEXITTRS** oTTRS, bool* oFound) = 0;
-  // The thread that holds it as a component, with a reference for the caller.
+  // The thread that holds it as a component, with a reference for the caller; E_FAIL for none.
   virtual HRESULT GetThread(QEXITPSThread** oThread) = 0;
   virtual HRESULT GetDiameter(double* oDiameter) = 0;
+  // A point of its axis, halfway between its ends.
   virtual HRESULT GetPosition(double oPoint[3]) = 0;
   virtual HRESULT SetPosition(const double iPoint[3]) = 0;
   virtual HRESULT GetStartPoint(double oPoint[3]) = 0;
@@ -25,3 +26,4 @@ class QEXITPSCylinder : public IUnknown {
   virtual HRESULT SetEndPoint(const double iPoint[3]) = 0;
 };
 QEX_IID(QEXITPSCylinder);
+using QEXITPSCylinder_var = QEX_var<QEXITPSCylinder>;

@@ -6,7 +6,8 @@
 class QEXITPSCylinder;
 class QEXITPSPlane;
 
-// A constructed thread: its two end planes and its cylinder, each with a reference for the caller.
+// A constructed thread, older form: its upper plane, lower plane and cylinder, each with a reference
+// for the caller. E_FAIL for a null output or a thread without that component.
 class QEXITPSThread : public IUnknown {
   QEX_INTERFACE(QEXITPSThread, "1B7D3F94-6A20-4C58-8E13-9D4F2A6C0B72");
 
@@ -15,3 +16,4 @@ class QEXITPSThread : public IUnknown {
   virtual HRESULT GetCylinder(QEXITPSCylinder** oCylinder) = 0;
 };
 QEX_IID(QEXITPSThread);
+using QEXITPSThread_var = QEX_var<QEXITPSThread>;

@@ -542,11 +542,18 @@ TEST_F(factoryServices, ADefaultAnnotationAlreadyGetsOnlyTheRadiusItLacks) {
 TEST_F(factoryServices, BasicDimensionsDefaultAnnotationsOnlyWhileTheNewerISO1101IsFollowed) {
   ServicedSet part;
   const QEXISpecObject_var dimension = Feature(part, "QEXTPSBasicDim");
+  const QEX_var<QEXITPS> annotation(dimension.Get());
+  annotation->SetTTRS(ListOf({part.Composite({part.Top, part.Bottom})}).Get());
   {
     ISO1101Of2012Refused refused;
-    EXPECT_EQ(part.Services->AddDefaultAnnotationBlocs(dimension.Get(), nullptr, false), E_FAIL);
+    EXPECT_EQ(part.Services->AddDefaultAnnotationBlocs(dimension.Get(), nullptr, true), E_FAIL);
   }
   EXPECT_FALSE(QEX_var<QEXIEarlySpec>(dimension)->HasBloc("DefAnnotBloc"));
+  EXPECT_FALSE(QEX_var<QEXIEarlySpec>(dimension)->HasBloc("IsADefAnnotBloc"));
+  QEXITTRSList_var standing;
+  ASSERT_EQ(annotation->GetTTRS(standing.Out()), S_OK);
+  EXPECT_EQ(Items<QEXITTRS>(standing.Get()), (std::vector<QEXITTRS*>{part.Top.Get(), part.Bottom.Get()}))
+      << "refused, it is re-associated all the same";
   EXPECT_EQ(part.Services->AddDefaultAnnotationBlocs(dimension.Get(), nullptr, false), S_OK);
 }
 

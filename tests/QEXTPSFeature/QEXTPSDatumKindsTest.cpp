@@ -13,6 +13,7 @@
 #include "drafting/QEXIDftAnnotation.h"
 #include "drafting/QEXIDftDatumTarget.h"
 #include "drafting/QEXIDftView.h"
+#include "drafting/QEXIDrwAnnotation.h"
 #include "drafting/QEXIDrwAnnotationComponent.h"
 #include "drafting/QEXIDrwEltWithLeader.h"
 #include "drafting/QEXIDrwLeader.h"
@@ -53,6 +54,7 @@
 #include "ttrs/QEXITTRSCreationContext.h"
 #include "ttrs/QEXITTRSFactory.h"
 #include "ttrs/QEXITTRSList.h"
+#include "ttrs/QEXMathRGE.h"
 #include "ttrs/QEXTTRSSet.h"
 
 namespace {
@@ -113,21 +115,28 @@ QEXITPSList_var ListOf(std::initializer_list<QEX_var<QEXITPS>> iItems) {
   return list;
 }
 
-// The TTRS of one cell of the part's solid: a face, an edge or a vertex.
-QEX_var<QEXITTRS> TTRSOfCell(DatumPart& iPart, QEXBaseUnknown* iCell) {
+// The elementary TTRS of cells of the part's solid (faces, edges or vertices), one element a cell.
+QEX_var<QEXITTRS> TTRSOfCells(DatumPart& iPart, std::initializer_list<QEXCell_var> iCells) {
   QEX_var<QEXITTRSFactory> factory;
   QEXITTRSSet_var set;
   QEX_var<QEXITTRSCreationContext> context;
   EXPECT_EQ(QEXGetTTRSContext(iPart.Document.PartFeature().Get(), factory.Out(), set.Out(), context.Out()),
             S_OK);
-  const QEXIBRepAccess_var selection = iPart.Part.Select({iPart.Part.Part().CellNameOf(iCell)});
-  QEX_var<QEXIRGE> rge;
-  EXPECT_EQ(set->CreateRGE(selection.Get(), rge.Out(), context.Get()), S_OK);
   QEXListValQEXBaseUnknown_var members;
-  members.Append(QEXBaseUnknown_var(rge.Get()));
+  for (const QEXCell_var& cell : iCells) {
+    const QEXIBRepAccess_var selection = iPart.Part.Select({iPart.Part.Part().CellNameOf(cell.Get())});
+    QEX_var<QEXIRGE> rge;
+    EXPECT_EQ(set->CreateRGE(selection.Get(), rge.Out(), context.Get()), S_OK);
+    members.Append(QEXBaseUnknown_var(rge.Get()));
+  }
   QEX_var<QEXITTRS> ttrs;
   EXPECT_EQ(factory->CreateTTRS(members, ttrs.Out(), nullptr), S_OK);
   return ttrs;
+}
+
+// The TTRS of one cell of the part's solid.
+QEX_var<QEXITTRS> TTRSOfCell(DatumPart& iPart, QEXBaseUnknown* iCell) {
+  return TTRSOfCells(iPart, {QEXCell_var(iCell)});
 }
 
 // The composite TTRS of TTRS of the part.
@@ -827,6 +836,67 @@ TEST_F(datums, ContactingFeaturesAndMovableDirectionsAreLinksToATTRS) {
   EXPECT_EQ(basic->GetMovableDirection(read.Out()), E_FAIL);
   EXPECT_EQ(extended->AppendMovableDirection(list.Get()), E_FAIL);
   EXPECT_EQ(list->GetCount(), 2);
+}
+
+// A movable target's symbol turns with its movable direction as the view shows it, within (-90, 90]:
+// along a line (also the line of a plane that holds one), along a plane's normal; a direction across
+// the view leaves it upright. Only a movable symbol with an angle reference turns.
+TEST_F(datums, AMovableTargetTurnsWithItsDirection) {
+  DatumPart part;
+  // Seen from above, the block's length runs at 45 degrees and its width at 135.
+  const QEXMathAxis turned(QEXMathO, {1, 1, 0}, {-1, 1, 0}, {0, 0, 1});
+  const QEXISpecObject_var block = part.Part.Block(20, 10, 5, turned);
+  const QEX_var<QEXITPS> target = part.TargetOnTop(block);
+  const auto at = [&](double iLength, double iWidth, double iHeight) {
+    const QEXMathVector length = turned.GetFirstDirection();
+    const QEXMathVector width = turned.GetSecondDirection();
+    return QEXMathO + length * iLength + width * iWidth + QEXMathVector(0, 0, iHeight);
+  };
+  const QEXCell_var nearWidthEdge = part.Part.EdgeAt(at(0, 5, 5));
+  const QEXCell_var farWidthEdge = part.Part.EdgeAt(at(20, 5, 5));
+  const QEXCell_var lengthEdge = part.Part.EdgeAt(at(10, 0, 5));
+  const QEXCell_var lengthEnd(part.Part.Face(part.Part.FaceAt(at(20, 5, 2.5))).Get());
+  const QEXCell_var upright = part.Part.EdgeAt(at(0, 0, 2.5));
+  const struct {
+    const char* What;
+    QEX_var<QEXITTRS> Direction;
+    QEXMathRGEType Kind;
+    double Degrees;
+  } cases[] = {
+      {"a line at 135 degrees", TTRSOfCells(part, {nearWidthEdge}), QEXMathRGEType::Line, -45},
+      {"a line at 45 degrees", TTRSOfCells(part, {lengthEdge}), QEXMathRGEType::Line, 45},
+      {"the plane of two lines at 135 degrees, along them", TTRSOfCells(part, {nearWidthEdge, farWidthEdge}),
+       QEXMathRGEType::PlaneWithLine, -45},
+      {"a face whose normal runs at 45 degrees", TTRSOfCells(part, {lengthEnd}), QEXMathRGEType::Plane, 45},
+      {"a line across the view", TTRSOfCells(part, {upright}), QEXMathRGEType::Line, 0},
+  };
+
+  const QEXIKEBDatumTarget_var extended(target);
+  QEXIDftAnnotation_var symbol;
+  ASSERT_EQ(QEXIKEBDrawable_var(target)->GetAnnotation(symbol.Out()), S_OK);
+  const QEX_var<QEXIDrwAnnotationComponent> drawn(symbol.Get());
+  ASSERT_EQ(QEXITPSDatumTarget_var(target)->SetMovableDirection(cases[0].Direction.Get()), S_OK);
+  ASSERT_EQ(QEXITPSDatumTarget_var(target)->SetDftOption(true), S_OK);
+  EXPECT_EQ(extended->UpdateMovableOrientation(), E_FAIL) << "no angle reference";
+  ASSERT_EQ(QEXIDrwAnnotation_var(symbol)->AttachOrientation(cases[1].Direction.Get()), S_OK);
+  for (const auto& example : cases) {
+    SCOPED_TRACE(example.What);
+    std::unique_ptr<QEXMathRGE> geometry;
+    ASSERT_EQ(example.Direction->GetMathRGE(geometry), S_OK);
+    ASSERT_EQ(geometry->GetType(), example.Kind);
+    ASSERT_EQ(QEXITPSDatumTarget_var(target)->SetMovableDirection(example.Direction.Get()), S_OK);
+    ASSERT_EQ(drawn->SetAngle(30), S_OK);
+    ASSERT_EQ(extended->UpdateMovableOrientation(), S_OK);
+    double angle = -1;
+    EXPECT_EQ(drawn->GetAngle(angle), S_OK);
+    EXPECT_NEAR(angle, example.Degrees, 1e-9);
+  }
+  ASSERT_EQ(QEXITPSDatumTarget_var(target)->SetDftOption(false), S_OK);
+  ASSERT_EQ(drawn->SetAngle(30), S_OK);
+  EXPECT_EQ(extended->UpdateMovableOrientation(), E_FAIL) << "no longer movable";
+  double angle = -1;
+  EXPECT_EQ(drawn->GetAngle(angle), S_OK);
+  EXPECT_EQ(angle, 30);
 }
 
 // A target's drafting option and its size display are written and read back; a target without them

@@ -4,10 +4,12 @@
 #include "QEXTestFixture.h"
 #include "documents/QEXIConnector.h"
 #include "documents/QEXIHole.h"
+#include "documents/QEXIMeasurableInContext.h"
 #include "documents/QEXIPrtHole.h"
 #include "documents/QEXIPrtThread.h"
 #include "documents/QEXIPrtThreadStandard.h"
 #include "documents/QEXIThread.h"
+#include "documents/QEXIUpdateError.h"
 #include "drafting/QEXIAnnFrameContentManager.h"
 #include "drafting/QEXIDftComplexText.h"
 #include "drafting/QEXIDftDatumTarget.h"
@@ -36,6 +38,7 @@
 #include "tolerancing/QEXIKEBSemanticStatusCacheManagement.h"
 #include "tolerancing/QEXITPSEditorUIKEBInfraSettingAtt.h"
 #include "tolerancing/QEXITPSFactoryServices.h"
+#include "tolerancing/QEXITPSGeometryFactory.h"
 #include "tolerancing/QEXITPSSemanticRuleCheck.h"
 #include "tolerancing/QEXITPSSemanticValidity.h"
 #include "tolerancing/QEXITPSViewModelServices.h"
@@ -43,6 +46,7 @@
 #include "tolerancing/QEXKEBBaseComponent0.h"
 #include "tolerancing/QEXKEBComponent0.h"
 #include "tolerancing/QEXKEBComponent1.h"
+#include "tolerancing/QEXKEBComponent23.h"
 #include "tolerancing/QEXKEBComponent40.h"
 #include "tolerancing/QEXTPSComponent1.h"
 #include "tolerancing/QEXTPSComponent12.h"
@@ -255,6 +259,7 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXKEBComponent1::GetReferencingRGEs", QEXOwnOperationPosition(&QEXKEBComponent1::GetReferencingRGEs),
        12},
       {"QEXKEBComponent1 spline data", QEXOwnOperationPosition(&QEXKEBComponent1::ReservedSlot22), 22},
+      {"QEXKEBComponent23::UpdateVisu", QEXOwnOperationPosition(&QEXKEBComponent23::UpdateVisu), 48},
       {"QEXKEBComponent40::CreateThread", QEXOwnOperationPosition(&QEXKEBComponent40::CreateThread), 12},
       {"QEXKEBComponent40::GetContainer", QEXOwnOperationPosition(&QEXKEBComponent40::GetContainer), 19},
       {"QEXKEBComponent40::GetAxisData", QEXOwnOperationPosition(&QEXKEBComponent40::GetAxisData), 20},
@@ -339,6 +344,33 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
        8},
       {"QEXIKEBRestrictedArea::GetRestrictedAnnotations",
        QEXOwnOperationPosition(&QEXIKEBRestrictedArea::GetRestrictedAnnotations), 9},
+      // The update error of features and the measures of constructed geometry, between reserved slots.
+      {"QEXIUpdateError::SetUpdateError", QEXOwnOperationPosition(&QEXIUpdateError::SetUpdateError), 1},
+      {"QEXIUpdateError::ResetUpdateError", QEXOwnOperationPosition(&QEXIUpdateError::ResetUpdateError), 2},
+      {"QEXIUpdateError::GetUpdateError", QEXOwnOperationPosition(&QEXIUpdateError::GetUpdateError), 3},
+      {"QEXIUpdateError::IsInError", QEXOwnOperationPosition(&QEXIUpdateError::IsInError), 8},
+      {"QEXIMeasurableInContext::GetClassName",
+       QEXOwnOperationPosition(&QEXIMeasurableInContext::GetClassName), 1},
+      {"QEXIMeasurableInContext::GetType", QEXOwnOperationPosition(&QEXIMeasurableInContext::GetType), 2},
+      {"QEXIMeasurableInContext::GetFirstIndicator",
+       QEXOwnOperationPosition(&QEXIMeasurableInContext::GetFirstIndicator), 6},
+      {"QEXIMeasurableInContext::GetSecondIndicator",
+       QEXOwnOperationPosition(&QEXIMeasurableInContext::GetSecondIndicator), 8},
+      {"QEXIMeasurableInContext::GetArea", QEXOwnOperationPosition(&QEXIMeasurableInContext::GetArea), 11},
+      {"QEXIMeasurableInContext::GetPoint", QEXOwnOperationPosition(&QEXIMeasurableInContext::GetPoint), 13},
+      {"QEXIMeasurableInContext::GetPlane", QEXOwnOperationPosition(&QEXIMeasurableInContext::GetPlane), 15},
+      {"QEXIMeasurableInContext::GetDirection",
+       QEXOwnOperationPosition(&QEXIMeasurableInContext::GetDirection), 18},
+      {"QEXIMeasurableInContext::GetLength", QEXOwnOperationPosition(&QEXIMeasurableInContext::GetLength),
+       21},
+      {"QEXIMeasurableInContext::GetPoints", QEXOwnOperationPosition(&QEXIMeasurableInContext::GetPoints),
+       22},
+      {"QEXIMeasurableInContext::GetPosition", QEXOwnOperationPosition(&QEXIMeasurableInContext::GetPosition),
+       24},
+      {"QEXITPSGeometryFactory::CreatePoint", QEXPlainOperationPosition(&QEXITPSGeometryFactory::CreatePoint),
+       1},
+      {"QEXITPSGeometryFactory::CreateExtendedCylinder",
+       QEXPlainOperationPosition(&QEXITPSGeometryFactory::CreateExtendedCylinder), 8},
   };
   for (const Case& test : cases) EXPECT_EQ(test.Position, test.Expected) << test.Operation;
 

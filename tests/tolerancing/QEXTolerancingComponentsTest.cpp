@@ -99,6 +99,10 @@ QEX_var<Interface> Component(Number iNumber) {
 // Each number makes its own family's component, and only the interface it serves; a number that no
 // component answers, in any family, makes nothing.
 TEST_F(tolerancing, NumbersMakeTheirFamilysComponentsOnly) {
+  // The library's classes stay loaded once one test has loaded them: load them here too, so that
+  // the answer does not depend on the order of the tests.
+  std::string error;
+  ASSERT_EQ(QEXLoadLibrary("QEXTPSModel", &error), S_OK) << error;
   using Instantiation = std::function<HRESULT(void**)>;
   struct Case {
     const char* Name;
@@ -127,9 +131,9 @@ TEST_F(tolerancing, NumbersMakeTheirFamilysComponentsOnly) {
       {"TPS 46 is none", tps(static_cast<QEXTPSComponentNumber>(46), QEXBaseUnknown::kIID), E_FAIL},
       {"KEB 26 is none", keb(static_cast<QEXKEBComponentNumber>(26), QEXBaseUnknown::kIID), E_FAIL},
       {"KEB 999 is none", keb(static_cast<QEXKEBComponentNumber>(999), QEXBaseUnknown::kIID), E_FAIL},
-      // The library's container services, made by their class name, which the library does not offer yet.
-      {"KEB 23 without its class",
-       keb(QEXKEBComponentNumber::ServicesContainers, QEXIKEBServicesContainers::kIID), E_FAIL},
+      // The library's container services, made by their class name.
+      {"KEB 23 by its class", keb(QEXKEBComponentNumber::ServicesContainers, QEXIKEBServicesContainers::kIID),
+       S_OK},
       {"KEB 23 describes TTRS", keb(QEXKEBComponentNumber::ServicesContainers, QEXKEBComponent23::kIID),
        S_OK},
       {"TPS base 1 is none",

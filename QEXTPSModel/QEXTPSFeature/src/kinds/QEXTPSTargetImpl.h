@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "geometry/QEXCell.h"
 #include "math/QEXMath2D.h"
 
 #include "support/QEXFeatureExtension.h"
@@ -99,8 +100,9 @@ class QEXTPSTargetImpl final
   // Valuates the length parameter the attribute holds, when the value changes beyond the tolerance.
   HRESULT UpdateSize(const Attribute<QEXISpecObject_var>& iSize, double iMillimetres);
   HRESULT ReadSize(const Attribute<QEXISpecObject_var>& iSize, double& oMillimetres) const;
-  // The geometry the target stands on: the one element of its first TTRS, an RGE of a planar TTRS.
-  QEXBaseUnknown_var TargetedGeometry() const;
+  // The face the target stands on: what the geometry of the one element of its first TTRS, an RGE of a
+  // planar TTRS, gives of a body that holds the element's cells.
+  QEXCell_var TargetedFace() const;
   // How many directions the targeted element spans: a point 0, a line 1, an area 2 (also when the
   // first TTRS has not one element); the dimension of any other cell.
   int TargetedDimension() const;
