@@ -490,19 +490,22 @@ TEST_F(notes, ATextOutsideASetIsRemovedWithoutTellingASet) {
     EXPECT_NE(told.Operation, "QEXIKEBMCXCreationManager::RemoveCreatedFeature");
 }
 
-// Every annotation kind but the text and the reference frame, the views and the constructed-geometry
-// manager share the modeler's plain hooks; the text and the frame have their own.
+// Every annotation kind but the text, the reference frame and the datum, the views and the
+// constructed-geometry manager share the modeler's plain hooks; the text, the frame and the datum have
+// their own.
 TEST_F(notes, TheKindsWithoutHooksOfTheirOwnShareThePlainOnes) {
   AnnotatedBlock part;
+  constexpr std::string_view kOwnHooks[] = {"QEXTPSText", "QEXTPSReferenceFrame", "QEXTPSDatum"};
   std::vector<std::string_view> plain;
   for (const std::string_view kind : kQEXAnnotationLateTypes)
-    if (kind != "QEXTPSText" && kind != "QEXTPSReferenceFrame") plain.push_back(kind);
+    if (std::ranges::find(kOwnHooks, kind) == std::end(kOwnHooks)) plain.push_back(kind);
   plain.insert(plain.end(), {"QEXTPSView", "QEXTPSExtractionView", "QEXTPSCGManager"});
-  ASSERT_EQ(plain.size(), 19u);
+  ASSERT_EQ(plain.size(), 18u);
   const QEXOsmEarlyEmulator* shared = QEXOsmEarlyEmulator::Find(plain[0]);
   ASSERT_NE(shared, nullptr);
   for (const std::string_view type : plain) EXPECT_EQ(QEXOsmEarlyEmulator::Find(type), shared) << type;
-  for (const char* own : {"QEXTPSText", "QEXTPSReferenceFrame", "QEXTPSSet", "QEXTPSResultSet"}) {
+  for (const char* own :
+       {"QEXTPSText", "QEXTPSReferenceFrame", "QEXTPSDatum", "QEXTPSSet", "QEXTPSResultSet"}) {
     EXPECT_NE(QEXOsmEarlyEmulator::Find(own), nullptr) << own;
     EXPECT_NE(QEXOsmEarlyEmulator::Find(own), shared) << own;
   }
