@@ -48,6 +48,15 @@ struct ShaftGeometry : TTRSPart {
   const QEXITPSGeometryFactory_var Factory{SetFeature.Get()};
 };
 
+// The newest constructed geometry of the container: the one a creation made, whether the factory
+// handed it out or not (it hands out only a geometry that answers its kind's interface).
+inline QEXISpecObject_var NewestGeometry(QEXIContainer& iContainer) {
+  QEXListValQEXBaseUnknown_var geometries;
+  iContainer.ListMembersOfType("QEXIKEBGeometry", geometries);
+  return geometries.Size() == 0 ? QEXISpecObject_var()
+                                : QEXISpecObject_var(geometries[geometries.Size()].Get());
+}
+
 // The members of a list attribute, in order (empty places left out).
 inline std::vector<QEXISpecObject_var> Members(QEXBaseUnknown* iFeature, const char* iList) {
   const QEXAttributes attributes(iFeature);
