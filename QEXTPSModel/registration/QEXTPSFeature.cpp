@@ -3,6 +3,7 @@
 #include <array>
 #include <iterator>
 
+#include "attributes/QEXETPSRoughness.h"
 #include "behaviours/QEXEBuildDim.h"
 #include "behaviours/QEXEBuildTPS.h"
 #include "behaviours/QEXEKEBComplementaryFeature.h"
@@ -223,6 +224,8 @@ QEX_TIE(QEXTPSNoaImpl, QEXITPSNonSemantic, kNoa);
 QEX_TIE(QEXTPSRoughnessImpl, QEXITPSPrivateAccess, kRoughness);
 QEX_TIE(QEXTPSRoughnessImpl, QEXITPSComponent, kRoughness);
 QEX_TIE(QEXTPSRoughnessImpl, QEXITPSNonSemantic, kRoughness);
+// The values of roughness symbols, which their drafting symbols keep.
+QEX_TIE(QEXETPSRoughness, QEXITPSRoughness, kRoughness);
 QEX_TIE(QEXTPSWeldImpl, QEXITPSPrivateAccess, kWeld);
 QEX_TIE(QEXTPSWeldImpl, QEXITPSComponent, kWeld);
 QEX_TIE(QEXTPSWeldImpl, QEXITPSNonSemantic, kWeld);
@@ -237,6 +240,7 @@ QEX_TIE(QEXTPSDatumImpl, QEXIKEBDatumSimple, kDatum);
 QEX_TIE(QEXTPSDatumImpl, QEXITPSDatum, kDatum);
 QEX_TIE(QEXTPSDatumImpl, QEXITPSComponent, kDatum);
 QEX_TIE(QEXTPSDatumImpl, QEXITPSPrivateAccess, kDatum);
+QEX_EARLY_EMULATOR(QEXTPSDatumEarlyEmulator, kDatum);
 QEX_TIE(QEXTPSTargetImpl, QEXITPSDatumTarget, kTarget);
 QEX_TIE(QEXTPSTargetImpl, QEXIKEBDatumTarget, kTarget);
 QEX_TIE(QEXTPSTargetImpl, QEXITPSPrivateBuild, kTarget);
@@ -513,9 +517,10 @@ QEX_BOA(QEXELifeCycleObjectView, LifeCycleObject, kViews);
 QEX_BOA(QEXELifeCycleObjectResultSet, LifeCycleObject, kResultSet);
 QEX_EARLY_EMULATOR(QEXTPSResultSetEarlyEmulator, "QEXTPSResultSet");
 
-// Behaviours: the modeler's hooks, none of the model's own, on every annotation kind but the text and
-// the reference frame (which have their own), on views and on the constructed-geometry manager.
-constexpr std::string_view kOwnHooks[] = {"QEXTPSText", "QEXTPSReferenceFrame"};
+// Behaviours: the modeler's hooks, none of the model's own, on every annotation kind but the text, the
+// reference frame and the datum (which have their own), on views and on the constructed-geometry
+// manager.
+constexpr std::string_view kOwnHooks[] = {"QEXTPSText", "QEXTPSReferenceFrame", "QEXTPSDatum"};
 constexpr std::string_view kCGManager = "QEXTPSCGManager";
 constexpr auto kPlainlyHooked = [] {
   constexpr auto annotations = types::AnnotationsBut(kOwnHooks);

@@ -6,7 +6,6 @@
 
 #include "frames/QEXETPSAssociatedRefFrame.h"
 #include "registration/QEXTPSLateTypes.h"
-#include "roughness/QEXETPSRoughness.h"
 #include "runtime/QEXDictionary.h"
 #include "validity/QEXETPSSemanticValidity.h"
 #include "zone/QEXETPSToleranceZone.h"
@@ -29,6 +28,3 @@ QEX_TIE(QEXETPSSemanticValidity, QEXIKEBSemanticStatusCacheManagement, kValidate
 
 // Reference frames: the one a tolerance refers to.
 QEX_TIE(QEXETPSAssociatedRefFrame, QEXITPSAssociatedRefFrame, "QEXTPSToleranceWithDRF");
-
-// The values of roughness symbols, which their drafting symbols keep.
-QEX_TIE(QEXETPSRoughness, QEXITPSRoughness, "QEXTPSRoughness");

@@ -187,6 +187,15 @@ QEX_var<QEXITPS> QEXAnnotationAuthoring::Create(Creator iCreator) const {
   return Answer<QEXITPS>(made.Get(), "the set made no annotation");
 }
 
+template <class Made, class Creator>
+QEX_var<QEXITPS> QEXAnnotationAuthoring::CreateOnFace(Creator iCreator, const QEXFaceName& iFace,
+                                                      std::string_view iKind, const QEXMathPoint2D& iAt,
+                                                      const QEXMathPoint2D& iLeader) {
+  const QEX_var<QEXITPS> annotation = Create<Made>(iCreator);
+  Place(annotation, {TTRS({iFace})}, iKind, iAt, iLeader);
+  return annotation;
+}
+
 // ---- Datums, datum targets and restricted areas
 
 QEX_var<QEXITPS> QEXAnnotationAuthoring::Datum(const QEXFaceName& iFace, const wchar_t* iLabel,
@@ -258,9 +267,7 @@ QEX_var<QEXITPS> QEXAnnotationAuthoring::Roughness(const QEXFaceName& iFace, std
 
 QEX_var<QEXITPS> QEXAnnotationAuthoring::Weld(const QEXFaceName& iFace, const QEXMathPoint2D& iAt,
                                               const QEXMathPoint2D& iLeader) {
-  const QEX_var<QEXITPS> weld = Create<QEXITPSWeld>(&QEXITPSFactory::CreateWeld);
-  Place(weld, {TTRS({iFace})}, kQEXDrwWeldLateType, iAt, iLeader);
-  return weld;
+  return CreateOnFace<QEXITPSWeld>(&QEXITPSFactory::CreateWeld, iFace, kQEXDrwWeldLateType, iAt, iLeader);
 }
 
 QEX_var<QEXITPS> QEXAnnotationAuthoring::DrawnByText(const QEX_var<QEXITPS>& iAnnotation,
@@ -370,4 +377,35 @@ QEX_var<QEXITPS> QEXAnnotationAuthoring::ReferenceFrame(const QEX_var<QEXITPS>& 
         "the tolerance does not take its reference frame");
   Check(QEXISpecObject_var(iTolerance.Get())->Update(), "the tolerance does not build");
   return Answer<QEXITPS>(frame.Get(), "the reference frame is no annotation");
+}
+
+// ---- Annotations drawn without semantics
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::NonSemanticDatum(const QEXFaceName& iFace, const QEXMathPoint2D& iAt,
+                                                          const QEXMathPoint2D& iLeader) {
+  return CreateOnFace<QEXITPSNonSemanticDatum>(&QEXITPSFactory::CreateNonSemanticDatum, iFace,
+                                               kQEXDrwDatumFeatureLateType, iAt, iLeader);
+}
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::NonSemanticTarget(const QEXFaceName& iFace,
+                                                           const QEXMathPoint2D& iAt,
+                                                           const QEXMathPoint2D& iLeader) {
+  return CreateOnFace<QEXITPSNonSemanticTarget>(&QEXITPSFactory::CreateNonSemanticTarget, iFace,
+                                                kQEXDrwDatumTargetLateType, iAt, iLeader);
+}
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::NonSemanticTolerance(const QEXFaceName& iFace,
+                                                              const QEXMathPoint2D& iAt,
+                                                              const QEXMathPoint2D& iLeader) {
+  return CreateOnFace<QEXITPSNonSemanticGDT>(&QEXITPSFactory::CreateNonSemanticGDT, iFace, kQEXDrwGDTLateType,
+                                             iAt, iLeader);
+}
+
+QEX_var<QEXITPS> QEXAnnotationAuthoring::NonSemanticDimension(const QEXFaceName& iFrom,
+                                                              const QEXFaceName& iTo,
+                                                              const QEXMathPoint2D& iAt) {
+  const QEX_var<QEXITPS> dimension =
+      Create<QEXITPSNonSemanticDimension>(&QEXITPSFactory::CreateNonSemanticDimension);
+  DrawDimension(dimension, TTRS({iFrom, iTo}), DraftingDimension(iFrom, iTo, iAt));
+  return dimension;
 }

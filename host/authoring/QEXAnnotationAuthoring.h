@@ -89,6 +89,21 @@ class QEX_HOST_API QEXAnnotationAuthoring {
                                   const QEXMathPoint2D& iAt);
   QEX_var<QEXITPS> CoordinateDimension(const std::vector<QEXFaceName>& iCorner, const QEXMathPoint2D& iAt);
 
+  // Annotations drawn without semantics, whose drafting element says all they are. A datum, a datum
+  // target or a geometrical tolerance on the face is drawn in the set's active view by an empty datum
+  // feature symbol, datum target symbol or tolerance frame at iAt, whose leader goes from iLeader to
+  // the face; a dimension between two faces by a drafting dimension at iAt that measures them, whose
+  // tolerance holds its limits, standing on the TTRS of both. Each answers for its drafting element
+  // and is updated.
+  QEX_var<QEXITPS> NonSemanticDatum(const QEXFaceName& iFace, const QEXMathPoint2D& iAt,
+                                    const QEXMathPoint2D& iLeader);
+  QEX_var<QEXITPS> NonSemanticTarget(const QEXFaceName& iFace, const QEXMathPoint2D& iAt,
+                                     const QEXMathPoint2D& iLeader);
+  QEX_var<QEXITPS> NonSemanticTolerance(const QEXFaceName& iFace, const QEXMathPoint2D& iAt,
+                                        const QEXMathPoint2D& iLeader);
+  QEX_var<QEXITPS> NonSemanticDimension(const QEXFaceName& iFrom, const QEXFaceName& iTo,
+                                        const QEXMathPoint2D& iAt);
+
   // Updates the set: each annotation with the TTRS it stands on, after an edit of the part.
   void Update() const;
 
@@ -116,6 +131,11 @@ class QEX_HOST_API QEXAnnotationAuthoring {
   // A new annotation of the set's factory, made by the creator.
   template <class Made, class Creator>
   QEX_var<QEXITPS> Create(Creator iCreator) const;
+  // A new annotation of the set's factory, made by the creator, on the face and drawn by a drafting
+  // element of the kind.
+  template <class Made, class Creator>
+  QEX_var<QEXITPS> CreateOnFace(Creator iCreator, const QEXFaceName& iFace, std::string_view iKind,
+                                const QEXMathPoint2D& iAt, const QEXMathPoint2D& iLeader);
   // Gives a new dimension its TTRS and its drafting element, which it answers for (a dimension has no
   // leader), then updates it.
   void DrawDimension(const QEX_var<QEXITPS>& iDimension, const QEX_var<QEXITTRS>& iTTRS,

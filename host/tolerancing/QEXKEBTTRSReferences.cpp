@@ -1,6 +1,7 @@
 #include "QEXComponentRegistration.h"
 #include "QEXTTRSElements.h"
 #include "runtime/QEXObject.h"
+#include "tolerancing/QEXKEBBaseComponent1.h"
 #include "tolerancing/QEXKEBComponent1.h"
 
 namespace {
@@ -23,5 +24,19 @@ class QEXKEBTTRSReferences final : public QEXObjectWith<QEXKEBComponent1> {
   ~QEXKEBTTRSReferences() override = default;
 };
 
+// The same elements, as the framework's base library gives them.
+class QEXKEBBaseTTRSServices final : public QEXObjectWith<QEXKEBBaseComponent1> {
+ public:
+  QEXKEBBaseTTRSServices() : QEXObjectWith(QEXLateType::Declare("QEXKEBBaseTTRSServices")) {}
+
+  HRESULT GetElementaryTTRS(QEXITTRS* iTTRS, int iLevel, QEXIUnknownList** ioList, QEXBaseUnknown*) override {
+    return QEXListTTRSElements(iTTRS, iLevel, ioList);
+  }
+
+ private:
+  ~QEXKEBBaseTTRSServices() override = default;
+};
+
 QEX_NUMBERED_COMPONENT(QEXKEBComponentNumber::TTRSReferences, QEXKEBTTRSReferences);
+QEX_NUMBERED_COMPONENT(QEXKEBBaseComponentNumber::TTRSServices, QEXKEBBaseTTRSServices);
 }  // namespace

@@ -31,6 +31,8 @@ QEXListPtrQEXCell QEXCellsOfTTRS(QEXITTRS& iTTRS);
 // As QEXTPSComponent26::CreateMatcher: a new matcher of the faces a description lists.
 class QEXTPSTTRSMatcher;
 HRESULT QEXCreateTTRSMatcher(QEXBaseUnknown* iDescription, QEXTPSTTRSMatcher** oMatcher);
+// As QEXKEBComponent23::DescribeTTRS.
+HRESULT QEXDescribeTTRS(QEXITTRS* iTTRS, QEXBaseUnknown** oDescription);
 // A body of the container made of those cells, shared with the part's solid; null when there are none.
 QEXBody_var QEXBodyOfTTRS(QEXGeoFactory& iContainer, QEXITTRS& iTTRS);
 

@@ -2,10 +2,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "QEXComponentRegistration.h"
 #include "QEXTTRSElements.h"
 #include "runtime/QEXObject.h"
-#include "tolerancing/QEXKEBComponent23.h"
+#include "tolerancing/QEXIUnknownList.h"
 #include "tolerancing/QEXTPSTTRSMatcher.h"
 
 namespace {
@@ -64,29 +63,6 @@ class QEXTTRSMatcher final : public QEXObjectWith<QEXTPSTTRSMatcher> {
 
   const Faces _faces;
 };
-
-class QEXKEBTTRSDescriptions final : public QEXObjectWith<QEXKEBComponent23> {
- public:
-  QEXKEBTTRSDescriptions() : QEXObjectWith(QEXLateType::Declare("QEXKEBTTRSDescriptions")) {}
-
-  HRESULT DescribeTTRS(QEXITTRS* iTTRS, QEXBaseUnknown** oDescription) override {
-    if (!oDescription) return E_INVALIDARG;
-    *oDescription = nullptr;
-    if (!iTTRS) return E_INVALIDARG;
-    const Faces faces = FacesOf(*iTTRS);
-    if (faces.empty()) return E_FAIL;
-    const QEXIUnknownList_var description = QEXIUnknownList_var::Adopt(QEXCreateQEXIUnknownList());
-    for (const QEXBaseUnknown_var& face : faces)
-      QEX_TRY(description->InsertItem(description->GetCount(), face.Get()));
-    *oDescription = QEXBaseUnknown_var(description.Get()).Detach();
-    return S_OK;
-  }
-
- private:
-  ~QEXKEBTTRSDescriptions() override = default;
-};
-
-QEX_NUMBERED_COMPONENT(QEXKEBComponentNumber::ServicesContainers, QEXKEBTTRSDescriptions);
 }  // namespace
 
 HRESULT QEXCreateTTRSMatcher(QEXBaseUnknown* iDescription, QEXTPSTTRSMatcher** oMatcher) {
@@ -97,5 +73,18 @@ HRESULT QEXCreateTTRSMatcher(QEXBaseUnknown* iDescription, QEXTPSTTRSMatcher** o
   Faces faces = FacesOf(*description);
   if (faces.empty()) return E_FAIL;
   *oMatcher = new QEXTTRSMatcher(std::move(faces));
+  return S_OK;
+}
+
+HRESULT QEXDescribeTTRS(QEXITTRS* iTTRS, QEXBaseUnknown** oDescription) {
+  if (!oDescription) return E_INVALIDARG;
+  *oDescription = nullptr;
+  if (!iTTRS) return E_INVALIDARG;
+  const Faces faces = FacesOf(*iTTRS);
+  if (faces.empty()) return E_FAIL;
+  const QEXIUnknownList_var description = QEXIUnknownList_var::Adopt(QEXCreateQEXIUnknownList());
+  for (const QEXBaseUnknown_var& face : faces)
+    QEX_TRY(description->InsertItem(description->GetCount(), face.Get()));
+  *oDescription = QEXBaseUnknown_var(description.Get()).Detach();
   return S_OK;
 }

@@ -6,14 +6,13 @@
 class QEXI2DDitto;
 
 // What a note with object attributes shows: its texts (representation type 1) or a ditto of a 2D
-// detail (2), and whether it follows its geometry in position and orientation. Every operation
-// answers an HRESULT.
+// detail (2), and whether it is in enhanced mode. Every operation answers an HRESULT.
 class QEXIKEBNoaRepresentation : public QEXBaseUnknown {
   QEX_INTERFACE(QEXIKEBNoaRepresentation, "8E2B4F61-3C07-4A95-B1D8-6F0A2C9E5B15");
 
   virtual HRESULT SetRepresentationType(int iType) = 0;
   virtual HRESULT GetRepresentationType(int* oType) = 0;
-  // The ditto it shows; null takes it away.
+  // The ditto it shows; E_FAIL for null (representation type 1 takes the ditto away).
   virtual HRESULT SetDitto(QEXBaseUnknown* iDitto) = 0;
   // With a reference for the caller.
   virtual HRESULT GetDitto(QEXI2DDitto** oDitto) = 0;

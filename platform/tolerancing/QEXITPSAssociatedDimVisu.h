@@ -22,7 +22,9 @@ class QEXITPSAssociatedDimVisu : public IUnknown {
   // Attaches the dimension, when it shows an annotation's size, to the geometry of the TTRS (the first
   // element alone of an elementary TTRS of several). E_INVALIDARG for either null; S_OK otherwise.
   virtual HRESULT AttachDimensionVisu(const QEX_var<QEXITPS>& iDimension, const QEX_var<QEXITTRS>& iTTRS) = 0;
-  // Refreshes the first dimension listed. E_FAIL when there is none.
+  // Has the annotation framework's services (QEXKEBComponent23::UpdateVisu) show the first dimension
+  // listed anew; the others stay as they are. E_FAIL when there is none or the services cannot be
+  // made; S_OK otherwise, whatever the update gives.
   virtual HRESULT UpdateDimensionsVisu() = 0;
   // Places the annotation at the end of the dimension's line, its text along it, a leader from it to
   // the line, at the dimension's Z. E_INVALIDARG for either null; S_OK otherwise, also when a drafting

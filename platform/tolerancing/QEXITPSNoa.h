@@ -18,7 +18,7 @@ class QEXITPSNoa : public QEXBaseUnknown {
   virtual HRESULT GetHyperlinkCount(int* oCount) = 0;
   // The hyperlink at that position, counted from 1; beyond the count nothing is written.
   virtual HRESULT GetHyperlink(int iIndex, wchar_t** oText) = 0;
-  // A new hyperlink of that text, first of its list.
+  // A new hyperlink of that text, after the note's others.
   virtual HRESULT AddHyperlink(const wchar_t* iText) = 0;
 };
 QEX_IID(QEXITPSNoa);

@@ -4,7 +4,8 @@
 #include "runtime/QEX_var.h"
 
 // A surface-texture annotation, whose values its drafting roughness symbol keeps. Every operation
-// answers an HRESULT, E_FAIL while it has no such symbol.
+// answers an HRESULT: E_FAIL while it has no drafting symbol, the query's own failure code when its
+// symbol answers neither drafting roughness interface.
 class QEXITPSRoughness : public QEXBaseUnknown {
   QEX_INTERFACE(QEXITPSRoughness, "8E2B4F61-3C07-4A95-B1D8-6F0A2C9E5B13");
 

@@ -96,8 +96,9 @@ enum class QEXKEBComponentNumber : int {
 enum class QEXKEBBaseComponentNumber : int {
   // The standard an annotation follows, and the TTRS-geometry test of an object.
   StandardQuery = 0,
-  // The objects related to a constructed geometry.
-  RelatedObjects = 1,
+  // The TTRS services: the elements a TTRS is made of (QEXKEBBaseComponent1), and the objects related
+  // to a constructed geometry.
+  TTRSServices = 1,
   // The visualisation services of a set.
   VisuServices = 62,
   // The text of a 3D representation.

@@ -104,20 +104,6 @@ struct Kind {
 constexpr QEXMathPoint2D kAt{120, 70};
 constexpr QEXMathPoint2D kLeader{50, 30};
 
-// A non-semantic annotation of the set's factory, drawn in the active view by an empty drafting element
-// of the kind.
-template <class Made>
-QEX_var<QEXITPS> NonSemantic(AnnotatedPlate& iPlate, HRESULT (QEXITPSFactory::*iCreate)(Made**),
-                             std::string_view iKind) {
-  QEX_var<Made> made;
-  EXPECT_EQ((QEXITPSFactory_var(iPlate.Annotations.Set()).Get()->*iCreate)(made.Out()), S_OK);
-  const QEX_var<QEXITPS> annotation(made.Get());
-  QEXISpecObject_var element;
-  EXPECT_EQ(QEXCreateDrwSymbol(iPlate.DraftingView().Get(), iKind, "Symbol", kAt, element), S_OK);
-  EXPECT_EQ(QEXIKEBDrawable_var(annotation)->SetAnnotation(element.Get()), S_OK);
-  return annotation;
-}
-
 const Kind kKinds[] = {
     {"tolerance without frame", [](AnnotatedPlate& iPlate) { return iPlate.Flatness(); }, true},
     {"tolerance with frame",
@@ -171,19 +157,15 @@ const Kind kKinds[] = {
      }},
     {"non-semantic dimension",
      [](AnnotatedPlate& iPlate) {
-       return NonSemantic(iPlate, &QEXITPSFactory::CreateNonSemanticDimension, kQEXDrwDimensionLateType);
+       return iPlate.Annotations.NonSemanticDimension(iPlate.Face("Left"), iPlate.Face("Right"), kAt);
      }},
     {"non-semantic datum",
-     [](AnnotatedPlate& iPlate) {
-       return NonSemantic(iPlate, &QEXITPSFactory::CreateNonSemanticDatum, kQEXDrwDatumFeatureLateType);
-     }},
+     [](AnnotatedPlate& iPlate) { return iPlate.Annotations.NonSemanticDatum(iPlate.Top(), kAt, kLeader); }},
     {"non-semantic target",
-     [](AnnotatedPlate& iPlate) {
-       return NonSemantic(iPlate, &QEXITPSFactory::CreateNonSemanticTarget, kQEXDrwDatumTargetLateType);
-     }},
+     [](AnnotatedPlate& iPlate) { return iPlate.Annotations.NonSemanticTarget(iPlate.Top(), kAt, kLeader); }},
     {"non-semantic tolerance",
      [](AnnotatedPlate& iPlate) {
-       return NonSemantic(iPlate, &QEXITPSFactory::CreateNonSemanticGDT, kQEXDrwGDTLateType);
+       return iPlate.Annotations.NonSemanticTolerance(iPlate.Top(), kAt, kLeader);
      }},
     // Datums, datum targets and restricted areas
     {"datum",

@@ -109,16 +109,18 @@ TEST_F(annotations, DatumsTargetsAndFramesOwnTheirEmptyLabelsSizesAndBoxes) {
                                  {"Box3", "Box3", QEXCkeParmKind::String}});
 }
 
-TEST_F(annotations, ARestrictedAreaHasNoPatternUntilItAnswersForOne) {
+// A set whose document draws under no drafting standard has no default pattern to give: the area is
+// made all the same, with the bloc of its pattern but none in it.
+TEST_F(annotations, ARestrictedAreaOfASetWithoutAStandardIsMadeWithoutAPattern) {
   AnnotationFactoryBlock part;
   QEX_var<QEXITPSRestrictedArea> area;
-  const HRESULT made = part.Factory->CreateRestrictedArea(area.Out());
+  ASSERT_EQ(part.Factory->CreateRestrictedArea(area.Out()), S_OK);
+  ASSERT_FALSE(area.IsNull());
   const QEXISpecObject_var feature = part.LastMember();
+  EXPECT_TRUE(QEXComCmp(feature.Get(), area.Get()));
   EXPECT_TRUE(HasBloc(feature, "PatternBloc"));
-  if (FAILED(made)) {
-    EXPECT_TRUE(area.IsNull());
-    EXPECT_TRUE(AttributeOf<QEXISpecObject_var>(feature, "RestrictedAreaPattern").IsNull());
-  }
+  QEXBaseUnknown_var pattern;
+  EXPECT_EQ(area->GetPattern(pattern), E_FAIL);
 }
 
 TEST_F(annotations, DatumKindsRefuseANullOutputAndASetWithoutContainer) {

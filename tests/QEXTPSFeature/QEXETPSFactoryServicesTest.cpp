@@ -33,6 +33,7 @@
 #include "math/QEXMathConstants.h"
 #include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXIKEBSet.h"
+#include "tolerancing/QEXITPSAssociatedRefFrame.h"
 #include "tolerancing/QEXITPSFactoryServices.h"
 #include "tolerancing/QEXITPSNoa.h"
 #include "tolerancing/QEXTPSLists.h"
@@ -541,11 +542,18 @@ TEST_F(factoryServices, ADefaultAnnotationAlreadyGetsOnlyTheRadiusItLacks) {
 TEST_F(factoryServices, BasicDimensionsDefaultAnnotationsOnlyWhileTheNewerISO1101IsFollowed) {
   ServicedSet part;
   const QEXISpecObject_var dimension = Feature(part, "QEXTPSBasicDim");
+  const QEX_var<QEXITPS> annotation(dimension.Get());
+  annotation->SetTTRS(ListOf({part.Composite({part.Top, part.Bottom})}).Get());
   {
     ISO1101Of2012Refused refused;
-    EXPECT_EQ(part.Services->AddDefaultAnnotationBlocs(dimension.Get(), nullptr, false), E_FAIL);
+    EXPECT_EQ(part.Services->AddDefaultAnnotationBlocs(dimension.Get(), nullptr, true), E_FAIL);
   }
   EXPECT_FALSE(QEX_var<QEXIEarlySpec>(dimension)->HasBloc("DefAnnotBloc"));
+  EXPECT_FALSE(QEX_var<QEXIEarlySpec>(dimension)->HasBloc("IsADefAnnotBloc"));
+  QEXITTRSList_var standing;
+  ASSERT_EQ(annotation->GetTTRS(standing.Out()), S_OK);
+  EXPECT_EQ(Items<QEXITTRS>(standing.Get()), (std::vector<QEXITTRS*>{part.Top.Get(), part.Bottom.Get()}))
+      << "refused, it is re-associated all the same";
   EXPECT_EQ(part.Services->AddDefaultAnnotationBlocs(dimension.Get(), nullptr, false), S_OK);
 }
 
@@ -887,6 +895,13 @@ TEST_F(factoryServices, AReassociatedAnnotationTakesThePlaceOfAnotherStandingOnI
   }
 }
 
+// The annotation becomes the set's last member, as a factory lists it.
+void ListInSet(ServicedSet& ioPart, const QEX_var<QEXITPS>& iAnnotation) {
+  QEX_var<QEXIEarlySpec> members(ioPart.Feature);
+  members->SelectBloc("SetBloc");
+  members->SetSpecItem(iAnnotation.Get(), members->GetItemCount() + 1, 0, 0);
+}
+
 TEST_F(factoryServices, ABasicDimensionOfTheSetLocatesAToleranceWhenItsTTRSAreTheTolerances) {
   // Tolerances do not keep the basic dimensions that locate them yet, so a search that finds one fails
   // to write it; one that finds none has nothing to write.
@@ -911,11 +926,80 @@ TEST_F(factoryServices, ABasicDimensionOfTheSetLocatesAToleranceWhenItsTTRSAreTh
     const QEX_var<QEXITPS> dimension = part.Annotation("QEXTPSBasicDim");
     const QEX_var<QEXITTRS> faces[] = {part.Top, part.Bottom, both};
     for (int face : test.DimensionOn) dimension->SetTTRS(ListOf({faces[face]}).Get());
-    QEX_var<QEXIEarlySpec> members(part.Feature);
-    members->SelectBloc("SetBloc");
-    members->SetSpecItem(dimension.Get(), members->GetItemCount() + 1, 0, 0);
+    ListInSet(part, dimension);
 
     EXPECT_EQ(part.Services->SetAssociatedBasicDims(flatness.Get(), nullptr), test.Result) << test.Name;
+  }
+}
+
+// With a reference frame, a basic dimension that the tolerance's faces do not all account for is
+// looked for among the frame's datum faces, but only once one of the tolerance's was found: a
+// dimension is matched from the first member of its composite on, and a datum face met before any
+// toleranced face stops the search. Found, the write is refused: tolerances do not keep their basic
+// dimensions yet.
+TEST_F(factoryServices, ABasicDimensionLocatesAToleranceWithAFrameThroughItsDatumsOnceOneOfItsFacesIsFound) {
+  constexpr int kPosition = 9;
+  struct Case {
+    const char* Name;
+    bool TwoTolerancedFaces;       // the top and the hole's side, else the top alone
+    std::vector<int> DimensionOn;  // 0 the top, 1 the hole's side, 2 the bottom, 3 the front (datums)
+    HRESULT Result;
+  };
+  const Case cases[] = {
+      {"the toleranced face, then a datum face", false, {0, 2}, E_FAIL},
+      {"a datum face, then the toleranced face", false, {2, 0}, S_FALSE},
+      {"two datum faces", false, {2, 3}, S_FALSE},
+      {"the toleranced face, a datum face, the other toleranced face", true, {0, 2, 1}, E_FAIL},
+      {"without the frame's help: the toleranced face, then a face of neither", false, {0, 1}, S_FALSE},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Name);
+    DraftedSet part;
+    const QEX_var<QEXITTRS> front = part.TTRS(part.Block, "Front");
+    const QEX_var<QEXITTRS> faces[] = {part.Top, part.HoleSide, part.Bottom, front};
+    const QEX_var<QEXITPS> position = part.Tolerance(kWithDRF, kPosition);
+    position->SetTTRS(
+        ListOf({test.TwoTolerancedFaces ? part.Composite({part.Top, part.HoleSide}) : part.Top}).Get());
+    const QEX_var<QEXITPS> frame = part.Annotation("QEXTPSReferenceFrame");
+    frame->SetTTRS(ListOf({part.Composite({part.Bottom, front})}).Get());
+    QEX_var<QEXIEarlySpec>(position)->AddBloc("QEXTPSToleranceWiDRFData", "TolWiDRF", 1, 1, 0);
+    ASSERT_EQ(QEXITPSAssociatedRefFrame_var(position)->SetReferenceFrame(frame.Get()), S_OK);
+    std::vector<QEX_var<QEXITTRS>> on;
+    for (int face : test.DimensionOn) on.push_back(faces[face]);
+    const QEX_var<QEXITPS> dimension = part.Annotation("QEXTPSBasicDim");
+    dimension->SetTTRS(ListOf({part.Composite(on)}).Get());
+    ListInSet(part, dimension);
+
+    EXPECT_EQ(part.Services->SetAssociatedBasicDims(position.Get(), nullptr), test.Result);
+    EXPECT_EQ(QEX_var<QEXIEarlySpec>(position)->HasBloc("BasicDimBloc"), test.Result == E_FAIL)
+        << "a found dimension's write is tried";
+  }
+}
+
+// Datums and restricted areas are located by basic dimensions as tolerances are: one on their face is
+// found and its write tried (which declares the bloc); a text is not located at all.
+TEST_F(factoryServices, ABasicDimensionOnItsFaceIsLookedForForADatumOrARestrictedAreaButNotForAText) {
+  struct Case {
+    const char* Kind;
+    HRESULT Result;
+    bool Tried;
+  };
+  const Case cases[] = {
+      {"QEXTPSDatum", E_FAIL, true},
+      {"QEXTPSRestrictedArea", E_FAIL, true},
+      {"QEXTPSText", S_FALSE, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Kind);
+    DraftedSet part;
+    const QEX_var<QEXITPS> annotation = part.Annotation(test.Kind);
+    annotation->SetTTRS(ListOf({part.Top, part.Top}).Get());
+    const QEX_var<QEXITPS> dimension = part.Annotation("QEXTPSBasicDim");
+    dimension->SetTTRS(ListOf({part.Top}).Get());
+    ListInSet(part, dimension);
+
+    EXPECT_EQ(part.Services->SetAssociatedBasicDims(annotation.Get(), nullptr), test.Result);
+    EXPECT_EQ(QEX_var<QEXIEarlySpec>(annotation)->HasBloc("BasicDimBloc"), test.Tried);
   }
 }
 }  // namespace

@@ -6,8 +6,10 @@
 #include "authoring/QEXAnnotationAuthoring.h"
 #include "authoring/QEXPartAuthoring.h"
 #include "documents/QEXPartDocument.h"
+#include "drafting/QEXDbiStandardSwitchToolbox.h"
 #include "drafting/QEXDrwViewType.h"
 #include "features/QEXAttributes.h"
+#include "features/QEXIContainer.h"
 #include "support/QEXWideText.h"
 #include "tolerancing/QEXITPSDatumSimple.h"
 #include "tolerancing/QEXITPSFactory.h"
@@ -35,6 +37,14 @@ struct FramedPart {
   // read back through it.
   void SetStandardLevel(int iLevel) {
     QEXAttributes(Annotations.Set().Get()).Write(Attribute<int>("StandardVersion"), iLevel);
+  }
+
+  // The document's drafting standard ("ISO", "ASME"): from level 3 on, texts go to the frame expert
+  // only under a standard of the ISO family.
+  void SetStandard(const char* iName) {
+    QEX_var<QEXIContainer> drafting;
+    EXPECT_EQ(Annotations.Set()->GetDrwContainer(drafting.Out()), S_OK);
+    EXPECT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(drafting.Get(), iName), S_OK);
   }
 
   QEX_var<QEXITPSReferenceFrame> Frame() {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,20 +11,29 @@
 #include "documents/QEXPartDocument.h"
 #include "drafting/QEXDrwViewType.h"
 #include "drafting/QEXIDftAnnotation.h"
+#include "drafting/QEXIDftDatumTarget.h"
+#include "drafting/QEXIDftView.h"
+#include "drafting/QEXIDrwAnnotation.h"
 #include "drafting/QEXIDrwAnnotationComponent.h"
 #include "drafting/QEXIDrwEltWithLeader.h"
 #include "drafting/QEXIDrwLeader.h"
 #include "drafting/QEXIDrwPattern.h"
 #include "drafting/QEXIDrwText.h"
 #include "drafting/QEXIKEBDrwAnnEltWithLeader.h"
+#include "drafting/gdt/QEXDrwGDTKinds.h"
+#include "drafting/gdt/QEXDrwSymbolKinds.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXIContainer.h"
 #include "features/QEXIEarlySpec.h"
+#include "geometry/QEXCell.h"
+#include "geometry/QEXDomain.h"
+#include "geometry/QEXEdge.h"
 #include "knowledge/QEXICkeParm.h"
 #include "support/QEXWideText.h"
 #include "tolerancing/QEXIKEBDatumSimple.h"
 #include "tolerancing/QEXIKEBDatumTarget.h"
 #include "tolerancing/QEXIKEBDrawable.h"
+#include "tolerancing/QEXIKEBPrincipalFeature.h"
 #include "tolerancing/QEXIKEBRepresentationStrings.h"
 #include "tolerancing/QEXIKEBRestrictedArea.h"
 #include "tolerancing/QEXITPSAssociatedDimVisu.h"
@@ -44,6 +54,7 @@
 #include "ttrs/QEXITTRSCreationContext.h"
 #include "ttrs/QEXITTRSFactory.h"
 #include "ttrs/QEXITTRSList.h"
+#include "ttrs/QEXMathRGE.h"
 #include "ttrs/QEXTTRSSet.h"
 
 namespace {
@@ -104,21 +115,28 @@ QEXITPSList_var ListOf(std::initializer_list<QEX_var<QEXITPS>> iItems) {
   return list;
 }
 
-// The TTRS of one cell of the part's solid: a face, an edge or a vertex.
-QEX_var<QEXITTRS> TTRSOfCell(DatumPart& iPart, QEXBaseUnknown* iCell) {
+// The elementary TTRS of cells of the part's solid (faces, edges or vertices), one element a cell.
+QEX_var<QEXITTRS> TTRSOfCells(DatumPart& iPart, std::initializer_list<QEXCell_var> iCells) {
   QEX_var<QEXITTRSFactory> factory;
   QEXITTRSSet_var set;
   QEX_var<QEXITTRSCreationContext> context;
   EXPECT_EQ(QEXGetTTRSContext(iPart.Document.PartFeature().Get(), factory.Out(), set.Out(), context.Out()),
             S_OK);
-  const QEXIBRepAccess_var selection = iPart.Part.Select({iPart.Part.Part().CellNameOf(iCell)});
-  QEX_var<QEXIRGE> rge;
-  EXPECT_EQ(set->CreateRGE(selection.Get(), rge.Out(), context.Get()), S_OK);
   QEXListValQEXBaseUnknown_var members;
-  members.Append(QEXBaseUnknown_var(rge.Get()));
+  for (const QEXCell_var& cell : iCells) {
+    const QEXIBRepAccess_var selection = iPart.Part.Select({iPart.Part.Part().CellNameOf(cell.Get())});
+    QEX_var<QEXIRGE> rge;
+    EXPECT_EQ(set->CreateRGE(selection.Get(), rge.Out(), context.Get()), S_OK);
+    members.Append(QEXBaseUnknown_var(rge.Get()));
+  }
   QEX_var<QEXITTRS> ttrs;
   EXPECT_EQ(factory->CreateTTRS(members, ttrs.Out(), nullptr), S_OK);
   return ttrs;
+}
+
+// The TTRS of one cell of the part's solid.
+QEX_var<QEXITTRS> TTRSOfCell(DatumPart& iPart, QEXBaseUnknown* iCell) {
+  return TTRSOfCells(iPart, {QEXCell_var(iCell)});
 }
 
 // The composite TTRS of TTRS of the part.
@@ -154,6 +172,26 @@ void ReplaceFirstTTRS(const QEX_var<QEXITPS>& iAnnotation, const QEX_var<QEXITTR
   list->RemoveItem(first.Get());
   list->InsertItem(0, iTTRS.Get());
   ASSERT_EQ(iAnnotation->SetTTRS(list.Get()), S_OK);
+}
+
+// How a target prints the sides of a rectangular face: its first edge by its second, in millimetres,
+// as the kernel orders the edges of its outer wire.
+std::string PrintedSides(DatumPart& iPart, const QEXFaceName& iFace) {
+  const QEXCell_var face(iPart.Part.Face(iFace).Get());
+  QEX_var<QEXDomain> wire;
+  QEXListPtrQEXCell edges;
+  EXPECT_EQ(face->GetDomain(1, wire.Out()), S_OK);
+  EXPECT_EQ(wire->GetCells(edges), S_OK);
+  EXPECT_EQ(edges.Size(), 4);
+  std::ostringstream printed;
+  printed << "(";
+  for (int position = 1; position <= 2; ++position) {
+    double length = 0;
+    EXPECT_EQ(QEX_var<QEXEdge>(edges[position].Get())->GetLength(length), S_OK);
+    printed << (position == 2 ? "x" : "") << length;
+  }
+  printed << ")";
+  return printed.str();
 }
 
 // The first leader of an annotation's drawing.
@@ -205,12 +243,32 @@ TEST_F(datums, ATargetTakesItsFormAndSizesFromItsFace) {
       EXPECT_DOUBLE_EQ(std::max(first, second), example.First);
       EXPECT_DOUBLE_EQ(std::min(first, second), example.Second);
     }
-    const std::string size = example.Disc ? example.Size
-                                          : "(" + std::to_string(static_cast<int>(first)) + "x" +
-                                                std::to_string(static_cast<int>(second)) + ")";
+    const std::string size =
+        example.Disc ? example.Size : PrintedSides(part, QEXPartAuthoring::NameOf(solid, "Top"));
     EXPECT_EQ(Strings(target), (std::vector<std::string>{size, "(A1)"}));
     EXPECT_EQ(Strings(datum), (std::vector<std::string>{"[A]"}));
   }
+}
+
+// A target's sizes follow its face: lengthened and updated, it prints its new sides.
+TEST_F(datums, ATargetsSizesFollowItsFaceThroughAnUpdate) {
+  DatumPart part;
+  const QEXISpecObject_var block = part.Part.Block(20, 10, 5);
+  const QEX_var<QEXITPS> target = part.TargetOnTop(block);
+  const QEXFaceName top = QEXPartAuthoring::NameOf(block, "Top");
+  const std::string before = PrintedSides(part, top);
+  ASSERT_TRUE(before == "(20x10)" || before == "(10x20)") << before;
+  EXPECT_EQ(Strings(target)[0], before);
+
+  part.Part.SetSize(block, "Length", 30);
+  part.Annotations.Update();
+  const std::string after = PrintedSides(part, top);
+  ASSERT_TRUE(after == "(30x10)" || after == "(10x30)") << after;
+  EXPECT_EQ(Strings(target)[0], after);
+  double first = 0;
+  double second = 0;
+  ASSERT_EQ(QEXITPSDatumTarget_var(target)->GetSizes(&first, &second), S_OK);
+  EXPECT_DOUBLE_EQ(first + second, 40.0) << "the sides of the lengthened face";
 }
 
 // The second target of datum A is A2, the first keeps A1; each finds its datum.
@@ -227,9 +285,12 @@ TEST_F(datums, TargetsAreLabelledInTheirDatumsOrder) {
   ASSERT_EQ(QEXITPSDatumTarget_var(second)->GetDatum(found.Out()), S_OK);
   EXPECT_TRUE(QEXComCmp(found.Get(), datum.Get()));
 
-  // Relabelled, the datum shows its new label.
+  // Relabelled, the datum shows its new label, and after one update so do its targets.
   ASSERT_EQ(QEXITPSDatumSimple_var(datum)->SetLabel(L"B"), S_OK);
   EXPECT_EQ(Strings(datum), (std::vector<std::string>{"[B]"}));
+  part.Annotations.Update();
+  EXPECT_EQ(Strings(first)[1], "(B1)");
+  EXPECT_EQ(Strings(second)[1], "(B2)");
 }
 
 // A null list of targets changes nothing; a shorter list leaves the later places empty, and readers
@@ -393,13 +454,24 @@ TEST_F(datums, ARestrictedAreaKeepsThePatternItHolds) {
   ASSERT_EQ(area->GetPattern(read), S_OK);
   EXPECT_TRUE(QEXComCmp(read.Get(), held.Get()));
 
+  QEXISpecObject_var replacing;
+  ASSERT_EQ(container->CreateFeature("QEXTPSText", "replacing", replacing.Out()), S_OK);
+  EXPECT_EQ(area->SetPattern(QEXBaseUnknown_var(replacing.Get())), S_OK);
+  EXPECT_TRUE(pattern.IsNull()) << "the former pattern goes";
+  ASSERT_EQ(area->GetPattern(read), S_OK);
+  EXPECT_TRUE(QEXComCmp(read.Get(), replacing.Get()));
+
+  const int beforeUnset = QEXAttributes(area.Get()).Size(aggregated);
   EXPECT_EQ(area->SetPattern(QEXBaseUnknown_var()), S_OK);
-  EXPECT_TRUE(pattern.IsNull()) << "the old pattern goes";
+  EXPECT_TRUE(replacing.IsNull()) << "the last pattern goes";
   EXPECT_EQ(area->GetPattern(read), E_FAIL);
+  EXPECT_EQ(QEXAttributes(area.Get()).Size(aggregated), beforeUnset) << "no pattern is listed";
   EXPECT_DOUBLE_EQ(area->GetFixedValue(), 2.0);
 }
 
-// A new restricted area of a set that draws is filled with its standard's default pattern.
+// A new restricted area of a set that draws is filled with its standard's default pattern: the one its
+// area-fill style names ("STD 5", every standard of the host), one family of hatching lines at 45
+// degrees, 3 mm apart.
 TEST_F(datums, ANewRestrictedAreaHoldsItsStandardsDefaultPattern) {
   DatumPart part;
   const QEXISpecObject_var block = part.Part.Block(20, 10, 5);
@@ -407,7 +479,22 @@ TEST_F(datums, ANewRestrictedAreaHoldsItsStandardsDefaultPattern) {
   const QEXITPSRestrictedArea_var area(part.Annotations.RestrictedArea(top, top));
   QEXBaseUnknown_var pattern;
   ASSERT_EQ(area->GetPattern(pattern), S_OK);
-  EXPECT_FALSE(QEXIDrwPattern_var(pattern).IsNull());
+  const QEXIDrwPattern_var drawn(pattern);
+  ASSERT_FALSE(drawn.IsNull());
+  QEXUnicodeString name;
+  int kind = -1;
+  int families = -1;
+  QEXDrwLineFamily lines;
+  EXPECT_EQ(drawn->GetName(name), S_OK);
+  EXPECT_EQ(name, QEXUnicodeString("STD 5"));
+  EXPECT_EQ(drawn->GetKind(kind), S_OK);
+  EXPECT_EQ(kind, static_cast<int>(QEXDrwPatternKind::Hatching));
+  EXPECT_EQ(drawn->GetLineFamilyCount(families), S_OK);
+  ASSERT_EQ(families, 1);
+  ASSERT_EQ(drawn->GetLineFamily(1, lines), S_OK);
+  EXPECT_DOUBLE_EQ(lines.Degrees, 45.0);
+  EXPECT_DOUBLE_EQ(lines.Pitch, 3.0);
+  EXPECT_DOUBLE_EQ(lines.Offset, 0.0);
   QEXISpecObject_var aggregated;
   QEXAttributes(area.Get()).Read(Attribute<QEXISpecObject_var>("_FtrList"), aggregated, 1);
   EXPECT_TRUE(QEXComCmp(aggregated.Get(), pattern.Get())) << "aggregated under the area";
@@ -751,6 +838,67 @@ TEST_F(datums, ContactingFeaturesAndMovableDirectionsAreLinksToATTRS) {
   EXPECT_EQ(list->GetCount(), 2);
 }
 
+// A movable target's symbol turns with its movable direction as the view shows it, within (-90, 90]:
+// along a line (also the line of a plane that holds one), along a plane's normal; a direction across
+// the view leaves it upright. Only a movable symbol with an angle reference turns.
+TEST_F(datums, AMovableTargetTurnsWithItsDirection) {
+  DatumPart part;
+  // Seen from above, the block's length runs at 45 degrees and its width at 135.
+  const QEXMathAxis turned(QEXMathO, {1, 1, 0}, {-1, 1, 0}, {0, 0, 1});
+  const QEXISpecObject_var block = part.Part.Block(20, 10, 5, turned);
+  const QEX_var<QEXITPS> target = part.TargetOnTop(block);
+  const auto at = [&](double iLength, double iWidth, double iHeight) {
+    const QEXMathVector length = turned.GetFirstDirection();
+    const QEXMathVector width = turned.GetSecondDirection();
+    return QEXMathO + length * iLength + width * iWidth + QEXMathVector(0, 0, iHeight);
+  };
+  const QEXCell_var nearWidthEdge = part.Part.EdgeAt(at(0, 5, 5));
+  const QEXCell_var farWidthEdge = part.Part.EdgeAt(at(20, 5, 5));
+  const QEXCell_var lengthEdge = part.Part.EdgeAt(at(10, 0, 5));
+  const QEXCell_var lengthEnd(part.Part.Face(part.Part.FaceAt(at(20, 5, 2.5))).Get());
+  const QEXCell_var upright = part.Part.EdgeAt(at(0, 0, 2.5));
+  const struct {
+    const char* What;
+    QEX_var<QEXITTRS> Direction;
+    QEXMathRGEType Kind;
+    double Degrees;
+  } cases[] = {
+      {"a line at 135 degrees", TTRSOfCells(part, {nearWidthEdge}), QEXMathRGEType::Line, -45},
+      {"a line at 45 degrees", TTRSOfCells(part, {lengthEdge}), QEXMathRGEType::Line, 45},
+      {"the plane of two lines at 135 degrees, along them", TTRSOfCells(part, {nearWidthEdge, farWidthEdge}),
+       QEXMathRGEType::PlaneWithLine, -45},
+      {"a face whose normal runs at 45 degrees", TTRSOfCells(part, {lengthEnd}), QEXMathRGEType::Plane, 45},
+      {"a line across the view", TTRSOfCells(part, {upright}), QEXMathRGEType::Line, 0},
+  };
+
+  const QEXIKEBDatumTarget_var extended(target);
+  QEXIDftAnnotation_var symbol;
+  ASSERT_EQ(QEXIKEBDrawable_var(target)->GetAnnotation(symbol.Out()), S_OK);
+  const QEX_var<QEXIDrwAnnotationComponent> drawn(symbol.Get());
+  ASSERT_EQ(QEXITPSDatumTarget_var(target)->SetMovableDirection(cases[0].Direction.Get()), S_OK);
+  ASSERT_EQ(QEXITPSDatumTarget_var(target)->SetDftOption(true), S_OK);
+  EXPECT_EQ(extended->UpdateMovableOrientation(), E_FAIL) << "no angle reference";
+  ASSERT_EQ(QEXIDrwAnnotation_var(symbol)->AttachOrientation(cases[1].Direction.Get()), S_OK);
+  for (const auto& example : cases) {
+    SCOPED_TRACE(example.What);
+    std::unique_ptr<QEXMathRGE> geometry;
+    ASSERT_EQ(example.Direction->GetMathRGE(geometry), S_OK);
+    ASSERT_EQ(geometry->GetType(), example.Kind);
+    ASSERT_EQ(QEXITPSDatumTarget_var(target)->SetMovableDirection(example.Direction.Get()), S_OK);
+    ASSERT_EQ(drawn->SetAngle(30), S_OK);
+    ASSERT_EQ(extended->UpdateMovableOrientation(), S_OK);
+    double angle = -1;
+    EXPECT_EQ(drawn->GetAngle(angle), S_OK);
+    EXPECT_NEAR(angle, example.Degrees, 1e-9);
+  }
+  ASSERT_EQ(QEXITPSDatumTarget_var(target)->SetDftOption(false), S_OK);
+  ASSERT_EQ(drawn->SetAngle(30), S_OK);
+  EXPECT_EQ(extended->UpdateMovableOrientation(), E_FAIL) << "no longer movable";
+  double angle = -1;
+  EXPECT_EQ(drawn->GetAngle(angle), S_OK);
+  EXPECT_EQ(angle, 30);
+}
+
 // A target's drafting option and its size display are written and read back; a target without them
 // refuses both, and a face of three edges has no form.
 TEST_F(datums, ATargetsOptionAndSizeDisplayAreItsOwnAndATriangleHasNoForm) {
@@ -863,4 +1011,48 @@ TEST_F(datums, AHalfOfASlottedTopIsARegionLyingOnIt) {
           {"the slot's floor", TTRSOfCell(part, part.Part.Face(part.Part.FaceAt({10, 5, 3})).Get()), 2,
            "TPSRuleRestrictedAreaDisjoined "},
       });
+}
+
+// A target drawn without semantics shows as its size the text of the last of its complementary texts
+// whose leader ends on its symbol; a later text whose leader ends elsewhere changes nothing.
+TEST_F(datums, ATargetWithoutSemanticsShowsTheLastTextThatLeadsToIt) {
+  DatumPart part;
+  const QEXISpecObject_var block = part.Part.Block(20, 10, 5);
+  part.Look();
+  const QEXFaceName top = QEXPartAuthoring::NameOf(block, "Top");
+  const QEX_var<QEXITPS> datum = part.Datum(QEXPartAuthoring::NameOf(block, "Bottom"), L"A");
+  QEXIDftView_var view;
+  ASSERT_EQ(QEXIKEBDrawable_var(datum)->GetDftView(view.Out()), S_OK);
+  // The target and another symbol, drawn in the datum's view.
+  const auto symbol = [&](const char* iUpper) {
+    QEXISpecObject_var drawn;
+    EXPECT_EQ(QEXCreateDrwSymbol(view.Get(), kQEXDrwDatumTargetLateType, "Target", {40, 20}, drawn), S_OK);
+    QEXIDftDatumTarget_var(drawn)->SetUpperLabel(iUpper);
+    QEXIDftDatumTarget_var(drawn)->SetLowerLabel("A1");
+    return drawn;
+  };
+  const QEXISpecObject_var drawn = symbol("8");
+  const QEXISpecObject_var elsewhere = symbol("3");
+  QEX_var<QEXITPSNonSemanticTarget> made;
+  ASSERT_EQ(QEXITPSFactory_var(part.Annotations.Set())->CreateNonSemanticTarget(made.Out()), S_OK);
+  const QEX_var<QEXITPS> target(made);
+  ASSERT_EQ(QEXIKEBDrawable_var(target)->SetAnnotation(drawn.Get()), S_OK);
+  ASSERT_EQ(target->GetImpl()->AddDelegatedInterface(drawn->GetImpl()), 0);
+  EXPECT_EQ(Strings(target), (std::vector<std::string>{"(8)", "(A1)"})) << "its symbol's own size";
+
+  // Texts that stand on nothing take the target's geometry, none, as its complementary texts.
+  const auto text = [&](const char* iText, const QEXISpecObject_var& iLeadsTo) {
+    const QEX_var<QEXITPS> made = part.Annotations.Text(top, QEXUnicodeString(iText), {60, 20}, {5, 5});
+    EXPECT_EQ(FirstLeader(made)->AttachPosition(iLeadsTo.Get()), S_OK);
+    StandOn(made, {});
+    return made;
+  };
+  QEXListValQEXBaseUnknown_var members;
+  for (const QEX_var<QEXITPS>& member : {text("4x6", drawn), text("5x7", drawn), text("9x9", elsewhere)})
+    members.Append(QEXBaseUnknown_var(member.Get()));
+  ASSERT_EQ(QEXIKEBPrincipalFeature_var(target)->SetComplementaryFeatures(members), S_OK);
+  const std::vector<std::string> lines = Strings(target);
+  ASSERT_GE(lines.size(), 3u) << "the group's header first";
+  EXPECT_EQ(lines[1], "(5x7)") << "the second text, the last that leads to the target";
+  EXPECT_EQ(lines[2], "(A1)");
 }

@@ -10,15 +10,21 @@
 #include "QEXTestFixture.h"
 #include "authoring/QEXAnnotationAuthoring.h"
 #include "authoring/QEXPartAuthoring.h"
+#include "documents/QEXPart.h"
 #include "documents/QEXPartDocument.h"
 #include "drafting/QEXDbiStandardSwitchToolbox.h"
 #include "drafting/QEXDrwViewType.h"
+#include "drafting/QEXIDftView.h"
 #include "drafting/QEXIDrwAnnotationComponent.h"
 #include "drafting/QEXIDrwAssociativeOrientation.h"
 #include "drafting/QEXIDrwDimDimension.h"
+#include "drafting/QEXIDrwDimLine.h"
 #include "drafting/QEXIDrwEltWithLeader.h"
+#include "drafting/QEXIDrwFactory.h"
 #include "drafting/QEXIDrwLeader.h"
 #include "drafting/QEXIDrwTextProperties.h"
+#include "drafting/QEXIGenerSpec.h"
+#include "drafting/gdt/QEXDrwSymbolKinds.h"
 #include "features/LifeCycleObject.h"
 #include "features/QEXIContainer.h"
 #include "math/QEXMathConstants.h"
@@ -34,15 +40,21 @@
 #include "tolerancing/QEXITPSCoordDim.h"
 #include "tolerancing/QEXITPSDimUserDefined.h"
 #include "tolerancing/QEXITPSDimensionLimits.h"
+#include "tolerancing/QEXITPSDimensionPattern.h"
 #include "tolerancing/QEXITPSEnvelopCondition.h"
 #include "tolerancing/QEXITPSOrientedDimension.h"
 #include "tolerancing/QEXITPSPrivateAccess.h"
+#include "tolerancing/QEXKEBComponent23.h"
 #include "tolerancing/QEXTPSComponent27.h"
 #include "tolerancing/QEXTPSDimensionKinds.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTPSMarkers.h"
 #include "tolerancing/QEXTolerancingComponents.h"
+#include "ttrs/QEXIRGE.h"
+#include "ttrs/QEXITTRSCreationContext.h"
+#include "ttrs/QEXITTRSFactory.h"
 #include "ttrs/QEXITTRSList.h"
+#include "ttrs/QEXTTRSSet.h"
 
 namespace {
 using dimensions = QEXTestFixture;
@@ -102,8 +114,9 @@ struct DimensionedPlate {
   QEX_var<QEXITPS> Thickness(int iType = kLinear) {
     return Annotations.Dimension(iType, Face("Top"), Face("Bottom"), {120, 10});
   }
-  // A new non-semantic dimension drawn by the drafting dimension, which answers for it.
-  QEX_var<QEXITPS> NonSemanticDrawnBy(const QEXISpecObject_var& iDrafting) {
+  // A new non-semantic dimension drawn by the drafting dimension that another annotation shows, and
+  // answering for it.
+  QEX_var<QEXITPS> NonSemanticSharing(const QEXISpecObject_var& iDrafting) {
     QEX_var<QEXITPSNonSemanticDimension> made;
     EXPECT_EQ(QEXITPSFactory_var(Annotations.Set())->CreateNonSemanticDimension(made.Out()), S_OK);
     const QEX_var<QEXITPS> dimension(made.Get());
@@ -528,12 +541,9 @@ TEST_F(dimensions, EachDimensionKindJoinsTheEndOfItsSetAndBuilds) {
 namespace {
 TEST_F(dimensions, ANonSemanticDimensionsLimitsAreItsDraftingTolerance) {
   DimensionedPlate plate;
-  const QEXISpecObject_var drafting = QEXAnnotationAuthoring::Counterpart(plate.Thickness());
-  const QEX_var<QEXITPS> dimension = plate.NonSemanticDrawnBy(drafting);
-  QEXIDrwDimValue_var value;
-  QEXIDrwDimTolerance_var tolerance;
-  ASSERT_EQ(QEXIDrwDimDimension_var(drafting.Get())->GetValue(value.Out()), S_OK);
-  ASSERT_EQ(value->GetTolerance(tolerance.Out()), S_OK);
+  const QEX_var<QEXITPS> dimension =
+      plate.Annotations.NonSemanticDimension(plate.Face("Top"), plate.Face("Bottom"), {120, 10});
+  const QEXIDrwDimTolerance_var tolerance = DraftingToleranceOf(dimension);
   tolerance->SetToleranceType(static_cast<int>(QEXDrwDimToleranceType::AlphaNumerical));
   QEXIDrwDimToleranceAlphaNum_var(tolerance)->SetDesignation("H7");
 
@@ -575,9 +585,8 @@ TEST_F(dimensions, ADimensionShowingAnAnnotationIsAttachedToTheGeometryOfATTRS) 
   DimensionedPlate plate;
   const QEX_var<QEXITPS> flatness =
       plate.Annotations.ToleranceWithoutDRF(6, plate.Face("Top"), 0.05, {10, 40}, {20, 25});
-  const QEXISpecObject_var drafting = QEXAnnotationAuthoring::Counterpart(
-      plate.Annotations.Dimension(kLinear, plate.Face("Left"), plate.Face("Right"), {50, 40}));
-  const QEX_var<QEXITPS> shown = plate.NonSemanticDrawnBy(drafting);
+  const QEX_var<QEXITPS> shown =
+      plate.Annotations.NonSemanticDimension(plate.Face("Left"), plate.Face("Right"), {50, 40});
   const QEXITPSAssociatedDimVisu_var visualised(flatness);
   const QEX_var<QEXITTRS> depth = plate.Annotations.TTRS({plate.Face("Front"), plate.Face("Back")});
 
@@ -704,7 +713,7 @@ TEST_F(dimensions, ARemovedDimensionNeitherReadsNorWritesWhatItWasDrawnBy) {
   ASSERT_EQ(QEXITPSDimensionLimits_var(thickness)->SetLimits(-0.1, 0.2), S_OK);
   plate.Annotations.Update();
   const QEXISpecObject_var drafting = QEXAnnotationAuthoring::Counterpart(thickness);
-  const QEX_var<QEXITPS> shared = plate.NonSemanticDrawnBy(drafting);
+  const QEX_var<QEXITPS> shared = plate.NonSemanticSharing(drafting);
   const QEXITPSDimensionLimits_var sharedLimits(shared);
   double value = 0.0;
   ASSERT_EQ(sharedLimits->GetNominalValue(&value), S_OK);
@@ -786,5 +795,325 @@ TEST_F(dimensions, ATextPlacedAlongADimensionRunsAlongItWithinAThousandthOfARadi
     ASSERT_EQ(orientation->GetGap(gap), S_OK);
     EXPECT_DOUBLE_EQ(gap, test.Gap);
   }
+}
+}  // namespace
+
+namespace {
+// The first dimension that shows an annotation is drawn anew from its data by the annotation
+// framework's services; those listed after it stay as they were drawn.
+TEST_F(dimensions, AnAnnotationHasTheFirstDimensionShowingItDrawnAnew) {
+  DimensionedPlate plate;
+  const QEX_var<QEXITPS> flatness =
+      plate.Annotations.ToleranceWithoutDRF(6, plate.Face("Top"), 0.05, {10, 40}, {20, 25});
+  const QEX_var<QEXITPS> first = plate.Thickness();
+  const QEX_var<QEXITPS> second =
+      plate.Annotations.Dimension(kLinear, plate.Face("Left"), plate.Face("Right"), {50, 40});
+  const auto upperShown = [](const QEX_var<QEXITPS>& iDimension) {
+    double upper = -1.0;
+    EXPECT_EQ(DraftingToleranceOf(iDimension)->GetUpperValue(upper), S_OK);
+    return upper;
+  };
+  const double drawn = upperShown(second);
+  const QEXITPSAssociatedDimVisu_var shown(flatness);
+  for (const QEX_var<QEXITPS>& dimension : {first, second}) {
+    ASSERT_EQ(shown->AddDimensionVisu(dimension.Get()), S_OK);
+    ASSERT_EQ(QEXITPSDimensionLimits_var(dimension)->SetLimits(-0.1, 0.2), S_OK);
+  }
+  ASSERT_EQ(shown->UpdateDimensionsVisu(), S_OK);
+  EXPECT_DOUBLE_EQ(upperShown(first), 0.2);
+  EXPECT_DOUBLE_EQ(upperShown(second), drawn) << "not drawn anew";
+
+  QEX_var<QEXKEBComponent23> services;
+  ASSERT_EQ(QEXInstantiate(QEXKEBComponentNumber::ServicesContainers, services.Out()), S_OK);
+  EXPECT_EQ(services->UpdateVisu(nullptr), E_INVALIDARG);
+}
+}  // namespace
+
+namespace {
+// A plate whose front a slot from its top to its bottom parts in two: the front stays one surface, a
+// continuous feature.
+QEXISpecObject_var SlottedPlate(QEXPartAuthoring& ioPart) {
+  const QEXISpecObject_var plate = ioPart.Block(100, 60, 25);
+  ioPart.Slot({50, 0, 12.5}, {0, 0, 1}, {0, 1, 0}, 40, 4, 5);
+  return plate;
+}
+
+// The elementary TTRS of the cells, one RGE each.
+QEX_var<QEXITTRS> ElementaryTTRS(DimensionedPlate& iPlate, const std::vector<QEXFace_var>& iCells) {
+  QEX_var<QEXITTRSFactory> factory;
+  QEXITTRSSet_var set;
+  QEX_var<QEXITTRSCreationContext> context;
+  EXPECT_EQ(QEXGetTTRSContext(iPlate.Document.PartFeature().Get(), factory.Out(), set.Out(), context.Out()),
+            S_OK);
+  QEXListValQEXBaseUnknown_var members;
+  for (const QEXFace_var& cell : iCells) {
+    QEX_var<QEXIRGE> rge;
+    EXPECT_EQ(set->CreateRGE(iPlate.Part.Select({iPlate.Part.Part().CellNameOf(cell.Get())}).Get(), rge.Out(),
+                             context.Get()),
+              S_OK);
+    members.Append(QEXBaseUnknown_var(rge.Get()));
+  }
+  QEX_var<QEXITTRS> ttrs;
+  EXPECT_EQ(factory->CreateTTRS(members, ttrs.Out(), nullptr), S_OK);
+  return ttrs;
+}
+
+// The size between a continuous feature and an opposite face is marked as such under ASME alone;
+// the size of a surface in one piece is not.
+TEST_F(dimensions, TheSizeOfAContinuousFeatureIsMarkedSoUnderASME) {
+  struct Case {
+    const char* Standard;
+    bool Continuous;
+    const char* Printed;
+  };
+  for (const Case& test : {Case{"ASME", true, "60[-0.1]-[+0.2]\u27E8CF\u27E9"},
+                           Case{"ISO", true, "60[+0.2]-[-0.1]"}, Case{"ASME", false, "60[-0.1]-[+0.2]"}}) {
+    SCOPED_TRACE(std::string(test.Standard) + (test.Continuous ? " continuous" : " one half"));
+    DimensionedPlate plate(test.Standard, SlottedPlate);
+    std::vector<QEXFace_var> front;
+    ASSERT_EQ(plate.Part.Part().Faces(plate.Face("Front"), front), S_OK);
+    ASSERT_EQ(front.size(), 2u) << "the front in two";
+    if (!test.Continuous) front.pop_back();
+
+    QEX_var<QEXITPSDimension> made;
+    ASSERT_EQ(QEXITPSFactory_var(plate.Annotations.Set())->CreateDimension(made.Out(), kLinear), S_OK);
+    const QEX_var<QEXITPS> width(made.Get());
+    const QEXITTRSList_var on = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
+    on->InsertItem(0, ElementaryTTRS(plate, front).Get());
+    on->InsertItem(1, plate.Annotations.TTRS({plate.Face("Back")}).Get());
+    ASSERT_EQ(width->SetTTRS(on.Get()), S_OK);
+    QEXIDftView_var view;
+    ASSERT_EQ(plate.View->GetDftView(view.Out()), S_OK);
+    const QEXIBRepAccess_var half = plate.Part.Select({plate.Part.Part().CellNameOf(front.front().Get())});
+    const QEXIBRepAccess_var back = plate.Part.Select({{plate.Face("Back")}});
+    QEXBaseUnknown* const elements[] = {half.Get(), back.Get()};
+    QEXISpecObject_var drafting;
+    ASSERT_EQ(QEXCreateDrwDimension(view.Get(), elements, {50, 70}, drafting), S_OK);
+    ASSERT_EQ(QEXIKEBDrawable_var(width)->SetAnnotation(drafting.Get()), S_OK);
+    ASSERT_EQ(width->GetImpl()->AddDelegatedInterface(drafting->GetImpl()), 0);
+    ASSERT_EQ(QEXITPSDimensionLimits_var(width)->SetLimits(-0.1, 0.2), S_OK);
+    ASSERT_EQ(QEXISpecObject_var(width.Get())->Update(), S_OK);
+    EXPECT_EQ(Strings(width), std::vector<std::string>{test.Printed});
+  }
+}
+}  // namespace
+
+namespace {
+// A drafting dimension in a drafting view that no annotation view holds lies in no annotation plane:
+// its build computes its depth but writes no Z for it.
+TEST_F(dimensions, ADimensionDrawnOutsideEveryAnnotationViewKeepsItsZ) {
+  DimensionedPlate plate;
+  QEX_var<QEXIContainer> container;
+  ASSERT_EQ(plate.Annotations.Set()->GetDrwContainer(container.Out()), S_OK);
+  QEXISpecObject_var loose;
+  ASSERT_EQ(QEXIDrwFactory_var(container)->CreateDrwView(QEXISpecObject::kIID,
+                                                         reinterpret_cast<void**>(loose.Out())),
+            S_OK);
+  ASSERT_EQ(QEXIGenerSpec_var(loose)->SetPlane(QEXMathPlane(QEXMathO, {1, 0, 0}, {0, 0, 1})), S_OK)
+      << "the plane of the annotation view";
+  const QEXIBRepAccess_var top = plate.Part.Select({{plate.Face("Top")}});
+  const QEXIBRepAccess_var bottom = plate.Part.Select({{plate.Face("Bottom")}});
+  QEXBaseUnknown* const elements[] = {top.Get(), bottom.Get()};
+  QEXISpecObject_var drafting;
+  ASSERT_EQ(QEXCreateDrwDimension(loose.Get(), elements, {120, 10}, drafting), S_OK);
+
+  QEX_var<QEXITPSDimension> made;
+  ASSERT_EQ(QEXITPSFactory_var(plate.Annotations.Set())->CreateDimension(made.Out(), kLinear), S_OK);
+  const QEX_var<QEXITPS> thickness(made.Get());
+  const QEXITTRSList_var on = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
+  on->InsertItem(0, plate.Annotations.TTRS({plate.Face("Top"), plate.Face("Bottom")}).Get());
+  ASSERT_EQ(thickness->SetTTRS(on.Get()), S_OK);
+  ASSERT_EQ(QEXIKEBDrawable_var(thickness)->SetAnnotation(drafting.Get()), S_OK);
+  ASSERT_EQ(thickness->GetImpl()->AddDelegatedInterface(drafting->GetImpl()), 0);
+  const double unplaced = ZAnnotationOf(thickness);
+  ASSERT_EQ(QEXISpecObject_var(thickness.Get())->Update(), S_OK);
+
+  QEX_var<QEXTPSComponent27> markups;
+  ASSERT_EQ(QEXInstantiate(QEXTPSComponentNumber::Markups, markups.Out()), S_OK);
+  double depth = 0.0;
+  ASSERT_EQ(markups->GetDimensionZ(thickness.Get(), &depth), S_OK);
+  EXPECT_NE(depth, unplaced);
+  EXPECT_DOUBLE_EQ(ZAnnotationOf(thickness), unplaced);
+  double measured = 0.0;
+  ASSERT_EQ(QEXITPSDimensionLimits_var(thickness)->GetNominalValue(&measured), S_OK);
+  EXPECT_DOUBLE_EQ(measured, 25.0) << "the rest of the build stands";
+}
+}  // namespace
+
+namespace {
+constexpr int kSecondLinear = 3;
+constexpr int kChamfer = 4;
+constexpr int kOrientedLinear = 5;
+constexpr int kOrientedAngular = 6;
+
+// From this data level on, a pattern's dimension is shown on its first element.
+constexpr int kFirstElementLevel = 51800;
+
+void SetDataLevel(const QEX_var<QEXITPS>& iAnnotation, int iLevel) {
+  QEXITTRSVersionningServices_var versions;
+  ASSERT_EQ(CreateQEXITTRSVersionningServices(versions.Out()), S_OK);
+  ASSERT_EQ(versions->SetDataLevel(iAnnotation.Get(), iLevel, nullptr), S_OK);
+}
+
+// A dimension of three faces applies to each: it is shown on the last on older data, on the first from
+// the level on.
+TEST_F(dimensions, APatternIsShownOnItsLastElementOnOlderDataAndOnItsFirstFromTheLevelOn) {
+  AnnotationFactoryBlock part;
+  const QEX_var<QEXITPS> dimension = NewDimension(part, kSecondLinear);
+  dimension->SetTTRS(ListOf({part.Composite({part.Top, part.Bottom, part.HoleSide})}).Get());
+  const QEXITPSDimensionPattern_var pattern(dimension);
+  ASSERT_TRUE(pattern);
+  int count = 0;
+  ASSERT_EQ(pattern->GetPatternCount(&count), S_OK);
+  EXPECT_EQ(count, 3);
+  for (const auto& [level, shownOn] : {std::pair{kFirstElementLevel - 1, part.HoleSide.Get()},
+                                       std::pair{kFirstElementLevel, part.Top.Get()}}) {
+    SetDataLevel(dimension, level);
+    QEX_var<QEXITTRS> element;
+    ASSERT_EQ(pattern->GetPatternTTRS(element.Out()), S_OK) << level;
+    EXPECT_TRUE(QEXComCmp(element.Get(), shownOn)) << level;
+  }
+
+  EXPECT_EQ(pattern->GetPatternCount(nullptr), E_FAIL);
+  EXPECT_EQ(pattern->GetPatternTTRS(nullptr), E_FAIL);
+  const QEXITPSLinearDimension_var linear(NewDimension(part, kLinear));
+  EXPECT_EQ(linear->GetLinearDimSubType(nullptr), E_FAIL);
+  QEX_var<LifeCycleObject>(dimension)->remove(0);
+  QEX_var<LifeCycleObject>(linear)->remove(0);
+  count = -1;
+  QEX_var<QEXITTRS> element;
+  int subType = -1;
+  EXPECT_EQ(pattern->GetPatternCount(&count), E_FAIL);
+  EXPECT_EQ(pattern->GetPatternTTRS(element.Out()), E_FAIL);
+  EXPECT_EQ(linear->GetLinearDimSubType(&subType), E_FAIL);
+  EXPECT_EQ(count, -1);
+  EXPECT_TRUE(element.IsNull());
+  EXPECT_EQ(subType, -1);
+}
+
+// A linear dimension's sub-type is the one stored with its kind.
+TEST_F(dimensions, ALinearDimensionsSubTypeIsTheStoredOne) {
+  AnnotationFactoryBlock part;
+  const QEX_var<QEXITPS> dimension = NewDimension(part, kLinear);
+  const QEXITPSLinearDimension_var linear(dimension);
+  ASSERT_TRUE(linear);
+  int subType = -1;
+  ASSERT_EQ(linear->GetLinearDimSubType(&subType), S_OK);
+  EXPECT_EQ(subType, 0);
+  ASSERT_EQ(QEXAttributes(dimension.Get()).Write(Attribute<int>("LinearDimSubType"), 2), S_OK);
+  ASSERT_EQ(linear->GetLinearDimSubType(&subType), S_OK);
+  EXPECT_EQ(subType, 2);
+}
+
+// Which dimensions apply to a pattern: those whose shown element is itself a composite, and otherwise
+// by their kind; never one that shows another annotation's size.
+TEST_F(dimensions, ADimensionAppliesToAPatternByItsTTRSAndItsKind) {
+  struct Case {
+    const char* Name;
+    int Kind;
+    int SubType;
+    bool Nested;  // the first TTRS's first member is a composite of two faces, else it is of three faces
+    int Level;    // the data level, 0 for that of creation
+    bool Applies;
+  };
+  const Case cases[] = {
+      {"linear", kLinear, 0, false, 0, false},
+      {"linear of another sub-type", kLinear, 1, false, 0, true},
+      {"oriented linear", kOrientedLinear, 0, false, 0, false},
+      {"oriented linear of another sub-type", kOrientedLinear, 2, false, 0, true},
+      {"angular between faces", kAngular, 0, false, 0, false},
+      {"second linear", kSecondLinear, 0, false, 0, true},
+      {"chamfer", kChamfer, 1, false, 0, false},
+      {"oriented angular", kOrientedAngular, 0, false, 0, false},
+      {"chamfer shown on a composite", kChamfer, 0, true, kFirstElementLevel, true},
+      {"chamfer of older data shown on a face", kChamfer, 0, true, kFirstElementLevel - 1, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.Name);
+    AnnotationFactoryBlock part;
+    const QEX_var<QEXITPS> dimension = NewDimension(part, each.Kind);
+    QEXAttributes(dimension.Get()).Write(Attribute<int>("LinearDimSubType"), each.SubType);
+    const QEX_var<QEXITTRS> first =
+        each.Nested ? part.Composite({part.Composite({part.Top, part.Bottom}), part.HoleSide})
+                    : part.Composite({part.Top, part.Bottom, part.HoleSide});
+    dimension->SetTTRS(ListOf({first}).Get());
+    if (each.Level != 0) SetDataLevel(dimension, each.Level);
+    EXPECT_EQ(static_cast<bool>(QEXITPSDimensionPattern_var(dimension)), each.Applies);
+    if (!each.Applies) continue;
+
+    // Showing a text's size, it applies to nothing.
+    const QEX_var<QEXITPS> text = part.Annotation("QEXTPSText");
+    ASSERT_EQ(QEXITPSAssociatedDimVisu_var(text)->AddDimensionVisu(dimension.Get()), S_OK);
+    EXPECT_FALSE(QEXITPSDimensionPattern_var(dimension));
+  }
+
+  // A dimension on one face, or on none, applies to no pattern.
+  AnnotationFactoryBlock part;
+  QEX_var<QEXITPSDimension> made;
+  ASSERT_EQ(part.Factory->CreateDimension(made.Out(), kSecondLinear), S_OK);
+  const QEX_var<QEXITPS> dimension(made.Get());
+  EXPECT_FALSE(QEXITPSDimensionPattern_var(dimension));
+  dimension->SetTTRS(ListOf({part.Top}).Get());
+  EXPECT_FALSE(QEXITPSDimensionPattern_var(dimension));
+  using Condition = int (*)(QEXBaseUnknown*, const QEXIID&);
+  const auto condition =
+      reinterpret_cast<Condition>(QEXLibrarySymbol("QEXTPSModel", "QEXTPSConditionsDimensionPattern"));
+  ASSERT_NE(condition, nullptr);
+  EXPECT_EQ(condition(nullptr, IID_QEXITPSDimensionPattern), 0);
+}
+
+// The direction the user chose is the dimension's "DirectionTTRS": it is handed to the drafting
+// dimension's line, in the line's own mode or as its reference alone, and refused while there is none.
+TEST_F(dimensions, TheUserDirectionIsHandedToTheDimensionLine) {
+  DimensionedPlate plate;
+  const QEX_var<QEXITPS> basic =
+      plate.Annotations.BasicDimension(plate.Face("Left"), plate.Face("Right"), {50, 40});
+  QEXIDrwDimLine_var line;
+  ASSERT_EQ(QEXIDrwDimDimension_var(basic)->GetDimLine(line.Out()), S_OK);
+  constexpr int kUserDefined = static_cast<int>(QEXDrwDimLineOrientation::UserDefined);
+  const QEX_var<QEXITTRS> front = plate.Annotations.TTRS({plate.Face("Front")});
+  ASSERT_EQ(line->SetOrientation(kUserDefined, front.Get()), S_OK);
+  const QEXITPSDimUserDefined_var user(basic);
+  ASSERT_TRUE(user);
+
+  QEX_var<QEXITTRS> direction;
+  EXPECT_EQ(user->GetDirectionTTRS(nullptr), E_INVALIDARG);
+  EXPECT_EQ(user->ApplyDirection(nullptr), E_INVALIDARG);
+  EXPECT_EQ(user->ApplyDirectionReference(nullptr), E_INVALIDARG);
+  EXPECT_EQ(user->GetDirectionTTRS(direction.Out()), E_FAIL) << "none chosen yet";
+  EXPECT_EQ(user->ApplyDirection(line.Get()), E_FAIL);
+  EXPECT_EQ(user->ApplyDirectionReference(line.Get()), E_FAIL);
+
+  const QEX_var<QEXITTRS> back = plate.Annotations.TTRS({plate.Face("Back")});
+  ASSERT_EQ(QEXAttributes(basic.Get())
+                .Write(Attribute<QEXISpecObject_var>("DirectionTTRS"), QEXISpecObject_var(back.Get())),
+            S_OK);
+  ASSERT_EQ(user->GetDirectionTTRS(direction.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(direction.Get(), back.Get()));
+  const auto orientation = [&] {
+    int mode = -1;
+    QEXBaseUnknown_var reference;
+    double angle = 0.0;
+    EXPECT_EQ(line->GetOrientation(mode, reference.Out(), angle), S_OK);
+    return std::pair{mode, reference};
+  };
+  ASSERT_EQ(user->ApplyDirectionReference(line.Get()), S_OK);
+  EXPECT_EQ(orientation().first, kUserDefined);
+  EXPECT_TRUE(QEXComCmp(orientation().second.Get(), back.Get()));
+  ASSERT_EQ(line->SetOrientation(kUserDefined, front.Get()), S_OK);
+  ASSERT_EQ(user->ApplyDirection(line.Get()), S_OK);
+  EXPECT_EQ(orientation().first, kUserDefined);
+  EXPECT_TRUE(QEXComCmp(orientation().second.Get(), back.Get()));
+
+  // A line along what it measures keeps its mode, and takes no reference alone: the line's answers.
+  ASSERT_EQ(line->SetOrientation(static_cast<int>(QEXDrwDimLineOrientation::Parallel), nullptr), S_OK);
+  EXPECT_EQ(user->ApplyDirectionReference(line.Get()), E_FAIL);
+  EXPECT_EQ(user->ApplyDirection(line.Get()), S_OK);
+  EXPECT_EQ(orientation().first, static_cast<int>(QEXDrwDimLineOrientation::Parallel));
+
+  QEX_var<LifeCycleObject>(basic)->remove(0);
+  direction = nullptr;
+  EXPECT_EQ(user->GetDirectionTTRS(direction.Out()), E_FAIL);
+  EXPECT_EQ(user->ApplyDirectionReference(line.Get()), E_FAIL);
 }
 }  // namespace

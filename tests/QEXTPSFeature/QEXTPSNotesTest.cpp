@@ -27,6 +27,7 @@
 #include "features/QEXFeatureCatalog.h"
 #include "features/QEXIEarlySpec.h"
 #include "features/QEXOsmEarlyEmulator.h"
+#include "runtime/QEXLog.h"
 #include "tolerancing/QEXAnnotationLateTypes.h"
 #include "tolerancing/QEXComponentJournal.h"
 #include "tolerancing/QEXIKEBNoa.h"
@@ -331,11 +332,9 @@ TEST_F(notes, TheDittoOfANoteIsMovedUnderItsSetsDraftingView) {
   EXPECT_EQ(AggregatedBy(setsView.Get()), before);
   ASSERT_EQ(std::ranges::count(before, first.Get()), 1);
 
-  // A ditto that lies nowhere yet goes there too.
-  const QEXI2DDitto_var loose = plate.NewDitto();
-  ASSERT_TRUE(father(loose).IsNull());
-  ASSERT_EQ(plate.Representation->SetDitto(loose.Get()), S_OK);
-  EXPECT_TRUE(father(loose)->IsEqual(setsView.Get()));
+  // A new ditto lies in the sketch it was made in, under that sketch's drafting view.
+  const QEXI2DDitto_var made = plate.NewDitto();
+  EXPECT_TRUE(father(made)->IsEqual(plate.Active.Get()));
 }
 
 // A note without its enhanced display gets it, with its defaults, from the first accessor.
@@ -360,6 +359,17 @@ TEST_F(notes, TheEnhancedDisplayIsAddedWithItsDefaults) {
   EXPECT_TRUE(mode);
   EXPECT_FALSE(flag);
 
+  // Set first, the flag comes with the bloc, the enhanced mode off.
+  const QEX_var<QEXITPS> other = part.Annotation("QEXTPSNoa");
+  EXPECT_EQ(QEXIKEBNoa_var(other)->SetEnhancedFlag(false), S_OK);
+  EXPECT_TRUE(QEX_var<QEXIEarlySpec>(other)->HasBloc("NoaEnhancedBloc"));
+  mode = true;
+  flag = true;
+  EXPECT_EQ(QEXIKEBNoaRepresentation_var(other)->GetEnhancedMode(&mode), S_OK);
+  EXPECT_EQ(QEXIKEBNoa_var(other)->GetEnhancedFlag(&flag), S_OK);
+  EXPECT_FALSE(mode);
+  EXPECT_FALSE(flag);
+
   // Without its note bloc, no text and no representation.
   int type = -1;
   wchar_t* text = nullptr;
@@ -368,6 +378,12 @@ TEST_F(notes, TheEnhancedDisplayIsAddedWithItsDefaults) {
   EXPECT_EQ(representation->GetRepresentationType(&type), E_FAIL);
   EXPECT_EQ(representation->SetRepresentationType(1), E_FAIL);
   EXPECT_EQ(type, -1);
+
+  // With its note bloc but no text parameter, the note has no parameter text to give or take.
+  QEX_var<QEXIEarlySpec>(annotation)->AddBloc("QEXTPSNoaData", "NoaBloc", 1, 0, 1);
+  EXPECT_EQ(QEXITPSNoa_var(annotation)->SetParameterText(L"Hardened"), E_FAIL);
+  EXPECT_EQ(QEXITPSNoa_var(annotation)->GetParameterText(&text), E_FAIL);
+  EXPECT_EQ(text, nullptr);
 }
 
 // Notes reach their hyperlinks through a manager: without one, each call says so; an index below 1 or
@@ -382,10 +398,25 @@ TEST_F(notes, HyperlinksNeedTheNotesManager) {
   EXPECT_EQ(flag->GetHyperlink(1, nullptr), E_FAIL);
   EXPECT_EQ(noa->GetHyperlinkCount(nullptr), E_FAIL);
   EXPECT_EQ(noa->AddHyperlink(nullptr), E_FAIL);
+  // Each says so in a record of the note's own source.
+  const auto reported = [](const char* iSource) {
+    const std::string expected =
+        std::string(">> ASSERTION FAILED ON POINTER : NULL handler [File: QEXTPSModel/QEXTPSFeature/src/")
+            .append(iSource)
+            .append(":");
+    return !QEXLog::Records().empty() && QEXLog::Records().back().Text.starts_with(expected) &&
+           QEXLog::Records().back().Level == QEXLogLevel::Error;
+  };
   EXPECT_EQ(noa->GetHyperlinkCount(&count), E_UNEXPECTED);
+  EXPECT_TRUE(reported("QEXTPSNoaImpl"));
   EXPECT_EQ(noa->GetHyperlink(1, &text), E_UNEXPECTED);
+  EXPECT_TRUE(reported("QEXTPSNoaImpl"));
   EXPECT_EQ(noa->AddHyperlink(L"https://example.org"), E_UNEXPECTED);
+  EXPECT_TRUE(reported("QEXTPSNoaImpl"));
   EXPECT_EQ(flag->GetHyperlinkCount(&count), E_UNEXPECTED);
+  EXPECT_TRUE(reported("QEXTPSFlagNoteImpl"));
+  EXPECT_EQ(flag->GetHyperlink(1, &text), E_UNEXPECTED);
+  EXPECT_TRUE(reported("QEXTPSFlagNoteImpl"));
   EXPECT_EQ(count, -1);
   EXPECT_EQ(text, nullptr);
 }
@@ -459,19 +490,22 @@ TEST_F(notes, ATextOutsideASetIsRemovedWithoutTellingASet) {
     EXPECT_NE(told.Operation, "QEXIKEBMCXCreationManager::RemoveCreatedFeature");
 }
 
-// Every annotation kind but the text and the reference frame, the views and the constructed-geometry
-// manager share the modeler's plain hooks; the text and the frame have their own.
+// Every annotation kind but the text, the reference frame and the datum, the views and the
+// constructed-geometry manager share the modeler's plain hooks; the text, the frame and the datum have
+// their own.
 TEST_F(notes, TheKindsWithoutHooksOfTheirOwnShareThePlainOnes) {
   AnnotatedBlock part;
+  constexpr std::string_view kOwnHooks[] = {"QEXTPSText", "QEXTPSReferenceFrame", "QEXTPSDatum"};
   std::vector<std::string_view> plain;
   for (const std::string_view kind : kQEXAnnotationLateTypes)
-    if (kind != "QEXTPSText" && kind != "QEXTPSReferenceFrame") plain.push_back(kind);
+    if (std::ranges::find(kOwnHooks, kind) == std::end(kOwnHooks)) plain.push_back(kind);
   plain.insert(plain.end(), {"QEXTPSView", "QEXTPSExtractionView", "QEXTPSCGManager"});
-  ASSERT_EQ(plain.size(), 19u);
+  ASSERT_EQ(plain.size(), 18u);
   const QEXOsmEarlyEmulator* shared = QEXOsmEarlyEmulator::Find(plain[0]);
   ASSERT_NE(shared, nullptr);
   for (const std::string_view type : plain) EXPECT_EQ(QEXOsmEarlyEmulator::Find(type), shared) << type;
-  for (const char* own : {"QEXTPSText", "QEXTPSReferenceFrame", "QEXTPSSet", "QEXTPSResultSet"}) {
+  for (const char* own :
+       {"QEXTPSText", "QEXTPSReferenceFrame", "QEXTPSDatum", "QEXTPSSet", "QEXTPSResultSet"}) {
     EXPECT_NE(QEXOsmEarlyEmulator::Find(own), nullptr) << own;
     EXPECT_NE(QEXOsmEarlyEmulator::Find(own), shared) << own;
   }
@@ -533,6 +567,12 @@ TEST_F(roughness, ValuesGoThroughEitherDraftingSymbolInItsOwnCoding) {
   int raw = -1;
   drwSymbol->GetKind(raw);
   EXPECT_EQ(raw, 3);
+  bool first = true;
+  bool second = false;
+  dftSymbol->GetFirstModeFlag(first);
+  dftSymbol->GetSecondModeFlag(second);
+  EXPECT_FALSE(first) << "the flags of the last mode stay";
+  EXPECT_TRUE(second);
   EXPECT_EQ(drwValues->GetSymbolKind(nullptr), E_FAIL);
   EXPECT_EQ(dftValues->GetSymbolMode(nullptr), E_FAIL);
 }

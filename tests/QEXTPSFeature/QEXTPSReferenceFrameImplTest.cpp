@@ -1,3 +1,6 @@
+#include <functional>
+#include <optional>
+#include <ostream>
 #include <string_view>
 
 #include "QEXTPSFeature/QEXFrameTesting.h"
@@ -7,6 +10,7 @@
 #include "features/QEXIEarlySpec.h"
 #include "features/QEXSpecLifeCycleObjectExt.h"
 #include "knowledge/QEXICkeParm.h"
+#include "tolerancing/QEXComponentJournal.h"
 #include "tolerancing/QEXIKEBReferenceFrame.h"
 #include "tolerancing/QEXIKEBRepresentationStrings.h"
 #include "tolerancing/QEXITPSPrivateAccess.h"
@@ -39,8 +43,36 @@ std::vector<std::string> Lines(const QEX_var<QEXITPSReferenceFrame>& iFrame) {
   return lines;
 }
 
-// Each standard level takes the texts its own way: parsed below 3, by the frame expert from 3 on.
-constexpr int kLevels[] = {1, 2, 4};
+// The ways a frame takes its texts: parsed below level 3 or outside the ISO family, handed to the frame
+// expert from level 3 on under ISO; from level 2 on they are read back through the expert.
+struct Way {
+  int Level;
+  const char* Standard;  // null for a document without a drafting standard
+};
+constexpr Way kWays[] = {{1, nullptr}, {2, nullptr}, {4, "ASME"}, {4, "ISO"}};
+
+std::string NameOf(const Way& iWay) {
+  std::string name = "level ";
+  name.append(std::to_string(iWay.Level));
+  if (iWay.Standard) name.append(" ").append(iWay.Standard);
+  return name;
+}
+
+void Follow(FramedPart& ioPart, const Way& iWay) {
+  ioPart.SetStandardLevel(iWay.Level);
+  if (iWay.Standard) ioPart.SetStandard(iWay.Standard);
+}
+
+// Runs the check once for each way, on a new frame of a new part.
+template <class Check>
+void ForEachWay(Check&& iCheck) {
+  for (const Way& way : kWays) {
+    SCOPED_TRACE(NameOf(way));
+    FramedPart part;
+    Follow(part, way);
+    iCheck(way, part, part.Frame());
+  }
+}
 
 // The blocs of a new frame that its texts are written into.
 struct FrameBloc {
@@ -82,11 +114,7 @@ int WrittenEntries(const QEX_var<QEXITPSReferenceFrame>& iFrame) {
 }
 
 TEST_F(referenceFrames, TextsNameTheDatumsOfEachCompartment) {
-  for (int level : kLevels) {
-    SCOPED_TRACE(level);
-    FramedPart part;
-    part.SetStandardLevel(level);
-    const QEX_var<QEXITPSReferenceFrame> frame = part.Frame();
+  ForEachWay([](const Way&, FramedPart& part, const QEX_var<QEXITPSReferenceFrame>& frame) {
     EXPECT_EQ(SetTexts(frame, L"A", L"B-C", L"D"), "");
     EXPECT_EQ(BoxLabels(frame, 1), "A");
     EXPECT_EQ(BoxLabels(frame, 2), "B C");
@@ -112,43 +140,35 @@ TEST_F(referenceFrames, TextsNameTheDatumsOfEachCompartment) {
     ttrs->GetItem(0, whole.Out());
     EXPECT_EQ(whole->IsComposite(), QEXTTRSComposition::Composite);
     EXPECT_EQ(Lines(frame), std::vector<std::string>{"[A|B-C|D]"});
-  }
+  });
 }
 
 TEST_F(referenceFrames, ARelabelledDatumRewritesItsCompartmentAtTheUpdate) {
-  for (int level : kLevels) {
-    SCOPED_TRACE(level);
-    FramedPart part;
-    part.SetStandardLevel(level);
-    const QEX_var<QEXITPSReferenceFrame> frame = part.Frame();
+  ForEachWay([](const Way&, FramedPart& part, const QEX_var<QEXITPSReferenceFrame>& frame) {
     ASSERT_EQ(SetTexts(frame, L"A", L"B-C", L"D"), "");
     ASSERT_EQ(QEXITPSDatumSimple_var(part.Datums[1])->SetLabel(L"E"), S_OK);
     part.Annotations.Update();
     EXPECT_EQ(StoredText(frame, "Box2"), "E-C");
     EXPECT_EQ(TextsOf(frame)[1], "E-C");
-  }
+  });
 }
 
 // Modifiers are kept apart from the texts that the build writes, and come back with them.
 TEST_F(referenceFrames, ModifiersOutliveTheBuildOfTheTexts) {
-  for (int level : kLevels) {
-    SCOPED_TRACE(level);
-    FramedPart part;
-    part.SetStandardLevel(level);
-    const QEX_var<QEXITPSReferenceFrame> frame = part.Frame();
+  ForEachWay([](const Way& way, FramedPart& part, const QEX_var<QEXITPSReferenceFrame>& frame) {
     ASSERT_EQ(SetTexts(frame, L"A(M)", L"(B-C)[DV]", L"D><"), "");
     QEXISpecObject_var(frame.Get())->Update();
     EXPECT_EQ(StoredText(frame, "Box1"), "A");
     EXPECT_EQ(StoredText(frame, "Box2"), "B-C");
     ASSERT_EQ(QEXITPSDatumSimple_var(part.Datums[1])->SetLabel(L"E"), S_OK);
     part.Annotations.Update();
-    if (level < 2) {
+    if (way.Level < 2) {
       EXPECT_EQ(TextsOf(frame), (std::array<std::string, 3>{"A", "E-C", "D"})) << "the stored texts";
-      continue;
+      return;
     }
     EXPECT_EQ(TextsOf(frame), (std::array<std::string, 3>{"A(M)", "(E-C)[DV]", "D><"}));
     EXPECT_EQ(Lines(frame), std::vector<std::string>{"[AⓂ|(E-C)[DV]|D><]"});
-  }
+  });
 }
 
 TEST_F(referenceFrames, AMalformedTextLeavesTheFrameAsItWas) {
@@ -161,15 +181,16 @@ TEST_F(referenceFrames, AMalformedTextLeavesTheFrameAsItWas) {
       {L"A(M)(L)", L"", L""}, {L"A", L"Q", L""},   {L"A[", L"", L""},     {L"><", L"", L""},
       {L"A", L"", L"D"},      {L"A", L"B-", L"C"}, {L"(A-B))", L"", L""}, {L"A(M)[x]", L"", L""},
   };
-  for (int level : {2, 4}) {
+  for (const Way& way : kWays) {
+    if (way.Level < 2) continue;  // the stored texts show no modifier
     FramedPart part;
-    part.SetStandardLevel(level);
+    Follow(part, way);
     const QEX_var<QEXITPSReferenceFrame> frame = part.Frame();
     ASSERT_EQ(SetTexts(frame, L"A(L)", L"B-C", L"D"), "");
     for (const auto& test : cases) {
       SCOPED_TRACE(QEXUnicodeString(test.Box1).ConvertToChar() + "|" +
                    QEXUnicodeString(test.Box2).ConvertToChar() + "|" +
-                   QEXUnicodeString(test.Box3).ConvertToChar() + " at level " + std::to_string(level));
+                   QEXUnicodeString(test.Box3).ConvertToChar() + " at " + NameOf(way));
       EXPECT_EQ(SetTexts(frame, test.Box1, test.Box2, test.Box3), kFailed);
       EXPECT_EQ(TextsOf(frame), (std::array<std::string, 3>{"A(L)", "B-C", "D"}));
       EXPECT_EQ(BoxLabels(frame, 2), "B C");
@@ -263,6 +284,29 @@ TEST_F(referenceFrames, AFrameIsADatumKindWithoutModifiersOfItsOwnYet) {
   EXPECT_EQ(frame->SetBoxTexts(L"A", nullptr, L"", &message), E_FAIL);
   EXPECT_EQ(frame->GetDatums(nullptr), E_FAIL);
 }
+// An item of another kind among a frame's datums (a TTRS, as stored data may hold one) is no datum: the
+// frame's datum list leaves it out, where an empty item keeps its place.
+TEST_F(referenceFrames, AnItemThatIsNoAnnotationIsLeftOutOfTheDatums) {
+  FramedPart part;
+  const QEX_var<QEXITPSReferenceFrame> frame = part.Frame();
+  ASSERT_EQ(SetTexts(frame, L"A", L"B-C", L"D"), "");
+  QEX_var<QEXITTRSList> standing;
+  QEX_var<QEXITTRS> ttrs;
+  ASSERT_EQ(QEX_var<QEXITPS>(frame)->GetTTRS(standing.Out()), S_OK);
+  ASSERT_EQ(standing->GetItem(0, ttrs.Out()), S_OK);
+  ASSERT_FALSE(QEXITPSComponent_var(ttrs.Get()));
+  ASSERT_EQ(QEXAttributes(frame.Get()).Write(kDatums, QEXISpecObject_var(ttrs.Get()), 2), S_OK);
+
+  QEXITPSList_var datums;
+  ASSERT_EQ(frame->GetDatums(datums.Out()), S_OK);
+  ASSERT_EQ(datums->GetCount(), 3);
+  for (const auto& [index, datum] : {std::pair{0, 0}, {1, 2}, {2, 3}}) {
+    QEXITPSComponent_var listed;
+    ASSERT_EQ(datums->GetItem(index, listed.Out()), S_OK);
+    EXPECT_TRUE(QEXComCmp(listed.Get(), part.Datums[static_cast<std::size_t>(datum)].Get())) << index;
+  }
+}
+
 // A datum removed from a frame leaves an empty item: the frame's datum list keeps its place, and the
 // compartment's datums stop there.
 TEST_F(referenceFrames, ARemovedDatumLeavesAnEmptyEntryInItsPlace) {
@@ -316,12 +360,12 @@ TEST_F(referenceFrames, AFrameWithoutItsDataIsLeftAsItWas) {
   std::array<wchar_t*, 3> texts = {nullptr, nullptr, nullptr};
   EXPECT_EQ(QEX_var<QEXITPSReferenceFrame>(bare)->GetBoxTexts(&texts[0], &texts[1], &texts[2]), E_FAIL);
 
-  for (int level : {1, 4}) {
+  for (const Way& way : kWays) {
     for (const char* leftOut :
          {"", "TTRSBloc", "FrameBloc", "DRFModifierBloc", "DRFCollectionsBloc", "DRFUnicityBloc"}) {
-      SCOPED_TRACE(std::string(leftOut) + " left out at level " + std::to_string(level));
+      SCOPED_TRACE(std::string(leftOut).append(" left out at ").append(NameOf(way)));
       FramedPart framed;
-      framed.SetStandardLevel(level);
+      Follow(framed, way);
       const QEX_var<QEXITPSReferenceFrame> frame = FrameWithout(framed, leftOut);
       const bool whole = *leftOut == '\0';
       EXPECT_EQ(SetTexts(frame, L"A(M)", L"(B-C)[DV]", L"D><"), whole ? "" : kFailed);
@@ -335,6 +379,131 @@ TEST_F(referenceFrames, AFrameWithoutItsDataIsLeftAsItWas) {
       EXPECT_EQ(frame->GetBoxDatums(1, first), E_FAIL);
     }
   }
+}
+
+// What a frame holds of its texts: its datums and separators, the modifiers kept apart from the texts,
+// the TTRS it stands on and the texts it reads back (none when they cannot be read).
+struct FrameState {
+  std::vector<const void*> Datums;
+  std::vector<int> Separators;
+  std::vector<int> Modifiers;
+  std::vector<const void*> TTRS;
+  std::optional<std::array<std::string, 3>> Texts;
+  bool operator==(const FrameState&) const = default;
+};
+
+void PrintTo(const FrameState& iState, std::ostream* oStream) {
+  const auto list = [&](const auto& iValues) {
+    for (const auto& value : iValues) *oStream << value << ' ';
+  };
+  *oStream << "datums ";
+  list(iState.Datums);
+  *oStream << "separators ";
+  list(iState.Separators);
+  *oStream << "modifiers ";
+  list(iState.Modifiers);
+  *oStream << "TTRS ";
+  list(iState.TTRS);
+  *oStream << "texts ";
+  if (iState.Texts) list(*iState.Texts);
+}
+
+std::vector<int> Integers(const QEXAttributes& iAttributes, const Attribute<int>& iList) {
+  std::vector<int> values(static_cast<std::size_t>(iAttributes.Size(iList)));
+  for (std::size_t index = 0; index < values.size(); ++index)
+    iAttributes.Read(iList, values[index], static_cast<int>(index) + 1);
+  return values;
+}
+
+FrameState StateOf(const QEX_var<QEXITPSReferenceFrame>& iFrame) {
+  const QEXAttributes attributes(iFrame.Get());
+  FrameState state;
+  for (int position = 1; position <= attributes.Size(kDatums); ++position) {
+    QEXISpecObject_var datum;
+    attributes.Read(kDatums, datum, position);
+    state.Datums.push_back(QEXIdentityOf(datum.Get()));
+  }
+  state.Separators = Integers(attributes, kSeparators);
+  state.Modifiers = Integers(attributes, Attribute<int>("Modifier"));
+  QEXITTRSList_var ttrs;
+  if (SUCCEEDED(QEX_var<QEXITPS>(iFrame)->GetTTRS(ttrs.Out())))
+    for (int index = 0; index < ttrs->GetCount(); ++index) {
+      QEX_var<QEXITTRS> member;
+      ttrs->GetItem(index, member.Out());
+      state.TTRS.push_back(QEXIdentityOf(member.Get()));
+    }
+  std::array<wchar_t*, 3> texts{};
+  if (SUCCEEDED(iFrame->GetBoxTexts(&texts[0], &texts[1], &texts[2]))) {
+    state.Texts.emplace();
+    for (std::size_t box = 0; box < texts.size(); ++box)
+      (*state.Texts)[box] = texts[box] ? QEXTakeWideText(texts[box]).ConvertToChar() : "(null)";
+  }
+  return state;
+}
+
+// Texts that a frame cannot take leave everything it holds as it was, whatever step refuses them:
+// the frame taking its new TTRS, after the texts were read, or reading them.
+TEST_F(referenceFrames, AFrameThatCannotTakeItsTextsKeepsItsDatumsModifiersAndTTRS) {
+  const Attribute<int> modifiers("Modifier");
+  const struct {
+    const char* Name;
+    std::function<QEX_var<QEXITPSReferenceFrame>(FramedPart&)> Stage;
+  } cases[] = {
+      {"a frame that cannot stand on a TTRS",
+       [&](FramedPart& ioPart) {
+         // A, then B in the second compartment, A at its least material condition.
+         const QEX_var<QEXITPSReferenceFrame> frame = FrameWithout(ioPart, "TTRSBloc");
+         QEXAttributes attributes(frame.Get());
+         EXPECT_EQ(attributes.Write(kDatums, QEXISpecObject_var(ioPart.Datums[0].Get()), 1), S_OK);
+         EXPECT_EQ(attributes.Write(kDatums, QEXISpecObject_var(ioPart.Datums[1].Get()), 2), S_OK);
+         EXPECT_EQ(attributes.Write(kSeparators, 1, 1), S_OK);
+         EXPECT_EQ(attributes.Write(modifiers, 3, 1), S_OK);
+         EXPECT_EQ(attributes.Write(modifiers, 0, 2), S_OK);
+         return frame;
+       }},
+      {"a datum that stands on nothing",
+       [](FramedPart& ioPart) {
+         const QEX_var<QEXITPSReferenceFrame> frame = ioPart.Frame();
+         EXPECT_EQ(SetTexts(frame, L"A(L)", L"B-C", L"D"), "");
+         const auto none = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
+         EXPECT_EQ(QEX_var<QEXITPS>(ioPart.Datums[3])->SetTTRS(none.Get()), S_OK);
+         return frame;
+       }},
+      {"a removed datum",
+       [](FramedPart& ioPart) {
+         const QEX_var<QEXITPSReferenceFrame> frame = ioPart.Frame();
+         EXPECT_EQ(SetTexts(frame, L"A(L)", L"B-C", L"D"), "");
+         QEXRemoveFeature(ioPart.Datums[3].Get(), 0);
+         return frame;
+       }},
+  };
+  for (const Way& way : kWays) {
+    for (const auto& test : cases) {
+      SCOPED_TRACE(std::string(test.Name).append(" at ").append(NameOf(way)));
+      FramedPart part;
+      Follow(part, way);
+      const QEX_var<QEXITPSReferenceFrame> frame = test.Stage(part);
+      const FrameState before = StateOf(frame);
+      ASSERT_FALSE(before.Datums.empty());
+      EXPECT_EQ(SetTexts(frame, L"A(M)", L"D", L""), kFailed);
+      EXPECT_EQ(StateOf(frame), before);
+    }
+  }
+}
+
+// Texts emptied on purpose give an empty frame: no datum, no modifier, no TTRS to stand on.
+TEST_F(referenceFrames, EmptiedTextsLeaveAnEmptyFrame) {
+  ForEachWay([](const Way& way, FramedPart&, const QEX_var<QEXITPSReferenceFrame>& frame) {
+    ASSERT_EQ(SetTexts(frame, L"A(L)", L"B-C", L"D><"), "");
+    ASSERT_EQ(StateOf(frame).TTRS.size(), 1u);
+    EXPECT_EQ(SetTexts(frame, L"", L"", L""), "");
+    const std::string empty = way.Level < 2 ? "" : "(null)";
+    FrameState emptied;
+    emptied.Texts = {empty, empty, empty};
+    EXPECT_EQ(StateOf(frame), emptied);
+    QEXListValQEXBaseUnknown_var datums;
+    EXPECT_EQ(frame->GetBoxDatums(1, datums), E_FAIL);
+  });
 }
 
 // A compartment that cannot be read fails the whole read: the texts read are freed, not handed out.

@@ -3,9 +3,13 @@
 
 #include "QEXTPSFeature/QEXAnnotationTesting.h"
 #include "QEXTestFixture.h"
+#include "authoring/QEXAnnotationAuthoring.h"
+#include "authoring/QEXPartAuthoring.h"
 #include "documents/QEXApplicativeContainer.h"
+#include "documents/QEXPartDocument.h"
 #include "drafting/QEXAnnIndicators.h"
 #include "drafting/QEXDbiStandardSwitchToolbox.h"
+#include "drafting/QEXDrwViewType.h"
 #include "drafting/QEXIDftCoordDimension.h"
 #include "drafting/QEXIDftDatumFeature.h"
 #include "drafting/QEXIDftDatumTarget.h"
@@ -17,14 +21,16 @@
 #include "drafting/gdt/QEXDrwSymbolKinds.h"
 #include "drafting/views/QEXDrwView.h"
 #include "features/QEXAttributes.h"
+#include "features/QEXIContainer.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "math/QEXMathPlane.h"
 #include "runtime/QEXDictionary.h"
 #include "runtime/QEXLateType.h"
-#include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXIKEBPrincipalFeature.h"
 #include "tolerancing/QEXIKEBRepresentationStrings.h"
+#include "tolerancing/QEXIKEBSet.h"
 #include "tolerancing/QEXITPSRoughness.h"
+#include "tolerancing/QEXITPSView.h"
 
 namespace {
 using annotations = QEXTestFixture;
@@ -72,6 +78,25 @@ struct FramedBlock : AnnotatedBlock {
     EXPECT_EQ(annotation->GetImpl()->AddDelegatedInterface(element->GetImpl()), 0);
     return annotation;
   }
+};
+
+// A 100 x 60 x 20 block, its annotation set under a drafting standard (ISO unless told) and a front
+// view, in which annotations are placed as an application's commands place them.
+struct AuthoredBlock {
+  explicit AuthoredBlock(const char* iStandard = "ISO") {
+    QEX_var<QEXIContainer> drafting;
+    EXPECT_EQ(Annotations.Set()->GetDrwContainer(drafting.Out()), S_OK);
+    EXPECT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(drafting.Get(), iStandard), S_OK);
+  }
+
+  QEXPartDocument Document;
+  QEXPartAuthoring Part{Document};
+  QEXISpecObject_var Block = Part.Block(100, 60, 20);
+  QEXAnnotationAuthoring Annotations{Part};
+  QEX_var<QEXITPSView> View =
+      Annotations.View(QEXDrwViewType::Projection, QEXMathPlane(QEXMathO, {1, 0, 0}, {0, 0, 1}));
+
+  QEXFaceName Face(const char* iRole) const { return QEXPartAuthoring::NameOf(Block, iRole); }
 };
 
 // A set of the part that aggregates the annotation, which then follows the drafting standard.
@@ -298,13 +323,15 @@ TEST_F(annotations, ADimensionWritesItsValueAndToleranceInItsFormatsForm) {
     }
   }
 
-  // The value follows the faces, the tolerance stays; a zero deviation has no sign.
-  FramedBlock part;
-  const QEXISpecObject_var dimension = Height(part);
-  Tolerate(MainValue(dimension), "TOL_NUM2", 0, -0.1);
-  const QEX_var<QEXITPS> annotation = DrawnBy(part, "QEXTPSNonSemanticDimension", dimension);
+  // The value follows the faces through an update, the tolerance stays; a zero deviation has no sign.
+  AuthoredBlock part;
+  part.Part.SetSize(part.Block, "Height", 25);
+  const QEX_var<QEXITPS> annotation =
+      part.Annotations.NonSemanticDimension(part.Face("Top"), part.Face("Bottom"), {120, 10});
+  Tolerate(MainValue(QEXAnnotationAuthoring::Counterpart(annotation)), "TOL_NUM2", 0, -0.1);
   EXPECT_EQ(Strings(annotation), std::vector<std::string>{"25[0]-[-0.1]"});
-  part.Author.SetSize(part.Block, "Height", 30);
+  part.Part.SetSize(part.Block, "Height", 30);
+  part.Annotations.Update();
   EXPECT_EQ(Strings(annotation), std::vector<std::string>{"30[0]-[-0.1]"});
   EXPECT_EQ(QEXIKEBRepresentationStrings_var(annotation)->GetTypeLabel(), QEXUnicodeString("Dimension"));
 }
@@ -353,22 +380,16 @@ TEST_F(annotations, ACoordinateDimensionWritesItsCoordinates) {
 }
 
 TEST_F(annotations, DatumsAndTargetsWriteTheirSymbolsTexts) {
-  FramedBlock part;
-  QEXISpecObject_var symbol;
-  ASSERT_EQ(QEXCreateDrwSymbol(part.View.Get(), kQEXDrwDatumFeatureLateType, "Datum", {}, symbol), S_OK);
-  ASSERT_EQ(QEXIDftDatumFeature_var(symbol)->SetLabel("B"), S_OK);
-  const QEX_var<QEXITPS> datum = part.Annotation("QEXTPSNonSemanticDatum");
-  QEX_var<QEXIEarlySpec>(datum)->AddBloc("QEXTPSAnnotData", "AnnotBloc", 1, 1, 0);
-  ASSERT_EQ(QEXIKEBDrawable_var(datum)->SetAnnotation(symbol.Get()), S_OK);
+  AuthoredBlock part;
+  const QEX_var<QEXITPS> datum = part.Annotations.NonSemanticDatum(part.Face("Top"), {40, 40}, {20, 20});
+  ASSERT_EQ(QEXIDftDatumFeature_var(QEXAnnotationAuthoring::Counterpart(datum).Get())->SetLabel("B"), S_OK);
   EXPECT_EQ(Strings(datum), std::vector<std::string>{"[B]"});
   EXPECT_EQ(QEXIKEBRepresentationStrings_var(datum)->GetTypeLabel(), QEXUnicodeString("Datum feature"));
 
-  QEXISpecObject_var drawn;
-  ASSERT_EQ(QEXCreateDrwSymbol(part.View.Get(), kQEXDrwDatumTargetLateType, "Target", {}, drawn), S_OK);
-  const QEXIDftDatumTarget_var halves(drawn.Get());
+  const QEX_var<QEXITPS> target = part.Annotations.NonSemanticTarget(part.Face("Top"), {60, 40}, {30, 20});
+  const QEXIDftDatumTarget_var halves(QEXAnnotationAuthoring::Counterpart(target).Get());
   halves->SetUpperLabel("8");
   halves->SetLowerLabel("A1");
-  const QEX_var<QEXITPS> target = DrawnBy(part, "QEXTPSNonSemanticTarget", drawn);
   EXPECT_EQ(Strings(target), (std::vector<std::string>{"(8)", "(A1)"})) << "no size symbol";
   halves->SetSizeSymbol(static_cast<int>(QEXDftTargetSizeSymbol::Diameter));
   EXPECT_EQ(Strings(target), (std::vector<std::string>{"(⌀8)", "(A1)"}));
@@ -417,10 +438,23 @@ TEST_F(annotations, ARoughnessWritesItsFilledFieldsInItsStandardsWords) {
         "Minimum roughness average (Ra): 1.6", "Production method: ground",
         "Roughness cutoff or sampling length / Roughness value other than Ra: 0.8", "Direction of lay: X",
         "Minimum material removal requirement: 0.2"}},
+      {"ASME",  // the older vocabulary writes no sixth or eighth field
+       0,
+       {{6, "Rz 4"}, {8, "unread"}, {2, "3.2"}},
+       {"Surface texture", "Any manufacturing process permitted", "Maximum roughness average (Ra): 3.2"}},
       {"ISO",
        0,
        {{6, "Rz 4"}},
        {"Surface texture", "Any manufacturing process permitted", "Requirement: Rz 4"}},
+      {"ISO",  // nor ISO the eighth
+       1,
+       {{8, "unread"}, {9, "Ra 1.6"}},
+       {"Surface texture", "Removal of material required", "Requirement: Ra 1.6"}},
+      {"ISO",
+       1,
+       {{9, "Ra 1.6"}, {6, "Rz 4"}},
+       {"Surface texture", "Removal of material required", "First requirement :Ra 1.6",
+        "Second requirement: Rz 4"}},
       {"ISO",
        1,
        {{5, "Ra 0.8"}, {6, "Rz 4"}},

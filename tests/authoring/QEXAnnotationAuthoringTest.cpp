@@ -8,6 +8,8 @@
 #include "documents/QEXPart.h"
 #include "documents/QEXPartDocument.h"
 #include "drafting/QEXDrwViewType.h"
+#include "drafting/QEXIDftDatumFeature.h"
+#include "drafting/QEXIDftDatumTarget.h"
 #include "drafting/QEXIDftGDT.h"
 #include "drafting/QEXIDftView.h"
 #include "drafting/QEXIDrwFactory.h"
@@ -21,6 +23,7 @@
 #include "runtime/QEXError.h"
 #include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXIKEBRepresentationStrings.h"
+#include "tolerancing/QEXITPSDimensionLimits.h"
 #include "tolerancing/QEXITPSFactory.h"
 #include "tolerancing/QEXITPSRedraw.h"
 #include "tolerancing/QEXITPSSemanticValidity.h"
@@ -224,6 +227,34 @@ TEST_F(authoring, AnUpdateAfterAnEditShowsWhatFollowed) {
   plate.Annotations.Update();
   EXPECT_EQ(StatusOf(flatness), 1);
   EXPECT_EQ(StatusOf(cylindricity), 2);
+}
+
+// Annotations drawn without semantics are placed as the others are: each answers for its drafting
+// element, and an update after an edit takes it to its face's new height, or measures the new length.
+TEST_F(authoring, AnnotationsWithoutSemanticsFollowTheirFacesThroughAnUpdate) {
+  AnnotatedPlate plate;
+  plate.View();
+  const QEX_var<QEXITPS> datum = plate.Annotations.NonSemanticDatum(plate.Top(), {120, 70}, {50, 50});
+  const QEX_var<QEXITPS> target = plate.Annotations.NonSemanticTarget(plate.Top(), {120, 50}, {40, 40});
+  const QEX_var<QEXITPS> tolerance = plate.Annotations.NonSemanticTolerance(plate.Top(), {120, 30}, {60, 20});
+  const QEX_var<QEXITPS> length =
+      plate.Annotations.NonSemanticDimension(QEXPartAuthoring::NameOf(plate.Plate, "Left"),
+                                             QEXPartAuthoring::NameOf(plate.Plate, "Right"), {50, -10});
+  EXPECT_TRUE(QEXIDftDatumFeature_var(datum));
+  EXPECT_TRUE(QEXIDftDatumTarget_var(target));
+  EXPECT_TRUE(QEXIDftGDT_var(tolerance));
+  const QEXITPSDimensionLimits_var measured(length);
+  double nominal = 0.0;
+  ASSERT_EQ(measured->GetNominalValue(&nominal), S_OK);
+  EXPECT_NEAR(nominal, 100.0, 1e-9);
+  for (const QEX_var<QEXITPS>& placed : {datum, target, tolerance}) EXPECT_NEAR(ZOf(placed), 20.0, 1e-9);
+
+  plate.Part.SetSize(plate.Plate, "Height", 25);
+  plate.Part.SetSize(plate.Plate, "Length", 120);
+  plate.Annotations.Update();
+  for (const QEX_var<QEXITPS>& placed : {datum, target, tolerance}) EXPECT_NEAR(ZOf(placed), 25.0, 1e-9);
+  ASSERT_EQ(measured->GetNominalValue(&nominal), S_OK);
+  EXPECT_NEAR(nominal, 120.0, 1e-9);
 }
 
 // The view command makes a view of the set on the plane, drawn by a drafting view, and makes it active.

@@ -1,6 +1,8 @@
 #include "QEXTPSFeature/QEXFrameTesting.h"
 #include "QEXTestFixture.h"
 #include "drafting/QEXIDrwGDT.h"
+#include "features/QEXCreateEarlySpec.h"
+#include "features/QEXIContainer.h"
 #include "features/QEXSpecLifeCycleObjectExt.h"
 #include "tolerancing/QEXITPSAssociatedRefFrame.h"
 #include "tolerancing/QEXTPSToleranceMarkers.h"
@@ -43,12 +45,27 @@ TEST_F(referenceFrames, AToleranceKeepsTheFrameItIsGiven) {
   EXPECT_EQ(associated->GetReferenceFrame(linked.Out()), S_OK);
   EXPECT_TRUE(QEXComCmp(linked.Get(), frame.Get()));
 
-  // Neither nothing nor an object that is no feature replaces it.
+  // Neither nothing, an object that is no feature nor a removed frame replaces it.
   const QEXITTRSList_var notAFeature = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
-  EXPECT_EQ(associated->SetReferenceFrame(notAFeature.Get()), E_FAIL);
-  EXPECT_EQ(associated->SetReferenceFrame(nullptr), E_FAIL);
-  EXPECT_EQ(associated->GetReferenceFrame(linked.Out()), S_OK);
-  EXPECT_TRUE(QEXComCmp(linked.Get(), frame.Get()));
+  const QEX_var<QEXITPSReferenceFrame> removed = part.Frame();
+  QEXITPSReferenceFrame* const removedFrame = removed.Get();
+  QEXRemoveFeature(QEXISpecObject_var(removed.Get()).Get(), 0);
+  for (QEXBaseUnknown* other :
+       {static_cast<QEXBaseUnknown*>(notAFeature.Get()), static_cast<QEXBaseUnknown*>(removedFrame),
+        static_cast<QEXBaseUnknown*>(nullptr)}) {
+    EXPECT_EQ(associated->SetReferenceFrame(other), E_FAIL);
+    EXPECT_EQ(associated->GetReferenceFrame(linked.Out()), S_OK);
+    EXPECT_TRUE(QEXComCmp(linked.Get(), frame.Get()));
+  }
+  // A tolerance made without the link's bloc takes no frame.
+  const QEXISpecObject_var bare = QEXCreateEarlySpec(
+      "bare", "QEXTPSToleranceWithDRF",
+      QEX_var<QEXIContainer>::Adopt(QEXISpecObject_var(part.Annotations.Set().Get())->GetOwningContainer())
+          .Get());
+  const QEXITPSAssociatedRefFrame_var unlinked(bare);
+  ASSERT_TRUE(unlinked);
+  EXPECT_EQ(unlinked->SetReferenceFrame(frame.Get()), E_FAIL);
+  EXPECT_EQ(unlinked->GetReferenceFrame(linked.Out()), E_FAIL);
   // Only tolerances with a reference frame have one.
   const QEX_var<QEXITPS> form = part.Annotations.ToleranceWithoutDRF(
       2, QEXPartAuthoring::NameOf(part.Block, "Top"), 0.1, {60, 80}, {30, 30});

@@ -225,6 +225,24 @@ TEST_F(tolerancing, TheFrameTextParserGivesDatumsSeparatorsAndTheFramesTTRS) {
   EXPECT_EQ(ttrs->IsComposite(), QEXTTRSComposition::Composite);
   // The parser writes nothing of the frame's own: its empty compartments read as null.
   EXPECT_EQ(TextsOf(frame)[0], "(null)");
+  EXPECT_EQ(parser->WriteFrameModifiers(), E_FAIL) << "a parse without iRecord keeps no modifier";
+
+  // With iRecord it keeps the modifiers, written on demand, once.
+  const Attribute<int> modifiers("Modifier");
+  QEXListValQEXBaseUnknown_var* recordedDatums = nullptr;
+  QEXRawCollint* recordedSeparators = nullptr;
+  QEX_var<QEXITTRS> recordedTTRS;
+  ASSERT_EQ(parser->ParseFrameBoxes(L"A(L)", L"B", L"", &recordedDatums, &recordedSeparators,
+                                    recordedTTRS.Out(), 1),
+            S_OK);
+  delete recordedDatums;
+  delete recordedSeparators;
+  EXPECT_EQ(QEXAttributes(frame.Get()).Size(modifiers), 0);
+  EXPECT_EQ(parser->WriteFrameModifiers(), S_OK);
+  int modifier = 0;
+  EXPECT_EQ(QEXAttributes(frame.Get()).Read(modifiers, modifier, 1), S_OK);
+  EXPECT_EQ(modifier, 3) << "least material condition";
+  EXPECT_EQ(parser->WriteFrameModifiers(), E_FAIL);
 }
 // The expert writes what was changed: degrees of freedom alone leave the frame's datums as they are,
 // those of a fourth compartment and those that stand on nothing too. A translation modifier follows

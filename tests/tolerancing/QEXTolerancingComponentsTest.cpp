@@ -19,6 +19,7 @@
 #include "tolerancing/QEXIKEBServicesContainers.h"
 #include "tolerancing/QEXITPS.h"
 #include "tolerancing/QEXITPSViewModelServices.h"
+#include "tolerancing/QEXKEBBaseComponent1.h"
 #include "tolerancing/QEXKEBComponent1.h"
 #include "tolerancing/QEXKEBComponent23.h"
 #include "tolerancing/QEXKEBComponent46.h"
@@ -98,6 +99,10 @@ QEX_var<Interface> Component(Number iNumber) {
 // Each number makes its own family's component, and only the interface it serves; a number that no
 // component answers, in any family, makes nothing.
 TEST_F(tolerancing, NumbersMakeTheirFamilysComponentsOnly) {
+  // The library's classes stay loaded once one test has loaded them: load them here too, so that
+  // the answer does not depend on the order of the tests.
+  std::string error;
+  ASSERT_EQ(QEXLoadLibrary("QEXTPSModel", &error), S_OK) << error;
   using Instantiation = std::function<HRESULT(void**)>;
   struct Case {
     const char* Name;
@@ -126,9 +131,9 @@ TEST_F(tolerancing, NumbersMakeTheirFamilysComponentsOnly) {
       {"TPS 46 is none", tps(static_cast<QEXTPSComponentNumber>(46), QEXBaseUnknown::kIID), E_FAIL},
       {"KEB 26 is none", keb(static_cast<QEXKEBComponentNumber>(26), QEXBaseUnknown::kIID), E_FAIL},
       {"KEB 999 is none", keb(static_cast<QEXKEBComponentNumber>(999), QEXBaseUnknown::kIID), E_FAIL},
-      // The library's container services, made by their class name, which the library does not offer yet.
-      {"KEB 23 without its class",
-       keb(QEXKEBComponentNumber::ServicesContainers, QEXIKEBServicesContainers::kIID), E_FAIL},
+      // The library's container services, made by their class name.
+      {"KEB 23 by its class", keb(QEXKEBComponentNumber::ServicesContainers, QEXIKEBServicesContainers::kIID),
+       S_OK},
       {"KEB 23 describes TTRS", keb(QEXKEBComponentNumber::ServicesContainers, QEXKEBComponent23::kIID),
        S_OK},
       {"TPS base 1 is none",
@@ -137,6 +142,12 @@ TEST_F(tolerancing, NumbersMakeTheirFamilysComponentsOnly) {
                                                QEXBaseUnknown::kIID, oComponent);
        },
        E_FAIL},
+      {"KEB base 1",
+       [](void** oComponent) {
+         return QEXKEBInstantiateComponentBase(QEXKEBBaseComponentNumber::TTRSServices,
+                                               QEXKEBBaseComponent1::kIID, oComponent);
+       },
+       S_OK},
       {"KEB base -1 is none",
        [](void** oComponent) {
          return QEXKEBInstantiateComponentBase(static_cast<QEXKEBBaseComponentNumber>(-1),
@@ -183,17 +194,21 @@ TEST_F(tolerancing, TTRSElementsByLevel) {
   const auto tps1 = Component<QEXTPSComponent1>(QEXTPSComponentNumber::TTRSElements);
   const auto tps17 = Component<QEXTPSComponent17>(QEXTPSComponentNumber::TTRSServices);
   const auto keb1 = Component<QEXKEBComponent1>(QEXKEBComponentNumber::TTRSReferences);
+  const auto kebBase1 = Component<QEXKEBBaseComponent1>(QEXKEBBaseComponentNumber::TTRSServices);
   for (const Case& test : cases) {
     const int level = static_cast<int>(test.Level);
     QEXIUnknownList_var byTPS1;
     QEXIUnknownList_var byTPS17;
     QEXIUnknownList_var byKEB1;
+    QEXIUnknownList_var byKEBBase1;
     ASSERT_EQ(tps1->GetElementaryTTRS(test.TTRS.Get(), level, byTPS1.Out(), nullptr), S_OK) << level;
     ASSERT_EQ(tps17->GetElementaryTTRS(test.TTRS.Get(), level, byTPS17.Out(), nullptr), S_OK) << level;
     ASSERT_EQ(keb1->GetElementaryTTRS(test.TTRS.Get(), level, byKEB1.Out(), nullptr), S_OK) << level;
+    ASSERT_EQ(kebBase1->GetElementaryTTRS(test.TTRS.Get(), level, byKEBBase1.Out(), nullptr), S_OK) << level;
     EXPECT_EQ(ItemsOf(byTPS1.Get()), Identities(test.Expected)) << level;
     EXPECT_EQ(ItemsOf(byTPS17.Get()), ItemsOf(byTPS1.Get())) << level;
     EXPECT_EQ(ItemsOf(byKEB1.Get()), ItemsOf(byTPS1.Get())) << level;
+    EXPECT_EQ(ItemsOf(byKEBBase1.Get()), ItemsOf(byTPS1.Get())) << level;
   }
 
   // A given list is appended to, each element once; a TTRS appended once.

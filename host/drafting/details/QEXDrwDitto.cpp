@@ -66,7 +66,11 @@ HRESULT QEXDfsDittoServices::CreateDitto(QEXISketch* iSketch, QEXI2DDetail* iDet
   QEXISpecObject_var ditto;
   QEX_TRY(container->CreateFeature(kQEXDrwDittoLateType.data(), "Ditto", ditto.Out()));
   QEXAttributes attributes(ditto.Get());
-  if (FAILED(attributes.Write(attr::Detail, detail)) || FAILED(attributes.Write(attr::Sketch, sketch))) {
+  // The ditto lies in the sketch: among the features of the drafting view that is or carries it.
+  const QEXISpecObject_var view =
+      sketch->GetType() == kQEXDrwViewLateType ? sketch : QEXISpecObject_var::Adopt(sketch->GetFather());
+  if (FAILED(attributes.Write(attr::Detail, detail)) || FAILED(attributes.Write(attr::Sketch, sketch)) ||
+      FAILED(QEXDrwViewAdopt(view.Get(), ditto.Get()))) {
     QEXFeature::From(ditto.Get())->RemoveFromModel(false);
     return E_FAIL;
   }

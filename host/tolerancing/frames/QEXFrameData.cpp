@@ -361,6 +361,10 @@ HRESULT QEXWriteFrameDatums(QEXBaseUnknown* iFrame, const QEXFrameCompartments& 
   return WriteList(attributes, frame_attr::CompRules, std::vector<int>(separators.begin(), separators.end()));
 }
 
+bool QEXHoldsFrameModifiers(QEXBaseUnknown* iFrame) {
+  return DeclaresModifierLists(QEXAttributes(iFrame));
+}
+
 HRESULT QEXWriteFrameModifiers(QEXBaseUnknown* iFrame, const QEXFrameCompartments& iCompartments) {
   QEXAttributes attributes(iFrame);
   if (!DeclaresModifierLists(attributes)) return E_FAIL;

@@ -62,6 +62,8 @@ HRESULT QEXFrameTTRS(QEXBaseUnknown* iFrame, const QEXFrameCompartments& iCompar
 // Writes the datums and separators into the frame data; its compartment texts are left as they are.
 // E_FAIL, nothing written, when the frame does not declare both lists.
 HRESULT QEXWriteFrameDatums(QEXBaseUnknown* iFrame, const QEXFrameCompartments& iCompartments);
+// Whether the frame declares every list of the modifiers.
+bool QEXHoldsFrameModifiers(QEXBaseUnknown* iFrame);
 // Writes the modifiers; E_FAIL, nothing written, when the frame does not declare every list of them.
 HRESULT QEXWriteFrameModifiers(QEXBaseUnknown* iFrame, const QEXFrameCompartments& iCompartments);
 // Datums, separators, modifiers and the frame's TTRS at once; nothing is written when the frame lacks

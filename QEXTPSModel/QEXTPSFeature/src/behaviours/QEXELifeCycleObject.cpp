@@ -16,12 +16,10 @@
 #include "runtime/QEXComponents.h"
 #include "runtime/QEXError.h"
 #include "support/QEXTPSAttributeNames.h"
-#include "support/QEXTPSRedraw.h"
 #include "support/ReportAssertionFailure.h"
 #include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXIKEBMCXCreationManager.h"
 #include "tolerancing/QEXIKEBMCXProxy.h"
-#include "tolerancing/QEXIKEBServicesContainers.h"
 #include "tolerancing/QEXIKEBSet.h"
 #include "tolerancing/QEXITPS.h"
 #include "tolerancing/QEXITPSAssociatedDimVisu.h"
@@ -33,6 +31,7 @@
 #include "tolerancing/QEXITPSSubscriber.h"
 #include "tolerancing/QEXITPSText.h"
 #include "tolerancing/QEXITPSView.h"
+#include "tolerancing/QEXKEBComponent23.h"
 #include "tolerancing/QEXKEBComponent61.h"
 #include "tolerancing/QEXTPSComponent35.h"
 #include "tolerancing/QEXTPSLists.h"
@@ -113,16 +112,16 @@ std::vector<QEXBaseUnknown_var> ShownBy(QEXBaseUnknown& iAnnotation) {
   return shown;
 }
 
-// Each of them is drawn anew through the library's container services, so that none keeps showing
-// the annotation that goes. An error of the modeler while one is drawn does not stop the removal.
+// Each of them is drawn anew through the framework's services, so that none keeps showing the
+// annotation that goes. An error of the modeler while one is drawn does not stop the removal.
 void UpdateVisualisations(const std::vector<QEXBaseUnknown_var>& iShown) {
   if (iShown.empty()) return;
-  QEX_var<QEXIKEBServicesContainers> services;
+  QEX_var<QEXKEBComponent23> services;
   if (FAILED(QEXInstantiate(QEXKEBComponentNumber::ServicesContainers, services.Out())) || !services) return;
   for (const QEXBaseUnknown_var& visualisation : iShown) {
     if (!visualisation) continue;
     try {
-      RedrawAnnotation(*visualisation.Get());
+      services->UpdateVisu(visualisation.Get());
     } catch (const QEXError&) {
     }
   }

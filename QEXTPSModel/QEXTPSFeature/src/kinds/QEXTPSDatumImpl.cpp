@@ -12,17 +12,18 @@
 #include "drafting/QEXIDrwTextProperties.h"
 #include "geometry/QEXGeoFactory.h"
 #include "kinds/QEXTPSTTRSLink.h"
+#include "kinds/QEXTPSTargetImpl.h"
 #include "kinds/QEXTPSTextParameter.h"
 #include "support/QEXTPSAttributeNames.h"
 #include "support/QEXTPSRedraw.h"
 #include "tolerancing/QEXIKEBMCXProxy.h"
 #include "tolerancing/QEXIKEBProjectedExtension.h"
-#include "tolerancing/QEXIKEBServicesContainers.h"
 #include "tolerancing/QEXITPS.h"
 #include "tolerancing/QEXITPSAssociatedBasicDim.h"
 #include "tolerancing/QEXITPSAssociatedDimVisu.h"
 #include "tolerancing/QEXITPSBasicDim.h"
 #include "tolerancing/QEXITPSDrawable.h"
+#include "tolerancing/QEXKEBComponent23.h"
 #include "tolerancing/QEXKEBComponent46.h"
 #include "tolerancing/QEXTPSComponent28.h"
 #include "tolerancing/QEXTPSLists.h"
@@ -191,15 +192,15 @@ HRESULT QEXTPSDatumImpl::UpdateAssociatedDimensions() {
   if (!links || FAILED(links->GetDimensionsVisu(dimensions.Out())) || !dimensions ||
       dimensions->GetCount() == 0)
     return E_FAIL;
-  QEX_var<QEXIKEBServicesContainers> services;
+  QEX_var<QEXKEBComponent23> services;
   if (FAILED(QEXInstantiate(QEXKEBComponentNumber::ServicesContainers, services.Out())) || !services)
     return E_FAIL;
-  // Each dimension that shows the datum is drawn anew.
+  // Each dimension that shows the datum is drawn anew; the last update tells.
   HRESULT last = E_FAIL;
   for (int index = 0; index < dimensions->GetCount(); ++index) {
     QEXITPSComponent_var dimension;
-    last = dimensions->GetItem(index, dimension.Out());
-    if (SUCCEEDED(last) && dimension) RedrawAnnotation(*dimension);
+    dimensions->GetItem(index, dimension.Out());
+    last = services->UpdateVisu(dimension.Get());
   }
   return last;
 }
@@ -364,4 +365,10 @@ void QEXTPSDatumImpl::GetTypeIID(const QEXIID** oIID) {
 
 void QEXTPSDatumImpl::GetBaseTypeIID(const QEXIID** oIID) {
   if (oIID && IsBound()) *oIID = &IID_QEXITPSDatum;
+}
+
+// ---- Hooks of the type
+
+void QEXTPSDatumEarlyEmulator::AfterNotifyImpact(QEXISpecObject* iFeature) {
+  if (iFeature) QEXTPSTargetImpl::OutdateRelabelledTargets(*iFeature);
 }

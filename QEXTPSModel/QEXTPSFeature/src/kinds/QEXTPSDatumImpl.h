@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/QEXOsmEarlyEmulator.h"
 #include "support/QEXFeatureExtension.h"
 #include "tolerancing/QEXIKEBDatumSimple.h"
 #include "tolerancing/QEXITPSComponent.h"
@@ -58,4 +59,12 @@ class QEXTPSDatumImpl final : public QEXFeatureExtension<QEXITPSDatumSimple, QEX
   // The basic dimension whose plane is normal to the datum's axis.
   HRESULT FindSecondSizeDimension(QEXITPSBasicDim** oBasicDim);
   QEX_var<QEXIKEBProjectedExtension> Extension();
+};
+
+// The hooks of the datum type: an edit of a datum (a new label) puts out of date those of its targets
+// whose automatic labels no longer show it, so that the update labels them anew: the targets do not
+// depend on their datum, which lists them.
+class QEXTPSDatumEarlyEmulator final : public QEXOsmEarlyEmulator {
+ public:
+  void AfterNotifyImpact(QEXISpecObject* iFeature) override;
 };

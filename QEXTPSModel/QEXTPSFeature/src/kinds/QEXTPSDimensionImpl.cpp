@@ -18,6 +18,7 @@
 #include "ttrs/QEXITTRS.h"
 #include "ttrs/QEXITTRSAdvanced.h"
 #include "ttrs/QEXITTRSVersionningServices.h"
+#include "ttrs/QEXTTRSCodes.h"
 
 namespace {
 // The value type as the dimension stores it: the interface's code less one.
@@ -77,10 +78,10 @@ constexpr int kStoredMinimum = 0;
 // The drafting dimension-line mode of a direction the user chose.
 constexpr int kUserDefinedLine = static_cast<int>(QEXDrwDimLineOrientation::UserDefined);
 
-// The kind mask bit of a TTRS of circles, which makes an angular dimension apply to a pattern.
-constexpr unsigned kCirclesMask = 0x40000;
+// A pattern of equal cones makes an angular dimension apply to each of them.
+constexpr unsigned kConePatternMask = QEXBits(QEXTTRSKindMask::ConePattern);
 // The mask a TTRS is taken to have when it gives none.
-constexpr unsigned kUnknownMask = 2;
+constexpr unsigned kUnknownMask = QEXBits(QEXTTRSKindMask::Preset);
 
 int ComponentCount(QEXITTRS& iTTRS) {
   QEXListValQEXBaseUnknown_var components;
@@ -506,7 +507,7 @@ extern "C" QEX_LIBRARY_API int QEXTPSConditionsDimensionPattern(QEXBaseUnknown* 
         candidate = subType != 0;
         break;
       case Kind::Angular:
-        candidate = (mask & kCirclesMask) != 0;
+        candidate = (mask & kConePatternMask) != 0;
         break;
       case Kind::Chamfer:
       case Kind::OrientedAngular:

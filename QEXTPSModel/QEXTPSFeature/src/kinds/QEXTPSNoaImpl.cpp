@@ -170,7 +170,8 @@ void QEXTPSNoaImpl::PlaceUnderDraftingView(QEXBaseUnknown& iDitto) const {
   const QEXISpecObject_var ditto(&iDitto);
   if (!ditto) return;
   const auto father = QEXISpecObject_var::Adopt(ditto->GetFather());
-  if (father && father->IsEqual(view.Get())) return;
+  // A ditto that lies nowhere is left there: only one under another father is moved.
+  if (!father || father->IsEqual(view.Get())) return;
   // A drafting view that aggregates no features leaves the ditto where it was made.
   QEXAttributes aggregating(view.Get());
   if (!aggregating.Declares(kAggregated)) return;

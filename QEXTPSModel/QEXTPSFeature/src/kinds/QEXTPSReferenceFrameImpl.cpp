@@ -30,9 +30,9 @@ constexpr int kBoxes = 3;
 constexpr int kExpertWritingLevel = 3;
 // From this standard level on, the texts read back are formatted by the frame expert.
 constexpr int kExpertReadingLevel = 2;
-// The frame parser writes the modifiers of the texts it parses into the frame, once it has read the
-// texts, found their datums and made the frame's TTRS, and only when the frame can hold them all.
-constexpr int kRecordModifiers = 1;
+// The frame parser keeps the modifiers of the texts it parses, to be written once the frame has taken
+// its TTRS and datums.
+constexpr int kKeepModifiers = 1;
 // The editable state that the frame expert answers.
 constexpr int kEditable = 1;
 constexpr int kRefused = -1;
@@ -78,11 +78,10 @@ HRESULT QEXTPSReferenceFrameImpl::WriteTexts(const wchar_t* iBox1, const wchar_t
 
 HRESULT QEXTPSReferenceFrameImpl::ParseTexts(const wchar_t* iBox1, const wchar_t* iBox2,
                                              const wchar_t* iBox3) {
-  // Whatever the parser writes, it writes last and all at once; what follows it cannot fail then.
+  // The parse writes nothing; the frame's new TTRS is its first write, and what follows it is checked
+  // before: a failure leaves the frame as it was.
   QEXAttributes attributes = Attributes();
-  if (!attributes.Declares(attr::TTRS) || !attributes.Declares(attr::Datums) ||
-      !attributes.Declares(attr::CompRules))
-    return E_FAIL;
+  if (!attributes.Declares(attr::Datums) || !attributes.Declares(attr::CompRules)) return E_FAIL;
   QEX_var<QEXTPSComponent21> parser;
   if (FAILED(QEXInstantiate(QEXTPSComponentNumber::FrameTextParser, parser.Out()))) return E_FAIL;
   const QEX_var<QEXITPS> annotation(&Object());
@@ -91,10 +90,12 @@ HRESULT QEXTPSReferenceFrameImpl::ParseTexts(const wchar_t* iBox1, const wchar_t
   QEXRawCollint* parsedSeparators = nullptr;
   QEX_var<QEXITTRS> ttrs;
   const HRESULT parsed = parser->ParseFrameBoxes(iBox1, iBox2, iBox3, &parsedDatums, &parsedSeparators,
-                                                 ttrs.Out(), kRecordModifiers);
+                                                 ttrs.Out(), kKeepModifiers);
   const std::unique_ptr<QEXListValQEXBaseUnknown_var> datums(parsedDatums);
   const std::unique_ptr<QEXRawCollint> separators(parsedSeparators);
   if (FAILED(parsed) || !datums || !separators) return E_FAIL;
+  // Datums stand on a TTRS; only texts emptied on purpose leave the frame standing on none.
+  if (!ttrs && !datums->IsEmpty()) return E_FAIL;
 
   auto frameTTRS = QEX_var<QEXITTRSList>::Adopt(QEXCreateQEXITTRSList());
   if (ttrs) frameTTRS->InsertItem(0, ttrs.Get());
@@ -105,6 +106,7 @@ HRESULT QEXTPSReferenceFrameImpl::ParseTexts(const wchar_t* iBox1, const wchar_t
     attributes.Write(attr::Datums, QEXISpecObject_var((*datums)[position].Get()), position);
   for (int position = 1; position <= separators->Size(); ++position)
     attributes.Write(attr::CompRules, (*separators)[position], position);
+  if (FAILED(parser->WriteFrameModifiers())) return E_FAIL;
   return Build();
 }
 

@@ -6,7 +6,7 @@
 #include "tolerancing/QEXITPS.h"
 #include "tolerancing/QEXITPSSemanticValidity.h"
 #include "tolerancing/QEXIUnknownList.h"
-#include "tolerancing/QEXKEBComponent1.h"
+#include "tolerancing/QEXKEBBaseComponent1.h"
 #include "tolerancing/QEXTTRSElementLevel.h"
 #include "tolerancing/QEXTolerancingComponents.h"
 #include "ttrs/QEXIRGE.h"
@@ -111,9 +111,9 @@ HRESULT QEXTPSRestrictedAreaImpl::GetRestrictedAnnotations(QEXListValQEXBaseUnkn
   // The TTRS on the surface's reference elements, at any depth of a composite surface, then those that
   // hold them.
   QEXListValQEXBaseUnknown_var ttrs;
-  QEXKEBComponent1_var references;
+  QEXKEBBaseComponent1_var references;
   QEXIUnknownList_var elements;
-  if (surface && SUCCEEDED(QEXInstantiate(QEXKEBComponentNumber::TTRSReferences, references.Out())) &&
+  if (surface && SUCCEEDED(QEXInstantiate(QEXKEBBaseComponentNumber::TTRSServices, references.Out())) &&
       references)
     references->GetElementaryTTRS(surface.Get(), static_cast<int>(QEXTTRSElementLevel::ReferenceElements),
                                   elements.Out(), nullptr);

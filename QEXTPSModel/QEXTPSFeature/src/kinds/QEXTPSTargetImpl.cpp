@@ -5,6 +5,7 @@
 #include <string>
 
 #include "documents/QEXIBRepAccess.h"
+#include "documents/QEXIConnector.h"
 #include "documents/QEXIMfBRep.h"
 #include "documents/QEXIPathAccess.h"
 #include "documents/QEXPathElement.h"
@@ -18,6 +19,7 @@
 #include "drafting/QEXIDrwEltWithLeader.h"
 #include "drafting/QEXIDrwLeader.h"
 #include "drafting/QEXIKEBDrwAnnLeader.h"
+#include "geometry/QEXBody.h"
 #include "geometry/QEXCircle.h"
 #include "geometry/QEXDomain.h"
 #include "geometry/QEXEdge.h"
@@ -34,7 +36,6 @@
 #include "support/QEXWideText.h"
 #include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXIKEBMCXProxy.h"
-#include "tolerancing/QEXIKEBServicesContainers.h"
 #include "tolerancing/QEXITPS.h"
 #include "tolerancing/QEXITPSAssociatedTextVisu.h"
 #include "tolerancing/QEXITPSDatumSimple.h"
@@ -42,10 +43,12 @@
 #include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXITPSText.h"
 #include "tolerancing/QEXKEBBaseComponent0.h"
+#include "tolerancing/QEXKEBComponent23.h"
 #include "tolerancing/QEXTPSComponent28.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTolerancingComponents.h"
 #include "ttrs/QEXIRGE.h"
+#include "ttrs/QEXIRGETopology.h"
 #include "ttrs/QEXITTRS.h"
 #include "ttrs/QEXITTRSList.h"
 #include "ttrs/QEXMathRGE.h"
@@ -112,13 +115,38 @@ QEX_var<QEXITTRS> FirstTTRS(QEXBaseUnknown& iAnnotation) {
   return first;
 }
 
-// The cell of a geometry: the geometry itself, or the first cell of a topological selection.
+// The cell of a geometry: the geometry itself, or the first cell of the topological selection that
+// it is, that its connector connects it to, or that it stands for as a B-rep feature.
 QEXCell_var FaceCell(const QEXBaseUnknown_var& iGeometry) {
   if (QEXCell_var cell(iGeometry.Get()); cell) return cell;
-  const QEXIBRepAccess_var selection(iGeometry.Get());
+  QEXIBRepAccess_var selection(iGeometry.Get());
+  if (const QEXIConnector_var connector(iGeometry.Get()); !selection && connector) {
+    QEXBaseUnknown_var connected;
+    if (SUCCEEDED(connector->GetConnectedObject(connected.Out())) && connected) {
+      if (QEXCell_var cell(connected.Get()); cell) return cell;
+      selection = QEXIBRepAccess_var(connected.Get());
+    }
+  }
+  if (const QEXIMfBRep_var brep(iGeometry.Get()); !selection && brep) brep->GetBRepAccess(selection);
   QEXCell_var cell;
   if (!selection || selection->GetCell(cell) != S_OK) return {};
   return cell;
+}
+
+// Whether one of the bodies that hold a reference element's cells holds the face.
+bool IsInBodyOf(QEXIRGE& iElement, QEXCell& iFace) {
+  const QEX_var<QEXIRGETopology> topology(&iElement);
+  QEXListValQEXBaseUnknown_var cells;
+  QEXListValQEXBaseUnknown_var bodies;
+  if (!topology || FAILED(topology->GetCells(cells, bodies))) return false;
+  for (const QEXBaseUnknown_var& held : bodies) {
+    const QEXBody_var body(held.Get());
+    QEXListPtrQEXCell faces;
+    if (!body || FAILED(body->GetCells(kAreaDimension, faces))) continue;
+    for (const QEXCell_var& face : faces)
+      if (QEXComCmp(face.Get(), &iFace)) return true;
+  }
+  return false;
 }
 
 // The edges that bound the face, in the order of its wires.
@@ -417,11 +445,6 @@ int QEXTPSTargetImpl::TargetedDimension() const {
   }
   QEXBaseUnknown_var geometry;
   if (FAILED(element->GetGeometry(geometry)) || !geometry) return kAreaDimension;
-  if (const QEXCell_var cell(geometry.Get()); cell) return cell->GetDimension();
-  if (const QEX_var<QEXIMfBRep> brep(geometry.Get()); brep) {
-    QEXListPtrQEXCell cells;
-    if (SUCCEEDED(brep->GetCells(cells)) && cells.Size() > 0 && cells[1]) return cells[1]->GetDimension();
-  }
   if (const QEXCell_var cell = FaceCell(geometry); cell) return cell->GetDimension();
   return kAreaDimension;
 }
@@ -438,7 +461,7 @@ HRESULT QEXTPSTargetImpl::GetSizeDisplay(int* oDisplay) {
   return Attributes().Read(attr::DatumTargetSizeDisplay, *oDisplay);
 }
 
-QEXBaseUnknown_var QEXTPSTargetImpl::TargetedGeometry() const {
+QEXCell_var QEXTPSTargetImpl::TargetedFace() const {
   const QEX_var<QEXITTRS> ttrs = FirstTTRS(Object());
   QEXTTRSClass ttrsClass = QEXTTRSClass::Unset;
   QEXListValQEXBaseUnknown_var elements;
@@ -449,13 +472,15 @@ QEXBaseUnknown_var QEXTPSTargetImpl::TargetedGeometry() const {
   const QEX_var<QEXIRGE> element(elements[1].Get());
   QEXBaseUnknown_var geometry;
   if (!element || FAILED(element->GetGeometry(geometry))) return {};
-  return geometry;
+  const QEXCell_var face = FaceCell(geometry);
+  if (!face || !IsInBodyOf(*element, *face)) return {};
+  return face;
 }
 
 HRESULT QEXTPSTargetImpl::ComputeFormFromGeometry(int* oKind, bool iWriteSizes) {
   if (!oKind) return E_FAIL;
   *oKind = static_cast<int>(QEXTargetAreaKind::None);
-  const QEXCell_var cell = FaceCell(TargetedGeometry());
+  const QEXCell_var cell = TargetedFace();
   if (!cell) return E_FAIL;
   const QEXListPtrQEXCell edges = BoundaryEdges(*cell);
   Sizes found;
@@ -540,14 +565,14 @@ HRESULT QEXTPSTargetImpl::AttachSizeText(QEXITPSText& iText, QEXBaseUnknown& iDr
 }
 
 HRESULT QEXTPSTargetImpl::UpdateSizeTextVisu() {
-  QEX_var<QEXIKEBServicesContainers> services;
+  QEX_var<QEXKEBComponent23> services;
   if (!IsBound() || FAILED(QEXInstantiate(QEXKEBComponentNumber::ServicesContainers, services.Out())) ||
       !services)
     return E_FAIL;
   const QEXITPSAssociatedTextVisu_var links(&Object());
   QEX_var<QEXITPSText> text;
   if (!links || FAILED(links->GetTextVisu(text.Out(), nullptr)) || !text) return E_FAIL;
-  RedrawAnnotation(*text);
+  services->UpdateVisu(text.Get());
   return S_OK;
 }
 
@@ -593,32 +618,54 @@ HRESULT QEXTPSTargetImpl::UpdateMovableOrientation() {
   return S_OK;
 }
 
-HRESULT QEXTPSTargetImpl::Build() {
-  QEX_var<QEXITPSDatumSimple> datum;
+std::optional<QEXTPSTargetImpl::DatumTargets> QEXTPSTargetImpl::TargetsOf(QEXITPSDatumSimple& iDatum) {
   wchar_t* owned = nullptr;
   QEXITPSList_var targets;
-  if (!IsBound() || FAILED(GetDatum(datum.Out())) || !datum || FAILED(datum->GetLabel(&owned)) ||
-      FAILED(datum->GetTargets(targets.Out())) || !targets) {
+  if (FAILED(iDatum.GetLabel(&owned)) || FAILED(iDatum.GetTargets(targets.Out())) || !targets) {
     QEXFreeWideText(owned);
-    return E_FAIL;
+    return std::nullopt;
   }
   const std::wstring label = QEXTakeWideText(owned).Wide();
+  DatumTargets found;
   for (int position = 0; position < targets->GetCount(); ++position) {
     QEXITPSComponent_var target;
     targets->GetItem(position, target.Out());
     const QEXIKEBMCXProxy_var proxy(target.Get());
+    // A result of an assembly that stands for an annotation takes that one's label.
     if (!target || (proxy && proxy->GetReferenceKind() != 0)) continue;
-    // A target built already keeps its label until it is built again.
-    if (const QEXISpecObject_var feature(target.Get()); feature && feature->IsUpToDate()) continue;
     QEXAttributes attributes(target.Get());
     bool automatic = false;
     if (FAILED(attributes.Read(attr::NomageAuto, automatic)) || !automatic) continue;
-    const QEXUnicodeString automaticLabel((label + std::to_wstring(position + 1)).c_str());
-    QEXUnicodeString current;
-    attributes.Read(attr::AutomaticLabel, current);
-    if (current == automaticLabel) continue;
-    attributes.Write(attr::AutomaticLabel, automaticLabel);
-    RedrawAnnotation(*target);
+    found.push_back({QEXISpecObject_var(target.Get()),
+                     QEXUnicodeString((label + std::to_wstring(position + 1)).c_str())});
+  }
+  return found;
+}
+
+bool QEXTPSTargetImpl::ShowsItsLabel(const LabelledTarget& iTarget) {
+  QEXUnicodeString current;
+  QEXAttributes(iTarget.Target.Get()).Read(attr::AutomaticLabel, current);
+  return current == iTarget.Label;
+}
+
+void QEXTPSTargetImpl::OutdateRelabelledTargets(QEXBaseUnknown& iDatum) {
+  const QEX_var<QEXITPSDatumSimple> datum(&iDatum);
+  const std::optional<DatumTargets> targets = datum ? TargetsOf(*datum) : std::nullopt;
+  if (!targets) return;
+  for (const LabelledTarget& target : *targets)
+    if (target.Target && !ShowsItsLabel(target)) target.Target->SetUpToDateState(false);
+}
+
+HRESULT QEXTPSTargetImpl::Build() {
+  QEX_var<QEXITPSDatumSimple> datum;
+  if (!IsBound() || FAILED(GetDatum(datum.Out())) || !datum) return E_FAIL;
+  const std::optional<DatumTargets> targets = TargetsOf(*datum);
+  if (!targets) return E_FAIL;
+  for (const LabelledTarget& target : *targets) {
+    // A target built already keeps its label until it is built again.
+    if (!target.Target || target.Target->IsUpToDate() || ShowsItsLabel(target)) continue;
+    QEXAttributes(target.Target.Get()).Write(attr::AutomaticLabel, target.Label);
+    RedrawAnnotation(*target.Target);
   }
   return S_OK;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
+#include "geometry/QEXCell.h"
 #include "math/QEXMath2D.h"
 
 #include "support/QEXFeatureExtension.h"
@@ -12,6 +14,7 @@
 #include "tolerancing/QEXITPSPrivateBuild.h"
 #include "tolerancing/QEXTPSMarkers.h"
 
+class QEXITPSDatumSimple;
 class QEXITPSText;
 
 // The two interfaces of a datum target give SetForm and GetForm one signature and two numberings:
@@ -70,6 +73,10 @@ class QEXTPSTargetImpl final
   void GetTypeIID(const QEXIID** oIID) override;
   void GetBaseTypeIID(const QEXIID** oIID) override;
 
+  // Puts out of date each target of the datum whose automatic label no longer shows the datum's label
+  // and its place, so that the next update labels it anew: a target does not depend on its datum.
+  static void OutdateRelabelledTargets(QEXBaseUnknown& iDatum);
+
  protected:
   HRESULT SetBasicForm(int iForm) override;
   HRESULT GetBasicForm(int* oForm) override;
@@ -77,13 +84,25 @@ class QEXTPSTargetImpl final
   HRESULT GetExtendedForm(int* oForm) override;
 
  private:
+  // A target of a datum that takes its label from it, with the label its place gives it.
+  struct LabelledTarget {
+    QEXISpecObject_var Target;
+    QEXUnicodeString Label;
+  };
+  using DatumTargets = std::vector<LabelledTarget>;
+  // The datum's targets that take their labels from it, in its order; none when the datum's label or
+  // targets cannot be read.
+  static std::optional<DatumTargets> TargetsOf(QEXITPSDatumSimple& iDatum);
+  static bool ShowsItsLabel(const LabelledTarget& iTarget);
+
   // The form in the extended numbering; none for a missing or unknown stored form.
   std::optional<int> ExtendedForm() const;
   // Valuates the length parameter the attribute holds, when the value changes beyond the tolerance.
   HRESULT UpdateSize(const Attribute<QEXISpecObject_var>& iSize, double iMillimetres);
   HRESULT ReadSize(const Attribute<QEXISpecObject_var>& iSize, double& oMillimetres) const;
-  // The geometry the target stands on: the one element of its first TTRS, an RGE of a planar TTRS.
-  QEXBaseUnknown_var TargetedGeometry() const;
+  // The face the target stands on: what the geometry of the one element of its first TTRS, an RGE of a
+  // planar TTRS, gives of a body that holds the element's cells.
+  QEXCell_var TargetedFace() const;
   // How many directions the targeted element spans: a point 0, a line 1, an area 2 (also when the
   // first TTRS has not one element); the dimension of any other cell.
   int TargetedDimension() const;

@@ -15,13 +15,12 @@
 #include "features/QEXIEarlySpec.h"
 #include "runtime/QEXError.h"
 #include "support/QEXTPSAttributeNames.h"
-#include "support/QEXTPSRedraw.h"
 #include "tolerancing/QEXIKEBDrawable.h"
-#include "tolerancing/QEXIKEBServicesContainers.h"
 #include "tolerancing/QEXITPS.h"
 #include "tolerancing/QEXITPSComponent.h"
 #include "tolerancing/QEXITPSDimensionLimits.h"
 #include "tolerancing/QEXITPSText.h"
+#include "tolerancing/QEXKEBComponent23.h"
 #include "tolerancing/QEXTPSComponent26.h"
 #include "tolerancing/QEXTPSComponent27.h"
 #include "tolerancing/QEXTPSComponent28.h"
@@ -160,13 +159,13 @@ HRESULT QEXETPSAssociatedDimVisu::UpdateDimensionsVisu() {
   QEXITPSList_var dimensions;
   if (FAILED(GetDimensionsVisu(dimensions.Out())) || !dimensions || dimensions->GetCount() == 0)
     return E_FAIL;
-  QEX_var<QEXIKEBServicesContainers> services;
+  QEX_var<QEXKEBComponent23> services;
   if (FAILED(QEXInstantiate(QEXKEBComponentNumber::ServicesContainers, services.Out())) || !services)
     return E_FAIL;
   QEX_var<QEXITPSComponent> first;
   dimensions->GetItem(0, first.Out());
   // Refreshed, never taken away: the dimension shows the annotation anew.
-  if (first) RedrawAnnotation(*first);
+  if (first) services->UpdateVisu(first.Get());
   return S_OK;
 }
 

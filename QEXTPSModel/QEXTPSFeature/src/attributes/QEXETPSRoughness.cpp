@@ -1,4 +1,4 @@
-#include "roughness/QEXETPSRoughness.h"
+#include "attributes/QEXETPSRoughness.h"
 
 #include <algorithm>
 #include <array>

@@ -1,0 +1,454 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "QEXTestFixture.h"
+#include "math/QEXMathAxis.h"
+#include "math/QEXMathConstants.h"
+#include "math/QEXMathLine.h"
+#include "math/QEXMathPlane.h"
+#include "math/QEXMathTransformation.h"
+#include "runtime/QEXLibrary.h"
+#include "support/QEXTakenBlock.h"
+#include "tolerancing/QEXGeomType.h"
+#include "tolerancing/QEXITPSTTRSProperties.h"
+#include "ttrs/QEXTTRSTesting.h"
+
+using ttrsProperties = QEXTestFixture;
+
+namespace {
+constexpr double kNear = 1.0e-6;
+// The cone of half-angle 30 degrees with its apex at the origin, cut by z = 10, has this diameter there.
+const double kCutDiameter = 20.0 * std::tan(30.0 * QEXDegreeToRadian);
+
+// A part with the library loaded, its solids placed in an axis system: the model's, or an oblique one,
+// so that every expected value is written in the solid's own frame and carried by the placement.
+struct PropertiesPart : TTRSPart {
+  explicit PropertiesPart(const QEXMathAxis& iPlacement = {})
+      : Placement(iPlacement), Motion({}, iPlacement) {
+    std::string error;
+    EXPECT_EQ(QEXLoadLibrary("QEXTPSModel", &error), S_OK) << error;
+  }
+  QEXMathPoint At(const QEXMathPoint& iLocal) const { return Motion * iLocal; }
+  QEXMathVector Along(const QEXMathVector& iLocal) const { return Motion * iLocal; }
+  QEXMathAxis Placed(const QEXMathPoint& iLocalOrigin) const {
+    return {At(iLocalOrigin), Placement.GetFirstDirection(), Placement.GetSecondDirection(),
+            Placement.GetThirdDirection()};
+  }
+  QEX_var<QEXITTRS> TTRSOf(const QEXFaceName& iFace) {
+    QEXISpecObject_var rge;
+    EXPECT_EQ(QEXCreateRGE(&Container, {Document.PartFeature(), iFace}, rge), S_OK) << iFace.Text();
+    QEXISpecObject_var ttrs;
+    EXPECT_EQ(QEXCreateTTRS(&Container, {rge}, ttrs), S_OK);
+    return QEX_var<QEXITTRS>(ttrs.Get());
+  }
+
+  QEXMathAxis Placement;
+  QEXMathTransformation Motion;
+};
+
+// The placements every geometric case runs in.
+const QEXMathAxis kOblique({3, -7, 11}, {0.6, 0.8, 0}, {-0.48, 0.36, 0.8}, {0.64, -0.48, 0.6});
+const QEXMathAxis kPlacements[] = {QEXMathAxis(), kOblique};
+
+// What ComputeGeometry made, taken over from the caller's side.
+struct Computed {
+  HRESULT Result = E_FAIL;
+  bool Computable = false;
+  QEXTakenBlock<double> Point;
+  std::unique_ptr<QEXMathLine> Line;
+  QEXTakenBlock<QEXMathPlane> Plane;
+  std::vector<QEXTakenBlock<void>> Values;
+
+  QEXMathPoint PointValue() const { return {Point.get()[0], Point.get()[1], Point.get()[2]}; }
+  double Number(std::size_t iPosition) const {
+    return *static_cast<const double*>(Values.at(iPosition).get());
+  }
+  QEXMathPoint Triple(std::size_t iPosition) const {
+    return *static_cast<const QEXMathPoint*>(Values.at(iPosition).get());
+  }
+  bool Flag(std::size_t iPosition) const { return *static_cast<const bool*>(Values.at(iPosition).get()); }
+};
+
+Computed Compute(const QEX_var<QEXITTRS>& iTTRS, QEXGeomType iKind, QEXRawCollPV* iParameters = nullptr) {
+  Computed computed;
+  const QEXITPSTTRSProperties_var properties(iTTRS.Get());
+  EXPECT_TRUE(properties);
+  if (!properties) return computed;
+  double* point = nullptr;
+  QEXMathLine* line = nullptr;
+  QEXMathPlane* plane = nullptr;
+  QEXRawCollPV values;
+  computed.Result = properties->ComputeGeometry(static_cast<int>(iKind), iParameters, &point, &line, &plane,
+                                                &values, &computed.Computable, true);
+  computed.Point.reset(point);
+  computed.Line.reset(line);
+  computed.Plane.reset(plane);
+  for (void* value : values) computed.Values.emplace_back(value);
+  return computed;
+}
+
+void ExpectPoint(const QEXMathPoint& iActual, const QEXMathPoint& iExpected, double iTolerance = 1.0e-4) {
+  EXPECT_NEAR(iActual.DistanceTo(iExpected), 0.0, iTolerance)
+      << "(" << iActual.X << ", " << iActual.Y << ", " << iActual.Z << ") for (" << iExpected.X << ", "
+      << iExpected.Y << ", " << iExpected.Z << ")";
+}
+void ExpectParallel(const QEXMathVector& iActual, const QEXMathVector& iExpected) {
+  EXPECT_NEAR(iActual.Cross(iExpected).Norm() / (iActual.Norm() * iExpected.Norm()), 0.0, kNear);
+}
+}  // namespace
+
+// A cylinder gives its axis, along its extent, and no apex; a sphere its centre; a cone its apex and
+// axis; whatever the solid's placement.
+TEST_F(ttrsProperties, SurfacesGiveTheirAxesCentresAndApexes) {
+  for (const QEXMathAxis& placement : kPlacements) {
+    PropertiesPart part(placement);
+    const QEXISpecObject_var shaft = part.Author.Shaft(10, 50, part.Placed({0, 0, 0}));
+    const Computed axis = Compute(part.TTRS(shaft, "Side"), QEXGeomType::CylindricalAxis);
+    ASSERT_EQ(axis.Result, S_OK);
+    ASSERT_TRUE(axis.Computable && axis.Line);
+    ExpectParallel(axis.Line->GetDirection(), part.Along({0, 0, 1}));
+    EXPECT_NEAR(axis.Line->DistanceTo(part.At({0, 0, 25})), 0.0, kNear);
+    ASSERT_EQ(axis.Values.size(), 2u);
+    EXPECT_NEAR(std::abs(axis.Number(1) - axis.Number(0)), 50.0, 1.0e-6) << "the shaft's length";
+    EXPECT_FALSE(axis.Point) << "an axis is no point";
+
+    const Computed apex = Compute(part.TTRS(shaft, "Side"), QEXGeomType::ConePoint);
+    EXPECT_EQ(apex.Result, S_OK);
+    EXPECT_FALSE(apex.Computable) << "a cylinder has no apex";
+    EXPECT_FALSE(apex.Point);
+  }
+  for (const QEXMathAxis& placement : kPlacements) {
+    PropertiesPart part(placement);
+    const QEXISpecObject_var sphere = part.Author.Sphere(15, part.Placed({5, 6, 7}));
+    const Computed centre = Compute(part.TTRS(sphere, "Surface"), QEXGeomType::SpherePoint);
+    ASSERT_TRUE(centre.Computable && centre.Point);
+    ExpectPoint(centre.PointValue(), part.At({5, 6, 7}));
+  }
+  for (const QEXMathAxis& placement : kPlacements) {
+    // The cone of apex the origin: diameter 20 at z = 20, 40 at z = 40.
+    PropertiesPart part(placement);
+    const QEXISpecObject_var cone = part.Author.Cone(10, 20, 20, part.Placed({0, 0, 20}));
+    const Computed plane = Compute(part.TTRS(cone, "Side"), QEXGeomType::ConePlane);
+    ASSERT_TRUE(plane.Computable && plane.Point && plane.Line);
+    ExpectPoint(plane.PointValue(), part.At({0, 0, 0}));
+    ExpectParallel(plane.Line->GetDirection(), part.Along({0, 0, 1}));
+    ASSERT_EQ(plane.Values.size(), 6u) << "min, max and four extent points";
+    const double bottom =
+        part.At({0, 0, 20}).DistanceTo(plane.Line->EvalPoint(std::min(plane.Number(0), plane.Number(1))));
+    const double top =
+        part.At({0, 0, 40}).DistanceTo(plane.Line->EvalPoint(std::max(plane.Number(0), plane.Number(1))));
+    EXPECT_NEAR(bottom + top, 0.0, 1.0e-4) << "the cone's extent runs from its bottom to its top";
+    EXPECT_FALSE(Compute(part.TTRS(cone, "Side"), QEXGeomType::CylindricalAxis).Computable);
+  }
+}
+
+// A cone cut by a plane gives the circle where they meet; four parallel holes on a circle give that
+// circle's cylinder.
+TEST_F(ttrsProperties, CompositesGiveTheCircleOfAConeAndAPlaneAndTheCylinderThroughAxes) {
+  for (const QEXMathAxis& placement : kPlacements) {
+    PropertiesPart part(placement);
+    const double tangent = std::tan(30.0 * QEXDegreeToRadian);
+    const QEXISpecObject_var cone = part.Author.Cone(10 * tangent, 20 * tangent, 10, part.Placed({0, 0, 10}));
+    const Computed circle = Compute(part.Composite({part.TTRS(cone, "Side"), part.TTRS(cone, "Bottom")}),
+                                    QEXGeomType::IntersectingCircle);
+    ASSERT_EQ(circle.Result, S_OK);
+    ASSERT_TRUE(circle.Computable && circle.Point && circle.Line);
+    ExpectPoint(circle.PointValue(), part.At({0, 0, 10}));
+    ASSERT_EQ(circle.Values.size(), 5u);
+    EXPECT_NEAR(circle.Number(0), kCutDiameter, 1.0e-4);
+    EXPECT_NEAR(kCutDiameter, 11.547, 1.0e-3);
+    ExpectPoint(circle.Triple(1), part.At({0, 0, 0}));
+    EXPECT_TRUE(circle.Flag(2)) << "the plane case";
+    EXPECT_FALSE(circle.Flag(3) || circle.Flag(4));
+  }
+  for (const QEXMathAxis& placement : kPlacements) {
+    PropertiesPart part(placement);
+    const QEXISpecObject_var block = part.Author.Block(100, 100, 20, part.Placed({0, 0, 0}));
+    std::vector<QEX_var<QEXITTRS>> holes;
+    for (const QEXMathPoint centre : {QEXMathPoint{70, 50, 20}, {50, 70, 20}, {30, 50, 20}, {50, 30, 20}})
+      holes.push_back(part.TTRS(part.Author.Hole(part.At(centre), part.Along({0, 0, -1}), 6), "Side"));
+    const Computed cylinder = Compute(part.Composite(holes), QEXGeomType::CirclingCylinder);
+    ASSERT_EQ(cylinder.Result, S_OK);
+    ASSERT_TRUE(cylinder.Computable && cylinder.Point);
+    ExpectPoint(cylinder.PointValue(), part.At({50, 50, 10}));
+    ASSERT_EQ(cylinder.Values.size(), 5u) << "min, max, radius, two feet";
+    EXPECT_NEAR(cylinder.Number(2), 20.0, 1.0e-6);
+    EXPECT_NEAR(std::abs(cylinder.Number(1) - cylinder.Number(0)), 20.0, 1.0e-6) << "the holes' depth";
+  }
+}
+
+// Two cones on one axis that open the same way meet on their open side: apexes at z = 0 and 10 and
+// half-angles 30 and 45 degrees at z = 10 / (1 - tan 30) = 23.660, not on the mirror nappe at 6.340.
+TEST_F(ttrsProperties, TwoConesOpeningTheSameWayMeetOnTheirOpenSide) {
+  for (const QEXMathAxis& placement : kPlacements) {
+    PropertiesPart part(placement);
+    const double tangent = std::tan(30.0 * QEXDegreeToRadian);
+    const QEXISpecObject_var narrow =
+        part.Author.Cone(20 * tangent, 30 * tangent, 10, part.Placed({0, 0, 20}));
+    PropertiesPart other(placement);
+    const QEXISpecObject_var wide = other.Author.Cone(10, 20, 10, other.Placed({0, 0, 20}));
+    QEXISpecObject_var wideRGE;
+    ASSERT_EQ(QEXCreateRGE(&part.Container,
+                           {other.Document.PartFeature(), QEXPartAuthoring::NameOf(wide, "Side")}, wideRGE),
+              S_OK);
+    QEXISpecObject_var wideTTRS;
+    ASSERT_EQ(QEXCreateTTRS(&part.Container, {wideRGE}, wideTTRS), S_OK);
+    const Computed circle =
+        Compute(part.Composite({part.TTRS(narrow, "Side"), QEX_var<QEXITTRS>(wideTTRS.Get())}),
+                QEXGeomType::IntersectingCircle);
+    ASSERT_EQ(circle.Result, S_OK);
+    ASSERT_TRUE(circle.Computable && circle.Point);
+    const double height = 10.0 / (1.0 - tangent);
+    EXPECT_NEAR(height, 23.660, 1.0e-3);
+    ExpectPoint(circle.PointValue(), part.At({0, 0, height}));
+    EXPECT_NEAR(circle.Number(0), 2.0 * height * tangent, 1.0e-4);
+    EXPECT_TRUE(circle.Flag(4)) << "the two-cone case";
+  }
+}
+
+// Walls facing away from each other give the plane midway and no axis; two halves of one face give
+// that face's plane over both; two planes at right angles give their meeting line and the plane
+// between their normals.
+TEST_F(ttrsProperties, PlanesGiveTheirMedianPlaneOrMeetingLine) {
+  for (const QEXMathAxis& placement : kPlacements) {
+    PropertiesPart part(placement);
+    const QEXISpecObject_var tab = part.Author.Block(20, 30, 10, part.Placed({0, 0, 0}));
+    const QEX_var<QEXITTRS> walls = part.Composite({part.TTRS(tab, "Left"), part.TTRS(tab, "Right")});
+    const Computed median = Compute(walls, QEXGeomType::MedianPlane);
+    ASSERT_EQ(median.Result, S_OK);
+    ASSERT_TRUE(median.Computable && median.Plane);
+    ExpectParallel(median.Plane->GetNormal(), part.Along({1, 0, 0}));
+    EXPECT_NEAR(median.Plane->DistanceTo(part.At({10, 3, 4})), 0.0, kNear);
+    ASSERT_EQ(median.Values.size(), 4u);
+    // Extents are ranges of the plane's parameters: a rectangle's area where its sides lie along them.
+    if (&placement == &kPlacements[0]) {
+      EXPECT_NEAR((median.Number(1) - median.Number(0)) * (median.Number(3) - median.Number(2)), 30.0 * 10.0,
+                  1.0e-6)
+          << "the walls' area";
+    }
+    EXPECT_FALSE(Compute(walls, QEXGeomType::IntersectingAxis).Computable);
+  }
+  {
+    // A slot across the top parts it in two coplanar halves.
+    PropertiesPart part;
+    const QEXISpecObject_var block = part.Author.Block(100, 60, 20);
+    part.Author.Slot({50, 30, 20}, {0, 1, 0}, {0, 0, -1}, 80, 10, 5);
+    QEXFaceName first = QEXPartAuthoring::NameOf(block, "Top");
+    QEXFaceName second = first;
+    first.Piece = 1;
+    second.Piece = 2;
+    const Computed common =
+        Compute(part.Composite({part.TTRSOf(first), part.TTRSOf(second)}), QEXGeomType::MedianPlane);
+    ASSERT_EQ(common.Result, S_OK);
+    ASSERT_TRUE(common.Computable && common.Plane) << "coplanar faces have their common plane";
+    ExpectParallel(common.Plane->GetNormal(), {0, 0, 1});
+    EXPECT_NEAR(common.Plane->DistanceTo({1, 2, 20}), 0.0, kNear);
+    EXPECT_NEAR((common.Number(1) - common.Number(0)) * (common.Number(3) - common.Number(2)), 100.0 * 60.0,
+                1.0e-6);
+  }
+  for (const QEXMathAxis& placement : kPlacements) {
+    PropertiesPart part(placement);
+    const QEXISpecObject_var block = part.Author.Block(100, 60, 20, part.Placed({0, 0, 0}));
+    const QEX_var<QEXITTRS> edge = part.Composite({part.TTRS(block, "Top"), part.TTRS(block, "Right")});
+    const Computed axis = Compute(edge, QEXGeomType::IntersectingAxis);
+    ASSERT_TRUE(axis.Computable && axis.Line);
+    ExpectParallel(axis.Line->GetDirection(), part.Along({0, 1, 0}));
+    EXPECT_NEAR(axis.Line->DistanceTo(part.At({100, 0, 20})), 0.0, kNear);
+    if (&placement == &kPlacements[0]) {
+      EXPECT_NEAR(std::abs(axis.Number(1) - axis.Number(0)), 60.0, 1.0e-6) << "the planes' extent along it";
+    }
+    const Computed median = Compute(edge, QEXGeomType::MedianPlane);
+    ASSERT_TRUE(median.Computable && median.Plane);
+    EXPECT_NEAR(median.Plane->DistanceTo(part.At({100, 7, 20})), 0.0, kNear);
+    EXPECT_NEAR(median.Plane->DistanceTo(part.At({90, 7, 10})), 0.0, kNear) << "between the two normals";
+  }
+}
+
+// An axis meets a plane at a point; an axis parallel to a plane gives planes through the axis at an
+// angle (degrees) to it, which hold the axis even once its face is gone and cannot be measured.
+TEST_F(ttrsProperties, AnAxisAndAPlaneGiveTheirPointOrAPlaneAtAnAngleThroughTheAxis) {
+  for (const QEXMathAxis& placement : kPlacements) {
+    PropertiesPart part(placement);
+    const QEXISpecObject_var block = part.Author.Block(100, 60, 20, part.Placed({0, 0, 0}));
+    const QEXISpecObject_var hole = part.Author.Hole(part.At({50, 30, 20}), part.Along({0, 0, -1}), 10);
+    const Computed point = Compute(part.Composite({part.TTRS(hole, "Side"), part.TTRS(block, "Top")}),
+                                   QEXGeomType::IntersectingPoint);
+    ASSERT_EQ(point.Result, S_OK);
+    ASSERT_TRUE(point.Computable && point.Point);
+    ExpectPoint(point.PointValue(), part.At({50, 30, 20}));
+
+    const QEX_var<QEXITTRS> alongWall = part.Composite({part.TTRS(hole, "Side"), part.TTRS(block, "Left")});
+    double angle = 90.0;
+    QEXRawCollPV parameters;
+    parameters.Append(&angle);
+    const Computed across = Compute(alongWall, QEXGeomType::AnglePlane, &parameters);
+    ASSERT_EQ(across.Result, S_OK);
+    ASSERT_TRUE(across.Computable && across.Plane);
+    EXPECT_NEAR(across.Plane->DistanceTo(part.At({50, 30, 3})), 0.0, kNear) << "through the axis";
+    ExpectParallel(across.Plane->GetNormal(), part.Along({0, 1, 0}));
+    EXPECT_EQ(Compute(alongWall, QEXGeomType::AnglePlane, &parameters).Result, S_OK);
+    QEXRawCollPV none;
+    EXPECT_EQ(Compute(alongWall, QEXGeomType::AnglePlane, &none).Result, E_FAIL)
+        << "an empty list has no angle";
+
+    part.Author.Remove(hole);
+    const Computed kept = Compute(alongWall, QEXGeomType::AnglePlane);
+    ASSERT_TRUE(kept.Plane) << "no angle: 0 degrees";
+    EXPECT_NEAR(kept.Plane->DistanceTo(part.At({50, 30, 3})), 0.0, kNear) << "the plane still holds the axis";
+    ExpectParallel(kept.Plane->GetNormal(), part.Along({1, 0, 0}));
+  }
+}
+
+// A hole's cylinder extended to the plane it opens in: its origin there, its radius and the plane's
+// outward normal.
+TEST_F(ttrsProperties, AnExtendedCylinderStartsOnItsReferencePlane) {
+  for (const QEXMathAxis& placement : kPlacements) {
+    PropertiesPart part(placement);
+    const QEXISpecObject_var block = part.Author.Block(100, 60, 20, part.Placed({0, 0, 0}));
+    const QEXISpecObject_var hole = part.Author.Hole(part.At({50, 30, 20}), part.Along({0, 0, -1}), 10, 12);
+    const QEX_var<QEXITTRS> top = part.TTRS(block, "Top");
+    QEXRawCollPV parameters;
+    parameters.Append(static_cast<QEXITTRS*>(top.Get()));
+    const Computed cylinder = Compute(part.TTRS(hole, "Side"), QEXGeomType::ExtendedCylinder, &parameters);
+    ASSERT_EQ(cylinder.Result, S_OK);
+    ASSERT_TRUE(cylinder.Computable && cylinder.Point);
+    ExpectPoint(cylinder.PointValue(), part.At({50, 30, 20}));
+    ASSERT_EQ(cylinder.Values.size(), 4u) << "min, max, radius, direction";
+    EXPECT_NEAR(cylinder.Number(2), 5.0, 1.0e-6);
+    ExpectPoint(cylinder.Triple(3), QEXMathO + part.Along({0, 0, 1}), 1.0e-9);
+    EXPECT_NEAR(std::abs(cylinder.Number(1) - cylinder.Number(0)), 12.0, 1.0e-6) << "the hole's depth";
+  }
+}
+
+// What cannot be computed: null outputs, codes of no kind, kinds the TTRS does not admit, a
+// reference that is missing or of the wrong class.
+TEST_F(ttrsProperties, FailuresAndKindsNotComputable) {
+  PropertiesPart part;
+  const QEXISpecObject_var block = part.Author.Block(100, 60, 20);
+  const QEXISpecObject_var hole = part.Author.Hole({50, 30, 20}, {0, 0, -1}, 10);
+  const QEX_var<QEXITTRS> side = part.TTRS(hole, "Side");
+  const QEX_var<QEXITTRS> top = part.TTRS(block, "Top");
+  const QEXITPSTTRSProperties_var properties(side.Get());
+  ASSERT_TRUE(properties);
+  double* point = nullptr;
+  QEXMathLine* line = nullptr;
+  QEXMathPlane* plane = nullptr;
+  QEXRawCollPV values;
+  bool computable = true;
+  EXPECT_EQ(properties->ComputeGeometry(7, nullptr, &point, nullptr, &plane, &values, &computable, true),
+            E_FAIL);
+  EXPECT_EQ(properties->ComputeGeometry(7, nullptr, &point, &line, &plane, &values, nullptr, true), E_FAIL);
+  EXPECT_EQ(properties->IsComputable(7, nullptr), E_FAIL);
+  EXPECT_EQ(properties->GetAxis(nullptr, 0), E_FAIL);
+  EXPECT_EQ(properties->GetElementaryRGEs(nullptr), E_FAIL);
+  EXPECT_EQ(properties->GetFaceNormal(nullptr, nullptr), E_FAIL);
+  EXPECT_EQ(properties->GetFacePointsAndNormals(nullptr, nullptr, nullptr, nullptr), E_FAIL);
+
+  struct Case {
+    const char* What;
+    int Kind;
+    QEX_var<QEXITTRS> TTRS;
+    HRESULT Result;
+  };
+  const Case cases[] = {
+      {"no kind", 0, side, S_OK},
+      {"a thread's plane", 18, side, S_OK},
+      {"beyond the codes", 99, side, S_OK},
+      {"a sphere's centre on a cylinder", 4, side, S_OK},
+      {"a circling cylinder on one axis", 23, side, S_OK},
+      {"a referenced circling cylinder without its reference", 24, side, S_OK},
+      {"an extended cylinder without its reference", 31, side, E_FAIL},
+      {"an extended cylinder of a plane", 31, top, E_FAIL},
+  };
+  for (const Case& entry : cases) {
+    const Computed computed = Compute(entry.TTRS, static_cast<QEXGeomType>(entry.Kind));
+    EXPECT_EQ(computed.Result, entry.Result) << entry.What;
+    EXPECT_FALSE(computed.Computable) << entry.What;
+    EXPECT_FALSE(computed.Point || computed.Line || computed.Plane || !computed.Values.empty()) << entry.What;
+  }
+}
+
+// IsComputable answers as ComputeGeometry does; kind 10 is not offered beside a more particular axis.
+TEST_F(ttrsProperties, IsComputableAnswersAsTheComputationAndFilterKindsHidesTheGeneralAxis) {
+  PropertiesPart part;
+  const QEXISpecObject_var cone = part.Author.Cone(10, 20, 20);
+  const QEX_var<QEXITTRS> side = part.TTRS(cone, "Side");
+  const QEXITPSTTRSProperties_var properties(side.Get());
+  for (const int kind : {1, 3, 4, 7, 8, 10, 13, 15, 21, 23, 29, 30}) {
+    bool computable = false;
+    EXPECT_EQ(properties->IsComputable(kind, &computable), S_OK) << kind;
+    EXPECT_EQ(computable, Compute(side, static_cast<QEXGeomType>(kind)).Computable) << kind;
+  }
+  bool cone1 = false;
+  properties->IsComputable(1, &cone1);
+  EXPECT_TRUE(cone1) << "a cone has an apex";
+
+  bool circle = true;
+  bool revolution = true;
+  QEXRawCollint kinds;
+  QEXRawCollPV flags;
+  kinds.Append(3);
+  kinds.Append(10);
+  flags.Append(&circle);
+  flags.Append(&revolution);
+  EXPECT_EQ(properties->FilterKinds(&kinds, &flags), S_OK);
+  EXPECT_TRUE(circle);
+  EXPECT_FALSE(revolution);
+  circle = false;
+  revolution = true;
+  EXPECT_EQ(properties->FilterKinds(&kinds, &flags), S_OK);
+  EXPECT_TRUE(revolution) << "offered alone";
+  QEXRawCollint withoutTen;
+  withoutTen.Append(8);
+  withoutTen.Append(9);
+  EXPECT_EQ(properties->FilterKinds(&withoutTen, &flags), E_FAIL);
+  flags.Append(&circle);
+  EXPECT_EQ(properties->FilterKinds(&kinds, &flags), E_FAIL) << "lists of different sizes";
+}
+
+// The first RGE of each elementary TTRS, a face's outward normal, and a face's corners as its extent.
+TEST_F(ttrsProperties, ElementaryRGEsFaceNormalsAndExtents) {
+  PropertiesPart part;
+  const QEXISpecObject_var block = part.Author.Block(100, 60, 20);
+  const QEX_var<QEXITTRS> top = part.TTRS(block, "Top");
+  const QEX_var<QEXITTRS> composite = part.Composite({top, part.TTRS(block, "Left")});
+  QEXListValQEXBaseUnknown_var rges;
+  ASSERT_EQ(QEXITPSTTRSProperties_var(composite.Get())->GetElementaryRGEs(&rges), S_OK);
+  ASSERT_EQ(rges.Size(), 2);
+
+  const QEXITPSTTRSProperties_var properties(top.Get());
+  double normal[3] = {};
+  ASSERT_EQ(properties->GetFaceNormal(QEX_var<QEXIRGE>(rges[1].Get()).Get(), normal), S_OK);
+  ExpectPoint({normal[0], normal[1], normal[2]}, {0, 0, 1}, 1.0e-12);
+  ASSERT_EQ(properties->GetFaceNormal(QEX_var<QEXIRGE>(rges[2].Get()).Get(), normal), S_OK);
+  ExpectPoint({normal[0], normal[1], normal[2]}, {-1, 0, 0}, 1.0e-12);
+
+  QEXRawCollPV points;
+  QEXRawCollPV values;
+  ASSERT_EQ(properties->GetExtent(&points, &values), S_OK);
+  std::vector<QEXTakenBlock<void>> taken;
+  for (void* item : points) taken.emplace_back(item);
+  for (void* item : values) taken.emplace_back(item);
+  ASSERT_EQ(points.Size(), 4);
+  ASSERT_EQ(values.Size(), 4);
+  const auto number = [&](int iPosition) { return *static_cast<const double*>(values[iPosition]); };
+  EXPECT_NEAR((number(2) - number(1)) * (number(4) - number(3)), 100.0 * 60.0, 1.0e-6);
+  for (int position = 1; position <= 4; ++position)
+    EXPECT_NEAR(static_cast<const QEXMathPoint*>(points[position])->Z, 20.0, 1.0e-9);
+
+  QEXListPtrQEXMathPoint facePoints;
+  QEXListPtrQEXMathDirection faceNormals;
+  const double reference[3] = {10, 10, 30};
+  ASSERT_EQ(properties->GetFacePointsAndNormals(composite.Get(), reference, &facePoints, &faceNormals), S_OK);
+  std::vector<QEXTakenBlock<void>> faces;
+  for (QEXMathPoint* item : facePoints) faces.emplace_back(item);
+  for (QEXMathDirection* item : faceNormals) faces.emplace_back(item);
+  ASSERT_EQ(facePoints.Size(), 4) << "a point of each face and the nearest to the reference, twice";
+  ExpectPoint(*facePoints[2], {10, 10, 20});
+  ExpectParallel(*faceNormals[4], {-1, 0, 0});
+  EXPECT_LT(faceNormals[4]->X, 0.0) << "outward";
+}
