@@ -2,6 +2,10 @@
 #include "QEXTPSLateTypes.h"
 #include "behaviours/QEXETPSGeometryExplicit.h"
 #include "factory/QEXETPSGeometryFactory.h"
+#include "kinds/QEXTPSCGCircle.h"
+#include "kinds/QEXTPSCGLine.h"
+#include "kinds/QEXTPSCGPlane.h"
+#include "kinds/QEXTPSCGPoint.h"
 #include "runtime/QEXDictionary.h"
 
 QEX_TIE(QEXETPSGeometryFactory, QEXITPSGeometryFactory, "QEXTPSSet");
@@ -11,3 +15,28 @@ QEX_TIE(QEXETPSGeometryFactory, QEXITPSGeometryFactory, "QEXTPSSet");
 // QEXETPSGeometry then.
 QEX_TIE(QEXETPSGeometryExplicit, QEXIKEBGeometry, types::kConstructedGeometries);
 QEX_TIE(QEXETPSGeometryExplicit, QEXITPSGeometry, types::kConstructedGeometries);
+
+// Points.
+QEX_TIE(QEXTPSCGPoint, QEXIBuild, "TPSCGPoint");
+QEX_TIE(QEXTPSCGPoint, QEXITPSComponent, "TPSCGPoint");
+QEX_TIE(QEXTPSCGPoint, QEXITPSPrivateAccess, "TPSCGPoint");
+QEX_TIE(QEXTPSCGPoint, QEXITPSPoint, "TPSCGPoint");
+
+// Lines.
+QEX_TIE(QEXTPSCGLine, QEXIBuild, "TPSCGLine");
+QEX_TIE(QEXTPSCGLine, QEXITPSComponent, "TPSCGLine");
+QEX_TIE(QEXTPSCGLine, QEXITPSPrivateAccess, "TPSCGLine");
+QEX_TIE(QEXTPSCGLine, QEXITPSLine, "TPSCGLine");
+
+// Planes.
+QEX_TIE(QEXTPSCGPlane, QEXIBuild, "TPSCGPlane");
+QEX_TIE(QEXTPSCGPlane, QEXITPSComponent, "TPSCGPlane");
+QEX_TIE(QEXTPSCGPlane, QEXITPSPrivateAccess, "TPSCGPlane");
+QEX_TIE(QEXTPSCGPlane, QEXITPSPlane, "TPSCGPlane");
+QEX_TIE(QEXTPSCGPlane, QEXIKEBPlane, "TPSCGPlane");
+
+// Circles.
+QEX_TIE(QEXTPSCGCircle, QEXIBuild, "TPSCGCircle");
+QEX_TIE(QEXTPSCGCircle, QEXITPSComponent, "TPSCGCircle");
+QEX_TIE(QEXTPSCGCircle, QEXITPSPrivateAccess, "TPSCGCircle");
+QEX_TIE(QEXTPSCGCircle, QEXITPSCircle, "TPSCGCircle");
