@@ -131,6 +131,13 @@ TEST_F(constructedPlane, AConePlaneStandsWhereTheConeHasItsGaugeDiameter) {
       ASSERT_EQ(circle->GetAssociatedPlane(&carrier), S_OK);
       ExpectPoint(carrier.GetOrigin(), part.At({0, 0, entry.AtGauge}));
       EXPECT_NEAR(carrier.GetNormal().Cross(part.Along({0, 0, 1})).Norm(), 0.0, 1.0e-6);
+
+      // Without a gauge diameter of its own, the plane takes the mean of the measured ones.
+      ASSERT_EQ(AttributesOf(plane.Get()).Unset(Attribute<QEXISpecObject_var>("Diameter")), S_OK);
+      ASSERT_EQ(Rebuild(plane.Get()), S_OK);
+      ExpectPoint(PointOf(plane.Get(), &QEXITPSPlane::GetPosition), part.At({0, 0, entry.AtMean}));
+      ASSERT_EQ(circle->GetDiameter(&diameter), S_OK);
+      EXPECT_NEAR(diameter, 30.0, 1.0e-6) << "the circle follows its plane";
     }
   }
 }
