@@ -7,6 +7,10 @@
 #include "behaviours/QEXETTRSWorkModeStatusCGThread.h"
 #include "behaviours/QEXTPSGeometrySideBehaviours.h"
 #include "factory/QEXETPSGeometryFactory.h"
+#include "kinds/QEXTPSCGCircle.h"
+#include "kinds/QEXTPSCGLine.h"
+#include "kinds/QEXTPSCGPlane.h"
+#include "kinds/QEXTPSCGPoint.h"
 #include "runtime/QEXDictionary.h"
 #include "services/QEXTPSCGManagerImpl.h"
 #include "services/QEXTPSCGMeasurableInContext.h"
@@ -18,6 +22,31 @@ QEX_TIE(QEXETPSGeometryFactory, QEXITPSGeometryFactory, "QEXTPSSet");
 // QEXETPSGeometry then.
 QEX_TIE(QEXETPSGeometryExplicit, QEXIKEBGeometry, types::kConstructedGeometries);
 QEX_TIE(QEXETPSGeometryExplicit, QEXITPSGeometry, types::kConstructedGeometries);
+
+// Points.
+QEX_TIE(QEXTPSCGPoint, QEXIBuild, "TPSCGPoint");
+QEX_TIE(QEXTPSCGPoint, QEXITPSComponent, "TPSCGPoint");
+QEX_TIE(QEXTPSCGPoint, QEXITPSPrivateAccess, "TPSCGPoint");
+QEX_TIE(QEXTPSCGPoint, QEXITPSPoint, "TPSCGPoint");
+
+// Lines.
+QEX_TIE(QEXTPSCGLine, QEXIBuild, "TPSCGLine");
+QEX_TIE(QEXTPSCGLine, QEXITPSComponent, "TPSCGLine");
+QEX_TIE(QEXTPSCGLine, QEXITPSPrivateAccess, "TPSCGLine");
+QEX_TIE(QEXTPSCGLine, QEXITPSLine, "TPSCGLine");
+
+// Planes.
+QEX_TIE(QEXTPSCGPlane, QEXIBuild, "TPSCGPlane");
+QEX_TIE(QEXTPSCGPlane, QEXITPSComponent, "TPSCGPlane");
+QEX_TIE(QEXTPSCGPlane, QEXITPSPrivateAccess, "TPSCGPlane");
+QEX_TIE(QEXTPSCGPlane, QEXITPSPlane, "TPSCGPlane");
+QEX_TIE(QEXTPSCGPlane, QEXIKEBPlane, "TPSCGPlane");
+
+// Circles.
+QEX_TIE(QEXTPSCGCircle, QEXIBuild, "TPSCGCircle");
+QEX_TIE(QEXTPSCGCircle, QEXITPSComponent, "TPSCGCircle");
+QEX_TIE(QEXTPSCGCircle, QEXITPSPrivateAccess, "TPSCGCircle");
+QEX_TIE(QEXTPSCGCircle, QEXITPSCircle, "TPSCGCircle");
 
 // The side behaviours: availability, removal, alias, update error, the flat-mode plane, the work mode,
 // the measure tool's view and the manager.

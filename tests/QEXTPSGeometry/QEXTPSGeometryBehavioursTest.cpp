@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+
+#include "math/QEXMathPlane.h"
 
 #include "QEXGeometryTesting.h"
 #include "QEXTestFixture.h"
@@ -12,6 +15,7 @@
 #include "tolerancing/QEXGeomType.h"
 #include "tolerancing/QEXIKEBCGAvailability.h"
 #include "tolerancing/QEXIKEBExtendedCylinder.h"
+#include "tolerancing/QEXISurfacic2DModePlaneSelection.h"
 #include "tolerancing/QEXITPSCGManager.h"
 #include "tolerancing/QEXITPSCircle.h"
 #include "tolerancing/QEXITPSCurve.h"
@@ -32,7 +36,9 @@ constexpr int Code(QEXGeomType iType) {
 QEXBaseUnknown_var NewLine(ShaftGeometry& iPart) {
   QEX_var<QEXITPSLine> line;
   iPart.Factory->CreateLine(iPart.Side.Get(), line.Out(), Code(QEXGeomType::CylindricalAxis));
-  return QEXBaseUnknown_var(NewestGeometry(*iPart.ContainerInterface()).Get());
+  return QEXBaseUnknown_var(
+      NewestStanding(*iPart.ContainerInterface(), Code(QEXGeomType::CylindricalAxis), iPart.Side.Get())
+          .Get());
 }
 
 int MembersOf(ShaftGeometry& iPart, const char* iInterface) {
@@ -70,7 +76,8 @@ TEST_F(geometryBehaviours, AGeometryFollowsTheWorkModeOfTheTTRSItStandsFor) {
 
   QEX_var<QEXITPSPoint> point;
   part.Factory->CreatePoint(part.Top.Get(), point.Out(), Code(QEXGeomType::CirclePoint));
-  const QEXISpecObject_var made = NewestGeometry(*part.ContainerInterface());
+  const QEXISpecObject_var made =
+      NewestStanding(*part.ContainerInterface(), Code(QEXGeomType::CirclePoint), part.Top.Get());
   ASSERT_EQ(made->GetType(), QEXString("TPSCGPoint"));
   EXPECT_FALSE(QEX_var<QEXITTRSWorkModeStatus>(made.Get())) << "a point keeps no mode";
 }
@@ -81,7 +88,7 @@ TEST_F(geometryBehaviours, RemovalTakesAGeometryOutOfItsSetWithItsParameters) {
   const QEXBaseUnknown_var first = NewLine(part);
   const QEXBaseUnknown_var second = NewLine(part);
   ASSERT_EQ(MembersOf(part, "QEXIKEBGeometry"), 2);
-  ASSERT_GT(MembersOf(part, "QEXICkeParm"), parameters);
+  ASSERT_EQ(Members(part.SetFeature.Get(), "Members").size(), 2u);
 
   QEX_var<LifeCycleObject>(first.Get())->remove(0);
   EXPECT_EQ(MembersOf(part, "QEXIKEBGeometry"), 1);
@@ -89,6 +96,7 @@ TEST_F(geometryBehaviours, RemovalTakesAGeometryOutOfItsSetWithItsParameters) {
   EXPECT_EQ(part.Side->GetStatus(status), S_OK) << "the TTRS another geometry stands for stays";
 
   QEX_var<LifeCycleObject>(second.Get())->remove(0);
+  EXPECT_TRUE(Members(part.SetFeature.Get(), "Members").empty()) << "the set lists it no more";
   EXPECT_EQ(MembersOf(part, "QEXICkeParm"), parameters) << "its parameters went with it";
   EXPECT_EQ(MembersOf(part, "QEXIKEBGeometry"), 0);
   EXPECT_EQ(part.Side->GetStatus(status), E_FAIL) << "a TTRS nothing uses any more goes";
@@ -142,9 +150,10 @@ TEST_F(geometryBehaviours, AnAliasIsWrittenToTheName) {
 
 TEST_F(geometryBehaviours, TheMeasureToolSeesEachKindByItsGeomType) {
   ShaftGeometry part;
-  // Each kind made, as the factory leaves it.
-  const auto Made = [&part](HRESULT) {
-    return QEXBaseUnknown_var(NewestGeometry(*part.ContainerInterface()).Get());
+  // Each kind made, standing for the shaft's side.
+  const auto Made = [&part](HRESULT, QEXGeomType iGeomType) {
+    return QEXBaseUnknown_var(
+        NewestStanding(*part.ContainerInterface(), Code(iGeomType), part.Side.Get()).Get());
   };
   QEX_var<QEXITPSPoint> point;
   QEX_var<QEXITPSLine> line;
@@ -153,17 +162,25 @@ TEST_F(geometryBehaviours, TheMeasureToolSeesEachKindByItsGeomType) {
   QEX_var<QEXITPSCurve> curve;
   QEX_var<QEXITPSThread> thread;
   const QEXBaseUnknown_var madePoint =
-      Made(part.Factory->CreatePoint(part.Top.Get(), point.Out(), Code(QEXGeomType::CirclePoint)));
+      Made(part.Factory->CreatePoint(part.Top.Get(), point.Out(), Code(QEXGeomType::CirclePoint)),
+           QEXGeomType::CirclePoint);
   const QEXBaseUnknown_var madeLine =
-      Made(part.Factory->CreateLine(part.Side.Get(), line.Out(), Code(QEXGeomType::CylindricalAxis)));
+      Made(part.Factory->CreateLine(part.Side.Get(), line.Out(), Code(QEXGeomType::CylindricalAxis)),
+           QEXGeomType::CylindricalAxis);
   const QEXBaseUnknown_var madePlane = Made(
-      part.Factory->CreatePlane(part.Side.Get(), plane.Out(), Code(QEXGeomType::UpperThreadPlane), nullptr));
-  const QEXBaseUnknown_var madeCylinder = Made(part.Factory->CreateCylinder(
-      part.Side.Get(), nullptr, cylinder.Out(), false, Code(QEXGeomType::ThreadCylinder), nullptr));
+      part.Factory->CreatePlane(part.Side.Get(), plane.Out(), Code(QEXGeomType::UpperThreadPlane), nullptr),
+      QEXGeomType::UpperThreadPlane);
+  const QEXBaseUnknown_var madeCylinder =
+      Made(part.Factory->CreateCylinder(part.Side.Get(), nullptr, cylinder.Out(), false,
+                                        Code(QEXGeomType::ThreadCylinder), nullptr),
+           QEXGeomType::ThreadCylinder);
   const QEXBaseUnknown_var madeCurve =
-      Made(part.Factory->CreateCurve(part.Side.Get(), "spline", curve.Out(), Code(QEXGeomType::Curve)));
-  const QEXBaseUnknown_var madeThread = Made(part.Factory->CreateThread(
-      part.Side.Get(), nullptr, thread.Out(), Code(QEXGeomType::ElementsThread), nullptr, nullptr, nullptr));
+      Made(part.Factory->CreateCurve(part.Side.Get(), "spline", curve.Out(), Code(QEXGeomType::Curve)),
+           QEXGeomType::Curve);
+  const QEXBaseUnknown_var madeThread =
+      Made(part.Factory->CreateThread(part.Side.Get(), nullptr, thread.Out(),
+                                      Code(QEXGeomType::ElementsThread), nullptr, nullptr, nullptr),
+           QEXGeomType::ElementsThread);
   const struct {
     QEXBaseUnknown* Geometry;
     const char* ClassName;
@@ -208,13 +225,68 @@ TEST_F(geometryBehaviours, TheMeasureToolSeesEachKindByItsGeomType) {
   // A code in no range measures as nothing.
   QEX_var<QEXITPSPoint> outside;
   const QEXIMeasurableInContext_var nothing(
-      Made(part.Factory->CreatePoint(part.Top.Get(), outside.Out(), 29)).Get());
+      Made(part.Factory->CreatePoint(part.Top.Get(), outside.Out(), 29), static_cast<QEXGeomType>(29)).Get());
   const char* className = nullptr;
   EXPECT_EQ(nothing->GetClassName(&className), E_FAIL);
   EXPECT_EQ(className, nullptr);
   int type = -7;
   EXPECT_EQ(nothing->GetType(&type), E_FAIL);
   EXPECT_EQ(type, -7);
+}
+
+TEST_F(geometryBehaviours, TheMeasureToolMeasuresLinesAndPlanesOnTheirPoints) {
+  ShaftGeometry part;
+  const QEXBaseUnknown_var line = NewLine(part);
+  const QEX_var<QEXITPSLine> points(line.Get());
+  ASSERT_TRUE(points);
+  const double start[3] = {0, 0, 0};
+  const double end[3] = {10, 0, 0};
+  ASSERT_EQ(points->SetStartPoint(start), S_OK);
+  ASSERT_EQ(points->SetEndPoint(end), S_OK);
+  const QEXIMeasurableInContext_var measured(line.Get());
+  double read[3][3] = {};
+  ASSERT_EQ(measured->GetPoints(read[0], read[1], read[2]), S_OK);
+  EXPECT_DOUBLE_EQ(read[1][0], 5.0) << "the middle";
+  ASSERT_EQ(measured->GetPoint(read[0]), S_OK);
+  EXPECT_DOUBLE_EQ(read[0][0], 10.0) << "the end point";
+  ASSERT_EQ(measured->GetDirection(read[0]), S_OK);
+  EXPECT_DOUBLE_EQ(read[0][0], 1.0);
+  double length = 0.0;
+  ASSERT_EQ(measured->GetLength(&length), S_OK);
+  EXPECT_DOUBLE_EQ(length, 10.0) << "from the start to the end, not to the middle";
+  ASSERT_EQ(points->SetEndPoint(start), S_OK);
+  ASSERT_EQ(measured->GetDirection(read[0]), S_OK);
+  EXPECT_EQ(read[0][0], 1.0) << "a line of no length points along x";
+  EXPECT_EQ(read[0][1], 0.0);
+  double area = 0.0;
+  EXPECT_EQ(measured->GetArea(&area), E_NOTIMPL);
+
+  QEX_var<QEXITPSPlane> made;
+  part.Factory->CreatePlane(part.Side.Get(), made.Out(), Code(QEXGeomType::MedianPlane), nullptr);
+  const QEXISpecObject_var planeFeature =
+      NewestStanding(*part.ContainerInterface(), Code(QEXGeomType::MedianPlane), part.Side.Get());
+  const QEX_var<QEXITPSPlane> plane(planeFeature.Get());
+  ASSERT_TRUE(plane);
+  const double position[3] = {10, 5, 0};
+  const double leftDown[3] = {0, 0, 0};
+  const double leftUp[3] = {0, 10, 0};
+  const double rightUp[3] = {20, 10, 0};
+  const double rightDown[3] = {20, 0, 0};
+  ASSERT_EQ(plane->SetPosition(position), S_OK);
+  ASSERT_EQ(plane->SetLeftDownPoint(leftDown), S_OK);
+  ASSERT_EQ(plane->SetLeftUpPoint(leftUp), S_OK);
+  ASSERT_EQ(plane->SetRightUpPoint(rightUp), S_OK);
+  ASSERT_EQ(plane->SetRightDownPoint(rightDown), S_OK);
+  const QEXIMeasurableInContext_var measuredPlane(planeFeature.Get());
+  ASSERT_EQ(measuredPlane->GetArea(&area), S_OK);
+  EXPECT_DOUBLE_EQ(area, 200.0);
+  QEXMathPlane mathPlane;
+  ASSERT_EQ(measuredPlane->GetPlane(mathPlane), S_OK);
+  EXPECT_NEAR(std::abs(mathPlane.GetNormal().Z), 1.0, 1e-12);
+  QEXMathPlane flat;
+  ASSERT_EQ(QEXISurfacic2DModePlaneSelection_var(planeFeature.Get())->GetPlane(flat), S_OK);
+  EXPECT_NEAR(std::abs(flat.GetNormal().Z), 1.0, 1e-12) << "the flat-mode plane is the plane's own";
+  EXPECT_FALSE(QEXISurfacic2DModePlaneSelection_var(line.Get())) << "only planes have one";
 }
 
 TEST_F(geometryBehaviours, TheManagerGivesWhatItRefersTo) {

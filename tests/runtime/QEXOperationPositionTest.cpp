@@ -46,6 +46,7 @@
 #include "tolerancing/QEXKEBBaseComponent0.h"
 #include "tolerancing/QEXKEBComponent0.h"
 #include "tolerancing/QEXKEBComponent1.h"
+#include "tolerancing/QEXKEBComponent17.h"
 #include "tolerancing/QEXKEBComponent23.h"
 #include "tolerancing/QEXKEBComponent40.h"
 #include "tolerancing/QEXTPSComponent1.h"
@@ -259,6 +260,7 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXKEBComponent1::GetReferencingRGEs", QEXOwnOperationPosition(&QEXKEBComponent1::GetReferencingRGEs),
        12},
       {"QEXKEBComponent1::GetSplineData", QEXOwnOperationPosition(&QEXKEBComponent1::GetSplineData), 22},
+      {"QEXKEBComponent17::PlaceAxisPoint", QEXOwnOperationPosition(&QEXKEBComponent17::PlaceAxisPoint), 21},
       {"QEXKEBComponent23::UpdateVisu", QEXOwnOperationPosition(&QEXKEBComponent23::UpdateVisu), 48},
       {"QEXKEBComponent40::CreateThread", QEXOwnOperationPosition(&QEXKEBComponent40::CreateThread), 12},
       {"QEXKEBComponent40::GetContainer", QEXOwnOperationPosition(&QEXKEBComponent40::GetContainer), 19},

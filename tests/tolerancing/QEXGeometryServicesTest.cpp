@@ -24,6 +24,7 @@
 #include "tolerancing/QEXITPSPlane.h"
 #include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXITPSThread.h"
+#include "tolerancing/QEXKEBComponent17.h"
 #include "tolerancing/QEXKEBComponent40.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTolerancingComponents.h"
@@ -75,7 +76,9 @@ void ExpectNear(const double iActual[3], const QEXMathPoint& iExpected) {
 QEXIKEBGeometry_var AxisOf(PlacedShaft& iPart) {
   QEX_var<QEXITPSLine> line;
   iPart.Factory->CreateLine(iPart.Side.Get(), line.Out(), static_cast<int>(QEXGeomType::CylindricalAxis));
-  return QEXIKEBGeometry_var(NewestGeometry(iPart.Container).Get());
+  return QEXIKEBGeometry_var(
+      NewestStanding(iPart.Container, static_cast<int>(QEXGeomType::CylindricalAxis), iPart.Side.Get())
+          .Get());
 }
 
 TEST_F(tolerancing, GeometryServicesGiveTheAxisOfTheTTRSAGeometryStandsOn) {
@@ -110,6 +113,25 @@ TEST_F(tolerancing, GeometryServicesGiveTheAxisOfTheTTRSAGeometryStandsOn) {
               S_OK);
     ExpectNear(start, part.At({0, 0, 50}));
     ExpectNear(end, part.At({0, 0, 0}));
+  }
+}
+
+TEST_F(tolerancing, AxisPointsArePlacedOnTheAxisOfTheTTRS) {
+  for (const QEXMathAxis& placement : kPlacements) {
+    SCOPED_TRACE(placement.GetOrigin().X);
+    PlacedShaft part(placement);
+    QEX_var<QEXKEBComponent17> placing;
+    ASSERT_EQ(QEXInstantiate(QEXKEBComponentNumber::TTRSPlacing, placing.Out()), S_OK);
+    const QEXMathPoint off = part.At({3, -4, 12});
+    double point[3] = {off.X, off.Y, off.Z};
+    const double direction[3] = {1, 0, 0};
+    ASSERT_EQ(placing->PlaceAxisPoint(part.Side.Get(), point, direction, 20.0), S_OK);
+    ExpectNear(point, part.At({0, 0, 12}));
+    TTRSPart plate;
+    const QEX_var<QEXITTRS> flat = plate.TTRS(plate.Author.Block(60, 40, 20), "Top");
+    EXPECT_EQ(placing->PlaceAxisPoint(flat.Get(), point, direction, 20.0), E_FAIL);
+    ExpectNear(point, part.At({0, 0, 12}));
+    EXPECT_EQ(placing->PlaceAxisPoint(nullptr, point, direction, 20.0), E_FAIL);
   }
 }
 
@@ -231,7 +253,10 @@ TEST_F(tolerancing, GeometryServicesDrawAPartsThreadInThreeQuarters) {
   QEX_var<QEXITPSPlane> plane;
   part.Factory->CreatePlane(part.Side.Get(), plane.Out(), static_cast<int>(QEXGeomType::UpperThreadPlane),
                             partThread.Get());
-  const QEXIKEBGeometry_var threadPlane(NewestGeometry(part.Container).Get());
+  const QEXISpecObject_var threadPlaneFeature = NewestGeometry(part.Container);
+  const QEXIKEBGeometry_var threadPlane(threadPlaneFeature.Get());
+  // The part's thread a thread's plane follows, as its creation writes it once it can be named.
+  ASSERT_EQ(threadPlane->SetPartThread(partThread.Get()), S_OK);
   full = true;
   ASSERT_EQ(part.Services->GetFullCircle(&full, threadPlane.Get()), S_OK);
   EXPECT_FALSE(full);

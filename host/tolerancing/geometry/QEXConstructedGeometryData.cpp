@@ -10,8 +10,12 @@
 #include "geometry/QEXTopOperator.h"
 #include "tolerancing/QEXIKEBGeometry.h"
 #include "tolerancing/QEXIKEBThread.h"
+#include "tolerancing/QEXTTRSElementLevel.h"
 #include "tolerancing/QEXTTRSElements.h"
+#include "ttrs/QEXIRGE.h"
 #include "ttrs/QEXITTRSList.h"
+#include "ttrs/QEXRGEGeometryServices.h"
+#include "ttrs/QEXTTRSCodes.h"
 
 namespace {
 // How many points of a spline sample each edge, its two ends included.
@@ -131,4 +135,47 @@ HRESULT QEXThreadOfTTRS(QEXITTRS* iTTRS, QEXBaseUnknown** oThread) {
     return S_OK;
   }
   return E_FAIL;
+}
+
+std::optional<QEXRevolutionAxis> QEXRevolutionAxisOf(QEXITTRS& iTTRS) {
+  QEXIUnknownList* listed = nullptr;
+  const HRESULT found =
+      QEXListTTRSElements(&iTTRS, static_cast<int>(QEXTTRSElementLevel::ReferenceElements), &listed);
+  const QEXIUnknownList_var rges = QEXIUnknownList_var::Adopt(listed);
+  if (FAILED(found) || rges.IsNull()) return std::nullopt;
+  constexpr int kSearched =
+      static_cast<int>(QEXRGESearchType::Cylinder) | static_cast<int>(QEXRGESearchType::Circle);
+  for (unsigned position = 0; position < rges->GetCount(); ++position) {
+    QEXBaseUnknown_var item;
+    rges->GetItem(position, item.Out());
+    const QEX_var<QEXIRGE> rge(item.Get());
+    if (rge.IsNull()) continue;
+    QEXRGEGeometryServices services;
+    int kind = 0;
+    if (FAILED(services.SearchGeometry(rge.Get(), kSearched, kind))) continue;
+    QEXRevolutionAxis axis;
+    if (FAILED(services.GetSurfaceAxis(axis.Axis))) continue;
+    double radius = 0.0;
+    QEXMathPoint origin;
+    if (SUCCEEDED(services.GetCylinderRadius(radius)) ||
+        SUCCEEDED(services.GetCircleRadiusAndOrigin(radius, origin))) {
+      axis.Diameter = 2.0 * radius;
+      return axis;
+    }
+  }
+  return std::nullopt;
+}
+
+HRESULT QEXPlaceOnAxis(QEXITTRS* iTTRS, double ioPoint[3]) {
+  if (!iTTRS || !ioPoint) return E_FAIL;
+  const std::optional<QEXRevolutionAxis> revolution = QEXRevolutionAxisOf(*iTTRS);
+  if (!revolution) return E_FAIL;
+  const QEXMathPoint& origin = revolution->Axis.GetOrigin();
+  const QEXMathDirection& along = revolution->Axis.GetThirdDirection();
+  const QEXMathPoint point{ioPoint[0], ioPoint[1], ioPoint[2]};
+  const QEXMathPoint placed = origin + along * (point - origin).Dot(along);
+  ioPoint[0] = placed.X;
+  ioPoint[1] = placed.Y;
+  ioPoint[2] = placed.Z;
+  return S_OK;
 }

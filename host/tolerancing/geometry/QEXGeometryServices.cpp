@@ -27,14 +27,12 @@
 #include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXITPSThread.h"
 #include "tolerancing/QEXKEBComponent40.h"
-#include "tolerancing/QEXTTRSElementLevel.h"
 #include "tolerancing/QEXTTRSElements.h"
+#include "tolerancing/geometry/QEXConstructedGeometryData.h"
 #include "ttrs/QEXIRGE.h"
 #include "ttrs/QEXITTRSFactory.h"
 #include "ttrs/QEXITTRSList.h"
 #include "ttrs/QEXITTRSSet.h"
-#include "ttrs/QEXRGEGeometryServices.h"
-#include "ttrs/QEXTTRSCodes.h"
 
 namespace {
 // The older element type of each range of GeomType codes, read in order: the first range that holds
@@ -86,41 +84,6 @@ void RemoveAll(std::initializer_list<IUnknown*> iFeatures) {
   for (IUnknown* feature : iFeatures)
     if (const QEX_var<LifeCycleObject> removable(BaseOf(feature).Get()); !removable.IsNull())
       removable->remove(0);
-}
-
-// The axis of a TTRS of revolution as its first RGE carries it, and its diameter when it is a cylinder
-// or a circle.
-struct RevolutionAxis {
-  QEXMathAxis Axis;
-  double Diameter = 0.0;
-};
-std::optional<RevolutionAxis> AxisOf(QEXITTRS& iTTRS) {
-  QEXIUnknownList* listed = nullptr;
-  const HRESULT found =
-      QEXListTTRSElements(&iTTRS, static_cast<int>(QEXTTRSElementLevel::ReferenceElements), &listed);
-  const QEXIUnknownList_var rges = QEXIUnknownList_var::Adopt(listed);
-  if (FAILED(found) || rges.IsNull()) return std::nullopt;
-  for (unsigned position = 0; position < rges->GetCount(); ++position) {
-    QEXBaseUnknown_var item;
-    rges->GetItem(position, item.Out());
-    const QEX_var<QEXIRGE> rge(item.Get());
-    if (rge.IsNull()) continue;
-    QEXRGEGeometryServices services;
-    int kind = 0;
-    constexpr int kSearched =
-        static_cast<int>(QEXRGESearchType::Cylinder) | static_cast<int>(QEXRGESearchType::Circle);
-    if (FAILED(services.SearchGeometry(rge.Get(), kSearched, kind))) continue;
-    RevolutionAxis axis;
-    if (FAILED(services.GetSurfaceAxis(axis.Axis))) continue;
-    double radius = 0.0;
-    QEXMathPoint origin;
-    if (SUCCEEDED(services.GetCylinderRadius(radius)) ||
-        SUCCEEDED(services.GetCircleRadiusAndOrigin(radius, origin))) {
-      axis.Diameter = 2.0 * radius;
-      return axis;
-    }
-  }
-  return std::nullopt;
 }
 
 // Where the TTRS's cells reach along the axis: the least and greatest abscissae of their vertices
@@ -209,7 +172,7 @@ class QEXGeometryServices final : public QEXObjectWith<QEXKEBComponent40> {
                       double oPointB[3]) override {
     if (!iGeometry || !iTTRS || !oDiameter || !oLength || !oCentre || !ioDirection || !oPointA || !oPointB)
       return E_FAIL;
-    const std::optional<RevolutionAxis> revolution = AxisOf(*iTTRS);
+    const std::optional<QEXRevolutionAxis> revolution = QEXRevolutionAxisOf(*iTTRS);
     if (!revolution) return E_FAIL;
     const std::optional<Extent> extent = ExtentAlong(*iTTRS, revolution->Axis);
     if (!extent) return E_FAIL;

@@ -151,10 +151,15 @@ HRESULT QEXTPSCGMeasurableInContext::GetPlane(QEXMathPlane& oPlane) {
   QEXMathPoint position;
   QEXMathPoint leftUp;
   QEXMathPoint rightDown;
+  QEXMathPoint leftDown;
   plane->GetPosition(&position.X);
   plane->GetLeftUpPoint(&leftUp.X);
   plane->GetRightDownPoint(&rightDown.X);
-  return oPlane.Set(position, leftUp, rightDown);
+  if (SUCCEEDED(oPlane.Set(position, leftUp, rightDown))) return S_OK;
+  // A plane whose position lies on the diagonal between those corners (its middle, most often)
+  // takes the directions of its edges from its left-down corner instead.
+  plane->GetLeftDownPoint(&leftDown.X);
+  return oPlane.Set(position, position + (leftUp - leftDown), position + (rightDown - leftDown));
 }
 
 HRESULT QEXTPSCGMeasurableInContext::GetDirection(double oDirection[3]) {
