@@ -251,10 +251,7 @@ HRESULT QEXETPSGeometryFactory::CreatePlane(QEXITTRS* iTTRS, QEXITPSPlane** oPla
     ioPlane.RepresentedTTRS(iTTRS);
     ioPlane.PartThread(iPartThread);
     ioPlane.GeomType(iGeomType);
-    // A thread's plane keeps all its parameters to itself.
-    const bool threadPlane = QEXIsThreadComponent(iGeomType);
-    for (const QEXICkeParm_var& extent : extents)
-      threadPlane ? ioPlane.AddAggregated(extent) : ioPlane.AddComponent(extent);
+    for (const QEXICkeParm_var& extent : extents) ioPlane.AddExtent(extent, iGeomType);
     for (const QEXICkeParm_var& value : own) ioPlane.AddAggregated(value);
     ioPlane.StampRelease();
   });
@@ -297,10 +294,7 @@ HRESULT QEXETPSGeometryFactory::CreateCylinder(QEXITTRS* iTTRS, QEXBaseUnknown* 
     if (iWithReferencedTTRS) ioCylinder.Link(attr::ReferencedTTRS, iReferencedTTRS);
     ioCylinder.PartThread(iPartThread);
     ioCylinder.GeomType(iGeomType);
-    // A thread's cylinder keeps all its parameters to itself.
-    const bool threadCylinder = QEXIsThreadComponent(iGeomType);
-    for (const QEXICkeParm_var& extent : {start, end})
-      threadCylinder ? ioCylinder.AddAggregated(extent) : ioCylinder.AddComponent(extent);
+    for (const QEXICkeParm_var& extent : {start, end}) ioCylinder.AddExtent(extent, iGeomType);
     ioCylinder.AddAggregated(diameter);
     ioCylinder.StampRelease();
   });

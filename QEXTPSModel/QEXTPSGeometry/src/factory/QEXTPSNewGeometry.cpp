@@ -1,5 +1,6 @@
 #include "factory/QEXTPSNewGeometry.h"
 
+#include "tolerancing/QEXGeomType.h"
 #include "tolerancing/QEXIKEBGeometry.h"
 #include "ttrs/QEXITTRSVersionningServices.h"
 
@@ -44,6 +45,13 @@ void QEXTPSNewGeometry::AddAggregated(const QEXICkeParm_var& iParameter) {
   // The geometry's own values: its build computes them, the user does not edit them.
   iParameter->SetReadOnly(true);
   _attributes.Write(attr::GeometryFeatures, QEXISpecObject_var(iParameter.Get()));
+}
+
+void QEXTPSNewGeometry::AddExtent(const QEXICkeParm_var& iParameter, int iGeomType) {
+  if (QEXIsThreadComponent(iGeomType))
+    AddAggregated(iParameter);
+  else
+    AddComponent(iParameter);
 }
 
 void QEXTPSNewGeometry::Link(const Attribute<QEXISpecObject_var>& iLink, QEXBaseUnknown* iObject) {
