@@ -9,6 +9,7 @@
 #include "features/QEXIContainer.h"
 #include "features/QEXIEarlySpec.h"
 #include "geometry/QEXXHContext.h"
+#include "knowledge/QEXUnits.h"
 #include "math/QEXMathPoint.h"
 #include "support/QEXTakenBlocks.h"
 #include "tolerancing/QEXGeomType.h"
@@ -58,10 +59,6 @@ constexpr int kDefaultOffsetDirection = 1;
 
 bool Is(int iGeomType, QEXGeomType iCode) {
   return iGeomType == static_cast<int>(iCode);
-}
-
-double ToMetres(double iMillimetres) {
-  return iMillimetres / 1000.0;
 }
 
 // The extents of a TTRS: two pairs of points, in millimetres, each the end of a cell and its foot on
