@@ -493,9 +493,10 @@ constexpr QEXItemDecl kExtendedCylinder[] = {
     Object("ReferencePlaneTTRS"), List(Object("Component")), List(Object("BasicDim")),
     List(Owned("_FtrList"))};
 constexpr QEXItemDecl kCurve[] = {Boolean("FakeLengthFlag"), Double("FakeLength"), String("OperatorName")};
+// A thread holds its two planes and its cylinder: they go with it.
 constexpr QEXItemDecl kThread[] = {
     List(Double("StartPoint")), List(Double("EndPoint")), List(Double("Position")),
-    Object("PartThread"), List(Object("Component")),
+    Object("PartThread"), List(Owned("Component")),
     List(Owned("_FtrList"))};
 
 struct ConstructedGeometry {

@@ -48,4 +48,9 @@ constexpr auto AnnotationsBut(const std::string_view (&iLeftOut)[Count]) {
     if (std::ranges::find(iLeftOut, type) == std::end(iLeftOut)) kept[count++] = type;
   return kept;
 }
+
+// The constructed geometries, one late type a kind.
+inline constexpr std::string_view kConstructedGeometries[] = {
+    "TPSCGPoint", "TPSCGLine",  "TPSCGPlane", "TPSCGCircle", "TPSCGCylinder", "TPSCGExtendedCylinder",
+    "TPSCGCurve", "TPSCGThread"};
 }  // namespace types
