@@ -248,7 +248,9 @@ HRESULT QEXETPSGeometryFactory::CreatePlane(QEXITTRS* iTTRS, QEXITPSPlane** oPla
     ioPlane.RepresentedTTRS(iTTRS);
     ioPlane.PartThread(iPartThread);
     ioPlane.GeomType(iGeomType);
-    for (const QEXICkeParm_var& extent : extents) ioPlane.AddExtent(extent, iGeomType);
+    const bool ofThread =
+        Is(iGeomType, QEXGeomType::UpperThreadPlane) || Is(iGeomType, QEXGeomType::LowerThreadPlane);
+    for (const QEXICkeParm_var& extent : extents) ioPlane.AddExtent(extent, ofThread);
     for (const QEXICkeParm_var& value : own) ioPlane.AddAggregated(value);
     ioPlane.StampRelease();
   });
@@ -291,7 +293,8 @@ HRESULT QEXETPSGeometryFactory::CreateCylinder(QEXITTRS* iTTRS, QEXBaseUnknown* 
     if (iWithReferencedTTRS) ioCylinder.Link(attr::ReferencedTTRS, iReferencedTTRS);
     ioCylinder.PartThread(iPartThread);
     ioCylinder.GeomType(iGeomType);
-    for (const QEXICkeParm_var& extent : {start, end}) ioCylinder.AddExtent(extent, iGeomType);
+    for (const QEXICkeParm_var& extent : {start, end})
+      ioCylinder.AddExtent(extent, Is(iGeomType, QEXGeomType::ThreadCylinder));
     ioCylinder.AddAggregated(diameter);
     ioCylinder.StampRelease();
   });

@@ -42,13 +42,14 @@ void QEXTPSNewGeometry::AddComponent(const QEXBaseUnknown_var& iObject) {
 
 void QEXTPSNewGeometry::AddAggregated(const QEXICkeParm_var& iParameter) {
   if (!iParameter) return;
-  // The geometry's own values: its build computes them, the user does not edit them.
+  // The parameters a geometry aggregates carry the parameter layer's boolean property set, which here
+  // is read-only to editors; the builds write their stored values all the same.
   iParameter->SetReadOnly(true);
   _attributes.Write(attr::GeometryFeatures, QEXISpecObject_var(iParameter.Get()));
 }
 
-void QEXTPSNewGeometry::AddExtent(const QEXICkeParm_var& iParameter, int iGeomType) {
-  if (QEXIsThreadComponent(iGeomType))
+void QEXTPSNewGeometry::AddExtent(const QEXICkeParm_var& iParameter, bool iOfThread) {
+  if (iOfThread)
     AddAggregated(iParameter);
   else
     AddComponent(iParameter);
