@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <string>
 
 #include "QEXTPSGeometry/QEXGeometryTesting.h"
@@ -12,8 +13,11 @@
 #include "documents/QEXPathElement.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXIContainer.h"
+#include "geometry/QEXEdge.h"
+#include "geometry/QEXTopOperator.h"
 #include "math/QEXMathTransformation.h"
 #include "runtime/QEXLibrary.h"
+#include "support/QEXTakenBlock.h"
 #include "tolerancing/QEXGeomType.h"
 #include "tolerancing/QEXGeometryElementType.h"
 #include "tolerancing/QEXIKEBGeometry.h"
@@ -24,10 +28,15 @@
 #include "tolerancing/QEXITPSPlane.h"
 #include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXITPSThread.h"
+#include "tolerancing/QEXKEBComponent1.h"
 #include "tolerancing/QEXKEBComponent17.h"
 #include "tolerancing/QEXKEBComponent40.h"
+#include "tolerancing/QEXTPSComponent1.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTolerancingComponents.h"
+#include "ttrs/QEXITTRSFactory.h"
+#include "ttrs/QEXITTRSSet.h"
+#include "ttrs/QEXTTRSSet.h"
 #include "ttrs/QEXTTRSTesting.h"
 
 namespace {
@@ -261,5 +270,85 @@ TEST_F(tolerancing, GeometryServicesDrawAPartsThreadInThreeQuarters) {
   ASSERT_EQ(part.Services->GetFullCircle(&full, threadPlane.Get()), S_OK);
   EXPECT_FALSE(full);
   EXPECT_EQ(part.Services->GetFullCircle(nullptr, axis.Get()), E_FAIL);
+}
+}  // namespace
+
+namespace {
+// A TTRS of the rim of the holed block's hole (diameter 10, at (50, 30) in the top face z = 20).
+QEX_var<QEXITTRS> RimTTRS(HoledBlock& iPart) {
+  QEX_var<QEXITTRSSet> set;
+  EXPECT_EQ(QEXGetOrCreateTTRSSet(iPart.Document, set.Out()), S_OK);
+  const QEXCell_var rim = iPart.Author.EdgeAt({50, 35, 20});
+  QEX_var<QEXIRGE> rge;
+  EXPECT_EQ(set->CreateRGE(rim.Get(), rge.Out(), nullptr), S_OK);
+  QEXListValQEXBaseUnknown_var members;
+  members.Append(QEXBaseUnknown_var(rge.Get()));
+  QEX_var<QEXITTRS> ttrs;
+  int found = 0;
+  EXPECT_EQ(QEX_var<QEXITTRSFactory>(set.Get())->CreateTTRS(members, ttrs.Out(), &found), S_OK);
+  return ttrs;
+}
+
+TEST_F(tolerancing, TheSplineOfATTRSFollowsItsEdges) {
+  HoledBlock part;
+  const QEX_var<QEXITTRS> rim = RimTTRS(part);
+  ASSERT_TRUE(rim);
+  QEXKEBComponent1_var references;
+  ASSERT_EQ(QEXInstantiate(QEXKEBComponentNumber::TTRSReferences, references.Out()), S_OK);
+  int count = 0;
+  double* points = nullptr;
+  double* tangents = nullptr;
+  double* curvatures = nullptr;
+  int* constraints = nullptr;
+  double fakeLength = 0.0;
+  bool fakeLengthFlag = true;
+  ASSERT_EQ(references->GetSplineData(rim.Get(), "curve", &count, &points, &tangents, &curvatures,
+                                      &constraints, &fakeLength, &fakeLengthFlag, 0),
+            S_OK);
+  const QEXTakenBlock<double> ownedPoints(points);
+  const QEXTakenBlock<double> ownedTangents(tangents);
+  const QEXTakenBlock<double> ownedCurvatures(curvatures);
+  const QEXTakenBlock<int> ownedConstraints(constraints);
+  ASSERT_GE(count, 3);
+  const QEXMathPoint centre{50, 30, 20};
+  for (int index = 0; index < count; ++index) {
+    SCOPED_TRACE(index);
+    const QEXMathPoint point{points[3 * index], points[3 * index + 1], points[3 * index + 2]};
+    const QEXMathVector tangent{tangents[3 * index], tangents[3 * index + 1], tangents[3 * index + 2]};
+    EXPECT_NEAR(point.DistanceTo(centre), 5.0, kTolerance) << "on the rim";
+    EXPECT_NEAR(point.Z, 20.0, kTolerance);
+    EXPECT_NEAR(tangent.Norm(), 1.0, kTolerance);
+    EXPECT_NEAR(tangent.Dot(point - centre), 0.0, kTolerance) << "along the rim";
+    EXPECT_EQ(constraints[index], static_cast<int>(QEXSplineConstraint::Tangent));
+    EXPECT_EQ(curvatures[3 * index], 0.0);
+  }
+  // The rim's edge the TTRS stands on: half the circle, from seam to seam.
+  double rimLength = 0.0;
+  ASSERT_EQ(QEX_var<QEXEdge>(part.Author.EdgeAt({50, 35, 20}).Get())->GetLength(rimLength), S_OK);
+  EXPECT_NEAR(rimLength, std::numbers::pi * 5.0, 1.0e-6);
+  EXPECT_NEAR(fakeLength, rimLength, 1.0e-6) << "the length of the edges";
+  EXPECT_FALSE(fakeLengthFlag);
+
+  // A face has no edges to follow.
+  const QEX_var<QEXITTRS> wall = part.TTRS(part.Hole, "Side");
+  EXPECT_EQ(references->GetSplineData(wall.Get(), "curve", &count, &points, &tangents, &curvatures,
+                                      &constraints, &fakeLength, &fakeLengthFlag, 0),
+            E_FAIL);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(points, nullptr);
+  EXPECT_EQ(references->GetSplineData(rim.Get(), nullptr, &count, &points, &tangents, &curvatures,
+                                      &constraints, &fakeLength, &fakeLengthFlag, 0),
+            E_FAIL);
+  EXPECT_EQ(points, nullptr);
+}
+
+TEST_F(tolerancing, ATTRSWithoutAConstructedThreadHasNone) {
+  HoledBlock part;
+  QEX_var<QEXTPSComponent1> elements;
+  ASSERT_EQ(QEXInstantiate(QEXTPSComponentNumber::TTRSElements, elements.Out()), S_OK);
+  QEXBaseUnknown_var thread;
+  EXPECT_EQ(elements->GetThreadOfTTRS(part.TTRS(part.Hole, "Side").Get(), thread.Out()), E_FAIL);
+  EXPECT_TRUE(thread.IsNull());
+  EXPECT_EQ(elements->GetThreadOfTTRS(nullptr, thread.Out()), E_FAIL);
 }
 }  // namespace
