@@ -1,0 +1,75 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "features/FindStartUp.h"
+#include "features/QEXAttributes.h"
+#include "features/QEXIContainer.h"
+#include "knowledge/QEXICkeParmFactory.h"
+#include "knowledge/QEXIParmAsStored.h"
+#include "runtime/QEXLibrary.h"
+#include "ttrs/QEXTTRSTesting.h"
+
+// A placed part with the library loaded. Constructed geometries are made on it as the geometry factory
+// makes them: a feature of the kind's start-up with its represented TTRS, its GeomType, its points at
+// the origin and its length parameters.
+struct PlacedGeometry : TTRSPart, QEXPlacement {
+  explicit PlacedGeometry(const QEXMathAxis& iPlacement = {}) : QEXPlacement(iPlacement) {
+    std::string error;
+    EXPECT_EQ(QEXLoadLibrary("QEXTPSModel", &error), S_OK) << error;
+  }
+
+  // A parameter held by a geometry: its name and its value in metres.
+  struct Length {
+    const char* Name;
+    double Metres;
+  };
+  QEXISpecObject_var Geometry(const char* iLateType, const QEX_var<QEXITTRS>& iTTRS, int iGeomType,
+                              std::initializer_list<const char*> iPoints,
+                              std::initializer_list<Length> iLengths) {
+    QEXIContainer* container = &Container;
+    QEXISpecObject_var startUp;
+    EXPECT_EQ(FindStartUp("QEXISpecObject", iLateType, iLateType, container, startUp.OutVoid()), S_OK);
+    if (!startUp) return {};
+    auto feature = QEXISpecObject_var::Adopt(startUp->Instanciate(iLateType, container, 0));
+    QEXAttributes attributes(feature.Get());
+    EXPECT_EQ(
+        attributes.Write(Attribute<QEXISpecObject_var>("RepresentedTTRS"), QEXISpecObject_var(iTTRS.Get())),
+        S_OK);
+    EXPECT_EQ(attributes.Write(Attribute<int>("GeomType"), iGeomType), S_OK);
+    EXPECT_EQ(attributes.Write(Attribute<int>("Status"), 0), S_OK);
+    for (const char* point : iPoints)
+      for (int coordinate = 1; coordinate <= 3; ++coordinate)
+        EXPECT_EQ(attributes.Write(Attribute<double>(point), 0.0, coordinate), S_OK) << point;
+    const QEXICkeParmFactory_var parameters(container);
+    for (const Length& length : iLengths)
+      EXPECT_EQ(
+          attributes.Write(Attribute<QEXISpecObject_var>(length.Name),
+                           QEXISpecObject_var(parameters->CreateLength(length.Name, length.Metres).Get())),
+          S_OK)
+          << length.Name;
+    return feature;
+  }
+};
+
+// The placements every geometric case runs in.
+inline const QEXMathAxis kOblique({3, -7, 11}, {0.6, 0.8, 0}, {-0.48, 0.36, 0.8}, {0.64, -0.48, 0.6});
+inline const QEXMathAxis kPlacements[] = {QEXMathAxis(), kOblique};
+
+// The stored value of a geometry's parameter (millimetres); -1 without one.
+inline double StoredValueOf(const QEXISpecObject_var& iFeature, const char* iParameter) {
+  QEXISpecObject_var parameter;
+  QEXAttributes(iFeature.Get()).Read(Attribute<QEXISpecObject_var>(iParameter), parameter);
+  double value = -1.0;
+  if (const QEX_var<QEXIParmAsStored> stored(parameter.Get()); stored) stored->GetStoredValue(value);
+  return value;
+}
+
+inline void ExpectPoint(const double iActual[3], const QEXMathPoint& iExpected, double iTolerance = 1.0e-6) {
+  const QEXMathPoint actual{iActual[0], iActual[1], iActual[2]};
+  EXPECT_NEAR(actual.DistanceTo(iExpected), 0.0, iTolerance)
+      << "(" << actual.X << ", " << actual.Y << ", " << actual.Z << ") for (" << iExpected.X << ", "
+      << iExpected.Y << ", " << iExpected.Z << ")";
+}
