@@ -46,8 +46,9 @@ void StoreSemanticStatus(QEXBaseUnknown& iGeometry) {
   if (!validity) return;
   int status = 0;
   if (FAILED(validity->ComputeSemanticStatus(nullptr, &status, nullptr))) return;
+  // A new geometry's "Status" holds no value until its first build stores one.
   QEXAttributes attributes(&iGeometry);
-  if (attributes.Holds(attr::Status)) attributes.Write(attr::Status, status);
+  if (attributes.Declares(attr::Status)) attributes.Write(attr::Status, status);
 }
 
 void UpdateAssemblyTwin(QEXBaseUnknown& iGeometry) {

@@ -21,7 +21,7 @@ bool IsMajorVersion(QEXBaseUnknown& iGeometry);
 // the TTRS is not built, lost or invalidated a component, is unresolved, or lost what it represents.
 QEX_var<QEXITTRS> ComputableTTRS(QEXBaseUnknown& iGeometry);
 // What follows the computation: the TTRS geometry's update, "Status" from the semantic validity (when
-// it holds a value), the assembly twin's update and the display's.
+// the geometry has that attribute), the assembly twin's update and the display's.
 void RefreshDependents(QEXBaseUnknown& iGeometry);
 }  // namespace cg_build
 

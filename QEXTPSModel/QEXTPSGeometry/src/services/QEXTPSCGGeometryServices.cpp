@@ -1,8 +1,8 @@
-#include "services/QEXTPSCGGeometryServices.h"
+#include "QEXTPSCGGeometryServices.h"
 
 #include <string>
 
-#include "QEXTPSGeometryBase.h"
+#include "QEXTPSGeometry/src/QEXTPSGeometryBase.h"
 #include "features/QEXAttributes.h"
 #include "knowledge/QEXIParmAsStored.h"
 #include "tolerancing/QEXIKEBGeometry.h"
