@@ -4,22 +4,17 @@
 #include <string>
 #include <utility>
 
+#include "QEXConstructedTesting.h"
 #include "features/FindStartUp.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXIContainer.h"
 #include "knowledge/QEXICkeParmFactory.h"
-#include "knowledge/QEXIParmAsStored.h"
-#include "runtime/QEXLibrary.h"
-#include "ttrs/QEXTTRSTesting.h"
 
-// A placed part with the library loaded. Constructed geometries are made on it as the geometry factory
-// makes them: a feature of the kind's start-up with its represented TTRS, its GeomType, its points at
-// the origin and its length parameters.
-struct PlacedGeometry : TTRSPart, QEXPlacement {
-  explicit PlacedGeometry(const QEXMathAxis& iPlacement = {}) : QEXPlacement(iPlacement) {
-    std::string error;
-    EXPECT_EQ(QEXLoadLibrary("QEXTPSModel", &error), S_OK) << error;
-  }
+// A placed part with the library loaded, on which constructed geometries are also made as the geometry
+// factory makes them: a feature of the kind's start-up with its represented TTRS, its GeomType, its
+// points at the origin and its length parameters, in no set.
+struct PlacedGeometry : ConstructedPart {
+  using ConstructedPart::ConstructedPart;
 
   // A parameter held by a geometry: its name and its value in metres.
   struct Length {
@@ -54,22 +49,6 @@ struct PlacedGeometry : TTRSPart, QEXPlacement {
   }
 };
 
-// The placements every geometric case runs in.
-inline const QEXMathAxis kOblique({3, -7, 11}, {0.6, 0.8, 0}, {-0.48, 0.36, 0.8}, {0.64, -0.48, 0.6});
-inline const QEXMathAxis kPlacements[] = {QEXMathAxis(), kOblique};
-
-// The stored value of a geometry's parameter (millimetres); -1 without one.
-inline double StoredValueOf(const QEXISpecObject_var& iFeature, const char* iParameter) {
-  QEXISpecObject_var parameter;
-  QEXAttributes(iFeature.Get()).Read(Attribute<QEXISpecObject_var>(iParameter), parameter);
-  double value = -1.0;
-  if (const QEX_var<QEXIParmAsStored> stored(parameter.Get()); stored) stored->GetStoredValue(value);
-  return value;
-}
-
 inline void ExpectPoint(const double iActual[3], const QEXMathPoint& iExpected, double iTolerance = 1.0e-6) {
-  const QEXMathPoint actual{iActual[0], iActual[1], iActual[2]};
-  EXPECT_NEAR(actual.DistanceTo(iExpected), 0.0, iTolerance)
-      << "(" << actual.X << ", " << actual.Y << ", " << actual.Z << ") for (" << iExpected.X << ", "
-      << iExpected.Y << ", " << iExpected.Z << ")";
+  ExpectPoint(QEXMathPoint{iActual[0], iActual[1], iActual[2]}, iExpected, iTolerance);
 }

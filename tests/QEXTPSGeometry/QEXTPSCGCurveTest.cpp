@@ -68,16 +68,25 @@ TEST_F(constructedCurve, TheFakeLengthGoesWithItsFlag) {
   EXPECT_EQ(part.Curve->GetFakeLength(nullptr, &length), E_FAIL);
 }
 
-// A curve computes nothing: its build leaves its data as it was, whatever its TTRS.
-TEST_F(constructedCurve, ItsBuildComputesNothing) {
+// A curve computes nothing: its build leaves its data as it was and stores its status, also when its
+// TTRS cannot be computed on; a major version keeps even the status.
+TEST_F(constructedCurve, ItsBuildOnlyStoresItsStatus) {
   CurvePart part;
   ASSERT_TRUE(part.Curve);
   ASSERT_EQ(part.Curve->SetFakeLength(true, 7.0), S_OK);
   part.Author.Remove(part.Shaft);
-  EXPECT_EQ(part.Feature->Update(), S_OK);
+  JudgeGeometry(2);
+  EXPECT_EQ(Rebuild(part.Feature.Get()), S_OK);
+  EXPECT_EQ(IntegerOf(part.Feature.Get(), "Status"), 2);
   bool flag = false;
   double length = 0.0;
   EXPECT_EQ(part.Curve->GetFakeLength(&flag, &length), S_OK);
   EXPECT_TRUE(flag);
   EXPECT_DOUBLE_EQ(length, 7.0);
+
+  QEXAttributes(part.Feature.Get()).Write(Attribute<int>("MajorVersion"), 1);
+  JudgeGeometry(3);
+  EXPECT_EQ(Rebuild(part.Feature.Get()), S_OK);
+  EXPECT_EQ(IntegerOf(part.Feature.Get(), "Status"), 2);
+  JudgeGeometry(0);
 }

@@ -233,3 +233,22 @@ TEST_F(constructedCylinder, ACylinderAnswersItsReferenceAndItsThread) {
   EXPECT_EQ(cylinder->GetThread(thread.Out()), E_FAIL);
   EXPECT_TRUE(thread.IsNull());
 }
+
+// A major version keeps a cylinder as it is, but the extended cylinder is rebuilt whatever its flag.
+TEST_F(constructedCylinder, OnlyTheExtendedCylinderIgnoresAMajorVersion) {
+  HoledPart part;
+  JudgeGeometry(0);
+  const QEXISpecObject_var extended = part.ExtendedCylinder();
+  const QEXISpecObject_var cylinder =
+      part.Geometry("TPSCGCylinder", part.HoleSide, static_cast<int>(QEXGeomType::CirclingCylinder),
+                    {"Position", "StartPoint", "EndPoint"}, {{"Diameter", 0.0}});
+  for (const QEXISpecObject_var& feature : {extended, cylinder}) {
+    QEXAttributes(feature.Get()).Write(Attribute<int>("MajorVersion"), 1);
+    ASSERT_EQ(feature->Update(), S_OK);
+  }
+  const Segment rebuilt = SegmentOf(*QEXIKEBExtendedCylinder_var(extended));
+  ExpectPoint(rebuilt.Start, {50, 30, 20});
+  const Segment kept = SegmentOf(*QEXIKEBCylinder_var(cylinder));
+  ExpectPoint(kept.Start, {0, 0, 0});
+  EXPECT_DOUBLE_EQ(kept.Diameter, 0.0);
+}

@@ -75,6 +75,14 @@ TEST_F(constructedThread, ItsAxisRunsTheLengthOfTheThread) {
     double position[3] = {};
     EXPECT_EQ(part.Thread->GetPosition(position), E_FAIL) << "the build never writes it";
   }
+  // A major version keeps its axis as it is.
+  ThreadedPart part;
+  JudgeGeometry(0);
+  QEXAttributes(part.Feature.Get()).Write(Attribute<int>("MajorVersion"), 1);
+  ASSERT_EQ(part.Feature->Update(), S_OK);
+  double start[3] = {1, 1, 1};
+  ASSERT_EQ(part.Thread->GetStartPoint(start), S_OK);
+  ExpectPoint(start, {0, 0, 0});
 }
 
 // The components are found by their GeomType: after the user reverses them, the first plane is still

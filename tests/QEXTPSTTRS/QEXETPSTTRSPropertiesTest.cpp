@@ -26,10 +26,17 @@ const double kCutDiameter = 20.0 * std::tan(30.0 * QEXDegreeToRadian);
 
 // A part with the library loaded, its solids placed in an axis system: the model's, or an oblique one,
 // so that every expected value is written in the solid's own frame and carried by the placement.
-struct PropertiesPart : TTRSPart, QEXPlacement {
-  explicit PropertiesPart(const QEXMathAxis& iPlacement = {}) : QEXPlacement(iPlacement) {
+struct PropertiesPart : TTRSPart {
+  explicit PropertiesPart(const QEXMathAxis& iPlacement = {})
+      : Placement(iPlacement), Motion({}, iPlacement) {
     std::string error;
     EXPECT_EQ(QEXLoadLibrary("QEXTPSModel", &error), S_OK) << error;
+  }
+  QEXMathPoint At(const QEXMathPoint& iLocal) const { return Motion * iLocal; }
+  QEXMathVector Along(const QEXMathVector& iLocal) const { return Motion * iLocal; }
+  QEXMathAxis Placed(const QEXMathPoint& iLocalOrigin) const {
+    return {At(iLocalOrigin), Placement.GetFirstDirection(), Placement.GetSecondDirection(),
+            Placement.GetThirdDirection()};
   }
   QEX_var<QEXITTRS> TTRSOf(const QEXFaceName& iFace) {
     QEXISpecObject_var rge;
@@ -38,6 +45,9 @@ struct PropertiesPart : TTRSPart, QEXPlacement {
     EXPECT_EQ(QEXCreateTTRS(&Container, {rge}, ttrs), S_OK);
     return QEX_var<QEXITTRS>(ttrs.Get());
   }
+
+  QEXMathAxis Placement;
+  QEXMathTransformation Motion;
 };
 
 // The placements every geometric case runs in.

@@ -7,8 +7,6 @@
 #include "authoring/QEXPartAuthoring.h"
 #include "documents/QEXPart.h"
 #include "documents/QEXPartDocument.h"
-#include "math/QEXMathAxis.h"
-#include "math/QEXMathTransformation.h"
 #include "ttrs/QEXITTRS.h"
 #include "ttrs/QEXTTRSFeatures.h"
 
@@ -39,22 +37,6 @@ struct TTRSPart {
     EXPECT_EQ(QEXCreateCompositeTTRS(&Container, members, ttrs), S_OK);
     return QEX_var<QEXITTRS>(ttrs.Get());
   }
-};
-
-// Where a part's solids stand: the model's axes or another axis system, so that an expected value
-// written in the solid's own frame is carried by the placement.
-struct QEXPlacement {
-  explicit QEXPlacement(const QEXMathAxis& iPlacement = {}) : Placement(iPlacement), Motion({}, iPlacement) {}
-  QEXMathPoint At(const QEXMathPoint& iLocal) const { return Motion * iLocal; }
-  QEXMathVector Along(const QEXMathVector& iLocal) const { return Motion * iLocal; }
-  // The placement's axis system at a point of the solid's frame.
-  QEXMathAxis Placed(const QEXMathPoint& iLocalOrigin) const {
-    return {At(iLocalOrigin), Placement.GetFirstDirection(), Placement.GetSecondDirection(),
-            Placement.GetThirdDirection()};
-  }
-
-  QEXMathAxis Placement;
-  QEXMathTransformation Motion;
 };
 
 // The 100 x 60 x 20 block with a through hole of diameter 10 at (50, 30).
