@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "QEXKindTesting.h"
 #include "QEXTestFixture.h"
+#include "features/QEXFeatureCatalog.h"
+#include "runtime/QEXLibrary.h"
 #include "tolerancing/QEXGeomType.h"
 #include "tolerancing/QEXIKEBCylinder.h"
 #include "tolerancing/QEXIKEBExtendedCylinder.h"
@@ -251,4 +255,49 @@ TEST_F(constructedCylinder, OnlyTheExtendedCylinderIgnoresAMajorVersion) {
   const Segment kept = SegmentOf(*QEXIKEBCylinder_var(cylinder));
   ExpectPoint(kept.Start, {0, 0, 0});
   EXPECT_DOUBLE_EQ(kept.Diameter, 0.0);
+}
+
+// A TTRS that says a cylinder can be built and then fails to build it (its extent cannot be measured)
+// leaves the points and the diameter that a cylinder or an extended cylinder holds.
+TEST_F(constructedCylinder, AFailedComputationKeepsWhatACylinderHolds) {
+  HoledPart part;
+  std::string error;
+  ASSERT_EQ(QEXLoadLibrary("QEXTestPlugin", &error), S_OK) << error;
+  constexpr std::string_view kFlagged = "TestFlaggedTTRS";
+  if (!QEXFeatureCatalog::KnowsFeatureType(kFlagged))
+    QEXFeatureCatalog::DeclareFeatureType({kFlagged, {}, {}});
+  QEXISpecObject_var flaggedFeature;
+  ASSERT_EQ(part.Container.CreateFeature(std::string(kFlagged).c_str(), "flagged", flaggedFeature.Out()),
+            S_OK);
+  const QEX_var<QEXITTRS> flagged(flaggedFeature.Get());
+  ASSERT_TRUE(flagged);
+
+  const QEXISpecObject_var extended = part.ExtendedCylinder();
+  QEXAttributes(extended.Get()).Write(Attribute<QEXISpecObject_var>("RepresentedTTRS"), flaggedFeature);
+  const struct {
+    const char* Case;
+    QEXISpecObject_var Feature;
+  } cases[] = {
+      {"a circling cylinder",
+       part.Geometry("TPSCGCylinder", flagged, static_cast<int>(QEXGeomType::CirclingCylinder),
+                     {"Position", "StartPoint", "EndPoint"}, {{"Diameter", 0.0}})},
+      {"an extended cylinder", extended},
+  };
+  const double held[3] = {1, 2, 3};
+  for (const auto& test : cases) {
+    const QEXIKEBCylinder_var cylinder(test.Feature);
+    const QEXIKEBExtendedCylinder_var extendedCylinder(test.Feature);
+    QEXAttributes attributes(test.Feature.Get());
+    for (const char* point : {"Position", "StartPoint", "EndPoint"})
+      for (int coordinate = 1; coordinate <= 3; ++coordinate)
+        attributes.Write(Attribute<double>(point), held[coordinate - 1] / 1000.0, coordinate);
+    const double diameter = 4.0;
+    ASSERT_EQ(cylinder ? cylinder->SetDiameter(diameter) : extendedCylinder->SetDiameter(diameter), S_OK);
+    ASSERT_EQ(Rebuild(test.Feature.Get()), S_OK) << test.Case;
+    const Segment kept = cylinder ? SegmentOf(*cylinder) : SegmentOf(*extendedCylinder);
+    ExpectPoint(kept.Position, {1, 2, 3});
+    ExpectPoint(kept.Start, {1, 2, 3});
+    ExpectPoint(kept.End, {1, 2, 3});
+    EXPECT_DOUBLE_EQ(kept.Diameter, 4.0) << test.Case;
+  }
 }
