@@ -1,6 +1,11 @@
 // Constructed geometry: its creation on annotation sets and the geometry interfaces of its kinds.
+#include <string_view>
+
 #include "QEXTPSLateTypes.h"
+#include "behaviours/QEXETPSAlias.h"
 #include "behaviours/QEXETPSGeometryExplicit.h"
+#include "behaviours/QEXETTRSWorkModeStatusCGThread.h"
+#include "behaviours/QEXTPSGeometrySideBehaviours.h"
 #include "factory/QEXETPSGeometryFactory.h"
 #include "kinds/QEXTPSCGCircle.h"
 #include "kinds/QEXTPSCGCurve.h"
@@ -11,6 +16,8 @@
 #include "kinds/QEXTPSCGPoint.h"
 #include "kinds/QEXTPSCGThread.h"
 #include "runtime/QEXDictionary.h"
+#include "services/QEXTPSCGManagerImpl.h"
+#include "services/QEXTPSCGMeasurableInContext.h"
 
 QEX_TIE(QEXETPSGeometryFactory, QEXITPSGeometryFactory, "QEXTPSSet");
 
@@ -72,3 +79,22 @@ QEX_TIE(QEXTPSCGThread, QEXITPSPrivateAccess, "TPSCGThread");
 QEX_TIE(QEXTPSCGThread, QEXIKEBThread, "TPSCGThread");
 QEX_TIE(QEXTPSCGThread, QEXITPSThread, "TPSCGThread");
 QEX_TIE(QEXTPSCGThread, QEXIDrwConnectorAggregation, "TPSCGThread");
+
+// The side behaviours: availability, removal, alias, update error, the flat-mode plane, the work mode,
+// the measure tool's view and the manager.
+namespace {
+constexpr std::string_view kCGPlane[] = {"TPSCGPlane"};
+constexpr std::string_view kWithUpdateError[] = {"TPSCGPoint",    "TPSCGLine",  "TPSCGPlane", "TPSCGCircle",
+                                                 "TPSCGCylinder", "TPSCGCurve", "TPSCGThread"};
+constexpr std::string_view kWithWorkMode[] = {"TPSCGThread",          "TPSCGLine",     "TPSCGPlane",
+                                              "TPSCGCircle",          "TPSCGCylinder", "TPSCGCurve",
+                                              "TPSCGExtendedCylinder"};
+}  // namespace
+QEX_TIE(QEXEKEBCGAvailability, QEXIKEBCGAvailability, types::kConstructedGeometries);
+QEX_BOA(QEXELifeCycleObjectGeometry, LifeCycleObject, types::kConstructedGeometries);
+QEX_TIE(QEXESurfacic2DModePlaneSelectionCGPlane, QEXISurfacic2DModePlaneSelection, kCGPlane);
+QEX_TIE_MORE(QEXETPSAliasResultSet, QEXIAlias, types::kConstructedGeometries);
+QEX_TIE(QEXETPSCGUpdateError, QEXIUpdateError, kWithUpdateError);
+QEX_TIE(QEXETTRSWorkModeStatusCGThread, QEXITTRSWorkModeStatus, kWithWorkMode);
+QEX_TIE(QEXTPSCGMeasurableInContext, QEXIMeasurableInContext, types::kConstructedGeometries);
+QEX_TIE(QEXTPSCGManagerImpl, QEXITPSCGManager, "QEXTPSCGManager");

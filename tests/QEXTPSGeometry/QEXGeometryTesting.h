@@ -8,6 +8,7 @@
 #include "features/QEXIContainer.h"
 #include "knowledge/QEXICkeParmFactory.h"
 #include "runtime/QEXLibrary.h"
+#include "tolerancing/QEXIKEBGeometry.h"
 #include "tolerancing/QEXITPSGeometryFactory.h"
 #include "ttrs/QEXITTRSList.h"
 #include "ttrs/QEXTTRSTesting.h"
@@ -47,6 +48,28 @@ struct ShaftGeometry : TTRSPart {
   }();
   const QEXITPSGeometryFactory_var Factory{SetFeature.Get()};
 };
+
+// The newest constructed geometry of the container: the one a creation made, whether the factory
+// handed it out or not (it hands out only a geometry that answers its kind's interface).
+inline QEXISpecObject_var NewestGeometry(QEXIContainer& iContainer) {
+  QEXListValQEXBaseUnknown_var geometries;
+  iContainer.ListMembersOfType("QEXIKEBGeometry", geometries);
+  return geometries.Size() == 0 ? QEXISpecObject_var()
+                                : QEXISpecObject_var(geometries[geometries.Size()].Get());
+}
+
+// The newest constructed geometry of the container with its GeomType and the TTRS it stands for, as
+// its creation writes them once the geometry can be named (until then the factory leaves it with
+// neither).
+inline QEXISpecObject_var NewestStanding(QEXIContainer& iContainer, int iGeomType, QEXITTRS* iTTRS) {
+  QEXISpecObject_var geometry = NewestGeometry(iContainer);
+  if (!geometry) return geometry;
+  EXPECT_EQ(QEXAttributes(geometry.Get()).Write(Attribute<int>("GeomType"), iGeomType), S_OK);
+  auto represented = QEX_var<QEXITTRSList>::Adopt(QEXCreateQEXITTRSList());
+  represented->InsertItem(0, iTTRS);
+  EXPECT_EQ(QEXIKEBGeometry_var(geometry.Get())->SetRepresentedTTRS(represented.Get()), S_OK);
+  return geometry;
+}
 
 // The members of a list attribute, in order (empty places left out).
 inline std::vector<QEXISpecObject_var> Members(QEXBaseUnknown* iFeature, const char* iList) {

@@ -60,6 +60,11 @@ inline constexpr Attribute<QEXUnicodeString> OperatorName{"OperatorName"};
 inline constexpr Attribute<bool> FakeLengthFlag{"FakeLengthFlag"};
 inline constexpr Attribute<double> FakeLength{"FakeLength"};
 
+// The manager of constructed geometry: what it refers to.
+inline constexpr Attribute<QEXISpecObject_var> ManagedBody{"Body"};
+inline constexpr Attribute<QEXISpecObject_var> ManagedPart{"Part"};
+inline constexpr Attribute<QEXISpecObject_var> ManagedProduct{"Product"};
+
 // The oldest elements: the element that carries their data.
 inline constexpr Attribute<QEXISpecObject_var> TypeObject{"TypeObject"};
 }  // namespace attr
