@@ -49,6 +49,11 @@ struct PlacedGeometry : ConstructedPart {
   }
 };
 
+// A point handed out as three coordinates.
+inline QEXMathPoint PointFrom(const double iCoordinates[3]) {
+  return {iCoordinates[0], iCoordinates[1], iCoordinates[2]};
+}
+
 inline void ExpectPoint(const double iActual[3], const QEXMathPoint& iExpected, double iTolerance = 1.0e-6) {
-  ExpectPoint(QEXMathPoint{iActual[0], iActual[1], iActual[2]}, iExpected, iTolerance);
+  ExpectPoint(PointFrom(iActual), iExpected, iTolerance);
 }

@@ -197,8 +197,8 @@ TEST_F(constructedCylinder, ACirclingCylinderGoesRoundItsHoles) {
     const Segment built = SegmentOf(*cylinder);
     EXPECT_NEAR(built.Diameter, 40.0, kNear);
     ExpectPoint(built.Position, part.At({50, 50, 10}), 1.0e-4);
-    const QEXMathPoint start{built.Start[0], built.Start[1], built.Start[2]};
-    const QEXMathPoint end{built.End[0], built.End[1], built.End[2]};
+    const QEXMathPoint start = PointFrom(built.Start);
+    const QEXMathPoint end = PointFrom(built.End);
     EXPECT_NEAR(start.DistanceTo(end), 20.0, 1.0e-4) << "the holes' depth";
     const QEXMathVector axis = end - start;
     EXPECT_NEAR(axis.Cross(part.Along({0, 0, 1})).Norm(), 0.0, 1.0e-4);

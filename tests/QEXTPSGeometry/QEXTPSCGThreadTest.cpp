@@ -68,12 +68,35 @@ TEST_F(constructedThread, ItsAxisRunsTheLengthOfTheThread) {
     double end[3] = {};
     ASSERT_EQ(part.Thread->GetStartPoint(start), S_OK);
     ASSERT_EQ(part.Thread->GetEndPoint(end), S_OK);
-    const QEXMathPoint ends[2] = {{start[0], start[1], start[2]}, {end[0], end[1], end[2]}};
-    const bool downwards = ends[0].DistanceTo(part.At({30, 30, 40})) < 1.0e-4;
+    const bool downwards = PointFrom(start).DistanceTo(part.At({30, 30, 40})) < 1.0e-4;
     ExpectPoint(downwards ? start : end, part.At({30, 30, 40}), 1.0e-4);
     ExpectPoint(downwards ? end : start, part.At({30, 30, 20}), 1.0e-4);
     double position[3] = {};
     EXPECT_EQ(part.Thread->GetPosition(position), E_FAIL) << "the build never writes it";
+
+    // Its components are rebuilt after it: the cylinder of diameter 10 along the thread, halfway
+    // between its ends, and the two planes at the ends, 20 apart.
+    QEXIKEBCylinder_var cylinder;
+    ASSERT_EQ(part.Thread->GetCylinder(cylinder.Out()), S_OK);
+    double diameter = 0.0;
+    ASSERT_EQ(cylinder->GetDiameter(&diameter), S_OK);
+    EXPECT_NEAR(diameter, 10.0, 1.0e-6);
+    ASSERT_EQ(cylinder->GetStartPoint(start), S_OK);
+    ASSERT_EQ(cylinder->GetEndPoint(end), S_OK);
+    ASSERT_EQ(cylinder->GetPosition(position), S_OK);
+    const QEXMathPoint cylinderStart = PointFrom(start);
+    const QEXMathPoint cylinderEnd = PointFrom(end);
+    EXPECT_NEAR(cylinderStart.DistanceTo(cylinderEnd), 20.0, 1.0e-4);
+    ExpectPoint(position, cylinderStart + (cylinderEnd - cylinderStart) / 2.0);
+    ExpectPoint(position, part.At({30, 30, 30}), 1.0e-4);
+    if (!QEXIKEBPlane_var(part.Upper)) continue;
+    QEXIKEBPlane_var upper;
+    QEXIKEBPlane_var lower;
+    ASSERT_EQ(part.Thread->GetFirstPlane(upper.Out()), S_OK);
+    ASSERT_EQ(part.Thread->GetSecondPlane(lower.Out()), S_OK);
+    ASSERT_EQ(upper->GetPosition(start), S_OK);
+    ASSERT_EQ(lower->GetPosition(end), S_OK);
+    EXPECT_NEAR(PointFrom(start).DistanceTo(PointFrom(end)), 20.0, 1.0e-4) << "planes 20 apart";
   }
   // A major version keeps its axis as it is.
   ThreadedPart part;
