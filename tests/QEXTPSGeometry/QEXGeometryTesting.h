@@ -7,15 +7,16 @@
 #include "features/QEXAttributes.h"
 #include "features/QEXIContainer.h"
 #include "knowledge/QEXICkeParmFactory.h"
+#include "math/QEXMathAxis.h"
 #include "runtime/QEXLibrary.h"
 #include "tolerancing/QEXIKEBGeometry.h"
 #include "tolerancing/QEXITPSGeometryFactory.h"
 #include "ttrs/QEXITTRSList.h"
 #include "ttrs/QEXTTRSTesting.h"
 
-// A shaft of diameter 20 from z = 0 to 50, with the library loaded and an annotation set in the TTRS
-// container of its document, on which to make constructed geometry.
-struct ShaftGeometry : TTRSPart {
+// A part with the library loaded and an annotation set in the TTRS container of its document, on
+// which to make constructed geometry.
+struct GeometryPart : TTRSPart {
   // A new feature of a constructed-geometry kind, instantiated from its start-up in no set.
   QEXISpecObject_var NewGeometry(const char* iLateType) {
     QEXISpecObject_var startUp;
@@ -37,10 +38,6 @@ struct ShaftGeometry : TTRSPart {
     EXPECT_EQ(QEXLoadLibrary("QEXTPSModel", &error), S_OK) << error;
     return true;
   }();
-  QEXISpecObject_var Shaft = Author.Shaft(10, 50);
-  const QEX_var<QEXITTRS> Side = TTRS(Shaft, "Side");
-  const QEX_var<QEXITTRS> Top = TTRS(Shaft, "Top");
-  const QEX_var<QEXITTRS> Bottom = TTRS(Shaft, "Bottom");
   QEXISpecObject_var SetFeature = [this] {
     QEXISpecObject_var set;
     EXPECT_EQ(Container.CreateFeature("QEXTPSSet", "set", set.Out()), S_OK);
@@ -70,6 +67,20 @@ inline QEXISpecObject_var NewestStanding(QEXIContainer& iContainer, int iGeomTyp
   EXPECT_EQ(QEXIKEBGeometry_var(geometry.Get())->SetRepresentedTTRS(represented.Get()), S_OK);
   return geometry;
 }
+
+// A shaft of diameter 20 from z = 0 to 50.
+struct ShaftGeometry : GeometryPart {
+  QEXISpecObject_var Shaft = Author.Shaft(10, 50);
+  const QEX_var<QEXITTRS> Side = TTRS(Shaft, "Side");
+  const QEX_var<QEXITTRS> Top = TTRS(Shaft, "Top");
+  const QEX_var<QEXITTRS> Bottom = TTRS(Shaft, "Bottom");
+};
+
+// A cone widening from diameter 20 at z = 20 to 40 at z = 40 (its apex at the origin).
+struct ConeGeometry : GeometryPart {
+  QEXISpecObject_var Cone = Author.Cone(10, 20, 20, QEXMathAxis({0, 0, 20}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}));
+  const QEX_var<QEXITTRS> Side = TTRS(Cone, "Side");
+};
 
 // The members of a list attribute, in order (empty places left out).
 inline std::vector<QEXISpecObject_var> Members(QEXBaseUnknown* iFeature, const char* iList) {
