@@ -73,11 +73,16 @@ void QEXTPSCGThread::ComputeAxis(QEXITTRS& iTTRS, int iGeomType) {
 }
 
 void QEXTPSCGThread::UpdateComponents() {
-  for (const ComponentRole& role : kRoles) {
-    QEXISpecObject_var component;
-    if (FAILED(GetComponent(role.Code, IID_QEXISpecObject, component.OutVoid())) || !component) continue;
-    component->Update();
-  }
+  QEXITPSPlane_var upper;
+  QEXITPSPlane_var lower;
+  QEXITPSCylinder_var cylinder;
+  GetFirstPlane(upper.Out());
+  GetSecondPlane(lower.Out());
+  GetCylinder(cylinder.Out());
+  // A component that cannot be had is skipped.
+  for (IUnknown* component : {static_cast<IUnknown*>(upper.Get()), static_cast<IUnknown*>(lower.Get()),
+                              static_cast<IUnknown*>(cylinder.Get())})
+    if (const QEXISpecObject_var feature(component); feature) feature->Update();
 }
 
 HRESULT QEXTPSCGThread::GetComponent(QEXGeomType iRole, const QEXIID& iIID, void** oComponent) {
