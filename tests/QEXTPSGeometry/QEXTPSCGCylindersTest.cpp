@@ -301,3 +301,21 @@ TEST_F(constructedCylinder, AFailedComputationKeepsWhatACylinderHolds) {
     EXPECT_DOUBLE_EQ(kept.Diameter, 4.0) << test.Case;
   }
 }
+
+// An extended cylinder whose feature cannot hold a reference plane says so rather than keep none.
+TEST_F(constructedCylinder, AnExtendedCylinderWithoutRoomForItsPlaneRefusesOne) {
+  HoledPart part;
+  constexpr std::string_view kBare = "TestBareExtendedCylinder";
+  constexpr std::string_view kSuperTypes[] = {"TPSCGExtendedCylinder"};
+  if (!QEXFeatureCatalog::KnowsFeatureType(kBare))
+    QEXFeatureCatalog::DeclareFeatureType({kBare, kSuperTypes, {}});
+  QEXISpecObject_var bare;
+  ASSERT_EQ(part.Container.CreateFeature(std::string(kBare).c_str(), "bare", bare.Out()), S_OK);
+  const QEXIKEBExtendedCylinder_var cylinder(bare);
+  ASSERT_TRUE(cylinder);
+  ASSERT_FALSE(QEXAttributes(bare.Get()).Declares(Attribute<QEXISpecObject_var>("ReferencePlaneTTRS")));
+  EXPECT_EQ(cylinder->SetReferencePlaneTTRS(part.Top.Get()), E_FAIL);
+  QEX_var<QEXITTRS> plane;
+  EXPECT_EQ(cylinder->GetReferencePlaneTTRS(plane.Out()), E_FAIL);
+  EXPECT_EQ(Rebuild(bare.Get()), S_OK) << "a build without its TTRS computes nothing";
+}
