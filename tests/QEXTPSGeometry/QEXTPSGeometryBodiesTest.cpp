@@ -6,10 +6,13 @@
 #include "QEXConstructedTesting.h"
 #include "QEXTestFixture.h"
 #include "documents/QEXIMeasurableInContext.h"
+#include "drafting/QEXDbiStandardSwitchToolbox.h"
 #include "geometry/QEXBody.h"
 #include "geometry/QEXEdge.h"
 #include "geometry/QEXFace.h"
+#include "math/QEXMathLine.h"
 #include "tolerancing/QEXGeomType.h"
+#include "tolerancing/QEXIKEBExtendedCylinder.h"
 #include "tolerancing/QEXIKEBGeometry.h"
 #include "tolerancing/QEXIKEBSet.h"
 #include "tolerancing/QEXITPSCircle.h"
@@ -29,6 +32,8 @@ namespace {
 using geometryBodies = QEXTestFixture;
 
 constexpr double kNear = 1.0e-6;
+// The part of a turn that an open circle covers: 359.99 degrees.
+constexpr double kOpenCircleTurn = 359.99 / 360.0;
 
 constexpr int Code(QEXGeomType iType) {
   return static_cast<int>(iType);
@@ -166,7 +171,8 @@ TEST_F(geometryBodies, PointsAndCirclesHaveTheirVertexAndTheirOpenCircle) {
   ASSERT_EQ(QEXITTRSGeometryUpdate_var(QEXISpecObject_var(circle.Get()).Get())->Update(), S_OK);
   const QEXBody_var arc = BodyOf(circle.Get());
   ASSERT_TRUE(arc);
-  EXPECT_NEAR(EdgeLength(*arc), std::numbers::pi * 12 * 359.99 / 360, 1.0e-6) << "stops short of a full turn";
+  EXPECT_NEAR(EdgeLength(*arc), std::numbers::pi * 12 * kOpenCircleTurn, 1.0e-6)
+      << "stops short of a full turn";
   const QEXListPtrQEXCell ends = CellsOf(*arc, 0);
   for (int position = 1; position <= ends.Size(); ++position) {
     QEXMathPoint end;
@@ -219,5 +225,70 @@ TEST_F(geometryBodies, AGeometryWithABodyGetsATTRSOfItsOwn) {
   ASSERT_EQ(members.Size(), 1);
   ASSERT_EQ(QEX_var<QEXIRGE>(members[1].Get())->GetRelatedObject(related), S_OK);
   EXPECT_TRUE(QEXComCmp(related.Get(), geometry.Get())) << "its element stands for the geometry";
+}
+}  // namespace
+
+namespace {
+// A 100 x 60 x 20 block with a hole of diameter 10 from its top face (z = 20), placed, with an
+// annotation set whose document follows the drafting standard given (none for null).
+struct StandardHoledPart : ConstructedPart {
+  StandardHoledPart(const QEXMathAxis& iPlacement, const char* iStandard) : ConstructedPart(iPlacement) {
+    if (!iStandard) return;
+    QEX_var<QEXIContainer> drafting;
+    EXPECT_EQ(QEXIKEBSet_var(SetFeature)->GetDrwContainer(drafting.Out()), S_OK);
+    EXPECT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(drafting.Get(), iStandard), S_OK);
+  }
+  QEXISpecObject_var Block = Author.Block(100, 60, 20, Placed({0, 0, 0}));
+  QEXISpecObject_var Hole = Author.Hole(At({50, 30, 20}), Along({0, 0, -1}), 10);
+};
+
+TEST_F(geometryBodies, AnExtendedCylinderIsItsFaceOrUnderASMEAndANSIItsAxis) {
+  const struct {
+    const char* Standard;
+    bool Axis;
+  } cases[] = {{"ASME", true}, {"ANSI", true}, {"ISO", false}, {nullptr, false}};
+  for (const QEXMathAxis& placement : kPlacements) {
+    for (const auto& test : cases) {
+      SCOPED_TRACE(test.Standard ? test.Standard : "no standard");
+      StandardHoledPart part(placement, test.Standard);
+      if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
+      QEX_var<QEXIKEBExtendedCylinder> cylinder;
+      ASSERT_EQ(part.Factory->CreateExtendedCylinder(
+                    part.TTRS(part.Hole, "Side").Get(),
+                    QEXBaseUnknown_var(part.TTRS(part.Block, "Top").Get()).Get(), cylinder.Out()),
+                S_OK);
+      ASSERT_EQ(Rebuild(cylinder.Get()), S_OK);
+      const QEXBody_var body = BodyOf(cylinder.Get());
+      ASSERT_TRUE(body);
+      if (test.Axis) {
+        // The 5 mm segment from the top face out of the hole, on its axis.
+        EXPECT_NEAR(EdgeLength(*body), 5.0, kNear);
+        EXPECT_EQ(CellsOf(*body, 2).Size(), 0);
+        const QEXListPtrQEXCell ends = CellsOf(*body, 0);
+        ASSERT_EQ(ends.Size(), 2);
+        for (int position = 1; position <= 2; ++position) {
+          QEXMathPoint end;
+          ASSERT_EQ(ends[position]->GetPoint(end), S_OK);
+          EXPECT_NEAR(std::min(end.DistanceTo(part.At({50, 30, 20})), end.DistanceTo(part.At({50, 30, 25}))),
+                      0.0, 1.0e-4);
+        }
+        continue;
+      }
+      // The hole's wall carried on 5 mm past the face, the open circle's 0.01 degree short of a turn.
+      const QEXListPtrQEXCell faces = CellsOf(*body, 2);
+      ASSERT_EQ(faces.Size(), 1);
+      double area = 0.0;
+      ASSERT_EQ(QEX_var<QEXFace>(faces[1].Get())->GetArea(area), S_OK);
+      EXPECT_NEAR(area, std::numbers::pi * 10.0 * 5.0 * kOpenCircleTurn, 1.0e-4);
+      QEXMathPoint inside;
+      QEXMathPoint2D parameters;
+      ASSERT_EQ(QEX_var<QEXFace>(faces[1].Get())->GetInteriorPoint(parameters, inside), S_OK);
+      const QEXMathLine axis(part.At({50, 30, 0}), part.Along({0, 0, 1}));
+      EXPECT_NEAR(axis.DistanceTo(inside), 5.0, 1.0e-6);
+      const double height = (inside - part.At({50, 30, 0})).Dot(part.Along({0, 0, 1}));
+      EXPECT_GT(height, 20.0);
+      EXPECT_LT(height, 25.0);
+    }
+  }
 }
 }  // namespace

@@ -15,6 +15,7 @@
 #include "features/QEXISpecObject.h"
 #include "geometry/QEXCell.h"
 #include "math/QEXMathAxis.h"
+#include "runtime/QEXError.h"
 #include "runtime/QEXObject.h"
 #include "tolerancing/QEXComponentRegistration.h"
 #include "tolerancing/QEXGeomType.h"
@@ -31,6 +32,7 @@
 #include "tolerancing/geometry/QEXConstructedGeometryData.h"
 #include "ttrs/QEXIRGE.h"
 #include "ttrs/QEXITTRSFactory.h"
+#include "ttrs/QEXITTRSGeometry.h"
 #include "ttrs/QEXITTRSList.h"
 #include "ttrs/QEXITTRSSet.h"
 
@@ -108,6 +110,15 @@ std::optional<Extent> ExtentAlong(QEXITTRS& iTTRS, const QEXMathAxis& iAxis) {
   }
   if (extent.Low > extent.High) return std::nullopt;
   return extent;
+}
+
+// A geometry made but not built yet has no body to stand on: it is built first.
+void BuildWithoutBody(QEXBaseUnknown* iGeometry) {
+  const QEXITTRSGeometry_var body(iGeometry);
+  QEXBody_var current;
+  if (body.IsNull() || (SUCCEEDED(body->GetBody(current.Out())) && !current.IsNull())) return;
+  if (const QEXISpecObject_var feature(iGeometry); !feature.IsNull())
+    QEXGuarded("constructed geometry build", [&] { feature->Update(); });
 }
 
 // The thread feature that a selection path leads to: one in the path, or the thread of a threaded
@@ -222,8 +233,10 @@ class QEXGeometryServices final : public QEXObjectWith<QEXKEBComponent40> {
     const QEXITTRSSet_var set(iContainer);
     const QEX_var<QEXITTRSFactory> factory(iContainer);
     if (set.IsNull() || factory.IsNull()) return E_FAIL;
+    const QEXBaseUnknown_var geometry = BaseOf(iGeometry);
+    BuildWithoutBody(geometry.Get());
     QEX_var<QEXIRGE> rge;
-    if (FAILED(set->CreateRGE(BaseOf(iGeometry).Get(), rge.Out(), nullptr)) || rge.IsNull()) return E_FAIL;
+    if (FAILED(set->CreateRGE(geometry.Get(), rge.Out(), nullptr)) || rge.IsNull()) return E_FAIL;
     QEXListValQEXBaseUnknown_var members;
     members.Append(BaseOf(rge.Get()));
     QEX_var<QEXITTRS> ttrs;
