@@ -81,6 +81,16 @@ QEXBaseUnknown_var BaseOf(IUnknown* iObject) {
   return base;
 }
 
+// The first annotation set of the container the feature lives in.
+QEX_var<QEXIKEBSet> SetBeside(QEXBaseUnknown* iFeature) {
+  const QEXISpecObject_var feature(iFeature);
+  const auto container = QEX_var<QEXIContainer>::Adopt(feature.IsNull() ? nullptr : feature->GetContainer());
+  QEXListValQEXBaseUnknown_var sets;
+  if (container.IsNull() || FAILED(container->ListMembersOfType("QEXIKEBSet", sets)) || sets.Size() == 0)
+    return {};
+  return QEX_var<QEXIKEBSet>(sets[1].Get());
+}
+
 // Takes away the features that a creation made before it failed.
 void RemoveAll(std::initializer_list<IUnknown*> iFeatures) {
   for (IUnknown* feature : iFeatures)
@@ -170,10 +180,12 @@ class QEXGeometryServices final : public QEXObjectWith<QEXKEBComponent40> {
     if (oContainer) *oContainer = nullptr;
     if (oCompanion) *oCompanion = nullptr;
     if (!iGeometry || !oContainer) return E_FAIL;
-    // The bodies of a set's geometry live in the set's own geometric container.
+    // The bodies of a set's geometry live in the set's own geometric container; a thread's planes and
+    // cylinder, which no set lists, in that of the set beside them.
     QEX_var<QEXITPSSet> set;
-    if (FAILED(iGeometry->GetSet(set.Out())) || set.IsNull()) return E_FAIL;
-    const QEX_var<QEXIKEBSet> geometrySet(set.Get());
+    iGeometry->GetSet(set.Out());
+    const QEX_var<QEXIKEBSet> geometrySet =
+        set.IsNull() ? SetBeside(iGeometry) : QEX_var<QEXIKEBSet>(set.Get());
     if (geometrySet.IsNull()) return E_FAIL;
     return geometrySet->GetGeometricContainer(oContainer);
   }
