@@ -7,6 +7,7 @@
 #include "QEXTestFixture.h"
 #include "documents/QEXIMeasurableInContext.h"
 #include "drafting/QEXDbiStandardSwitchToolbox.h"
+#include "features/LifeCycleObject.h"
 #include "geometry/QEXBody.h"
 #include "geometry/QEXEdge.h"
 #include "geometry/QEXFace.h"
@@ -15,10 +16,14 @@
 #include "tolerancing/QEXIKEBExtendedCylinder.h"
 #include "tolerancing/QEXIKEBGeometry.h"
 #include "tolerancing/QEXIKEBSet.h"
+#include "tolerancing/QEXITPS.h"
 #include "tolerancing/QEXITPSCircle.h"
+#include "tolerancing/QEXITPSDatumSimple.h"
+#include "tolerancing/QEXITPSFactory.h"
 #include "tolerancing/QEXITPSLine.h"
 #include "tolerancing/QEXITPSPlane.h"
 #include "tolerancing/QEXITPSPoint.h"
+#include "tolerancing/QEXITPSSemanticValidity.h"
 #include "tolerancing/QEXKEBComponent40.h"
 #include "tolerancing/QEXTolerancingComponents.h"
 #include "ttrs/QEXIRGE.h"
@@ -290,5 +295,64 @@ TEST_F(geometryBodies, AnExtendedCylinderIsItsFaceOrUnderASMEAndANSIItsAxis) {
       EXPECT_LT(height, 25.0);
     }
   }
+}
+}  // namespace
+
+namespace {
+// A datum on the TTRS of a shaft's constructed axis is valid and, when the shaft grows, stands on the
+// axis's new body; the removal of the axis leaves the TTRS that the datum shares.
+TEST_F(geometryBodies, ADatumOnAConstructedAxisIsValidAndFollowsIt) {
+  ConstructedPart part;
+  if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
+  const QEXISpecObject_var shaft = part.Author.Shaft(10, 50, part.Placed({0, 0, 0}));
+  const QEX_var<QEXITTRS> side = part.TTRS(shaft, "Side");
+  QEX_var<QEXITTRSSet> ttrsSet;
+  ASSERT_EQ(QEXGetOrCreateTTRSSet(part.Document, ttrsSet.Out()), S_OK);
+  QEX_var<QEXITPSLine> line;
+  ASSERT_EQ(part.Factory->CreateLine(side.Get(), line.Out(), Code(QEXGeomType::CylindricalAxis)), S_OK);
+  ASSERT_EQ(Rebuild(line.Get()), S_OK);
+  const QEXIKEBGeometry_var geometry(QEXISpecObject_var(line.Get()).Get());
+  QEXKEBComponent40_var services;
+  ASSERT_EQ(QEXInstantiate(QEXKEBComponentNumber::GeometryServices, services.Out()), S_OK);
+  QEX_var<QEXITTRS> axis;
+  ASSERT_EQ(services->CreateTTRSOfGeometry(geometry.Get(), static_cast<QEXIContainer*>(&part.Container),
+                                           axis.Out()),
+            S_OK);
+
+  QEX_var<QEXITPSDatumSimple> datum;
+  ASSERT_EQ(QEXITPSFactory_var(part.SetFeature.Get())->CreateDatum(datum.Out()), S_OK);
+  const QEX_var<QEXITPS> annotation(datum.Get());
+  auto onAxis = QEX_var<QEXITTRSList>::Adopt(QEXCreateQEXITTRSList());
+  onAxis->InsertItem(0, axis.Get());
+  ASSERT_EQ(annotation->SetTTRS(onAxis.Get()), S_OK);
+  int status = 0;
+  ASSERT_EQ(QEXITPSSemanticValidity_var(datum.Get())->ComputeSemanticStatus(nullptr, &status, nullptr), S_OK);
+  EXPECT_EQ(status, 1) << "valid";
+
+  part.Author.SetSize(shaft, "Height", 80);
+  ASSERT_EQ(Rebuild(line.Get()), S_OK);
+  ASSERT_EQ(QEXISpecObject_var(axis.Get())->Update(), S_OK);
+  QEXListValQEXBaseUnknown_var elements;
+  ASSERT_EQ(axis->GetComponents(elements), S_OK);
+  ASSERT_EQ(elements.Size(), 1);
+  QEXBaseUnknown_var standsOn;
+  ASSERT_EQ(QEX_var<QEXIRGE>(elements[1].Get())->GetGeometry(standsOn), S_OK);
+  double length = 0.0;
+  ASSERT_EQ(QEX_var<QEXEdge>(standsOn.Get())->GetLength(length), S_OK);
+  EXPECT_NEAR(length, 100.0, kNear) << "the axis of the lengthened shaft";
+  ASSERT_EQ(QEXITPSSemanticValidity_var(datum.Get())->ComputeSemanticStatus(nullptr, &status, nullptr), S_OK);
+  EXPECT_EQ(status, 1);
+
+  // A TTRS that an annotation uses stays when a geometry that stands for it goes.
+  QEX_var<QEXITPSLine> second;
+  ASSERT_EQ(part.Factory->CreateLine(side.Get(), second.Out(), Code(QEXGeomType::CylindricalAxis)), S_OK);
+  auto onSide = QEX_var<QEXITTRSList>::Adopt(QEXCreateQEXITTRSList());
+  onSide->InsertItem(0, side.Get());
+  QEX_var<QEXITPSDatumSimple> sideDatum;
+  ASSERT_EQ(QEXITPSFactory_var(part.SetFeature.Get())->CreateDatum(sideDatum.Out()), S_OK);
+  ASSERT_EQ(QEX_var<QEXITPS>(sideDatum.Get())->SetTTRS(onSide.Get()), S_OK);
+  QEX_var<LifeCycleObject>(QEXISpecObject_var(second.Get()).Get())->remove(0);
+  unsigned sideStatus = 0;
+  EXPECT_EQ(side->GetStatus(sideStatus), S_OK) << "the datum still uses it";
 }
 }  // namespace
