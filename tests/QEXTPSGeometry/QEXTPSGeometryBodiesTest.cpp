@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "QEXConstructedTesting.h"
+#include "QEXSplineTesting.h"
 #include "QEXTestFixture.h"
 #include "documents/QEXIMeasurableInContext.h"
 #include "drafting/QEXDbiStandardSwitchToolbox.h"
@@ -12,21 +13,25 @@
 #include "geometry/QEXEdge.h"
 #include "geometry/QEXFace.h"
 #include "math/QEXMathLine.h"
+#include "support/QEXTakenBlock.h"
 #include "tolerancing/QEXGeomType.h"
 #include "tolerancing/QEXIKEBExtendedCylinder.h"
 #include "tolerancing/QEXIKEBGeometry.h"
 #include "tolerancing/QEXIKEBSet.h"
 #include "tolerancing/QEXITPS.h"
 #include "tolerancing/QEXITPSCircle.h"
+#include "tolerancing/QEXITPSCurve.h"
 #include "tolerancing/QEXITPSDatumSimple.h"
 #include "tolerancing/QEXITPSFactory.h"
 #include "tolerancing/QEXITPSLine.h"
 #include "tolerancing/QEXITPSPlane.h"
 #include "tolerancing/QEXITPSPoint.h"
 #include "tolerancing/QEXITPSSemanticValidity.h"
+#include "tolerancing/QEXKEBComponent1.h"
 #include "tolerancing/QEXKEBComponent40.h"
 #include "tolerancing/QEXTolerancingComponents.h"
 #include "ttrs/QEXIRGE.h"
+#include "ttrs/QEXITTRSFactory.h"
 #include "ttrs/QEXITTRSGeometry.h"
 #include "ttrs/QEXITTRSGeometryUpdate.h"
 #include "ttrs/QEXITTRSList.h"
@@ -354,5 +359,45 @@ TEST_F(geometryBodies, ADatumOnAConstructedAxisIsValidAndFollowsIt) {
   QEX_var<LifeCycleObject>(QEXISpecObject_var(second.Get()).Get())->remove(0);
   unsigned sideStatus = 0;
   EXPECT_EQ(side->GetStatus(sideStatus), S_OK) << "the datum still uses it";
+}
+}  // namespace
+
+namespace {
+// A curve on the rim of a hole is the spline through the points the framework gives for the rim.
+TEST_F(geometryBodies, ACurvesBodyPassesThroughItsPoints) {
+  StandardHoledPart part({}, nullptr);
+  if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
+  const QEX_var<QEXITTRS> rim = EdgeTTRS(part.Document, part.Author, {50, 35, 20});
+  QEX_var<QEXITPSCurve> curve;
+  ASSERT_EQ(part.Factory->CreateCurve(rim.Get(), "rim", curve.Out(), Code(QEXGeomType::Curve)), S_OK);
+  ASSERT_EQ(QEXITTRSGeometryUpdate_var(QEXISpecObject_var(curve.Get()).Get())->Update(), S_OK);
+  const QEXBody_var body = BodyOf(curve.Get());
+  ASSERT_TRUE(body);
+  EXPECT_GE(CellsOf(*body, 1).Size(), 1);
+
+  QEXGeoFactory_var container;
+  ASSERT_EQ(QEX_var<QEXIKEBSet>(part.SetFeature.Get())->GetGeometricContainer(container.Out()), S_OK);
+  // The points the framework gives for the rim, each on the body.
+  const SplineData spline = SplineDataOf(rim.Get(), "rim");
+  ASSERT_EQ(spline.Result, S_OK);
+  const int count = spline.Count;
+  ASSERT_GE(count, 3);
+  for (int index = 0; index < count; ++index) {
+    SCOPED_TRACE(index);
+    const QEXMathPoint point = spline.Point(index);
+    EXPECT_NEAR(point.DistanceTo({50, 30, 20}), 5.0, 1.0e-9) << "a point of the rim";
+    QEXBody_var probe;
+    ASSERT_EQ(container->CreateVertex(point, probe.Out()), S_OK);
+    double distance = -1.0;
+    QEXMathPoint nearest;
+    QEXMathPoint onProbe;
+    ASSERT_EQ(body->GetDistance(probe.Get(), distance, nearest, onProbe), S_OK);
+    EXPECT_NEAR(distance, 0.0, 1.0e-6);
+    container->Remove(probe.Get());
+  }
+  bool flagged = true;
+  double shown = 0.0;
+  ASSERT_EQ(curve->GetFakeLength(&flagged, &shown), S_OK);
+  EXPECT_FALSE(flagged) << "shown with its measured length";
 }
 }  // namespace

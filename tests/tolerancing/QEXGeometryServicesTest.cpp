@@ -4,6 +4,7 @@
 #include <string>
 
 #include "QEXTPSGeometry/QEXGeometryTesting.h"
+#include "QEXTPSGeometry/QEXSplineTesting.h"
 #include "QEXTPSTTRS/QEXTTRSFactoryTesting.h"
 #include "QEXTestFixture.h"
 #include "authoring/QEXPartAuthoring.h"
@@ -276,70 +277,43 @@ TEST_F(tolerancing, GeometryServicesDrawAPartsThreadInThreeQuarters) {
 namespace {
 // A TTRS of the rim of the holed block's hole (diameter 10, at (50, 30) in the top face z = 20).
 QEX_var<QEXITTRS> RimTTRS(HoledBlock& iPart) {
-  QEX_var<QEXITTRSSet> set;
-  EXPECT_EQ(QEXGetOrCreateTTRSSet(iPart.Document, set.Out()), S_OK);
-  const QEXCell_var rim = iPart.Author.EdgeAt({50, 35, 20});
-  QEX_var<QEXIRGE> rge;
-  EXPECT_EQ(set->CreateRGE(rim.Get(), rge.Out(), nullptr), S_OK);
-  QEXListValQEXBaseUnknown_var members;
-  members.Append(QEXBaseUnknown_var(rge.Get()));
-  QEX_var<QEXITTRS> ttrs;
-  int found = 0;
-  EXPECT_EQ(QEX_var<QEXITTRSFactory>(set.Get())->CreateTTRS(members, ttrs.Out(), &found), S_OK);
-  return ttrs;
+  return EdgeTTRS(iPart.Document, iPart.Author, {50, 35, 20});
 }
 
 TEST_F(tolerancing, TheSplineOfATTRSFollowsItsEdges) {
   HoledBlock part;
   const QEX_var<QEXITTRS> rim = RimTTRS(part);
   ASSERT_TRUE(rim);
-  QEXKEBComponent1_var references;
-  ASSERT_EQ(QEXInstantiate(QEXKEBComponentNumber::TTRSReferences, references.Out()), S_OK);
-  int count = 0;
-  double* points = nullptr;
-  double* tangents = nullptr;
-  double* curvatures = nullptr;
-  int* constraints = nullptr;
-  double fakeLength = 0.0;
-  bool fakeLengthFlag = true;
-  ASSERT_EQ(references->GetSplineData(rim.Get(), "curve", &count, &points, &tangents, &curvatures,
-                                      &constraints, &fakeLength, &fakeLengthFlag, 0),
-            S_OK);
-  const QEXTakenBlock<double> ownedPoints(points);
-  const QEXTakenBlock<double> ownedTangents(tangents);
-  const QEXTakenBlock<double> ownedCurvatures(curvatures);
-  const QEXTakenBlock<int> ownedConstraints(constraints);
+  const SplineData spline = SplineDataOf(rim.Get(), "curve");
+  ASSERT_EQ(spline.Result, S_OK);
+  const int count = spline.Count;
   ASSERT_GE(count, 3);
   const QEXMathPoint centre{50, 30, 20};
   for (int index = 0; index < count; ++index) {
     SCOPED_TRACE(index);
-    const QEXMathPoint point{points[3 * index], points[3 * index + 1], points[3 * index + 2]};
-    const QEXMathVector tangent{tangents[3 * index], tangents[3 * index + 1], tangents[3 * index + 2]};
+    const QEXMathPoint point = spline.Point(index);
+    const QEXMathVector tangent = spline.Tangent(index);
     EXPECT_NEAR(point.DistanceTo(centre), 5.0, kTolerance) << "on the rim";
     EXPECT_NEAR(point.Z, 20.0, kTolerance);
     EXPECT_NEAR(tangent.Norm(), 1.0, kTolerance);
     EXPECT_NEAR(tangent.Dot(point - centre), 0.0, kTolerance) << "along the rim";
-    EXPECT_EQ(constraints[index], static_cast<int>(QEXSplineConstraint::Tangent));
-    EXPECT_EQ(curvatures[3 * index], 0.0);
+    EXPECT_EQ(spline.Constraints.get()[index], static_cast<int>(QEXSplineConstraint::Tangent));
+    EXPECT_EQ(spline.Curvatures.get()[3 * index], 0.0);
   }
   // The rim's edge the TTRS stands on: half the circle, from seam to seam.
   double rimLength = 0.0;
   ASSERT_EQ(QEX_var<QEXEdge>(part.Author.EdgeAt({50, 35, 20}).Get())->GetLength(rimLength), S_OK);
   EXPECT_NEAR(rimLength, std::numbers::pi * 5.0, 1.0e-6);
-  EXPECT_NEAR(fakeLength, rimLength, 1.0e-6) << "the length of the edges";
-  EXPECT_FALSE(fakeLengthFlag);
+  EXPECT_NEAR(spline.FakeLength, rimLength, 1.0e-6) << "the length of the edges";
+  EXPECT_FALSE(spline.FakeLengthFlag);
 
-  // A face has no edges to follow.
-  const QEX_var<QEXITTRS> wall = part.TTRS(part.Hole, "Side");
-  EXPECT_EQ(references->GetSplineData(wall.Get(), "curve", &count, &points, &tangents, &curvatures,
-                                      &constraints, &fakeLength, &fakeLengthFlag, 0),
-            E_FAIL);
-  EXPECT_EQ(count, 0);
-  EXPECT_EQ(points, nullptr);
-  EXPECT_EQ(references->GetSplineData(rim.Get(), nullptr, &count, &points, &tangents, &curvatures,
-                                      &constraints, &fakeLength, &fakeLengthFlag, 0),
-            E_FAIL);
-  EXPECT_EQ(points, nullptr);
+  // A face has no edges to follow, and a curve needs its operator's name.
+  for (const SplineData& refused :
+       {SplineDataOf(part.TTRS(part.Hole, "Side").Get(), "curve"), SplineDataOf(rim.Get(), nullptr)}) {
+    EXPECT_EQ(refused.Result, E_FAIL);
+    EXPECT_EQ(refused.Count, 0);
+    EXPECT_EQ(refused.Points, nullptr);
+  }
 }
 
 TEST_F(tolerancing, ATTRSWithoutAConstructedThreadHasNone) {

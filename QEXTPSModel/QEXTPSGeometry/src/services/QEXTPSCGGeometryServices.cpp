@@ -1,11 +1,16 @@
 #include "QEXTPSCGGeometryServices.h"
 
 #include <string>
+#include <vector>
 
 #include "QEXTPSGeometry/src/QEXTPSGeometryBase.h"
 #include "features/QEXAttributes.h"
+#include "geometry/QEXTopOperator.h"
 #include "knowledge/QEXIParmAsStored.h"
+#include "support/QEXTakenBlock.h"
 #include "tolerancing/QEXIKEBGeometry.h"
+#include "tolerancing/QEXITPSCurve.h"
+#include "tolerancing/QEXKEBComponent1.h"
 #include "tolerancing/QEXKEBComponent17.h"
 #include "tolerancing/QEXKEBComponent40.h"
 #include "tolerancing/QEXTolerancingComponents.h"
@@ -49,6 +54,58 @@ HRESULT QEXTPSCGGeometryServices::GetIntegerAttribute(QEXBaseUnknown* iFeature, 
   const Attribute<int> attribute(name.c_str());
   if (!attributes.Holds(attribute)) return E_FAIL;
   return attributes.Read(attribute, *oValue);
+}
+
+HRESULT QEXTPSCGGeometryServices::CreateSplineBody(QEXITPSCurve* iCurve, QEXITTRS* iTTRS,
+                                                   QEXGeoFactory* iFactory, QEXTopData* iTopData,
+                                                   QEXBody** oBody) {
+  if (!iCurve || !iTTRS || !iFactory || !iTopData || !oBody) return E_FAIL;
+  *oBody = nullptr;
+  QEXKEBComponent1_var references;
+  if (FAILED(QEXInstantiate(QEXKEBComponentNumber::TTRSReferences, references.Out())) || !references)
+    return E_FAIL;
+  char* operatorName = nullptr;
+  if (FAILED(iCurve->GetOperatorName(&operatorName))) return E_FAIL;
+  const QEXTakenBlock<char> ownedName(operatorName);
+  int count = 0;
+  double* points = nullptr;
+  double* firstVectors = nullptr;
+  double* secondVectors = nullptr;
+  int* constraints = nullptr;
+  double fakeLength = 0.0;
+  bool fakeLengthFlag = false;
+  const HRESULT given =
+      references->GetSplineData(iTTRS, operatorName, &count, &points, &firstVectors, &secondVectors,
+                                &constraints, &fakeLength, &fakeLengthFlag, 0);
+  const QEXTakenBlock<double> ownedPoints(points);
+  const QEXTakenBlock<double> ownedFirstVectors(firstVectors);
+  const QEXTakenBlock<double> ownedSecondVectors(secondVectors);
+  const QEXTakenBlock<int> ownedConstraints(constraints);
+  if (FAILED(given) || count <= 0 || !points) return E_FAIL;
+  std::vector<QEXBody_var> vertices;
+  for (int index = 0; index < count; ++index) {
+    QEXBody_var vertex;
+    if (FAILED(CreateVertex(iFactory, points + 3 * index, iTopData, vertex.Out())) || !vertex) break;
+    vertices.push_back(vertex);
+  }
+  QEXBody_var spline;
+  if (static_cast<int>(vertices.size()) == count) {
+    std::vector<QEXBody*> raw;
+    for (const QEXBody_var& vertex : vertices) raw.push_back(vertex.Get());
+    const std::unique_ptr<QEXTopOperator> splineOperator = QEXCGMCreateTopStableSplineOperator(
+        iFactory, iTopData, count, raw.data(), firstVectors, secondVectors, constraints);
+    if (splineOperator) {
+      splineOperator->Run();
+      splineOperator->GetResult(spline.Out());
+    }
+  }
+  // Without a spline the vertices made for it go again.
+  if (!spline)
+    for (const QEXBody_var& vertex : vertices) iFactory->Remove(vertex.Get());
+  iCurve->SetFakeLength(fakeLengthFlag, fakeLength);
+  if (!spline) return E_FAIL;
+  *oBody = spline.Detach();
+  return S_OK;
 }
 
 HRESULT QEXTPSCGGeometryServices::GetDoubleParameter(QEXBaseUnknown* iFeature, const QEXUnicodeString& iName,

@@ -8,6 +8,7 @@
 #include "ttrs/QEXITTRS.h"
 
 class QEXIKEBGeometry;
+class QEXITPSCurve;
 
 // The geometric operations that constructed geometries and TTRS geometries share: a vertex body of a
 // point, the axis data of a geometry and the refinement of an axis point (asked of the annotation
@@ -33,6 +34,13 @@ class QEXTPSCGGeometryServices {
   static HRESULT ComputeAxisData(QEXIKEBGeometry* iGeometry, QEXITTRS* iTTRS, double* oValue,
                                  double* oSecondValue, double oVector[3], double ioDirection[3],
                                  double oPointA[3], double oPointB[3]);
+  // The spline body of the constructed curve on the TTRS, in the factory, with a reference for the
+  // caller: the spline through the points the annotation framework gives for the TTRS and the curve's
+  // operator, with their tangents and constraints. The curve takes the fake length given with them.
+  // E_FAIL, *oBody null and no vertex left in the factory, for a null argument or when the framework
+  // gives no points or the spline cannot be made.
+  static HRESULT CreateSplineBody(QEXITPSCurve* iCurve, QEXITTRS* iTTRS, QEXGeoFactory* iFactory,
+                                  QEXTopData* iTopData, QEXBody** oBody);
   // The integer the feature's attribute holds. E_FAIL, *oValue untouched, without a feature, the
   // attribute or its value.
   static HRESULT GetIntegerAttribute(QEXBaseUnknown* iFeature, const QEXUnicodeString& iName, int* oValue);
