@@ -67,7 +67,6 @@ void JudgeGeometry(int iStatus) {
 TEST_F(constructedBuild, AnAxisRunsPastItsShaftAndFollowsIt) {
   for (const QEXMathAxis& placement : kPlacements) {
     ShaftAxis part(placement);
-    if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
     ASSERT_TRUE(part.Line);
     EXPECT_TRUE(Lists(*QEXITPSSet_var(part.SetFeature.Get()), part.Line.Get()));
     ASSERT_EQ(Rebuild(part.Line.Get()), S_OK);
@@ -90,7 +89,6 @@ TEST_F(constructedBuild, AnAxisRunsPastItsShaftAndFollowsIt) {
 // neither read nor written, and a line whose start cannot be written keeps its end as well.
 TEST_F(constructedBuild, PointsAreStoredInMetresAndOnlyWhereTheyHoldValues) {
   ShaftAxis part;
-  if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
   ASSERT_TRUE(part.Line);
   ASSERT_EQ(Rebuild(part.Line.Get()), S_OK);
   QEXAttributes attributes = AttributesOf(part.Line.Get());
@@ -133,7 +131,6 @@ TEST_F(constructedBuild, APointStandsAtTheCentreOrApexOfItsSurface) {
   for (const QEXMathAxis& placement : kPlacements) {
     for (const Case& entry : cases) {
       ConstructedPart part(placement);
-      if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
       const QEXISpecObject_var surface = entry.Kind == QEXGeomType::SpherePoint
                                              ? part.Author.Sphere(15, part.Placed({5, 6, 7}))
                                              : part.Author.Cone(10, 20, 20, part.Placed({0, 0, 20}));
@@ -152,7 +149,6 @@ TEST_F(constructedBuild, APointStandsAtTheCentreOrApexOfItsSurface) {
 // axis point, lengthened by both overruns: 30 mm in all.
 TEST_F(constructedBuild, AnAxisOfNoExtentRunsTenMillimetresAboutItsPoint) {
   ConstructedPart part;
-  if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
   const QEXISpecObject_var torus = part.Author.Torus(20, 5, part.Placed({0, 0, 0}));
   QEX_var<QEXITPSLine> line;
   ASSERT_EQ(part.Factory->CreateLine(part.TTRS(torus, "Surface").Get(), line.Out(),
@@ -172,7 +168,6 @@ TEST_F(constructedBuild, AnAxisOfNoExtentRunsTenMillimetresAboutItsPoint) {
 // major version is not built at all.
 TEST_F(constructedBuild, TheStatusIsStoredAtEachBuildButAMajorVersionKeepsEverything) {
   ShaftAxis part;
-  if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
   ASSERT_TRUE(part.Line);
   JudgeGeometry(2);
   ASSERT_EQ(Rebuild(part.Line.Get()), S_OK);
@@ -198,7 +193,6 @@ TEST_F(constructedBuild, TheStatusIsStoredAtEachBuildButAMajorVersionKeepsEveryt
 // lives.
 TEST_F(constructedBuild, EachKindSaysItsTypeInTheGeometryFamily) {
   ConstructedPart part;
-  if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
   const QEXISpecObject_var block = part.Author.Block(20, 30, 10);
   const QEX_var<QEXITTRS> top = part.TTRS(block, "Top");
   QEX_var<QEXITPSPoint> point;
