@@ -51,9 +51,11 @@ std::optional<QEXMathPoint> AnchorOnTTRS(QEXIDrwAssociativePosition* iPosition) 
 }
 
 // Where the annotation is anchored on its geometry: the first of its leaders whose position is on a
-// TTRS, or else its drafting annotation's own position on one.
+// TTRS, or else its drafting annotation's own position on one. Leaders that are all 3D reach their
+// anchors in space, wherever the annotation's plane stands: nothing ties it to a height then.
 std::optional<QEXMathPoint> AnchorOf(QEXBaseUnknown& iAnnotation, QEXIDftAnnotation& iDrafting) {
   if (const QEXIKEBDrwAnnEltWithLeader_var element(&iAnnotation); element) {
+    if (element->HasOnly3DLeaders()) return std::nullopt;
     QEXListValQEXBaseUnknown_var leaders;
     element->GetLeaders(leaders);
     for (const QEXBaseUnknown_var& item : leaders) {

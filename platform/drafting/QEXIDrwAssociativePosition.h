@@ -20,8 +20,10 @@ class QEXIDrwAssociativePosition : public QEXBaseUnknown {
   // seen in the view. S_OK; E_FAIL when the element is gone or has no geometry to read.
   virtual HRESULT Compute() = 0;
   // Re-anchors at a 2D point of the view: the 3D anchor becomes the point of the element's geometry
-  // nearest to the view's point there. With iOnElement false the point is kept as given and the anchor
-  // is not brought onto the element until the next Compute.
+  // nearest to the point seen there at the anchor's depth above the view (the view's point itself
+  // before the first anchor), so that re-anchoring at the present point leaves the anchor in place.
+  // With iOnElement false that point is kept as given and the anchor is not brought onto the element
+  // until the next Compute.
   virtual HRESULT SetPoint(const QEXMathPoint2D& iPoint, bool iOnElement) = 0;
   // Re-anchors at a 3D point, the same way (used by 3D leaders).
   virtual HRESULT Set3DPoint(const QEXMathPoint& iPoint, bool iOnElement) = 0;
@@ -33,6 +35,14 @@ class QEXIDrwAssociativePosition : public QEXBaseUnknown {
   // caller: the TTRS, RGE or drafting element itself, or the face of a part (its B-rep leaf). E_FAIL
   // when the element is gone.
   virtual HRESULT GetElement(QEXBaseUnknown** oElement) = 0;
+  // The anchor's third local coordinate, in millimetres: its height along the third direction of the
+  // axis system of the TTRS that the element stands for (the TTRS itself; the TTRS made of an RGE; the
+  // TTRS made of the RGE of a face). Each store of the anchor writes its three local coordinates,
+  // the first two in the position feature's real attributes "XLocal" and "YLocal", in that axis system
+  // as it stands then; a store without such a TTRS, or whose TTRS has no axis, leaves them as they
+  // were. E_FAIL while none was written (the element stands for no TTRS, a drafting element among
+  // others).
+  virtual HRESULT GetLocalHeight(double& oHeight) = 0;
 };
 QEX_IID(QEXIDrwAssociativePosition);
 using QEXIDrwAssociativePosition_var = QEX_var<QEXIDrwAssociativePosition>;

@@ -9,7 +9,8 @@
 // the plane of its drafting view: the checker says whether a Z is that height, within the modeler's
 // distance tolerance, and proposes it. A section view keeps what it shows behind its cut: there the
 // proposal is at most 0, and in a section cut exactly 0. An annotation anchored on no TTRS has no
-// height to keep but its view's: any Z that the view allows is accepted, and proposed unchanged.
+// height to keep but its view's: any Z that the view allows is accepted, and proposed unchanged. So
+// is an annotation whose leaders are all 3D leaders, which reach their anchors in space.
 // Millimetres along the normal of the view's plane. Callers reach its operations by position. A new checker
 // holds no annotation and no Z.
 class QEXTPSComponent6 : public QEXBaseUnknown {

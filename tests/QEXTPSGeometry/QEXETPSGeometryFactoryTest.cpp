@@ -32,14 +32,14 @@ using geometryFactory = QEXTestFixture;
 
 // The newest constructed geometry of the container: the one a creation made, whether it was handed
 // out or not.
-QEXISpecObject_var Newest(ShaftGeometry& iPart) {
+QEXISpecObject_var Newest(GeometryPart& iPart) {
   QEXListValQEXBaseUnknown_var geometries;
   iPart.Container.ListMembersOfType("QEXIKEBGeometry", geometries);
   return geometries.Size() == 0 ? QEXISpecObject_var()
                                 : QEXISpecObject_var(geometries[geometries.Size()].Get());
 }
 
-int GeometryCount(ShaftGeometry& iPart) {
+int GeometryCount(GeometryPart& iPart) {
   QEXListValQEXBaseUnknown_var geometries;
   iPart.Container.ListMembersOfType("QEXIKEBGeometry", geometries);
   return geometries.Size();
@@ -81,7 +81,7 @@ int IntegerOf(const QEXISpecObject_var& iFeature, const char* iName) {
 }
 
 // Whether constructed geometry can take its default name: it answers its alias and its own type.
-bool GeometryIsNamed(ShaftGeometry& iPart) {
+bool GeometryIsNamed(GeometryPart& iPart) {
   QEXISpecObject_var startUp;
   FindStartUp("QEXISpecObject", "TPSCGLine", "TPSCGLine", iPart.ContainerInterface(), startUp.OutVoid());
   const QEXITPSSemanticValidity_var validity(startUp);
@@ -293,6 +293,20 @@ TEST_F(geometryFactory, APlaneListsItsExtentsAndKeepsItsOwnValues) {
   EXPECT_EQ(NamesIn(upper, "_FtrList"), all);
   EXPECT_FALSE(Contains(Members(part.SetFeature.Get(), "Members"), upper));
   EXPECT_FALSE(Contains(Members(part.SetFeature.Get(), "_FtrList"), upper));
+}
+
+// On a cone widening from diameter 20 to 40, a plane's gauge diameters are those of the cone's two
+// ends and their mean.
+TEST_F(geometryFactory, APlaneTakesItsGaugeDiametersFromTheConesEnds) {
+  ConeGeometry part;
+  if (!GeometryIsNamed(part)) GTEST_SKIP() << "waits for the default name of constructed geometry";
+  QEX_var<QEXITPSPlane> plane;
+  part.Factory->CreatePlane(part.Side.Get(), plane.Out(), 13, nullptr);
+  const QEXISpecObject_var gauged = Newest(part);
+  EXPECT_NEAR(StoredValue(gauged, "DownDiameter"), 20.0, 1e-9);
+  EXPECT_NEAR(StoredValue(gauged, "UpDiameter"), 40.0, 1e-9);
+  EXPECT_NEAR(StoredValue(gauged, "Diameter"), 30.0, 1e-9);
+  EXPECT_NEAR(StoredValue(gauged, "InterDiameter"), 30.0, 1e-9);
 }
 
 // Without the editor's settings no overrun is known: a line gets no overruns, a plane no parameter

@@ -7,15 +7,16 @@
 #include "features/QEXAttributes.h"
 #include "features/QEXIContainer.h"
 #include "knowledge/QEXICkeParmFactory.h"
+#include "math/QEXMathAxis.h"
 #include "runtime/QEXLibrary.h"
 #include "tolerancing/QEXIKEBGeometry.h"
 #include "tolerancing/QEXITPSGeometryFactory.h"
 #include "ttrs/QEXITTRSList.h"
 #include "ttrs/QEXTTRSTesting.h"
 
-// A shaft of diameter 20 from z = 0 to 50, with the library loaded and an annotation set in the TTRS
-// container of its document, on which to make constructed geometry.
-struct ShaftGeometry : TTRSPart {
+// A part with the library loaded and an annotation set in the TTRS container of its document, on
+// which to make constructed geometry.
+struct GeometryPart : TTRSPart {
   // A new feature of a constructed-geometry kind, instantiated from its start-up in no set.
   QEXISpecObject_var NewGeometry(const char* iLateType) {
     QEXISpecObject_var startUp;
@@ -37,16 +38,26 @@ struct ShaftGeometry : TTRSPart {
     EXPECT_EQ(QEXLoadLibrary("QEXTPSModel", &error), S_OK) << error;
     return true;
   }();
-  QEXISpecObject_var Shaft = Author.Shaft(10, 50);
-  const QEX_var<QEXITTRS> Side = TTRS(Shaft, "Side");
-  const QEX_var<QEXITTRS> Top = TTRS(Shaft, "Top");
-  const QEX_var<QEXITTRS> Bottom = TTRS(Shaft, "Bottom");
   QEXISpecObject_var SetFeature = [this] {
     QEXISpecObject_var set;
     EXPECT_EQ(Container.CreateFeature("QEXTPSSet", "set", set.Out()), S_OK);
     return set;
   }();
   const QEXITPSGeometryFactory_var Factory{SetFeature.Get()};
+};
+
+// A shaft of diameter 20 from z = 0 to 50.
+struct ShaftGeometry : GeometryPart {
+  QEXISpecObject_var Shaft = Author.Shaft(10, 50);
+  const QEX_var<QEXITTRS> Side = TTRS(Shaft, "Side");
+  const QEX_var<QEXITTRS> Top = TTRS(Shaft, "Top");
+  const QEX_var<QEXITTRS> Bottom = TTRS(Shaft, "Bottom");
+};
+
+// A cone widening from diameter 20 at z = 20 to 40 at z = 40 (its apex at the origin).
+struct ConeGeometry : GeometryPart {
+  QEXISpecObject_var Cone = Author.Cone(10, 20, 20, QEXMathAxis({0, 0, 20}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}));
+  const QEX_var<QEXITTRS> Side = TTRS(Cone, "Side");
 };
 
 // The newest constructed geometry of the container: the one a creation made, whether the factory

@@ -264,6 +264,11 @@ TEST_F(drafting, AnchoredElementFollowsItsFaceUntilDetached) {
   ASSERT_EQ(following->AttachPosition(target.Get()), S_OK);
   ASSERT_EQ(following->GetPosition(x, y), S_OK);
   EXPECT_EQ(x, 50);
+  // Another element stands for no TTRS: the anchor has no local coordinates.
+  QEXIDrwAssociativePosition_var onElement;
+  ASSERT_EQ(following->GetAssociativePosition(onElement.Out()), S_OK);
+  double height = 0;
+  EXPECT_EQ(onElement->GetLocalHeight(height), E_FAIL);
   QEX_var<LifeCycleObject>(target)->remove(0);
   EXPECT_EQ(QEXIDrwAnnotationComponent_var(follower.Get())->Refresh(), S_OK);
   ASSERT_EQ(following->GetPosition(x, y), S_OK);

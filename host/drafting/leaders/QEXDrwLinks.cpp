@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "documents/QEXBRepSelection.h"
@@ -10,6 +12,7 @@
 #include "drafting/elements/QEXDrwElement.h"
 #include "drafting/views/QEXDrwView.h"
 #include "features/QEXFeature.h"
+#include "features/QEXISpecAttrAccess.h"
 #include "geometry/QEXCell.h"
 #include "geometry/QEXCircle.h"
 #include "geometry/QEXCylinder.h"
@@ -20,6 +23,8 @@
 #include "runtime/QEXDictionary.h"
 #include "ttrs/QEXIRGE.h"
 #include "ttrs/QEXITTRS.h"
+#include "ttrs/QEXITTRSAxis.h"
+#include "ttrs/QEXITTRSSetManagementServices.h"
 #include "ttrs/QEXTTRSFeatures.h"
 
 namespace {
@@ -33,6 +38,11 @@ inline constexpr Attribute<double> Y{"Y"};
 inline constexpr Attribute<double> AnchorX{"AnchorX"};
 inline constexpr Attribute<double> AnchorY{"AnchorY"};
 inline constexpr Attribute<double> AnchorZ{"AnchorZ"};
+// The anchor in the axis system of the TTRS that the element stands for: along its first, second and
+// third directions.
+inline constexpr Attribute<double> LocalX{"XLocal"};
+inline constexpr Attribute<double> LocalY{"YLocal"};
+inline constexpr Attribute<double> LocalW{"WLocal"};
 // The orientation's angle (degrees) and gap (millimetres).
 inline constexpr Attribute<double> Angle{"Angle"};
 inline constexpr Attribute<double> Gap{"Gap"};
@@ -40,11 +50,17 @@ inline constexpr Attribute<double> Gap{"Gap"};
 inline constexpr Attribute<bool> Unsubscribed{"Unsubscribed"};
 }  // namespace attr
 
-constexpr QEXItemDecl kPositionItems[] = {
-    {QEXItemKind::Object, attr::Element.Name()}, {QEXItemKind::Owned, attr::Leaf.Name()},
-    {QEXItemKind::Double, attr::X.Name()},       {QEXItemKind::Double, attr::Y.Name()},
-    {QEXItemKind::Double, attr::AnchorX.Name()}, {QEXItemKind::Double, attr::AnchorY.Name()},
-    {QEXItemKind::Double, attr::AnchorZ.Name()}, {QEXItemKind::Boolean, attr::Unsubscribed.Name()}};
+constexpr QEXItemDecl kPositionItems[] = {{QEXItemKind::Object, attr::Element.Name()},
+                                          {QEXItemKind::Owned, attr::Leaf.Name()},
+                                          {QEXItemKind::Double, attr::X.Name()},
+                                          {QEXItemKind::Double, attr::Y.Name()},
+                                          {QEXItemKind::Double, attr::AnchorX.Name()},
+                                          {QEXItemKind::Double, attr::AnchorY.Name()},
+                                          {QEXItemKind::Double, attr::AnchorZ.Name()},
+                                          {QEXItemKind::Double, attr::LocalX.Name()},
+                                          {QEXItemKind::Double, attr::LocalY.Name()},
+                                          {QEXItemKind::Double, attr::LocalW.Name()},
+                                          {QEXItemKind::Boolean, attr::Unsubscribed.Name()}};
 constexpr QEXItemDecl kOrientationItems[] = {{QEXItemKind::Object, attr::Element.Name()},
                                              {QEXItemKind::Owned, attr::Leaf.Name()},
                                              {QEXItemKind::Double, attr::Angle.Name()},
@@ -142,6 +158,68 @@ HRESULT NearestPoint(QEXBaseUnknown* iElement, const QEXMathPoint& iPoint, QEXMa
     oNearest = candidate;
   }
   return cells.empty() || best == std::numeric_limits<double>::infinity() ? E_FAIL : S_OK;
+}
+
+// The TTRS that stands on the RGE: the first TTRS made of it.
+QEX_var<QEXITTRS> TTRSOnRGE(QEXBaseUnknown* iRGE) {
+  const QEX_var<QEXISpecAttrAccess> access(iRGE);
+  const auto standing = access ? access->ListPointingObjects(QEXITTRS::kIID) : nullptr;
+  if (!standing || standing->Size() == 0) return {};
+  return QEX_var<QEXITTRS>((*standing)[1].Get());
+}
+
+// The part and name of the cell a B-rep leaf designates.
+std::optional<std::pair<QEXISpecObject_var, QEXCellName>> NameOfLeaf(QEXBaseUnknown* iLeaf) {
+  QEXBRepLeaf* leaf = QEXBRepLeaf::Of(iLeaf);
+  QEXISpecObject_var part;
+  QEXCellName cell;
+  if (!leaf || FAILED(leaf->Name(part, cell))) return std::nullopt;
+  return std::pair{part, cell};
+}
+
+// The TTRS made of the RGE that stands on the cell the leaf designates, in the TTRS set of its part. The
+// RGE is found by the cell's name, which holds before the RGE is brought up to date with a new solid.
+QEX_var<QEXITTRS> TTRSOnLeaf(QEXBaseUnknown* iLeaf) {
+  const auto name = NameOfLeaf(iLeaf);
+  QEXITTRSSetManagementServices_var services;
+  QEX_var<QEXIContainer> container;
+  QEXITTRSSet_var set;
+  if (!name || FAILED(CreateQEXITTRSSetManagementServices(services.Out())) ||
+      services->GetTTRSSet(name->first.Get(), QEXITTRSSetManagementServices::FindOnly, set.Out(),
+                           container.Out()) != S_OK)
+    return {};
+  QEXListValQEXBaseUnknown_var rges;
+  container->ListMembersOfType(QEXIRGE::kInterfaceName, rges);
+  for (const QEXBaseUnknown_var& candidate : rges) {
+    const QEX_var<QEXIRGE> rge(candidate.Get());
+    QEXBaseUnknown_var support;
+    if (!rge || rge->GetSupport(support) != S_OK) continue;
+    const auto standing = NameOfLeaf(support.Get());
+    if (standing && QEXComCmp(standing->first.Get(), name->first.Get()) && standing->second == name->second)
+      if (const QEX_var<QEXITTRS> ttrs = TTRSOnRGE(candidate.Get()); ttrs) return ttrs;
+  }
+  return {};
+}
+
+// The TTRS that a linked element stands for: a TTRS itself; the TTRS made of an RGE; for a face of a
+// part, the TTRS made of the RGE of that face in the part's TTRS set. None for a drafting element, or for
+// a face or an RGE that no TTRS stands on.
+QEX_var<QEXITTRS> TTRSOf(QEXBaseUnknown* iElement) {
+  if (const QEX_var<QEXITTRS> ttrs(iElement); ttrs) return ttrs;
+  if (QEX_var<QEXIRGE>(iElement)) return TTRSOnRGE(iElement);
+  return TTRSOnLeaf(iElement);
+}
+
+// The axis system of the TTRS that the element stands for, as it stands now: the TTRS is brought up to
+// date first (an RGE or a face is an input of its link; the TTRS made of it is not).
+std::optional<QEXMathAxis> LocalAxisOf(QEXBaseUnknown* iElement) {
+  const QEX_var<QEXITTRS> ttrs = TTRSOf(iElement);
+  if (!ttrs) return std::nullopt;
+  if (const QEXISpecObject_var feature(ttrs.Get()); feature && !feature->IsUpToDate()) feature->Update();
+  const QEX_var<QEXITTRSAxis> axes(ttrs.Get());
+  QEXMathAxis axis;
+  if (!axes || axes->GetAxis(axis, 0) != S_OK) return std::nullopt;
+  return axis;
 }
 
 // The direction of a cell: a plane's normal, a cylinder's axis, a line's direction.
@@ -363,7 +441,21 @@ HRESULT QEXDrwAssociativePosition::Store(const QEXMathPoint& iAnchor, const QEXM
   QEX_TRY(attributes.Write(attr::AnchorY, iAnchor.Y));
   QEX_TRY(attributes.Write(attr::AnchorZ, iAnchor.Z));
   QEX_TRY(attributes.Write(attr::X, point.X));
-  return attributes.Write(attr::Y, point.Y);
+  QEX_TRY(attributes.Write(attr::Y, point.Y));
+  return StoreLocal(iAnchor);
+}
+
+HRESULT QEXDrwAssociativePosition::StoreLocal(const QEXMathPoint& iAnchor) {
+  QEXBaseUnknown_var element;
+  if (FAILED(GetElement(element.Out()))) return S_OK;
+  // Without a TTRS, or one without an axis now, the coordinates stay as the last axis gave them.
+  const std::optional<QEXMathAxis> axis = LocalAxisOf(element.Get());
+  if (!axis) return S_OK;
+  const QEXMathVector offset = iAnchor - axis->GetOrigin();
+  QEXAttributes attributes(&Target());
+  QEX_TRY(attributes.Write(attr::LocalX, offset.Dot(axis->GetFirstDirection())));
+  QEX_TRY(attributes.Write(attr::LocalY, offset.Dot(axis->GetSecondDirection())));
+  return attributes.Write(attr::LocalW, offset.Dot(axis->GetThirdDirection()));
 }
 
 HRESULT QEXDrwAssociativePosition::Compute() {
@@ -373,10 +465,16 @@ HRESULT QEXDrwAssociativePosition::Compute() {
 }
 
 HRESULT QEXDrwAssociativePosition::SetPoint(const QEXMathPoint2D& iPoint, bool iOnElement) {
+  const QEXISpecObject_var link = LinkFeature(Target());
   QEXMathPlane plane;
-  if (LinkFeature(Target()).IsNull() || FAILED(QEXDrwViewPlane(QEXDrwViewOf(&Target()).Get(), plane)))
-    return E_FAIL;
-  return Set3DPoint(QEXDrwViewToSpace(plane, iPoint), iOnElement);
+  if (link.IsNull() || FAILED(QEXDrwViewPlane(QEXDrwViewOf(&Target()).Get(), plane))) return E_FAIL;
+  // The point seen there at the depth of the anchor, so that an anchor re-anchored where it is seen
+  // stays where it is, on a face seen obliquely too.
+  QEXMathPoint seen = QEXDrwViewToSpace(plane, iPoint);
+  QEXMathPoint anchor;
+  if (QEXAttributes(link.Get()).Holds(attr::AnchorZ) && Get3DPoint(anchor) == S_OK)
+    seen = seen + (anchor - plane.GetOrigin()).Dot(plane.GetNormal()) * plane.GetNormal();
+  return Set3DPoint(seen, iOnElement);
 }
 
 HRESULT QEXDrwAssociativePosition::Set3DPoint(const QEXMathPoint& iPoint, bool iOnElement) {
@@ -389,6 +487,13 @@ HRESULT QEXDrwAssociativePosition::Set3DPoint(const QEXMathPoint& iPoint, bool i
   QEXMathPoint anchor;
   QEX_TRY(NearestPoint(element.Get(), iPoint, anchor));
   return Store(anchor, plane);
+}
+
+HRESULT QEXDrwAssociativePosition::GetLocalHeight(double& oHeight) {
+  const QEXISpecObject_var link = LinkFeature(Target());
+  if (link.IsNull()) return E_FAIL;
+  const QEXAttributes attributes(link.Get());
+  return attributes.Holds(attr::LocalW) ? attributes.Read(attr::LocalW, oHeight) : E_FAIL;
 }
 
 HRESULT QEXDrwAssociativePosition::GetReference(QEXBaseUnknown** oReference) {

@@ -58,7 +58,8 @@ HRESULT QEXDrwLinkOf(QEXISpecObject* iOwner, const Attribute<QEXISpecObject_var>
   return S_OK;
 }
 
-// The associative position: its 2D point in the view and its anchor in the model, both millimetres.
+// The associative position: its 2D point in the view and its anchor in the model, both millimetres, and
+// the anchor in the axis system of the TTRS that its element stands for.
 class QEX_HOST_API QEXDrwAssociativePosition final
     : public QEXExtension<QEXIDrwAssociativePosition, QEXIBuild> {
  public:
@@ -70,12 +71,16 @@ class QEX_HOST_API QEXDrwAssociativePosition final
   HRESULT Get3DPoint(QEXMathPoint& oPoint) override;
   HRESULT GetReference(QEXBaseUnknown** oReference) override;
   HRESULT GetElement(QEXBaseUnknown** oElement) override;
+  HRESULT GetLocalHeight(double& oHeight) override;
   // QEXIBuild: Compute.
   HRESULT Build() override;
 
  private:
-  // Stores the anchor and its point seen in the plane.
+  // Stores the anchor, its point seen in the plane and its local coordinates.
   HRESULT Store(const QEXMathPoint& iAnchor, const QEXMathPlane& iPlane);
+  // Stores the anchor's coordinates in the axis system of the TTRS its element stands for ("XLocal",
+  // "YLocal" and the height along the third direction), read anew.
+  HRESULT StoreLocal(const QEXMathPoint& iAnchor);
 };
 
 // The associative orientation: the angle it last computed, and a gap.

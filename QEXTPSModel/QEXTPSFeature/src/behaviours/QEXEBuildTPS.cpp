@@ -213,5 +213,6 @@ QEXMathVector QEXEBuildTPS::ReadLocalPosition(QEXIDrwAssociativePosition& iPosit
   QEXMathVector local{0.0, 0.0, 0.0};
   position.Read(kLocalX, local.X);
   position.Read(kLocalY, local.Y);
+  iPosition.GetLocalHeight(local.Z);
   return local;
 }

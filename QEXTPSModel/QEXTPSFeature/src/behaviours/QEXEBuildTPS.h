@@ -24,8 +24,7 @@ class QEXEBuildTPS final : public QEXEBuildAdapt {
   // be told.
   HRESULT ComputeZFromPosition(QEXIDrwAssociativePosition& iPosition, double& oZ);
   // The local coordinates of an anchor in the axis system of its TTRS, as its position keeps them
-  // ("XLocal", "YLocal"; the height along the third direction, which no position keeps here, is 0);
-  // (0, 0, 0) where they cannot be read.
+  // ("XLocal", "YLocal", and its height along the third direction); 0 for each that cannot be read.
   static QEXMathVector ReadLocalPosition(QEXIDrwAssociativePosition& iPosition);
   // The coordinates of the point in the plane's axis: along its two directions, then its normal.
   static QEXMathVector ToLocalCoordinates(const QEXMathPoint& iPoint, const QEXMathPlane& iPlane);

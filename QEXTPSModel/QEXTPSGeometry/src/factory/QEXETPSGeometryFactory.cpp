@@ -9,6 +9,7 @@
 #include "features/QEXIContainer.h"
 #include "features/QEXIEarlySpec.h"
 #include "geometry/QEXXHContext.h"
+#include "knowledge/QEXUnits.h"
 #include "math/QEXMathPoint.h"
 #include "support/QEXTakenBlocks.h"
 #include "tolerancing/QEXGeomType.h"
@@ -42,10 +43,6 @@ constexpr int kDefaultOffsetDirection = 1;
 
 bool Is(int iGeomType, QEXGeomType iCode) {
   return iGeomType == static_cast<int>(iCode);
-}
-
-double ToMetres(double iMillimetres) {
-  return iMillimetres / 1000.0;
 }
 
 // The extents of a TTRS: two pairs of points, in millimetres, each the end of a cell and its foot on
@@ -235,10 +232,9 @@ HRESULT QEXETPSGeometryFactory::CreatePlane(QEXITTRS* iTTRS, QEXITPSPlane** oPla
     ioPlane.RepresentedTTRS(iTTRS);
     ioPlane.PartThread(iPartThread);
     ioPlane.GeomType(iGeomType);
-    // A thread's plane keeps all its parameters to itself.
-    const bool threadPlane = QEXIsThreadComponent(iGeomType);
-    for (const QEXICkeParm_var& extent : extents)
-      threadPlane ? ioPlane.AddAggregated(extent) : ioPlane.AddComponent(extent);
+    const bool ofThread =
+        Is(iGeomType, QEXGeomType::UpperThreadPlane) || Is(iGeomType, QEXGeomType::LowerThreadPlane);
+    for (const QEXICkeParm_var& extent : extents) ioPlane.AddExtent(extent, ofThread);
     for (const QEXICkeParm_var& value : own) ioPlane.AddAggregated(value);
     ioPlane.StampRelease();
   });
@@ -281,10 +277,8 @@ HRESULT QEXETPSGeometryFactory::CreateCylinder(QEXITTRS* iTTRS, QEXBaseUnknown* 
     if (iWithReferencedTTRS) ioCylinder.Link(attr::ReferencedTTRS, iReferencedTTRS);
     ioCylinder.PartThread(iPartThread);
     ioCylinder.GeomType(iGeomType);
-    // A thread's cylinder keeps all its parameters to itself.
-    const bool threadCylinder = QEXIsThreadComponent(iGeomType);
     for (const QEXICkeParm_var& extent : {start, end})
-      threadCylinder ? ioCylinder.AddAggregated(extent) : ioCylinder.AddComponent(extent);
+      ioCylinder.AddExtent(extent, Is(iGeomType, QEXGeomType::ThreadCylinder));
     ioCylinder.AddAggregated(diameter);
     ioCylinder.StampRelease();
   });

@@ -1,5 +1,6 @@
 #include "factory/QEXTPSNewGeometry.h"
 
+#include "tolerancing/QEXGeomType.h"
 #include "tolerancing/QEXIKEBGeometry.h"
 #include "ttrs/QEXITTRSVersionningServices.h"
 
@@ -41,9 +42,17 @@ void QEXTPSNewGeometry::AddComponent(const QEXBaseUnknown_var& iObject) {
 
 void QEXTPSNewGeometry::AddAggregated(const QEXICkeParm_var& iParameter) {
   if (!iParameter) return;
-  // The geometry's own values: its build computes them, the user does not edit them.
+  // The parameters a geometry aggregates carry the parameter layer's boolean property set, which here
+  // is read-only to editors; the builds write their stored values all the same.
   iParameter->SetReadOnly(true);
   _attributes.Write(attr::GeometryFeatures, QEXISpecObject_var(iParameter.Get()));
+}
+
+void QEXTPSNewGeometry::AddExtent(const QEXICkeParm_var& iParameter, bool iOfThread) {
+  if (iOfThread)
+    AddAggregated(iParameter);
+  else
+    AddComponent(iParameter);
 }
 
 void QEXTPSNewGeometry::Link(const Attribute<QEXISpecObject_var>& iLink, QEXBaseUnknown* iObject) {

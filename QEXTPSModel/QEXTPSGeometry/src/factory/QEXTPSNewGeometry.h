@@ -24,6 +24,9 @@ class QEXTPSNewGeometry {
   // Appended to "Component" or, marked as the geometry's own, to "_FtrList"; nothing for null.
   void AddComponent(const QEXBaseUnknown_var& iObject);
   void AddAggregated(const QEXICkeParm_var& iParameter);
+  // An extent (how far it runs, how it turns) is a component the user edits, except on a thread's
+  // plane or cylinder (iOfThread), which keeps it to itself.
+  void AddExtent(const QEXICkeParm_var& iParameter, bool iOfThread);
   // The link to an object when it is given and is a feature.
   void Link(const Attribute<QEXISpecObject_var>& iLink, QEXBaseUnknown* iObject);
   void RepresentedTTRS(QEXBaseUnknown* iTTRS) { Link(attr::RepresentedTTRS, iTTRS); }
