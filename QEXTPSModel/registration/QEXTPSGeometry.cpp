@@ -9,9 +9,13 @@
 #include "bodies/QEXETTRSGeometryCGKinds.h"
 #include "factory/QEXETPSGeometryFactory.h"
 #include "kinds/QEXTPSCGCircle.h"
+#include "kinds/QEXTPSCGCurve.h"
+#include "kinds/QEXTPSCGCylinder.h"
+#include "kinds/QEXTPSCGExtendedCylinder.h"
 #include "kinds/QEXTPSCGLine.h"
 #include "kinds/QEXTPSCGPlane.h"
 #include "kinds/QEXTPSCGPoint.h"
+#include "kinds/QEXTPSCGThread.h"
 #include "runtime/QEXDictionary.h"
 #include "services/QEXTPSCGManagerImpl.h"
 #include "services/QEXTPSCGMeasurableInContext.h"
@@ -48,6 +52,34 @@ QEX_TIE(QEXTPSCGCircle, QEXIBuild, "TPSCGCircle");
 QEX_TIE(QEXTPSCGCircle, QEXITPSComponent, "TPSCGCircle");
 QEX_TIE(QEXTPSCGCircle, QEXITPSPrivateAccess, "TPSCGCircle");
 QEX_TIE(QEXTPSCGCircle, QEXITPSCircle, "TPSCGCircle");
+
+// Cylinders.
+QEX_TIE(QEXTPSCGCylinder, QEXIBuild, "TPSCGCylinder");
+QEX_TIE(QEXTPSCGCylinder, QEXITPSComponent, "TPSCGCylinder");
+QEX_TIE(QEXTPSCGCylinder, QEXITPSPrivateAccess, "TPSCGCylinder");
+QEX_TIE(QEXTPSCGCylinder, QEXITPSCylinder, "TPSCGCylinder");
+QEX_TIE(QEXTPSCGCylinder, QEXIKEBCylinder, "TPSCGCylinder");
+
+// Extended cylinders.
+QEX_TIE(QEXTPSCGExtendedCylinder, QEXIBuild, "TPSCGExtendedCylinder");
+QEX_TIE(QEXTPSCGExtendedCylinder, QEXITPSComponent, "TPSCGExtendedCylinder");
+QEX_TIE(QEXTPSCGExtendedCylinder, QEXITPSPrivateAccess, "TPSCGExtendedCylinder");
+QEX_TIE(QEXTPSCGExtendedCylinder, QEXITPSExtendedCylinder, "TPSCGExtendedCylinder");
+QEX_TIE(QEXTPSCGExtendedCylinder, QEXIKEBExtendedCylinder, "TPSCGExtendedCylinder");
+
+// Curves.
+QEX_TIE(QEXTPSCGCurve, QEXIBuild, "TPSCGCurve");
+QEX_TIE(QEXTPSCGCurve, QEXITPSComponent, "TPSCGCurve");
+QEX_TIE(QEXTPSCGCurve, QEXITPSPrivateAccess, "TPSCGCurve");
+QEX_TIE(QEXTPSCGCurve, QEXITPSCurve, "TPSCGCurve");
+
+// Threads.
+QEX_TIE(QEXTPSCGThread, QEXIBuild, "TPSCGThread");
+QEX_TIE(QEXTPSCGThread, QEXITPSComponent, "TPSCGThread");
+QEX_TIE(QEXTPSCGThread, QEXITPSPrivateAccess, "TPSCGThread");
+QEX_TIE(QEXTPSCGThread, QEXIKEBThread, "TPSCGThread");
+QEX_TIE(QEXTPSCGThread, QEXITPSThread, "TPSCGThread");
+QEX_TIE(QEXTPSCGThread, QEXIDrwConnectorAggregation, "TPSCGThread");
 
 // The side behaviours: availability, removal, alias, update error, the flat-mode plane, the work mode,
 // the measure tool's view and the manager.

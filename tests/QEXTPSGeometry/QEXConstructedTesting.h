@@ -98,3 +98,12 @@ inline void SetStoredValue(IUnknown* iGeometry, const char* iParameter, double i
   ASSERT_TRUE(stored) << iParameter;
   ASSERT_EQ(stored->SetStoredValue(iValue), S_OK);
 }
+
+// The plug-in's switch of the semantic status that constructed geometry computes (0: none); with the
+// plug-in loaded, a geometry whose "MajorVersion" holds 1 or more is a major version.
+inline void JudgeGeometry(int iStatus) {
+  std::string error;
+  ASSERT_EQ(QEXLoadLibrary("QEXTestPlugin", &error), S_OK) << error;
+  using Switch = void (*)(int);
+  reinterpret_cast<Switch>(QEXLibrarySymbol("QEXTestPlugin", "QEXTestSetGeometryStatus"))(iStatus);
+}

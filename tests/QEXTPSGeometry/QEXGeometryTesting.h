@@ -46,20 +46,6 @@ struct GeometryPart : TTRSPart {
   const QEXITPSGeometryFactory_var Factory{SetFeature.Get()};
 };
 
-// A shaft of diameter 20 from z = 0 to 50.
-struct ShaftGeometry : GeometryPart {
-  QEXISpecObject_var Shaft = Author.Shaft(10, 50);
-  const QEX_var<QEXITTRS> Side = TTRS(Shaft, "Side");
-  const QEX_var<QEXITTRS> Top = TTRS(Shaft, "Top");
-  const QEX_var<QEXITTRS> Bottom = TTRS(Shaft, "Bottom");
-};
-
-// A cone widening from diameter 20 at z = 20 to 40 at z = 40 (its apex at the origin).
-struct ConeGeometry : GeometryPart {
-  QEXISpecObject_var Cone = Author.Cone(10, 20, 20, QEXMathAxis({0, 0, 20}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}));
-  const QEX_var<QEXITTRS> Side = TTRS(Cone, "Side");
-};
-
 // The newest constructed geometry of the container: the one a creation made, whether the factory
 // handed it out or not (it hands out only a geometry that answers its kind's interface).
 inline QEXISpecObject_var NewestGeometry(QEXIContainer& iContainer) {
@@ -81,6 +67,20 @@ inline QEXISpecObject_var NewestStanding(QEXIContainer& iContainer, int iGeomTyp
   EXPECT_EQ(QEXIKEBGeometry_var(geometry.Get())->SetRepresentedTTRS(represented.Get()), S_OK);
   return geometry;
 }
+
+// A shaft of diameter 20 from z = 0 to 50.
+struct ShaftGeometry : GeometryPart {
+  QEXISpecObject_var Shaft = Author.Shaft(10, 50);
+  const QEX_var<QEXITTRS> Side = TTRS(Shaft, "Side");
+  const QEX_var<QEXITTRS> Top = TTRS(Shaft, "Top");
+  const QEX_var<QEXITTRS> Bottom = TTRS(Shaft, "Bottom");
+};
+
+// A cone widening from diameter 20 at z = 20 to 40 at z = 40 (its apex at the origin).
+struct ConeGeometry : GeometryPart {
+  QEXISpecObject_var Cone = Author.Cone(10, 20, 20, QEXMathAxis({0, 0, 20}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}));
+  const QEX_var<QEXITTRS> Side = TTRS(Cone, "Side");
+};
 
 // The members of a list attribute, in order (empty places left out).
 inline std::vector<QEXISpecObject_var> Members(QEXBaseUnknown* iFeature, const char* iList) {

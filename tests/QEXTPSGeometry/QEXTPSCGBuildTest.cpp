@@ -53,14 +53,6 @@ bool Lists(QEXITPSSet& iSet, IUnknown* iGeometry) {
 void RemovePart(ConstructedPart& ioPart) {
   QEX_var<LifeCycleObject>(ioPart.Document.PartFeature())->remove(0);
 }
-
-// The plug-in's switch of the semantic status that constructed geometry computes (0: none).
-void JudgeGeometry(int iStatus) {
-  std::string error;
-  ASSERT_EQ(QEXLoadLibrary("QEXTestPlugin", &error), S_OK) << error;
-  using Switch = void (*)(int);
-  reinterpret_cast<Switch>(QEXLibrarySymbol("QEXTestPlugin", "QEXTestSetGeometryStatus"))(iStatus);
-}
 }  // namespace
 
 // The axis of a shaft runs past both its ends by the 10 mm overruns, follows the shaft when it

@@ -51,7 +51,9 @@ extern "C" QEX_LIBRARY_API void QEXTestSetGeometryStatus(int iStatus) {
   gGeometryStatus = iStatus;
 }
 
-constexpr std::string_view kJudgedGeometries[] = {"TPSCGPoint", "TPSCGLine", "TPSCGPlane", "TPSCGCircle"};
+constexpr std::string_view kJudgedGeometries[] = {"TPSCGPoint",  "TPSCGLine",     "TPSCGPlane",
+                                                  "TPSCGCircle", "TPSCGCylinder", "TPSCGExtendedCylinder",
+                                                  "TPSCGCurve",  "TPSCGThread"};
 QEX_TIE_IF(QEXETestMajorGeometry, QEXIKEBMajorVersion, kJudgedGeometries, QEXTestConditionMajorGeometry);
 QEX_TIE_IF(QEXETestJudgedGeometry, QEXITPSSemanticValidity, kJudgedGeometries,
            QEXTestConditionJudgedGeometry);
