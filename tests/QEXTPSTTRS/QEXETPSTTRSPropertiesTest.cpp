@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,9 +15,11 @@
 #include "math/QEXMathPlane.h"
 #include "math/QEXMathTransformation.h"
 #include "runtime/QEXLibrary.h"
+#include "runtime/QEXLog.h"
 #include "support/QEXTakenBlock.h"
 #include "tolerancing/QEXGeomType.h"
 #include "tolerancing/QEXITPSTTRSProperties.h"
+#include "ttrs/QEXITTRSVersionningServices.h"
 #include "ttrs/QEXTTRSTesting.h"
 
 using ttrsProperties = QEXTestFixture;
@@ -41,6 +46,17 @@ struct PropertiesPart : TTRSPart {
   QEX_var<QEXITTRS> TTRSOf(const QEXFaceName& iFace) {
     QEXISpecObject_var rge;
     EXPECT_EQ(QEXCreateRGE(&Container, {Document.PartFeature(), iFace}, rge), S_OK) << iFace.Text();
+    QEXISpecObject_var ttrs;
+    EXPECT_EQ(QEXCreateTTRS(&Container, {rge}, ttrs), S_OK);
+    return QEX_var<QEXITTRS>(ttrs.Get());
+  }
+  // The TTRS, in this part's container, of a face of another part's solid.
+  QEX_var<QEXITTRS> TTRSIn(const TTRSPart& iOther, const QEXISpecObject_var& iShape, const char* iRole) {
+    QEXISpecObject_var rge;
+    EXPECT_EQ(QEXCreateRGE(&Container,
+                           {iOther.Document.PartFeature(), QEXPartAuthoring::NameOf(iShape, iRole)}, rge),
+              S_OK)
+        << iRole;
     QEXISpecObject_var ttrs;
     EXPECT_EQ(QEXCreateTTRS(&Container, {rge}, ttrs), S_OK);
     return QEX_var<QEXITTRS>(ttrs.Get());
@@ -98,6 +114,61 @@ void ExpectPoint(const QEXMathPoint& iActual, const QEXMathPoint& iExpected, dou
 }
 void ExpectParallel(const QEXMathVector& iActual, const QEXMathVector& iExpected) {
   EXPECT_NEAR(iActual.Cross(iExpected).Norm() / (iActual.Norm() * iExpected.Norm()), 0.0, kNear);
+}
+
+// The ranges of the parameters of points in a plane's directions: u min, u max, v min, v max.
+std::array<double, 4> RangeOf(const QEXMathPlane& iPlane, const std::vector<QEXMathPoint>& iPoints) {
+  std::array<double, 4> range = {INFINITY, -INFINITY, INFINITY, -INFINITY};
+  for (const QEXMathPoint& point : iPoints) {
+    double u = 0.0;
+    double v = 0.0;
+    iPlane.GetParameters(point, u, v);
+    range[0] = std::min(range[0], u);
+    range[1] = std::max(range[1], u);
+    range[2] = std::min(range[2], v);
+    range[3] = std::max(range[3], v);
+  }
+  return range;
+}
+
+// The four extent values of a plane are the ranges of the points the elements reach, in the plane's
+// directions from its origin or from the point given.
+void ExpectPlaneRange(const Computed& iComputed, const std::vector<QEXMathPoint>& iReached,
+                      const std::optional<QEXMathPoint>& iMeasuredFrom = {}) {
+  ASSERT_TRUE(iComputed.Plane);
+  ASSERT_EQ(iComputed.Values.size(), 4u);
+  QEXMathPlane frame = *iComputed.Plane;
+  if (iMeasuredFrom) frame.SetOrigin(*iMeasuredFrom);
+  const std::array<double, 4> range = RangeOf(frame, iReached);
+  for (std::size_t position = 0; position < 4; ++position)
+    EXPECT_NEAR(iComputed.Number(position), range[position], 1.0e-6) << "extent value " << position;
+}
+
+// What a face on a plane reaches: the corners of the rectangle that bounds its vertices in the
+// plane's own directions.
+std::vector<QEXMathPoint> BoundingCorners(const QEXMathPlane& iPlane,
+                                          const std::vector<QEXMathPoint>& iVertices) {
+  const std::array<double, 4> range = RangeOf(iPlane, iVertices);
+  return {iPlane.EvalPoint(range[0], range[2]), iPlane.EvalPoint(range[0], range[3]),
+          iPlane.EvalPoint(range[1], range[2]), iPlane.EvalPoint(range[1], range[3])};
+}
+
+// The line or the plane of a TTRS's reference element, as an input of the expected geometry.
+template <class Element>
+Element ReferenceOf(const QEX_var<QEXITTRS>& iTTRS, HRESULT (QEXMathRGE::*iRead)(Element&) const) {
+  std::unique_ptr<QEXMathRGE> reference;
+  Element element;
+  EXPECT_EQ(iTTRS->GetMathRGE(reference), S_OK);
+  if (reference) {
+    EXPECT_EQ(((*reference).*iRead)(element), S_OK);
+  }
+  return element;
+}
+QEXMathLine LineOf(const QEX_var<QEXITTRS>& iTTRS) {
+  return ReferenceOf(iTTRS, &QEXMathRGE::GetLine);
+}
+QEXMathPlane PlaneOf(const QEX_var<QEXITTRS>& iTTRS) {
+  return ReferenceOf(iTTRS, &QEXMathRGE::GetPlane);
 }
 }  // namespace
 
@@ -451,4 +522,351 @@ TEST_F(ttrsProperties, ElementaryRGEsFaceNormalsAndExtents) {
   ExpectPoint(*facePoints[2], {10, 10, 20});
   ExpectParallel(*faceNormals[4], {-1, 0, 0});
   EXPECT_LT(faceNormals[4]->X, 0.0) << "outward";
+}
+
+// The axis system of a face stands on its plane, its third direction the outward normal; that of a
+// hole on its axis, its third direction along it; both orthonormal and right-handed.
+TEST_F(ttrsProperties, GetAxisGivesTheAxisSystemOfTheFaceOrAxis) {
+  for (const QEXMathAxis& placement : kPlacements) {
+    PropertiesPart part(placement);
+    const QEXISpecObject_var block = part.Author.Block(100, 60, 20, part.Placed({0, 0, 0}));
+    const QEXISpecObject_var hole = part.Author.Hole(part.At({50, 30, 20}), part.Along({0, 0, -1}), 10);
+    QEXMathAxis face;
+    ASSERT_EQ(QEXITPSTTRSProperties_var(part.TTRS(block, "Top").Get())->GetAxis(&face, 0), S_OK);
+    EXPECT_NEAR(QEXMathPlane(part.At({0, 0, 20}), part.Along({0, 0, 1})).DistanceTo(face.GetOrigin()), 0.0,
+                kNear);
+    ExpectPoint(QEXMathO + face.GetThirdDirection(), QEXMathO + part.Along({0, 0, 1}), 1.0e-9);
+    QEXMathAxis axis;
+    ASSERT_EQ(QEXITPSTTRSProperties_var(part.TTRS(hole, "Side").Get())->GetAxis(&axis, 0), S_OK);
+    EXPECT_NEAR(QEXMathLine(part.At({50, 30, 0}), part.Along({0, 0, 1})).DistanceTo(axis.GetOrigin()), 0.0,
+                kNear);
+    ExpectParallel(axis.GetThirdDirection(), part.Along({0, 0, 1}));
+    for (const QEXMathAxis& each : {face, axis}) {
+      EXPECT_NEAR(each.GetFirstDirection().Dot(each.GetSecondDirection()), 0.0, 1.0e-12);
+      EXPECT_NEAR(each.GetFirstDirection().Cross(each.GetSecondDirection()).Dot(each.GetThirdDirection()),
+                  1.0, 1.0e-12);
+    }
+  }
+}
+
+// The plane through every element: the two halves of a slotted top; holes whose axes share a plane
+// (two coaxial ones count once); sphere centres off one line. Its extent covers what the elements reach.
+TEST_F(ttrsProperties, PassingPlaneHoldsEveryElement) {
+  for (const QEXMathAxis& placement : kPlacements) {
+    PropertiesPart part(placement);
+    const QEXISpecObject_var block = part.Author.Block(100, 60, 20, part.Placed({0, 0, 0}));
+    part.Author.Slot(part.At({50, 30, 20}), part.Along({0, 1, 0}), part.Along({0, 0, -1}), 80, 10, 5);
+    QEXFaceName first = QEXPartAuthoring::NameOf(block, "Top");
+    QEXFaceName second = first;
+    first.Piece = 1;
+    second.Piece = 2;
+    const Computed top =
+        Compute(part.Composite({part.TTRSOf(first), part.TTRSOf(second)}), QEXGeomType::PassingPlane);
+    ASSERT_EQ(top.Result, S_OK);
+    ASSERT_TRUE(top.Computable && top.Plane);
+    ExpectParallel(top.Plane->GetNormal(), part.Along({0, 0, 1}));
+    EXPECT_NEAR(top.Plane->DistanceTo(part.At({1, 2, 20})), 0.0, kNear);
+    ExpectPlaneRange(
+        top, {part.At({0, 0, 20}), part.At({100, 0, 20}), part.At({0, 60, 20}), part.At({100, 60, 20})});
+  }
+  struct HoleCase {
+    const char* What;
+    std::vector<QEXMathPoint> Entries;
+    bool Computable;
+  };
+  const HoleCase holeCases[] = {
+      {"three in one plane", {{20, 30, 20}, {50, 30, 20}, {80, 30, 20}}, true},
+      {"the third off their plane", {{20, 30, 20}, {50, 30, 20}, {80, 40, 20}}, false},
+  };
+  for (const QEXMathAxis& placement : kPlacements) {
+    for (const HoleCase& entry : holeCases) {
+      SCOPED_TRACE(entry.What);
+      PropertiesPart part(placement);
+      part.Author.Block(100, 60, 20, part.Placed({0, 0, 0}));
+      std::vector<QEX_var<QEXITTRS>> holes;
+      std::vector<QEXMathPoint> reached;
+      for (const QEXMathPoint& at : entry.Entries) {
+        holes.push_back(part.TTRS(part.Author.Hole(part.At(at), part.Along({0, 0, -1}), 6), "Side"));
+        reached.push_back(part.At(at));
+        reached.push_back(part.At({at.X, at.Y, 0}));
+      }
+      const Computed plane = Compute(part.Composite(holes), QEXGeomType::PassingPlane);
+      EXPECT_EQ(plane.Result, S_OK);
+      ASSERT_EQ(plane.Computable, entry.Computable);
+      if (!entry.Computable) continue;
+      ExpectParallel(plane.Plane->GetNormal(), part.Along({0, 1, 0}));
+      EXPECT_NEAR(plane.Plane->DistanceTo(part.At({7, 30, 3})), 0.0, kNear);
+      ExpectPlaneRange(plane, reached);
+    }
+  }
+  {
+    // A hole from the top and a narrower one from the bottom share one axis, which counts once: two
+    // lines on one axis would span no plane.
+    PropertiesPart part;
+    part.Author.Block(100, 60, 20);
+    const QEX_var<QEXITTRS> wide = part.TTRS(part.Author.Hole({30, 30, 20}, {0, 0, -1}, 10, 8), "Side");
+    const QEX_var<QEXITTRS> narrow = part.TTRS(part.Author.Hole({30, 30, 0}, {0, 0, 1}, 6, 8), "Side");
+    const QEX_var<QEXITTRS> other = part.TTRS(part.Author.Hole({70, 30, 20}, {0, 0, -1}, 6), "Side");
+    const Computed plane = Compute(part.Composite({wide, narrow, other}), QEXGeomType::PassingPlane);
+    ASSERT_EQ(plane.Result, S_OK);
+    ASSERT_TRUE(plane.Computable && plane.Plane);
+    ExpectParallel(plane.Plane->GetNormal(), {0, 1, 0});
+    EXPECT_NEAR(plane.Plane->DistanceTo({50, 30, 10}), 0.0, kNear);
+  }
+  struct CentreCase {
+    const char* What;
+    std::vector<QEXMathPoint> Centres;
+    bool Computable;
+  };
+  const CentreCase centreCases[] = {
+      {"three off one line", {{0, 0, 0}, {30, 0, 0}, {0, 40, 0}}, true},
+      {"three on one line", {{0, 0, 0}, {30, 0, 0}, {60, 0, 0}}, false},
+      {"a fourth off their line", {{0, 0, 0}, {30, 0, 0}, {60, 0, 0}, {0, 40, 0}}, true},
+      {"a fourth off the others' plane", {{0, 0, 0}, {30, 0, 0}, {0, 40, 0}, {10, 10, 5}}, false},
+  };
+  for (const QEXMathAxis& placement : kPlacements) {
+    for (const CentreCase& entry : centreCases) {
+      SCOPED_TRACE(entry.What);
+      PropertiesPart part(placement);
+      std::vector<std::unique_ptr<PropertiesPart>> balls;
+      std::vector<QEX_var<QEXITTRS>> spheres;
+      std::vector<QEXMathPoint> reached;
+      for (const QEXMathPoint& centre : entry.Centres) {
+        balls.push_back(std::make_unique<PropertiesPart>(placement));
+        const QEXISpecObject_var sphere = balls.back()->Author.Sphere(5, part.Placed(centre));
+        spheres.push_back(part.TTRSIn(*balls.back(), sphere, "Surface"));
+        reached.push_back(part.At(centre));
+      }
+      const Computed plane = Compute(part.Composite(spheres), QEXGeomType::PassingPlane);
+      spheres.clear();
+      EXPECT_EQ(plane.Result, S_OK);
+      ASSERT_EQ(plane.Computable, entry.Computable);
+      if (!entry.Computable) continue;
+      ExpectParallel(plane.Plane->GetNormal(), part.Along({0, 0, 1}));
+      ExpectPlaneRange(plane, reached);
+    }
+  }
+}
+
+// Holes around a reference hole, all parallel: the cylinder on the reference axis through the holes'
+// axes, measured where the first hole runs. A reference among the members is left out; a hole off the
+// circle, or a reference that is no axis, leaves none.
+TEST_F(ttrsProperties, RefCirclingCylinderStandsOnTheReferenceAxis) {
+  struct Case {
+    const char* What;
+    std::vector<QEXMathPoint> Around;
+    bool WithReference;
+    bool Computable;
+  };
+  const Case cases[] = {
+      {"four around", {{70, 50, 20}, {50, 70, 20}, {30, 50, 20}, {50, 30, 20}}, false, true},
+      {"two around", {{62, 66, 20}, {38, 34, 20}}, false, true},
+      {"the reference among them", {{70, 50, 20}, {50, 70, 20}, {30, 50, 20}}, true, true},
+      {"one off the circle", {{70, 50, 20}, {50, 70, 20}, {30.001, 50, 20}}, false, false},
+  };
+  for (const QEXMathAxis& placement : kPlacements) {
+    for (const Case& entry : cases) {
+      SCOPED_TRACE(entry.What);
+      PropertiesPart part(placement);
+      const QEXISpecObject_var block = part.Author.Block(100, 100, 20, part.Placed({0, 0, 0}));
+      const QEX_var<QEXITTRS> centre =
+          part.TTRS(part.Author.Hole(part.At({50, 50, 20}), part.Along({0, 0, -1}), 8), "Side");
+      std::vector<QEX_var<QEXITTRS>> holes;
+      for (const QEXMathPoint& at : entry.Around)
+        holes.push_back(part.TTRS(part.Author.Hole(part.At(at), part.Along({0, 0, -1}), 6), "Side"));
+      if (entry.WithReference) holes.push_back(centre);
+      QEXRawCollPV parameters;
+      parameters.Append(static_cast<QEXITTRS*>(centre.Get()));
+      const Computed cylinder = Compute(part.Composite(holes), QEXGeomType::RefCirclingCylinder, &parameters);
+      ASSERT_EQ(cylinder.Result, S_OK);
+      ASSERT_EQ(cylinder.Computable, entry.Computable);
+      if (!entry.Computable) continue;
+      ASSERT_TRUE(cylinder.Point);
+      ExpectPoint(cylinder.PointValue(), part.At({50, 50, 10}));
+      ASSERT_EQ(cylinder.Values.size(), 5u) << "min, max, radius, two feet";
+      const QEXMathPoint first = entry.Around.front();
+      EXPECT_NEAR(cylinder.Number(2), std::hypot(first.X - 50, first.Y - 50), 1.0e-6);
+    }
+  }
+  PropertiesPart part;
+  const QEX_var<QEXITTRS> top = part.TTRS(part.Author.Block(100, 100, 20), "Top");
+  std::vector<QEX_var<QEXITTRS>> holes;
+  for (const QEXMathPoint at : {QEXMathPoint{70, 50, 20}, {30, 50, 20}})
+    holes.push_back(part.TTRS(part.Author.Hole(at, {0, 0, -1}, 6), "Side"));
+  QEXRawCollPV parameters;
+  parameters.Append(static_cast<QEXITTRS*>(top.Get()));
+  const Computed onPlane = Compute(part.Composite(holes), QEXGeomType::RefCirclingCylinder, &parameters);
+  EXPECT_EQ(onPlane.Result, S_OK);
+  EXPECT_FALSE(onPlane.Computable) << "a plane has no axis to stand on";
+}
+
+// Where a cone meets a shaft on its axis: the circle of the shaft's diameter where the cone is as wide,
+// on its open side, whichever member comes first.
+TEST_F(ttrsProperties, ConeAndCoaxialShaftMeetOnTheShaftsCircle) {
+  for (const QEXMathAxis& placement : kPlacements) {
+    for (const bool coneFirst : {true, false}) {
+      SCOPED_TRACE(coneFirst ? "the cone first" : "the shaft first");
+      // The cone of apex the origin and half-angle atan(1/2); a shaft of radius 15 on its axis.
+      PropertiesPart part(placement);
+      const QEXISpecObject_var cone = part.Author.Cone(10, 20, 20, part.Placed({0, 0, 20}));
+      PropertiesPart other(placement);
+      const QEXISpecObject_var shaft = other.Author.Shaft(15, 50, other.Placed({0, 0, 0}));
+      QEX_var<QEXITTRS> members[] = {part.TTRS(cone, "Side"), part.TTRSIn(other, shaft, "Side")};
+      if (!coneFirst) std::swap(members[0], members[1]);
+      const Computed circle =
+          Compute(part.Composite({members[0], members[1]}), QEXGeomType::IntersectingCircle);
+      ASSERT_EQ(circle.Result, S_OK);
+      ASSERT_TRUE(circle.Computable && circle.Point && circle.Line);
+      ExpectPoint(circle.PointValue(), part.At({0, 0, 30}));
+      ExpectParallel(circle.Line->GetDirection(), part.Along({0, 0, 1}));
+      ASSERT_EQ(circle.Values.size(), 5u);
+      EXPECT_NEAR(circle.Number(0), 30.0, 1.0e-6);
+      ExpectPoint(circle.Triple(1), part.At({0, 0, 0}));
+      EXPECT_TRUE(circle.Flag(3)) << "the cylinder case";
+      EXPECT_FALSE(circle.Flag(2) || circle.Flag(4));
+    }
+  }
+}
+
+// A plane cuts a cone in a circle only on the side the cone opens to, away from its apex; the plane may
+// come first.
+TEST_F(ttrsProperties, AConeAndAPlaneMeetOnlyOnTheConesOpenSide) {
+  const double tangent = std::tan(30.0 * QEXDegreeToRadian);
+  for (const QEXMathAxis& placement : kPlacements) {
+    PropertiesPart part(placement);
+    const QEXISpecObject_var cone = part.Author.Cone(10 * tangent, 20 * tangent, 10, part.Placed({0, 0, 10}));
+    const Computed circle = Compute(part.Composite({part.TTRS(cone, "Bottom"), part.TTRS(cone, "Side")}),
+                                    QEXGeomType::IntersectingCircle);
+    ASSERT_EQ(circle.Result, S_OK);
+    ASSERT_TRUE(circle.Computable && circle.Point);
+    ExpectPoint(circle.PointValue(), part.At({0, 0, 10}));
+    EXPECT_NEAR(circle.Number(0), kCutDiameter, 1.0e-4);
+    EXPECT_TRUE(circle.Flag(2)) << "the plane case";
+
+    struct Case {
+      const char* What;
+      double Height;
+      bool Abend;
+    };
+    for (const Case& entry : {Case{"through the apex", 0.0, true}, Case{"behind the apex", -5.0, false}}) {
+      SCOPED_TRACE(entry.What);
+      PropertiesPart other(placement);
+      const QEXISpecObject_var plate =
+          other.Author.Block(40, 40, 10, other.Placed({-20, -20, entry.Height - 10}));
+      const std::size_t reports = QEXLog::Records().size();
+      const Computed none =
+          Compute(part.Composite({part.TTRS(cone, "Side"), part.TTRSIn(other, plate, "Top")}),
+                  QEXGeomType::IntersectingCircle);
+      EXPECT_EQ(none.Result, S_OK);
+      EXPECT_FALSE(none.Computable || none.Point || none.Line || !none.Values.empty());
+      const bool abend = QEXLog::Records().size() > reports &&
+                         QEXLog::Records().back().Text.find("TPS Abend") != std::string::npos;
+      EXPECT_EQ(abend, entry.Abend);
+    }
+  }
+}
+
+// Two holes give the plane that holds the first one's axis and the direction turned by the angle from
+// the second's direction towards their common normal: holes meeting at right angles, and skew holes
+// at right angles and at 45 degrees.
+TEST_F(ttrsProperties, AnglePlaneOfTwoAxesHoldsTheFirstAndTurnsFromTheSecond) {
+  struct Hole {
+    QEXMathPoint Entry;
+    QEXMathVector Into;
+    double Depth;
+  };
+  struct Case {
+    const char* What;
+    Hole First;
+    Hole Second;
+  };
+  const double diagonal = std::sqrt(0.5);
+  const Case cases[] = {
+      {"meeting at right angles", {{40, 20, 20}, {-1, 0, 0}, 10}, {{20, 20, 40}, {0, 0, -1}, 10}},
+      {"skew at right angles", {{40, 20, 10}, {-1, 0, 0}, 10}, {{20, 40, 30}, {0, -1, 0}, 10}},
+      {"skew at 45 degrees", {{40, 20, 10}, {-1, 0, 0}, 10}, {{10, 30, 40}, {diagonal, 0, -diagonal}, 10}},
+  };
+  for (const QEXMathAxis& placement : kPlacements) {
+    for (const Case& entry : cases) {
+      SCOPED_TRACE(entry.What);
+      PropertiesPart part(placement);
+      part.Author.Block(40, 40, 40, part.Placed({0, 0, 0}));
+      std::vector<QEX_var<QEXITTRS>> holes;
+      for (const Hole& hole : {entry.First, entry.Second})
+        holes.push_back(
+            part.TTRS(part.Author.Hole(part.At(hole.Entry), part.Along(hole.Into), 6, hole.Depth), "Side"));
+      const QEX_var<QEXITTRS> pair = part.Composite(holes);
+      const QEXMathLine first = LineOf(holes[0]);
+      const QEXMathDirection second = LineOf(holes[1]).GetDirection();
+      const QEXMathDirection normal(first.GetDirection().Cross(second));
+      for (double angle : {0.0, 30.0, 90.0}) {
+        SCOPED_TRACE(angle);
+        QEXRawCollPV parameters;
+        parameters.Append(&angle);
+        const Computed plane = Compute(pair, QEXGeomType::AnglePlane, &parameters);
+        ASSERT_EQ(plane.Result, S_OK);
+        ASSERT_TRUE(plane.Computable && plane.Plane);
+        const QEXMathVector turned =
+            second * std::cos(angle * QEXDegreeToRadian) + normal * std::sin(angle * QEXDegreeToRadian);
+        EXPECT_NEAR(plane.Plane->GetNormal().Dot(turned), 0.0, kNear) << "along the turned direction";
+        for (const double along : {0.0, 25.0})
+          EXPECT_NEAR(plane.Plane->DistanceTo(first.EvalPoint(along)), 0.0, kNear)
+              << "through the first axis";
+        // Its extent: the ends of both axes, where the holes enter square to their faces.
+        if (std::abs(entry.Second.Into.Z) == diagonal) continue;
+        std::vector<QEXMathPoint> reached;
+        for (const Hole& hole : {entry.First, entry.Second}) {
+          reached.push_back(part.At(hole.Entry));
+          reached.push_back(part.At(hole.Entry + hole.Into * hole.Depth));
+        }
+        ExpectPlaneRange(plane, reached);
+      }
+    }
+  }
+}
+
+// Two planes that meet give the plane through their meeting line between their outward normals. Its
+// origin: for a TTRS of the new kind level, the middle of the planes' origins projected on it, and the
+// extent measured from there; for an older one the extent is measured from the meeting line's origin,
+// then the origin moves to the foot of that middle on the line.
+TEST_F(ttrsProperties, MedianPlaneOfMeetingPlanesPlacesItsOriginByTheDataLevel) {
+  for (const QEXMathAxis& placement : kPlacements) {
+    for (const int kindLevel : {14, 13}) {
+      SCOPED_TRACE(kindLevel);
+      PropertiesPart part(placement);
+      const QEXISpecObject_var block = part.Author.Block(100, 60, 20, part.Placed({0, 0, 0}));
+      const QEX_var<QEXITTRS> top = part.TTRS(block, "Top");
+      const QEX_var<QEXITTRS> right = part.TTRS(block, "Right");
+      const QEX_var<QEXITTRS> edge = part.Composite({top, right});
+      QEXITTRSVersionningServices_var levels;
+      ASSERT_EQ(CreateQEXITTRSVersionningServices(levels.Out()), S_OK);
+      ASSERT_EQ(levels->SetDataLevel(edge.Get(), QEXITTRSVersionningServices::kCurrentDataLevel, &kindLevel),
+                S_OK);
+
+      const QEXMathPlane first = PlaneOf(top);
+      const QEXMathPlane second = PlaneOf(right);
+      QEXMathLine meeting;
+      ASSERT_EQ(first.Intersect(second, meeting), QEXMathIntersection::Single);
+      const QEXMathPoint middle = first.GetOrigin() + (second.GetOrigin() - first.GetOrigin()) * 0.5;
+      const QEXMathPlane between(meeting.GetOrigin(), part.Along({0, 0, 1}) + part.Along({1, 0, 0}),
+                                 meeting.GetDirection());
+      const QEXMathPoint origin = kindLevel >= 14 ? between.Project(middle) : meeting.Project(middle);
+      const QEXMathPoint measuredFrom = kindLevel >= 14 ? origin : meeting.GetOrigin();
+
+      const Computed median = Compute(edge, QEXGeomType::MedianPlane);
+      ASSERT_EQ(median.Result, S_OK);
+      ASSERT_TRUE(median.Computable && median.Plane);
+      ExpectPoint(median.Plane->GetOrigin(), origin, kNear);
+      ExpectParallel(median.Plane->GetNormal(), between.GetNormal());
+      ExpectParallel(median.Plane->GetSecondDirection(), meeting.GetDirection());
+      // What the faces reach, in the plane's directions from the point it was measured from.
+      std::vector<QEXMathPoint> corners = BoundingCorners(
+          first, {part.At({0, 0, 20}), part.At({100, 0, 20}), part.At({0, 60, 20}), part.At({100, 60, 20})});
+      for (const QEXMathPoint& corner : BoundingCorners(
+               second,
+               {part.At({100, 0, 0}), part.At({100, 60, 0}), part.At({100, 0, 20}), part.At({100, 60, 20})}))
+        corners.push_back(corner);
+      ExpectPlaneRange(median, corners, measuredFrom);
+    }
+  }
 }
