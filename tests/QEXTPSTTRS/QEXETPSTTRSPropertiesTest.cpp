@@ -50,6 +50,21 @@ struct PropertiesPart : TTRSPart {
     EXPECT_EQ(QEXCreateTTRS(&Container, {rge}, ttrs), S_OK);
     return QEX_var<QEXITTRS>(ttrs.Get());
   }
+  // The 100 x 60 x 20 block with a slot across its top at x = 50, 10 wide and 5 deep, which parts the
+  // top in two pieces of one plane: the composite of the two.
+  QEX_var<QEXITTRS> SlottedTop() {
+    const QEXISpecObject_var block = Author.Block(100, 60, 20, Placed({0, 0, 0}));
+    Author.Slot(At({50, 30, 20}), Along({0, 1, 0}), Along({0, 0, -1}), 80, 10, 5);
+    QEXFaceName first = QEXPartAuthoring::NameOf(block, "Top");
+    QEXFaceName second = first;
+    first.Piece = 1;
+    second.Piece = 2;
+    return Composite({TTRSOf(first), TTRSOf(second)});
+  }
+  // The corners of that block's top.
+  std::vector<QEXMathPoint> TopCorners() const {
+    return {At({0, 0, 20}), At({100, 0, 20}), At({0, 60, 20}), At({100, 60, 20})};
+  }
   // The TTRS, in this part's container, of a face of another part's solid.
   QEX_var<QEXITTRS> TTRSIn(const TTRSPart& iOther, const QEXISpecObject_var& iShape, const char* iRole) {
     QEXISpecObject_var rge;
@@ -303,23 +318,15 @@ TEST_F(ttrsProperties, PlanesGiveTheirMedianPlaneOrMeetingLine) {
     }
     EXPECT_FALSE(Compute(walls, QEXGeomType::IntersectingAxis).Computable);
   }
-  {
+  for (const QEXMathAxis& placement : kPlacements) {
     // A slot across the top parts it in two coplanar halves.
-    PropertiesPart part;
-    const QEXISpecObject_var block = part.Author.Block(100, 60, 20);
-    part.Author.Slot({50, 30, 20}, {0, 1, 0}, {0, 0, -1}, 80, 10, 5);
-    QEXFaceName first = QEXPartAuthoring::NameOf(block, "Top");
-    QEXFaceName second = first;
-    first.Piece = 1;
-    second.Piece = 2;
-    const Computed common =
-        Compute(part.Composite({part.TTRSOf(first), part.TTRSOf(second)}), QEXGeomType::MedianPlane);
+    PropertiesPart part(placement);
+    const Computed common = Compute(part.SlottedTop(), QEXGeomType::MedianPlane);
     ASSERT_EQ(common.Result, S_OK);
     ASSERT_TRUE(common.Computable && common.Plane) << "coplanar faces have their common plane";
-    ExpectParallel(common.Plane->GetNormal(), {0, 0, 1});
-    EXPECT_NEAR(common.Plane->DistanceTo({1, 2, 20}), 0.0, kNear);
-    EXPECT_NEAR((common.Number(1) - common.Number(0)) * (common.Number(3) - common.Number(2)), 100.0 * 60.0,
-                1.0e-6);
+    ExpectParallel(common.Plane->GetNormal(), part.Along({0, 0, 1}));
+    EXPECT_NEAR(common.Plane->DistanceTo(part.At({1, 2, 20})), 0.0, kNear);
+    ExpectPlaneRange(common, part.TopCorners());
   }
   for (const QEXMathAxis& placement : kPlacements) {
     PropertiesPart part(placement);
@@ -554,20 +561,12 @@ TEST_F(ttrsProperties, GetAxisGivesTheAxisSystemOfTheFaceOrAxis) {
 TEST_F(ttrsProperties, PassingPlaneHoldsEveryElement) {
   for (const QEXMathAxis& placement : kPlacements) {
     PropertiesPart part(placement);
-    const QEXISpecObject_var block = part.Author.Block(100, 60, 20, part.Placed({0, 0, 0}));
-    part.Author.Slot(part.At({50, 30, 20}), part.Along({0, 1, 0}), part.Along({0, 0, -1}), 80, 10, 5);
-    QEXFaceName first = QEXPartAuthoring::NameOf(block, "Top");
-    QEXFaceName second = first;
-    first.Piece = 1;
-    second.Piece = 2;
-    const Computed top =
-        Compute(part.Composite({part.TTRSOf(first), part.TTRSOf(second)}), QEXGeomType::PassingPlane);
+    const Computed top = Compute(part.SlottedTop(), QEXGeomType::PassingPlane);
     ASSERT_EQ(top.Result, S_OK);
     ASSERT_TRUE(top.Computable && top.Plane);
     ExpectParallel(top.Plane->GetNormal(), part.Along({0, 0, 1}));
     EXPECT_NEAR(top.Plane->DistanceTo(part.At({1, 2, 20})), 0.0, kNear);
-    ExpectPlaneRange(
-        top, {part.At({0, 0, 20}), part.At({100, 0, 20}), part.At({0, 60, 20}), part.At({100, 60, 20})});
+    ExpectPlaneRange(top, part.TopCorners());
   }
   struct HoleCase {
     const char* What;
@@ -869,4 +868,27 @@ TEST_F(ttrsProperties, MedianPlaneOfMeetingPlanesPlacesItsOriginByTheDataLevel) 
       ExpectPlaneRange(median, corners, measuredFrom);
     }
   }
+}
+
+// The floor of a slot and its wall meet at its edge. Once the slot is gone their faces can no longer be
+// read: the line where their planes meet stands, a plane between normals that cannot be read does not.
+TEST_F(ttrsProperties, MeetingPlanesWhoseFacesAreGoneKeepTheirLineButNoMedianPlane) {
+  PropertiesPart part;
+  part.Author.Block(100, 60, 20);
+  const QEXISpecObject_var slot = part.Author.Slot({50, 30, 20}, {0, 1, 0}, {0, 0, -1}, 80, 10, 5);
+  const QEX_var<QEXITTRS> corner = part.Composite(
+      {part.TTRSOf(part.Author.FaceAt({50, 30, 15})), part.TTRSOf(part.Author.FaceAt({45, 30, 17}))});
+  const Computed before = Compute(corner, QEXGeomType::MedianPlane);
+  ASSERT_TRUE(before.Computable && before.Plane);
+  EXPECT_NEAR(before.Plane->DistanceTo({46, 7, 16}), 0.0, kNear) << "between the floor and the wall";
+
+  part.Author.Remove(slot);
+  const Computed axis = Compute(corner, QEXGeomType::IntersectingAxis);
+  ASSERT_EQ(axis.Result, S_OK);
+  ASSERT_TRUE(axis.Computable && axis.Line);
+  ExpectParallel(axis.Line->GetDirection(), {0, 1, 0});
+  EXPECT_NEAR(axis.Line->DistanceTo({45, 0, 15}), 0.0, kNear);
+  const Computed median = Compute(corner, QEXGeomType::MedianPlane);
+  EXPECT_EQ(median.Result, S_OK);
+  EXPECT_FALSE(median.Computable || median.Plane || !median.Values.empty());
 }
