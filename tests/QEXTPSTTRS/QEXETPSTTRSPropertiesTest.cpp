@@ -892,3 +892,53 @@ TEST_F(ttrsProperties, MeetingPlanesWhoseFacesAreGoneKeepTheirLineButNoMedianPla
   EXPECT_EQ(median.Result, S_OK);
   EXPECT_FALSE(median.Computable || median.Plane || !median.Values.empty());
 }
+
+// Cones on one axis that open towards each other meet between their apexes, whichever comes first:
+// half-angles 30 and 45 degrees, apexes at z = 0 and 40, at z = 40 / (1 + tan 30). Cones that open away
+// from each other never meet.
+TEST_F(ttrsProperties, ConesOpeningTowardsEachOtherMeetBetweenTheirApexesAndAwayNever) {
+  const double tangent = std::tan(30.0 * QEXDegreeToRadian);
+  const double height = 40.0 / (1.0 + tangent);
+  struct Case {
+    const char* What;
+    // The 45 degree cone, opening down from its apex, 10 high from its narrow end at this height.
+    double OtherBase;
+    bool OtherFirst;
+    bool Computable;
+    QEXMathPoint Apex;
+  };
+  const Case cases[] = {
+      {"towards each other", 30, false, true, {0, 0, 0}},
+      {"towards each other, the other first", 30, true, true, {0, 0, 40}},
+      {"away from each other", -20, false, false, {}},
+      {"away from each other, the other first", -20, true, false, {}},
+  };
+  for (const QEXMathAxis& placement : kPlacements) {
+    for (const Case& entry : cases) {
+      SCOPED_TRACE(entry.What);
+      PropertiesPart part(placement);
+      const QEXISpecObject_var narrow =
+          part.Author.Cone(10 * tangent, 20 * tangent, 10, part.Placed({0, 0, 10}));
+      PropertiesPart other(placement);
+      const QEXMathAxis down(other.At({0, 0, entry.OtherBase}), placement.GetFirstDirection(),
+                             -placement.GetSecondDirection(), -placement.GetThirdDirection());
+      const QEXISpecObject_var wide = other.Author.Cone(10, 20, 10, down);
+      QEX_var<QEXITTRS> members[] = {part.TTRS(narrow, "Side"), part.TTRSIn(other, wide, "Side")};
+      if (entry.OtherFirst) std::swap(members[0], members[1]);
+      const Computed circle =
+          Compute(part.Composite({members[0], members[1]}), QEXGeomType::IntersectingCircle);
+      ASSERT_EQ(circle.Result, S_OK);
+      ASSERT_EQ(circle.Computable, entry.Computable);
+      if (!entry.Computable) {
+        EXPECT_FALSE(circle.Point || circle.Line || !circle.Values.empty());
+        continue;
+      }
+      ASSERT_TRUE(circle.Point && circle.Line);
+      ExpectPoint(circle.PointValue(), part.At({0, 0, height}));
+      ASSERT_EQ(circle.Values.size(), 5u);
+      EXPECT_NEAR(circle.Number(0), 2.0 * height * tangent, 1.0e-4);
+      ExpectPoint(circle.Triple(1), part.At(entry.Apex));
+      EXPECT_TRUE(circle.Flag(4)) << "the two-cone case";
+    }
+  }
+}
