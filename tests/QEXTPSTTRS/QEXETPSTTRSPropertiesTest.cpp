@@ -19,6 +19,7 @@
 #include "support/QEXTakenBlock.h"
 #include "tolerancing/QEXGeomType.h"
 #include "tolerancing/QEXITPSTTRSProperties.h"
+#include "ttrs/QEXITTRSAdvanced.h"
 #include "ttrs/QEXITTRSVersionningServices.h"
 #include "ttrs/QEXTTRSTesting.h"
 
@@ -277,14 +278,8 @@ TEST_F(ttrsProperties, TwoConesOpeningTheSameWayMeetOnTheirOpenSide) {
         part.Author.Cone(20 * tangent, 30 * tangent, 10, part.Placed({0, 0, 20}));
     PropertiesPart other(placement);
     const QEXISpecObject_var wide = other.Author.Cone(10, 20, 10, other.Placed({0, 0, 20}));
-    QEXISpecObject_var wideRGE;
-    ASSERT_EQ(QEXCreateRGE(&part.Container,
-                           {other.Document.PartFeature(), QEXPartAuthoring::NameOf(wide, "Side")}, wideRGE),
-              S_OK);
-    QEXISpecObject_var wideTTRS;
-    ASSERT_EQ(QEXCreateTTRS(&part.Container, {wideRGE}, wideTTRS), S_OK);
     const Computed circle =
-        Compute(part.Composite({part.TTRS(narrow, "Side"), QEX_var<QEXITTRS>(wideTTRS.Get())}),
+        Compute(part.Composite({part.TTRS(narrow, "Side"), part.TTRSIn(other, wide, "Side")}),
                 QEXGeomType::IntersectingCircle);
     ASSERT_EQ(circle.Result, S_OK);
     ASSERT_TRUE(circle.Computable && circle.Point);
@@ -649,19 +644,27 @@ TEST_F(ttrsProperties, PassingPlaneHoldsEveryElement) {
 
 // Holes around a reference hole, all parallel: the cylinder on the reference axis through the holes'
 // axes, measured where the first hole runs. A reference among the members is left out; a hole off the
-// circle, or a reference that is no axis, leaves none.
-TEST_F(ttrsProperties, RefCirclingCylinderStandsOnTheReferenceAxis) {
+// circle, or a reference that is no axis, leaves none. Without a reference a hole off the circle of the
+// first three leaves none either.
+TEST_F(ttrsProperties, CirclingCylindersStandOnTheCircleOfTheAxes) {
   struct Case {
     const char* What;
+    QEXGeomType Kind;
     std::vector<QEXMathPoint> Around;
     bool WithReference;
     bool Computable;
   };
+  constexpr QEXGeomType kOnReference = QEXGeomType::RefCirclingCylinder;
   const Case cases[] = {
-      {"four around", {{70, 50, 20}, {50, 70, 20}, {30, 50, 20}, {50, 30, 20}}, false, true},
-      {"two around", {{62, 66, 20}, {38, 34, 20}}, false, true},
-      {"the reference among them", {{70, 50, 20}, {50, 70, 20}, {30, 50, 20}}, true, true},
-      {"one off the circle", {{70, 50, 20}, {50, 70, 20}, {30.001, 50, 20}}, false, false},
+      {"four around", kOnReference, {{70, 50, 20}, {50, 70, 20}, {30, 50, 20}, {50, 30, 20}}, false, true},
+      {"two around", kOnReference, {{62, 66, 20}, {38, 34, 20}}, false, true},
+      {"the reference among them", kOnReference, {{70, 50, 20}, {50, 70, 20}, {30, 50, 20}}, true, true},
+      {"one off the circle", kOnReference, {{70, 50, 20}, {50, 70, 20}, {30.001, 50, 20}}, false, false},
+      {"without a reference, a fourth off the circle",
+       QEXGeomType::CirclingCylinder,
+       {{70, 50, 20}, {50, 70, 20}, {30, 50, 20}, {50, 30.001, 20}},
+       false,
+       false},
   };
   for (const QEXMathAxis& placement : kPlacements) {
     for (const Case& entry : cases) {
@@ -676,7 +679,8 @@ TEST_F(ttrsProperties, RefCirclingCylinderStandsOnTheReferenceAxis) {
       if (entry.WithReference) holes.push_back(centre);
       QEXRawCollPV parameters;
       parameters.Append(static_cast<QEXITTRS*>(centre.Get()));
-      const Computed cylinder = Compute(part.Composite(holes), QEXGeomType::RefCirclingCylinder, &parameters);
+      const Computed cylinder =
+          Compute(part.Composite(holes), entry.Kind, entry.Kind == kOnReference ? &parameters : nullptr);
       ASSERT_EQ(cylinder.Result, S_OK);
       ASSERT_EQ(cylinder.Computable, entry.Computable);
       if (!entry.Computable) continue;
@@ -778,12 +782,17 @@ TEST_F(ttrsProperties, AnglePlaneOfTwoAxesHoldsTheFirstAndTurnsFromTheSecond) {
     const char* What;
     Hole First;
     Hole Second;
+    // How the two axes stand, as their configuration code says it.
+    int Configuration;
   };
   const double diagonal = std::sqrt(0.5);
   const Case cases[] = {
-      {"meeting at right angles", {{40, 20, 20}, {-1, 0, 0}, 10}, {{20, 20, 40}, {0, 0, -1}, 10}},
-      {"skew at right angles", {{40, 20, 10}, {-1, 0, 0}, 10}, {{20, 40, 30}, {0, -1, 0}, 10}},
-      {"skew at 45 degrees", {{40, 20, 10}, {-1, 0, 0}, 10}, {{10, 30, 40}, {diagonal, 0, -diagonal}, 10}},
+      {"meeting at right angles", {{40, 20, 20}, {-1, 0, 0}, 10}, {{20, 20, 40}, {0, 0, -1}, 10}, 335},
+      {"skew at right angles", {{40, 20, 10}, {-1, 0, 0}, 10}, {{20, 40, 30}, {0, -1, 0}, 10}, 333},
+      {"skew at 45 degrees",
+       {{40, 20, 10}, {-1, 0, 0}, 10},
+       {{10, 30, 40}, {diagonal, 0, -diagonal}, 10},
+       330},
   };
   for (const QEXMathAxis& placement : kPlacements) {
     for (const Case& entry : cases) {
@@ -795,6 +804,9 @@ TEST_F(ttrsProperties, AnglePlaneOfTwoAxesHoldsTheFirstAndTurnsFromTheSecond) {
         holes.push_back(
             part.TTRS(part.Author.Hole(part.At(hole.Entry), part.Along(hole.Into), 6, hole.Depth), "Side"));
       const QEX_var<QEXITTRS> pair = part.Composite(holes);
+      int configuration = 0;
+      ASSERT_EQ(QEX_var<QEXITTRSAdvanced>(pair.Get())->GetConfigurationCode(configuration), S_OK);
+      EXPECT_EQ(configuration, entry.Configuration);
       const QEXMathLine first = LineOf(holes[0]);
       const QEXMathDirection second = LineOf(holes[1]).GetDirection();
       const QEXMathDirection normal(first.GetDirection().Cross(second));
@@ -940,5 +952,171 @@ TEST_F(ttrsProperties, ConesOpeningTowardsEachOtherMeetBetweenTheirApexesAndAway
       ExpectPoint(circle.Triple(1), part.At(entry.Apex));
       EXPECT_TRUE(circle.Flag(4)) << "the two-cone case";
     }
+  }
+}
+
+// What each kind of one surface gives: the centre of a circular edge and of a torus, the axes of a
+// torus, of any surface of revolution, of a thread's elements and of a threaded hole, the apex and axis
+// of a cone's circle and a torus's plane; the kind of a TTRS that no motion keeps, reported alone.
+TEST_F(ttrsProperties, EachKindOfOneSurfaceGivesItsElements) {
+  for (const QEXMathAxis& placement : kPlacements) {
+    PropertiesPart part(placement);
+    const QEXISpecObject_var block = part.Author.Block(100, 60, 20, part.Placed({0, 0, 0}));
+    const QEXISpecObject_var hole = part.Author.Hole(part.At({50, 30, 20}), part.Along({0, 0, -1}), 10);
+    const QEXISpecObject_var threaded =
+        part.Author.ThreadedHole(part.At({20, 30, 20}), part.Along({0, 0, -1}), 8, 12, 1.25);
+    QEXISpecObject_var edgeRGE;
+    ASSERT_EQ(QEXCreateRGE(
+                  &part.Container, part.Document.PartFeature().Get(),
+                  QEXCellName{QEXPartAuthoring::NameOf(hole, "Side"), QEXPartAuthoring::NameOf(block, "Top")},
+                  edgeRGE),
+              S_OK);
+    QEXISpecObject_var edge;
+    ASSERT_EQ(QEXCreateTTRS(&part.Container, {edgeRGE}, edge), S_OK);
+    PropertiesPart ring(placement);
+    const QEXISpecObject_var torus = ring.Author.Torus(20, 5, ring.Placed({10, 20, 30}));
+    PropertiesPart conical(placement);
+    const QEXISpecObject_var cone = conical.Author.Cone(10, 20, 20, conical.Placed({0, 0, 20}));
+    PropertiesPart cube(placement);
+    cube.Author.Block(40, 40, 40, cube.Placed({0, 0, 0}));
+    std::vector<QEX_var<QEXITTRS>> radial;
+    for (const auto& [entry, into] : {std::pair<QEXMathPoint, QEXMathVector>{{40, 20, 20}, {-1, 0, 0}},
+                                      {{20, 40, 20}, {0, -1, 0}},
+                                      {{20, 20, 40}, {0, 0, -1}}})
+      radial.push_back(cube.TTRS(cube.Author.Hole(cube.At(entry), cube.Along(into), 6, 10), "Side"));
+
+    struct Row {
+      const char* What;
+      QEX_var<QEXITTRS> TTRS;
+      QEXGeomType Kind;
+      std::optional<QEXMathPoint> Point;
+      // A point of the axis, with the axis along the solid's z.
+      std::optional<QEXMathPoint> OnAxis;
+      std::size_t Values;
+      // How far the surface runs along its axis.
+      std::optional<double> Length;
+    };
+    const QEXMathPoint centre = ring.At({10, 20, 30});
+    const QEXMathPoint apex = conical.At({0, 0, 0});
+    const Row rows[] = {
+        {"a circular edge's centre",
+         QEX_var<QEXITTRS>(edge.Get()),
+         QEXGeomType::CirclePoint,
+         part.At({50, 30, 20}),
+         {},
+         0,
+         {}},
+        {"a torus's centre", ring.TTRS(torus, "Surface"), QEXGeomType::TorusPoint, centre, {}, 0, {}},
+        {"a torus's axis", ring.TTRS(torus, "Surface"), QEXGeomType::TorusAxis, {}, centre, 2, {}},
+        {"a torus's plane", ring.TTRS(torus, "Surface"), QEXGeomType::TorusPlane, centre, centre, 6, {}},
+        {"a torus's axis of revolution",
+         ring.TTRS(torus, "Surface"),
+         QEXGeomType::RevolutionAxis,
+         {},
+         centre,
+         2,
+         {}},
+        {"a cone's axis of revolution",
+         conical.TTRS(cone, "Side"),
+         QEXGeomType::RevolutionAxis,
+         {},
+         apex,
+         2,
+         20.0},
+        {"a cone's circle", conical.TTRS(cone, "Side"), QEXGeomType::ConeCircle, apex, apex, 2, 20.0},
+        {"a hole's thread elements",
+         part.TTRS(hole, "Side"),
+         QEXGeomType::ElementsThread,
+         {},
+         part.At({50, 30, 0}),
+         2,
+         20.0},
+        {"a threaded hole's axis",
+         part.TTRS(threaded, "Side"),
+         QEXGeomType::CylindricalAxis,
+         {},
+         part.At({20, 30, 0}),
+         2,
+         12.0},
+        {"crossing holes, reported alone",
+         cube.Composite(radial),
+         static_cast<QEXGeomType>(29),
+         {},
+         {},
+         0,
+         {}},
+    };
+    for (const Row& row : rows) {
+      SCOPED_TRACE(row.What);
+      const Computed computed = Compute(row.TTRS, row.Kind);
+      ASSERT_EQ(computed.Result, S_OK);
+      ASSERT_TRUE(computed.Computable);
+      ASSERT_EQ(computed.Point != nullptr, row.Point.has_value());
+      if (row.Point) ExpectPoint(computed.PointValue(), *row.Point);
+      ASSERT_EQ(computed.Line != nullptr, row.OnAxis.has_value());
+      if (row.OnAxis) {
+        ExpectParallel(computed.Line->GetDirection(), part.Along({0, 0, 1}));
+        EXPECT_NEAR(computed.Line->DistanceTo(*row.OnAxis), 0.0, kNear);
+      }
+      EXPECT_FALSE(computed.Plane);
+      ASSERT_EQ(computed.Values.size(), row.Values);
+      if (row.Length) {
+        EXPECT_NEAR(std::abs(computed.Number(1) - computed.Number(0)), *row.Length, 1.0e-6);
+      }
+    }
+  }
+}
+
+// An elementary TTRS stands by its first RGE alone: the two pieces of a slotted top in one TTRS and the
+// left wall give two RGEs, the first piece's and the wall's.
+TEST_F(ttrsProperties, ElementaryRGEsAreTheFirstOfEachElementaryTTRS) {
+  PropertiesPart part;
+  const QEXISpecObject_var block = part.Author.Block(100, 60, 20);
+  part.Author.Slot({50, 30, 20}, {0, 1, 0}, {0, 0, -1}, 80, 10, 5);
+  std::vector<QEXISpecObject_var> pieces;
+  for (const int piece : {1, 2}) {
+    QEXFaceName name = QEXPartAuthoring::NameOf(block, "Top");
+    name.Piece = piece;
+    QEXISpecObject_var rge;
+    ASSERT_EQ(QEXCreateRGE(&part.Container, {part.Document.PartFeature(), name}, rge), S_OK);
+    pieces.push_back(rge);
+  }
+  QEXISpecObject_var top;
+  ASSERT_EQ(QEXCreateTTRS(&part.Container, pieces, top), S_OK);
+  const QEXISpecObject_var wall = part.RGE(block, "Left");
+  QEXISpecObject_var left;
+  ASSERT_EQ(QEXCreateTTRS(&part.Container, {wall}, left), S_OK);
+  const QEX_var<QEXITTRS> composite =
+      part.Composite({QEX_var<QEXITTRS>(top.Get()), QEX_var<QEXITTRS>(left.Get())});
+  QEXListValQEXBaseUnknown_var rges;
+  ASSERT_EQ(QEXITPSTTRSProperties_var(composite.Get())->GetElementaryRGEs(&rges), S_OK);
+  ASSERT_EQ(rges.Size(), 2);
+  EXPECT_TRUE(QEXComCmp(rges[1].Get(), pieces[0].Get()));
+  EXPECT_TRUE(QEXComCmp(rges[2].Get(), wall.Get()));
+  QEXListValQEXBaseUnknown_var own;
+  ASSERT_EQ(QEXITPSTTRSProperties_var(top.Get())->GetElementaryRGEs(&own), S_OK);
+  ASSERT_EQ(own.Size(), 1);
+  EXPECT_TRUE(QEXComCmp(own[1].Get(), pieces[0].Get()));
+}
+
+// A TTRS whose face is gone keeps its axis but reaches no vertex: its extent is four zero points and
+// four zero values.
+TEST_F(ttrsProperties, AnExtentThatReachesNothingIsZero) {
+  PropertiesPart part;
+  part.Author.Block(100, 60, 20);
+  const QEXISpecObject_var hole = part.Author.Hole({50, 30, 20}, {0, 0, -1}, 10);
+  const QEX_var<QEXITTRS> side = part.TTRS(hole, "Side");
+  part.Author.Remove(hole);
+  QEXRawCollPV points;
+  QEXRawCollPV values;
+  ASSERT_EQ(QEXITPSTTRSProperties_var(side.Get())->GetExtent(&points, &values), S_OK);
+  std::vector<QEXTakenBlock<void>> taken;
+  for (void* item : points) taken.emplace_back(item);
+  for (void* item : values) taken.emplace_back(item);
+  ASSERT_EQ(points.Size(), 4);
+  ASSERT_EQ(values.Size(), 4);
+  for (int position = 1; position <= 4; ++position) {
+    ExpectPoint(*static_cast<const QEXMathPoint*>(points[position]), QEXMathO, 0.0);
+    EXPECT_EQ(*static_cast<const double*>(values[position]), 0.0);
   }
 }
