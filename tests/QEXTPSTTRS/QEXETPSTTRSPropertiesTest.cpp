@@ -607,6 +607,25 @@ TEST_F(ttrsProperties, PassingPlaneHoldsEveryElement) {
     ExpectParallel(plane.Plane->GetNormal(), {0, 1, 0});
     EXPECT_NEAR(plane.Plane->DistanceTo({50, 30, 10}), 0.0, kNear);
   }
+  {
+    // A ball centred on a hole's axis, above the block: its centre is dropped, so the plane reaches only
+    // as far as the holes do.
+    PropertiesPart part;
+    part.Author.Block(100, 60, 20);
+    PropertiesPart ball;
+    const QEXISpecObject_var sphere =
+        ball.Author.Sphere(5, QEXMathAxis({20, 30, 50}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}));
+    std::vector<QEX_var<QEXITTRS>> members;
+    for (const double x : {20.0, 80.0})
+      members.push_back(part.TTRS(part.Author.Hole({x, 30, 20}, {0, 0, -1}, 6), "Side"));
+    members.push_back(part.TTRSIn(ball, sphere, "Surface"));
+    const Computed plane = Compute(part.Composite(members), QEXGeomType::PassingPlane);
+    members.clear();
+    ASSERT_EQ(plane.Result, S_OK);
+    ASSERT_TRUE(plane.Computable && plane.Plane);
+    ExpectParallel(plane.Plane->GetNormal(), {0, 1, 0});
+    ExpectPlaneRange(plane, {{20, 30, 0}, {20, 30, 20}, {80, 30, 0}, {80, 30, 20}});
+  }
   struct CentreCase {
     const char* What;
     std::vector<QEXMathPoint> Centres;
@@ -731,8 +750,8 @@ TEST_F(ttrsProperties, ConeAndCoaxialShaftMeetOnTheShaftsCircle) {
   }
 }
 
-// A plane cuts a cone in a circle only on the side the cone opens to, away from its apex; the plane may
-// come first.
+// A plane across a cone's axis cuts it in a circle only on the side the cone opens to, away from its
+// apex; the plane may come first.
 TEST_F(ttrsProperties, AConeAndAPlaneMeetOnlyOnTheConesOpenSide) {
   const double tangent = std::tan(30.0 * QEXDegreeToRadian);
   for (const QEXMathAxis& placement : kPlacements) {
@@ -746,16 +765,28 @@ TEST_F(ttrsProperties, AConeAndAPlaneMeetOnlyOnTheConesOpenSide) {
     EXPECT_NEAR(circle.Number(0), kCutDiameter, 1.0e-4);
     EXPECT_TRUE(circle.Flag(2)) << "the plane case";
 
+    // A plate whose top crosses the cone's axis at the height, tilted by the angle (degrees) about x.
     struct Case {
       const char* What;
       double Height;
+      double Tilt;
       bool Abend;
     };
-    for (const Case& entry : {Case{"through the apex", 0.0, true}, Case{"behind the apex", -5.0, false}}) {
+    const Case cases[] = {
+        {"through the apex", 0.0, 0.0, true},
+        {"behind the apex", -5.0, 0.0, false},
+        {"across the axis at a slant", 15.0, 10.0, false},
+    };
+    for (const Case& entry : cases) {
       SCOPED_TRACE(entry.What);
       PropertiesPart other(placement);
-      const QEXISpecObject_var plate =
-          other.Author.Block(40, 40, 10, other.Placed({-20, -20, entry.Height - 10}));
+      const double tilt = entry.Tilt * QEXDegreeToRadian;
+      const QEXMathVector across{0, std::cos(tilt), std::sin(tilt)};
+      const QEXMathVector up{0, -std::sin(tilt), std::cos(tilt)};
+      const QEXMathPoint corner =
+          QEXMathPoint{0, 0, entry.Height} - QEXMathVector{20, 0, 0} - across * 20 - up * 10;
+      const QEXISpecObject_var plate = other.Author.Block(
+          40, 40, 10, {other.At(corner), other.Along({1, 0, 0}), other.Along(across), other.Along(up)});
       const std::size_t reports = QEXLog::Records().size();
       const Computed none =
           Compute(part.Composite({part.TTRS(cone, "Side"), part.TTRSIn(other, plate, "Top")}),
