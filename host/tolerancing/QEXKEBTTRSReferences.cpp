@@ -3,6 +3,7 @@
 #include "runtime/QEXObject.h"
 #include "tolerancing/QEXKEBBaseComponent1.h"
 #include "tolerancing/QEXKEBComponent1.h"
+#include "tolerancing/geometry/QEXConstructedGeometryData.h"
 
 namespace {
 class QEXKEBTTRSReferences final : public QEXObjectWith<QEXKEBComponent1> {
@@ -18,6 +19,13 @@ class QEXKEBTTRSReferences final : public QEXObjectWith<QEXKEBComponent1> {
     const QEXIUnknownList_var list = QEXListToFill(ioList);
     QEXAppendOnce(*list, QEXRGEOnCell(iLeaf).Get());
     return S_OK;
+  }
+
+  HRESULT GetSplineData(QEXITTRS* iTTRS, const char* iOperatorName, int* oCount, double** oPoints,
+                        double** oFirstVectors, double** oSecondVectors, int** oConstraints,
+                        double* oFakeLength, bool* oFakeLengthFlag, int) override {
+    return QEXSplineDataOfTTRS(iTTRS, iOperatorName, oCount, oPoints, oFirstVectors, oSecondVectors,
+                               oConstraints, oFakeLength, oFakeLengthFlag);
   }
 
  private:

@@ -2,6 +2,7 @@
 #include "QEXTTRSElements.h"
 #include "runtime/QEXObject.h"
 #include "tolerancing/QEXTPSComponent1.h"
+#include "tolerancing/geometry/QEXConstructedGeometryData.h"
 
 namespace {
 class QEXTPSTTRSElements final : public QEXObjectWith<QEXTPSComponent1> {
@@ -19,6 +20,9 @@ class QEXTPSTTRSElements final : public QEXObjectWith<QEXTPSComponent1> {
   HRESULT LeaveTTRS(QEXITTRS* iTTRS) override { return QEXReleaseTTRS(iTTRS); }
   HRESULT GetElementaryTTRS(QEXITTRS* iTTRS, int iLevel, QEXIUnknownList** ioList, QEXBaseUnknown*) override {
     return QEXListTTRSElements(iTTRS, iLevel, ioList);
+  }
+  HRESULT GetThreadOfTTRS(QEXITTRS* iTTRS, QEXBaseUnknown** oThread) override {
+    return QEXThreadOfTTRS(iTTRS, oThread);
   }
 
  private:

@@ -35,8 +35,10 @@ class QEXTPSComponent1 : public QEXBaseUnknown {
   QEX_RESERVED_SLOT(12)
   QEX_RESERVED_SLOT(13)
   QEX_RESERVED_SLOT(14)
-  // The thread built on a TTRS comes here with the constructed threads.
-  QEX_RESERVED_SLOT(15)
+  // The constructed thread built on the TTRS (the first feature that answers QEXIKEBThread and stands
+  // for the TTRS), with a reference for the caller. E_FAIL, *oThread null, for a null argument or
+  // when no thread stands for it.
+  virtual HRESULT GetThreadOfTTRS(QEXITTRS* iTTRS, QEXBaseUnknown** oThread) = 0;
 };
 QEX_IID(QEXTPSComponent1);
 using QEXTPSComponent1_var = QEX_var<QEXTPSComponent1>;

@@ -7,6 +7,8 @@
 #include "QEXTestFixture.h"
 #include "documents/QEXIPrtThreadable.h"
 #include "settings/QEXSettingRepository.h"
+#include "tolerancing/QEXGeomType.h"
+#include "tolerancing/QEXGeometryElementType.h"
 #include "tolerancing/QEXIKEBGeometry.h"
 #include "tolerancing/QEXITPSGeometry.h"
 #include "tolerancing/QEXITPSSet.h"
@@ -98,20 +100,23 @@ TEST_F(geometryInterfaces, StatusAndGeomTypeAreReadAsStored) {
   EXPECT_EQ(geometry->GetGeomType(nullptr), E_FAIL);
 }
 
-// The older type code and the graphic properties need the annotation framework's geometry services;
-// without them nothing is answered and the outputs stay as they were.
-TEST_F(geometryInterfaces, WithoutTheGeometryServicesNoTypeAndNoGraphicProperties) {
+// The older type code comes from the annotation framework's geometry services, which also let the
+// graphic properties be applied; a geometry of no kind has no type.
+TEST_F(geometryInterfaces, TheGeometryServicesGiveTheOlderTypeAndGraphicProperties) {
   ShaftGeometry part;
   const QEXISpecObject_var feature = part.NewGeometry("TPSCGPoint");
-  QEXAttributes(feature.Get()).Write(Attribute<int>("GeomType"), 4);
   const unsigned on = 1;
   ASSERT_EQ(QEXSettingRepository::GetRepository("QEXTPSEditor")
                 ->WriteSetting("TPS_GRAPHIC_PROP_CHECK_SETTING", &on, 1),
             S_OK);
   int type = -7;
-  EXPECT_EQ(QEXITPSGeometry_var(feature)->GetType(&type), E_FAIL);
-  EXPECT_EQ(type, -7);
-  EXPECT_EQ(QEXIKEBGeometry_var(feature)->ApplyGraphicProperties(), E_FAIL);
+  QEXAttributes(feature.Get()).Write(Attribute<int>("GeomType"), static_cast<int>(QEXGeomType::Undefined));
+  EXPECT_EQ(QEXITPSGeometry_var(feature)->GetType(&type), E_FAIL) << "no kind";
+  EXPECT_EQ(type, static_cast<int>(QEXGeometryElementType::Undefined));
+  QEXAttributes(feature.Get()).Write(Attribute<int>("GeomType"), 4);
+  EXPECT_EQ(QEXITPSGeometry_var(feature)->GetType(&type), S_OK);
+  EXPECT_EQ(type, static_cast<int>(QEXGeometryElementType::Point));
+  EXPECT_EQ(QEXIKEBGeometry_var(feature)->ApplyGraphicProperties(), S_OK);
 }
 
 // A plane follows the part's thread it is given; a line has no part thread to follow, and a null

@@ -148,12 +148,19 @@ TEST_F(geometryFactory, MissingArgumentsCreateNothing) {
   EXPECT_TRUE(Members(part.SetFeature.Get(), "Members").empty());
 }
 
+// Whether a constructed geometry has an alias through which the default name is given.
+bool GeometryHasAlias(ShaftGeometry& iPart) {
+  QEXISpecObject_var startUp;
+  FindStartUp("QEXISpecObject", "TPSCGLine", "TPSCGLine", iPart.ContainerInterface(), startUp.OutVoid());
+  return !QEXIAlias_var(startUp).IsNull();
+}
+
 // A geometry that cannot take its default name is left where its registration put it: last of the
 // set's members and of the features the set owns (whose bloc the set gains then), with none of its
 // first values and not handed out. A thread's part is in neither list.
 TEST_F(geometryFactory, AGeometryThatCannotBeNamedStaysInTheSetUnwritten) {
   ShaftGeometry part;
-  if (GeometryIsNamed(part)) GTEST_SKIP() << "constructed geometry takes its default name";
+  if (GeometryHasAlias(part)) GTEST_SKIP() << "constructed geometry takes a default name";
   ASSERT_FALSE(QEX_var<QEXIEarlySpec>(part.SetFeature)->HasBloc("AgregatedBloc"));
   QEX_var<QEXITPSLine> line;
   EXPECT_EQ(part.Factory->CreateLine(part.Side.Get(), line.Out(), 7), E_FAIL);

@@ -9,6 +9,7 @@
 #include "knowledge/QEXICkeParmFactory.h"
 #include "math/QEXMathAxis.h"
 #include "runtime/QEXLibrary.h"
+#include "tolerancing/QEXIKEBGeometry.h"
 #include "tolerancing/QEXITPSGeometryFactory.h"
 #include "ttrs/QEXITTRSList.h"
 #include "ttrs/QEXTTRSTesting.h"
@@ -44,6 +45,28 @@ struct GeometryPart : TTRSPart {
   }();
   const QEXITPSGeometryFactory_var Factory{SetFeature.Get()};
 };
+
+// The newest constructed geometry of the container: the one a creation made, whether the factory
+// handed it out or not (it hands out only a geometry that answers its kind's interface).
+inline QEXISpecObject_var NewestGeometry(QEXIContainer& iContainer) {
+  QEXListValQEXBaseUnknown_var geometries;
+  iContainer.ListMembersOfType("QEXIKEBGeometry", geometries);
+  return geometries.Size() == 0 ? QEXISpecObject_var()
+                                : QEXISpecObject_var(geometries[geometries.Size()].Get());
+}
+
+// The newest constructed geometry of the container with its GeomType and the TTRS it stands for, as
+// its creation writes them once the geometry can be named (until then the factory leaves it with
+// neither).
+inline QEXISpecObject_var NewestStanding(QEXIContainer& iContainer, int iGeomType, QEXITTRS* iTTRS) {
+  QEXISpecObject_var geometry = NewestGeometry(iContainer);
+  if (!geometry) return geometry;
+  EXPECT_EQ(QEXAttributes(geometry.Get()).Write(Attribute<int>("GeomType"), iGeomType), S_OK);
+  auto represented = QEX_var<QEXITTRSList>::Adopt(QEXCreateQEXITTRSList());
+  represented->InsertItem(0, iTTRS);
+  EXPECT_EQ(QEXIKEBGeometry_var(geometry.Get())->SetRepresentedTTRS(represented.Get()), S_OK);
+  return geometry;
+}
 
 // A shaft of diameter 20 from z = 0 to 50.
 struct ShaftGeometry : GeometryPart {

@@ -46,6 +46,7 @@
 #include "tolerancing/QEXKEBBaseComponent0.h"
 #include "tolerancing/QEXKEBComponent0.h"
 #include "tolerancing/QEXKEBComponent1.h"
+#include "tolerancing/QEXKEBComponent17.h"
 #include "tolerancing/QEXKEBComponent23.h"
 #include "tolerancing/QEXKEBComponent40.h"
 #include "tolerancing/QEXTPSComponent1.h"
@@ -208,7 +209,7 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
        4},
       {"QEXTPSComponent1::GetElementaryTTRS", QEXOwnOperationPosition(&QEXTPSComponent1::GetElementaryTTRS),
        4},
-      {"QEXTPSComponent1 thread of a TTRS", QEXOwnOperationPosition(&QEXTPSComponent1::ReservedSlot15), 15},
+      {"QEXTPSComponent1::GetThreadOfTTRS", QEXOwnOperationPosition(&QEXTPSComponent1::GetThreadOfTTRS), 15},
       {"QEXTPSComponent12::ListAnnotations", QEXOwnOperationPosition(&QEXTPSComponent12::ListAnnotations), 1},
       {"QEXTPSComponent17::ReleaseTTRS", QEXOwnOperationPosition(&QEXTPSComponent17::ReleaseTTRS), 13},
       {"QEXTPSComponent26::GetTTRSContext", QEXOwnOperationPosition(&QEXTPSComponent26::GetTTRSContext), 17},
@@ -258,7 +259,8 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
        4},
       {"QEXKEBComponent1::GetReferencingRGEs", QEXOwnOperationPosition(&QEXKEBComponent1::GetReferencingRGEs),
        12},
-      {"QEXKEBComponent1 spline data", QEXOwnOperationPosition(&QEXKEBComponent1::ReservedSlot22), 22},
+      {"QEXKEBComponent1::GetSplineData", QEXOwnOperationPosition(&QEXKEBComponent1::GetSplineData), 22},
+      {"QEXKEBComponent17::PlaceAxisPoint", QEXOwnOperationPosition(&QEXKEBComponent17::PlaceAxisPoint), 21},
       {"QEXKEBComponent23::UpdateVisu", QEXOwnOperationPosition(&QEXKEBComponent23::UpdateVisu), 48},
       {"QEXKEBComponent40::CreateThread", QEXOwnOperationPosition(&QEXKEBComponent40::CreateThread), 12},
       {"QEXKEBComponent40::GetContainer", QEXOwnOperationPosition(&QEXKEBComponent40::GetContainer), 19},

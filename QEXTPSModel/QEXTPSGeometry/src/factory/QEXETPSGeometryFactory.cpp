@@ -28,22 +28,6 @@
 namespace attr {
 // The set's list of its constructed geometries, and the bloc that keeps what it owns.
 inline constexpr Attribute<QEXISpecObject_var> SetMembers{"Members"};
-
-// Parameters of the kinds.
-inline constexpr Attribute<QEXISpecObject_var> Start{"Start"};
-inline constexpr Attribute<QEXISpecObject_var> End{"End"};
-inline constexpr Attribute<QEXISpecObject_var> Up{"Up"};
-inline constexpr Attribute<QEXISpecObject_var> Down{"Down"};
-inline constexpr Attribute<QEXISpecObject_var> Left{"Left"};
-inline constexpr Attribute<QEXISpecObject_var> Right{"Right"};
-inline constexpr Attribute<QEXISpecObject_var> Rotation{"Rotation"};
-inline constexpr Attribute<QEXISpecObject_var> Angle{"Angle"};
-inline constexpr Attribute<QEXISpecObject_var> Diameter{"Diameter"};
-inline constexpr Attribute<QEXISpecObject_var> InterDiameter{"InterDiameter"};
-inline constexpr Attribute<QEXISpecObject_var> DownDiameter{"DownDiameter"};
-inline constexpr Attribute<QEXISpecObject_var> UpDiameter{"UpDiameter"};
-inline constexpr Attribute<QEXISpecObject_var> Offset{"Offset"};
-inline constexpr Attribute<QEXISpecObject_var> CylinderLength{"Length"};
 }  // namespace attr
 
 namespace {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "kinds/QEXTPSCGKind.h"
+#include "tolerancing/QEXITPSPoint.h"
+
+// A constructed point: an apex, a centre or a meeting point of its represented TTRS, in "Position".
+class QEXTPSCGPoint final : public QEXTPSCGKind<QEXITPSPoint, QEXITPSPoint> {
+ public:
+  HRESULT Build() override;
+
+  HRESULT GetPosition(double oPoint[3]) override;
+  HRESULT SetPosition(const double iPoint[3]) override;
+};
