@@ -4,10 +4,7 @@
 
 #include <string>
 
-#include "features/FindStartUp.h"
 #include "features/QEXAttributes.h"
-#include "features/QEXIAlias.h"
-#include "features/QEXIContainer.h"
 #include "knowledge/QEXIParmAsStored.h"
 #include "math/QEXMathAxis.h"
 #include "math/QEXMathTransformation.h"
@@ -43,14 +40,6 @@ struct ConstructedPart : TTRSPart {
     return set;
   }();
   const QEXITPSGeometryFactory_var Factory{SetFeature.Get()};
-
-  // Whether the factory hands out geometry: it does once geometry takes its default name.
-  bool MakesGeometry() {
-    QEXISpecObject_var startUp;
-    FindStartUp("QEXISpecObject", "TPSCGPoint", "TPSCGPoint", static_cast<QEXIContainer*>(&Container),
-                startUp.OutVoid());
-    return QEX_var<QEXIAlias>(startUp).IsNull() == false;
-  }
 };
 
 // The placements every geometric case runs in.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "QEXConstructedTesting.h"
 #include "QEXTestDocument.h"
@@ -59,7 +60,6 @@ void RemovePart(ConstructedPart& ioPart) {
 TEST_F(constructedBuild, AnAxisRunsPastItsShaftAndFollowsIt) {
   for (const QEXMathAxis& placement : kPlacements) {
     ShaftAxis part(placement);
-    if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
     ASSERT_TRUE(part.Line);
     EXPECT_TRUE(Lists(*QEXITPSSet_var(part.SetFeature.Get()), part.Line.Get()));
     ASSERT_EQ(Rebuild(part.Line.Get()), S_OK);
@@ -82,7 +82,6 @@ TEST_F(constructedBuild, AnAxisRunsPastItsShaftAndFollowsIt) {
 // neither read nor written, and a line whose start cannot be written keeps its end as well.
 TEST_F(constructedBuild, PointsAreStoredInMetresAndOnlyWhereTheyHoldValues) {
   ShaftAxis part;
-  if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
   ASSERT_TRUE(part.Line);
   ASSERT_EQ(Rebuild(part.Line.Get()), S_OK);
   QEXAttributes attributes = AttributesOf(part.Line.Get());
@@ -125,7 +124,6 @@ TEST_F(constructedBuild, APointStandsAtTheCentreOrApexOfItsSurface) {
   for (const QEXMathAxis& placement : kPlacements) {
     for (const Case& entry : cases) {
       ConstructedPart part(placement);
-      if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
       const QEXISpecObject_var surface = entry.Kind == QEXGeomType::SpherePoint
                                              ? part.Author.Sphere(15, part.Placed({5, 6, 7}))
                                              : part.Author.Cone(10, 20, 20, part.Placed({0, 0, 20}));
@@ -144,7 +142,6 @@ TEST_F(constructedBuild, APointStandsAtTheCentreOrApexOfItsSurface) {
 // axis point, lengthened by both overruns: 30 mm in all.
 TEST_F(constructedBuild, AnAxisOfNoExtentRunsTenMillimetresAboutItsPoint) {
   ConstructedPart part;
-  if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
   const QEXISpecObject_var torus = part.Author.Torus(20, 5, part.Placed({0, 0, 0}));
   QEX_var<QEXITPSLine> line;
   ASSERT_EQ(part.Factory->CreateLine(part.TTRS(torus, "Surface").Get(), line.Out(),
@@ -164,7 +161,6 @@ TEST_F(constructedBuild, AnAxisOfNoExtentRunsTenMillimetresAboutItsPoint) {
 // major version is not built at all.
 TEST_F(constructedBuild, TheStatusIsStoredAtEachBuildButAMajorVersionKeepsEverything) {
   ShaftAxis part;
-  if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
   ASSERT_TRUE(part.Line);
   JudgeGeometry(2);
   ASSERT_EQ(Rebuild(part.Line.Get()), S_OK);
@@ -190,7 +186,6 @@ TEST_F(constructedBuild, TheStatusIsStoredAtEachBuildButAMajorVersionKeepsEveryt
 // lives.
 TEST_F(constructedBuild, EachKindSaysItsTypeInTheGeometryFamily) {
   ConstructedPart part;
-  if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
   const QEXISpecObject_var block = part.Author.Block(20, 30, 10);
   const QEX_var<QEXITTRS> top = part.TTRS(block, "Top");
   QEX_var<QEXITPSPoint> point;
@@ -224,4 +219,21 @@ TEST_F(constructedBuild, EachKindSaysItsTypeInTheGeometryFamily) {
   const QEXIID* removed = nullptr;
   lineAccess->GetTypeIID(&removed);
   EXPECT_EQ(removed, nullptr);
+}
+
+// A geometry that stands for an assembly-level twin hands each build on to it when the twin takes its
+// changes.
+TEST_F(constructedBuild, AnUpdatableTwinFollowsEachBuild) {
+  std::vector<std::string>& updates = qex::test::PlugInRecord("QEXTestMCXUpdates");
+  updates.clear();
+  ShaftAxis part;
+  QEX_var<QEXITPSLine> other;
+  ASSERT_EQ(part.Factory->CreateLine(part.Side.Get(), other.Out(), kCylindricalAxis), S_OK);
+  ASSERT_TRUE(part.Line && other);
+  ASSERT_EQ(QEXISpecObject_var(part.Line.Get())->SetName("proxy updatable axis"), S_OK);
+  ASSERT_EQ(QEXISpecObject_var(other.Get())->SetName("proxy axis"), S_OK);
+  ASSERT_EQ(Rebuild(part.Line.Get()), S_OK);
+  ASSERT_EQ(Rebuild(other.Get()), S_OK);
+  EXPECT_EQ(updates, std::vector<std::string>{"proxy updatable axis"});
+  ExpectPoint(PointOf(other.Get(), &QEXITPSLine::GetEndPoint), {0, 0, 60});
 }

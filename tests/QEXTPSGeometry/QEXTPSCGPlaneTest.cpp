@@ -51,7 +51,6 @@ struct ConePart : ConstructedPart {
 TEST_F(constructedPlane, TheMedianPlaneOfTwoWallsLiesMidwayAndTurns) {
   for (const QEXMathAxis& placement : kPlacements) {
     ConstructedPart part(placement);
-    if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
     const QEXISpecObject_var tab = part.Author.Block(20, 30, 10, part.Placed({0, 0, 0}));
     const QEX_var<QEXITPSPlane> plane = NewPlane(
         part, part.Composite({part.TTRS(tab, "Left"), part.TTRS(tab, "Right")}), QEXGeomType::MedianPlane);
@@ -103,7 +102,6 @@ TEST_F(constructedPlane, AConePlaneStandsWhereTheConeHasItsGaugeDiameter) {
   for (const QEXMathAxis& placement : kPlacements) {
     for (const Case& entry : cases) {
       ConePart part(placement, entry.BaseRadius, entry.TopRadius, 20, 20);
-      if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
       const QEX_var<QEXITPSPlane> plane = NewPlane(part, part.Side, QEXGeomType::ConePlane);
       ASSERT_TRUE(plane);
       QEX_var<QEXITPSCircle> circle;
@@ -149,7 +147,6 @@ TEST_F(constructedPlane, AConePlaneByItsReferencesHasTheConesDiameterThere) {
     {
       // Apex at the origin, diameter 40 at z = 40; 10 below its top.
       ConePart part(placement, 0, 20, 40, 0);
-      if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
       const QEX_var<QEXITPSPlane> plane = NewPlane(part, part.Side, QEXGeomType::ConePlane);
       ASSERT_TRUE(plane);
       QEXAttributes attributes = AttributesOf(plane.Get());
@@ -165,7 +162,6 @@ TEST_F(constructedPlane, AConePlaneByItsReferencesHasTheConesDiameterThere) {
     {
       // Diameter 20 at z = 20, 40 at z = 40: midway between its bottom and top.
       ConePart part(placement, 10, 20, 20, 20);
-      if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
       const QEX_var<QEXITPSPlane> plane = NewPlane(part, part.Side, QEXGeomType::ConePlane);
       ASSERT_TRUE(plane);
       QEXAttributes attributes = AttributesOf(plane.Get());
@@ -188,7 +184,6 @@ TEST_F(constructedPlane, AnIntersectingCircleHasItsOwnCentreDiameterAndAxis) {
   for (const QEXMathAxis& placement : kPlacements) {
     const double tangent = std::tan(ToRadians(30));
     ConePart part(placement, 10 * tangent, 20 * tangent, 10, 10);
-    if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
     QEX_var<QEXITPSCircle> circle;
     ASSERT_EQ(
         part.Factory->CreateCircle(part.Composite({part.Side, part.TTRS(part.Cone, "Bottom")}).Get(), nullptr,
@@ -212,7 +207,6 @@ TEST_F(constructedPlane, AnIntersectingCircleHasItsOwnCentreDiameterAndAxis) {
 // The angle is the parameter's own value, in radians; the thread of a plane that no thread holds is none.
 TEST_F(constructedPlane, TheAngleSpeaksRadiansAndALonePlaneHasNoThread) {
   ConstructedPart part;
-  if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
   const QEXISpecObject_var tab = part.Author.Block(20, 30, 10);
   const QEX_var<QEXITPSPlane> plane = NewPlane(part, part.TTRS(tab, "Top"), QEXGeomType::PassingPlane);
   ASSERT_TRUE(plane);
@@ -228,4 +222,33 @@ TEST_F(constructedPlane, TheAngleSpeaksRadiansAndALonePlaneHasNoThread) {
   EXPECT_EQ(plane->GetThread(&thread), E_FAIL);
   EXPECT_EQ(thread, nullptr);
   EXPECT_EQ(plane->GetThread(nullptr), E_FAIL);
+}
+
+// The planes of a thread stand across its axis at its two ends: a thread 20 deep from the top of a
+// block 20 thick.
+TEST_F(constructedPlane, AThreadsPlanesStandAtTheEndsOfItsAxis) {
+  for (const QEXMathAxis& placement : kPlacements) {
+    ConstructedPart part(placement);
+    part.Author.Block(100, 60, 20, part.Placed({0, 0, 0}));
+    const QEXISpecObject_var hole =
+        part.Author.ThreadedHole(part.At({50, 30, 20}), part.Along({0, 0, -1}), 10, 20, 1.5);
+    const QEX_var<QEXITTRS> side = part.TTRS(hole, "Side");
+    const QEX_var<QEXITPSPlane> upper = NewPlane(part, side, QEXGeomType::UpperThreadPlane);
+    const QEX_var<QEXITPSPlane> lower = NewPlane(part, side, QEXGeomType::LowerThreadPlane);
+    ASSERT_TRUE(upper && lower);
+    ASSERT_EQ(Rebuild(upper.Get()), S_OK);
+    ASSERT_EQ(Rebuild(lower.Get()), S_OK);
+    const Rectangle ends[] = {RectangleOf(upper.Get()), RectangleOf(lower.Get())};
+    EXPECT_NEAR(ends[0].Origin.DistanceTo(ends[1].Origin), 20.0, 1.0e-6) << "planes 20 apart";
+    const QEXMathLine axis(part.At({50, 30, 0}), part.Along({0, 0, 1}));
+    for (const Rectangle& end : ends) {
+      EXPECT_NEAR(axis.DistanceTo(end.Origin), 0.0, 1.0e-6);
+      const double height = axis.GetParameter(end.Origin);
+      EXPECT_NEAR(std::min(std::abs(height), std::abs(height - 20)), 0.0, 1.0e-6) << "at an end";
+      for (const QEXMathPoint& corner : end.Corners) {
+        EXPECT_NEAR(part.Along({0, 0, 1}).Dot(corner - end.Origin), 0.0, 1.0e-6) << "across the axis";
+        EXPECT_NEAR(corner.DistanceTo(end.Origin), std::sqrt(2.0), 1.0e-6);
+      }
+    }
+  }
 }

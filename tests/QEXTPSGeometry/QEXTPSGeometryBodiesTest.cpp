@@ -78,7 +78,6 @@ TEST_F(geometryBodies, AnAxisIsTheSegmentBetweenItsPointsAndFollowsTheShaft) {
   for (const QEXMathAxis& placement : kPlacements) {
     SCOPED_TRACE(placement.GetOrigin().X);
     ConstructedPart part(placement);
-    if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
     const QEXISpecObject_var shaft = part.Author.Shaft(10, 50, part.Placed({0, 0, 0}));
     QEX_var<QEXITPSLine> line;
     ASSERT_EQ(part.Factory->CreateLine(part.TTRS(shaft, "Side").Get(), line.Out(),
@@ -120,7 +119,6 @@ TEST_F(geometryBodies, APlaneIsTheFaceOfItsRectangleWhoseAreaIsItsMeasure) {
   for (const QEXMathAxis& placement : kPlacements) {
     SCOPED_TRACE(placement.GetOrigin().X);
     ConstructedPart part(placement);
-    if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
     const QEXISpecObject_var tab = part.Author.Block(20, 30, 10, part.Placed({0, 0, 0}));
     QEX_var<QEXITPSPlane> plane;
     ASSERT_EQ(
@@ -148,7 +146,6 @@ TEST_F(geometryBodies, APlaneIsTheFaceOfItsRectangleWhoseAreaIsItsMeasure) {
 
 TEST_F(geometryBodies, PointsAndCirclesHaveTheirVertexAndTheirOpenCircle) {
   ConstructedPart part;
-  if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
   const QEXISpecObject_var sphere = part.Author.Sphere(15, part.Placed({5, 6, 7}));
   QEX_var<QEXITPSPoint> point;
   ASSERT_EQ(part.Factory->CreatePoint(part.TTRS(sphere, "Surface").Get(), point.Out(),
@@ -199,7 +196,6 @@ TEST_F(geometryBodies, PointsAndCirclesHaveTheirVertexAndTheirOpenCircle) {
 
 TEST_F(geometryBodies, AGeometryWithABodyGetsATTRSOfItsOwn) {
   ConstructedPart part;
-  if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
   const QEXISpecObject_var shaft = part.Author.Shaft(10, 50, part.Placed({0, 0, 0}));
   QEX_var<QEXITPSLine> line;
   ASSERT_EQ(part.Factory->CreateLine(part.TTRS(shaft, "Side").Get(), line.Out(),

@@ -1,11 +1,13 @@
 #include "QEXTPSCGGeometryServices.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "QEXTPSGeometry/src/QEXTPSGeometryBase.h"
 #include "features/QEXAttributes.h"
 #include "geometry/QEXTopOperator.h"
+#include "geometry/QEXXHContext.h"
 #include "knowledge/QEXIParmAsStored.h"
 #include "support/QEXTakenBlock.h"
 #include "tolerancing/QEXIKEBGeometry.h"
@@ -46,15 +48,51 @@ HRESULT QEXTPSCGGeometryServices::ComputeAxisData(QEXIKEBGeometry* iGeometry, QE
                                oPointA, oPointB);
 }
 
-HRESULT QEXTPSCGGeometryServices::GetIntegerAttribute(QEXBaseUnknown* iFeature, const QEXUnicodeString& iName,
-                                                      int* oValue) {
-  if (!iFeature || !oValue) return E_FAIL;
-  const QEXAttributes attributes(iFeature);
-  const std::string name = iName.ConvertToChar();
-  const Attribute<int> attribute(name.c_str());
-  if (!attributes.Holds(attribute)) return E_FAIL;
-  return attributes.Read(attribute, *oValue);
+namespace {
+// What the TTRS references give for a curve's spline, taken over from the service.
+struct SplineData {
+  int Count = 0;
+  QEXTakenBlock<double> Points;
+  QEXTakenBlock<double> FirstVectors;
+  QEXTakenBlock<double> SecondVectors;
+  QEXTakenBlock<int> Constraints;
+  double FakeLength = 0.0;
+  bool FakeLengthFlag = false;
+};
+
+HRESULT ReadSplineData(QEXKEBComponent1& iReferences, QEXITTRS& iTTRS, const char* iOperatorName,
+                       SplineData& oData) {
+  double* points = nullptr;
+  double* firstVectors = nullptr;
+  double* secondVectors = nullptr;
+  int* constraints = nullptr;
+  constexpr int kReserved = 0;
+  const HRESULT read =
+      iReferences.GetSplineData(&iTTRS, iOperatorName, &oData.Count, &points, &firstVectors, &secondVectors,
+                                &constraints, &oData.FakeLength, &oData.FakeLengthFlag, kReserved);
+  oData.Points.reset(points);
+  oData.FirstVectors.reset(firstVectors);
+  oData.SecondVectors.reset(secondVectors);
+  oData.Constraints.reset(constraints);
+  return read;
 }
+
+// The spline wire through the vertices, in the factory; null when none can be made.
+QEXBody_var SplineThrough(QEXGeoFactory& iFactory, QEXTopData& iTopData,
+                          const std::vector<QEXBody_var>& iVertices, const SplineData& iData) {
+  std::vector<QEXBody*> vertices;
+  for (const QEXBody_var& vertex : iVertices) vertices.push_back(vertex.Get());
+  const std::unique_ptr<QEXTopOperator> spline = QEXCGMCreateTopStableSplineOperator(
+      &iFactory, &iTopData, iData.Count, vertices.data(), iData.FirstVectors.get(), iData.SecondVectors.get(),
+      iData.Constraints.get());
+  if (!spline) return {};
+  QEXXHContext frame("spline of a curve");
+  if (FAILED(frame.Run([&] { spline->Run(); }))) return {};
+  QEXBody_var body;
+  if (FAILED(spline->GetResult(body.Out()))) return {};
+  return body;
+}
+}  // namespace
 
 HRESULT QEXTPSCGGeometryServices::CreateSplineBody(QEXITPSCurve* iCurve, QEXITTRS* iTTRS,
                                                    QEXGeoFactory* iFactory, QEXTopData* iTopData,
@@ -64,48 +102,41 @@ HRESULT QEXTPSCGGeometryServices::CreateSplineBody(QEXITPSCurve* iCurve, QEXITTR
   QEXKEBComponent1_var references;
   if (FAILED(QEXInstantiate(QEXKEBComponentNumber::TTRSReferences, references.Out())) || !references)
     return E_FAIL;
-  char* operatorName = nullptr;
-  if (FAILED(iCurve->GetOperatorName(&operatorName))) return E_FAIL;
-  const QEXTakenBlock<char> ownedName(operatorName);
-  int count = 0;
-  double* points = nullptr;
-  double* firstVectors = nullptr;
-  double* secondVectors = nullptr;
-  int* constraints = nullptr;
-  double fakeLength = 0.0;
-  bool fakeLengthFlag = false;
-  const HRESULT given =
-      references->GetSplineData(iTTRS, operatorName, &count, &points, &firstVectors, &secondVectors,
-                                &constraints, &fakeLength, &fakeLengthFlag, 0);
-  const QEXTakenBlock<double> ownedPoints(points);
-  const QEXTakenBlock<double> ownedFirstVectors(firstVectors);
-  const QEXTakenBlock<double> ownedSecondVectors(secondVectors);
-  const QEXTakenBlock<int> ownedConstraints(constraints);
-  if (FAILED(given) || count <= 0 || !points) return E_FAIL;
+  char* name = nullptr;
+  if (FAILED(iCurve->GetOperatorName(&name))) return E_FAIL;
+  const QEXTakenBlock<char> operatorName(name);
+  SplineData data;
+  if (FAILED(ReadSplineData(*references, *iTTRS, operatorName.get(), data))) return E_FAIL;
+  if (data.Count <= 0 || !data.Points) return E_FAIL;
+
+  constexpr int kCoordinates = 3;
   std::vector<QEXBody_var> vertices;
-  for (int index = 0; index < count; ++index) {
+  for (int point = 0; point < data.Count; ++point) {
     QEXBody_var vertex;
-    if (FAILED(CreateVertex(iFactory, points + 3 * index, iTopData, vertex.Out())) || !vertex) break;
+    if (FAILED(CreateVertex(iFactory, data.Points.get() + point * kCoordinates, iTopData, vertex.Out())))
+      break;
     vertices.push_back(vertex);
   }
-  QEXBody_var spline;
-  if (static_cast<int>(vertices.size()) == count) {
-    std::vector<QEXBody*> raw;
-    for (const QEXBody_var& vertex : vertices) raw.push_back(vertex.Get());
-    const std::unique_ptr<QEXTopOperator> splineOperator = QEXCGMCreateTopStableSplineOperator(
-        iFactory, iTopData, count, raw.data(), firstVectors, secondVectors, constraints);
-    if (splineOperator) {
-      splineOperator->Run();
-      splineOperator->GetResult(spline.Out());
-    }
-  }
-  // Without a spline the vertices made for it go again.
-  if (!spline)
+  QEXBody_var body;
+  if (static_cast<int>(vertices.size()) == data.Count)
+    body = SplineThrough(*iFactory, *iTopData, vertices, data);
+  // A spline that cannot be made leaves no vertex of its own behind.
+  if (!body)
     for (const QEXBody_var& vertex : vertices) iFactory->Remove(vertex.Get());
-  iCurve->SetFakeLength(fakeLengthFlag, fakeLength);
-  if (!spline) return E_FAIL;
-  *oBody = spline.Detach();
+  iCurve->SetFakeLength(data.FakeLengthFlag, data.FakeLength);
+  if (!body) return E_FAIL;
+  *oBody = body.Detach();
   return S_OK;
+}
+
+HRESULT QEXTPSCGGeometryServices::GetIntegerAttribute(QEXBaseUnknown* iFeature, const QEXUnicodeString& iName,
+                                                      int* oValue) {
+  if (!iFeature || !oValue) return E_FAIL;
+  const QEXAttributes attributes(iFeature);
+  const std::string name = iName.ConvertToChar();
+  const Attribute<int> attribute(name.c_str());
+  if (!attributes.Holds(attribute)) return E_FAIL;
+  return attributes.Read(attribute, *oValue);
 }
 
 HRESULT QEXTPSCGGeometryServices::GetDoubleParameter(QEXBaseUnknown* iFeature, const QEXUnicodeString& iName,
