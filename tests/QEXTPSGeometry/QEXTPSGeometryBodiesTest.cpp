@@ -257,7 +257,6 @@ TEST_F(geometryBodies, AnExtendedCylinderIsItsFaceOrUnderASMEAndANSIItsAxis) {
     for (const auto& test : cases) {
       SCOPED_TRACE(test.Standard ? test.Standard : "no standard");
       StandardHoledPart part(placement, test.Standard);
-      if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
       QEX_var<QEXIKEBExtendedCylinder> cylinder;
       ASSERT_EQ(part.Factory->CreateExtendedCylinder(
                     part.TTRS(part.Hole, "Side").Get(),
@@ -304,7 +303,6 @@ namespace {
 // axis's new body; the removal of the axis leaves the TTRS that the datum shares.
 TEST_F(geometryBodies, ADatumOnAConstructedAxisIsValidAndFollowsIt) {
   ConstructedPart part;
-  if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
   const QEXISpecObject_var shaft = part.Author.Shaft(10, 50, part.Placed({0, 0, 0}));
   const QEX_var<QEXITTRS> side = part.TTRS(shaft, "Side");
   QEX_var<QEXITTRSSet> ttrsSet;
@@ -362,7 +360,6 @@ namespace {
 // A curve on the rim of a hole is the spline through the points the framework gives for the rim.
 TEST_F(geometryBodies, ACurvesBodyPassesThroughItsPoints) {
   StandardHoledPart part({}, nullptr);
-  if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
   const QEX_var<QEXITTRS> rim = EdgeTTRS(part.Document, part.Author, {50, 35, 20});
   QEX_var<QEXITPSCurve> curve;
   ASSERT_EQ(part.Factory->CreateCurve(rim.Get(), "rim", curve.Out(), Code(QEXGeomType::Curve)), S_OK);

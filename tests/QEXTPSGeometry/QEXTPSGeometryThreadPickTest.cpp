@@ -43,7 +43,6 @@ TEST_F(geometryThreads, PickingAThreadMakesAConstructedThreadOfItsComponents) {
   for (const QEXMathAxis& placement : kPlacements) {
     SCOPED_TRACE(placement.GetOrigin().X);
     ConstructedPart part(placement);
-    if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
     const QEXISpecObject_var block = part.Author.Block(60, 60, 40, part.Placed({0, 0, 0}));
     const QEXISpecObject_var hole =
         part.Author.ThreadedHole(part.At({30, 30, 40}), part.Along({0, 0, -1}), 10, 20, 1.5);
