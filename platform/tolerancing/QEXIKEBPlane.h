@@ -22,8 +22,8 @@ class QEXIKEBPlane : public IUnknown {
   virtual HRESULT SetRightUpPoint(const double iPoint[3]) = 0;
   // The thread that holds the plane as a component, with a reference for the caller; E_FAIL for none.
   virtual HRESULT GetThread(QEXIKEBThread** oThread) = 0;
-  // The stored value of "Angle", as the parameter holds it (no conversion); E_FAIL without the
-  // parameter.
+  // The angle of "Angle" in radians, the parameter's own real value (it stores degrees); SetAngle takes
+  // radians too. E_FAIL without the parameter.
   virtual HRESULT GetAngle(double* oAngle) = 0;
   virtual HRESULT SetAngle(const double* iAngle) = 0;
 };

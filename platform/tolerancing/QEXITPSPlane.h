@@ -21,7 +21,8 @@ class QEXITPSPlane : public IUnknown {
   virtual HRESULT SetRightDownPoint(const double iPoint[3]) = 0;
   virtual HRESULT GetRightUpPoint(double oPoint[3]) = 0;
   virtual HRESULT SetRightUpPoint(const double iPoint[3]) = 0;
-  // The stored value of "Angle", as the parameter holds it; E_FAIL without the parameter.
+  // The angle of "Angle" in radians, the parameter's own real value (it stores degrees); SetAngle takes
+  // radians too. E_FAIL without the parameter.
   virtual HRESULT GetAngle(double* oAngle) = 0;
   virtual HRESULT SetAngle(const double* iAngle) = 0;
 };

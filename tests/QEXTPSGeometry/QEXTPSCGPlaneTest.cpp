@@ -7,9 +7,12 @@
 #include "knowledge/QEXUnits.h"
 #include "math/QEXMathPlane.h"
 #include "tolerancing/QEXGeomType.h"
+#include "tolerancing/QEXIKEBGeometry.h"
 #include "tolerancing/QEXIKEBPlane.h"
 #include "tolerancing/QEXITPSCircle.h"
 #include "tolerancing/QEXITPSPlane.h"
+#include "tolerancing/QEXKEBComponent40.h"
+#include "tolerancing/QEXTolerancingComponents.h"
 
 using constructedPlane = QEXTestFixture;
 
@@ -47,7 +50,8 @@ struct ConePart : ConstructedPart {
 }  // namespace
 
 // The median plane of two walls 20 apart lies midway, across their extent widened by the 10 mm
-// margins; "Rotation" turns the rectangle about its normal.
+// margins; "Rotation" turns the rectangle right-handed about its normal, the cross product of its
+// left-to-right and up-to-down sides.
 TEST_F(constructedPlane, TheMedianPlaneOfTwoWallsLiesMidwayAndTurns) {
   for (const QEXMathAxis& placement : kPlacements) {
     ConstructedPart part(placement);
@@ -75,14 +79,12 @@ TEST_F(constructedPlane, TheMedianPlaneOfTwoWallsLiesMidwayAndTurns) {
     ASSERT_EQ(Rebuild(plane.Get()), S_OK);
     const Rectangle turned = RectangleOf(plane.Get());
     ExpectPoint(turned.Origin, built.Origin);
-    const QEXMathTransformation quarter(ToRadians(90), QEXMathLine(built.Origin, midway.GetNormal()));
-    const QEXMathTransformation back(ToRadians(-90), QEXMathLine(built.Origin, midway.GetNormal()));
-    for (int corner = 0; corner < 4; ++corner) {
-      const QEXMathPoint& expected = built.Corners[corner];
-      const double either = std::min((quarter * expected).DistanceTo(turned.Corners[corner]),
-                                     (back * expected).DistanceTo(turned.Corners[corner]));
-      EXPECT_NEAR(either, 0.0, 1.0e-4) << "corner " << corner;
-    }
+    const QEXMathVector towardsRight = built.Corners[2] - built.Corners[0];
+    const QEXMathVector towardsDown = built.Corners[0] - built.Corners[1];
+    const QEXMathDirection normal(towardsRight.Cross(towardsDown));
+    const QEXMathTransformation quarter(ToRadians(90), QEXMathLine(built.Origin, normal));
+    for (int corner = 0; corner < 4; ++corner)
+      ExpectPoint(turned.Corners[corner], quarter * built.Corners[corner], 1.0e-4);
   }
 }
 
@@ -112,6 +114,11 @@ TEST_F(constructedPlane, AConePlaneStandsWhereTheConeHasItsGaugeDiameter) {
       ASSERT_EQ(Rebuild(plane.Get()), S_OK);
       ExpectPoint(PointOf(plane.Get(), &QEXITPSPlane::GetPosition), part.At({0, 0, entry.AtMean}));
       EXPECT_NEAR(StoredValue(plane.Get(), "InterDiameter"), 30.0, 1.0e-6);
+      // The two diameters measured on the cone, at its ends.
+      const double measured[] = {StoredValue(plane.Get(), "DownDiameter"),
+                                 StoredValue(plane.Get(), "UpDiameter")};
+      EXPECT_NEAR(std::min(measured[0], measured[1]), 20.0, 1.0e-6);
+      EXPECT_NEAR(std::max(measured[0], measured[1]), 40.0, 1.0e-6);
 
       SetStoredValue(plane.Get(), "Diameter", 24);
       ASSERT_EQ(Rebuild(plane.Get()), S_OK);
@@ -204,6 +211,40 @@ TEST_F(constructedPlane, AnIntersectingCircleHasItsOwnCentreDiameterAndAxis) {
   }
 }
 
+// The passing plane of two parallel holes holds both axes, centred between them; the angle plane of a
+// hole and a wall beside it holds the hole's axis and turns from the wall by its "Angle", given in
+// degrees.
+TEST_F(constructedPlane, ThePassingAndAnglePlanesHoldTheirAxes) {
+  for (const QEXMathAxis& placement : kPlacements) {
+    ConstructedPart part(placement);
+    const QEXISpecObject_var block = part.Author.Block(60, 40, 40, part.Placed({0, 0, 0}));
+    const QEXISpecObject_var first = part.Author.Hole(part.At({15, 20, 40}), part.Along({0, 0, -1}), 10, 20);
+    const QEXISpecObject_var second = part.Author.Hole(part.At({45, 20, 40}), part.Along({0, 0, -1}), 10, 20);
+    const QEX_var<QEXITPSPlane> passing =
+        NewPlane(part, part.Composite({part.TTRS(first, "Side"), part.TTRS(second, "Side")}),
+                 QEXGeomType::PassingPlane);
+    ASSERT_TRUE(passing);
+    ASSERT_EQ(Rebuild(passing.Get()), S_OK);
+    const Rectangle between = RectangleOf(passing.Get());
+    ExpectPoint(between.Origin, part.At({30, 20, 30}), 1.0e-6);
+    for (const QEXMathPoint& corner : between.Corners)
+      EXPECT_NEAR(part.Along({0, 1, 0}).Dot(corner - between.Origin), 0.0, 1.0e-6) << "through both axes";
+
+    const QEX_var<QEXITPSPlane> angled = NewPlane(
+        part, part.Composite({part.TTRS(first, "Side"), part.TTRS(block, "Left")}), QEXGeomType::AnglePlane);
+    ASSERT_TRUE(angled);
+    SetStoredValue(angled.Get(), "Angle", 30);
+    ASSERT_EQ(Rebuild(angled.Get()), S_OK);
+    const Rectangle built = RectangleOf(angled.Get());
+    const QEXMathDirection normal(
+        (built.Corners[2] - built.Corners[0]).Cross(built.Corners[0] - built.Corners[1]));
+    EXPECT_NEAR(normal.Dot(part.Along({0, 0, 1})), 0.0, 1.0e-6) << "along the axis";
+    EXPECT_NEAR(normal.Dot(part.At({15, 20, 0}) - built.Origin), 0.0, 1.0e-6) << "through the axis";
+    EXPECT_NEAR(std::abs(normal.Dot(part.Along({1, 0, 0}))), std::cos(ToRadians(30)), 1.0e-6)
+        << "30 degrees from the wall";
+  }
+}
+
 // The angle is the parameter's own value, in radians; the thread of a plane that no thread holds is none.
 TEST_F(constructedPlane, TheAngleSpeaksRadiansAndALonePlaneHasNoThread) {
   ConstructedPart part;
@@ -224,8 +265,8 @@ TEST_F(constructedPlane, TheAngleSpeaksRadiansAndALonePlaneHasNoThread) {
   EXPECT_EQ(plane->GetThread(nullptr), E_FAIL);
 }
 
-// The planes of a thread stand across its axis at its two ends: a thread 20 deep from the top of a
-// block 20 thick.
+// The planes of a thread stand across its axis at its two ends, the upper one at the end B of the
+// thread's axis data and the lower one at its end A: a thread 20 deep from the top of a block 20 thick.
 TEST_F(constructedPlane, AThreadsPlanesStandAtTheEndsOfItsAxis) {
   for (const QEXMathAxis& placement : kPlacements) {
     ConstructedPart part(placement);
@@ -240,6 +281,21 @@ TEST_F(constructedPlane, AThreadsPlanesStandAtTheEndsOfItsAxis) {
     ASSERT_EQ(Rebuild(lower.Get()), S_OK);
     const Rectangle ends[] = {RectangleOf(upper.Get()), RectangleOf(lower.Get())};
     EXPECT_NEAR(ends[0].Origin.DistanceTo(ends[1].Origin), 20.0, 1.0e-6) << "planes 20 apart";
+    QEXKEBComponent40_var services;
+    ASSERT_EQ(QEXInstantiate(QEXKEBComponentNumber::GeometryServices, services.Out()), S_OK);
+    double diameter = 0.0;
+    double length = 0.0;
+    double further = 0.0;
+    double centre[3] = {};
+    double direction[3] = {1.0, 0.0, 0.0};
+    double pointA[3] = {};
+    double pointB[3] = {};
+    ASSERT_EQ(
+        services->GetAxisData(QEXIKEBGeometry_var(QEXISpecObject_var(upper.Get()).Get()).Get(), side.Get(),
+                              &diameter, &length, &further, centre, direction, pointA, pointB),
+        S_OK);
+    ExpectPoint(ends[0].Origin, {pointB[0], pointB[1], pointB[2]});
+    ExpectPoint(ends[1].Origin, {pointA[0], pointA[1], pointA[2]});
     const QEXMathLine axis(part.At({50, 30, 0}), part.Along({0, 0, 1}));
     for (const Rectangle& end : ends) {
       EXPECT_NEAR(axis.DistanceTo(end.Origin), 0.0, 1.0e-6);

@@ -89,7 +89,7 @@ TEST_F(constructedThread, ItsAxisRunsTheLengthOfTheThread) {
     EXPECT_NEAR(cylinderStart.DistanceTo(cylinderEnd), 20.0, 1.0e-4);
     ExpectPoint(position, cylinderStart + (cylinderEnd - cylinderStart) / 2.0);
     ExpectPoint(position, part.At({30, 30, 30}), 1.0e-4);
-    if (!QEXIKEBPlane_var(part.Upper)) continue;
+    ASSERT_TRUE(QEXIKEBPlane_var(part.Upper)) << "the plane answers its data interface";
     QEXIKEBPlane_var upper;
     QEXIKEBPlane_var lower;
     ASSERT_EQ(part.Thread->GetFirstPlane(upper.Out()), S_OK);
@@ -115,7 +115,7 @@ TEST_F(constructedThread, ItsComponentsAreFoundByTheirKindInAnyOrder) {
   ASSERT_TRUE(part.Thread);
   const QEXITPSThread_var older(part.Feature);
   ASSERT_TRUE(older);
-  if (!QEXIKEBPlane_var(part.Upper)) GTEST_SKIP() << "waits for the constructed plane";
+  ASSERT_TRUE(QEXIKEBPlane_var(part.Upper)) << "the plane answers its data interface";
   ASSERT_EQ(part.Thread->SetComponents(ListOf({part.Cylinder, part.Lower, part.Upper})), S_OK);
   QEXListValQEXISpecObject_var stored;
   ASSERT_EQ(part.Thread->GetComponents(stored), S_OK);
@@ -161,6 +161,38 @@ TEST_F(constructedThread, ItsComponentsAreFoundByTheirKindInAnyOrder) {
   QEXListValQEXISpecObject_var unchanged;
   ASSERT_EQ(part.Thread->GetComponents(unchanged), S_OK);
   EXPECT_TRUE(IsSame(unchanged[1].Get(), part.Cylinder)) << "nothing changed";
+}
+
+// A thread that has lost a component still builds its axis and the components it has; the empty slot
+// takes in no feature of another in a reorder.
+TEST_F(constructedThread, ALostComponentIsSkippedAndItsSlotTakesInNoOther) {
+  for (const QEXMathAxis& placement : kPlacements) {
+    ThreadedPart part(placement);
+    ASSERT_TRUE(part.Thread);
+    const Attribute<QEXISpecObject_var> component("Component");
+    QEXAttributes attributes(part.Feature.Get());
+    ASSERT_EQ(attributes.Write(component, QEXISpecObject_var(), 2), S_OK);
+    ASSERT_EQ(part.Feature->Update(), S_OK);
+    double start[3] = {};
+    double end[3] = {};
+    ASSERT_EQ(part.Thread->GetStartPoint(start), S_OK);
+    ASSERT_EQ(part.Thread->GetEndPoint(end), S_OK);
+    EXPECT_NEAR(PointFrom(start).DistanceTo(PointFrom(end)), 20.0, 1.0e-4);
+    QEXIKEBPlane_var lower;
+    EXPECT_EQ(part.Thread->GetSecondPlane(lower.Out()), E_FAIL);
+    QEXIKEBCylinder_var cylinder;
+    ASSERT_EQ(part.Thread->GetCylinder(cylinder.Out()), S_OK);
+    double position[3] = {};
+    ASSERT_EQ(cylinder->GetPosition(position), S_OK);
+    ExpectPoint(position, part.At({30, 30, 30}), 1.0e-4);
+
+    const QEXISpecObject_var foreign = part.Plane(QEXGeomType::LowerThreadPlane);
+    EXPECT_EQ(part.Thread->SetComponents(ListOf({part.Upper, foreign, part.Cylinder})), E_FAIL);
+    EXPECT_EQ(part.Thread->SetComponents(ListOf({part.Upper, part.Upper, part.Cylinder})), E_FAIL);
+    QEXISpecObject_var slot;
+    ASSERT_EQ(attributes.Read(component, slot, 2), S_OK);
+    EXPECT_FALSE(slot) << "nothing changed";
+  }
 }
 
 // Components that carry no GeomType are read by the place they were made in.

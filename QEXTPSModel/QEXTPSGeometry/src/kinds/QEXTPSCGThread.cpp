@@ -162,11 +162,18 @@ HRESULT QEXTPSCGThread::SetComponents(const QEXListValQEXISpecObject_var& iCompo
   const int count = attributes.Size(attr::Component);
   if (!attributes.Holds(attr::Component) || iComponents.Size() == 0 || iComponents.Size() != count)
     return E_FAIL;
+  // A reorder holds exactly the members there are: a slot left empty by a removed component may not
+  // take in a feature of another.
+  QEXListValQEXISpecObject_var members;
   for (int position = 1; position <= count; ++position) {
     QEXISpecObject_var member;
     attributes.Read(attr::Component, member, position);
-    if (member && !Holds(iComponents, member)) return E_FAIL;
+    members.Append(member);
   }
+  for (const QEXISpecObject_var& member : members)
+    if (!Holds(iComponents, member)) return E_FAIL;
+  for (const QEXISpecObject_var& entry : iComponents)
+    if (!Holds(members, entry)) return E_FAIL;
   HRESULT result = E_FAIL;
   for (int position = 1; position <= count; ++position)
     result = attributes.Write(attr::Component, iComponents[position], position);
