@@ -25,7 +25,6 @@ struct NewAxis : ConstructedPart {
 // no value or holds no parameter is refused with the output untouched.
 TEST_F(geometryServices, IntegersAndParameterValuesAreReadByName) {
   NewAxis part;
-  if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
   ASSERT_TRUE(part.Line);
   const QEXISpecObject_var feature(part.Line.Get());
   int integer = -1;
@@ -63,7 +62,6 @@ TEST_F(geometryServices, IntegersAndParameterValuesAreReadByName) {
 // A geometry that is built on no TTRS yet has no axis point to refine: the point stays.
 TEST_F(geometryServices, AnAxisPointIsNotRefinedWithoutATTRS) {
   NewAxis part;
-  if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
   ASSERT_TRUE(part.Line);
   double point[3] = {1, 2, 3};
   const double direction[3] = {0, 0, 1};

@@ -51,7 +51,6 @@ struct ConePart : ConstructedPart {
 TEST_F(constructedPlane, TheMedianPlaneOfTwoWallsLiesMidwayAndTurns) {
   for (const QEXMathAxis& placement : kPlacements) {
     ConstructedPart part(placement);
-    if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
     const QEXISpecObject_var tab = part.Author.Block(20, 30, 10, part.Placed({0, 0, 0}));
     const QEX_var<QEXITPSPlane> plane = NewPlane(
         part, part.Composite({part.TTRS(tab, "Left"), part.TTRS(tab, "Right")}), QEXGeomType::MedianPlane);
@@ -103,7 +102,6 @@ TEST_F(constructedPlane, AConePlaneStandsWhereTheConeHasItsGaugeDiameter) {
   for (const QEXMathAxis& placement : kPlacements) {
     for (const Case& entry : cases) {
       ConePart part(placement, entry.BaseRadius, entry.TopRadius, 20, 20);
-      if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
       const QEX_var<QEXITPSPlane> plane = NewPlane(part, part.Side, QEXGeomType::ConePlane);
       ASSERT_TRUE(plane);
       QEX_var<QEXITPSCircle> circle;
@@ -149,7 +147,6 @@ TEST_F(constructedPlane, AConePlaneByItsReferencesHasTheConesDiameterThere) {
     {
       // Apex at the origin, diameter 40 at z = 40; 10 below its top.
       ConePart part(placement, 0, 20, 40, 0);
-      if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
       const QEX_var<QEXITPSPlane> plane = NewPlane(part, part.Side, QEXGeomType::ConePlane);
       ASSERT_TRUE(plane);
       QEXAttributes attributes = AttributesOf(plane.Get());
@@ -165,7 +162,6 @@ TEST_F(constructedPlane, AConePlaneByItsReferencesHasTheConesDiameterThere) {
     {
       // Diameter 20 at z = 20, 40 at z = 40: midway between its bottom and top.
       ConePart part(placement, 10, 20, 20, 20);
-      if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
       const QEX_var<QEXITPSPlane> plane = NewPlane(part, part.Side, QEXGeomType::ConePlane);
       ASSERT_TRUE(plane);
       QEXAttributes attributes = AttributesOf(plane.Get());
@@ -188,7 +184,6 @@ TEST_F(constructedPlane, AnIntersectingCircleHasItsOwnCentreDiameterAndAxis) {
   for (const QEXMathAxis& placement : kPlacements) {
     const double tangent = std::tan(ToRadians(30));
     ConePart part(placement, 10 * tangent, 20 * tangent, 10, 10);
-    if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
     QEX_var<QEXITPSCircle> circle;
     ASSERT_EQ(
         part.Factory->CreateCircle(part.Composite({part.Side, part.TTRS(part.Cone, "Bottom")}).Get(), nullptr,
@@ -212,7 +207,6 @@ TEST_F(constructedPlane, AnIntersectingCircleHasItsOwnCentreDiameterAndAxis) {
 // The angle is the parameter's own value, in radians; the thread of a plane that no thread holds is none.
 TEST_F(constructedPlane, TheAngleSpeaksRadiansAndALonePlaneHasNoThread) {
   ConstructedPart part;
-  if (!part.MakesGeometry()) GTEST_SKIP() << "waits for the default name of constructed geometry";
   const QEXISpecObject_var tab = part.Author.Block(20, 30, 10);
   const QEX_var<QEXITPSPlane> plane = NewPlane(part, part.TTRS(tab, "Top"), QEXGeomType::PassingPlane);
   ASSERT_TRUE(plane);
