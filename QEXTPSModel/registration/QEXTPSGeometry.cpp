@@ -6,6 +6,7 @@
 #include "behaviours/QEXETPSGeometryExplicit.h"
 #include "behaviours/QEXETTRSWorkModeStatusCGThread.h"
 #include "behaviours/QEXTPSGeometrySideBehaviours.h"
+#include "bodies/QEXETTRSGeometryCGKinds.h"
 #include "factory/QEXETPSGeometryFactory.h"
 #include "kinds/QEXTPSCGCircle.h"
 #include "kinds/QEXTPSCGCurve.h"
@@ -98,3 +99,19 @@ QEX_TIE(QEXETPSCGUpdateError, QEXIUpdateError, kWithUpdateError);
 QEX_TIE(QEXETTRSWorkModeStatusCGThread, QEXITTRSWorkModeStatus, kWithWorkMode);
 QEX_TIE(QEXTPSCGMeasurableInContext, QEXIMeasurableInContext, types::kConstructedGeometries);
 QEX_TIE(QEXTPSCGManagerImpl, QEXITPSCGManager, "QEXTPSCGManager");
+
+// The TTRS geometry of each kind: its body, made in its set's geometric container.
+QEX_TIE(QEXETTRSGeometryCGPoint, QEXITTRSGeometry, "TPSCGPoint");
+QEX_TIE(QEXETTRSGeometryCGPoint, QEXITTRSGeometryUpdate, "TPSCGPoint");
+QEX_TIE(QEXETTRSGeometryCGLine, QEXITTRSGeometry, "TPSCGLine");
+QEX_TIE(QEXETTRSGeometryCGLine, QEXITTRSGeometryUpdate, "TPSCGLine");
+QEX_TIE(QEXETTRSGeometryCGPlane, QEXITTRSGeometry, "TPSCGPlane");
+QEX_TIE(QEXETTRSGeometryCGPlane, QEXITTRSGeometryUpdate, "TPSCGPlane");
+QEX_TIE(QEXETTRSGeometryCGCircle, QEXITTRSGeometry, "TPSCGCircle");
+QEX_TIE(QEXETTRSGeometryCGCircle, QEXITTRSGeometryUpdate, "TPSCGCircle");
+QEX_TIE(QEXETTRSGeometryCGCylinder, QEXITTRSGeometry, "TPSCGCylinder");
+QEX_TIE(QEXETTRSGeometryCGCylinder, QEXITTRSGeometryUpdate, "TPSCGCylinder");
+QEX_TIE(QEXETTRSGeometryCGExtendedCylinder, QEXITTRSGeometry, "TPSCGExtendedCylinder");
+QEX_TIE(QEXETTRSGeometryCGExtendedCylinder, QEXITTRSGeometryUpdate, "TPSCGExtendedCylinder");
+QEX_TIE(QEXETTRSGeometryCGThread, QEXITTRSGeometry, "TPSCGThread");
+QEX_TIE(QEXETTRSGeometryCGThread, QEXITTRSGeometryUpdate, "TPSCGThread");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "QEXConstructedTesting.h"
 #include "QEXTestDocument.h"
@@ -222,4 +223,21 @@ TEST_F(constructedBuild, EachKindSaysItsTypeInTheGeometryFamily) {
   const QEXIID* removed = nullptr;
   lineAccess->GetTypeIID(&removed);
   EXPECT_EQ(removed, nullptr);
+}
+
+// A geometry that stands for an assembly-level twin hands each build on to it when the twin takes its
+// changes.
+TEST_F(constructedBuild, AnUpdatableTwinFollowsEachBuild) {
+  std::vector<std::string>& updates = qex::test::PlugInRecord("QEXTestMCXUpdates");
+  updates.clear();
+  ShaftAxis part;
+  QEX_var<QEXITPSLine> other;
+  ASSERT_EQ(part.Factory->CreateLine(part.Side.Get(), other.Out(), kCylindricalAxis), S_OK);
+  ASSERT_TRUE(part.Line && other);
+  ASSERT_EQ(QEXISpecObject_var(part.Line.Get())->SetName("proxy updatable axis"), S_OK);
+  ASSERT_EQ(QEXISpecObject_var(other.Get())->SetName("proxy axis"), S_OK);
+  ASSERT_EQ(Rebuild(part.Line.Get()), S_OK);
+  ASSERT_EQ(Rebuild(other.Get()), S_OK);
+  EXPECT_EQ(updates, std::vector<std::string>{"proxy updatable axis"});
+  ExpectPoint(PointOf(other.Get(), &QEXITPSLine::GetEndPoint), {0, 0, 60});
 }

@@ -223,3 +223,32 @@ TEST_F(constructedPlane, TheAngleSpeaksRadiansAndALonePlaneHasNoThread) {
   EXPECT_EQ(thread, nullptr);
   EXPECT_EQ(plane->GetThread(nullptr), E_FAIL);
 }
+
+// The planes of a thread stand across its axis at its two ends: a thread 20 deep from the top of a
+// block 20 thick.
+TEST_F(constructedPlane, AThreadsPlanesStandAtTheEndsOfItsAxis) {
+  for (const QEXMathAxis& placement : kPlacements) {
+    ConstructedPart part(placement);
+    part.Author.Block(100, 60, 20, part.Placed({0, 0, 0}));
+    const QEXISpecObject_var hole =
+        part.Author.ThreadedHole(part.At({50, 30, 20}), part.Along({0, 0, -1}), 10, 20, 1.5);
+    const QEX_var<QEXITTRS> side = part.TTRS(hole, "Side");
+    const QEX_var<QEXITPSPlane> upper = NewPlane(part, side, QEXGeomType::UpperThreadPlane);
+    const QEX_var<QEXITPSPlane> lower = NewPlane(part, side, QEXGeomType::LowerThreadPlane);
+    ASSERT_TRUE(upper && lower);
+    ASSERT_EQ(Rebuild(upper.Get()), S_OK);
+    ASSERT_EQ(Rebuild(lower.Get()), S_OK);
+    const Rectangle ends[] = {RectangleOf(upper.Get()), RectangleOf(lower.Get())};
+    EXPECT_NEAR(ends[0].Origin.DistanceTo(ends[1].Origin), 20.0, 1.0e-6) << "planes 20 apart";
+    const QEXMathLine axis(part.At({50, 30, 0}), part.Along({0, 0, 1}));
+    for (const Rectangle& end : ends) {
+      EXPECT_NEAR(axis.DistanceTo(end.Origin), 0.0, 1.0e-6);
+      const double height = axis.GetParameter(end.Origin);
+      EXPECT_NEAR(std::min(std::abs(height), std::abs(height - 20)), 0.0, 1.0e-6) << "at an end";
+      for (const QEXMathPoint& corner : end.Corners) {
+        EXPECT_NEAR(part.Along({0, 0, 1}).Dot(corner - end.Origin), 0.0, 1.0e-6) << "across the axis";
+        EXPECT_NEAR(corner.DistanceTo(end.Origin), std::sqrt(2.0), 1.0e-6);
+      }
+    }
+  }
+}

@@ -94,6 +94,7 @@ extern "C" QEX_LIBRARY_API std::vector<std::string>* QEXTestMCXUpdates() {
   return &gMCXUpdates;
 }
 
-constexpr std::string_view kProxyKinds[] = {"QEXTPSToleranceWithoutDRF", "QEXTPSToleranceWithDRF"};
+constexpr std::string_view kProxyKinds[] = {"QEXTPSToleranceWithoutDRF", "QEXTPSToleranceWithDRF",
+                                            "TPSCGLine"};
 QEX_TIE_IF(QEXETestMCXProxy, QEXIKEBMCXProxy, kProxyKinds, QEXTestConditionNamedProxy);
 QEX_TIE_IF(QEXETestMCXProxy, QEXIKEBMCXFeatureFactory, kProxyKinds, QEXTestConditionNamedProxy);

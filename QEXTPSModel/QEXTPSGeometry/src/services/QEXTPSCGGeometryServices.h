@@ -8,11 +8,13 @@
 #include "ttrs/QEXITTRS.h"
 
 class QEXIKEBGeometry;
+class QEXITPSCurve;
 
 // The geometric operations that constructed geometries and TTRS geometries share: a vertex body of a
-// point, the axis data of a geometry and the refinement of an axis point (asked of the annotation
-// framework's services), and the integer attributes and parameter values of any feature. Stateless.
-// Every operation answers E_FAIL, never raises, when an input is missing or a service gives nothing.
+// point, the spline body of a constructed curve, the axis data of a geometry and the refinement of an axis
+// point (asked of the annotation framework's services), and the integer attributes and parameter values of
+// any feature. Stateless. Every operation answers E_FAIL, never raises, when an input is missing or a service
+// gives nothing.
 class QEXTPSCGGeometryServices {
  public:
   QEXTPSCGGeometryServices() = delete;
@@ -33,6 +35,14 @@ class QEXTPSCGGeometryServices {
   static HRESULT ComputeAxisData(QEXIKEBGeometry* iGeometry, QEXITTRS* iTTRS, double* oValue,
                                  double* oSecondValue, double oVector[3], double ioDirection[3],
                                  double oPointA[3], double oPointB[3]);
+  // The wire of the spline through the points that the curve's operator gives on the TTRS (asked of
+  // the annotation framework's TTRS references), made in the factory, with a reference for the
+  // caller; the curve takes the length it is shown with from the same answer. E_FAIL, *oBody null,
+  // for a null argument, without the service or the curve's operator, or when the service gives no
+  // point; then the curve's length is as it was. When the spline cannot be made, its vertices leave
+  // the factory again and the curve still takes its length.
+  static HRESULT CreateSplineBody(QEXITPSCurve* iCurve, QEXITTRS* iTTRS, QEXGeoFactory* iFactory,
+                                  QEXTopData* iTopData, QEXBody** oBody);
   // The integer the feature's attribute holds. E_FAIL, *oValue untouched, without a feature, the
   // attribute or its value.
   static HRESULT GetIntegerAttribute(QEXBaseUnknown* iFeature, const QEXUnicodeString& iName, int* oValue);
