@@ -113,5 +113,7 @@ QEX_TIE(QEXETTRSGeometryCGCylinder, QEXITTRSGeometry, "TPSCGCylinder");
 QEX_TIE(QEXETTRSGeometryCGCylinder, QEXITTRSGeometryUpdate, "TPSCGCylinder");
 QEX_TIE(QEXETTRSGeometryCGExtendedCylinder, QEXITTRSGeometry, "TPSCGExtendedCylinder");
 QEX_TIE(QEXETTRSGeometryCGExtendedCylinder, QEXITTRSGeometryUpdate, "TPSCGExtendedCylinder");
+QEX_TIE(QEXETTRSGeometryCGCurve, QEXITTRSGeometry, "TPSCGCurve");
+QEX_TIE(QEXETTRSGeometryCGCurve, QEXITTRSGeometryUpdate, "TPSCGCurve");
 QEX_TIE(QEXETTRSGeometryCGThread, QEXITTRSGeometry, "TPSCGThread");
 QEX_TIE(QEXETTRSGeometryCGThread, QEXITTRSGeometryUpdate, "TPSCGThread");

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "math/QEXMathPlane.h"
 
+#include "QEXConstructedTesting.h"
 #include "QEXGeometryTesting.h"
 #include "QEXTestFixture.h"
 #include "documents/QEXIMeasurableInContext.h"
@@ -125,6 +127,12 @@ TEST_F(geometryBehaviours, AGeometryIsInErrorOnlyByItsSemanticStatus) {
   EXPECT_EQ(line->SetUpdateError(error.Get()), S_OK);
   EXPECT_FALSE(line->IsInError()) << "a geometry on a sound TTRS keeps no error object";
   EXPECT_EQ(line->GetUpdateError(), nullptr);
+  // Judged from outside: only a status that is neither 0 nor 1, negative ones included, is an error.
+  for (const auto& [status, inError] : {std::pair{1, false}, std::pair{3, true}, std::pair{-2, true}}) {
+    JudgeGeometry(status);
+    EXPECT_EQ(line->IsInError(), inError) << status;
+  }
+  JudgeGeometry(0);
 
   QEX_var<QEXIKEBExtendedCylinder> extended;
   part.Factory->CreateExtendedCylinder(part.Side.Get(), QEXBaseUnknown_var(part.Top.Get()).Get(),

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <string>
 
 #include "QEXTPSGeometry/QEXGeometryTesting.h"
+#include "QEXTPSGeometry/QEXSplineTesting.h"
 #include "QEXTPSTTRS/QEXTTRSFactoryTesting.h"
 #include "QEXTestFixture.h"
 #include "authoring/QEXPartAuthoring.h"
@@ -12,8 +14,11 @@
 #include "documents/QEXPathElement.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXIContainer.h"
+#include "geometry/QEXEdge.h"
+#include "geometry/QEXTopOperator.h"
 #include "math/QEXMathTransformation.h"
 #include "runtime/QEXLibrary.h"
+#include "support/QEXTakenBlock.h"
 #include "tolerancing/QEXGeomType.h"
 #include "tolerancing/QEXGeometryElementType.h"
 #include "tolerancing/QEXIKEBGeometry.h"
@@ -24,10 +29,15 @@
 #include "tolerancing/QEXITPSPlane.h"
 #include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXITPSThread.h"
+#include "tolerancing/QEXKEBComponent1.h"
 #include "tolerancing/QEXKEBComponent17.h"
 #include "tolerancing/QEXKEBComponent40.h"
+#include "tolerancing/QEXTPSComponent1.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTolerancingComponents.h"
+#include "ttrs/QEXITTRSFactory.h"
+#include "ttrs/QEXITTRSSet.h"
+#include "ttrs/QEXTTRSSet.h"
 #include "ttrs/QEXTTRSTesting.h"
 
 namespace {
@@ -261,5 +271,58 @@ TEST_F(tolerancing, GeometryServicesDrawAPartsThreadInThreeQuarters) {
   ASSERT_EQ(part.Services->GetFullCircle(&full, threadPlane.Get()), S_OK);
   EXPECT_FALSE(full);
   EXPECT_EQ(part.Services->GetFullCircle(nullptr, axis.Get()), E_FAIL);
+}
+}  // namespace
+
+namespace {
+// A TTRS of the rim of the holed block's hole (diameter 10, at (50, 30) in the top face z = 20).
+QEX_var<QEXITTRS> RimTTRS(HoledBlock& iPart) {
+  return EdgeTTRS(iPart.Document, iPart.Author, {50, 35, 20});
+}
+
+TEST_F(tolerancing, TheSplineOfATTRSFollowsItsEdges) {
+  HoledBlock part;
+  const QEX_var<QEXITTRS> rim = RimTTRS(part);
+  ASSERT_TRUE(rim);
+  const SplineData spline = SplineDataOf(rim.Get(), "curve");
+  ASSERT_EQ(spline.Result, S_OK);
+  const int count = spline.Count;
+  ASSERT_GE(count, 3);
+  const QEXMathPoint centre{50, 30, 20};
+  for (int index = 0; index < count; ++index) {
+    SCOPED_TRACE(index);
+    const QEXMathPoint point = spline.Point(index);
+    const QEXMathVector tangent = spline.Tangent(index);
+    EXPECT_NEAR(point.DistanceTo(centre), 5.0, kTolerance) << "on the rim";
+    EXPECT_NEAR(point.Z, 20.0, kTolerance);
+    EXPECT_NEAR(tangent.Norm(), 1.0, kTolerance);
+    EXPECT_NEAR(tangent.Dot(point - centre), 0.0, kTolerance) << "along the rim";
+    EXPECT_EQ(spline.Constraints.get()[index], static_cast<int>(QEXSplineConstraint::Tangent));
+    EXPECT_EQ(spline.Curvatures.get()[3 * index], 0.0);
+  }
+  // The rim's edge the TTRS stands on: half the circle, from seam to seam.
+  double rimLength = 0.0;
+  ASSERT_EQ(QEX_var<QEXEdge>(part.Author.EdgeAt({50, 35, 20}).Get())->GetLength(rimLength), S_OK);
+  EXPECT_NEAR(rimLength, std::numbers::pi * 5.0, 1.0e-6);
+  EXPECT_NEAR(spline.FakeLength, rimLength, 1.0e-6) << "the length of the edges";
+  EXPECT_FALSE(spline.FakeLengthFlag);
+
+  // A face has no edges to follow, and a curve needs its operator's name.
+  for (const SplineData& refused :
+       {SplineDataOf(part.TTRS(part.Hole, "Side").Get(), "curve"), SplineDataOf(rim.Get(), nullptr)}) {
+    EXPECT_EQ(refused.Result, E_FAIL);
+    EXPECT_EQ(refused.Count, 0);
+    EXPECT_EQ(refused.Points, nullptr);
+  }
+}
+
+TEST_F(tolerancing, ATTRSWithoutAConstructedThreadHasNone) {
+  HoledBlock part;
+  QEX_var<QEXTPSComponent1> elements;
+  ASSERT_EQ(QEXInstantiate(QEXTPSComponentNumber::TTRSElements, elements.Out()), S_OK);
+  QEXBaseUnknown_var thread;
+  EXPECT_EQ(elements->GetThreadOfTTRS(part.TTRS(part.Hole, "Side").Get(), thread.Out()), E_FAIL);
+  EXPECT_TRUE(thread.IsNull());
+  EXPECT_EQ(elements->GetThreadOfTTRS(nullptr, thread.Out()), E_FAIL);
 }
 }  // namespace

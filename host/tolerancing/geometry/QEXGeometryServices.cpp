@@ -15,6 +15,7 @@
 #include "features/QEXISpecObject.h"
 #include "geometry/QEXCell.h"
 #include "math/QEXMathAxis.h"
+#include "runtime/QEXError.h"
 #include "runtime/QEXObject.h"
 #include "tolerancing/QEXComponentRegistration.h"
 #include "tolerancing/QEXGeomType.h"
@@ -31,6 +32,7 @@
 #include "tolerancing/geometry/QEXConstructedGeometryData.h"
 #include "ttrs/QEXIRGE.h"
 #include "ttrs/QEXITTRSFactory.h"
+#include "ttrs/QEXITTRSGeometry.h"
 #include "ttrs/QEXITTRSList.h"
 #include "ttrs/QEXITTRSSet.h"
 
@@ -79,6 +81,16 @@ QEXBaseUnknown_var BaseOf(IUnknown* iObject) {
   return base;
 }
 
+// The first annotation set of the container the feature lives in.
+QEX_var<QEXIKEBSet> SetBeside(QEXBaseUnknown* iFeature) {
+  const QEXISpecObject_var feature(iFeature);
+  const auto container = QEX_var<QEXIContainer>::Adopt(feature.IsNull() ? nullptr : feature->GetContainer());
+  QEXListValQEXBaseUnknown_var sets;
+  if (container.IsNull() || FAILED(container->ListMembersOfType("QEXIKEBSet", sets)) || sets.Size() == 0)
+    return {};
+  return QEX_var<QEXIKEBSet>(sets[1].Get());
+}
+
 // Takes away the features that a creation made before it failed.
 void RemoveAll(std::initializer_list<IUnknown*> iFeatures) {
   for (IUnknown* feature : iFeatures)
@@ -108,6 +120,15 @@ std::optional<Extent> ExtentAlong(QEXITTRS& iTTRS, const QEXMathAxis& iAxis) {
   }
   if (extent.Low > extent.High) return std::nullopt;
   return extent;
+}
+
+// A geometry made but not built yet has no body to stand on: it is built first.
+void BuildWithoutBody(QEXBaseUnknown* iGeometry) {
+  const QEXITTRSGeometry_var body(iGeometry);
+  QEXBody_var current;
+  if (body.IsNull() || (SUCCEEDED(body->GetBody(current.Out())) && !current.IsNull())) return;
+  if (const QEXISpecObject_var feature(iGeometry); !feature.IsNull())
+    QEXGuarded("constructed geometry build", [&] { feature->Update(); });
 }
 
 // The thread feature that a selection path leads to: one in the path, or the thread of a threaded
@@ -159,10 +180,12 @@ class QEXGeometryServices final : public QEXObjectWith<QEXKEBComponent40> {
     if (oContainer) *oContainer = nullptr;
     if (oCompanion) *oCompanion = nullptr;
     if (!iGeometry || !oContainer) return E_FAIL;
-    // The bodies of a set's geometry live in the set's own geometric container.
+    // The bodies of a set's geometry live in the set's own geometric container; a thread's planes and
+    // cylinder, which no set lists, in that of the set beside them.
     QEX_var<QEXITPSSet> set;
-    if (FAILED(iGeometry->GetSet(set.Out())) || set.IsNull()) return E_FAIL;
-    const QEX_var<QEXIKEBSet> geometrySet(set.Get());
+    iGeometry->GetSet(set.Out());
+    const QEX_var<QEXIKEBSet> geometrySet =
+        set.IsNull() ? SetBeside(iGeometry) : QEX_var<QEXIKEBSet>(set.Get());
     if (geometrySet.IsNull()) return E_FAIL;
     return geometrySet->GetGeometricContainer(oContainer);
   }
@@ -222,8 +245,10 @@ class QEXGeometryServices final : public QEXObjectWith<QEXKEBComponent40> {
     const QEXITTRSSet_var set(iContainer);
     const QEX_var<QEXITTRSFactory> factory(iContainer);
     if (set.IsNull() || factory.IsNull()) return E_FAIL;
+    const QEXBaseUnknown_var geometry = BaseOf(iGeometry);
+    BuildWithoutBody(geometry.Get());
     QEX_var<QEXIRGE> rge;
-    if (FAILED(set->CreateRGE(BaseOf(iGeometry).Get(), rge.Out(), nullptr)) || rge.IsNull()) return E_FAIL;
+    if (FAILED(set->CreateRGE(geometry.Get(), rge.Out(), nullptr)) || rge.IsNull()) return E_FAIL;
     QEXListValQEXBaseUnknown_var members;
     members.Append(BaseOf(rge.Get()));
     QEX_var<QEXITTRS> ttrs;

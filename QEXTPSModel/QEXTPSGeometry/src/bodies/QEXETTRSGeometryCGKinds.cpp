@@ -16,6 +16,7 @@
 #include "tolerancing/QEXIKEBExtendedCylinder.h"
 #include "tolerancing/QEXIKEBGeometry.h"
 #include "tolerancing/QEXITPSCircle.h"
+#include "tolerancing/QEXITPSCurve.h"
 #include "tolerancing/QEXITPSCylinder.h"
 #include "tolerancing/QEXITPSLine.h"
 #include "tolerancing/QEXITPSPlane.h"
@@ -252,6 +253,22 @@ HRESULT QEXETTRSGeometryCGPlane::ComputeThreadPlaneBody(int iGeomType) {
   const bool full = IsFullCircle(*geometry);
   return Construct([&](const Construction& iMade) {
     return StoreArc(iMade, ThreadCircle(centre, axis), kThreadCircleEnd(full));
+  });
+}
+
+HRESULT QEXETTRSGeometryCGCurve::ComputeBody() {
+  InitContainer();
+  const QEXIKEBGeometry_var geometry(&Target());
+  if (!GetContainer() || !geometry) return E_FAIL;
+  const QEX_var<QEXITTRS> ttrs = RepresentedTTRS(*geometry);
+  if (!ttrs) return E_FAIL;
+  return Construct([&](const Construction& iMade) {
+    const QEX_var<QEXITPSCurve> curve(&Target());
+    if (!curve) return E_FAIL;
+    QEXBody_var spline;
+    QEXTPSCGGeometryServices::CreateSplineBody(curve.Get(), ttrs.Get(), &iMade.Container, &iMade.TopData,
+                                               spline.Out());
+    return iMade.Store(spline);
   });
 }
 

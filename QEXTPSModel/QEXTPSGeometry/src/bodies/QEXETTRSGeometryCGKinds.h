@@ -28,6 +28,12 @@ class QEXETTRSGeometryCGPlane final : public QEXETTRSGeometryCG {
   HRESULT ComputeThreadPlaneBody(int iGeomType);
 };
 
+// The spline the annotation framework gives for the TTRS it stands for and its operator.
+class QEXETTRSGeometryCGCurve final : public QEXETTRSGeometryCG {
+ public:
+  HRESULT ComputeBody() override;
+};
+
 // No body of its own: its two planes and its cylinder are brought up to date.
 class QEXETTRSGeometryCGThread final : public QEXETTRSGeometryCG {
  public:
