@@ -8,6 +8,7 @@
 #include "registration/QEXTPSLateTypes.h"
 #include "runtime/QEXDictionary.h"
 #include "validity/QEXETPSSemanticValidity.h"
+#include "validity/QEXETPSSemanticValidityGeometryExplicit.h"
 #include "zone/QEXETPSToleranceZone.h"
 
 QEX_TIE(QEXETPSToleranceZone, QEXITPSToleranceZone, types::kTolerances);
@@ -25,6 +26,17 @@ static_assert(std::ranges::find(kValidatedKinds, "QEXTPSRoughness") + 1 ==
               std::ranges::find(kValidatedKinds, "QEXTPSNoa"));
 QEX_TIE(QEXETPSSemanticValidity, QEXITPSSemanticValidity, kValidatedKinds);
 QEX_TIE(QEXETPSSemanticValidity, QEXIKEBSemanticStatusCacheManagement, kValidatedKinds);
+
+// The semantic validity of constructed geometry, judged on the TTRS it is built on. The older explicit
+// elements (points, lines, circles, curves, planes, cylinders and threads of that kind) join these
+// kinds, before the extended cylinder, when their types come; the oldest elements, whose data lies in
+// "TypeObject", are then served by QEXETPSSemanticValidityGeometry.
+constexpr std::string_view kJudgedGeometries[] = {
+    "TPSCGPoint",    "TPSCGLine",  "TPSCGPlane",  "TPSCGCircle",
+    "TPSCGCylinder", "TPSCGCurve", "TPSCGThread", "TPSCGExtendedCylinder"};
+static_assert(std::ranges::is_permutation(kJudgedGeometries, types::kConstructedGeometries));
+QEX_TIE(QEXETPSSemanticValidityGeometryExplicit, QEXITPSSemanticValidity, kJudgedGeometries);
+QEX_TIE(QEXETPSSemanticValidityGeometryExplicit, QEXIKEBSemanticStatusCacheManagement, kJudgedGeometries);
 
 // Reference frames: the one a tolerance refers to.
 QEX_TIE(QEXETPSAssociatedRefFrame, QEXITPSAssociatedRefFrame, "QEXTPSToleranceWithDRF");

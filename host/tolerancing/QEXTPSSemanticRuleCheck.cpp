@@ -17,6 +17,7 @@
 #include "ttrs/QEXITTRS.h"
 #include "ttrs/QEXITTRSAdvanced.h"
 #include "ttrs/QEXITTRSList.h"
+#include "ttrs/QEXTTRSStatus.h"
 #include "visu/QEXConstructedGeometries.h"
 
 namespace {
@@ -24,6 +25,8 @@ enum class RuleStatus : int {
   Undecided = 0,
   Held = 1,
   Violated = 2,
+  // What the rule is checked on cannot be read now.
+  NotReady = 3,
 };
 
 // The rules, in the order their keys are listed.
@@ -33,6 +36,8 @@ enum class Rule : int {
   CylindricityNotOnCylinder,
   OrientationWithoutDatum,
   GeometryTTRSUnclassified,
+  GeometryTTRSLost,
+  GeometryTTRSNotReady,
 };
 
 struct RuleKey {
@@ -45,6 +50,8 @@ constexpr RuleKey kRuleKeys[] = {
     {Rule::CylindricityNotOnCylinder, "TPSRuleCylindricityNotOnCylinder"},
     {Rule::OrientationWithoutDatum, "TPSRuleOrientationWithoutDatum"},
     {Rule::GeometryTTRSUnclassified, "TPSRuleGeometryTTRSUnclassified"},
+    {Rule::GeometryTTRSLost, "TPSRuleGeometryTTRSLost"},
+    {Rule::GeometryTTRSNotReady, "TPSRuleGeometryTTRSNotReady"},
 };
 
 std::string_view KeyOf(Rule iRule) {
@@ -76,6 +83,14 @@ std::optional<QEXTTRSSurfaceType> SurfaceOf(QEXITTRS& iTTRS) {
   if (advanced.IsNull() || FAILED(advanced->GetKindCode(surface))) return std::nullopt;
   return surface;
 }
+
+// The TTRS states that a geometry built on the TTRS cannot stand: an element of it is gone or
+// invalid, or it cannot be read now.
+constexpr unsigned kLostBits = QEXBits(QEXTTRSStatus::ComponentDestroyed) |
+                               QEXBits(QEXTTRSStatus::ComponentInvalid) |
+                               QEXBits(QEXTTRSStatus::RepresentedInvalid);
+constexpr unsigned kNotReadyBits = QEXBits(QEXTTRSStatus::NotBuilt) | QEXBits(QEXTTRSStatus::Unresolved) |
+                                   QEXBits(QEXTTRSStatus::VisualisationMode);
 
 bool IsClassified(QEXITTRS& iTTRS) {
   QEXTTRSClass ttrsClass = QEXTTRSClass::Unset;
@@ -117,8 +132,12 @@ void AppendKey(Rule iRule, QEXUnicodeString& ioKeys) {
   ioKeys.Append(QEXUnicodeString(KeyOf(iRule)));
 }
 
+// A rule that is violated makes the run violated, even beside one whose object cannot be read.
 RuleStatus StatusOf(const std::vector<Rule>& iViolated) {
-  return iViolated.empty() ? RuleStatus::Held : RuleStatus::Violated;
+  if (iViolated.empty()) return RuleStatus::Held;
+  const bool onlyNotReady =
+      std::ranges::all_of(iViolated, [](Rule iRule) { return iRule == Rule::GeometryTTRSNotReady; });
+  return onlyNotReady ? RuleStatus::NotReady : RuleStatus::Violated;
 }
 
 // The semantic rules of an annotation or a constructed geometry, read through the interfaces the
@@ -212,10 +231,23 @@ class QEXTPSSemanticRuleCheck final : public QEXExtension<QEXITPSSemanticRuleChe
     return violated;
   }
 
+  // Each TTRS a geometry is built on must stand and be classified.
   static std::vector<Rule> GeometryRules(const std::vector<QEX_var<QEXITTRS>>& iChecked) {
-    for (const QEX_var<QEXITTRS>& ttrs : iChecked)
-      if (!IsClassified(*ttrs)) return {Rule::GeometryTTRSUnclassified};
-    return {};
+    std::vector<Rule> violated;
+    const auto note = [&](Rule iRule) {
+      if (std::ranges::find(violated, iRule) == violated.end()) violated.push_back(iRule);
+    };
+    for (const QEX_var<QEXITTRS>& ttrs : iChecked) {
+      unsigned state = QEXBits(QEXTTRSStatus::Sound);
+      ttrs->GetStatus(state);
+      if (state & kLostBits)
+        note(Rule::GeometryTTRSLost);
+      else if (state & kNotReadyBits)
+        note(Rule::GeometryTTRSNotReady);
+      else if (!IsClassified(*ttrs))
+        note(Rule::GeometryTTRSUnclassified);
+    }
+    return violated;
   }
 
   QEX_var<QEXITTRS> _limit;

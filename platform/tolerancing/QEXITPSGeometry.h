@@ -6,9 +6,10 @@
 class QEXITPSSet;
 class QEXITTRSList;
 
-// A constructed geometry of an annotation set (point, line, plane, circle, cylinder, curve, thread):
-// what it stands on, what it represents and how it is doing. The annotation set knows its constructed
-// geometries by this interface. Each operation but GetType answers as its namesake of QEXIKEBGeometry.
+// A constructed geometry of an annotation set (point, line, plane, circle, cylinder, extended
+// cylinder, curve, thread): what it stands on, what it represents and how it is doing. The annotation
+// set knows its constructed geometries by this interface. Each operation but GetType answers as its
+// namesake of QEXIKEBGeometry.
 class QEXITPSGeometry : public QEXBaseUnknown {
   QEX_INTERFACE(QEXITPSGeometry, "1B7D3F94-6A20-4C58-8E13-9D4F2A6C0B71");
 

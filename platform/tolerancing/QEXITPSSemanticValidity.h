@@ -45,7 +45,8 @@ class QEXITPSSemanticValidity : public IUnknown {
   // A new array, freed by the caller with free, of the identifiers that say what the object is
   // semantically: its type (null when unknown), its family (null when unknown), then each semantic
   // attribute interface it answers (tolerance zone, limits, reference frame, material condition ...).
-  // The identifiers are static. E_FAIL, nothing allocated, when either output is null.
+  // The identifiers are static. E_FAIL, nothing allocated, when either output is null, and always for
+  // a constructed geometry.
   virtual HRESULT GetSemanticInterfaces(int* oCount, const QEXIID*** oInterfaces) = 0;
   // Computes the status now, without reading or filling the cached status. ioKeys, when given, holds
   // null or a string an earlier call handed out: when rules are found violated, that string is freed
@@ -53,11 +54,15 @@ class QEXITPSSemanticValidity : public IUnknown {
   // it is, unless the computation fails, when it is freed and set to null. The TTRS, when given,
   // limits the checks of restricted areas and default annotations to it; other annotations then
   // fail. E_FAIL, with a status of 0, when the object is no annotation or its TTRS cannot be read.
+  // A constructed geometry is judged on the TTRS it is built on (the TTRS argument is not used): the
+  // first TTRS's status, lowered by a later smaller one other than 0; ioKeys receives the keys gathered
+  // up to the TTRS whose status it takes, even none. S_OK, status 0, for a geometry built on no TTRS.
   virtual HRESULT ComputeSemanticStatus(wchar_t** ioKeys, int* oStatus, QEXBaseUnknown* iTTRS) = 0;
   // The status, as cheaply as it can be had: 3 for TTRS in work mode 4 or 8, else the cached status
   // while the object is unchanged, else the stored "Status" while the object is up to date (for
   // tolerances, only on data of the present rules), else computed, and cached. A valid major version
-  // reads 0. E_FAIL for a null output.
+  // reads 0. E_FAIL for a null output. A constructed geometry has no work-mode or major-version test,
+  // and answers E_FAIL, status untouched, when it is up to date with no stored "Status".
   virtual HRESULT GetSemanticStatus(int* oStatus) = 0;
 };
 QEX_IID(QEXITPSSemanticValidity);

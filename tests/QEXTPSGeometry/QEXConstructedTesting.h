@@ -9,7 +9,9 @@
 #include "math/QEXMathAxis.h"
 #include "math/QEXMathTransformation.h"
 #include "runtime/QEXLibrary.h"
+#include "tolerancing/QEXIKEBGeometry.h"
 #include "tolerancing/QEXITPSGeometryFactory.h"
+#include "ttrs/QEXITTRSList.h"
 #include "ttrs/QEXTTRSTesting.h"
 
 // A part with the library loaded and an annotation set in its TTRS container, whose solids are placed
@@ -99,11 +101,18 @@ inline void SetStoredValue(IUnknown* iGeometry, const char* iParameter, double i
   ASSERT_EQ(stored->SetStoredValue(iValue), S_OK);
 }
 
-// The plug-in's switch of the semantic status that constructed geometry computes (0: none); with the
-// plug-in loaded, a geometry whose "MajorVersion" holds 1 or more is a major version.
-inline void JudgeGeometry(int iStatus) {
+// Gives the geometry the TTRS it is built on, which its semantic status is judged on, as the
+// annotation framework's services do.
+inline void BuildOn(IUnknown* iGeometry, const QEX_var<QEXITTRS>& iTTRS) {
+  const auto list = QEX_var<QEXITTRSList>::Adopt(QEXCreateQEXITTRSList());
+  list->InsertItem(0, iTTRS.Get());
+  const QEXIKEBGeometry_var geometry(iGeometry);
+  ASSERT_TRUE(geometry);
+  ASSERT_EQ(geometry->SetTTRS(list.Get()), S_OK);
+}
+
+// With the test plug-in loaded, a geometry whose "MajorVersion" holds 1 or more is a major version.
+inline void MarkMajorVersions() {
   std::string error;
   ASSERT_EQ(QEXLoadLibrary("QEXTestPlugin", &error), S_OK) << error;
-  using Switch = void (*)(int);
-  reinterpret_cast<Switch>(QEXLibrarySymbol("QEXTestPlugin", "QEXTestSetGeometryStatus"))(iStatus);
 }

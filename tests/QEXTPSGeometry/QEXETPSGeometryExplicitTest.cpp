@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "QEXGeometryTesting.h"
@@ -12,6 +13,7 @@
 #include "tolerancing/QEXIKEBGeometry.h"
 #include "tolerancing/QEXITPSGeometry.h"
 #include "tolerancing/QEXITPSSet.h"
+#include "visu/QEXIVisProperties.h"
 
 namespace {
 using geometryInterfaces = QEXTestFixture;
@@ -137,4 +139,66 @@ TEST_F(geometryInterfaces, APlaneFollowsThePartThreadItIsGiven) {
 
   const QEXIKEBGeometry_var line(part.NewGeometry("TPSCGLine"));
   EXPECT_EQ(line->SetPartThread(thread.Get()), E_FAIL);
+}
+
+namespace {
+// The graphic properties a geometry's display holds for one kind of its geometry.
+struct Shown {
+  unsigned Red = 0;
+  unsigned Green = 0;
+  unsigned Blue = 0;
+  unsigned Opacity = 0;
+  unsigned LineType = 0;
+  unsigned Width = 0;
+  unsigned Symbol = 0;
+
+  friend bool operator==(const Shown&, const Shown&) = default;
+};
+std::ostream& operator<<(std::ostream& ioStream, const Shown& iShown) {
+  return ioStream << "(" << iShown.Red << ", " << iShown.Green << ", " << iShown.Blue << ") opacity "
+                  << iShown.Opacity << " line " << iShown.LineType << " width " << iShown.Width << " symbol "
+                  << iShown.Symbol;
+}
+
+Shown ShownAs(QEXIVisProperties& iDisplay, QEXVisGeomType iKind) {
+  QEXVisPropertiesValues values;
+  EXPECT_EQ(iDisplay.GetPropertiesAtt(values, static_cast<int>(iKind)), S_OK);
+  const auto held = [&](QEXVisPropertyType iProperty, unsigned iValue) {
+    return values.Holds(iProperty) ? iValue : 0u;
+  };
+  return {held(QEXVisPropertyType::Colour, values.Red()),
+          held(QEXVisPropertyType::Colour, values.Green()),
+          held(QEXVisPropertyType::Colour, values.Blue()),
+          held(QEXVisPropertyType::Opacity, values.Opacity()),
+          held(QEXVisPropertyType::LineType, values.LineType()),
+          held(QEXVisPropertyType::Thickness, values.Width()),
+          held(QEXVisPropertyType::PointSymbol, values.SymbolType())};
+}
+}  // namespace
+
+// Switched on alone, the graphic properties show a constructed geometry in the default colours: pale
+// yellow surfaces at opacity 127 (255 - 128.0), white edges, curves and points of line type, thickness
+// and symbol 1. A transparency of 255.0 gives opacity 0; switched off, nothing is written.
+TEST_F(geometryInterfaces, GraphicPropertiesComeFromTheUsersSettings) {
+  ShaftGeometry part;
+  const QEXISpecObject_var feature = part.NewGeometry("TPSCGLine");
+  const QEXIKEBGeometry_var geometry(feature);
+  const QEXIVisProperties_var display(feature);
+  ASSERT_TRUE(geometry && display);
+  QEXSettingRepository* settings = QEXSettingRepository::GetRepository("QEXTPSEditor");
+  EXPECT_EQ(geometry->ApplyGraphicProperties(), E_FAIL) << "off unless switched on";
+  EXPECT_EQ(ShownAs(*display, QEXVisGeomType::Surfaces), Shown{}) << "nothing written";
+
+  const unsigned on = 1;
+  ASSERT_EQ(settings->WriteSetting("TPS_GRAPHIC_PROP_CHECK_SETTING", &on, 1), S_OK);
+  EXPECT_EQ(geometry->ApplyGraphicProperties(), S_OK);
+  EXPECT_EQ(ShownAs(*display, QEXVisGeomType::Surfaces), (Shown{255, 255, 192, 127, 0, 0, 0}));
+  EXPECT_EQ(ShownAs(*display, QEXVisGeomType::Edges), (Shown{255, 255, 255, 0, 1, 1, 0}));
+  EXPECT_EQ(ShownAs(*display, QEXVisGeomType::Curves), (Shown{255, 255, 255, 0, 1, 1, 0}));
+  EXPECT_EQ(ShownAs(*display, QEXVisGeomType::Points), (Shown{255, 255, 255, 0, 0, 0, 1}));
+
+  const float opaque = 255.0F;
+  ASSERT_EQ(settings->WriteSetting("TPS_GRAPHIC_PROP_TRANS_SETTING", &opaque, 1), S_OK);
+  EXPECT_EQ(geometry->ApplyGraphicProperties(), S_OK);
+  EXPECT_EQ(ShownAs(*display, QEXVisGeomType::Surfaces).Opacity, 0u);
 }

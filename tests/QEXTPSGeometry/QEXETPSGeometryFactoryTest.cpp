@@ -80,15 +80,6 @@ int IntegerOf(const QEXISpecObject_var& iFeature, const char* iName) {
   return value;
 }
 
-// Whether constructed geometry can take its default name: it answers its alias and its own type.
-bool GeometryIsNamed(GeometryPart& iPart) {
-  QEXISpecObject_var startUp;
-  FindStartUp("QEXISpecObject", "TPSCGLine", "TPSCGLine", iPart.ContainerInterface(), startUp.OutVoid());
-  const QEXITPSSemanticValidity_var validity(startUp);
-  const QEXIID* type = nullptr;
-  return QEXIAlias_var(startUp) && validity && SUCCEEDED(validity->GetTypeIID(&type));
-}
-
 // A part's thread that raises a platform error when it is asked for any interface.
 class RaisingThread final : public QEXObject {
  public:
@@ -195,7 +186,6 @@ TEST_F(geometryFactory, AGeometryThatCannotBeNamedStaysInTheSetUnwritten) {
 // overruns 10 mm (the normal scale's) at each end, listed as its components.
 TEST_F(geometryFactory, ANewLineIsNamedListedAndLengthenedByTheOverrun) {
   ShaftGeometry part;
-  if (!GeometryIsNamed(part)) GTEST_SKIP() << "waits for the default name of constructed geometry";
   QEX_var<QEXITPSLine> line;
   part.Factory->CreateLine(part.Side.Get(), line.Out(), 7);
   const QEXISpecObject_var made = Newest(part);
@@ -231,7 +221,6 @@ TEST_F(geometryFactory, OverrunsAndLengthsGoByTheModelScale) {
   };
   for (const Case& test : cases) {
     ShaftGeometry part;
-    if (!GeometryIsNamed(part)) GTEST_SKIP() << "waits for the default name of constructed geometry";
     ASSERT_EQ(QEXGlobalFunctions2::GetScalesServices()->SetScale(part.SetFeature.Get(), test.Scale), S_OK);
     if (test.Stored) {
       const double overruns[5] = {1, 2, 3, 4, 5};
@@ -246,7 +235,6 @@ TEST_F(geometryFactory, OverrunsAndLengthsGoByTheModelScale) {
         << test.Scale;
   }
   ShaftGeometry part;
-  if (!GeometryIsNamed(part)) GTEST_SKIP();
   const double overruns[5] = {1, 2, 3, 4, 5};
   Store("TPS_LIMITS_OVERRUN_SETTING", overruns, 5);
   QEXHostKnowledge::SetScalesServicesAvailable(false);
@@ -263,7 +251,6 @@ TEST_F(geometryFactory, OverrunsAndLengthsGoByTheModelScale) {
 // type 2, any other by type 3; on a composite TTRS the diameters are 0.
 TEST_F(geometryFactory, APlaneListsItsExtentsAndKeepsItsOwnValues) {
   ShaftGeometry part;
-  if (!GeometryIsNamed(part)) GTEST_SKIP() << "waits for the default name of constructed geometry";
   const std::vector<std::string> extents{"Up", "Down", "Left", "Right", "Rotation"};
   const std::vector<std::string> own{"Diameter",   "InterDiameter", "DownDiameter",
                                      "UpDiameter", "Offset",        "Angle"};
@@ -299,7 +286,6 @@ TEST_F(geometryFactory, APlaneListsItsExtentsAndKeepsItsOwnValues) {
 // ends and their mean.
 TEST_F(geometryFactory, APlaneTakesItsGaugeDiametersFromTheConesEnds) {
   ConeGeometry part;
-  if (!GeometryIsNamed(part)) GTEST_SKIP() << "waits for the default name of constructed geometry";
   QEX_var<QEXITPSPlane> plane;
   part.Factory->CreatePlane(part.Side.Get(), plane.Out(), 13, nullptr);
   const QEXISpecObject_var gauged = Newest(part);
@@ -313,7 +299,6 @@ TEST_F(geometryFactory, APlaneTakesItsGaugeDiametersFromTheConesEnds) {
 // and no positioning, a cylinder no parameter at all; the geometries are made all the same.
 TEST_F(geometryFactory, WithoutTheEditorsSettingsNoParametersAreMade) {
   ShaftGeometry part;
-  if (!GeometryIsNamed(part)) GTEST_SKIP() << "waits for the default name of constructed geometry";
   ASSERT_TRUE(QEXHostSettings::SetAvailable("QEXTPSEditor", false));
   QEX_var<QEXITPSLine> line;
   part.Factory->CreateLine(part.Side.Get(), line.Out(), 7);
@@ -337,7 +322,6 @@ TEST_F(geometryFactory, WithoutTheEditorsSettingsNoParametersAreMade) {
 // keeps a referenced TTRS only when asked to, and a thread's cylinder keeps its parameters to itself.
 TEST_F(geometryFactory, CirclesAndCylindersCarryWhatTheirCodeAsks) {
   ShaftGeometry part;
-  if (!GeometryIsNamed(part)) GTEST_SKIP() << "waits for the default name of constructed geometry";
   QEX_var<QEXITPSCircle> circle;
   part.Factory->CreateCircle(part.Side.Get(), nullptr, circle.Out(), 30);
   const QEXISpecObject_var own = Newest(part);
@@ -374,7 +358,6 @@ TEST_F(geometryFactory, CirclesAndCylindersCarryWhatTheirCodeAsks) {
 // its operator's name and starts without a fake length; an extended cylinder is always of code 31.
 TEST_F(geometryFactory, ThreadsCurvesAndExtendedCylindersTakeTheirArguments) {
   ShaftGeometry part;
-  if (!GeometryIsNamed(part)) GTEST_SKIP() << "waits for the default name of constructed geometry";
   QEX_var<QEXITPSPlane> plane;
   part.Factory->CreatePlane(part.Top.Get(), plane.Out(), 18, nullptr);
   const QEXISpecObject_var upper = Newest(part);
@@ -411,7 +394,6 @@ TEST_F(geometryFactory, ThreadsCurvesAndExtendedCylindersTakeTheirArguments) {
 // handed out, and the creation fails; what was written before stays.
 TEST_F(geometryFactory, APlatformErrorWhileWritingHandsOutNothing) {
   ShaftGeometry part;
-  if (!GeometryIsNamed(part)) GTEST_SKIP() << "waits for the default name of constructed geometry";
   const auto thread = QEX_var<QEXBaseUnknown>::Adopt(new RaisingThread());
   QEX_var<QEXITPSPlane> plane;
   EXPECT_EQ(part.Factory->CreatePlane(part.Top.Get(), plane.Out(), 14, thread.Get()), E_FAIL);

@@ -55,13 +55,17 @@ void RemovePart(ConstructedPart& ioPart) {
 }
 }  // namespace
 
-// The axis of a shaft runs past both its ends by the 10 mm overruns, follows the shaft when it
-// lengthens, and keeps its points when the shaft's part cannot be read, wherever the shaft stands.
+// The axis of a shaft, named after its kind, runs past both its ends by the 10 mm overruns, follows
+// the shaft when it lengthens, and keeps its points when the shaft's part cannot be read, wherever the
+// shaft stands.
 TEST_F(constructedBuild, AnAxisRunsPastItsShaftAndFollowsIt) {
   for (const QEXMathAxis& placement : kPlacements) {
     ShaftAxis part(placement);
     ASSERT_TRUE(part.Line);
     EXPECT_TRUE(Lists(*QEXITPSSet_var(part.SetFeature.Get()), part.Line.Get()));
+    QEXUnicodeString name;
+    AttributesOf(part.Line.Get()).Read(Attribute<QEXUnicodeString>("Name"), name);
+    EXPECT_TRUE(name.ConvertToChar().ends_with(".CylindricalAxis.1")) << name.ConvertToChar();
     ASSERT_EQ(Rebuild(part.Line.Get()), S_OK);
     ExpectPoint(part.Start(), part.At({0, 0, -10}));
     ExpectPoint(part.End(), part.At({0, 0, 60}));
@@ -162,24 +166,24 @@ TEST_F(constructedBuild, AnAxisOfNoExtentRunsTenMillimetresAboutItsPoint) {
 TEST_F(constructedBuild, TheStatusIsStoredAtEachBuildButAMajorVersionKeepsEverything) {
   ShaftAxis part;
   ASSERT_TRUE(part.Line);
-  JudgeGeometry(2);
+  MarkMajorVersions();
+  BuildOn(part.Line.Get(), part.Side);
   ASSERT_EQ(Rebuild(part.Line.Get()), S_OK);
-  EXPECT_EQ(IntegerOf(part.Line.Get(), "Status"), 2);
+  EXPECT_EQ(IntegerOf(part.Line.Get(), "Status"), 1);
 
   AttributesOf(part.Line.Get()).Write(Attribute<int>("MajorVersion"), 1);
-  JudgeGeometry(3);
   part.Author.SetSize(part.Shaft, "Height", 80);
   ASSERT_EQ(Rebuild(part.Line.Get()), S_OK);
   ExpectPoint(part.End(), {0, 0, 60});
-  EXPECT_EQ(IntegerOf(part.Line.Get(), "Status"), 2) << "nothing refreshed";
+  part.Author.Remove(part.Shaft);
+  ASSERT_EQ(Rebuild(part.Line.Get()), S_OK);
+  EXPECT_EQ(IntegerOf(part.Line.Get(), "Status"), 1) << "nothing refreshed";
 
   AttributesOf(part.Line.Get()).Write(Attribute<int>("MajorVersion"), 0);
-  RemovePart(part);
-  EXPECT_EQ(QEX_var<QEXIBuild>(part.Line.Get())->Build(), S_OK);
+  ASSERT_EQ(Rebuild(part.Line.Get()), S_OK);
   ExpectPoint(part.End(), {0, 0, 60});
   EXPECT_EQ(IntegerOf(part.Line.Get(), "Status"), 3)
-      << "an unresolved TTRS leaves the points, not the status";
-  JudgeGeometry(0);
+      << "a TTRS on a part without solid leaves the points, not the status";
 }
 
 // Every kind is an annotation-model object of the geometry family, of its own type, while its feature

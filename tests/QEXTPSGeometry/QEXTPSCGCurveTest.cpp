@@ -14,8 +14,8 @@ using constructedCurve = QEXTestFixture;
 
 struct CurvePart : PlacedGeometry {
   QEXISpecObject_var Shaft = Author.Shaft(10, 50);
-  QEXISpecObject_var Feature =
-      Geometry("TPSCGCurve", TTRS(Shaft, "Side"), static_cast<int>(QEXGeomType::Curve), {}, {});
+  const QEX_var<QEXITTRS> Side = TTRS(Shaft, "Side");
+  QEXISpecObject_var Feature = Geometry("TPSCGCurve", Side, static_cast<int>(QEXGeomType::Curve), {}, {});
   QEXITPSCurve_var Curve{Feature.Get()};
 
   double StoredFakeLength() const {
@@ -69,24 +69,27 @@ TEST_F(constructedCurve, TheFakeLengthGoesWithItsFlag) {
 }
 
 // A curve computes nothing: its build leaves its data as it was and stores its status, also when its
-// TTRS cannot be computed on; a major version keeps even the status.
+// TTRS cannot be read; a major version keeps even the status.
 TEST_F(constructedCurve, ItsBuildOnlyStoresItsStatus) {
   CurvePart part;
   ASSERT_TRUE(part.Curve);
+  MarkMajorVersions();
+  BuildOn(part.Feature.Get(), part.Side);
   ASSERT_EQ(part.Curve->SetFakeLength(true, 7.0), S_OK);
-  part.Author.Remove(part.Shaft);
-  JudgeGeometry(2);
   EXPECT_EQ(Rebuild(part.Feature.Get()), S_OK);
-  EXPECT_EQ(IntegerOf(part.Feature.Get(), "Status"), 2);
+  EXPECT_EQ(IntegerOf(part.Feature.Get(), "Status"), 1);
+
+  QEXAttributes(part.Feature.Get()).Write(Attribute<int>("MajorVersion"), 1);
+  part.Author.Remove(part.Shaft);
+  EXPECT_EQ(Rebuild(part.Feature.Get()), S_OK);
+  EXPECT_EQ(IntegerOf(part.Feature.Get(), "Status"), 1) << "nothing refreshed";
+
+  QEXAttributes(part.Feature.Get()).Write(Attribute<int>("MajorVersion"), 0);
+  EXPECT_EQ(Rebuild(part.Feature.Get()), S_OK);
+  EXPECT_EQ(IntegerOf(part.Feature.Get(), "Status"), 3) << "its part has no solid left";
   bool flag = false;
   double length = 0.0;
   EXPECT_EQ(part.Curve->GetFakeLength(&flag, &length), S_OK);
   EXPECT_TRUE(flag);
   EXPECT_DOUBLE_EQ(length, 7.0);
-
-  QEXAttributes(part.Feature.Get()).Write(Attribute<int>("MajorVersion"), 1);
-  JudgeGeometry(3);
-  EXPECT_EQ(Rebuild(part.Feature.Get()), S_OK);
-  EXPECT_EQ(IntegerOf(part.Feature.Get(), "Status"), 2);
-  JudgeGeometry(0);
 }

@@ -241,7 +241,7 @@ TEST_F(constructedCylinder, ACylinderAnswersItsReferenceAndItsThread) {
 // A major version keeps a cylinder as it is, but the extended cylinder is rebuilt whatever its flag.
 TEST_F(constructedCylinder, OnlyTheExtendedCylinderIgnoresAMajorVersion) {
   HoledPart part;
-  JudgeGeometry(0);
+  MarkMajorVersions();
   const QEXISpecObject_var extended = part.ExtendedCylinder();
   const QEXISpecObject_var cylinder =
       part.Geometry("TPSCGCylinder", part.HoleSide, static_cast<int>(QEXGeomType::CirclingCylinder),

@@ -100,7 +100,7 @@ TEST_F(constructedThread, ItsAxisRunsTheLengthOfTheThread) {
   }
   // A major version keeps its axis as it is.
   ThreadedPart part;
-  JudgeGeometry(0);
+  MarkMajorVersions();
   QEXAttributes(part.Feature.Get()).Write(Attribute<int>("MajorVersion"), 1);
   ASSERT_EQ(part.Feature->Update(), S_OK);
   double start[3] = {1, 1, 1};

@@ -127,12 +127,15 @@ TEST_F(geometryBehaviours, AGeometryIsInErrorOnlyByItsSemanticStatus) {
   EXPECT_EQ(line->SetUpdateError(error.Get()), S_OK);
   EXPECT_FALSE(line->IsInError()) << "a geometry on a sound TTRS keeps no error object";
   EXPECT_EQ(line->GetUpdateError(), nullptr);
-  // Judged from outside: only a status that is neither 0 nor 1, negative ones included, is an error.
+  // As its build stored it while it is up to date: only a status that is neither 0 nor 1, negative ones
+  // included, is an error.
+  const QEXISpecObject_var feature(line.Get());
+  ASSERT_EQ(feature->Update(), S_OK);
   for (const auto& [status, inError] : {std::pair{1, false}, std::pair{3, true}, std::pair{-2, true}}) {
-    JudgeGeometry(status);
+    ASSERT_EQ(QEXAttributes(feature.Get()).Write(Attribute<int>("Status"), status), S_OK);
+    feature->SetUpToDateState(true);
     EXPECT_EQ(line->IsInError(), inError) << status;
   }
-  JudgeGeometry(0);
 
   QEX_var<QEXIKEBExtendedCylinder> extended;
   part.Factory->CreateExtendedCylinder(part.Side.Get(), QEXBaseUnknown_var(part.Top.Get()).Get(),

@@ -250,7 +250,7 @@ HRESULT QEXETPSSemanticValidity::CheckEachTTRS(QEXTPSRuleKeys& ioKeys, int& ioSt
     last = CheckTTRSState(ioKeys, local, ttrs.Get());
     if (SUCCEEDED(last) && local == Code(Status::Valid)) last = CheckLeaders(ioKeys, local, ttrs.Get());
     if (SUCCEEDED(last) && local == Code(Status::Valid) && semantic && !restricted)
-      last = RunRuleCheckOnTTRS(ioKeys, local, ttrs.Get());
+      last = RunRuleCheckOnTTRS(Target(), ioKeys, local, ttrs.Get());
     ioStatus = std::max(ioStatus, local);
   }
   if (SUCCEEDED(last) && local == Code(Status::Valid) && semantic) {
@@ -274,9 +274,9 @@ HRESULT QEXETPSSemanticValidity::CheckInChain(QEXTPSRuleKeys& ioKeys, int& ioSta
   if (!holds(RunRuleCheckPreconditions(ioKeys, ioStatus))) return S_OK;
   if (!holds(CheckTTRSState(ioKeys, ioStatus, nullptr))) return S_OK;
   if (IsSemantic()) {
-    if (!holds(RunRuleCheckOnTTRS(ioKeys, ioStatus, nullptr))) return S_OK;
+    if (!holds(RunRuleCheckOnTTRS(Target(), ioKeys, ioStatus, nullptr))) return S_OK;
     if (!holds(CheckDimensionPlane(ioKeys, ioStatus))) return S_OK;
-    if (!holds(RunRuleCheckOnTTRS(ioKeys, ioStatus, nullptr))) return S_OK;
+    if (!holds(RunRuleCheckOnTTRS(Target(), ioKeys, ioStatus, nullptr))) return S_OK;
     CheckStandardSwitch(ioKeys, ioStatus);
     if (ioStatus != Code(Status::Valid)) return S_OK;
   } else if (!holds(CheckDimensionPlane(ioKeys, ioStatus))) {
@@ -516,8 +516,9 @@ HRESULT QEXETPSSemanticValidity::RunRuleCheckPreconditions(QEXTPSRuleKeys& ioKey
   return result;
 }
 
-HRESULT QEXETPSSemanticValidity::RunRuleCheckOnTTRS(QEXTPSRuleKeys& ioKeys, int& ioStatus, QEXITTRS* iTTRS) {
-  const QEX_var<QEXITPSSemanticRuleCheck> checker(&Target());
+HRESULT QEXETPSSemanticValidity::RunRuleCheckOnTTRS(QEXBaseUnknown& iObject, QEXTPSRuleKeys& ioKeys,
+                                                    int& ioStatus, QEXITTRS* iTTRS) {
+  const QEX_var<QEXITPSSemanticRuleCheck> checker(&iObject);
   if (!checker) return E_FAIL;
   if (iTTRS) checker->SetTTRS(iTTRS);
   checker->Run();

@@ -17,6 +17,12 @@ class QEXETPSSemanticValidity final : public QEXETPSSemanticValidityAdapt {
  public:
   HRESULT ComputeSemanticStatus(wchar_t** ioKeys, int* oStatus, QEXBaseUnknown* iTTRS) override;
 
+  // The external rule checker of the object run on the TTRS given, or on all of the object's: its
+  // status into ioStatus and its keys appended. E_FAIL when the object has no checker; S_OK otherwise,
+  // whatever the run found. Constructed geometry is judged by it too.
+  static HRESULT RunRuleCheckOnTTRS(QEXBaseUnknown& iObject, QEXTPSRuleKeys& ioKeys, int& ioStatus,
+                                    QEXITTRS* iTTRS);
+
  private:
   // The computation, without handing the keys out.
   HRESULT Compute(QEXTPSRuleKeys& ioKeys, int& ioStatus, QEXBaseUnknown* iTTRS);
@@ -53,7 +59,6 @@ class QEXETPSSemanticValidity final : public QEXETPSSemanticValidityAdapt {
   // The external rule checker's steps. E_FAIL when the annotation has no checker (the complements
   // then succeed).
   HRESULT RunRuleCheckPreconditions(QEXTPSRuleKeys& ioKeys, int& ioStatus);
-  HRESULT RunRuleCheckOnTTRS(QEXTPSRuleKeys& ioKeys, int& ioStatus, QEXITTRS* iTTRS);
   HRESULT RunRuleCheckPostconditions(QEXTPSRuleKeys& ioKeys, int& ioStatus);
   HRESULT RunRuleCheckComplements(QEXTPSRuleKeys& ioKeys, int& ioStatus);
 

@@ -35,6 +35,8 @@ class QEXETPSSemanticValidityAdapt
   void StoreStatusCache(int iStatus);
   // Empties the cache.
   void ForgetCachedStatus() { _cachedStamp = kNothingCached; }
+  // The status last cached, whether or not the cache still answers.
+  int CachedStatus() const { return _cachedStatus; }
 
  private:
   static constexpr std::int64_t kNothingCached = -1;
