@@ -173,18 +173,18 @@ QEXICkeParmFactory_var QEXETPSGeometryFactory::ParameterFactory() const {
 HRESULT QEXETPSGeometryFactory::CreatePoint(QEXITTRS* iTTRS, QEXITPSPoint** oPoint, int iGeomType) {
   if (!iTTRS || !oPoint) return E_FAIL;
   return Create("TPSCGPoint", iGeomType, oPoint, [&](QEXTPSNewGeometry& ioPoint) {
-    ioPoint.ZeroPoint(attr::Position);
+    ioPoint.InitPointAttribute(attr::Position);
     ioPoint.RepresentedTTRS(iTTRS);
     ioPoint.GeomType(iGeomType);
-    ioPoint.StampRelease();
+    ioPoint.StampGeometryRelease();
   });
 }
 
 HRESULT QEXETPSGeometryFactory::CreateLine(QEXITTRS* iTTRS, QEXITPSLine** oLine, int iGeomType) {
   if (!iTTRS || !oLine) return E_FAIL;
   return Create("TPSCGLine", iGeomType, oLine, [&](QEXTPSNewGeometry& ioLine) {
-    ioLine.ZeroPoint(attr::StartPoint);
-    ioLine.ZeroPoint(attr::EndPoint);
+    ioLine.InitPointAttribute(attr::StartPoint);
+    ioLine.InitPointAttribute(attr::EndPoint);
     QEXICkeParm_var start;
     QEXICkeParm_var end;
     if (double overrun = 0.0; geometry_defaults::OverrunMillimetres(Target(), overrun)) {
@@ -195,7 +195,7 @@ HRESULT QEXETPSGeometryFactory::CreateLine(QEXITTRS* iTTRS, QEXITPSLine** oLine,
     ioLine.GeomType(iGeomType);
     ioLine.AddComponent(start);
     ioLine.AddComponent(end);
-    ioLine.StampRelease();
+    ioLine.StampGeometryRelease();
   });
 }
 
@@ -205,7 +205,7 @@ HRESULT QEXETPSGeometryFactory::CreatePlane(QEXITTRS* iTTRS, QEXITPSPlane** oPla
   return Create("TPSCGPlane", iGeomType, oPlane, [&](QEXTPSNewGeometry& ioPlane) {
     for (const auto* point : {&attr::Position, &attr::LeftDownPoint, &attr::LeftUpPoint,
                               &attr::RightDownPoint, &attr::RightUpPoint})
-      ioPlane.ZeroPoint(*point);
+      ioPlane.InitPointAttribute(*point);
     // Without the editor's settings the plane has no parameter and no positioning.
     double overrun = 0.0;
     const bool positioned =
@@ -236,7 +236,7 @@ HRESULT QEXETPSGeometryFactory::CreatePlane(QEXITTRS* iTTRS, QEXITPSPlane** oPla
         Is(iGeomType, QEXGeomType::UpperThreadPlane) || Is(iGeomType, QEXGeomType::LowerThreadPlane);
     for (const QEXICkeParm_var& extent : extents) ioPlane.AddExtent(extent, ofThread);
     for (const QEXICkeParm_var& value : own) ioPlane.AddAggregated(value);
-    ioPlane.StampRelease();
+    ioPlane.StampGeometryRelease();
   });
 }
 
@@ -245,15 +245,15 @@ HRESULT QEXETPSGeometryFactory::CreateCircle(QEXITTRS* iTTRS, QEXBaseUnknown* iA
   const bool ownPlane = Is(iGeomType, QEXGeomType::IntersectingCircle);
   if (!iTTRS || !oCircle || (!iAssocPlane && !ownPlane)) return E_FAIL;
   return Create("TPSCGCircle", iGeomType, oCircle, [&](QEXTPSNewGeometry& ioCircle) {
-    ioCircle.ZeroPoint(attr::Position);
-    ioCircle.ZeroPoint(attr::UpPoint);
+    ioCircle.InitPointAttribute(attr::Position);
+    ioCircle.InitPointAttribute(attr::UpPoint);
     QEXICkeParm_var diameter;
     if (ownPlane) diameter = ioCircle.Length(attr::Diameter, 0.0);
     ioCircle.Link(attr::AssocPlane, iAssocPlane);
     ioCircle.RepresentedTTRS(iTTRS);
     ioCircle.GeomType(iGeomType);
     ioCircle.AddAggregated(diameter);
-    ioCircle.StampRelease();
+    ioCircle.StampGeometryRelease();
   });
 }
 
@@ -262,9 +262,9 @@ HRESULT QEXETPSGeometryFactory::CreateCylinder(QEXITTRS* iTTRS, QEXBaseUnknown* 
                                                int iGeomType, QEXBaseUnknown* iPartThread) {
   if (!iTTRS || !oCylinder) return E_FAIL;
   return Create("TPSCGCylinder", iGeomType, oCylinder, [&](QEXTPSNewGeometry& ioCylinder) {
-    ioCylinder.ZeroPoint(attr::Position);
-    ioCylinder.ZeroPoint(attr::StartPoint);
-    ioCylinder.ZeroPoint(attr::EndPoint);
+    ioCylinder.InitPointAttribute(attr::Position);
+    ioCylinder.InitPointAttribute(attr::StartPoint);
+    ioCylinder.InitPointAttribute(attr::EndPoint);
     QEXICkeParm_var start;
     QEXICkeParm_var end;
     QEXICkeParm_var diameter;
@@ -280,7 +280,7 @@ HRESULT QEXETPSGeometryFactory::CreateCylinder(QEXITTRS* iTTRS, QEXBaseUnknown* 
     for (const QEXICkeParm_var& extent : {start, end})
       ioCylinder.AddExtent(extent, Is(iGeomType, QEXGeomType::ThreadCylinder));
     ioCylinder.AddAggregated(diameter);
-    ioCylinder.StampRelease();
+    ioCylinder.StampGeometryRelease();
   });
 }
 
@@ -293,7 +293,7 @@ HRESULT QEXETPSGeometryFactory::CreateCurve(QEXITTRS* iTTRS, const char* iOperat
     ioCurve.Attributes().Write(attr::FakeLengthFlag, false);
     ioCurve.Attributes().Write(attr::FakeLength, 0.0);
     ioCurve.GeomType(iGeomType);
-    ioCurve.StampRelease();
+    ioCurve.StampGeometryRelease();
   });
 }
 
@@ -303,15 +303,15 @@ HRESULT QEXETPSGeometryFactory::CreateThread(QEXITTRS* iTTRS, QEXBaseUnknown* iP
                                              QEXBaseUnknown* iComponent3) {
   if (!iTTRS || !oThread) return E_FAIL;
   return Create("TPSCGThread", iGeomType, oThread, [&](QEXTPSNewGeometry& ioThread) {
-    ioThread.ZeroPoint(attr::StartPoint);
-    ioThread.ZeroPoint(attr::EndPoint);
+    ioThread.InitPointAttribute(attr::StartPoint);
+    ioThread.InitPointAttribute(attr::EndPoint);
     ioThread.RepresentedTTRS(iTTRS);
     ioThread.PartThread(iPartThread);
     ioThread.GeomType(iGeomType);
     // Upper plane, lower plane, cylinder: the order the thread finds them in first.
     for (QEXBaseUnknown* component : {iComponent1, iComponent2, iComponent3})
       ioThread.AddComponent(QEXBaseUnknown_var(component));
-    ioThread.StampRelease();
+    ioThread.StampGeometryRelease();
   });
 }
 
@@ -320,9 +320,9 @@ HRESULT QEXETPSGeometryFactory::CreateExtendedCylinder(QEXITTRS* iTTRS, QEXBaseU
   if (!iTTRS || !iReferencePlaneTTRS || !oCylinder) return E_INVALIDARG;
   constexpr int kExtendedCylinder = static_cast<int>(QEXGeomType::ExtendedCylinder);
   return Create("TPSCGExtendedCylinder", kExtendedCylinder, oCylinder, [&](QEXTPSNewGeometry& ioCylinder) {
-    ioCylinder.ZeroPoint(attr::Position);
-    ioCylinder.ZeroPoint(attr::StartPoint);
-    ioCylinder.ZeroPoint(attr::EndPoint);
+    ioCylinder.InitPointAttribute(attr::Position);
+    ioCylinder.InitPointAttribute(attr::StartPoint);
+    ioCylinder.InitPointAttribute(attr::EndPoint);
     const QEXICkeParm_var length =
         ioCylinder.Length(attr::CylinderLength, geometry_defaults::ExtendedCylinderMetres(Target()));
     const QEXICkeParm_var offset = ioCylinder.Length(attr::Offset, 0.0);
@@ -333,6 +333,6 @@ HRESULT QEXETPSGeometryFactory::CreateExtendedCylinder(QEXITTRS* iTTRS, QEXBaseU
     ioCylinder.AddComponent(length);
     ioCylinder.AddComponent(offset);
     ioCylinder.AddAggregated(diameter);
-    ioCylinder.StampRelease(true);
+    ioCylinder.StampGeometryRelease(true);
   });
 }

@@ -11,7 +11,7 @@ constexpr int kPointCoordinates = 3;
 QEXTPSNewGeometry::QEXTPSNewGeometry(QEXISpecObject_var iFeature, QEXICkeParmFactory_var iParameters)
     : _feature(std::move(iFeature)), _attributes(_feature.Get()), _parameters(std::move(iParameters)) {}
 
-void QEXTPSNewGeometry::ZeroPoint(const Attribute<double>& iPoint) {
+void QEXTPSNewGeometry::InitPointAttribute(const Attribute<double>& iPoint) {
   if (!_attributes.Declares(iPoint)) return;
   _attributes.Unset(iPoint);
   for (int coordinate = 1; coordinate <= kPointCoordinates; ++coordinate)
@@ -66,7 +66,7 @@ void QEXTPSNewGeometry::PartThread(QEXBaseUnknown* iThread) {
   if (thread && geometry) geometry->SetPartThread(thread.Get());
 }
 
-void QEXTPSNewGeometry::StampRelease(bool iUnconditionally) {
+void QEXTPSNewGeometry::StampGeometryRelease(bool iUnconditionally) {
   if (!iUnconditionally && !_attributes.Declares(attr::KIRVORelease)) return;
   QEXITTRSVersionningServices_var versioning;
   int level = 0;

@@ -16,7 +16,7 @@ class QEXTPSNewGeometry {
   bool MakesParameters() const { return !_parameters.IsNull(); }
 
   // The point (0, 0, 0).
-  void ZeroPoint(const Attribute<double>& iPoint);
+  void InitPointAttribute(const Attribute<double>& iPoint);
   // A new length parameter of the attribute's name, from metres; null when none is made.
   QEXICkeParm_var Length(const Attribute<QEXISpecObject_var>& iParameter, double iMetres);
   // A new angle parameter of 0.
@@ -35,7 +35,7 @@ class QEXTPSNewGeometry {
   void PartThread(QEXBaseUnknown* iThread);
   // The data level of the TTRS current now; only when the feature keeps a release stamp, unless asked
   // unconditionally.
-  void StampRelease(bool iUnconditionally = false);
+  void StampGeometryRelease(bool iUnconditionally = false);
 
  private:
   QEXICkeParm_var Owned(const Attribute<QEXISpecObject_var>& iParameter, QEXICkeParm_var iCreated);

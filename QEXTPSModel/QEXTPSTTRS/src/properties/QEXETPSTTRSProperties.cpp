@@ -434,8 +434,14 @@ HRESULT QEXETPSTTRSProperties::SortRGEsByType(const QEXListValQEXBaseUnknown_var
 }
 
 HRESULT QEXETPSTTRSProperties::RemoveDuplicates(SortedRGEs& ioSorted) {
+  QEX_TRY(RemoveDuplicatePoints(ioSorted));
+  QEX_TRY(RemoveDuplicateLines(ioSorted));
+  return RemovePointsOnLines(ioSorted);
+}
+
+// Points that are one point within the coordinate tolerance.
+HRESULT QEXETPSTTRSProperties::RemoveDuplicatePoints(SortedRGEs& ioSorted) {
   const QEXTolerance& tolerance = QEXGetDefaultTolerance();
-  // Points that are one point within the coordinate tolerance.
   for (std::size_t first = 0; first < ioSorted.Points.size(); ++first) {
     QEXMathPoint kept;
     QEX_TRY(GetPointOfRGE(ioSorted.Points, static_cast<int>(first) + 1, kept));
@@ -451,7 +457,11 @@ HRESULT QEXETPSTTRSProperties::RemoveDuplicates(SortedRGEs& ioSorted) {
         ++other;
     }
   }
-  // Lines that coincide.
+  return S_OK;
+}
+
+// Lines that coincide.
+HRESULT QEXETPSTTRSProperties::RemoveDuplicateLines(SortedRGEs& ioSorted) {
   for (std::size_t first = 0; first < ioSorted.Lines.size(); ++first) {
     QEXMathLine kept;
     QEX_TRY(GetLineOfRGE(ioSorted.Lines, static_cast<int>(first) + 1, kept));
@@ -468,7 +478,12 @@ HRESULT QEXETPSTTRSProperties::RemoveDuplicates(SortedRGEs& ioSorted) {
         ++other;
     }
   }
-  // Points that lie on a kept line.
+  return S_OK;
+}
+
+// Points that lie on a kept line.
+HRESULT QEXETPSTTRSProperties::RemovePointsOnLines(SortedRGEs& ioSorted) {
+  const QEXTolerance& tolerance = QEXGetDefaultTolerance();
   if (tolerance.MustBeValidated()) QEX_TRY(QEXToleranceError(tolerance));
   for (std::size_t line = 0; line < ioSorted.Lines.size(); ++line) {
     QEXMathLine axis;

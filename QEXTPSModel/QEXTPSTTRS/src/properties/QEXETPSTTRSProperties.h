@@ -93,7 +93,11 @@ class QEXETPSTTRSProperties final : public QEXExtension<QEXITPSTTRSProperties> {
   // Preparation shared by every kind.
   HRESULT CollectElementaryRGEs(QEXITTRS* iTTRS, QEXListValQEXBaseUnknown_var& ioList, QEXITTRS* iExcluded);
   static HRESULT SortRGEsByType(const QEXListValQEXBaseUnknown_var& iList, SortedRGEs& oSorted);
+  // Drops what another element already stands for: the points, the lines, the points on lines.
   static HRESULT RemoveDuplicates(SortedRGEs& ioSorted);
+  static HRESULT RemoveDuplicatePoints(SortedRGEs& ioSorted);
+  static HRESULT RemoveDuplicateLines(SortedRGEs& ioSorted);
+  static HRESULT RemovePointsOnLines(SortedRGEs& ioSorted);
   HRESULT Prepare(QEXITTRS* iExcluded, Preparation& oPreparation);
   // A kind on the prepared TTRS: S_OK with the geometry when it is computable, S_OK and none when not.
   HRESULT Compute(int iKind, QEXRawCollPV* iParameters, const Preparation& iPreparation,
