@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "QEXGeometryTesting.h"
 #include "features/QEXAttributes.h"
 #include "knowledge/QEXIParmAsStored.h"
 #include "math/QEXMathAxis.h"
@@ -17,7 +18,7 @@
 // A part with the library loaded and an annotation set in its TTRS container, whose solids are placed
 // in an axis system (the model's, or an oblique one): expected values are written in the solid's own
 // frame and carried by the placement.
-struct ConstructedPart : TTRSPart {
+struct ConstructedPart : GeometryPart {
   explicit ConstructedPart(const QEXMathAxis& iPlacement = {})
       : Placement(iPlacement), Motion({}, iPlacement) {}
 
@@ -30,18 +31,6 @@ struct ConstructedPart : TTRSPart {
 
   QEXMathAxis Placement;
   QEXMathTransformation Motion;
-  // Loaded before the set is made, which the library's hooks give its blocs.
-  const bool Loaded = [] {
-    std::string error;
-    EXPECT_EQ(QEXLoadLibrary("QEXTPSModel", &error), S_OK) << error;
-    return true;
-  }();
-  QEXISpecObject_var SetFeature = [this] {
-    QEXISpecObject_var set;
-    EXPECT_EQ(Container.CreateFeature("QEXTPSSet", "set", set.Out()), S_OK);
-    return set;
-  }();
-  const QEXITPSGeometryFactory_var Factory{SetFeature.Get()};
 };
 
 // The placements every geometric case runs in.
