@@ -1,0 +1,36 @@
+#pragma once
+
+#include "support/QEXFeatureExtension.h"
+#include "tolerancing/QEXTPSDimensionModifiers.h"
+#include "tolerancing/semantic/QEXIKEBIndependency.h"
+#include "tolerancing/semantic/QEXIKEBStatisticalTolerancing.h"
+
+// Modifiers that the annotation's standard offers and its drafting text shows, kept in the
+// annotation's attributes. None keeps anything.
+
+// The independency of a size dimension, stored as its negation, the envelope condition; offered under
+// the newer standards of the ASME kind, not for chamfer and oriented dimensions.
+class QEXETPSIndependency final : public QEXFeatureExtension<QEXIKEBIndependency, QEXITPSIndependency> {
+ public:
+  HRESULT SetIndependency(bool iIndependent) override;
+  HRESULT GetIndependency(bool* oIndependent) override;
+
+ private:
+  // oApplicable := whether the dimension takes it; S_FALSE for a kind that does not; E_FAIL where the
+  // standard does not offer it.
+  HRESULT IsApplicable(bool& oApplicable) const;
+};
+
+// The statistical tolerancing of a dimension or a tolerance, under the newer standards. A tolerance's
+// frame shows it after the value; a dimension's symbols are drawn again.
+class QEXETPSStatisticalTolerancing final
+    : public QEXFeatureExtension<QEXIKEBStatisticalTolerancing, QEXITPSStatisticalTolerancing> {
+ public:
+  HRESULT SetStatisticalTolerancing(bool iOn) override;
+  HRESULT GetStatisticalTolerancing(bool* oOn) override;
+  HRESULT IsApplicable(bool* oApplicable) override;
+
+ private:
+  // Shows the flag in the value of the tolerance's frame, or takes it out. E_FAIL without a frame.
+  HRESULT ShowInFrame(bool iOn);
+};
