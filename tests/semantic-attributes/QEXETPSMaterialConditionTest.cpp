@@ -5,6 +5,7 @@
 #include "QEXTestFixture.h"
 #include "semantic-attributes/QEXTolerancedPartTesting.h"
 #include "tolerancing/QEXITPSMaterialCondition.h"
+#include "tolerancing/QEXITPSToleranceZone.h"
 #include "tolerancing/semantic/QEXIKEBMaterialCondition.h"
 
 namespace {
@@ -55,6 +56,14 @@ TEST_F(materialConditions, AConditionShowsAfterTheValueInTheFrame) {
 
   ASSERT_EQ(QEXITPSDatumSimple_var(part.Datums[1])->SetLabel(L"D"), S_OK);
   part.Annotations.Update();
+  EXPECT_EQ(Strings(position.Tolerance), std::vector<std::string>{"[⌖|⌀0.1Ⓜ|A|D]"});
+
+  int form = 0;
+  EXPECT_EQ(QEXITPSToleranceZone_var(position.Tolerance)->GetZoneForm(&form), S_OK);
+  EXPECT_EQ(form, 7) << "a cylinder about the hole's axis";
+  part.OnBothHoles(position.Tolerance);
+  EXPECT_EQ(QEXITPSToleranceZone_var(position.Tolerance)->GetZoneForm(&form), S_OK);
+  EXPECT_EQ(form, 20) << "cylinders about the pattern's axes";
   EXPECT_EQ(Strings(position.Tolerance), std::vector<std::string>{"[⌖|⌀0.1Ⓜ|A|D]"});
 
   // Least material and the circled S have their own symbols; no condition shows none.

@@ -11,13 +11,6 @@ namespace {
 using unitBases = QEXTestFixture;
 using tolerance_type::kFlatness;
 
-double MetresOf(const QEX_var<QEXITPS>& iTolerance, const char* iLength) {
-  double metres = -1;
-  EXPECT_EQ(QEXICkeParm_var(Stored<QEXISpecObject_var>(iTolerance, iLength).Get())->GetRealValue(metres),
-            S_OK);
-  return metres;
-}
-
 std::pair<double, double> Lengths(const QEX_var<QEXITPS>& iTolerance) {
   std::pair<double, double> lengths{-1, -1};
   EXPECT_EQ(

@@ -11,6 +11,7 @@
 #include "drafting/QEXDrwViewType.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXIContainer.h"
+#include "knowledge/QEXICkeParm.h"
 #include "tolerancing/QEXITPSDatumSimple.h"
 #include "tolerancing/QEXITPSReferenceFrame.h"
 #include "ttrs/QEXITTRSList.h"
@@ -23,8 +24,6 @@ constexpr int kPatternPosition = 17;
 // With one.
 constexpr int kPerpendicularity = 3;
 constexpr int kPosition = 9;
-// A position that applies to one feature whatever its geometry.
-constexpr int kSingleFeaturePosition = 11;
 // A position made with the values of its refinement and third segments.
 constexpr int kCompositePosition = 12;
 }  // namespace tolerance_type
@@ -90,4 +89,13 @@ Value Stored(const QEX_var<QEXITPS>& iAnnotation, const char* iName) {
 template <class Value>
 void Store(const QEX_var<QEXITPS>& iAnnotation, const char* iName, const Value& iValue) {
   EXPECT_EQ(QEXAttributes(iAnnotation.Get()).Write(Attribute<Value>(iName), iValue), S_OK) << iName;
+}
+
+// The value in metres of the length parameter that an attribute of the annotation holds.
+inline double MetresOf(const QEX_var<QEXITPS>& iAnnotation, const char* iLength) {
+  double metres = -1;
+  EXPECT_EQ(QEXICkeParm_var(Stored<QEXISpecObject_var>(iAnnotation, iLength).Get())->GetRealValue(metres),
+            S_OK)
+      << iLength;
+  return metres;
 }

@@ -1,0 +1,105 @@
+#include <string>
+
+#include "QEXTestFixture.h"
+#include "semantic-attributes/QEXTolerancedPartTesting.h"
+#include "tolerancing/QEXTPSDimensionModifiers.h"
+#include "tolerancing/semantic/QEXIKEBIndependency.h"
+#include "tolerancing/semantic/QEXIKEBStatisticalTolerancing.h"
+
+namespace {
+using standardModifiers = QEXTestFixture;
+using tolerance_type::kFlatness;
+
+constexpr int kLinear = 1;
+constexpr int kChamfer = 4;
+constexpr const char* kStatistical = "⟨ST⟩";
+constexpr const char* kIndependency = "Ⓘ";
+
+// A dimension across the block, from its left face to its right one.
+QEX_var<QEXITPS> Width(TolerancedPart& ioPart) {
+  return ioPart.Annotations.Dimension(kLinear, QEXPartAuthoring::NameOf(ioPart.Block, "Left"),
+                                      QEXPartAuthoring::NameOf(ioPart.Block, "Right"), {50, 80});
+}
+
+bool Shows(const QEX_var<QEXITPS>& iAnnotation, const char* iSymbol) {
+  for (const std::string& line : Strings(iAnnotation))
+    if (line.find(iSymbol) != std::string::npos) return true;
+  return false;
+}
+
+bool IsStatistical(const QEX_var<QEXITPS>& iAnnotation, HRESULT iExpected = S_OK) {
+  bool on = false;
+  EXPECT_EQ(QEXITPSStatisticalTolerancing_var(iAnnotation)->GetStatisticalTolerancing(&on), iExpected);
+  return on;
+}
+
+// A tolerance's frame shows statistical tolerancing after the value, until it is switched off again.
+TEST_F(standardModifiers, StatisticalToleranceShowsInTheFrameAndGoes) {
+  TolerancedPart part;
+  const QEX_var<QEXITPS> flatness = part.WithoutFrame(kFlatness, part.Top());
+  const QEXITPSStatisticalTolerancing_var tolerancing(flatness);
+  ASSERT_EQ(tolerancing->SetStatisticalTolerancing(true), S_OK);
+  EXPECT_TRUE(IsStatistical(flatness));
+  EXPECT_EQ(Strings(flatness), std::vector<std::string>{"[⏥|0.1⟨ST⟩]"});
+  ASSERT_EQ(tolerancing->SetStatisticalTolerancing(true), S_OK);
+  part.Annotations.Update();
+  EXPECT_EQ(Strings(flatness), std::vector<std::string>{"[⏥|0.1⟨ST⟩]"}) << "once, and after an update";
+
+  ASSERT_EQ(tolerancing->SetStatisticalTolerancing(false), S_OK);
+  EXPECT_FALSE(IsStatistical(flatness));
+  EXPECT_EQ(Strings(flatness), std::vector<std::string>{"[⏥|0.1]"});
+  part.Annotations.Update();
+  EXPECT_EQ(Strings(flatness), std::vector<std::string>{"[⏥|0.1]"});
+
+  bool applicable = false;
+  EXPECT_EQ(QEXIKEBStatisticalTolerancing_var(flatness)->IsApplicable(&applicable), S_OK);
+  EXPECT_TRUE(applicable);
+  part.SetStandardLevel(3);
+  EXPECT_EQ(QEXIKEBStatisticalTolerancing_var(flatness)->IsApplicable(&applicable), E_FAIL);
+  EXPECT_FALSE(applicable);
+  EXPECT_EQ(tolerancing->SetStatisticalTolerancing(true), E_FAIL) << "an older standard has none";
+  EXPECT_FALSE(IsStatistical(flatness, E_FAIL));
+}
+
+// A dimension shows it after its value too, and so does its independency under ASME.
+TEST_F(standardModifiers, ADimensionShowsItsModifiers) {
+  TolerancedPart part;
+  part.SetStandard("ASME");
+  const QEX_var<QEXITPS> width = Width(part);
+  ASSERT_EQ(QEXITPSStatisticalTolerancing_var(width)->SetStatisticalTolerancing(true), S_OK);
+  EXPECT_TRUE(IsStatistical(width));
+  EXPECT_TRUE(Shows(width, kStatistical));
+  ASSERT_EQ(QEXITPSStatisticalTolerancing_var(width)->SetStatisticalTolerancing(false), S_OK);
+  EXPECT_FALSE(Shows(width, kStatistical));
+
+  const QEXIKEBIndependency_var independency(width);
+  ASSERT_EQ(independency->SetIndependency(true), S_OK);
+  EXPECT_FALSE(Stored<bool>(width, "EnvelopCondition")) << "kept as its negation";
+  bool independent = false;
+  EXPECT_EQ(QEXITPSIndependency_var(width)->GetIndependency(&independent), S_OK);
+  EXPECT_TRUE(independent);
+  EXPECT_TRUE(Shows(width, kIndependency));
+  ASSERT_EQ(independency->SetIndependency(false), S_OK);
+  EXPECT_TRUE(Stored<bool>(width, "EnvelopCondition"));
+  EXPECT_FALSE(Shows(width, kIndependency));
+  EXPECT_EQ(independency->GetIndependency(nullptr), E_FAIL);
+}
+
+// Independency is an ASME modifier, which chamfer and oriented dimensions do not take.
+TEST_F(standardModifiers, IndependencyIsOfferedWhereItApplies) {
+  TolerancedPart part;
+  const QEX_var<QEXITPS> width = Width(part);
+  const QEXIKEBIndependency_var independency(width);
+  bool independent = true;
+  EXPECT_EQ(independency->SetIndependency(true), E_FAIL) << "under ISO";
+  EXPECT_EQ(independency->GetIndependency(&independent), E_FAIL);
+
+  part.SetStandard("ASME");
+  Store(width, "DimensionType", kChamfer);
+  Store(width, "EnvelopCondition", false);
+  EXPECT_EQ(independency->SetIndependency(false), E_FAIL);
+  EXPECT_FALSE(Stored<bool>(width, "EnvelopCondition")) << "nothing written";
+  EXPECT_EQ(independency->GetIndependency(&independent), S_OK);
+  EXPECT_TRUE(independent) << "still the negation of the envelope condition";
+}
+}  // namespace
