@@ -228,10 +228,12 @@ QEX_TIE(QEXTPSRoughnessImpl, QEXITPSNonSemantic, kRoughness);
 // The values of roughness symbols, which their drafting symbols keep.
 QEX_TIE(QEXETPSRoughness, QEXITPSRoughness, kRoughness);
 
-// Standard modifiers: the independency of dimensions, the statistical tolerancing of dimensions and
-// tolerances.
+// Standard modifiers: the independency of dimensions, the individual element control of tolerances
+// with a reference frame, the statistical tolerancing of dimensions and tolerances.
 QEX_TIE(QEXETPSIndependency, QEXIKEBIndependency, "QEXTPSDimension");
 QEX_TIE(QEXETPSIndependency, QEXITPSIndependency, "QEXTPSDimension");
+QEX_TIE(QEXETPSIndividualElementControl, QEXIKEBIndividualElementControl, "QEXTPSToleranceWithDRF");
+QEX_TIE(QEXETPSIndividualElementControlGuard, QEXITPSIndividualElementControl, "QEXTPSToleranceWithDRF");
 constexpr std::string_view kStatisticallyToleranced[] = {"QEXTPSToleranceWithDRF",
                                                          "QEXTPSToleranceWithoutDRF", "QEXTPSDimension"};
 QEX_TIE(QEXETPSStatisticalTolerancing, QEXIKEBStatisticalTolerancing, kStatisticallyToleranced);

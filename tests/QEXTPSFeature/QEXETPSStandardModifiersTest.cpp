@@ -4,7 +4,9 @@
 #include "semantic-attributes/QEXTolerancedPartTesting.h"
 #include "tolerancing/QEXTPSDimensionModifiers.h"
 #include "tolerancing/semantic/QEXIKEBIndependency.h"
+#include "tolerancing/semantic/QEXIKEBIndividualElementControl.h"
 #include "tolerancing/semantic/QEXIKEBStatisticalTolerancing.h"
+#include "tolerancing/semantic/QEXITPSIndividualElementControl.h"
 
 namespace {
 using standardModifiers = QEXTestFixture;
@@ -101,5 +103,76 @@ TEST_F(standardModifiers, IndependencyIsOfferedWhereItApplies) {
   EXPECT_FALSE(Stored<bool>(width, "EnvelopCondition")) << "nothing written";
   EXPECT_EQ(independency->GetIndependency(&independent), S_OK);
   EXPECT_TRUE(independent) << "still the negation of the envelope condition";
+}
+}  // namespace
+
+namespace {
+using tolerance_type::kPerpendicularity;
+
+std::string Below(const QEX_var<QEXITPS>& iTolerance) {
+  const std::vector<std::string> lines = Strings(iTolerance);
+  return lines.size() > 1 ? lines.back() : "";
+}
+
+// An orientation tolerance applies to each element or each radial element of its feature, with the
+// standard's wording below its frame.
+TEST_F(standardModifiers, IndividualElementControlIsWrittenBelowTheFrame) {
+  TolerancedPart part;
+  const QEX_var<QEXITPS> perpendicularity = part.WithFrame(kPerpendicularity, part.Top());
+  const QEXIKEBIndividualElementControl_var control(perpendicularity);
+  bool applicable = false;
+  EXPECT_EQ(control->IsApplicable(&applicable), 1) << "the answer is the result";
+  EXPECT_TRUE(applicable);
+  const struct {
+    int Control;
+    int Stored;
+    const char* Below;
+  } cases[] = {{1, -1, "EACH ELEMENT"}, {2, 1, "EACH RADIAL ELEMENT"}, {0, 0, ""}, {1, -1, "EACH ELEMENT"}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.Control);
+    ASSERT_EQ(control->SetIndividualElementControl(test.Control), S_OK);
+    EXPECT_EQ(Stored<int>(perpendicularity, "CtrlIndElem"), test.Stored);
+    EXPECT_EQ(Below(perpendicularity), test.Below);
+    int read = -7;
+    EXPECT_EQ(QEXITPSIndividualElementControl_var(perpendicularity)->GetIndividualElementControl(&read),
+              S_OK);
+    EXPECT_EQ(read, test.Control);
+  }
+  Store(perpendicularity, "CtrlIndElem", 7);
+  int read = -7;
+  EXPECT_EQ(control->GetIndividualElementControl(&read), S_OK);
+  EXPECT_EQ(read, 0) << "no value it knows";
+
+  // The control reference element is a TTRS.
+  QEX_var<QEXITTRS> element;
+  EXPECT_EQ(control->GetControlReferenceElement(element), E_FAIL);
+  const QEX_var<QEXITTRS> wall = part.Annotations.TTRS({part.Wall()});
+  ASSERT_EQ(control->SetControlReferenceElement(QEXBaseUnknown_var(wall.Get())), S_OK);
+  ASSERT_EQ(control->GetControlReferenceElement(element), S_OK);
+  EXPECT_TRUE(QEXComCmp(element.Get(), wall.Get()));
+  ASSERT_EQ(control->SetControlReferenceElement(QEXBaseUnknown_var()), S_OK);
+  EXPECT_EQ(control->GetControlReferenceElement(element), E_FAIL);
+  EXPECT_TRUE(element.IsNull());
+
+  part.SetStandardLevel(3);
+  EXPECT_EQ(control->SetIndividualElementControl(2), E_FAIL) << "an older standard has none";
+}
+
+// Outside the model the value must suit the toleranced feature: a cylinder takes each radial element
+// only; a position is no orientation tolerance.
+TEST_F(standardModifiers, TheFeaturesClassDecidesWhichControlItTakes) {
+  TolerancedPart part;
+  const QEX_var<QEXITPS> onWall = part.WithFrame(kPerpendicularity, part.Wall());
+  const QEXITPSIndividualElementControl_var control(onWall);
+  EXPECT_EQ(control->SetIndividualElementControl(1), E_FAIL);
+  EXPECT_EQ(Stored<int>(onWall, "CtrlIndElem"), 0);
+  EXPECT_EQ(control->SetIndividualElementControl(2), S_OK);
+  EXPECT_EQ(Stored<int>(onWall, "CtrlIndElem"), 1);
+
+  const QEX_var<QEXITPS> position = part.WithFrame(tolerance_type::kPosition, part.Top());
+  bool applicable = true;
+  EXPECT_EQ(QEXIKEBIndividualElementControl_var(position)->IsApplicable(&applicable), 0);
+  EXPECT_FALSE(applicable);
+  EXPECT_EQ(QEXITPSIndividualElementControl_var(position)->SetIndividualElementControl(1), E_FAIL);
 }
 }  // namespace

@@ -3,7 +3,9 @@
 #include "support/QEXFeatureExtension.h"
 #include "tolerancing/QEXTPSDimensionModifiers.h"
 #include "tolerancing/semantic/QEXIKEBIndependency.h"
+#include "tolerancing/semantic/QEXIKEBIndividualElementControl.h"
 #include "tolerancing/semantic/QEXIKEBStatisticalTolerancing.h"
+#include "tolerancing/semantic/QEXITPSIndividualElementControl.h"
 
 // Modifiers that the annotation's standard offers and its drafting text shows, kept in the
 // annotation's attributes. None keeps anything.
@@ -33,4 +35,30 @@ class QEXETPSStatisticalTolerancing final
  private:
   // Shows the flag in the value of the tolerance's frame, or takes it out. E_FAIL without a frame.
   HRESULT ShowInFrame(bool iOn);
+};
+
+// Whether an orientation tolerance with a reference frame applies to each element or each radial
+// element of its feature, with the wording of the standard below its frame, and the control reference
+// element.
+class QEXETPSIndividualElementControl final : public QEXFeatureExtension<QEXIKEBIndividualElementControl> {
+ public:
+  HRESULT SetIndividualElementControl(int iControl) override;
+  HRESULT GetIndividualElementControl(int* oControl) override;
+  HRESULT IsApplicable(bool* oApplicable) override;
+  HRESULT GetControlReferenceElement(QEX_var<QEXITTRS>& oElement) override;
+  HRESULT SetControlReferenceElement(QEXBaseUnknown_var iElement) override;
+
+ private:
+  // Writes the wording of the stored control below the frame. E_FAIL without a frame.
+  HRESULT ShowInFrame(int iStored);
+};
+
+// The same control for callers outside the model, which checks the value against the toleranced
+// feature first: a value its class does not take is refused. Its setter has the signature of the
+// unguarded one, so it is a class of its own.
+class QEXETPSIndividualElementControlGuard final
+    : public QEXFeatureExtension<QEXITPSIndividualElementControl> {
+ public:
+  HRESULT SetIndividualElementControl(int iControl) override;
+  HRESULT GetIndividualElementControl(int* oControl) override;
 };
