@@ -218,3 +218,27 @@ TEST_F(materialConditions, ADatumsConditionNeedsTheFrame) {
   EXPECT_EQ(condition, -7);
 }
 }  // namespace
+
+namespace {
+// The packed form flags the first fifteen datums of a frame: a condition for a later one would fall
+// into the value's own bits, and is refused.
+TEST_F(materialConditions, ADatumBeyondTheFlaggedPositionsIsRefused) {
+  TolerancedPart part;
+  part.SetStandardLevel(1);
+  std::wstring compartment = L"A";
+  for (wchar_t label = L'D'; label <= L'Q'; ++label) {
+    const wchar_t text[] = {label, 0};
+    part.Datums.push_back(part.Datum("Front", text));
+    compartment.append(L"-").append(text);
+  }
+  const Conditions position(part, compartment.c_str(), L"B", L"C");
+  // The frame lists A, D to Q, then B and C: Q is its fifteenth datum, B its sixteenth.
+  const auto Q = position.Datum(part.Datums.size() - 1);
+  const auto B = position.Datum(1);
+  ASSERT_EQ(position.Of()->SetMaterialCondition(1, nullptr), S_OK);
+  EXPECT_EQ(position.Of()->SetMaterialCondition(2, Q), S_OK);
+  EXPECT_EQ(position.Of()->SetMaterialCondition(2, B), E_FAIL);
+  EXPECT_EQ(position.Value(), 0x9000000 | 2 | 1 << (9 + 14));
+  EXPECT_EQ(position.Read(nullptr), "ok 1");
+}
+}  // namespace

@@ -127,4 +127,31 @@ TEST_F(unitBases, TheRestrictiveValueIsALengthOrAText) {
   EXPECT_DOUBLE_EQ(value, 0.05);
   EXPECT_EQ(QEXITPSTolerancePerUnitBasisRestrictiveValue_var(flatness)->GetRestrictiveValue(nullptr), E_FAIL);
 }
+
+// The lengths are changed through the handles the tolerance gives; a parameter of another type takes
+// the place of the linked one.
+TEST_F(unitBases, TheLengthsAreTheLinkedParameters) {
+  TolerancedPart part;
+  const QEX_var<QEXITPS> flatness = part.WithoutFrame(kFlatness, part.Top());
+  const QEXITPSUnitBasisRefinement_var refinement(flatness);
+  QEXICkeParm_var first;
+  QEXICkeParm_var second;
+  ASSERT_EQ(refinement->GetUnitBasisLengths(first, second), S_OK);
+  ASSERT_TRUE(first && second);
+  ASSERT_EQ(first->SetRealValue(0.03), S_OK);
+  ASSERT_EQ(refinement->SetUnitBasis(true), S_OK);
+  EXPECT_EQ(Lengths(flatness), (std::pair<double, double>{30, 20}));
+
+  const QEXICkeParmFactory_var parameters(
+      QEX_var<QEXIContainer>::Adopt(QEXISpecObject_var(flatness)->GetOwningContainer()));
+  QEXICkeParm_var length = parameters->CreateLength("Other", 0.04);
+  QEXICkeParm_var angle = parameters->CreateAngle("Angle", 0.5);
+  QEXICkeParm_var none;
+  ASSERT_EQ(refinement->SetUnitBasisLengths(length, none), S_OK);
+  EXPECT_EQ(Lengths(flatness), (std::pair<double, double>{30, 20})) << "a length stays linked";
+  ASSERT_EQ(refinement->SetUnitBasisLengths(none, angle), S_OK);
+  QEXICkeParm_var read;
+  ASSERT_EQ(refinement->GetUnitBasisLengths(first, read), S_OK);
+  EXPECT_TRUE(QEXComCmp(read.Get(), angle.Get()));
+}
 }  // namespace
