@@ -2,7 +2,9 @@
 #include "QEXTestFixture.h"
 #include "features/QEXIContainer.h"
 #include "knowledge/QEXICkeParmFactory.h"
+#include "knowledge/QEXICkeParmRange.h"
 #include "semantic-attributes/QEXTolerancedPartTesting.h"
+#include "settings/QEXSettingRepository.h"
 #include "tolerancing/semantic/QEXITPSTolerancePerUnitBasisRestrictiveValue.h"
 #include "tolerancing/semantic/QEXITPSToleranceUnitBasisValue.h"
 #include "tolerancing/semantic/QEXITPSUnitBasisRefinement.h"
@@ -55,6 +57,10 @@ TEST_F(unitBases, TheUnitBasisOffersItsLengthsWhileItIsOn) {
 // An older tolerance receives the unit-basis data, with its defaults, when the unit basis is first
 // switched on; a second time adds nothing.
 TEST_F(unitBases, AnOlderToleranceReceivesTheUnitBasisData) {
+  // The first of the editor's semantic steps is the restrictive value's.
+  const double steps[] = {0.5, 1, 100, 0.0001, 0.000001};
+  QEXSettingRepository::GetRepository("QEXTPSEditor")
+      ->WriteSetting("TPS_ANNOT_SEMANTICSTEP_SETTING", steps, 5);
   AnnotatedBlock part;
   const QEX_var<QEXITPS> older = part.Annotation("QEXTPSToleranceWithoutDRF");
   const QEXITPSUnitBasisRefinement_var refinement(older);
@@ -73,6 +79,18 @@ TEST_F(unitBases, AnOlderToleranceReceivesTheUnitBasisData) {
   EXPECT_FALSE(Stored<bool>(older, "UnitBasisSquareArea"));
   EXPECT_FALSE(Stored<bool>(older, "RestrictiveValue"));
   EXPECT_DOUBLE_EQ(MetresOf(older, "ResNumValue"), 0.00005);
+  const QEXICkeParmRange_var range =
+      QEXICkeParm_var(Stored<QEXISpecObject_var>(older, "ResNumValue").Get())->GetRangeAndStep();
+  double step = 0;
+  ASSERT_EQ(range->GetStep(step), S_OK);
+  EXPECT_DOUBLE_EQ(step, 0.5);
+  double lower = -1;
+  double upper = 0;
+  QEXCkeBound lowerKind = QEXCkeBound::Exclusive;
+  QEXCkeBound upperKind = QEXCkeBound::Exclusive;
+  ASSERT_EQ(range->GetRange(lower, lowerKind, upper, upperKind), S_OK);
+  EXPECT_EQ(lower, 0.0) << "no negative restrictive value";
+  EXPECT_EQ(lowerKind, QEXCkeBound::Inclusive);
   const QEXISpecObject_var length = Stored<QEXISpecObject_var>(older, "UnitBasisLength1");
 
   ASSERT_EQ(refinement->SetUnitBasis(true), S_OK);
