@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "QEXConstructedTesting.h"
 #include "features/FindStartUp.h"
@@ -48,6 +49,16 @@ struct PlacedGeometry : ConstructedPart {
     return feature;
   }
 };
+
+// The TTRS of four holes of diameter 6, 20 deep, at radius 20 about (50, 50) in the top face (z = 20) of
+// a placed 100 x 100 x 20 block.
+inline std::vector<QEX_var<QEXITTRS>> CirclingHoles(PlacedGeometry& iPart) {
+  iPart.Author.Block(100, 100, 20, iPart.Placed({0, 0, 0}));
+  std::vector<QEX_var<QEXITTRS>> holes;
+  for (const QEXMathPoint centre : {QEXMathPoint{70, 50, 20}, {50, 70, 20}, {30, 50, 20}, {50, 30, 20}})
+    holes.push_back(iPart.TTRS(iPart.Author.Hole(iPart.At(centre), iPart.Along({0, 0, -1}), 6), "Side"));
+  return holes;
+}
 
 // A point handed out as three coordinates.
 inline QEXMathPoint PointFrom(const double iCoordinates[3]) {

@@ -184,12 +184,8 @@ TEST_F(constructedCylinder, TheSecondRelimitingPlaneIsTheHolesOtherEnd) {
 TEST_F(constructedCylinder, ACirclingCylinderGoesRoundItsHoles) {
   for (const QEXMathAxis& placement : kPlacements) {
     PlacedGeometry part(placement);
-    part.Author.Block(100, 100, 20, part.Placed({0, 0, 0}));
-    std::vector<QEX_var<QEXITTRS>> holes;
-    for (const QEXMathPoint centre : {QEXMathPoint{70, 50, 20}, {50, 70, 20}, {30, 50, 20}, {50, 30, 20}})
-      holes.push_back(part.TTRS(part.Author.Hole(part.At(centre), part.Along({0, 0, -1}), 6), "Side"));
     const QEXISpecObject_var feature = part.Geometry(
-        "TPSCGCylinder", part.Composite(holes), static_cast<int>(QEXGeomType::CirclingCylinder),
+        "TPSCGCylinder", part.Composite(CirclingHoles(part)), static_cast<int>(QEXGeomType::CirclingCylinder),
         {"Position", "StartPoint", "EndPoint"}, {{"Start", 0.01}, {"End", 0.01}, {"Diameter", 0.0}});
     ASSERT_EQ(feature->Update(), S_OK);
     const QEXIKEBCylinder_var cylinder(feature);
