@@ -163,8 +163,8 @@ QEXISpecObject_var MakeConeCircle(PlacedGeometry& iPart) {
 }
 QEXISpecObject_var MakeCirclingCylinder(PlacedGeometry& iPart) {
   return Built(iPart
-                   .Geometry("TPSCGCylinder", iPart.Composite(CirclingHoles(iPart)),
-                             Code(QEXGeomType::CirclingCylinder), {"Position", "StartPoint", "EndPoint"},
+                   .Geometry("TPSCGCylinder", FourHolesIn(iPart), Code(QEXGeomType::CirclingCylinder),
+                             {"Position", "StartPoint", "EndPoint"},
                              {{"Start", 0.003}, {"End", 0.007}, {"Diameter", 0.0}})
                    .Get());
 }
@@ -237,9 +237,9 @@ namespace {
 TEST_F(geometryRebuilds, ACylindersFaceReachesItsStartAndEndBeyondItsPoints) {
   for (const QEXMathAxis& placement : kPlacements) {
     SCOPED_TRACE(placement.GetOrigin().X);
-    PlacedGeometry part(placement);
+    FourHoles part(placement);
     const QEXISpecObject_var feature = part.Geometry(
-        "TPSCGCylinder", part.Composite(CirclingHoles(part)), Code(QEXGeomType::CirclingCylinder),
+        "TPSCGCylinder", part.Holes, Code(QEXGeomType::CirclingCylinder),
         {"Position", "StartPoint", "EndPoint"}, {{"Start", 0.003}, {"End", 0.007}, {"Diameter", 0.0}});
     ASSERT_EQ(Rebuild(feature.Get()), S_OK);
     const QEXITPSCylinder_var cylinder(feature.Get());
