@@ -9,9 +9,11 @@
 // Tolerances named "proxy..." stand for an assembly-level twin, as their names say: "proxy broken..."
 // and "proxy remote..." have lost the links to their twin (locally or in another document), "proxy
 // reference..." stands for the annotation given as its related object, and "proxy updatable..." has a
-// twin that takes its changes, whose updates are recorded. They do nothing else.
+// twin that takes its changes, whose updates are recorded. Their resolutions are recorded with the way
+// they treat a broken link. They do nothing else.
 namespace {
 std::vector<std::string> gMCXUpdates;
+std::vector<std::string> gMCXResolutions;
 
 std::string NameOf(QEXBaseUnknown* iObject) {
   const QEX_var<QEXISpecObject> feature(iObject);
@@ -41,7 +43,10 @@ class QEXETestMCXProxy final : public QEXExtension<QEXIKEBMCXProxy, QEXIKEBMCXFe
   }
   HRESULT GetRelatedMCXLink(QEXBaseUnknown**) override { return E_NOTIMPL; }
   bool IsUpdatable() override { return IsNamed(Self(), "proxy updatable"); }
-  HRESULT ResolveMCX(bool*, QEXBaseUnknown**, int) override { return E_NOTIMPL; }
+  HRESULT ResolveMCX(bool*, QEXBaseUnknown**, int iKeepContextualLink) override {
+    gMCXResolutions.push_back(NameOf(Self()) + (iKeepContextualLink == 0 ? ": repair" : ": keep"));
+    return E_NOTIMPL;
+  }
   HRESULT GetIconMask(QEXUnicodeString* oMask, int) override {
     if (!oMask) return E_FAIL;
     if (IsNamed(Self(), "proxy broken"))
@@ -92,6 +97,9 @@ extern "C" QEX_LIBRARY_API int QEXTestConditionNamedProxy(QEXBaseUnknown* iObjec
 }
 extern "C" QEX_LIBRARY_API std::vector<std::string>* QEXTestMCXUpdates() {
   return &gMCXUpdates;
+}
+extern "C" QEX_LIBRARY_API std::vector<std::string>* QEXTestMCXResolutions() {
+  return &gMCXResolutions;
 }
 
 constexpr std::string_view kProxyKinds[] = {"QEXTPSToleranceWithoutDRF", "QEXTPSToleranceWithDRF",
