@@ -2,7 +2,6 @@
 #include <string_view>
 
 #include "QEXTPSLateTypes.h"
-#include "behaviours/QEXETPSAlias.h"
 #include "behaviours/QEXETPSGeometryExplicit.h"
 #include "behaviours/QEXETTRSWorkModeStatusCGThread.h"
 #include "behaviours/QEXTPSGeometrySideBehaviours.h"
@@ -94,7 +93,7 @@ constexpr std::string_view kWithWorkMode[] = {"TPSCGThread",          "TPSCGLine
 QEX_TIE(QEXEKEBCGAvailability, QEXIKEBCGAvailability, types::kConstructedGeometries);
 QEX_BOA(QEXELifeCycleObjectGeometry, LifeCycleObject, types::kConstructedGeometries);
 QEX_TIE(QEXESurfacic2DModePlaneSelectionCGPlane, QEXISurfacic2DModePlaneSelection, kCGPlane);
-QEX_TIE_MORE(QEXETPSAliasResultSet, QEXIAlias, types::kConstructedGeometries);
+QEX_TIE(QEXETPSAliasGeometry, QEXIAlias, types::kConstructedGeometries);
 QEX_TIE(QEXETPSCGUpdateError, QEXIUpdateError, kWithUpdateError);
 QEX_TIE(QEXETTRSWorkModeStatusCGThread, QEXITTRSWorkModeStatus, kWithWorkMode);
 QEX_TIE(QEXTPSCGMeasurableInContext, QEXIMeasurableInContext, types::kConstructedGeometries);
