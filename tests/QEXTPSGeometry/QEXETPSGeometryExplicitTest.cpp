@@ -12,6 +12,7 @@
 #include "QEXTestFixture.h"
 #include "documents/QEXIPrtThreadable.h"
 #include "features/LifeCycleObject.h"
+#include "settings/QEXHostSettings.h"
 #include "settings/QEXSettingRepository.h"
 #include "tolerancing/QEXGeomType.h"
 #include "tolerancing/QEXGeometryElementType.h"
@@ -307,6 +308,14 @@ TEST_F(geometryInterfaces, GraphicPropertiesComeFromTheUsersSettings) {
   ASSERT_EQ(settings->WriteSetting("TPS_GRAPHIC_PROP_TRANS_SETTING", &opaque, 1), S_OK);
   EXPECT_EQ(geometry->ApplyGraphicProperties(), S_OK);
   EXPECT_EQ(ShownAs(*display, QEXVisGeomType::Surfaces).Opacity, 0u);
+
+  // Only 1 switches them on, and without the editor's settings there is nothing to apply.
+  const unsigned other = 2;
+  ASSERT_EQ(settings->WriteSetting("TPS_GRAPHIC_PROP_CHECK_SETTING", &other, 1), S_OK);
+  EXPECT_EQ(geometry->ApplyGraphicProperties(), E_FAIL);
+  ASSERT_EQ(settings->WriteSetting("TPS_GRAPHIC_PROP_CHECK_SETTING", &on, 1), S_OK);
+  ASSERT_TRUE(QEXHostSettings::SetAvailable("QEXTPSEditor", false));
+  EXPECT_EQ(geometry->ApplyGraphicProperties(), E_FAIL);
 }
 
 // Each property comes from its own setting, the edges' from theirs and not the curves'; the writes

@@ -31,6 +31,7 @@
 #include "tolerancing/QEXITPSSemanticValidity.h"
 #include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXITPSThread.h"
+#include "ttrs/QEXITTRSVersionningServices.h"
 
 namespace {
 using geometryFactory = QEXTestFixture;
@@ -302,6 +303,22 @@ TEST_F(geometryFactory, AGeometryThatCannotBeNamedStaysInTheSetUnwritten) {
   EXPECT_FALSE(QEXAttributes(component.Get()).Holds(Attribute<int>("GeomType")));
   EXPECT_EQ(QEXIKEBGeometry_var(component)->GetSet(found.Out()), E_FAIL) << "in no set";
   captured.clear();
+}
+
+// Every new geometry, a thread's part too, carries the release stamp of the data level current at
+// its creation.
+TEST_F(geometryFactory, EveryNewGeometryCarriesTheCurrentDataLevel) {
+  ShaftGeometry part;
+  const Creations creations[] = {{"point", 1},     {"line", 7},     {"plane", 14},  {"circle", 30},
+                                 {"cylinder", 23}, {"curve", 27},   {"thread", 26}, {"extended", 31},
+                                 {"plane", 18},    {"cylinder", 25}};
+  for (const Creations& creation : creations) {
+    SCOPED_TRACE(std::string(creation.Kind) + " " + std::to_string(creation.GeomType));
+    ASSERT_EQ(Create(part.Factory, part, creation), S_OK);
+    int stamp = 0;
+    EXPECT_EQ(QEXAttributes(Newest(part).Get()).Read(Attribute<int>("KIRVORelease"), stamp), S_OK);
+    EXPECT_EQ(stamp, QEXITTRSVersionningServices::kCurrentDataLevel);
+  }
 }
 
 // A geometry of the set is announced to the set's creation manager once it has its name; a thread's
