@@ -2,13 +2,16 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "QEXConstructedTesting.h"
 #include "features/FindStartUp.h"
 #include "features/QEXAttributes.h"
+#include "features/QEXFeatureCatalog.h"
 #include "features/QEXIContainer.h"
 #include "knowledge/QEXICkeParmFactory.h"
+#include "runtime/QEXLibrary.h"
 
 // A placed part with the library loaded, on which constructed geometries are also made as the geometry
 // factory makes them: a feature of the kind's start-up with its represented TTRS, its GeomType, its
@@ -46,6 +49,19 @@ struct PlacedGeometry : ConstructedPart {
           S_OK)
           << length.Name;
     return feature;
+  }
+
+  // A sound TTRS of the test plug-in that says every kind can be built and fails every computation on
+  // it, as the characteristic geometry answers when an extent cannot be measured.
+  QEX_var<QEXITTRS> FlaggedTTRS() {
+    std::string error;
+    EXPECT_EQ(QEXLoadLibrary("QEXTestPlugin", &error), S_OK) << error;
+    constexpr std::string_view kFlagged = "TestFlaggedTTRS";
+    if (!QEXFeatureCatalog::KnowsFeatureType(kFlagged))
+      QEXFeatureCatalog::DeclareFeatureType({kFlagged, {}, {}});
+    QEXISpecObject_var flagged;
+    EXPECT_EQ(Container.CreateFeature(std::string(kFlagged).c_str(), "flagged", flagged.Out()), S_OK);
+    return QEX_var<QEXITTRS>(flagged.Get());
   }
 };
 

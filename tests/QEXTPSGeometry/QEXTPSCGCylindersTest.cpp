@@ -43,6 +43,19 @@ struct HoledPart : PlacedGeometry {
   }
 };
 
+// A 100 x 100 x 20 block with four through holes of diameter 6 at radius 20 about (50, 50), placed,
+// and the pattern they make.
+struct FourHoles : PlacedGeometry {
+  explicit FourHoles(const QEXMathAxis& iPlacement) : PlacedGeometry(iPlacement) {}
+  QEXISpecObject_var Block = Author.Block(100, 100, 20, Placed({0, 0, 0}));
+  QEX_var<QEXITTRS> Holes = [this] {
+    std::vector<QEX_var<QEXITTRS>> holes;
+    for (const QEXMathPoint centre : {QEXMathPoint{70, 50, 20}, {50, 70, 20}, {30, 50, 20}, {50, 30, 20}})
+      holes.push_back(TTRS(Author.Hole(At(centre), Along({0, 0, -1}), 6), "Side"));
+    return Composite(holes);
+  }();
+};
+
 struct Segment {
   double Position[3] = {};
   double Start[3] = {};
@@ -183,13 +196,10 @@ TEST_F(constructedCylinder, TheSecondRelimitingPlaneIsTheHolesOtherEnd) {
 // holes' ends, its diameter 40.
 TEST_F(constructedCylinder, ACirclingCylinderGoesRoundItsHoles) {
   for (const QEXMathAxis& placement : kPlacements) {
-    PlacedGeometry part(placement);
-    part.Author.Block(100, 100, 20, part.Placed({0, 0, 0}));
-    std::vector<QEX_var<QEXITTRS>> holes;
-    for (const QEXMathPoint centre : {QEXMathPoint{70, 50, 20}, {50, 70, 20}, {30, 50, 20}, {50, 30, 20}})
-      holes.push_back(part.TTRS(part.Author.Hole(part.At(centre), part.Along({0, 0, -1}), 6), "Side"));
+    FourHoles part(placement);
+    const QEX_var<QEXITTRS>& holes = part.Holes;
     const QEXISpecObject_var feature = part.Geometry(
-        "TPSCGCylinder", part.Composite(holes), static_cast<int>(QEXGeomType::CirclingCylinder),
+        "TPSCGCylinder", holes, static_cast<int>(QEXGeomType::CirclingCylinder),
         {"Position", "StartPoint", "EndPoint"}, {{"Start", 0.01}, {"End", 0.01}, {"Diameter", 0.0}});
     ASSERT_EQ(feature->Update(), S_OK);
     const QEXIKEBCylinder_var cylinder(feature);
@@ -261,16 +271,9 @@ TEST_F(constructedCylinder, OnlyTheExtendedCylinderIgnoresAMajorVersion) {
 // leaves the points and the diameter that a cylinder or an extended cylinder holds.
 TEST_F(constructedCylinder, AFailedComputationKeepsWhatACylinderHolds) {
   HoledPart part;
-  std::string error;
-  ASSERT_EQ(QEXLoadLibrary("QEXTestPlugin", &error), S_OK) << error;
-  constexpr std::string_view kFlagged = "TestFlaggedTTRS";
-  if (!QEXFeatureCatalog::KnowsFeatureType(kFlagged))
-    QEXFeatureCatalog::DeclareFeatureType({kFlagged, {}, {}});
-  QEXISpecObject_var flaggedFeature;
-  ASSERT_EQ(part.Container.CreateFeature(std::string(kFlagged).c_str(), "flagged", flaggedFeature.Out()),
-            S_OK);
-  const QEX_var<QEXITTRS> flagged(flaggedFeature.Get());
+  const QEX_var<QEXITTRS> flagged = part.FlaggedTTRS();
   ASSERT_TRUE(flagged);
+  const QEXISpecObject_var flaggedFeature(flagged.Get());
 
   const QEXISpecObject_var extended = part.ExtendedCylinder();
   QEXAttributes(extended.Get()).Write(Attribute<QEXISpecObject_var>("RepresentedTTRS"), flaggedFeature);
@@ -318,4 +321,41 @@ TEST_F(constructedCylinder, AnExtendedCylinderWithoutRoomForItsPlaneRefusesOne) 
   QEX_var<QEXITTRS> plane;
   EXPECT_EQ(cylinder->GetReferencePlaneTTRS(plane.Out()), E_FAIL);
   EXPECT_EQ(Rebuild(bare.Get()), S_OK) << "a build without its TTRS computes nothing";
+}
+
+// Four holes at radius 20 about a hole of reference at their centre: the cylinder round them stands on
+// the reference's axis, its ends at the holes' ends, its diameter 40. Without its reference the kind
+// cannot be built and the cylinder keeps what it holds.
+TEST_F(constructedCylinder, ACylinderRoundItsHolesAboutAReferenceStandsOnTheReferencesAxis) {
+  for (const QEXMathAxis& placement : kPlacements) {
+    FourHoles part(placement);
+    const QEX_var<QEXITTRS>& holes = part.Holes;
+    const QEX_var<QEXITTRS> reference =
+        part.TTRS(part.Author.Hole(part.At({50, 50, 20}), part.Along({0, 0, -1}), 10), "Side");
+    const QEXISpecObject_var feature =
+        part.Geometry("TPSCGCylinder", holes, static_cast<int>(QEXGeomType::RefCirclingCylinder),
+                      {"Position", "StartPoint", "EndPoint"}, {{"Diameter", 0.0}});
+    QEXAttributes attributes(feature.Get());
+    ASSERT_EQ(attributes.Write(Attribute<QEXISpecObject_var>("ReferencedTTRS"),
+                               QEXISpecObject_var(reference.Get())),
+              S_OK);
+    ASSERT_EQ(feature->Update(), S_OK);
+    const QEXIKEBCylinder_var cylinder(feature);
+    ASSERT_TRUE(cylinder);
+    Segment built = SegmentOf(*cylinder);
+    EXPECT_NEAR(built.Diameter, 40.0, kNear);
+    ExpectPoint(built.Position, part.At({50, 50, 10}), 1.0e-4);
+    const QEXMathPoint start = PointFrom(built.Start);
+    const QEXMathPoint end = PointFrom(built.End);
+    const bool fromTop = start.DistanceTo(part.At({50, 50, 20})) < end.DistanceTo(part.At({50, 50, 20}));
+    ExpectPoint(fromTop ? start : end, part.At({50, 50, 20}), 1.0e-4);
+    ExpectPoint(fromTop ? end : start, part.At({50, 50, 0}), 1.0e-4);
+
+    ASSERT_EQ(attributes.Unset(Attribute<QEXISpecObject_var>("ReferencedTTRS")), S_OK);
+    ASSERT_EQ(cylinder->SetDiameter(3.0), S_OK);
+    ASSERT_EQ(Rebuild(feature.Get()), S_OK);
+    built = SegmentOf(*cylinder);
+    ExpectPoint(built.Position, part.At({50, 50, 10}), 1.0e-4);
+    EXPECT_DOUBLE_EQ(built.Diameter, 3.0) << "kept without a reference";
+  }
 }

@@ -224,3 +224,41 @@ TEST_F(constructedThread, ItKeepsItsDraftingConnectors) {
   const auto notAFeature = QEX_var<QEXITTRSList>::Adopt(QEXCreateQEXITTRSList());
   EXPECT_EQ(connectors->AddConnector(QEXBaseUnknown_var(notAFeature.Get())), E_FAIL);
 }
+
+// A thread's planes and cylinder on a TTRS that can carry a thread but gives no axis data keep what
+// they hold. (A TTRS of the part that can carry a thread turns about a cylinder, which always gives its
+// axis data: a stand-in TTRS gives none.)
+TEST_F(constructedThread, ItsComponentsWithoutAxisDataKeepWhatTheyHold) {
+  PlacedGeometry part;
+  const QEX_var<QEXITTRS> standIn = part.FlaggedTTRS();
+  ASSERT_TRUE(standIn);
+  const struct {
+    const char* LateType;
+    QEXGeomType Kind;
+    std::vector<const char*> Points;
+  } cases[] = {
+      {"TPSCGPlane",
+       QEXGeomType::UpperThreadPlane,
+       {"Position", "LeftDownPoint", "LeftUpPoint", "RightDownPoint", "RightUpPoint"}},
+      {"TPSCGPlane",
+       QEXGeomType::LowerThreadPlane,
+       {"Position", "LeftDownPoint", "LeftUpPoint", "RightDownPoint", "RightUpPoint"}},
+      {"TPSCGCylinder", QEXGeomType::ThreadCylinder, {"Position", "StartPoint", "EndPoint"}},
+  };
+  for (const auto& test : cases) {
+    const QEXISpecObject_var feature =
+        part.Geometry(test.LateType, standIn, static_cast<int>(test.Kind), {}, {{"Diameter", 0.004}});
+    QEXAttributes attributes(feature.Get());
+    for (const char* point : test.Points)
+      for (int coordinate = 1; coordinate <= 3; ++coordinate)
+        ASSERT_EQ(attributes.Write(Attribute<double>(point), coordinate / 1000.0, coordinate), S_OK);
+    ASSERT_EQ(Rebuild(feature.Get()), S_OK);
+    for (const char* point : test.Points)
+      for (int coordinate = 1; coordinate <= 3; ++coordinate) {
+        double held = 0.0;
+        attributes.Read(Attribute<double>(point), held, coordinate);
+        EXPECT_DOUBLE_EQ(held, coordinate / 1000.0) << point;
+      }
+    EXPECT_DOUBLE_EQ(StoredValue(feature.Get(), "Diameter"), 4.0) << static_cast<int>(test.Kind);
+  }
+}
