@@ -2,7 +2,6 @@
 #include <string_view>
 
 #include "QEXTPSLateTypes.h"
-#include "behaviours/QEXETPSAlias.h"
 #include "behaviours/QEXETPSGeometryExplicit.h"
 #include "behaviours/QEXETTRSWorkModeStatusCGThread.h"
 #include "behaviours/QEXTPSGeometrySideBehaviours.h"
@@ -80,6 +79,7 @@ QEX_TIE(QEXTPSCGThread, QEXITPSPrivateAccess, "TPSCGThread");
 QEX_TIE(QEXTPSCGThread, QEXIKEBThread, "TPSCGThread");
 QEX_TIE(QEXTPSCGThread, QEXITPSThread, "TPSCGThread");
 QEX_TIE(QEXTPSCGThread, QEXIDrwConnectorAggregation, "TPSCGThread");
+QEX_TIE(QEXTPSCGThread, QEXITTRSHeigthAlongRGELineDirection, "TPSCGThread");
 
 // The side behaviours: availability, removal, alias, update error, the flat-mode plane, the work mode,
 // the measure tool's view and the manager.
@@ -94,7 +94,7 @@ constexpr std::string_view kWithWorkMode[] = {"TPSCGThread",          "TPSCGLine
 QEX_TIE(QEXEKEBCGAvailability, QEXIKEBCGAvailability, types::kConstructedGeometries);
 QEX_BOA(QEXELifeCycleObjectGeometry, LifeCycleObject, types::kConstructedGeometries);
 QEX_TIE(QEXESurfacic2DModePlaneSelectionCGPlane, QEXISurfacic2DModePlaneSelection, kCGPlane);
-QEX_TIE_MORE(QEXETPSAliasResultSet, QEXIAlias, types::kConstructedGeometries);
+QEX_TIE(QEXETPSAliasGeometry, QEXIAlias, types::kConstructedGeometries);
 QEX_TIE(QEXETPSCGUpdateError, QEXIUpdateError, kWithUpdateError);
 QEX_TIE(QEXETTRSWorkModeStatusCGThread, QEXITTRSWorkModeStatus, kWithWorkMode);
 QEX_TIE(QEXTPSCGMeasurableInContext, QEXIMeasurableInContext, types::kConstructedGeometries);

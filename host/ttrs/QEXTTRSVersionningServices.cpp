@@ -5,6 +5,7 @@
 
 #include "QEXTTRSFeatures.h"
 #include "features/QEXIProperty.h"
+#include "features/QEXISpecAttrAccess.h"
 #include "features/QEXISpecObject.h"
 #include "runtime/QEXObject.h"
 #include "ttrs/QEXITTRSVersionningServices.h"
@@ -20,6 +21,9 @@ constexpr const char* kVersion = "QEXSoftwareVersion";
 constexpr const char* kRelease = "QEXSoftwareRelease";
 constexpr const char* kServicePack = "QEXSoftwareServicePack";
 constexpr const char* kFixLevel = "QEXSoftwareFixLevel";
+// The attribute in which a feature that declares it shows its data level as an integer: the release
+// stamp of the annotation model's features, which their readers take as ordinary data.
+constexpr const char* kReleaseStamp = "KIRVORelease";
 
 constexpr int kReleasesPerGeneration = 100;
 constexpr int kLevelsPerRelease = 100;
@@ -50,6 +54,16 @@ Stamped Classify(QEXBaseUnknown* iObject, QEX_var<QEXIProperty>& oProperties) {
 int CurrentKindLevelOf(QEXBaseUnknown* iFeature) {
   const bool ttrs = iFeature->IsAKindOf(kQEXTTRSLateType) || iFeature->IsAKindOf(kQEXRGELateType);
   return ttrs ? Services::kCurrentTTRSKindLevel : 0;
+}
+
+// Writes the data level into the release-stamp attribute of a feature that declares it; a value that
+// is already there is not written again, so restamping moves no modification stamp.
+HRESULT ShowReleaseStamp(QEXBaseUnknown* iFeature, int iLevel) {
+  const QEX_var<QEXISpecAttrAccess> attributes(iFeature);
+  if (!attributes) return S_OK;
+  const QEXISpecAttrKey* key = attributes->GetAttrKey(kReleaseStamp);
+  if (!key || (attributes->HasValue(key) && attributes->GetInteger(key) == iLevel)) return S_OK;
+  return attributes->SetInteger(key, iLevel);
 }
 
 int PropertyOr(QEXIProperty& iProperties, const char* iName, int iDefault) {
@@ -94,7 +108,7 @@ class QEXTTRSVersionningServices final : public QEXObjectWith<QEXITTRSVersionnin
     if (Classify(iObject, properties) != Stamped::Feature) return E_FAIL;
     QEX_TRY(properties->SetProperty(kDataLevel, iLevel));
     if (iKindLevel) QEX_TRY(properties->SetProperty(kKindLevel, *iKindLevel));
-    return S_OK;
+    return ShowReleaseStamp(iObject, iLevel);
   }
 
   HRESULT GetDocumentDataLevel(QEXBaseUnknown* iObject, int* oGeneration, int* oLevel, int* oKindLevel,

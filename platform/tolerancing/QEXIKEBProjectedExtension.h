@@ -30,7 +30,7 @@ class QEXIKEBProjectedExtension : public QEXBaseUnknown {
                                          QEXITTRS* iTTRS) = 0;
   // 7. Appends the constructed geometries of the extension, in order. S_OK.
   virtual HRESULT GetExtendedFeatureCG(QEXListValQEXBaseUnknown_var& ioGeometries) = 0;
-  // 8. Replaces them (nothing written where the list is not valuated). S_OK.
+  // 8. Replaces them; the code of the writes, E_FAIL, nothing written, where the list is not valuated.
   virtual HRESULT SetExtendedFeatureCG(const QEXListValQEXBaseUnknown_var& iGeometries) = 0;
 };
 QEX_IID(QEXIKEBProjectedExtension);

@@ -22,8 +22,10 @@ class QEXITPSMaterialCondition : public QEXBaseUnknown {
   virtual HRESULT SetDatumMaterialCondition(int iBox, int iCondition, int iIndex,
                                             QEXListValQEXBaseUnknown_var* iDatums) = 0;
   // 2. Of one datum; on a tolerance a null datum sets the tolerance's own condition, and -1 clears
-  // its datums' conditions. E_FAIL, nothing written, for a condition outside -1..3. S_FALSE on a frame
-  // when the datum has the condition already or cannot carry one.
+  // its datums' conditions. E_FAIL, nothing written, for a condition outside -1..3, and on a tolerance
+  // for a datum whose frame, datum list or compartment texts cannot be had or that stands 16th or
+  // beyond in its frame. S_FALSE on a frame when the datum has the condition already or cannot carry
+  // one.
   virtual HRESULT SetMaterialCondition(int iCondition, QEXITPSDatumSimple* iDatum) = 0;
   // 3. Of element iIndex; -1 first. E_INVALIDARG for a null output.
   virtual HRESULT GetDatumMaterialCondition(int iBox, int iIndex, int* oCondition) = 0;

@@ -33,8 +33,10 @@ class QEXITTRSVersionningServices : public QEXBaseUnknown {
   // E_FAIL for a removed feature. A feature never stamped answers the current levels of its kind; an
   // object that is no feature, the current level and 0.
   virtual HRESULT GetDataLevel(QEXBaseUnknown* iObject, int* oLevel, int* oKindLevel) = 0;
-  // Stamps the feature's pair; a null kind level keeps the one it had. E_INVALIDARG for a null
-  // object or a negative level; E_FAIL for an object that is no feature, or a removed one.
+  // Stamps the feature's pair; a null kind level keeps the one it had. A feature that declares the
+  // integer attribute "KIRVORelease" (the annotation model's release stamp) also gets the level
+  // there. E_INVALIDARG for a null object or a negative level; E_FAIL for an object that is no
+  // feature, or a removed one.
   virtual HRESULT SetDataLevel(QEXBaseUnknown* iObject, int iLevel, const int* iKindLevel) = 0;
   // The generation of the data model of the object's data (5, 6 ...) in oGeneration, with its data
   // level and kind level (both outputs may be null). The last argument is reserved. As GetDataLevel.

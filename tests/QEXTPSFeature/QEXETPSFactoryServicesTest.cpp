@@ -113,12 +113,19 @@ TEST_F(factoryServices, AReleaseStampIsTheCurrentDataLevelWrittenOnce) {
   versioning->GetDataLevel(tolerance.Get(), &level, nullptr);
   EXPECT_EQ(level, QEXITTRSVersionningServices::kCurrentDataLevel);
   EXPECT_TRUE(QEX_var<QEXIEarlySpec>(tolerance)->HasBloc("KIRVORelease"));
+  // The stamp is data its readers take as it stands: the attribute holds the level.
+  constexpr Attribute<int> stamp{"KIRVORelease"};
+  int stamped = 0;
+  ASSERT_EQ(QEXAttributes(tolerance.Get()).Read(stamp, stamped), S_OK);
+  EXPECT_EQ(stamped, QEXITTRSVersionningServices::kCurrentDataLevel);
 
   // A stamped feature keeps its stamp.
   versioning->SetDataLevel(tolerance.Get(), kOlderLevel, nullptr);
   EXPECT_EQ(part.Services->StampRelease(tolerance.Get()), E_FAIL);
   versioning->GetDataLevel(tolerance.Get(), &level, nullptr);
   EXPECT_EQ(level, kOlderLevel);
+  ASSERT_EQ(QEXAttributes(tolerance.Get()).Read(stamp, stamped), S_OK);
+  EXPECT_EQ(stamped, kOlderLevel);
   EXPECT_EQ(part.Services->StampRelease(nullptr), E_FAIL);
 }
 

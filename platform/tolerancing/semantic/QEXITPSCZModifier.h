@@ -11,7 +11,7 @@ class QEXITPSCZModifier : public QEXBaseUnknown {
 
   // 1. S_OK, also where the flag is missing or not valuated (nothing written then).
   virtual HRESULT SetDisplayCZModifier(bool iDisplay) = 0;
-  // 2. S_OK, the output unwritten, where the flag is missing or not valuated.
+  // 2. false first; S_OK where the flag is missing or not valuated.
   virtual HRESULT GetDisplayCZModifier(bool* oDisplay) = 0;
 };
 QEX_IID(QEXITPSCZModifier);

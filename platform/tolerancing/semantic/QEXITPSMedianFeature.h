@@ -11,7 +11,7 @@ class QEXITPSMedianFeature : public QEXBaseUnknown {
   // 1. S_OK, also where the flag is missing or not valuated (nothing written then); E_FAIL without
   // attribute access.
   virtual HRESULT SetMedianFeature(bool iOn) = 0;
-  // 2. S_OK, the output unwritten, where the flag is missing.
+  // 2. false first; S_OK where the flag is missing.
   virtual HRESULT GetMedianFeature(bool* oOn) = 0;
 };
 QEX_IID(QEXITPSMedianFeature);

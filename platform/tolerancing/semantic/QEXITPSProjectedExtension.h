@@ -15,7 +15,8 @@ class QEXITPSProjectedExtension : public QEXBaseUnknown {
   virtual HRESULT SetExtendedFeature(bool iOn) = 0;
   // 2.
   virtual HRESULT GetExtendedFeature(bool* oOn) = 0;
-  // 3, 4. The extended cylinders, in order; the getter appends.
+  // 3, 4. The extended cylinders, in order; the setter fails where the annotation keeps no list, the
+  // getter appends.
   virtual HRESULT SetExtendedFeatureCG(const QEXListValQEXBaseUnknown_var& iGeometries) = 0;
   virtual HRESULT GetExtendedFeatureCG(QEXListValQEXBaseUnknown_var& ioGeometries) = 0;
   // 5, 6. Whether a datum's extension is shown in the reference frames that cite it; S_FALSE, nothing

@@ -54,8 +54,9 @@ class QEXETPSAliasReferenceFrame final : public QEXETPSAlias {
   bool FollowsNewNaming(int iJournalLevel);
 };
 
-// A result set's alias: its "Name" attribute, the part between its first two "." translated.
-class QEXETPSAliasResultSet final : public QEXFeatureExtension<QEXIAlias> {
+// A result set's alias: its "Name" attribute, the part between its first two "." translated. A
+// rename writes the attribute itself, not through the feature.
+class QEXETPSAliasResultSet : public QEXFeatureExtension<QEXIAlias> {
  public:
   void SetAlias(const QEXUnicodeString& iAlias) override;
   QEXUnicodeString GetAlias() override;

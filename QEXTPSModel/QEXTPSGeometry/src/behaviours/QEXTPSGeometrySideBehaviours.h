@@ -1,5 +1,6 @@
 #pragma once
 
+#include "behaviours/QEXETPSAlias.h"
 #include "documents/QEXIUpdateError.h"
 #include "features/QEXSpecLifeCycleObjectExt.h"
 #include "support/QEXFeatureExtension.h"
@@ -35,6 +36,10 @@ class QEXESurfacic2DModePlaneSelectionCGPlane final
  public:
   HRESULT GetPlane(QEXMathPlane& oPlane) override;
 };
+
+// A geometry's display name: read as a result set's, and renamed as one, by writing its "Name"
+// attribute itself rather than renaming the feature.
+class QEXETPSAliasGeometry final : public QEXETPSAliasResultSet {};
 
 // A geometry's update error, read from its semantic status each time: in error for a status other
 // than 0 (not computed) and 1 (valid). Its build keeps no error object, so the other operations do

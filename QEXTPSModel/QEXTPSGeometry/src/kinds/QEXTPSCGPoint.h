@@ -10,4 +10,10 @@ class QEXTPSCGPoint final : public QEXTPSCGKind<QEXITPSPoint, QEXITPSPoint> {
 
   HRESULT GetPosition(double oPoint[3]) override;
   HRESULT SetPosition(const double iPoint[3]) override;
+
+ private:
+  // The point the TTRS's characteristic geometry gives for the kind, in millimetres, and whether the
+  // kind can be built on it. E_FAIL when the TTRS has no properties, their computation fails or gives
+  // no point.
+  static HRESULT ComputePoint(QEXITTRS& iTTRS, int iGeomType, bool& oComputable, QEXMathPoint& oPoint);
 };

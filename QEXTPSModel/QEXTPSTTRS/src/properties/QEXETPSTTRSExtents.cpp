@@ -281,22 +281,45 @@ HRESULT QEXETPSTTRSProperties::AccumulateVertexExtent(const QEXMathTransformatio
   return S_OK;
 }
 
+void QEXETPSTTRSProperties::UpdateLineRange(const QEXMathPoint& iPoint, const QEXMathLine& iLine,
+                                            LineRange& ioRange) {
+  const double t = iLine.GetParameter(iPoint);
+  if (ioRange.First) {
+    ioRange.Min = ioRange.Max = t;
+    ioRange.First = false;
+  }
+  ioRange.Min = std::min(ioRange.Min, t);
+  ioRange.Max = std::max(ioRange.Max, t);
+}
+
+void QEXETPSTTRSProperties::UpdatePlaneRange(const QEXMathPoint& iPoint, const QEXMathPlane& iPlane,
+                                             PlaneRange& ioRange) {
+  double u = 0.0;
+  double v = 0.0;
+  iPlane.GetParameters(iPoint, u, v);
+  if (ioRange.First) {
+    ioRange.UMin = ioRange.UMax = u;
+    ioRange.VMin = ioRange.VMax = v;
+    ioRange.First = false;
+  }
+  ioRange.UMin = std::min(ioRange.UMin, u);
+  ioRange.UMax = std::max(ioRange.UMax, u);
+  ioRange.VMin = std::min(ioRange.VMin, v);
+  ioRange.VMax = std::max(ioRange.VMax, v);
+}
+
 HRESULT QEXETPSTTRSProperties::ComputeExtentOnLine(const RGEs& iPlanes, const QEXMathLine& iLine,
                                                    double& oMin, double& oMax) {
-  bool first = true;
+  LineRange range;
   for (int position = 1; position <= static_cast<int>(iPlanes.size()); ++position) {
     QEXMathPlane plane;
     QEX_TRY(GetPlaneOfRGE(iPlanes, position, plane));
     Extent extent;
     AccumulateRGEExtent(iPlanes[static_cast<std::size_t>(position - 1)].Get(), nullptr, &plane, extent);
     for (const QEXMathPoint& corner : {extent.P1, extent.P2, extent.P3, extent.P4}) {
-      const double t = iLine.GetParameter(corner);
-      if (first) {
-        oMin = oMax = t;
-        first = false;
-      }
-      oMin = std::min(oMin, t);
-      oMax = std::max(oMax, t);
+      UpdateLineRange(corner, iLine, range);
+      oMin = range.Min;
+      oMax = range.Max;
     }
   }
   return S_OK;
@@ -306,20 +329,7 @@ HRESULT QEXETPSTTRSProperties::ComputeExtentOnPlane(const RGEs* iPoints, const R
                                                     const RGEs* iPlanes, const QEXMathPlane& iPlane,
                                                     PlaneRange& oRange) {
   if (!iPoints && !iLines && !iPlanes) return E_FAIL;
-  const auto widen = [&](const QEXMathPoint& iPoint) {
-    double u = 0.0;
-    double v = 0.0;
-    iPlane.GetParameters(iPoint, u, v);
-    if (oRange.First) {
-      oRange.UMin = oRange.UMax = u;
-      oRange.VMin = oRange.VMax = v;
-      oRange.First = false;
-    }
-    oRange.UMin = std::min(oRange.UMin, u);
-    oRange.UMax = std::max(oRange.UMax, u);
-    oRange.VMin = std::min(oRange.VMin, v);
-    oRange.VMax = std::max(oRange.VMax, v);
-  };
+  const auto widen = [&](const QEXMathPoint& iPoint) { UpdatePlaneRange(iPoint, iPlane, oRange); };
   HRESULT result = S_OK;
   for (int position = 1; iPoints && position <= static_cast<int>(iPoints->size()); ++position) {
     QEXMathPoint point;

@@ -55,6 +55,12 @@ class QEXETPSTTRSProperties final : public QEXExtension<QEXITPSTTRSProperties> {
     QEXMathPoint P3;
     QEXMathPoint P4;
   };
+  // A range along a line, widened point by point.
+  struct LineRange {
+    bool First = true;
+    double Min = 0.0;
+    double Max = 0.0;
+  };
   // A range over a plane, widened point by point.
   struct PlaneRange {
     bool First = true;
@@ -147,6 +153,9 @@ class QEXETPSTTRSProperties final : public QEXExtension<QEXITPSTTRSProperties> {
   static HRESULT AccumulateVertexExtent(const QEXMathTransformation& iTransformation,
                                         const QEXMathPoint& iVertex, const QEXMathLine* iLine,
                                         const QEXMathPlane* iPlane, Extent& ioExtent);
+  // Widen a range to take in the parameters of a point's projection on the line or plane.
+  static void UpdateLineRange(const QEXMathPoint& iPoint, const QEXMathLine& iLine, LineRange& ioRange);
+  static void UpdatePlaneRange(const QEXMathPoint& iPoint, const QEXMathPlane& iPlane, PlaneRange& ioRange);
   HRESULT ComputeExtentOnLine(const RGEs& iPlanes, const QEXMathLine& iLine, double& oMin, double& oMax);
   HRESULT ComputeExtentOnPlane(const RGEs* iPoints, const RGEs* iLines, const RGEs* iPlanes,
                                const QEXMathPlane& iPlane, PlaneRange& oRange);
