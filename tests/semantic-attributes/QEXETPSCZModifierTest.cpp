@@ -35,6 +35,13 @@ TEST_F(combinedZones, APatternOfHolesOffersTheCombinedZoneUnderISO) {
     EXPECT_FALSE(IsCollection(tolerance));
     EXPECT_FALSE(OffersCZ(tolerance));
   }
+  // Only the first of several TTRS counts, but for a default annotation.
+  const QEXITTRSList_var list = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
+  list->InsertItem(0, part.Annotations.TTRS({part.Top()}).Get());
+  list->InsertItem(1, part.Annotations.TTRS({part.Wall(), part.OtherWall()}).Get());
+  ASSERT_EQ(onOneHole->SetTTRS(list.Get()), S_OK);
+  EXPECT_FALSE(IsCollection(onOneHole));
+
   part.SetStandard("ASME");
   EXPECT_TRUE(IsCollection(position));
   EXPECT_FALSE(OffersCZ(position));
