@@ -1,0 +1,190 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "QEXTestFixture.h"
+#include "authoring/QEXAnnotationAuthoring.h"
+#include "authoring/QEXPartAuthoring.h"
+#include "documents/QEXPartDocument.h"
+#include "drafting/QEXDbiStandardSwitchToolbox.h"
+#include "drafting/QEXDrwLeaderSymbol.h"
+#include "drafting/QEXDrwViewType.h"
+#include "drafting/QEXIDftElementWithLeader.h"
+#include "drafting/QEXIDftWelding.h"
+#include "drafting/QEXIDrwText.h"
+#include "drafting/gdt/QEXDrwGDTKinds.h"
+#include "features/QEXIContainer.h"
+#include "tolerancing/QEXITPSDimensionLimits.h"
+#include "tolerancing/QEXITPSRoughness.h"
+#include "tolerancing/QEXITPSTextContent.h"
+
+namespace {
+using textContents = QEXTestFixture;
+
+// A part of one solid, its annotation set under ISO and a view from above, in which its annotations
+// are drawn.
+struct AnnotatedPart {
+  using Maker = std::function<QEXISpecObject_var(QEXPartAuthoring&)>;
+  explicit AnnotatedPart(const Maker& iMake =
+                             [](QEXPartAuthoring& ioPart) { return ioPart.Block(100, 60, 25); })
+      : Solid(iMake(Part)) {
+    QEX_var<QEXIContainer> drafting;
+    EXPECT_EQ(Annotations.Set()->GetDrwContainer(drafting.Out()), S_OK);
+    EXPECT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(drafting.Get(), "ISO"), S_OK);
+    Annotations.View(QEXDrwViewType::Projection, QEXMathPlane(QEXMathO, {1, 0, 0}, {0, 1, 0}));
+  }
+  QEXFaceName Face(const char* iRole) const { return QEXPartAuthoring::NameOf(Solid, iRole); }
+
+  QEXPartDocument Document;
+  QEXPartAuthoring Part{Document};
+  QEXISpecObject_var Solid;
+  QEXAnnotationAuthoring Annotations{Part};
+};
+
+// The annotation's content and the status it came with.
+struct Content {
+  HRESULT Result;
+  std::wstring Text;
+};
+Content ContentOf(const QEX_var<QEXITPS>& iAnnotation) {
+  const QEX_var<QEXITPSTextContent> content(iAnnotation);
+  EXPECT_FALSE(content.IsNull());
+  if (!content) return {E_FAIL, L""};
+  QEXUnicodeString text = "before";
+  const HRESULT result = content->GetContent(text);
+  return {result, text.Wide()};
+}
+
+// A text keeps its backslashes, doubled; a break that wrapping makes is marked, one of the text's own
+// is not.
+TEST_F(textContents, ATextShowsItsStringWithTheBreaksThatWrappingMakes) {
+  struct Case {
+    const char* What;
+    bool FlagNote;
+    const wchar_t* Text;
+    double WrappingWidth;  // 0: no wrapping
+    const wchar_t* Content;
+  };
+  const Case cases[] = {
+      {"a backslash", false, L"A\\B", 0, L"TEXT_V1\\wA\\\\B"},
+      {"a wrapped flag note", true, L"AB CD", 1, L"FLAG_NOTE_V1\\wAB \\rCD"},
+      {"a wrapped backslash", false, L"A\\ CD", 1, L"TEXT_V1\\wA\\\\ \\rCD"},
+      {"a break of its own", false, L"AB\nCD", 1000, L"TEXT_V1\\wAB\nCD"},
+      {"a break of its own among wrapped words", true, L"AB\nCD EF", 1, L"FLAG_NOTE_V1\\wAB\nCD \\rEF"},
+      {"a text too short to wrap", false, L"AB CD", 1000, L"TEXT_V1\\wAB CD"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.What);
+    AnnotatedPart part;
+    const QEX_var<QEXITPS> note =
+        test.FlagNote ? part.Annotations.FlagNote(part.Face("Top"), test.Text, {120, 70}, {50, 30})
+                      : part.Annotations.Text(part.Face("Top"), test.Text, {120, 70}, {50, 30});
+    if (test.WrappingWidth > 0) {
+      const QEXIDrwText_var text(QEXAnnotationAuthoring::Counterpart(note).Get());
+      ASSERT_EQ(text->SetWrappingWidth(test.WrappingWidth), S_OK);
+      ASSERT_EQ(text->SetWrappingMode(1), S_OK);
+    }
+    const Content content = ContentOf(note);
+    EXPECT_EQ(content.Result, S_OK);
+    EXPECT_EQ(content.Text, test.Content);
+  }
+}
+
+// A datum shows its label; a target its automatic label and its size, split at its "x" or as a
+// diameter.
+TEST_F(textContents, DatumsAndTargetsShowTheirLabelsAndSizes) {
+  AnnotatedPart block([](QEXPartAuthoring& ioPart) { return ioPart.Block(20, 10, 5); });
+  const QEX_var<QEXITPS> datum = block.Annotations.Datum(block.Face("Bottom"), L"A", {40, 40}, {5, 5});
+  EXPECT_EQ(ContentOf(datum).Text, L"DATUM_V1\\wA");
+  const QEX_var<QEXITPS> target = block.Annotations.DatumTarget(datum, block.Face("Top"), {40, 20}, {5, 5});
+  const Content sides = ContentOf(target);
+  EXPECT_EQ(sides.Result, S_OK);
+  EXPECT_TRUE(sides.Text == L"TARGET_V1\\wA1\\w20\\w10" || sides.Text == L"TARGET_V1\\wA1\\w10\\w20")
+      << sides.Text.size();
+
+  AnnotatedPart shaft([](QEXPartAuthoring& ioPart) { return ioPart.Shaft(4, 10); });
+  const QEX_var<QEXITPS> onShaft = shaft.Annotations.Datum(shaft.Face("Bottom"), L"B", {40, 40}, {5, 5});
+  const QEX_var<QEXITPS> round = shaft.Annotations.DatumTarget(onShaft, shaft.Face("Top"), {40, 20}, {5, 5});
+  EXPECT_EQ(ContentOf(round).Text, L"TARGET_V1\\wB1\\w\u23008\\w");
+}
+
+// A roughness symbol lists its texts in the order of its drawing, with its process and drawing form
+// as characters.
+TEST_F(textContents, ARoughnessListsItsTextsKindAndMode) {
+  AnnotatedPart part;
+  const QEX_var<QEXITPS> annotation =
+      part.Annotations.Roughness(part.Face("Top"), kQEXDrwRoughLateType, {120, 70}, {50, 30});
+  const QEXITPSRoughness_var roughness(annotation);
+  ASSERT_FALSE(roughness.IsNull());
+  const wchar_t* texts[] = {L"Ra 1.6", L"Ra 0.8", L"0.2", L"milled", L"2.5", L"Rz 4"};
+  for (int position = 1; position <= 6; ++position)
+    ASSERT_EQ(roughness->SetText(position, texts[position - 1]), S_OK) << position;
+  ASSERT_EQ(roughness->SetSymbolKind(1), S_OK);
+  ASSERT_EQ(roughness->SetSymbolMode(2), S_OK);
+  EXPECT_EQ(ContentOf(annotation).Text,
+            L"ROUGHNESS_V1\\wRa 1.6\\wRa 0.8\\w\uF002\\w\\wmilled\\w\uF012\\w2.5\\wRz 4\\w0.2");
+}
+
+// A weld shows each side where the reference line draws it: the first side on the arrow side, or
+// swapped, with the leader's marks and the tail.
+TEST_F(textContents, AWeldListsItsSidesWhereTheyAreDrawn) {
+  struct Case {
+    const char* What;
+    QEXDftWeldReference Reference;
+    QEXDrwLeaderIndicator Leader;
+    const wchar_t* Content;
+  };
+  const Case cases[] = {
+      {"arrow side first", QEXDftWeldReference::ArrowSideFirst, QEXDrwLeaderIndicator::FieldWeldAllAround,
+       L"WELD_V1\\w\u2A21\\w\u25EF\\wa5\\w\u25FA\\w\u23AF\\wM\\w\\wz50\\w\u22C1\\w\\w\\wn3\\w\u2919\\wtail"},
+      {"other side first", QEXDftWeldReference::OtherSideFirst, QEXDrwLeaderIndicator::AllAround,
+       L"WELD_V1\\w\\w\u25EF\\wz50\\w\u22C1\\w\\w\\wn3\\wa5\\w\u25FA\\w\u23AF\\wM\\w\\w\u2919\\wtail"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.What);
+    AnnotatedPart part;
+    const QEX_var<QEXITPS> weld = part.Annotations.Weld(part.Face("Top"), {120, 70}, {50, 30});
+    const QEXISpecObject_var drawn = QEXAnnotationAuthoring::Counterpart(weld);
+    const QEXIDftWelding_var symbol(drawn.Get());
+    ASSERT_FALSE(symbol.IsNull());
+    ASSERT_EQ(symbol->SetReferenceIndicator(static_cast<int>(test.Reference)), S_OK);
+    ASSERT_EQ(symbol->SetText(1, "a5"), S_OK);
+    ASSERT_EQ(symbol->SetText(3, "tail"), S_OK);
+    ASSERT_EQ(symbol->SetText(4, "z50"), S_OK);
+    ASSERT_EQ(symbol->SetText(5, "n3"), S_OK);
+    ASSERT_EQ(symbol->SetSymbol(1, "Fillet"), S_OK);
+    ASSERT_EQ(symbol->SetContour(1, "Flat"), S_OK);
+    ASSERT_EQ(symbol->SetFinish(1, "M"), S_OK);
+    ASSERT_EQ(symbol->SetSymbol(2, "VGroove"), S_OK);
+    ASSERT_EQ(symbol->SetTail(true), S_OK);
+    ASSERT_EQ(QEXIDftElementWithLeader_var(drawn.Get())->SetLeaderIndicator(static_cast<int>(test.Leader)),
+              S_OK);
+    const Content content = ContentOf(weld);
+    EXPECT_EQ(content.Result, S_OK);
+    EXPECT_EQ(content.Text, test.Content);
+  }
+}
+
+// A dimension lists what its drafting dimension shows, under the keyword of its value type.
+TEST_F(textContents, ADimensionListsItsValueAndDeviationsUnderItsValueType) {
+  AnnotatedPart part;
+  const QEX_var<QEXITPS> thickness =
+      part.Annotations.Dimension(1, part.Face("Top"), part.Face("Bottom"), {120, 10});
+  const QEXITPSDimensionLimits_var limits(thickness);
+  ASSERT_EQ(limits->SetLimits(-0.1, 0.1), S_OK);
+  part.Annotations.Update();
+  EXPECT_EQ(ContentOf(thickness).Text, L"DIMENSION_V1\\wNUM\\w25\\w\\w+0.1\\w-0.1\\w\\w\\w\\w\\w\\w\\w");
+
+  ASSERT_EQ(limits->SetValueType(static_cast<int>(QEXTPSDimensionValueType::Tabulated)), S_OK);
+  ASSERT_EQ(limits->SetTabulatedValue(L"H7"), S_OK);
+  part.Annotations.Update();
+  const Content tabulated = ContentOf(thickness);
+  EXPECT_EQ(tabulated.Result, S_OK);
+  EXPECT_TRUE(tabulated.Text.starts_with(L"DIMENSION_V1\\wTAB\\w25\\w\\w\\w\\w")) << tabulated.Text.size();
+  EXPECT_TRUE(tabulated.Text.ends_with(L"\\wH7")) << tabulated.Text.size();
+
+  const QEX_var<QEXITPS> shown =
+      part.Annotations.NonSemanticDimension(part.Face("Left"), part.Face("Right"), {50, 40});
+  EXPECT_TRUE(ContentOf(shown).Text.starts_with(L"DIMENSION_V1\\w\\w100\\w")) << "no value type";
+}
+}  // namespace
