@@ -3,6 +3,8 @@
 #include <array>
 #include <iterator>
 
+#include "attributes/QEXETPSGenerativeDimension.h"
+#include "attributes/QEXETPSProjectedExtension.h"
 #include "attributes/QEXETPSRoughness.h"
 #include "behaviours/QEXEBuildDim.h"
 #include "behaviours/QEXEBuildTPS.h"
@@ -542,3 +544,19 @@ constexpr auto kPlainlyHooked = [] {
 }();
 QEX_EARLY_EMULATORS(QEXTPSEarlyEmulator, kPlainlyHooked);
 QEX_TIE(QEXEMuiManageObjectTPS, QEXIMuiManageObject, kGenericallyManaged);
+
+// Projected extensions: of tolerances and datums, offered for the public interface where the
+// toleranced feature may be extended.
+constexpr std::string_view kExtendedByAdapter[] = {"QEXTPSToleranceWithoutDRF", "QEXTPSToleranceWithDRF",
+                                                   "QEXTPSDatum"};
+constexpr std::string_view kExtended[] = {"QEXTPSToleranceWithDRF", "QEXTPSToleranceWithoutDRF",
+                                          "QEXTPSDatum"};
+QEX_BOA(QEXETPSProjectedExtension, QEXIKEBProjectedExtension, kExtendedByAdapter);
+QEX_TIE_IF(QEXETPSCylinderProjectedExtension, QEXITPSProjectedExtension, kExtended,
+           QEXTPSConditionProjectedExtension);
+
+// Generated dimensions: only those that link their generating feature and its parameters.
+constexpr std::string_view kGeneratedDimensions[] = {"QEXTPSNonSemanticDimension", "QEXTPSDimension",
+                                                     "QEXTPSBasicDim"};
+QEX_TIE_IF(QEXETPSGenerativeDimension, QEXITPSGenerativeDimension, kGeneratedDimensions,
+           QEXTPSConditionGenerativeDimension);
