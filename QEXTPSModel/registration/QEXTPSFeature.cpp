@@ -6,6 +6,7 @@
 #include "attributes/QEXETPSGenerativeDimension.h"
 #include "attributes/QEXETPSProjectedExtension.h"
 #include "attributes/QEXETPSRoughness.h"
+#include "attributes/QEXETPSStandardModifiers.h"
 #include "behaviours/QEXEBuildDim.h"
 #include "behaviours/QEXEBuildTPS.h"
 #include "behaviours/QEXEKEBComplementaryFeature.h"
@@ -228,6 +229,17 @@ QEX_TIE(QEXTPSRoughnessImpl, QEXITPSComponent, kRoughness);
 QEX_TIE(QEXTPSRoughnessImpl, QEXITPSNonSemantic, kRoughness);
 // The values of roughness symbols, which their drafting symbols keep.
 QEX_TIE(QEXETPSRoughness, QEXITPSRoughness, kRoughness);
+
+// Standard modifiers: the independency of dimensions, the individual element control of tolerances
+// with a reference frame, the statistical tolerancing of dimensions and tolerances.
+QEX_TIE(QEXETPSIndependency, QEXIKEBIndependency, "QEXTPSDimension");
+QEX_TIE(QEXETPSIndependency, QEXITPSIndependency, "QEXTPSDimension");
+QEX_TIE(QEXETPSIndividualElementControl, QEXIKEBIndividualElementControl, "QEXTPSToleranceWithDRF");
+QEX_TIE(QEXETPSIndividualElementControlGuard, QEXITPSIndividualElementControl, "QEXTPSToleranceWithDRF");
+constexpr std::string_view kStatisticallyToleranced[] = {"QEXTPSToleranceWithDRF",
+                                                         "QEXTPSToleranceWithoutDRF", "QEXTPSDimension"};
+QEX_TIE(QEXETPSStatisticalTolerancing, QEXIKEBStatisticalTolerancing, kStatisticallyToleranced);
+QEX_TIE(QEXETPSStatisticalTolerancing, QEXITPSStatisticalTolerancing, kStatisticallyToleranced);
 QEX_TIE(QEXTPSWeldImpl, QEXITPSPrivateAccess, kWeld);
 QEX_TIE(QEXTPSWeldImpl, QEXITPSComponent, kWeld);
 QEX_TIE(QEXTPSWeldImpl, QEXITPSNonSemantic, kWeld);

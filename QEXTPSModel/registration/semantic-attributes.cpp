@@ -13,6 +13,12 @@
 #include "planes/QEXETPSTangentPlane.h"
 #include "registration/QEXTPSLateTypes.h"
 #include "runtime/QEXDictionary.h"
+#include "tolerance/QEXETPSCZModifier.h"
+#include "tolerance/QEXETPSCompositeTolerance.h"
+#include "tolerance/QEXETPSFrameNotes.h"
+#include "tolerance/QEXETPSMaterialCondition.h"
+#include "tolerance/QEXETPSToleranceAuxFeatIndicator.h"
+#include "tolerance/QEXETPSUnitBasis.h"
 #include "validity/QEXETPSSemanticValidity.h"
 #include "validity/QEXETPSSemanticValidityGeometryExplicit.h"
 #include "zone/QEXETPSProjectedToleranceZone.h"
@@ -44,6 +50,26 @@ extern "C" int QEXTPSConditionControledRadiusModifier(QEXBaseUnknown*, const QEX
 extern "C" int QEXTPSConditionAssocBasicDim(QEXBaseUnknown*, const QEXIID&);
 // A tolerance with a projected tolerance zone.
 extern "C" int QEXTPSConditionProjTolZone(QEXBaseUnknown*, const QEXIID&);
+
+// Tolerances: the unit basis, the auxiliary feature indicators, reciprocity, the frame's notes,
+// separated features, material conditions, combined zones and composite tolerances.
+QEX_TIE(QEXETPSUnitBasisRefinement, QEXITPSUnitBasisRefinement, types::kTolerances);
+QEX_TIE_IF(QEXETPSToleranceUnitBasisValue, QEXITPSToleranceUnitBasisValue, types::kTolerances,
+           QEXTPSConditionUnitBasisValue);
+QEX_TIE_IF(QEXETPSTolerancePerUnitBasisRestrictiveValue, QEXITPSTolerancePerUnitBasisRestrictiveValue,
+           types::kTolerances, QEXTPSConditionUnitBasisRef);
+QEX_TIE(QEXETPSToleranceAuxFeatIndicator, QEXITPSToleranceAuxFeatIndicator, types::kTolerances);
+QEX_TIE(QEXETPSReciprocity, QEXIKEBReciprocity, types::kTolerances);
+QEX_TIE(QEXETPSReciprocity, QEXITPSReciprocity, types::kTolerances);
+QEX_TIE(QEXETPSNotesForGDT, QEXITPSNotesForGDT, types::kTolerances);
+QEX_TIE(QEXETPSSeparatedFeatures, QEXITPSSeparateFeatures, types::kTolerances);
+QEX_TIE(QEXETPSMaterialCondition, QEXITPSMaterialCondition, types::kTolerances);
+QEX_TIE(QEXETPSMaterialCondition, QEXIKEBMaterialCondition, types::kTolerances);
+QEX_TIE_IF(QEXETPSCZModifier, QEXITPSCZModifier, types::kTolerances, QEXTPSConditionDisplayCZModifier);
+QEX_TIE_IF(QEXETPSCZModifier, QEXITPSCollectionOfFeatures, types::kTolerances,
+           QEXTPSConditionCollectionOfFeatures);
+QEX_TIE_IF(QEXETPSCompositeTolerance, QEXITPSCompositeTolerance, "QEXTPSToleranceWithDRF",
+           QEXTPSConditionCompTol);
 
 // The semantic validity of every annotation kind, in the order of the kinds but for roughness symbols,
 // which it serves before the notes of object attributes.
