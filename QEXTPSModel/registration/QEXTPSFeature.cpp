@@ -3,7 +3,10 @@
 #include <array>
 #include <iterator>
 
+#include "attributes/QEXETPSGenerativeDimension.h"
+#include "attributes/QEXETPSProjectedExtension.h"
 #include "attributes/QEXETPSRoughness.h"
+#include "attributes/QEXETPSStandardModifiers.h"
 #include "attributes/QEXETPSToleranceGeneralValue.h"
 #include "behaviours/QEXEBuildDim.h"
 #include "behaviours/QEXEBuildTPS.h"
@@ -230,6 +233,17 @@ QEX_TIE(QEXTPSRoughnessImpl, QEXITPSComponent, kRoughness);
 QEX_TIE(QEXTPSRoughnessImpl, QEXITPSNonSemantic, kRoughness);
 // The values of roughness symbols, which their drafting symbols keep.
 QEX_TIE(QEXETPSRoughness, QEXITPSRoughness, kRoughness);
+
+// Standard modifiers: the independency of dimensions, the individual element control of tolerances
+// with a reference frame, the statistical tolerancing of dimensions and tolerances.
+QEX_TIE(QEXETPSIndependency, QEXIKEBIndependency, "QEXTPSDimension");
+QEX_TIE(QEXETPSIndependency, QEXITPSIndependency, "QEXTPSDimension");
+QEX_TIE(QEXETPSIndividualElementControl, QEXIKEBIndividualElementControl, "QEXTPSToleranceWithDRF");
+QEX_TIE(QEXETPSIndividualElementControlGuard, QEXITPSIndividualElementControl, "QEXTPSToleranceWithDRF");
+constexpr std::string_view kStatisticallyToleranced[] = {"QEXTPSToleranceWithDRF",
+                                                         "QEXTPSToleranceWithoutDRF", "QEXTPSDimension"};
+QEX_TIE(QEXETPSStatisticalTolerancing, QEXIKEBStatisticalTolerancing, kStatisticallyToleranced);
+QEX_TIE(QEXETPSStatisticalTolerancing, QEXITPSStatisticalTolerancing, kStatisticallyToleranced);
 QEX_TIE(QEXTPSWeldImpl, QEXITPSPrivateAccess, kWeld);
 QEX_TIE(QEXTPSWeldImpl, QEXITPSComponent, kWeld);
 QEX_TIE(QEXTPSWeldImpl, QEXITPSNonSemantic, kWeld);
@@ -561,3 +575,19 @@ constexpr auto kPlainlyHooked = [] {
 }();
 QEX_EARLY_EMULATORS(QEXTPSEarlyEmulator, kPlainlyHooked);
 QEX_TIE(QEXEMuiManageObjectTPS, QEXIMuiManageObject, kGenericallyManaged);
+
+// Projected extensions: of tolerances and datums, offered for the public interface where the
+// toleranced feature may be extended.
+constexpr std::string_view kExtendedByAdapter[] = {"QEXTPSToleranceWithoutDRF", "QEXTPSToleranceWithDRF",
+                                                   "QEXTPSDatum"};
+constexpr std::string_view kExtended[] = {"QEXTPSToleranceWithDRF", "QEXTPSToleranceWithoutDRF",
+                                          "QEXTPSDatum"};
+QEX_BOA(QEXETPSProjectedExtension, QEXIKEBProjectedExtension, kExtendedByAdapter);
+QEX_TIE_IF(QEXETPSCylinderProjectedExtension, QEXITPSProjectedExtension, kExtended,
+           QEXTPSConditionProjectedExtension);
+
+// Generated dimensions: only those that link their generating feature and its parameters.
+constexpr std::string_view kGeneratedDimensions[] = {"QEXTPSNonSemanticDimension", "QEXTPSDimension",
+                                                     "QEXTPSBasicDim"};
+QEX_TIE_IF(QEXETPSGenerativeDimension, QEXITPSGenerativeDimension, kGeneratedDimensions,
+           QEXTPSConditionGenerativeDimension);

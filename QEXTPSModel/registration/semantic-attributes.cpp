@@ -5,10 +5,24 @@
 #include <string_view>
 
 #include "frames/QEXETPSAssociatedRefFrame.h"
+#include "modifiers/QEXETPSAssociatedBasicDim.h"
+#include "modifiers/QEXETPSControledRadius.h"
+#include "modifiers/QEXETPSFreeState.h"
+#include "modifiers/QEXETPSMedianFeature.h"
+#include "modifiers/QEXETPSParticularTolElem.h"
+#include "planes/QEXETPSTangentPlane.h"
 #include "registration/QEXTPSLateTypes.h"
 #include "runtime/QEXDictionary.h"
+#include "tolerance/QEXETPSCZModifier.h"
+#include "tolerance/QEXETPSCompositeTolerance.h"
+#include "tolerance/QEXETPSFrameNotes.h"
+#include "tolerance/QEXETPSMaterialCondition.h"
+#include "tolerance/QEXETPSToleranceAuxFeatIndicator.h"
+#include "tolerance/QEXETPSUnitBasis.h"
 #include "validity/QEXETPSSemanticValidity.h"
 #include "validity/QEXETPSSemanticValidityGeometryExplicit.h"
+#include "zone/QEXETPSProjectedToleranceZone.h"
+#include "zone/QEXETPSShiftedProfileTolerance.h"
 #include "zone/QEXETPSToleranceZone.h"
 
 QEX_TIE(QEXETPSToleranceZone, QEXITPSToleranceZone, types::kTolerances);
@@ -37,6 +51,26 @@ extern "C" int QEXTPSConditionAssocBasicDim(QEXBaseUnknown*, const QEXIID&);
 // A tolerance with a projected tolerance zone.
 extern "C" int QEXTPSConditionProjTolZone(QEXBaseUnknown*, const QEXIID&);
 
+// Tolerances: the unit basis, the auxiliary feature indicators, reciprocity, the frame's notes,
+// separated features, material conditions, combined zones and composite tolerances.
+QEX_TIE(QEXETPSUnitBasisRefinement, QEXITPSUnitBasisRefinement, types::kTolerances);
+QEX_TIE_IF(QEXETPSToleranceUnitBasisValue, QEXITPSToleranceUnitBasisValue, types::kTolerances,
+           QEXTPSConditionUnitBasisValue);
+QEX_TIE_IF(QEXETPSTolerancePerUnitBasisRestrictiveValue, QEXITPSTolerancePerUnitBasisRestrictiveValue,
+           types::kTolerances, QEXTPSConditionUnitBasisRef);
+QEX_TIE(QEXETPSToleranceAuxFeatIndicator, QEXITPSToleranceAuxFeatIndicator, types::kTolerances);
+QEX_TIE(QEXETPSReciprocity, QEXIKEBReciprocity, types::kTolerances);
+QEX_TIE(QEXETPSReciprocity, QEXITPSReciprocity, types::kTolerances);
+QEX_TIE(QEXETPSNotesForGDT, QEXITPSNotesForGDT, types::kTolerances);
+QEX_TIE(QEXETPSSeparatedFeatures, QEXITPSSeparateFeatures, types::kTolerances);
+QEX_TIE(QEXETPSMaterialCondition, QEXITPSMaterialCondition, types::kTolerances);
+QEX_TIE(QEXETPSMaterialCondition, QEXIKEBMaterialCondition, types::kTolerances);
+QEX_TIE_IF(QEXETPSCZModifier, QEXITPSCZModifier, types::kTolerances, QEXTPSConditionDisplayCZModifier);
+QEX_TIE_IF(QEXETPSCZModifier, QEXITPSCollectionOfFeatures, types::kTolerances,
+           QEXTPSConditionCollectionOfFeatures);
+QEX_TIE_IF(QEXETPSCompositeTolerance, QEXITPSCompositeTolerance, "QEXTPSToleranceWithDRF",
+           QEXTPSConditionCompTol);
+
 // The semantic validity of every annotation kind, in the order of the kinds but for roughness symbols,
 // which it serves before the notes of object attributes.
 constexpr auto kValidatedKinds = [] {
@@ -63,3 +97,29 @@ QEX_TIE(QEXETPSSemanticValidityGeometryExplicit, QEXIKEBSemanticStatusCacheManag
 
 // Reference frames: the one a tolerance refers to.
 QEX_TIE(QEXETPSAssociatedRefFrame, QEXITPSAssociatedRefFrame, "QEXTPSToleranceWithDRF");
+
+// Free state, controlled radius, particular toleranced element and associated basic dimensions. The
+// free state is offered on tolerances always, on dimensions by the journal's level.
+constexpr std::string_view kFreeTolerances[] = {"QEXTPSToleranceWithoutDRF", "QEXTPSToleranceWithDRF"};
+QEX_TIE(QEXETPSFreeState, QEXITPSFreeState, kFreeTolerances);
+QEX_TIE_MORE_IF(QEXETPSFreeState, QEXITPSFreeState, "QEXTPSDimension", QEXTPSConditionFreeStateOnDim);
+QEX_TIE_IF(QEXETPSControledRadius, QEXITPSControledRadius, "QEXTPSDimension",
+           QEXTPSConditionControledRadiusModifier);
+QEX_TIE(QEXETPSParticularTolElem, QEXITPSParticularTolElem, "QEXTPSToleranceWithoutDRF");
+constexpr std::string_view kLocatedByBasicDimensions[] = {
+    "QEXTPSTarget",         "QEXTPSRestrictedArea", "QEXTPSToleranceWithDRF", "QEXTPSToleranceWithoutDRF",
+    "QEXTPSReferenceFrame", "QEXTPSDatum",          "TPSCGExtendedCylinder"};
+QEX_TIE_IF(QEXETPSAssociatedBasicDim, QEXITPSAssociatedBasicDim, kLocatedByBasicDimensions,
+           QEXTPSConditionAssocBasicDim);
+
+// Median features, tangent planes, shifted profiles and projected tolerance zones, each where its
+// condition offers it.
+constexpr std::string_view kTolerancesWithFrameFirst[] = {"QEXTPSToleranceWithDRF",
+                                                          "QEXTPSToleranceWithoutDRF"};
+QEX_TIE_IF(QEXETPSMedianFeature, QEXITPSMedianFeature, kTolerancesWithFrameFirst,
+           QEXTPSConditionMedianFeature);
+QEX_TIE_IF(QEXETPSTangentPlane, QEXITPSTangentPlane, "QEXTPSToleranceWithDRF", QEXTPSConditionTangPlane);
+QEX_TIE_IF(QEXETPSShiftedProfileTolerance, QEXITPSShiftedProfileTolerance, kTolerancesWithFrameFirst,
+           QEXTPSConditionShiftedProfileTol);
+QEX_TIE_IF(QEXETPSProjectedToleranceZone, QEXITPSProjectedToleranceZone, kFreeTolerances,
+           QEXTPSConditionProjTolZone);

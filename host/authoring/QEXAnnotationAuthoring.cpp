@@ -294,6 +294,22 @@ QEX_var<QEXITPS> QEXAnnotationAuthoring::Dimension(int iType, const QEXFaceName&
   return dimension;
 }
 
+// A size of one face.
+QEX_var<QEXITPS> QEXAnnotationAuthoring::Dimension(int iType, const QEXFaceName& iFace,
+                                                   const QEXMathPoint2D& iAt) {
+  const auto factory = Answer<QEXITPSFactory>(Set().Get(), "the set makes no annotations");
+  QEX_var<QEXITPSDimension> made;
+  Check(factory->CreateDimension(made.Out(), iType), "the set cannot make the dimension");
+  const auto dimension = Answer<QEXITPS>(made.Get(), "the set made no dimension");
+  const QEXIBRepAccess_var face = _part.Select({{iFace}});
+  const std::vector<QEXBaseUnknown*> elements{face.Get()};
+  QEXISpecObject_var drafting;
+  Check(QEXCreateDrwDimension(ActiveDraftingView().Get(), elements, iAt, drafting),
+        "the view cannot draw a dimension of the face");
+  DrawDimension(dimension, TTRS({iFace}), drafting);
+  return dimension;
+}
+
 QEX_var<QEXITPS> QEXAnnotationAuthoring::BasicDimension(const QEXFaceName& iFrom, const QEXFaceName& iTo,
                                                         const QEXMathPoint2D& iAt) {
   const QEX_var<QEXITPS> dimension = Create<QEXITPSBasicDim>(&QEXITPSFactory::CreateBasicDim);

@@ -85,6 +85,9 @@ class QEX_HOST_API QEXAnnotationAuthoring {
   // drafting element and is updated.
   QEX_var<QEXITPS> Dimension(int iType, const QEXFaceName& iFrom, const QEXFaceName& iTo,
                              const QEXMathPoint2D& iAt);
+  // A size dimension of the type of one face (a hole's or a shaft's diameter), drawn likewise by a
+  // drafting dimension that measures the face, standing on its TTRS.
+  QEX_var<QEXITPS> Dimension(int iType, const QEXFaceName& iFace, const QEXMathPoint2D& iAt);
   QEX_var<QEXITPS> BasicDimension(const QEXFaceName& iFrom, const QEXFaceName& iTo,
                                   const QEXMathPoint2D& iAt);
   QEX_var<QEXITPS> CoordinateDimension(const std::vector<QEXFaceName>& iCorner, const QEXMathPoint2D& iAt);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "QEXTPSReferenceFrameRedraw.h"
 #include "drafting/QEXIDftAnnDataFromStd.h"
@@ -12,8 +13,10 @@
 #include "runtime/QEXDictionary.h"
 #include "runtime/QEXExtension.h"
 #include "tolerancing/QEXIKEBDrawable.h"
+#include "tolerancing/QEXITPSMaterialCondition.h"
 #include "tolerancing/QEXITPSRedraw.h"
 #include "tolerancing/QEXITPSToleranceZone.h"
+#include "tolerancing/QEXTPSDimensionModifiers.h"
 #include "tolerancing/QEXTPSToleranceMarkers.h"
 
 namespace {
@@ -49,6 +52,11 @@ constexpr Characteristic kCharacteristics[] = {
 constexpr int kCylindricalZoneForms[] = {2, 7, 20};
 constexpr std::string_view kDiameterTag = "<DIAMETER>";
 
+// The material condition of the value (1 maximum, 2 least material, 3 the circled S) and its
+// statistical tolerancing, written after the value in this order.
+constexpr std::string_view kConditionTags[] = {"<MMC>", "<LMC>", "<RFS>"};
+constexpr std::string_view kStatisticalTag = "<ST>";
+
 // The first row of a frame: the characteristic and the tolerance value.
 constexpr int kToleranceRow = 1;
 
@@ -59,8 +67,8 @@ bool Answers(QEXObject& iObject, const QEXIID& iIID) {
 
 // Draws a tolerance into its tolerance frame from what the annotation model says of it, writing only
 // what differs from what the frame holds: the characteristic of the first row, its value with the
-// diameter symbol of a cylindrical zone, written by the tolerance's numerical display code, and the
-// compartments of its reference frame.
+// diameter symbol of a cylindrical zone, written by the tolerance's numerical display code and followed
+// by the symbols of its modifiers, and the compartments of its reference frame.
 class QEXTPSToleranceRedraw final : public QEXExtension<QEXITPSRedraw> {
  public:
   // S_OK once the frame shows the tolerance, its reference frame included; S_FALSE when the tolerance
@@ -105,8 +113,8 @@ class QEXTPSToleranceRedraw final : public QEXExtension<QEXITPSRedraw> {
     return shown == symbol ? S_OK : ioFrame.SetRowMode(kToleranceRow, symbol);
   }
 
-  // The value as the frame writes it; none when the tolerance has no value, or its zone a symbol
-  // that the frame's standard cannot write.
+  // The value as the frame writes it; none when the tolerance has no value, or its zone or a modifier
+  // a symbol that the frame's standard cannot write.
   std::optional<QEXUnicodeString> ValueText(QEXIDftGDT& iFrame) const {
     const QEXITPSToleranceZone_var zone(&Object());
     double millimetres = 0.0;
@@ -117,11 +125,39 @@ class QEXTPSToleranceRedraw final : public QEXExtension<QEXITPSRedraw> {
       return std::nullopt;
     int form = 0;
     zone->GetZoneForm(&form);
-    if (std::ranges::find(kCylindricalZoneForms, form) == std::end(kCylindricalZoneForms)) return number;
+    std::vector<std::string_view> before;
+    if (std::ranges::find(kCylindricalZoneForms, form) != std::end(kCylindricalZoneForms))
+      before.push_back(kDiameterTag);
     QEXUnicodeString text;
-    if (FAILED(Translated(iFrame, kDiameterTag, text))) return std::nullopt;
+    if (!AppendTranslated(iFrame, before, text)) return std::nullopt;
     text.Append(number);
+    if (!AppendTranslated(iFrame, ModifierTags(), text)) return std::nullopt;
     return text;
+  }
+
+  // The tags of the modifiers the tolerance's value carries, in their order.
+  std::vector<std::string_view> ModifierTags() const {
+    std::vector<std::string_view> tags;
+    int condition = 0;
+    if (const QEX_var<QEXITPSMaterialCondition> material(&Object());
+        material && SUCCEEDED(material->GetMaterialCondition(&condition, nullptr)) && condition >= 1 &&
+        condition <= static_cast<int>(std::size(kConditionTags)))
+      tags.push_back(kConditionTags[condition - 1]);
+    bool statistical = false;
+    if (const QEX_var<QEXITPSStatisticalTolerancing> tolerancing(&Object());
+        tolerancing && SUCCEEDED(tolerancing->GetStatisticalTolerancing(&statistical)) && statistical)
+      tags.push_back(kStatisticalTag);
+    return tags;
+  }
+
+  static bool AppendTranslated(QEXIDftGDT& iFrame, const std::vector<std::string_view>& iTags,
+                               QEXUnicodeString& ioText) {
+    for (const std::string_view tag : iTags) {
+      QEXUnicodeString symbol;
+      if (FAILED(Translated(iFrame, tag, symbol))) return false;
+      ioText.Append(symbol);
+    }
+    return true;
   }
 
   // The characters of a symbol tag under the standard of the frame's drafting container.

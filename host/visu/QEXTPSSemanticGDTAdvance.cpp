@@ -9,14 +9,24 @@ QEXICkeParm_var ParameterOf(QEXISpecAttrAccess& iTolerance, const QEXISpecAttrKe
   const auto held = QEXISpecObject_var::Adopt(iTolerance.GetSpecObject(iKey));
   return held ? QEXICkeParm_var(held.Get()) : nullptr;
 }
-}  // namespace
 
-HRESULT QEXTPSSemanticGDTAdvance::GetToleranceValue(QEXISpecAttrAccess* iTolerance, QEXUnicodeString& oName) {
+// The name of the knowledge parameter the tolerance's attribute holds.
+HRESULT NameOfParameter(QEXISpecAttrAccess* iTolerance, const char* iAttribute, QEXUnicodeString& oName) {
   if (!iTolerance) return E_INVALIDARG;
-  const QEXICkeParm_var value = ParameterOf(*iTolerance, iTolerance->GetAttrKey("TolNumValue"));
+  const QEXICkeParm_var value = ParameterOf(*iTolerance, iTolerance->GetAttrKey(iAttribute));
   if (!value) return E_FAIL;
   oName = value->GetName();
   return S_OK;
+}
+}  // namespace
+
+HRESULT QEXTPSSemanticGDTAdvance::GetToleranceValue(QEXISpecAttrAccess* iTolerance, QEXUnicodeString& oName) {
+  return NameOfParameter(iTolerance, "TolNumValue", oName);
+}
+
+HRESULT QEXTPSSemanticGDTAdvance::GetUnitBasisValueRef(QEXISpecAttrAccess* iTolerance,
+                                                       QEXUnicodeString& oName) {
+  return NameOfParameter(iTolerance, "ResNumValue", oName);
 }
 
 HRESULT QEXTPSSemanticGDTAdvance::GetNamedParameter(QEXISpecAttrAccess* iTolerance,

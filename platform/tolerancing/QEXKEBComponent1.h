@@ -17,7 +17,11 @@ class QEXKEBComponent1 : public QEXBaseUnknown {
   // As QEXTPSComponent1::GetElementaryTTRS.
   virtual HRESULT GetElementaryTTRS(QEXITTRS* iTTRS, int iLevel, QEXIUnknownList** ioList,
                                     QEXBaseUnknown* iReserved) = 0;
-  QEX_RESERVED_SLOT(5)
+  // The objects built on the TTRS, appended to *ioList (made when null): with the level Represented
+  // (QEXTTRSElementLevel), the TTRS of each constructed geometry that stands for the TTRS, each once,
+  // whose reference elements represent that geometry. S_OK, also with none; E_INVALIDARG for a null
+  // TTRS or output or another level.
+  virtual HRESULT GetRelatedObjects(QEXITTRS* iTTRS, int iLevel, QEXIUnknownList** ioList) = 0;
   QEX_RESERVED_SLOT(6)
   QEX_RESERVED_SLOT(7)
   QEX_RESERVED_SLOT(8)
@@ -38,14 +42,14 @@ class QEXKEBComponent1 : public QEXBaseUnknown {
   QEX_RESERVED_SLOT(19)
   QEX_RESERVED_SLOT(20)
   QEX_RESERVED_SLOT(21)
-  // The spline that a constructed curve of the TTRS follows: the curves the TTRS's edges lie on, each
-  // sampled from its start to its end, *oCount points in all (at least two), every point with its unit
-  // tangent in the first block and its constraint (QEXSplineConstraint) in the integer block; the
-  // second block (curvatures) is zero. Points in millimetres, three doubles each. The four blocks are
-  // new, for the caller to free with free. *oFakeLength is the length of the edges and
-  // *oFakeLengthFlag false: the curve is shown with its measured length. iOperatorName (8-bit) names
-  // the operator that made the curve; iReserved is 0. E_FAIL, with the outputs null and 0, for a null
-  // argument or a TTRS without edges.
+  // The spline that a constructed curve of the TTRS follows: the curves the TTRS's edges lie on, taken
+  // in the order and sense in which the edges chain (from a free end; whatever order the TTRS lists
+  // them in) and each sampled from end to end, *oCount points in all (at least two), every point with its
+  // unit tangent in the first block and its constraint (QEXSplineConstraint) in the integer block; the second
+  // block (curvatures) is zero. Points in millimetres, three doubles each. The four blocks are new, for the
+  // caller to free with free. *oFakeLength is the length of the edges and *oFakeLengthFlag false: the curve
+  // is shown with its measured length. iOperatorName (8-bit) names the operator that made the curve;
+  // iReserved is 0. E_FAIL, with the outputs null and 0, for a null argument or a TTRS without edges.
   virtual HRESULT GetSplineData(QEXITTRS* iTTRS, const char* iOperatorName, int* oCount, double** oPoints,
                                 double** oFirstVectors, double** oSecondVectors, int** oConstraints,
                                 double* oFakeLength, bool* oFakeLengthFlag, int iReserved) = 0;

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "QEXKindTesting.h"
+#include "QEXTPSTTRS/QEXTTRSFactoryTesting.h"
 #include "QEXTestFixture.h"
+#include "authoring/QEXPartAuthoring.h"
 #include "features/QEXFeatureCatalog.h"
 #include "runtime/QEXLibrary.h"
 #include "tolerancing/QEXGeomType.h"
@@ -16,8 +18,11 @@
 #include "tolerancing/QEXITPSCylinder.h"
 #include "tolerancing/QEXITPSExtendedCylinder.h"
 #include "tolerancing/QEXITPSPrivateAccess.h"
+#include "tolerancing/QEXITTRSFactoryTTRS.h"
+#include "ttrs/QEXITTRSAdvanced.h"
 #include "ttrs/QEXITTRSList.h"
 #include "ttrs/QEXMathRGE.h"
+#include "ttrs/QEXTTRSSet.h"
 
 namespace {
 using constructedCylinder = QEXTestFixture;
@@ -43,16 +48,37 @@ struct HoledPart : PlacedGeometry {
   }
 };
 
-// A 100 x 100 x 20 block with four through holes of diameter 6 at radius 20 about (50, 50), placed,
-// and the pattern they make.
-struct FourHoles : PlacedGeometry {
-  explicit FourHoles(const QEXMathAxis& iPlacement) : PlacedGeometry(iPlacement) {}
-  QEXISpecObject_var Block = Author.Block(100, 100, 20, Placed({0, 0, 0}));
-  QEX_var<QEXITTRS> Holes = [this] {
-    std::vector<QEX_var<QEXITTRS>> holes;
-    for (const QEXMathPoint centre : {QEXMathPoint{70, 50, 20}, {50, 70, 20}, {30, 50, 20}, {50, 30, 20}})
-      holes.push_back(TTRS(Author.Hole(At(centre), Along({0, 0, -1}), 6), "Side"));
-    return Composite(holes);
+// A block 60 x 60 x 40 with an M10 hole threaded from its top face (z = 40) to the depth (0: through),
+// placed; the hole's wall picked through the TTRS factory in thread mode, which makes its constructed
+// thread; and the extended cylinder of the wall from the top face.
+struct ThreadedHolePart : PlacedGeometry {
+  ThreadedHolePart(const QEXMathAxis& iPlacement, double iDepth)
+      : PlacedGeometry(iPlacement), Depth(iDepth) {}
+  double Depth;
+  QEXISpecObject_var Block = Author.Block(60, 60, 40, Placed({0, 0, 0}));
+  QEXISpecObject_var Hole = Author.ThreadedHole(At({30, 30, 40}), Along({0, 0, -1}), 10, Depth, 1.5);
+  QEX_var<QEXITTRS> Top = TTRS(Block, "Top");
+  QEX_var<QEXITTRS> Wall = [this] {
+    QEX_var<QEXITTRSSet> ttrsSet;
+    EXPECT_EQ(QEXGetOrCreateTTRSSet(Document, ttrsSet.Out()), S_OK);
+    const auto factory = LibraryComponent<QEXITTRSFactoryTTRS>("QEXETTRSFactoryTTRS");
+    QEXListValQEXBaseUnknown_var picked;
+    picked.Append(QEXBaseUnknown_var(Author.Path(QEXPartAuthoring::NameOf(Hole, "Side")).Get()));
+    QEX_var<QEXITTRS> wall;
+    QEX_var<QEXITTRS> threadTTRS;
+    int count = -1;
+    EXPECT_EQ(factory->CreateTTRSFromObjects(picked, wall.Out(), Document.PartFeature().Get(), 0, 1, 0,
+                                             nullptr, false, threadTTRS.Out(), &count),
+              S_OK);
+    return wall;
+  }();
+  QEXIKEBExtendedCylinder_var Cylinder = [this] {
+    QEXISpecObject_var feature = Geometry(
+        "TPSCGExtendedCylinder", Wall, static_cast<int>(QEXGeomType::ExtendedCylinder),
+        {"Position", "StartPoint", "EndPoint"}, {{"Length", 0.005}, {"Offset", 0.0}, {"Diameter", 0.0}});
+    QEXAttributes(feature.Get())
+        .Write(Attribute<QEXISpecObject_var>("ReferencePlaneTTRS"), QEXISpecObject_var(Top.Get()));
+    return QEXIKEBExtendedCylinder_var(feature.Get());
   }();
 };
 
@@ -321,6 +347,45 @@ TEST_F(constructedCylinder, AnExtendedCylinderWithoutRoomForItsPlaneRefusesOne) 
   QEX_var<QEXITTRS> plane;
   EXPECT_EQ(cylinder->GetReferencePlaneTTRS(plane.Out()), E_FAIL);
   EXPECT_EQ(Rebuild(bare.Get()), S_OK) << "a build without its TTRS computes nothing";
+}
+
+// A threaded hole is bounded by the planes of the cylinder its thread is cut in, which its TTRS gives as
+// its inner TTRS; a threaded hole with other than two planes at its ends has no second one.
+TEST_F(constructedCylinder, AThreadedHoleIsBoundedByTheCylinderItsThreadIsCutIn) {
+  for (const QEXMathAxis& placement : kPlacements) {
+    SCOPED_TRACE(placement.GetOrigin().X);
+    for (const double depth : {0.0, 20.0}) {
+      SCOPED_TRACE(depth);
+      ThreadedHolePart part(placement, depth);
+      ASSERT_TRUE(part.Wall);
+      QEXTTRSSurfaceType type = QEXTTRSSurfaceType::Preset;
+      const QEX_var<QEXITTRSAdvanced> advanced(part.Wall.Get());
+      ASSERT_EQ(advanced->GetKindCode(type), S_OK);
+      ASSERT_EQ(type, QEXTTRSSurfaceType::ThreadCylinder);
+      // The thread's TTRS stands on the threaded wall itself: it is its own inner TTRS; a plane has none.
+      QEX_var<QEXITTRS> inner;
+      ASSERT_EQ(advanced->GetInnerTTRS(inner.Out()), S_OK);
+      EXPECT_TRUE(QEXComCmp(inner.Get(), part.Wall.Get()));
+      EXPECT_EQ(QEX_var<QEXITTRSAdvanced>(part.Top.Get())->GetInnerTTRS(inner.Out()), E_FAIL);
+      EXPECT_FALSE(inner);
+      ASSERT_TRUE(part.Cylinder);
+    }
+  }
+  // A thread drilled radially into a shaft enters no plane: its floor alone bounds it.
+  PlacedGeometry part;
+  const QEXISpecObject_var shaft = part.Author.Shaft(10, 50);
+  const QEXISpecObject_var hole = part.Author.ThreadedHole({10, 0, 25}, {-1, 0, 0}, 5, 8, 0.8);
+  const QEX_var<QEXITTRS> wall = part.TTRS(hole, "Side");
+  const QEX_var<QEXITTRS> floor = part.TTRS(hole, "Bottom");
+  const QEXISpecObject_var feature = part.Geometry(
+      "TPSCGExtendedCylinder", wall, static_cast<int>(QEXGeomType::ExtendedCylinder),
+      {"Position", "StartPoint", "EndPoint"}, {{"Length", 0.005}, {"Offset", 0.0}, {"Diameter", 0.0}});
+  const QEXIKEBExtendedCylinder_var cylinder(feature.Get());
+  ASSERT_EQ(cylinder->SetReferencePlaneTTRS(floor.Get()), S_OK);
+  QEX_var<QEXITTRS> kept = floor;
+  EXPECT_EQ(cylinder->GetSecondRelimitingPlane(kept), E_FAIL);
+  EXPECT_TRUE(QEXComCmp(kept.Get(), floor.Get())) << "the handle is unchanged";
+  EXPECT_FALSE(cylinder->HasSecondRelimitingPlane());
 }
 
 // Four holes at radius 20 about a hole of reference at their centre: the cylinder round them stands on

@@ -12,6 +12,7 @@
 #include "tolerancing/QEXITPSCylinder.h"
 #include "tolerancing/QEXITPSPlane.h"
 #include "tolerancing/QEXITPSThread.h"
+#include "ttrs/QEXITTRSHeigthAlongRGELineDirection.h"
 #include "ttrs/QEXITTRSList.h"
 
 namespace {
@@ -223,6 +224,28 @@ TEST_F(constructedThread, ItKeepsItsDraftingConnectors) {
   EXPECT_TRUE(IsSame(kept.Get(), connector));
   const auto notAFeature = QEX_var<QEXITTRSList>::Adopt(QEXCreateQEXITTRSList());
   EXPECT_EQ(connectors->AddConnector(QEXBaseUnknown_var(notAFeature.Get())), E_FAIL);
+}
+
+// A thread 20 long gives its height as an unnamed length parameter of 0.02 metres; a thread whose
+// end cannot be read gives that failure and no parameter.
+TEST_F(constructedThread, ItGivesItsHeightAsALengthParameter) {
+  ThreadedPart part;
+  ASSERT_EQ(part.Feature->Update(), S_OK);
+  const QEXITTRSHeigthAlongRGELineDirection_var height(part.Feature);
+  ASSERT_TRUE(height);
+  QEXICkeParm_var parameter;
+  ASSERT_EQ(height->GetHeight(parameter), S_OK);
+  ASSERT_TRUE(parameter);
+  EXPECT_EQ(parameter->GetKind(), QEXCkeParmKind::Length);
+  EXPECT_EQ(parameter->GetName().ConvertToChar(), "");
+  double metres = 0.0;
+  ASSERT_EQ(parameter->GetRealValue(metres), S_OK);
+  EXPECT_NEAR(metres, 0.02, 1.0e-9);
+
+  QEXAttributes(part.Feature.Get()).Unset(Attribute<double>("EndPoint"));
+  QEXICkeParm_var none;
+  EXPECT_EQ(height->GetHeight(none), E_FAIL);
+  EXPECT_FALSE(none);
 }
 
 // A thread's planes and cylinder on a TTRS that can carry a thread but gives no axis data keep what

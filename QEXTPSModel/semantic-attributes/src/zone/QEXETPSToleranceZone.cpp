@@ -16,6 +16,8 @@
 #include "knowledge/QEXICkeParm.h"
 #include "knowledge/QEXIParmAsStored.h"
 #include "knowledge/QEXUnits.h"
+#include "support/QEXFirstTTRS.h"
+#include "support/QEXHeldAs.h"
 #include "support/QEXTPSAttributeNames.h"
 #include "support/QEXTPSRedraw.h"
 #include "tolerancing/QEXITPS.h"
@@ -58,14 +60,6 @@ constexpr int kLeaderSymbolLevel = 4;
 constexpr int kFirstConcentricity = 14;
 constexpr int kLastConcentricity = 15;
 
-// What a link attribute holds, asked for the interface; null when it holds nothing that answers it.
-template <class Interface>
-QEX_var<Interface> HeldAs(const QEXAttributes& iAttributes, const Attribute<QEXISpecObject_var>& iAttribute) {
-  QEXISpecObject_var held;
-  if (FAILED(iAttributes.Read(iAttribute, held)) || !held) return QEX_var<Interface>();
-  return QEX_var<Interface>(held.Get());
-}
-
 // The annotation's standard: whether it offers the newer modifiers and is of the ISO family, and its
 // level. All false and 0 when no standard answers for it.
 struct Standard {
@@ -82,16 +76,6 @@ Standard StandardOf(QEXBaseUnknown& iAnnotation, Number iNumber) {
           component->GetStandardInfo(&iAnnotation, &standard.NewerModifiers, &standard.ISO, &standard.Level)))
     return Standard();
   return standard;
-}
-
-// The first TTRS an annotation applies to; null when it has none.
-QEX_var<QEXITTRS> FirstTTRSOf(QEXBaseUnknown* iAnnotation) {
-  QEX_var<QEXITPS> annotation(iAnnotation);
-  QEX_var<QEXITTRSList> list;
-  QEX_var<QEXITTRS> first;
-  if (!annotation || FAILED(annotation->GetTTRS(list.Out())) || !list || list->GetCount() <= 0) return first;
-  list->GetItem(0, first.Out());
-  return first;
 }
 
 // The direction of a cell: a line's direction, a plane's normal, an edge's tangent at its start, a
@@ -262,11 +246,11 @@ QEX_var<QEXITTRS> QEXETPSToleranceZone::FrameTTRS() const {
   const QEX_var<QEXITPSAssociatedRefFrame> associated(&Object());
   QEX_var<QEXITPSReferenceFrame> frame;
   if (!associated || FAILED(associated->GetReferenceFrame(frame.Out())) || !frame) return QEX_var<QEXITTRS>();
-  return FirstTTRSOf(frame.Get());
+  return QEXFirstTTRSOf(frame.Get());
 }
 
 QEX_var<QEXITTRS> QEXETPSToleranceZone::FirstTTRS() const {
-  return FirstTTRSOf(&Object());
+  return QEXFirstTTRSOf(&Object());
 }
 
 HRESULT QEXETPSToleranceZone::GetPerpendicularDirection(double* oDirection, QEXITTRS** oTTRS) {
