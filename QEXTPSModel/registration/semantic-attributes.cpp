@@ -5,6 +5,9 @@
 #include <string_view>
 
 #include "frames/QEXETPSAssociatedRefFrame.h"
+#include "frames/QEXETPSDRFSimpleModifiers.h"
+#include "frames/QEXETPSDRFSituationFeatures.h"
+#include "frames/QEXETPSDRFVariableDistance.h"
 #include "registration/QEXTPSLateTypes.h"
 #include "runtime/QEXDictionary.h"
 #include "validity/QEXETPSSemanticValidity.h"
@@ -63,3 +66,10 @@ QEX_TIE(QEXETPSSemanticValidityGeometryExplicit, QEXIKEBSemanticStatusCacheManag
 
 // Reference frames: the one a tolerance refers to.
 QEX_TIE(QEXETPSAssociatedRefFrame, QEXITPSAssociatedRefFrame, "QEXTPSToleranceWithDRF");
+
+// Reference frames: the modifiers of their compartments.
+QEX_TIE(QEXETPSDRFBasicLocationModifier, QEXITPSDatumBSCModifier, "QEXTPSReferenceFrame");
+QEX_TIE(QEXETPSDRFOrientationCstOnly, QEXITPSOrientationCstOnly, "QEXTPSReferenceFrame");
+QEX_TIE(QEXETPSDRFTranslationModifier, QEXITPSDatumTranslationModifier, "QEXTPSReferenceFrame");
+QEX_TIE(QEXETPSDRFSituationFeatures, QEXITPSSituationFeatures, "QEXTPSReferenceFrame");
+QEX_TIE(QEXETPSDRFVariableDistance, QEXITPSVariableDistance, "QEXTPSReferenceFrame");
