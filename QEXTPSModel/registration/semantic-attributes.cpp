@@ -8,6 +8,7 @@
 #include "frames/QEXETPSDRFSimpleModifiers.h"
 #include "frames/QEXETPSDRFSituationFeatures.h"
 #include "frames/QEXETPSDRFVariableDistance.h"
+#include "frames/QEXETPSMaterialConditionRefFrame.h"
 #include "registration/QEXTPSLateTypes.h"
 #include "runtime/QEXDictionary.h"
 #include "validity/QEXETPSSemanticValidity.h"
@@ -73,3 +74,4 @@ QEX_TIE(QEXETPSDRFOrientationCstOnly, QEXITPSOrientationCstOnly, "QEXTPSReferenc
 QEX_TIE(QEXETPSDRFTranslationModifier, QEXITPSDatumTranslationModifier, "QEXTPSReferenceFrame");
 QEX_TIE(QEXETPSDRFSituationFeatures, QEXITPSSituationFeatures, "QEXTPSReferenceFrame");
 QEX_TIE(QEXETPSDRFVariableDistance, QEXITPSVariableDistance, "QEXTPSReferenceFrame");
+QEX_TIE(QEXETPSMaterialConditionRefFrame, QEXITPSMaterialCondition, "QEXTPSReferenceFrame");

@@ -112,6 +112,19 @@ bool QEXETPSDRFModifierAdapt::IsSameDatumList(const QEXListValQEXBaseUnknown_var
   return true;
 }
 
+std::wstring QEXETPSDRFModifierAdapt::EncloseGroup(std::wstring iText, std::size_t iOpeningAt,
+                                                   std::size_t iClosingAt, std::wstring_view iModifier) {
+  std::wstring closing = L")";
+  closing.append(iModifier);
+  // The later place is written first, so that the other does not move.
+  if (iClosingAt >= iOpeningAt) {
+    iText.insert(iClosingAt, closing);
+    return iText.insert(iOpeningAt, L"(");
+  }
+  iText.insert(iOpeningAt, L"(");
+  return iText.insert(iClosingAt, closing);
+}
+
 std::size_t QEXETPSDRFModifierAdapt::DatumTextEnd(const QEXDRFCompartment& iCompartment,
                                                   const QEXBaseUnknown_var& iDatum, int iBox,
                                                   int iLabelToken) {

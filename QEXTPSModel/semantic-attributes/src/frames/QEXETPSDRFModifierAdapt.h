@@ -95,6 +95,10 @@ class QEXETPSDRFModifierAdapt {
   // Whether A has exactly n items, B at least n, and the first n of both are the same datums.
   static bool IsSameDatumList(const QEXListValQEXBaseUnknown_var* iFirst,
                               const QEXListValQEXBaseUnknown_var& iSecond, int iCount);
+  // The text with a group opened at iOpeningAt and closed at iClosingAt, the group's modifier written
+  // right after its closing: "(A-B)" followed by the modifier.
+  static std::wstring EncloseGroup(std::wstring iText, std::size_t iOpeningAt, std::size_t iClosingAt,
+                                   std::wstring_view iModifier);
   // Where the datum's own text (its label and own modifiers, as the expert writes them) ends in the
   // compartment text, starting at its label token; the label's end when the text there reads
   // otherwise. A group closed after a datum closes after its own modifiers.

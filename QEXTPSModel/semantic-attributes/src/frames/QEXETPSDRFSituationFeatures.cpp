@@ -147,14 +147,8 @@ HRESULT QEXETPSDRFSituationFeatures::SetSituationFeature(int iKind, int iBox, bo
     QEX_TRY(QEXDRFDatumLabel(group[1], firstLabel));
     const int first = compartment.FirstLabel(firstLabel);
     if (first == 0) return E_FAIL;
-    std::wstring closing = L")";
-    closing.append(modifier);
-    // The later insertion goes in first, so that the earlier one does not move it.
-    std::array<std::pair<std::size_t, std::wstring>, 2> insertions = {
-        std::pair{DatumTextEnd(compartment, group[group.Size()], iBox, last), closing},
-        std::pair{compartment.SpanOf(first).Start, std::wstring(L"(")}};
-    if (insertions[0].first < insertions[1].first) std::swap(insertions[0], insertions[1]);
-    for (const auto& [at, inserted] : insertions) text.insert(at, inserted);
+    text = EncloseGroup(text, compartment.SpanOf(first).Start,
+                        DatumTextEnd(compartment, group[group.Size()], iBox, last), modifier);
   } else {
     const QEXDRFSpan& span = compartment.SpanOf(present);
     text.erase(span.Start, span.Length);

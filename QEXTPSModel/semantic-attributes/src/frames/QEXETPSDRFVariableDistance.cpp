@@ -193,11 +193,7 @@ HRESULT QEXETPSDRFVariableDistance::EditRun(const QEXDRFCompartment& iCompartmen
     oText.erase(span.Start, span.Length);
     return S_OK;
   }
-  // The closing goes in first, so that the opening does not move it.
-  std::wstring closingText = L")";
-  closingText.append(kVariableDistance);
-  oText.insert(lastStart + lastText.size(), closingText);
-  oText.insert(firstStart, L"(");
+  oText = EncloseGroup(oText, firstStart, lastStart + lastText.size(), kVariableDistance);
   return S_OK;
 }
 
