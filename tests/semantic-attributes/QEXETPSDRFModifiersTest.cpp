@@ -60,6 +60,9 @@ TEST_F(frameModifiers, AVariableDistanceClosesARunOfDatumsInItsGroup) {
   int count = 0;
   EXPECT_EQ(distance->GetGroupCount(1, &count), S_OK);
   EXPECT_EQ(count, 1) << "the compartment itself";
+  QEXListValQEXBaseUnknown_var whole;
+  EXPECT_EQ(distance->GetGroupDatums(1, 1, &whole), S_OK);
+  EXPECT_EQ(Labels(whole), "A B C");
 
   QEXListValQEXBaseUnknown_var run = DatumsOf(part, {B, C});
   ASSERT_EQ(distance->SetVariableDistance(1, true, &run), S_OK);
@@ -142,6 +145,24 @@ TEST_F(frameModifiers, ModifiersFindTheirDatumsByWholeLabels) {
 }
 
 // ---- Situation features
+
+// A group closes after its last datum's own modifiers, which stay that datum's.
+TEST_F(frameModifiers, AGroupTakesItsSituationFeatureAfterItsDatums) {
+  ModifiedPart part("ISO");
+  const QEX_var<QEXITPSReferenceFrame> frame = part.Frame();
+  const QEX_var<QEXITPSSituationFeatures> situations(frame);
+  const struct {
+    const wchar_t* Text;
+    const char* Written;
+  } cases[] = {{L"A-B", "(A-B)[PT]"}, {L"A-B(M)-C", "(A-B(M))[PT]-C"}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.Written);
+    ASSERT_EQ(SetTexts(frame, test.Text, L"", L""), "");
+    QEXListValQEXBaseUnknown_var group = DatumsOf(part, {A, B});
+    ASSERT_EQ(situations->SetSituationFeature(1, 1, true, 0, &group), S_OK);
+    EXPECT_EQ(TextsOf(frame)[0], test.Written);
+  }
+}
 
 TEST_F(frameModifiers, ASituationFeatureNarrowsAGroupToItsPoint) {
   ModifiedPart part("ISO");
