@@ -79,6 +79,7 @@ QEX_TIE(QEXTPSCGThread, QEXITPSPrivateAccess, "TPSCGThread");
 QEX_TIE(QEXTPSCGThread, QEXIKEBThread, "TPSCGThread");
 QEX_TIE(QEXTPSCGThread, QEXITPSThread, "TPSCGThread");
 QEX_TIE(QEXTPSCGThread, QEXIDrwConnectorAggregation, "TPSCGThread");
+QEX_TIE(QEXTPSCGThread, QEXITTRSHeigthAlongRGELineDirection, "TPSCGThread");
 
 // The side behaviours: availability, removal, alias, update error, the flat-mode plane, the work mode,
 // the measure tool's view and the manager.

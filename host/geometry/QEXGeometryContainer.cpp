@@ -152,6 +152,10 @@ HRESULT QEXGeometryContainer::GetAngularResolution(double& oRadians) {
   return S_OK;
 }
 
+double QEXGeometryContainer::GetLengthResolution(int iScale) {
+  return IsRemoved() || iScale != 0 ? QEXdoubleMax : _tolerance;
+}
+
 template <class Operation>
 HRESULT QEXGeometryContainer::Make(const char* iWhere, QEXBody** oBody, Operation&& iOperation) {
   if (!oBody) return E_INVALIDARG;

@@ -54,6 +54,7 @@ class QEXGeometryContainer final : public QEXObjectWith<QEXGeoFactory, QEXIBasic
   HRESULT Transform(QEXBody* iBody, const QEXMathTransformation& iMotion, QEXBody** oImage) override;
   HRESULT Remove(QEXBaseUnknown* iObject, int iMode = 1) override;
   HRESULT GetAngularResolution(double& oRadians) override;
+  double GetLengthResolution(int iScale) override;
 
   // QEXIBasicBodyFactory
   QEXBody* CreateWire(QEXTopData* iTopData, int iType, int iCount, QEXBody* iFirst, QEXBody* iSecond,

@@ -889,6 +889,17 @@ HRESULT QEXTTRSFeature::GetKindCode(QEXTTRSSurfaceType& oType) {
   return S_OK;
 }
 
+HRESULT QEXTTRSFeature::GetInnerTTRS(QEXITTRS** oInner) {
+  if (!oInner) return E_FAIL;
+  *oInner = nullptr;
+  QEXTTRSSurfaceType type = QEXTTRSSurfaceType::Preset;
+  QEX_TRY(GetKindCode(type));
+  // Only an elementary TTRS is classified as a thread: one on the threaded faces alone.
+  if (type != QEXTTRSSurfaceType::ThreadCylinder || IsComposite() != QEXTTRSComposition::Elementary)
+    return E_FAIL;
+  return QueryInterface(IID_QEXITTRS, reinterpret_cast<void**>(oInner));
+}
+
 HRESULT QEXTTRSFeature::GetClassification(QEXTTRSComposition& oComposition, QEXTTRSClass& oClass,
                                           unsigned& oMask, QEXTTRSSurfaceType& oSurfaceType) {
   if (IsRemoved()) return E_FAIL;

@@ -217,6 +217,7 @@ class QEX_HOST_API QEXTTRSFeature final
   HRESULT GetKindMask(unsigned& oMask) override;
   HRESULT GetConfigurationCode(int& oCode) override;
   HRESULT GetKindCode(QEXTTRSSurfaceType& oType) override;
+  HRESULT GetInnerTTRS(QEXITTRS** oInner) override;
   // QEXIKEBTTRS
   HRESULT GetClassification(QEXTTRSComposition& oComposition, QEXTTRSClass& oClass, unsigned& oMask,
                             QEXTTRSSurfaceType& oSurfaceType) override;

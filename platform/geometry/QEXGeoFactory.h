@@ -53,6 +53,10 @@ class QEXGeoFactory : public QEXBaseUnknown {
   // The angle (radians) under which the container's operations take two directions for one: its
   // motions' orthogonality, its arcs' full turn. S_OK; E_FAIL once the container is closed.
   virtual HRESULT GetAngularResolution(double& oRadians) = 0;
+  // The length (millimetres) under which the container's operations take two positions for one: the
+  // tolerance it works to. iScale is 0, the model's own scale; QEXdoubleMax (math/QEXMathConstants.h)
+  // for another scale and once the container is closed.
+  virtual double GetLengthResolution(int iScale) = 0;
 };
 QEX_IID(QEXGeoFactory);
 using QEXGeoFactory_var = QEX_var<QEXGeoFactory>;

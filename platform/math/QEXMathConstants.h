@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <numbers>
 
 // The constants of the mathematics classes. Angles are in radians, lengths in millimetres.
@@ -18,3 +19,6 @@ inline constexpr double QEXMathLengthTolerance = 1.0e-6;
 // Two directions closer than this are parallel: the length tolerance over a metre. It also bounds the
 // error of dimensionless coefficients, those of a rotation or of a ratio of volumes.
 inline constexpr double QEXMathAngularTolerance = 1.0e-9;
+
+// The greatest double: what a measure answers when there is nothing to measure.
+inline constexpr double QEXdoubleMax = std::numeric_limits<double>::max();

@@ -2,13 +2,17 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "QEXConstructedTesting.h"
 #include "features/FindStartUp.h"
 #include "features/QEXAttributes.h"
+#include "features/QEXFeatureCatalog.h"
 #include "features/QEXIContainer.h"
 #include "knowledge/QEXICkeParmFactory.h"
+#include "runtime/QEXLibrary.h"
 
 // A placed part with the library loaded, on which constructed geometries are also made as the geometry
 // factory makes them: a feature of the kind's start-up with its represented TTRS, its GeomType, its
@@ -47,6 +51,35 @@ struct PlacedGeometry : ConstructedPart {
           << length.Name;
     return feature;
   }
+
+  // A sound TTRS of the test plug-in that says every kind can be built and fails every computation on
+  // it, as the characteristic geometry answers when an extent cannot be measured.
+  QEX_var<QEXITTRS> FlaggedTTRS() {
+    std::string error;
+    EXPECT_EQ(QEXLoadLibrary("QEXTestPlugin", &error), S_OK) << error;
+    constexpr std::string_view kFlagged = "TestFlaggedTTRS";
+    if (!QEXFeatureCatalog::KnowsFeatureType(kFlagged))
+      QEXFeatureCatalog::DeclareFeatureType({kFlagged, {}, {}});
+    QEXISpecObject_var flagged;
+    EXPECT_EQ(Container.CreateFeature(std::string(kFlagged).c_str(), "flagged", flagged.Out()), S_OK);
+    return QEX_var<QEXITTRS>(flagged.Get());
+  }
+};
+
+// In a placed 100 x 100 x 20 block, four through holes of diameter 6 at radius 20 about (50, 50): the
+// TTRS of the pattern they make.
+inline QEX_var<QEXITTRS> FourHolesIn(PlacedGeometry& iPart) {
+  iPart.Author.Block(100, 100, 20, iPart.Placed({0, 0, 0}));
+  std::vector<QEX_var<QEXITTRS>> holes;
+  for (const QEXMathPoint centre : {QEXMathPoint{70, 50, 20}, {50, 70, 20}, {30, 50, 20}, {50, 30, 20}})
+    holes.push_back(iPart.TTRS(iPart.Author.Hole(iPart.At(centre), iPart.Along({0, 0, -1}), 6), "Side"));
+  return iPart.Composite(holes);
+}
+
+// The four holes' block, placed, and the pattern.
+struct FourHoles : PlacedGeometry {
+  explicit FourHoles(const QEXMathAxis& iPlacement = {}) : PlacedGeometry(iPlacement) {}
+  QEX_var<QEXITTRS> Holes = FourHolesIn(*this);
 };
 
 // A point handed out as three coordinates.

@@ -20,6 +20,8 @@
 #include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "ttrs/QEXITTRSList.h"
+#include "ttrs/QEXITTRSWorkModeStatus.h"
+#include "ttrs/QEXTTRSStatus.h"
 
 using constructedBuild = QEXTestFixture;
 
@@ -112,6 +114,13 @@ TEST_F(constructedBuild, PointsAreStoredInMetresAndOnlyWhereTheyHoldValues) {
   ASSERT_EQ(attributes.Write(Attribute<double>("StartPoint"), 0.5), S_OK);
   EXPECT_EQ(part.Line->GetStartPoint(start), E_FAIL);
   EXPECT_EQ(part.Line->GetStartPoint(nullptr), E_FAIL);
+
+  // A point written replaces the whole list, whatever it held beyond three reals.
+  for (int position = 1; position <= 5; ++position)
+    ASSERT_EQ(attributes.Write(endPoint, 9.0, position), S_OK);
+  ASSERT_EQ(part.Line->SetEndPoint(moved), S_OK);
+  EXPECT_EQ(attributes.Size(endPoint), 3);
+  ExpectPoint(part.End(), {1, 2, 3}, 1.0e-9);
 }
 
 // A point stands where its TTRS puts it: a sphere's centre, a cone's apex.
@@ -240,4 +249,22 @@ TEST_F(constructedBuild, AnUpdatableTwinFollowsEachBuild) {
   ASSERT_EQ(Rebuild(other.Get()), S_OK);
   EXPECT_EQ(updates, std::vector<std::string>{"proxy updatable axis"});
   ExpectPoint(PointOf(other.Get(), &QEXITPSLine::GetEndPoint), {0, 0, 60});
+}
+
+// Only the status bits that keep a TTRS from being computed on stop a build: a TTRS shown in
+// visualisation mode is computed on as it stands.
+TEST_F(constructedBuild, ATTRSInVisualisationModeIsStillComputedOn) {
+  ShaftAxis part;
+  ASSERT_TRUE(part.Line);
+  part.Author.SetSize(part.Shaft, "Height", 80);
+  ASSERT_EQ(QEX_var<QEXITTRSWorkModeStatus>(part.Side.Get())
+                ->SetWorkMode(static_cast<int>(QEXTTRSWorkMode::Visualisation)),
+            S_OK);
+  ASSERT_EQ(Rebuild(part.Side.Get()), S_OK);
+  unsigned status = 0;
+  ASSERT_EQ(part.Side->GetStatus(status), S_OK);
+  ASSERT_EQ(status, QEXBits(QEXTTRSStatus::VisualisationMode));
+  ASSERT_EQ(Rebuild(part.Line.Get()), S_OK);
+  ExpectPoint(part.Start(), {0, 0, -10});
+  ExpectPoint(part.End(), {0, 0, 90});
 }

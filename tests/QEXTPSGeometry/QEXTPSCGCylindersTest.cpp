@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "QEXKindTesting.h"
+#include "QEXTPSTTRS/QEXTTRSFactoryTesting.h"
 #include "QEXTestFixture.h"
+#include "authoring/QEXPartAuthoring.h"
 #include "features/QEXFeatureCatalog.h"
 #include "runtime/QEXLibrary.h"
 #include "tolerancing/QEXGeomType.h"
@@ -16,8 +18,11 @@
 #include "tolerancing/QEXITPSCylinder.h"
 #include "tolerancing/QEXITPSExtendedCylinder.h"
 #include "tolerancing/QEXITPSPrivateAccess.h"
+#include "tolerancing/QEXITTRSFactoryTTRS.h"
+#include "ttrs/QEXITTRSAdvanced.h"
 #include "ttrs/QEXITTRSList.h"
 #include "ttrs/QEXMathRGE.h"
+#include "ttrs/QEXTTRSSet.h"
 
 namespace {
 using constructedCylinder = QEXTestFixture;
@@ -41,6 +46,40 @@ struct HoledPart : PlacedGeometry {
         .Write(Attribute<QEXISpecObject_var>("ReferencePlaneTTRS"), QEXISpecObject_var(Top.Get()));
     return feature;
   }
+};
+
+// A block 60 x 60 x 40 with an M10 hole threaded from its top face (z = 40) to the depth (0: through),
+// placed; the hole's wall picked through the TTRS factory in thread mode, which makes its constructed
+// thread; and the extended cylinder of the wall from the top face.
+struct ThreadedHolePart : PlacedGeometry {
+  ThreadedHolePart(const QEXMathAxis& iPlacement, double iDepth)
+      : PlacedGeometry(iPlacement), Depth(iDepth) {}
+  double Depth;
+  QEXISpecObject_var Block = Author.Block(60, 60, 40, Placed({0, 0, 0}));
+  QEXISpecObject_var Hole = Author.ThreadedHole(At({30, 30, 40}), Along({0, 0, -1}), 10, Depth, 1.5);
+  QEX_var<QEXITTRS> Top = TTRS(Block, "Top");
+  QEX_var<QEXITTRS> Wall = [this] {
+    QEX_var<QEXITTRSSet> ttrsSet;
+    EXPECT_EQ(QEXGetOrCreateTTRSSet(Document, ttrsSet.Out()), S_OK);
+    const auto factory = LibraryComponent<QEXITTRSFactoryTTRS>("QEXETTRSFactoryTTRS");
+    QEXListValQEXBaseUnknown_var picked;
+    picked.Append(QEXBaseUnknown_var(Author.Path(QEXPartAuthoring::NameOf(Hole, "Side")).Get()));
+    QEX_var<QEXITTRS> wall;
+    QEX_var<QEXITTRS> threadTTRS;
+    int count = -1;
+    EXPECT_EQ(factory->CreateTTRSFromObjects(picked, wall.Out(), Document.PartFeature().Get(), 0, 1, 0,
+                                             nullptr, false, threadTTRS.Out(), &count),
+              S_OK);
+    return wall;
+  }();
+  QEXIKEBExtendedCylinder_var Cylinder = [this] {
+    QEXISpecObject_var feature = Geometry(
+        "TPSCGExtendedCylinder", Wall, static_cast<int>(QEXGeomType::ExtendedCylinder),
+        {"Position", "StartPoint", "EndPoint"}, {{"Length", 0.005}, {"Offset", 0.0}, {"Diameter", 0.0}});
+    QEXAttributes(feature.Get())
+        .Write(Attribute<QEXISpecObject_var>("ReferencePlaneTTRS"), QEXISpecObject_var(Top.Get()));
+    return QEXIKEBExtendedCylinder_var(feature.Get());
+  }();
 };
 
 struct Segment {
@@ -183,13 +222,10 @@ TEST_F(constructedCylinder, TheSecondRelimitingPlaneIsTheHolesOtherEnd) {
 // holes' ends, its diameter 40.
 TEST_F(constructedCylinder, ACirclingCylinderGoesRoundItsHoles) {
   for (const QEXMathAxis& placement : kPlacements) {
-    PlacedGeometry part(placement);
-    part.Author.Block(100, 100, 20, part.Placed({0, 0, 0}));
-    std::vector<QEX_var<QEXITTRS>> holes;
-    for (const QEXMathPoint centre : {QEXMathPoint{70, 50, 20}, {50, 70, 20}, {30, 50, 20}, {50, 30, 20}})
-      holes.push_back(part.TTRS(part.Author.Hole(part.At(centre), part.Along({0, 0, -1}), 6), "Side"));
+    FourHoles part(placement);
+    const QEX_var<QEXITTRS>& holes = part.Holes;
     const QEXISpecObject_var feature = part.Geometry(
-        "TPSCGCylinder", part.Composite(holes), static_cast<int>(QEXGeomType::CirclingCylinder),
+        "TPSCGCylinder", holes, static_cast<int>(QEXGeomType::CirclingCylinder),
         {"Position", "StartPoint", "EndPoint"}, {{"Start", 0.01}, {"End", 0.01}, {"Diameter", 0.0}});
     ASSERT_EQ(feature->Update(), S_OK);
     const QEXIKEBCylinder_var cylinder(feature);
@@ -261,16 +297,9 @@ TEST_F(constructedCylinder, OnlyTheExtendedCylinderIgnoresAMajorVersion) {
 // leaves the points and the diameter that a cylinder or an extended cylinder holds.
 TEST_F(constructedCylinder, AFailedComputationKeepsWhatACylinderHolds) {
   HoledPart part;
-  std::string error;
-  ASSERT_EQ(QEXLoadLibrary("QEXTestPlugin", &error), S_OK) << error;
-  constexpr std::string_view kFlagged = "TestFlaggedTTRS";
-  if (!QEXFeatureCatalog::KnowsFeatureType(kFlagged))
-    QEXFeatureCatalog::DeclareFeatureType({kFlagged, {}, {}});
-  QEXISpecObject_var flaggedFeature;
-  ASSERT_EQ(part.Container.CreateFeature(std::string(kFlagged).c_str(), "flagged", flaggedFeature.Out()),
-            S_OK);
-  const QEX_var<QEXITTRS> flagged(flaggedFeature.Get());
+  const QEX_var<QEXITTRS> flagged = part.FlaggedTTRS();
   ASSERT_TRUE(flagged);
+  const QEXISpecObject_var flaggedFeature(flagged.Get());
 
   const QEXISpecObject_var extended = part.ExtendedCylinder();
   QEXAttributes(extended.Get()).Write(Attribute<QEXISpecObject_var>("RepresentedTTRS"), flaggedFeature);
@@ -318,4 +347,80 @@ TEST_F(constructedCylinder, AnExtendedCylinderWithoutRoomForItsPlaneRefusesOne) 
   QEX_var<QEXITTRS> plane;
   EXPECT_EQ(cylinder->GetReferencePlaneTTRS(plane.Out()), E_FAIL);
   EXPECT_EQ(Rebuild(bare.Get()), S_OK) << "a build without its TTRS computes nothing";
+}
+
+// A threaded hole is bounded by the planes of the cylinder its thread is cut in, which its TTRS gives as
+// its inner TTRS; a threaded hole with other than two planes at its ends has no second one.
+TEST_F(constructedCylinder, AThreadedHoleIsBoundedByTheCylinderItsThreadIsCutIn) {
+  for (const QEXMathAxis& placement : kPlacements) {
+    SCOPED_TRACE(placement.GetOrigin().X);
+    for (const double depth : {0.0, 20.0}) {
+      SCOPED_TRACE(depth);
+      ThreadedHolePart part(placement, depth);
+      ASSERT_TRUE(part.Wall);
+      QEXTTRSSurfaceType type = QEXTTRSSurfaceType::Preset;
+      const QEX_var<QEXITTRSAdvanced> advanced(part.Wall.Get());
+      ASSERT_EQ(advanced->GetKindCode(type), S_OK);
+      ASSERT_EQ(type, QEXTTRSSurfaceType::ThreadCylinder);
+      // The thread's TTRS stands on the threaded wall itself: it is its own inner TTRS; a plane has none.
+      QEX_var<QEXITTRS> inner;
+      ASSERT_EQ(advanced->GetInnerTTRS(inner.Out()), S_OK);
+      EXPECT_TRUE(QEXComCmp(inner.Get(), part.Wall.Get()));
+      EXPECT_EQ(QEX_var<QEXITTRSAdvanced>(part.Top.Get())->GetInnerTTRS(inner.Out()), E_FAIL);
+      EXPECT_FALSE(inner);
+      ASSERT_TRUE(part.Cylinder);
+    }
+  }
+  // A thread drilled radially into a shaft enters no plane: its floor alone bounds it.
+  PlacedGeometry part;
+  const QEXISpecObject_var shaft = part.Author.Shaft(10, 50);
+  const QEXISpecObject_var hole = part.Author.ThreadedHole({10, 0, 25}, {-1, 0, 0}, 5, 8, 0.8);
+  const QEX_var<QEXITTRS> wall = part.TTRS(hole, "Side");
+  const QEX_var<QEXITTRS> floor = part.TTRS(hole, "Bottom");
+  const QEXISpecObject_var feature = part.Geometry(
+      "TPSCGExtendedCylinder", wall, static_cast<int>(QEXGeomType::ExtendedCylinder),
+      {"Position", "StartPoint", "EndPoint"}, {{"Length", 0.005}, {"Offset", 0.0}, {"Diameter", 0.0}});
+  const QEXIKEBExtendedCylinder_var cylinder(feature.Get());
+  ASSERT_EQ(cylinder->SetReferencePlaneTTRS(floor.Get()), S_OK);
+  QEX_var<QEXITTRS> kept = floor;
+  EXPECT_EQ(cylinder->GetSecondRelimitingPlane(kept), E_FAIL);
+  EXPECT_TRUE(QEXComCmp(kept.Get(), floor.Get())) << "the handle is unchanged";
+  EXPECT_FALSE(cylinder->HasSecondRelimitingPlane());
+}
+
+// Four holes at radius 20 about a hole of reference at their centre: the cylinder round them stands on
+// the reference's axis, its ends at the holes' ends, its diameter 40. Without its reference the kind
+// cannot be built and the cylinder keeps what it holds.
+TEST_F(constructedCylinder, ACylinderRoundItsHolesAboutAReferenceStandsOnTheReferencesAxis) {
+  for (const QEXMathAxis& placement : kPlacements) {
+    FourHoles part(placement);
+    const QEX_var<QEXITTRS>& holes = part.Holes;
+    const QEX_var<QEXITTRS> reference =
+        part.TTRS(part.Author.Hole(part.At({50, 50, 20}), part.Along({0, 0, -1}), 10), "Side");
+    const QEXISpecObject_var feature =
+        part.Geometry("TPSCGCylinder", holes, static_cast<int>(QEXGeomType::RefCirclingCylinder),
+                      {"Position", "StartPoint", "EndPoint"}, {{"Diameter", 0.0}});
+    QEXAttributes attributes(feature.Get());
+    ASSERT_EQ(attributes.Write(Attribute<QEXISpecObject_var>("ReferencedTTRS"),
+                               QEXISpecObject_var(reference.Get())),
+              S_OK);
+    ASSERT_EQ(feature->Update(), S_OK);
+    const QEXIKEBCylinder_var cylinder(feature);
+    ASSERT_TRUE(cylinder);
+    Segment built = SegmentOf(*cylinder);
+    EXPECT_NEAR(built.Diameter, 40.0, kNear);
+    ExpectPoint(built.Position, part.At({50, 50, 10}), 1.0e-4);
+    const QEXMathPoint start = PointFrom(built.Start);
+    const QEXMathPoint end = PointFrom(built.End);
+    const bool fromTop = start.DistanceTo(part.At({50, 50, 20})) < end.DistanceTo(part.At({50, 50, 20}));
+    ExpectPoint(fromTop ? start : end, part.At({50, 50, 20}), 1.0e-4);
+    ExpectPoint(fromTop ? end : start, part.At({50, 50, 0}), 1.0e-4);
+
+    ASSERT_EQ(attributes.Unset(Attribute<QEXISpecObject_var>("ReferencedTTRS")), S_OK);
+    ASSERT_EQ(cylinder->SetDiameter(3.0), S_OK);
+    ASSERT_EQ(Rebuild(feature.Get()), S_OK);
+    built = SegmentOf(*cylinder);
+    ExpectPoint(built.Position, part.At({50, 50, 10}), 1.0e-4);
+    EXPECT_DOUBLE_EQ(built.Diameter, 3.0) << "kept without a reference";
+  }
 }

@@ -177,3 +177,35 @@ TEST_F(geometryServices, ACurvesSplinePassesThroughItsEdges) {
                                                        &computation.TopData, none.Out()),
             E_FAIL);
 }
+
+// A curve gets no spline where the framework gives no points (a face has no edge to sample), and its
+// length is then left alone; where the spline cannot pass through the points given (an edge too short
+// to be sampled apart), it gets none either, but takes the length of its edges.
+TEST_F(geometryServices, ACurveWithoutASplineKeepsOrTakesItsLength) {
+  ConstructedPart part;
+  const QEXISpecObject_var sliver = part.Author.Block(100, 60, 0.005);
+  Container container;
+  Computation computation;
+  const struct {
+    const char* Case;
+    QEX_var<QEXITTRS> TTRS;
+    std::optional<double> Length;
+  } cases[] = {
+      {"a face", part.TTRS(sliver, "Top"), std::nullopt},
+      {"an edge too short", TTRSOfEdge(part, {0, 0, 0.0025}), 0.005},
+  };
+  for (const auto& test : cases) {
+    ASSERT_TRUE(test.TTRS) << test.Case;
+    StandInCurve curve;
+    QEXBody_var none;
+    EXPECT_EQ(QEXTPSCGGeometryServices::CreateSplineBody(&curve, test.TTRS.Get(), container.Factory.Get(),
+                                                         &computation.TopData, none.Out()),
+              E_FAIL)
+        << test.Case;
+    EXPECT_TRUE(none.IsNull()) << test.Case;
+    ASSERT_EQ(curve.FakeLength.has_value(), test.Length.has_value()) << test.Case;
+    if (test.Length) {
+      EXPECT_NEAR(curve.FakeLength->second, *test.Length, 1.0e-9) << test.Case;
+    }
+  }
+}

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "QEXConstructedTesting.h"
+#include "QEXSplineTesting.h"
 #include "QEXTestFixture.h"
 #include "knowledge/QEXUnits.h"
 #include "math/QEXMathPlane.h"
@@ -306,5 +307,72 @@ TEST_F(constructedPlane, AThreadsPlanesStandAtTheEndsOfItsAxis) {
         EXPECT_NEAR(corner.DistanceTo(end.Origin), std::sqrt(2.0), 1.0e-6);
       }
     }
+  }
+}
+
+// A torus plane lies across the torus's axis through its centre: the square as wide as the torus where
+// its single vertex lies (on the crest of its tube, 20 from the axis), widened by the 10 mm margins.
+TEST_F(constructedPlane, ATorusPlaneLiesAcrossItsAxisThroughItsCentre) {
+  for (const QEXMathAxis& placement : kPlacements) {
+    ConstructedPart part(placement);
+    const QEXISpecObject_var torus = part.Author.Torus(20, 5, part.Placed({0, 0, 10}));
+    const QEX_var<QEXITPSPlane> plane = NewPlane(part, part.TTRS(torus, "Surface"), QEXGeomType::TorusPlane);
+    ASSERT_TRUE(plane);
+    ASSERT_EQ(Rebuild(plane.Get()), S_OK);
+    const Rectangle built = RectangleOf(plane.Get());
+    ExpectPoint(built.Origin, part.At({0, 0, 10}));
+    const double gauge = StoredValue(plane.Get(), "InterDiameter");
+    EXPECT_NEAR(gauge, 40.0, 1.0e-6);
+    for (const QEXMathPoint& corner : built.Corners) {
+      EXPECT_NEAR(part.Along({0, 0, 1}).Dot(corner - built.Origin), 0.0, 1.0e-6) << "across the axis";
+      EXPECT_NEAR(corner.DistanceTo(built.Origin), std::sqrt(2.0) * (20 + 10), 1.0e-6);
+    }
+  }
+}
+
+// A passing plane whose extent has no length along one of its directions (the rims of two holes lie
+// at one height) spans 10 mm that way about the rims, widened by the margins.
+TEST_F(constructedPlane, APassingPlaneOfNoExtentAlongItsAxesSpansTenMillimetres) {
+  for (const QEXMathAxis& placement : kPlacements) {
+    ConstructedPart part(placement);
+    part.Author.Block(100, 60, 20, part.Placed({0, 0, 0}));
+    part.Author.Hole(part.At({30, 30, 20}), part.Along({0, 0, -1}), 10);
+    part.Author.Hole(part.At({70, 30, 20}), part.Along({0, 0, -1}), 10);
+    const QEX_var<QEXITTRS> rims =
+        part.Composite({EdgeTTRS(part.Document, part.Author, part.At({35, 30, 20})),
+                        EdgeTTRS(part.Document, part.Author, part.At({75, 30, 20}))});
+    const QEX_var<QEXITPSPlane> plane = NewPlane(part, rims, QEXGeomType::PassingPlane);
+    ASSERT_TRUE(plane);
+    ASSERT_EQ(Rebuild(plane.Get()), S_OK);
+    const Rectangle built = RectangleOf(plane.Get());
+    ExpectPoint(built.Origin, part.At({50, 30, 20}));
+    for (const QEXMathPoint& corner : built.Corners) {
+      const QEXMathVector fromOrigin = corner - built.Origin;
+      EXPECT_NEAR(std::abs(part.Along({1, 0, 0}).Dot(fromOrigin)), 20 + 10, 1.0e-6) << "across the holes";
+      EXPECT_NEAR(part.Along({0, 1, 0}).Dot(fromOrigin), 0.0, 1.0e-6) << "through both axes";
+      EXPECT_NEAR(std::abs(part.Along({0, 0, 1}).Dot(fromOrigin)), 5 + 10, 1.0e-6) << "along the axes";
+    }
+  }
+}
+
+// Offset from a reference plane through the cone's apex, a cone plane stands on the axis inside the
+// cone, as from any other reference: there, away from the apex is into the cone.
+TEST_F(constructedPlane, AConePlaneOffsetFromItsApexStaysOnTheAxis) {
+  for (const QEXMathAxis& placement : kPlacements) {
+    // Diameter 40 at z = 0, apex at z = 40; the top of a block of another part lies level with the apex.
+    ConePart part(placement, 20, 0, 40, 0);
+    TTRSPart other;
+    const QEXISpecObject_var post = other.Author.Block(10, 10, 10, part.Placed({60, 60, 30}));
+    const QEX_var<QEXITPSPlane> plane = NewPlane(part, part.Side, QEXGeomType::ConePlane);
+    ASSERT_TRUE(plane);
+    QEXAttributes attributes = AttributesOf(plane.Get());
+    ASSERT_EQ(attributes.Write(Attribute<int>("Type"), 0), S_OK);
+    ASSERT_EQ(attributes.Write(Attribute<QEXISpecObject_var>("FirstReference"),
+                               QEXISpecObject_var(other.TTRS(post, "Top").Get())),
+              S_OK);
+    SetStoredValue(plane.Get(), "Offset", 10);
+    ASSERT_EQ(Rebuild(plane.Get()), S_OK);
+    ExpectPoint(PointOf(plane.Get(), &QEXITPSPlane::GetPosition), part.At({0, 0, 30}));
+    EXPECT_NEAR(StoredValue(plane.Get(), "InterDiameter"), 10.0, 1.0e-4);
   }
 }

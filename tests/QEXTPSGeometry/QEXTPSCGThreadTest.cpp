@@ -12,6 +12,7 @@
 #include "tolerancing/QEXITPSCylinder.h"
 #include "tolerancing/QEXITPSPlane.h"
 #include "tolerancing/QEXITPSThread.h"
+#include "ttrs/QEXITTRSHeigthAlongRGELineDirection.h"
 #include "ttrs/QEXITTRSList.h"
 
 namespace {
@@ -223,4 +224,64 @@ TEST_F(constructedThread, ItKeepsItsDraftingConnectors) {
   EXPECT_TRUE(IsSame(kept.Get(), connector));
   const auto notAFeature = QEX_var<QEXITTRSList>::Adopt(QEXCreateQEXITTRSList());
   EXPECT_EQ(connectors->AddConnector(QEXBaseUnknown_var(notAFeature.Get())), E_FAIL);
+}
+
+// A thread 20 long gives its height as an unnamed length parameter of 0.02 metres; a thread whose
+// end cannot be read gives that failure and no parameter.
+TEST_F(constructedThread, ItGivesItsHeightAsALengthParameter) {
+  ThreadedPart part;
+  ASSERT_EQ(part.Feature->Update(), S_OK);
+  const QEXITTRSHeigthAlongRGELineDirection_var height(part.Feature);
+  ASSERT_TRUE(height);
+  QEXICkeParm_var parameter;
+  ASSERT_EQ(height->GetHeight(parameter), S_OK);
+  ASSERT_TRUE(parameter);
+  EXPECT_EQ(parameter->GetKind(), QEXCkeParmKind::Length);
+  EXPECT_EQ(parameter->GetName().ConvertToChar(), "");
+  double metres = 0.0;
+  ASSERT_EQ(parameter->GetRealValue(metres), S_OK);
+  EXPECT_NEAR(metres, 0.02, 1.0e-9);
+
+  QEXAttributes(part.Feature.Get()).Unset(Attribute<double>("EndPoint"));
+  QEXICkeParm_var none;
+  EXPECT_EQ(height->GetHeight(none), E_FAIL);
+  EXPECT_FALSE(none);
+}
+
+// A thread's planes and cylinder on a TTRS that can carry a thread but gives no axis data keep what
+// they hold. (A TTRS of the part that can carry a thread turns about a cylinder, which always gives its
+// axis data: a stand-in TTRS gives none.)
+TEST_F(constructedThread, ItsComponentsWithoutAxisDataKeepWhatTheyHold) {
+  PlacedGeometry part;
+  const QEX_var<QEXITTRS> standIn = part.FlaggedTTRS();
+  ASSERT_TRUE(standIn);
+  const struct {
+    const char* LateType;
+    QEXGeomType Kind;
+    std::vector<const char*> Points;
+  } cases[] = {
+      {"TPSCGPlane",
+       QEXGeomType::UpperThreadPlane,
+       {"Position", "LeftDownPoint", "LeftUpPoint", "RightDownPoint", "RightUpPoint"}},
+      {"TPSCGPlane",
+       QEXGeomType::LowerThreadPlane,
+       {"Position", "LeftDownPoint", "LeftUpPoint", "RightDownPoint", "RightUpPoint"}},
+      {"TPSCGCylinder", QEXGeomType::ThreadCylinder, {"Position", "StartPoint", "EndPoint"}},
+  };
+  for (const auto& test : cases) {
+    const QEXISpecObject_var feature =
+        part.Geometry(test.LateType, standIn, static_cast<int>(test.Kind), {}, {{"Diameter", 0.004}});
+    QEXAttributes attributes(feature.Get());
+    for (const char* point : test.Points)
+      for (int coordinate = 1; coordinate <= 3; ++coordinate)
+        ASSERT_EQ(attributes.Write(Attribute<double>(point), coordinate / 1000.0, coordinate), S_OK);
+    ASSERT_EQ(Rebuild(feature.Get()), S_OK);
+    for (const char* point : test.Points)
+      for (int coordinate = 1; coordinate <= 3; ++coordinate) {
+        double held = 0.0;
+        attributes.Read(Attribute<double>(point), held, coordinate);
+        EXPECT_DOUBLE_EQ(held, coordinate / 1000.0) << point;
+      }
+    EXPECT_DOUBLE_EQ(StoredValue(feature.Get(), "Diameter"), 4.0) << static_cast<int>(test.Kind);
+  }
 }

@@ -11,6 +11,7 @@
 #include "features/QEXIContainer.h"
 #include "features/QEXIEarlySpec.h"
 #include "features/QEXISpecAttrAccess.h"
+#include "knowledge/QEXCkeGlobalFunctions.h"
 #include "knowledge/QEXEventCallbacks.h"
 #include "knowledge/QEXICkeParmFactory.h"
 #include "knowledge/QEXIParmAsStored.h"
@@ -367,3 +368,25 @@ TEST_F(knowledge, ChangeEventsFollowTheEventLevel) {
   EXPECT_EQ(QEXEventCallbacks::RemoveCallback(orphan), E_FAIL) << "callbacks go with their publisher";
 }
 }  // namespace
+
+// A volatile parameter belongs to no container and no feature: it reads and writes as any parameter,
+// is no feature, and goes with its last reference (the fixture's leak tracer sees to
+// that). A value the parameter cannot take creates none.
+TEST_F(knowledge, AVolatileParameterLivesAsLongAsItsLastReference) {
+  QEXICkeParmFactory* factory = QEXCkeGlobalFunctions::GetVolatileFactory();
+  ASSERT_NE(factory, nullptr);
+  QEXICkeParm_var length = factory->CreateLength("", 0.02);
+  ASSERT_FALSE(length.IsNull());
+  EXPECT_EQ(length->GetName().ConvertToChar(), "");
+  EXPECT_EQ(length->GetKind(), QEXCkeParmKind::Length);
+  EXPECT_EQ(Real(length), 0.02);
+  EXPECT_EQ(Stored(length), 20.0);
+  ASSERT_EQ(QEX_var<QEXIParmAsStored>(length)->SetStoredValue(5.0), S_OK);
+  EXPECT_EQ(Real(length), 0.005);
+  EXPECT_TRUE(QEXISpecObject_var(length).IsNull()) << "no feature";
+
+  const QEXICkeParm_var named = factory->CreateString("Kind", "plane");
+  EXPECT_EQ(Text(named), "plane");
+  EXPECT_EQ(named->GetName().ConvertToChar(), "Kind");
+  EXPECT_TRUE(factory->CreateReal("NoNumber", std::numeric_limits<double>::quiet_NaN()).IsNull());
+}

@@ -41,6 +41,7 @@
 #include "tolerancing/QEXITPSGeometryFactory.h"
 #include "tolerancing/QEXITPSSemanticRuleCheck.h"
 #include "tolerancing/QEXITPSSemanticValidity.h"
+#include "tolerancing/QEXITPSSubscriber.h"
 #include "tolerancing/QEXITPSViewModelServices.h"
 #include "tolerancing/QEXITPSViewTextCreation.h"
 #include "tolerancing/QEXKEBBaseComponent0.h"
@@ -181,6 +182,7 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXIViewNameOwner::CreateViewName", QEXOwnOperationPosition(&QEXIViewNameOwner::CreateViewName), 1},
       {"QEXIViewNameOwner::GetViewNameVersion",
        QEXOwnOperationPosition(&QEXIViewNameOwner::GetViewNameVersion), 5},
+      {"QEXITPSSubscriber::Unsubscribe", QEXOwnOperationPosition(&QEXITPSSubscriber::Unsubscribe), 2},
       {"QEXITPSVisuUpdate::PrepareVisu", QEXOwnOperationPosition(&QEXITPSVisuUpdate::PrepareVisu), 1},
       {"QEXITPSVisuUpdate::IsVisuUpdatable", QEXOwnOperationPosition(&QEXITPSVisuUpdate::IsVisuUpdatable), 2},
       {"QEXITPSVisuUpdate::Refresh", QEXOwnOperationPosition(&QEXITPSVisuUpdate::Refresh), 3},

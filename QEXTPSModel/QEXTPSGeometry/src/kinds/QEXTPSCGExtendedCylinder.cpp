@@ -1,13 +1,27 @@
 #include "kinds/QEXTPSCGExtendedCylinder.h"
 
 #include "QEXTPSGeometryAttributes.h"
+
+#include <memory>
+#include "documents/QEXIContainerOfDocument.h"
+#include "documents/QEXILinkableObject.h"
 #include "features/QEXISpecObject.h"
+#include "geometry/QEXGeoFactory.h"
 #include "kinds/QEXTPSCGComputation.h"
 #include "kinds/QEXTPSCGCylinder.h"
 #include "knowledge/QEXICkeParm.h"
+#include "math/QEXMathConstants.h"
 #include "math/QEXMathPlane.h"
 #include "tolerancing/QEXGeomType.h"
+#include "tolerancing/QEXIKEBGeometry.h"
+#include "tolerancing/QEXIKEBPlane.h"
+#include "tolerancing/QEXIKEBThread.h"
+#include "tolerancing/QEXTPSComponent1.h"
+#include "tolerancing/QEXTolerancingComponents.h"
+#include "ttrs/QEXIRGE.h"
 #include "ttrs/QEXITTRSAdvanced.h"
+#include "ttrs/QEXITTRSList.h"
+#include "ttrs/QEXMathRGE.h"
 #include "ttrs/QEXTTRSComputeCylinderRelimitingPln.h"
 #include "ttrs/QEXTTRSStatus.h"
 
@@ -188,11 +202,14 @@ HRESULT QEXTPSCGExtendedCylinder::GetSecondRelimitingPlane(QEX_var<QEXITTRS>& oT
   if (!advanced) return E_FAIL;
   QEXTTRSSurfaceType type = QEXTTRSSurfaceType::Preset;
   QEX_TRY(advanced->GetKindCode(type));
-  // A threaded hole is bounded by its thread, which its own TTRS does not give here.
-  if (type == QEXTTRSSurfaceType::ThreadCylinder) return E_FAIL;
+  // A threaded hole's planes are those of the cylinder the thread is cut in.
+  QEX_var<QEXITTRS> inner;
+  const bool threaded = type == QEXTTRSSurfaceType::ThreadCylinder;
+  if (threaded && (FAILED(advanced->GetInnerTTRS(inner.Out())) || !inner)) return E_FAIL;
   QEXListValQEXBaseUnknown_var planes;
   QEXList<QEXMathPlane> placed;
-  QEX_TRY(QEXTTRSComputeCylinderRelimitingPln::GetPlanePossibility(hole.Get(), planes, placed));
+  QEX_TRY(QEXTTRSComputeCylinderRelimitingPln::GetPlanePossibility(threaded ? inner.Get() : hole.Get(),
+                                                                   planes, placed));
   if (planes.Size() != kRelimitingPlanes) return E_FAIL;
   QEX_var<QEXITTRS> reference;
   QEX_TRY(GetReferencePlaneTTRS(reference.Out()));
@@ -202,6 +219,70 @@ HRESULT QEXTPSCGExtendedCylinder::GetSecondRelimitingPlane(QEX_var<QEXITTRS>& oT
   if (place == 0) return E_FAIL;
   const QEX_var<QEXITTRS> other(planes[place == 1 ? 2 : 1].Get());
   if (!other) return E_FAIL;
+  // The far end bounds the cylinder only where the thread reaches it.
+  if (threaded && !IsWithinThread(hole.Get(), planes)) return E_FAIL;
   oTTRS = other;
+  return S_OK;
+}
+
+bool QEXTPSCGExtendedCylinder::IsWithinThread(QEXITTRS* iTTRS, const QEXListValQEXBaseUnknown_var& iPlanes) {
+  if (!iTTRS || iPlanes.Size() != kRelimitingPlanes) return false;
+  QEX_var<QEXTPSComponent1> ttrsElements;
+  QEXBaseUnknown_var found;
+  if (FAILED(QEXInstantiate(QEXTPSComponentNumber::TTRSElements, ttrsElements.Out())) || !ttrsElements ||
+      FAILED(ttrsElements->GetThreadOfTTRS(iTTRS, found.Out())))
+    return false;
+  const QEXIKEBThread_var thread(found.Get());
+  QEXIKEBPlane_var first;
+  QEXIKEBPlane_var second;
+  if (!thread || FAILED(thread->GetFirstPlane(first.Out())) || !first ||
+      FAILED(thread->GetSecondPlane(second.Out())) || !second)
+    return false;
+  QEXListValQEXBaseUnknown_var threadPlanes;
+  for (IUnknown* plane : {static_cast<IUnknown*>(first.Get()), static_cast<IUnknown*>(second.Get())}) {
+    const QEXIKEBGeometry_var geometry(plane);
+    QEXITTRSList* listed = nullptr;
+    if (!geometry || FAILED(geometry->GetTTRS(&listed)) || !listed) return false;
+    const auto ttrsList = QEX_var<QEXITTRSList>::Adopt(listed);
+    QEX_var<QEXITTRS> planeTTRS;
+    if (ttrsList->GetCount() < 1 || FAILED(ttrsList->GetItem(0, planeTTRS.Out())) || !planeTTRS) return false;
+    threadPlanes.Append(QEXBaseUnknown_var(planeTTRS.Get()));
+  }
+  const double holeLength = GetPlaneDistance(iPlanes);
+  const double threadLength = GetPlaneDistance(threadPlanes);
+  if (holeLength == QEXdoubleMax || threadLength == QEXdoubleMax) return false;
+  double resolution = QEXdoubleMax;
+  if (FAILED(GetModelResolution(&resolution)) || resolution == QEXdoubleMax) return false;
+  // A thread that runs the length of the hole reaches its far end, up to the model's resolution.
+  return threadLength >= holeLength - resolution;
+}
+
+double QEXTPSCGExtendedCylinder::GetPlaneDistance(const QEXListValQEXBaseUnknown_var& iPlanes) {
+  if (iPlanes.Size() != kRelimitingPlanes) return QEXdoubleMax;
+  QEXMathPlane planes[kRelimitingPlanes];
+  for (int position = 1; position <= kRelimitingPlanes; ++position) {
+    const QEX_var<QEXITTRS> ttrs(iPlanes[position].Get());
+    QEXTTRSClass kind = QEXTTRSClass::Unset;
+    if (!ttrs || FAILED(ttrs->GetClass(kind)) || kind != QEXTTRSClass::Planar) return QEXdoubleMax;
+    QEXListValQEXBaseUnknown_var rges;
+    if (FAILED(ttrs->GetComponents(rges)) || rges.Size() < 1) return QEXdoubleMax;
+    const QEX_var<QEXIRGE> rge(rges[1].Get());
+    std::unique_ptr<QEXMathRGE> represented;
+    if (!rge || FAILED(rge->GetMathRGE(represented)) || !represented ||
+        FAILED(represented->GetPlane(planes[position - 1])))
+      return QEXdoubleMax;
+  }
+  return planes[0].DistanceTo(planes[1].GetOrigin());
+}
+
+HRESULT QEXTPSCGExtendedCylinder::GetModelResolution(double* oResolution) {
+  if (!oResolution) return E_FAIL;
+  const QEXILinkableObject_var linkable(GeometryFeature());
+  const QEXIContainerOfDocument_var document(linkable ? linkable->GetDocument() : nullptr);
+  QEXBaseUnknown_var container;
+  if (!document || FAILED(document->GetResultContainer(container.Out()))) return E_FAIL;
+  const QEXGeoFactory_var factory(container.Get());
+  if (!factory) return E_FAIL;
+  *oResolution = factory->GetLengthResolution(0);
   return S_OK;
 }

@@ -52,5 +52,15 @@ class QEXTPSCGExtendedCylinder final
   // The segment from "Offset" past the foot for "Length", and the diameter; nothing for no length.
   void Store(const Foot& iFoot);
   HRESULT ReadTTRS(const Attribute<QEXISpecObject_var>& iName, QEXITTRS** oTTRS);
+
+  // Whether the thread built on the TTRS reaches both planes: its own planes, through the TTRS each
+  // stands as, lie at least as far apart as the two (the hole's ends), up to the model's resolution.
+  bool IsWithinThread(QEXITTRS* iTTRS, const QEXListValQEXBaseUnknown_var& iPlanes);
+  // The distance (millimetres) from the first planar TTRS of the two to the origin of the second;
+  // QEXdoubleMax unless both are planar TTRS whose first element gives a plane.
+  static double GetPlaneDistance(const QEXListValQEXBaseUnknown_var& iPlanes);
+  // The length resolution (millimetres) of the geometry container of the document the geometry lives
+  // in. E_FAIL when the document or its container cannot be had.
+  HRESULT GetModelResolution(double* oResolution);
   HRESULT ParameterText(const Attribute<QEXISpecObject_var>& iName, QEXUnicodeString* ioText);
 };

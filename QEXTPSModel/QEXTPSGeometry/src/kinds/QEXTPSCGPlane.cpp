@@ -239,7 +239,11 @@ HRESULT QEXTPSCGPlane::PositionOnCone(const std::optional<ConeCircles>& iCircles
     if (const std::optional<double> first = ReferenceCut(attr::FirstReference, iAxis); first) {
       if (positioning == ConePositioning::FromFirstReference) {
         const QEXMathPoint cut = iAxis.EvalPoint(*first);
-        const QEXMathDirection away(cut - iApex);
+        // From a reference through the apex, away from the apex is into the cone, where it is measured.
+        QEXMathVector fromApex = cut - iApex;
+        if (fromApex.Norm() <= QEXGetDefaultTolerance().Distance)
+          fromApex = circles.FirstCentre + (circles.SecondCentre - circles.FirstCentre) / 2.0 - iApex;
+        const QEXMathDirection away(fromApex);
         oOrigin = cut + away * (direction * offset);
         gauge = iApex.DistanceTo(oOrigin) * slope;
       } else if (const std::optional<double> second = ReferenceCut(attr::SecondReference, iAxis); second) {

@@ -1,6 +1,8 @@
 #include "kinds/QEXTPSCGPoints.h"
 
+#include "features/QEXISpecAttrAccess.h"
 #include "knowledge/QEXUnits.h"
+#include "runtime/QEX_var.h"
 
 namespace {
 constexpr int kCoordinates = 3;
@@ -26,5 +28,10 @@ HRESULT QEXTPSCGWritePointAttribute(QEXBaseUnknown* iFeature, const Attribute<do
   if (!attributes.Holds(iName)) return E_FAIL;
   for (int coordinate = 0; coordinate < kCoordinates; ++coordinate)
     QEX_TRY(attributes.Write(iName, ToMetres(iPoint[coordinate]), coordinate + 1));
+  // The point replaces the whole list: reals held beyond its three go.
+  const QEX_var<QEXISpecAttrAccess> access(iFeature);
+  const QEXISpecAttrKey* key = access->GetAttrKey(iName.Name());
+  for (int position = access->GetListSize(key); position > kCoordinates; --position)
+    QEX_TRY(access->RemoveListItem(key, position));
   return S_OK;
 }

@@ -4,6 +4,8 @@
 
 #include "QEXTPSGeometryAttributes.h"
 #include "kinds/QEXTPSCGLine.h"
+#include "knowledge/QEXCkeGlobalFunctions.h"
+#include "knowledge/QEXUnits.h"
 #include "math/QEXMathLine.h"
 #include "tolerancing/QEXIKEBCylinder.h"
 #include "tolerancing/QEXIKEBPlane.h"
@@ -189,4 +191,17 @@ HRESULT QEXTPSCGThread::AddConnector(const QEXBaseUnknown_var& iConnector) {
   const QEXISpecObject_var connector(iConnector.Get());
   if (!connector) return E_FAIL;
   return attributes.Write(attr::GeometryFeatures, connector);
+}
+
+HRESULT QEXTPSCGThread::GetHeight(QEXICkeParm_var& oHeight) {
+  QEXMathPoint start;
+  QEXMathPoint end;
+  QEX_TRY(ReadPoint(attr::StartPoint, start));
+  QEX_TRY(ReadPoint(attr::EndPoint, end));
+  QEXICkeParmFactory* volatileFactory = QEXCkeGlobalFunctions::GetVolatileFactory();
+  if (!volatileFactory) return E_FAIL;
+  QEXICkeParm_var height = volatileFactory->CreateLength(QEXUnicodeString(), ToMetres(start.DistanceTo(end)));
+  if (!height) return E_FAIL;
+  oHeight = height;
+  return S_OK;
 }

@@ -5,15 +5,18 @@
 #include "tolerancing/QEXGeomType.h"
 #include "tolerancing/QEXIKEBThread.h"
 #include "tolerancing/QEXITPSThread.h"
+#include "ttrs/QEXITTRSHeigthAlongRGELineDirection.h"
 
 // A constructed thread: the axis segment of its TTRS, between the ends of its extent, and its three
 // components, an upper thread plane, a lower thread plane and a thread cylinder, which it has rebuilt
-// after its own axis. It also keeps the drafting connectors made on it in "_FtrList".
+// after its own axis. It also keeps the drafting connectors made on it in "_FtrList", and gives how far
+// it runs as a volatile length parameter.
 //
 // The components are found by their GeomType, whatever order the user gave them; a thread whose
 // components carry no GeomType reads them by position (1, 2, 3).
 class QEXTPSCGThread final
-    : public QEXTPSCGKind<QEXITPSThread, QEXIKEBThread, QEXITPSThread, QEXIDrwConnectorAggregation> {
+    : public QEXTPSCGKind<QEXITPSThread, QEXIKEBThread, QEXITPSThread, QEXIDrwConnectorAggregation,
+                          QEXITTRSHeigthAlongRGELineDirection> {
  public:
   HRESULT Build() override;
 
@@ -37,6 +40,9 @@ class QEXTPSCGThread final
 
   // QEXIDrwConnectorAggregation
   HRESULT AddConnector(const QEXBaseUnknown_var& iConnector) override;
+
+  // QEXITTRSHeigthAlongRGELineDirection: the distance from "StartPoint" to "EndPoint".
+  HRESULT GetHeight(QEXICkeParm_var& oHeight) override;
 
  private:
   // The component that stands in the role, asked for the interface into *oComponent.
