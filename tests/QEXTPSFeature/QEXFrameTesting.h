@@ -2,12 +2,14 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "authoring/QEXAnnotationAuthoring.h"
 #include "authoring/QEXPartAuthoring.h"
 #include "documents/QEXPartDocument.h"
 #include "drafting/QEXDbiStandardSwitchToolbox.h"
 #include "drafting/QEXDrwViewType.h"
+#include "drafting/QEXIDrwGDT.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXIContainer.h"
 #include "support/QEXWideText.h"
@@ -86,4 +88,19 @@ inline std::string BoxLabels(const QEX_var<QEXITPSReferenceFrame>& iFrame, int i
   for (const QEXBaseUnknown_var& datum : datums)
     labels.append(labels.empty() ? "" : " ").append(LabelOf(datum));
   return labels;
+}
+
+// The datum references of the first row of the frame that draws the tolerance.
+inline std::vector<std::string> DatumReferences(const QEX_var<QEXITPS>& iTolerance) {
+  const QEXIDrwGDT_var boxes(QEXAnnotationAuthoring::Counterpart(iTolerance).Get());
+  int count = 0;
+  boxes->GetDatumReferenceCount(1, count);
+  std::vector<std::string> references;
+  for (int index = 1; index <= count; ++index) {
+    QEXUnicodeString text;
+    int modifier = 0;
+    boxes->GetDatumReference(1, index, text, modifier);
+    references.push_back(text.ConvertToChar());
+  }
+  return references;
 }
