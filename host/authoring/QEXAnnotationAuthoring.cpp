@@ -13,6 +13,7 @@
 #include "drafting/QEXIDrwLeader.h"
 #include "drafting/gdt/QEXDrwGDTKinds.h"
 #include "drafting/gdt/QEXDrwSymbolKinds.h"
+#include "drafting/standards/QEXDraftingStandards.h"
 #include "drafting/texts/QEXDrwText.h"
 #include "runtime/QEXComponents.h"
 #include "runtime/QEXError.h"
@@ -360,6 +361,14 @@ QEXISpecObject_var QEXAnnotationAuthoring::ActiveDraftingView() const {
   QEXIDftView_var drafting;
   Check(active->GetDftView(drafting.Out()), "the active view has no drafting view");
   return QEXISpecObject_var(drafting.Get());
+}
+
+void QEXAnnotationAuthoring::GeneralToleranceSheet(const std::vector<std::vector<std::string>>& iRows) const {
+  QEXFeatureContainer* drafting = QEXDraftingContainerOf(Set().Get());
+  if (!drafting) throw QEXError("the part's document has no drafting", E_FAIL);
+  QEXGeneralToleranceRows rows;
+  for (const std::vector<std::string>& row : iRows) rows.emplace_back(row.begin(), row.end());
+  QEXSetGeneralToleranceSheet(*drafting, std::move(rows));
 }
 
 void QEXAnnotationAuthoring::Update() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -106,6 +107,10 @@ class QEX_HOST_API QEXAnnotationAuthoring {
                                         const QEXMathPoint2D& iLeader);
   QEX_var<QEXITPS> NonSemanticDimension(const QEXFaceName& iFrom, const QEXFaceName& iTo,
                                         const QEXMathPoint2D& iAt);
+
+  // Gives the drafting of the part's document the general-tolerance sheet of these rows (their cells
+  // from column 1; see QEXIKEBGenTolSheet), in place of the one it had; no rows take it away.
+  void GeneralToleranceSheet(const std::vector<std::vector<std::string>>& iRows) const;
 
   // Updates the set: each annotation with the TTRS it stands on, after an edit of the part.
   void Update() const;

@@ -273,3 +273,107 @@ TEST_F(generalTolerances, ADimensionFollowingAGeneralToleranceKeepsItsClassByNam
   EXPECT_TRUE(QEX_var<QEXITPSToleranceGeneralValue>(thickness).IsNull());
 }
 }  // namespace
+
+namespace {
+using Rows = std::vector<std::vector<std::string>>;
+// A sheet's header: the key, the class, then two ranges of sizes and the unit of each row.
+const std::vector<std::string> kHeader = {"Key",   "Class", "From",  "To",    "Lower",
+                                          "Upper", "To",    "Lower", "Upper", "Unit"};
+
+// A sheet of the drafting standard overrides the built-in tables: its rows are found by the standard's
+// name and the dimension's kind, their ranges by the size, their values in the row's unit.
+TEST_F(generalTolerances, TheStandardsSheetOverridesTheBuiltInTables) {
+  struct Case {
+    const char* What;
+    Solid Shape;
+    const char* Class;
+    const wchar_t* Deviation;
+    const wchar_t* Full;
+    double Lower;
+    double Upper;
+  };
+  const Rows sheet = {
+      kHeader,
+      {"ISO.LinearSize", "ISO 2768 - m", "0.5", "6", "-0.05", "0.15", "30", "-0.1", "0.3", "millimeter"},
+      {"ISO.LinearSize", "Shop", "0", "1", "-0.002", "0.002", "", "", "", "inch"},
+      {"ISO.ChamferLinearSize", "ISO 2768 - m", "0.5", "100", "-1", "1", "", "", "", ""},
+  };
+  const Case cases[] = {
+      {"the first range, bounds included", Plate(6), "ISO 2768 - m", L"-0.05 / 0.15",
+       L"ISO 2768 - m\n( -0.05 / 0.15)", -0.05, 0.15},
+      {"a further range", Plate(20), "ISO 2768 - m", L"-0.1 / 0.3", L"ISO 2768 - m\n( -0.1 / 0.3)", -0.1,
+       0.3},
+      {"in inches", Plate(20), "Shop", L"-0.05 / 0.05", L"Shop\n( -0.05 / 0.05)", -0.0508, 0.0508},
+      {"beyond the row's ranges", Plate(40), "ISO 2768 - m", L" ", L"ISO 2768 - m", 0, 0},
+      {"a class the sheet does not hold", Plate(20), "ISO 2768 - f", L" ", L"ISO 2768 - f", 0, 0},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.What);
+    DimensionedSolid solid("ISO", test.Shape);
+    solid.Annotations.GeneralToleranceSheet(sheet);
+    const QEX_var<QEXITPSToleranceGeneralValue> general(solid.Dimension(kLinear));
+    ASSERT_EQ(general->SetGeneralToleranceText(test.Class), S_OK);
+    const Texts texts = TextsOf(*general);
+    EXPECT_EQ(texts.Deviation, test.Deviation);
+    EXPECT_EQ(texts.Full, test.Full);
+    double lower = 1.0;
+    double upper = -1.0;
+    EXPECT_EQ(general->GetDeviations(&lower, &upper), S_OK);
+    EXPECT_NEAR(lower, test.Lower, 1e-12);
+    EXPECT_NEAR(upper, test.Upper, 1e-12);
+  }
+
+  // The classes offered are the sheet's for the standard and the kind.
+  DimensionedSolid solid("ISO", Plate(20));
+  solid.Annotations.GeneralToleranceSheet(sheet);
+  QEXListValQEXUnicodeString offered;
+  ASSERT_EQ(QEX_var<QEXITPSToleranceGeneralValue>(solid.Dimension(kLinear))->GetAvailableClasses(&offered),
+            S_OK);
+  EXPECT_EQ(offered.Size(), 2);
+  EXPECT_EQ(offered[1], QEXUnicodeString("ISO 2768 - m"));
+  EXPECT_EQ(offered[2], QEXUnicodeString("Shop"));
+}
+
+// A set under JIS reads the JIS rows first, then the ISO ones.
+TEST_F(generalTolerances, ASetUnderJISReadsTheISORowsAfterItsOwn) {
+  DimensionedSolid solid("JIS", Plate(20));
+  solid.Annotations.GeneralToleranceSheet({
+      {"ISO.LinearSize", "ISO 2768 - m", "0.5", "30", "-0.2", "0.2"},
+      {"JIS.LinearSize", "JIS B 0405 - m", "0.5", "30", "-0.25", "0.25"},
+      {"JIS.LinearSize", "ISO 2768 - m", "0.5", "30", "-0.3", "0.3"},
+  });
+  const QEX_var<QEXITPSToleranceGeneralValue> general(solid.Dimension(kLinear));
+  QEXListValQEXUnicodeString offered;
+  ASSERT_EQ(general->GetAvailableClasses(&offered), S_OK);
+  ASSERT_EQ(offered.Size(), 2);
+  EXPECT_EQ(offered[1], QEXUnicodeString("JIS B 0405 - m"));
+  EXPECT_EQ(offered[2], QEXUnicodeString("ISO 2768 - m"));
+  double lower = 0.0;
+  double upper = 0.0;
+  ASSERT_EQ(general->SetGeneralToleranceText("ISO 2768 - m"), S_OK);
+  general->GetDeviations(&lower, &upper);
+  EXPECT_DOUBLE_EQ(upper, 0.3) << "the JIS row comes first";
+  solid.Annotations.GeneralToleranceSheet({{"ISO.LinearSize", "ISO 2768 - m", "0.5", "30", "-0.2", "0.2"}});
+  general->GetDeviations(&lower, &upper);
+  EXPECT_DOUBLE_EQ(upper, 0.2);
+}
+
+// A range whose deviations would lie beyond the sheet's last range column is no range: a cell of the
+// unit column is never read as a deviation.
+TEST_F(generalTolerances, ARangeCutShortByTheUnitColumnGivesNoDeviations) {
+  DimensionedSolid solid("ISO", Plate(20));
+  solid.Annotations.GeneralToleranceSheet(
+      {{"Key", "Class", "From", "To", "Lower", "UNIT"},
+       {"ISO.LinearSize", "Cut short", "0", "100", "-0.1", "millimeter"}});
+  const QEX_var<QEXITPSToleranceGeneralValue> general(solid.Dimension(kLinear));
+  ASSERT_EQ(general->SetGeneralToleranceText("Cut short"), S_OK);
+  const Texts texts = TextsOf(*general);
+  EXPECT_EQ(texts.Deviation, L" ");
+  EXPECT_EQ(texts.Full, L"Cut short");
+  double lower = 1.0;
+  double upper = 1.0;
+  general->GetDeviations(&lower, &upper);
+  EXPECT_EQ(lower, 0.0);
+  EXPECT_EQ(upper, 0.0);
+}
+}  // namespace

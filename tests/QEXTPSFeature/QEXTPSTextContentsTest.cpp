@@ -14,7 +14,10 @@
 #include "drafting/QEXIDrwText.h"
 #include "drafting/gdt/QEXDrwGDTKinds.h"
 #include "features/QEXIContainer.h"
+#include "semantic-attributes/QEXTolerancedPartTesting.h"
+#include "tolerancing/QEXITPSDatumSimple.h"
 #include "tolerancing/QEXITPSDimensionLimits.h"
+#include "tolerancing/QEXITPSMaterialCondition.h"
 #include "tolerancing/QEXITPSRoughness.h"
 #include "tolerancing/QEXITPSTextContent.h"
 
@@ -186,5 +189,25 @@ TEST_F(textContents, ADimensionListsItsValueAndDeviationsUnderItsValueType) {
   const QEX_var<QEXITPS> shown =
       part.Annotations.NonSemanticDimension(part.Face("Left"), part.Face("Right"), {50, 40});
   EXPECT_TRUE(ContentOf(shown).Text.starts_with(L"DIMENSION_V1\\w\\w100\\w")) << "no value type";
+}
+}  // namespace
+
+namespace {
+// A position of 0.1 at maximum material on a hole of the block, to datums A on its top, B on its
+// other hole at maximum material and C on its left face, shows the frame's fields in its layout.
+TEST_F(textContents, APositionListsItsFrameFieldByField) {
+  TolerancedPart part;
+  ASSERT_EQ(QEXITPSDatumSimple_var(part.Datums[1])->SetLabel(L"E"), S_OK) << "B moves to the other hole";
+  const QEX_var<QEXITPS> onHole = part.Annotations.Datum(part.OtherWall(), L"B", {40, 40}, {5, 5});
+  const QEX_var<QEXITPS> position = part.WithFrame(tolerance_type::kPosition, part.Wall());
+  const QEX_var<QEXITPS> frame = part.Annotations.ReferenceFrame(position, L"A", L"B", L"C");
+  ASSERT_EQ(QEX_var<QEXITPSMaterialCondition>(position)->SetMaterialCondition(1, nullptr), S_OK);
+  ASSERT_EQ(
+      QEX_var<QEXITPSMaterialCondition>(frame)->SetMaterialCondition(1, QEXITPSDatumSimple_var(onHole).Get()),
+      S_OK);
+  part.Annotations.Update();
+  const Content content = ContentOf(position);
+  EXPECT_EQ(content.Result, S_OK);
+  EXPECT_EQ(content.Text, L"POS_V1\\w\u2316\\w\u2300\\w0.1\\w\u24C2\\wA\\wB\u24C2\\wC\\w\\w\\w");
 }
 }  // namespace
