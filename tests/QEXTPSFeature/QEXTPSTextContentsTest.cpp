@@ -10,7 +10,10 @@
 #include "drafting/QEXDrwLeaderSymbol.h"
 #include "drafting/QEXDrwViewType.h"
 #include "drafting/QEXIDftElementWithLeader.h"
+#include "drafting/QEXIDftGDT.h"
+#include "drafting/QEXIDftTextRangeEditor.h"
 #include "drafting/QEXIDftWelding.h"
+#include "drafting/QEXIDrwGDT.h"
 #include "drafting/QEXIDrwText.h"
 #include "drafting/gdt/QEXDrwGDTKinds.h"
 #include "features/QEXIContainer.h"
@@ -209,5 +212,76 @@ TEST_F(textContents, APositionListsItsFrameFieldByField) {
   const Content content = ContentOf(position);
   EXPECT_EQ(content.Result, S_OK);
   EXPECT_EQ(content.Text, L"POS_V1\\w\u2316\\w\u2300\\w0.1\\w\u24C2\\wA\\wB\u24C2\\wC\\w\\w\\w");
+}
+}  // namespace
+
+namespace {
+// What the drafting frame shows, however it came to show it, is what the content lists: a value per
+// unit basis, a restrictive value in a second row, a composite frame's second row, the texts around the
+// frame. A frame of more references than three stops the content after the modifiers.
+TEST_F(textContents, AToleranceListsWhatItsFrameShows) {
+  using Edit = std::function<void(QEXIDftGDT&, QEXIDrwGDT&)>;
+  struct Case {
+    const char* What;
+    int Type;
+    bool WithFrame;
+    const char* SwitchedOn;  // the boolean attribute the tolerance holds true, when not null
+    Edit EditFrame;
+    HRESULT Result;
+    const wchar_t* Content;
+  };
+  const Case cases[] = {
+      {"a flatness per unit basis", tolerance_type::kFlatness, false, nullptr,
+       [](QEXIDftGDT&, QEXIDrwGDT& ioBoxes) { ioBoxes.SetToleranceValue(1, "0.05/100X100", 0); }, S_OK,
+       L"SFCC_V1\\w\u23E5\\w\\w0.05\\w\\w\\w100\\w100\\w"},
+      {"a flatness with a restrictive value", tolerance_type::kFlatness, false, "RestrictiveValue",
+       [](QEXIDftGDT& ioFrame, QEXIDrwGDT& ioBoxes) {
+         ioFrame.AddRow(2, nullptr);
+         ioBoxes.SetToleranceValue(2, "0.05/100X100", 0);
+       },
+       S_OK, L"SFCC_V1\\w\u23E5\\w\\w0.1\\w\\w0.05\\w100\\w100\\w"},
+      {"a text below the frame", tolerance_type::kFlatness, false, nullptr,
+       [](QEXIDftGDT& ioFrame, QEXIDrwGDT&) {
+         QEXIDftTextRangeEditor_var below;
+         ioFrame.AddLowerText(below.Out());
+         below->SetString("ALL OVER", 0);
+       },
+       S_OK, L"SFCC_V1\\w\u23E5\\w\\w0.1\\w\\w\\w\\w\\wALL OVER"},
+      {"a composite position", tolerance_type::kCompositePosition, true, "RefinementTolerance",
+       [](QEXIDftGDT& ioFrame, QEXIDrwGDT& ioBoxes) {
+         ioFrame.AddRow(2, nullptr);
+         ioBoxes.SetToleranceValue(2, "0.05\u24C2", 0);
+         ioBoxes.SetDatumReference(2, 1, "A", 1);
+       },
+       S_OK,
+       L"COMP_POS_V1\\w\u2316\\w\u2300\\w0.1\\w\\wA\\wB\\wC\\w\u2300\\w0.05\\w\\wA\u24C2\\w\\w\\w\\w\\w"},
+      {"four datum references", tolerance_type::kPosition, true, nullptr,
+       [](QEXIDftGDT&, QEXIDrwGDT& ioBoxes) { ioBoxes.SetDatumReference(1, 4, "D", 0); }, E_UNEXPECTED,
+       L"POS_V1\\w\u2316\\w\u2300\\w0.1\\w\\w\\w\\w\\w\\w\\w"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.What);
+    TolerancedPart part;
+    const QEX_var<QEXITPS> tolerance =
+        test.WithFrame ? part.WithFrame(test.Type, part.Wall()) : part.WithoutFrame(test.Type, part.Top());
+    if (test.WithFrame) part.Annotations.ReferenceFrame(tolerance, L"A", L"B", L"C");
+    if (test.SwitchedOn) {
+      ASSERT_EQ(QEXAttributes(tolerance.Get()).Write(Attribute<bool>(test.SwitchedOn), true), S_OK);
+    }
+    const QEXISpecObject_var drawn = QEXAnnotationAuthoring::Counterpart(tolerance);
+    test.EditFrame(*QEXIDftGDT_var(drawn.Get()), *QEXIDrwGDT_var(drawn.Get()));
+    const Content content = ContentOf(tolerance);
+    EXPECT_EQ(content.Result, test.Result);
+    EXPECT_EQ(content.Text, test.Content);
+  }
+}
+
+// Only the characteristics that have a layout offer a content.
+TEST_F(textContents, APatternPositionWithoutFrameHasNoContent) {
+  TolerancedPart part;
+  EXPECT_TRUE(
+      QEX_var<QEXITPSTextContent>(part.WithoutFrame(tolerance_type::kPatternPosition, part.Wall())).IsNull());
+  EXPECT_FALSE(
+      QEX_var<QEXITPSTextContent>(part.WithoutFrame(tolerance_type::kFlatness, part.Top())).IsNull());
 }
 }  // namespace

@@ -37,7 +37,8 @@ HRESULT QEXETPSTextContentAdapt::GetContent(QEXUnicodeString& oContent) {
   int count = 0;
   const HRESULT result = GetFields(&fields, &count);
   const std::unique_ptr<QEXUnicodeString[]> owned(fields);
-  if (SUCCEEDED(result) && fields)
+  // A kind that fails after making its fields still lists those it built.
+  if (fields)
     for (int index = 0; index < count; ++index) {
       content.append(kFieldMarker);
       content.append(IsRawField(index) ? fields[index].Wide() : DoubledBackslashes(fields[index].Wide()));
