@@ -10,7 +10,6 @@
 #include "knowledge/QEXParmDictionary.h"
 #include "runtime/QEXDictionary.h"
 #include "tolerancing/QEXITPSMaterialCondition.h"
-#include "tolerancing/QEXITPSPrivateBuild.h"
 
 namespace {
 using frameConditions = QEXTestFixture;
@@ -66,11 +65,6 @@ constexpr std::size_t B = 1;
 constexpr std::size_t C = 2;
 constexpr std::size_t D = 3;
 
-void Rebuild(const QEX_var<QEXITPSReferenceFrame>& iFrame) {
-  ASSERT_EQ(QEX_var<QEXITPSPrivateBuild>(iFrame)->Build(), S_OK);
-  QEXISpecObject_var(iFrame.Get())->Update();
-}
-
 int ConditionOf(const QEX_var<QEXITPSMaterialCondition>& iConditions, QEXITPSDatumSimple* iDatum) {
   int condition = -2;
   EXPECT_EQ(iConditions->GetMaterialCondition(&condition, iDatum), S_OK);
@@ -93,7 +87,7 @@ TEST_F(frameConditions, AFeatureOfSizeCarriesAMaterialCondition) {
     SCOPED_TRACE(std::to_string(step.Condition) + " to " + step.Text);
     EXPECT_EQ(conditions->SetMaterialCondition(step.Condition, part.Simple(A)), step.Result);
     EXPECT_EQ(TextsOf(frame)[0], step.Text);
-    Rebuild(frame);
+    RebuildFrame(frame);
     EXPECT_EQ(TextsOf(frame), (std::array<std::string, 3>{step.Text, "C", "D"})) << "kept through a build";
   }
   ASSERT_EQ(conditions->SetDatumMaterialCondition(1, kLeast, 1, nullptr), S_OK);
@@ -134,7 +128,7 @@ TEST_F(frameConditions, AGroupOfDatumsCarriesOneCondition) {
   QEXListValQEXBaseUnknown_var group = part.DatumsOf({A, B});
   ASSERT_EQ(conditions->SetDatumMaterialCondition(1, kMaximum, 0, &group), S_OK);
   EXPECT_EQ(TextsOf(frame)[0], "(A-B)(M)-C");
-  Rebuild(frame);
+  RebuildFrame(frame);
   EXPECT_EQ(TextsOf(frame)[0], "(A-B)(M)-C");
   EXPECT_EQ(conditions->GetDatumCount(1, &count), S_OK);
   EXPECT_EQ(count, 1) << "the group";
@@ -169,7 +163,7 @@ TEST_F(frameConditions, UnderASMEADatumTakesItsConditionInItsOwnCompartment) {
   const QEX_var<QEXITPSMaterialCondition> conditions(frame);
   ASSERT_EQ(conditions->SetMaterialCondition(kMaximum, part.Simple(B)), S_OK);
   EXPECT_EQ(TextsOf(frame), (std::array<std::string, 3>{"C[BSC]", "B(M)", "(null)"}));
-  Rebuild(frame);
+  RebuildFrame(frame);
   EXPECT_EQ(TextsOf(frame), (std::array<std::string, 3>{"C[BSC]", "B(M)", "(null)"}));
   // Every datum can carry one under ASME, a plane too; each element is one datum.
   ASSERT_EQ(conditions->SetMaterialCondition(kLeast, part.Simple(D)), E_FAIL) << "not in the frame";
