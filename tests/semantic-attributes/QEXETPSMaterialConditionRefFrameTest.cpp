@@ -165,8 +165,13 @@ TEST_F(frameConditions, UnderASMEADatumTakesItsConditionInItsOwnCompartment) {
   EXPECT_EQ(TextsOf(frame), (std::array<std::string, 3>{"C[BSC]", "B(M)", "(null)"}));
   RebuildFrame(frame);
   EXPECT_EQ(TextsOf(frame), (std::array<std::string, 3>{"C[BSC]", "B(M)", "(null)"}));
-  // Every datum can carry one under ASME, a plane too; each element is one datum.
   ASSERT_EQ(conditions->SetMaterialCondition(kLeast, part.Simple(D)), E_FAIL) << "not in the frame";
+  // A label inside another is not the datum's.
+  ASSERT_EQ(part.Simple(D)->SetLabel(L"AB"), S_OK);
+  ASSERT_EQ(SetTexts(frame, L"C[BSC]", L"B(M)", L"A-AB"), "");
+  ASSERT_EQ(conditions->SetMaterialCondition(kMaximum, part.Simple(A)), S_OK);
+  EXPECT_EQ(TextsOf(frame)[2], "A(M)-AB");
+  // Every datum can carry one under ASME, a plane too; each element is one datum.
   int count = 0;
   EXPECT_EQ(conditions->GetDatumCount(1, &count), S_OK);
   EXPECT_EQ(count, 1);
