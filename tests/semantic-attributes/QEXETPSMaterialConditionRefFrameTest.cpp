@@ -5,9 +5,9 @@
 
 #include "QEXTPSFeature/QEXFrameTesting.h"
 #include "QEXTestFixture.h"
+#include "knowledge/QEXCkeGlobalFunctions.h"
 #include "knowledge/QEXICkeParmFactory.h"
 #include "knowledge/QEXIParmAsStored.h"
-#include "knowledge/QEXParmDictionary.h"
 #include "runtime/QEXDictionary.h"
 #include "tolerancing/QEXITPSMaterialCondition.h"
 
@@ -200,7 +200,8 @@ TEST_F(frameConditions, UnderASMEADatumTakesAMaterialBoundaryAndItsValue) {
 
   QEXICkeParm_var value;
   EXPECT_EQ(conditions->GetDatumBoundaryValue(2, value, &second), E_FAIL) << "no value yet";
-  const QEXICkeParm_var boundary = QEXParmDictionary::GetVolatileFactory()->CreateLength("Boundary", 0.0025);
+  const QEXICkeParm_var boundary =
+      QEXCkeGlobalFunctions::GetVolatileFactory()->CreateLength("Boundary", 0.0025);
   ASSERT_EQ(conditions->SetDatumBoundaryValue(2, boundary, &second), S_OK);
   ASSERT_EQ(conditions->GetDatumBoundaryValue(2, value, &second), S_OK);
   EXPECT_EQ(value->GetName().ConvertToChar(), "BoundryValue_B");
@@ -212,7 +213,7 @@ TEST_F(frameConditions, UnderASMEADatumTakesAMaterialBoundaryAndItsValue) {
   EXPECT_EQ(conditions->GetDatumBoundaryValue(2, value, &first), E_FAIL);
   EXPECT_EQ(conditions->SetDatumBoundaryModifier(1, true, nullptr), E_FAIL) << "C has no condition";
   EXPECT_EQ(conditions->GetDatumBoundaryModifier(2, &on, nullptr), E_FAIL) << "two datums";
-  const QEXICkeParm_var angle = QEXParmDictionary::GetVolatileFactory()->CreateAngle("Angle", 0.1);
+  const QEXICkeParm_var angle = QEXCkeGlobalFunctions::GetVolatileFactory()->CreateAngle("Angle", 0.1);
   EXPECT_EQ(conditions->SetDatumBoundaryValue(2, angle, &second), E_FAIL);
   EXPECT_EQ(conditions->SetDatumBoundaryValue(2, QEXICkeParm_var(), &second), E_INVALIDARG);
   EXPECT_EQ(conditions->GetDatumBoundaryModifier(2, nullptr, &second), E_INVALIDARG);
