@@ -7,8 +7,6 @@
 #include "knowledge/QEXCkeUnit.h"
 #include "runtime/QEXExport.h"
 
-class QEXICkeParmFactory;
-
 // The parameter dictionary: the knowledge types, the magnitudes and their units. What it answers lives
 // for the whole run.
 class QEX_HOST_API QEXParmDictionary {
@@ -27,9 +25,4 @@ class QEX_HOST_API QEXParmDictionary {
   // The unit of that exact name among the units of every magnitude ("MM", "INCH", "DEGREE"); null when
   // there is none.
   static const QEXCkeUnit* FindUnit(std::string_view iName);
-
-  // The factory of volatile parameters: values handed to a caller that belong to no container and no
-  // document, and go with their last handle. It makes real, length and angle parameters (null for the
-  // other kinds), without range or step. It lives for the whole run; it is not released.
-  static QEXICkeParmFactory* GetVolatileFactory();
 };

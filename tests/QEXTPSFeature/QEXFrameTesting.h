@@ -15,6 +15,7 @@
 #include "support/QEXWideText.h"
 #include "tolerancing/QEXITPSDatumSimple.h"
 #include "tolerancing/QEXITPSFactory.h"
+#include "tolerancing/QEXITPSPrivateBuild.h"
 #include "tolerancing/QEXITPSReferenceFrame.h"
 
 // A block of 100 x 60 x 20 seen from above, with its datums A on the top, B on the left, C on the
@@ -103,4 +104,10 @@ inline std::vector<std::string> DatumReferences(const QEX_var<QEXITPS>& iToleran
     references.push_back(text.ConvertToChar());
   }
   return references;
+}
+
+// The frame built anew and updated: its texts come back from its datums and the modifiers it keeps.
+inline void RebuildFrame(const QEX_var<QEXITPSReferenceFrame>& iFrame) {
+  ASSERT_EQ(QEX_var<QEXITPSPrivateBuild>(iFrame)->Build(), S_OK);
+  QEXISpecObject_var(iFrame.Get())->Update();
 }

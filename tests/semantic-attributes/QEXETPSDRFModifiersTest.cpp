@@ -5,7 +5,6 @@
 #include "QEXTPSFeature/QEXFrameTesting.h"
 #include "QEXTestFixture.h"
 #include "tolerancing/QEXITPSDRFModifiers.h"
-#include "tolerancing/QEXITPSPrivateBuild.h"
 #include "tolerancing/QEXITPSSituationFeatures.h"
 #include "tolerancing/QEXITPSVariableDistance.h"
 
@@ -39,12 +38,6 @@ std::string Labels(const QEXListValQEXBaseUnknown_var& iDatums) {
   return labels;
 }
 
-// The frame built anew: its texts come back from its datums and the modifiers it keeps.
-void Rebuild(const QEX_var<QEXITPSReferenceFrame>& iFrame) {
-  ASSERT_EQ(QEX_var<QEXITPSPrivateBuild>(iFrame)->Build(), S_OK);
-  QEXISpecObject_var(iFrame.Get())->Update();
-}
-
 constexpr std::size_t A = 0;
 constexpr std::size_t B = 1;
 constexpr std::size_t C = 2;
@@ -67,7 +60,7 @@ TEST_F(frameModifiers, AVariableDistanceClosesARunOfDatumsInItsGroup) {
   QEXListValQEXBaseUnknown_var run = DatumsOf(part, {B, C});
   ASSERT_EQ(distance->SetVariableDistance(1, true, &run), S_OK);
   EXPECT_EQ(TextsOf(frame)[0], "A-(B-C)[DV]");
-  Rebuild(frame);
+  RebuildFrame(frame);
   EXPECT_EQ(TextsOf(frame)[0], "A-(B-C)[DV]") << "kept through a build";
   EXPECT_EQ(distance->SetVariableDistance(1, true, &run), S_FALSE);
 
@@ -176,7 +169,7 @@ TEST_F(frameModifiers, ASituationFeatureNarrowsAGroupToItsPoint) {
   QEXListValQEXBaseUnknown_var group = DatumsOf(part, {A, B});
   ASSERT_EQ(situations->SetSituationFeature(1, 1, true, 0, &group), S_OK);
   EXPECT_EQ(TextsOf(frame)[0], "(A-B)[PT]-C");
-  Rebuild(frame);
+  RebuildFrame(frame);
   EXPECT_EQ(TextsOf(frame)[0], "(A-B)[PT]-C") << "kept through a build";
   EXPECT_EQ(situations->SetSituationFeature(1, 1, true, 0, &group), S_FALSE);
 
@@ -283,7 +276,7 @@ TEST_F(frameModifiers, ACompartmentConstrainsOrientationOnly) {
   EXPECT_EQ(orientation->GetOrientationOnly(1, &on), S_OK);
   EXPECT_TRUE(on);
   EXPECT_EQ(orientation->SetOrientationOnly(1, true), S_FALSE);
-  Rebuild(frame);
+  RebuildFrame(frame);
   EXPECT_EQ(TextsOf(frame)[0], "A><");
   // A compartment without datums cannot take it: the frame refuses the text, which is a failure.
   EXPECT_EQ(orientation->SetOrientationOnly(2, true), E_FAIL);

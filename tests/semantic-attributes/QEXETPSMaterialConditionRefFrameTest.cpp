@@ -5,12 +5,11 @@
 
 #include "QEXTPSFeature/QEXFrameTesting.h"
 #include "QEXTestFixture.h"
+#include "knowledge/QEXCkeGlobalFunctions.h"
 #include "knowledge/QEXICkeParmFactory.h"
 #include "knowledge/QEXIParmAsStored.h"
-#include "knowledge/QEXParmDictionary.h"
 #include "runtime/QEXDictionary.h"
 #include "tolerancing/QEXITPSMaterialCondition.h"
-#include "tolerancing/QEXITPSPrivateBuild.h"
 
 namespace {
 using frameConditions = QEXTestFixture;
@@ -66,11 +65,6 @@ constexpr std::size_t B = 1;
 constexpr std::size_t C = 2;
 constexpr std::size_t D = 3;
 
-void Rebuild(const QEX_var<QEXITPSReferenceFrame>& iFrame) {
-  ASSERT_EQ(QEX_var<QEXITPSPrivateBuild>(iFrame)->Build(), S_OK);
-  QEXISpecObject_var(iFrame.Get())->Update();
-}
-
 int ConditionOf(const QEX_var<QEXITPSMaterialCondition>& iConditions, QEXITPSDatumSimple* iDatum) {
   int condition = -2;
   EXPECT_EQ(iConditions->GetMaterialCondition(&condition, iDatum), S_OK);
@@ -93,7 +87,7 @@ TEST_F(frameConditions, AFeatureOfSizeCarriesAMaterialCondition) {
     SCOPED_TRACE(std::to_string(step.Condition) + " to " + step.Text);
     EXPECT_EQ(conditions->SetMaterialCondition(step.Condition, part.Simple(A)), step.Result);
     EXPECT_EQ(TextsOf(frame)[0], step.Text);
-    Rebuild(frame);
+    RebuildFrame(frame);
     EXPECT_EQ(TextsOf(frame), (std::array<std::string, 3>{step.Text, "C", "D"})) << "kept through a build";
   }
   ASSERT_EQ(conditions->SetDatumMaterialCondition(1, kLeast, 1, nullptr), S_OK);
@@ -134,7 +128,7 @@ TEST_F(frameConditions, AGroupOfDatumsCarriesOneCondition) {
   QEXListValQEXBaseUnknown_var group = part.DatumsOf({A, B});
   ASSERT_EQ(conditions->SetDatumMaterialCondition(1, kMaximum, 0, &group), S_OK);
   EXPECT_EQ(TextsOf(frame)[0], "(A-B)(M)-C");
-  Rebuild(frame);
+  RebuildFrame(frame);
   EXPECT_EQ(TextsOf(frame)[0], "(A-B)(M)-C");
   EXPECT_EQ(conditions->GetDatumCount(1, &count), S_OK);
   EXPECT_EQ(count, 1) << "the group";
@@ -169,10 +163,15 @@ TEST_F(frameConditions, UnderASMEADatumTakesItsConditionInItsOwnCompartment) {
   const QEX_var<QEXITPSMaterialCondition> conditions(frame);
   ASSERT_EQ(conditions->SetMaterialCondition(kMaximum, part.Simple(B)), S_OK);
   EXPECT_EQ(TextsOf(frame), (std::array<std::string, 3>{"C[BSC]", "B(M)", "(null)"}));
-  Rebuild(frame);
+  RebuildFrame(frame);
   EXPECT_EQ(TextsOf(frame), (std::array<std::string, 3>{"C[BSC]", "B(M)", "(null)"}));
-  // Every datum can carry one under ASME, a plane too; each element is one datum.
   ASSERT_EQ(conditions->SetMaterialCondition(kLeast, part.Simple(D)), E_FAIL) << "not in the frame";
+  // A label inside another is not the datum's.
+  ASSERT_EQ(part.Simple(D)->SetLabel(L"AB"), S_OK);
+  ASSERT_EQ(SetTexts(frame, L"C[BSC]", L"B(M)", L"A-AB"), "");
+  ASSERT_EQ(conditions->SetMaterialCondition(kMaximum, part.Simple(A)), S_OK);
+  EXPECT_EQ(TextsOf(frame)[2], "A(M)-AB");
+  // Every datum can carry one under ASME, a plane too; each element is one datum.
   int count = 0;
   EXPECT_EQ(conditions->GetDatumCount(1, &count), S_OK);
   EXPECT_EQ(count, 1);
@@ -201,7 +200,8 @@ TEST_F(frameConditions, UnderASMEADatumTakesAMaterialBoundaryAndItsValue) {
 
   QEXICkeParm_var value;
   EXPECT_EQ(conditions->GetDatumBoundaryValue(2, value, &second), E_FAIL) << "no value yet";
-  const QEXICkeParm_var boundary = QEXParmDictionary::GetVolatileFactory()->CreateLength("Boundary", 0.0025);
+  const QEXICkeParm_var boundary =
+      QEXCkeGlobalFunctions::GetVolatileFactory()->CreateLength("Boundary", 0.0025);
   ASSERT_EQ(conditions->SetDatumBoundaryValue(2, boundary, &second), S_OK);
   ASSERT_EQ(conditions->GetDatumBoundaryValue(2, value, &second), S_OK);
   EXPECT_EQ(value->GetName().ConvertToChar(), "BoundryValue_B");
@@ -213,7 +213,7 @@ TEST_F(frameConditions, UnderASMEADatumTakesAMaterialBoundaryAndItsValue) {
   EXPECT_EQ(conditions->GetDatumBoundaryValue(2, value, &first), E_FAIL);
   EXPECT_EQ(conditions->SetDatumBoundaryModifier(1, true, nullptr), E_FAIL) << "C has no condition";
   EXPECT_EQ(conditions->GetDatumBoundaryModifier(2, &on, nullptr), E_FAIL) << "two datums";
-  const QEXICkeParm_var angle = QEXParmDictionary::GetVolatileFactory()->CreateAngle("Angle", 0.1);
+  const QEXICkeParm_var angle = QEXCkeGlobalFunctions::GetVolatileFactory()->CreateAngle("Angle", 0.1);
   EXPECT_EQ(conditions->SetDatumBoundaryValue(2, angle, &second), E_FAIL);
   EXPECT_EQ(conditions->SetDatumBoundaryValue(2, QEXICkeParm_var(), &second), E_INVALIDARG);
   EXPECT_EQ(conditions->GetDatumBoundaryModifier(2, nullptr, &second), E_INVALIDARG);

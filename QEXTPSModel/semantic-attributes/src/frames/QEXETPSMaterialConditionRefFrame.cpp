@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "knowledge/QEXCkeGlobalFunctions.h"
 #include "knowledge/QEXICkeParmFactory.h"
 #include "knowledge/QEXIParmAsStored.h"
 #include "knowledge/QEXParmDictionary.h"
@@ -496,7 +497,7 @@ HRESULT QEXETPSMaterialConditionRefFrame::GetDatumBoundaryValue(int iBox, QEXICk
   double value = std::numeric_limits<double>::max();
   QEX_TRY(compartment.Expert->GetBoundaryValue(iBox, datum.Token, value));
   if (value == std::numeric_limits<double>::max()) return E_FAIL;
-  QEXICkeParmFactory* factory = QEXParmDictionary::GetVolatileFactory();
+  QEXICkeParmFactory* factory = QEXCkeGlobalFunctions::GetVolatileFactory();
   if (!factory) return E_FAIL;
   std::wstring name(kBoundaryValueName);
   name.append(compartment.Tokens[datum.Token].Wide());
