@@ -377,3 +377,26 @@ TEST_F(generalTolerances, ARangeCutShortByTheUnitColumnGivesNoDeviations) {
   EXPECT_EQ(upper, 0.0);
 }
 }  // namespace
+
+namespace {
+// A leg whose face is gone neither gives a leg nor takes away the one another face gave: the angle is
+// toleranced by what remains.
+TEST_F(generalTolerances, AFaceThatIsGoneLeavesTheOtherLeg) {
+  DimensionedSolid solid("ISO", Plate(10));
+  // A slot 30 long across the plate's top at 45 degrees to its front, 6 wide and 5 deep.
+  const QEXISpecObject_var slot = solid.Part.Slot({50, 30, 10}, {1, 1, 0}, {0, 0, -1}, 30, 6, 5);
+  const QEXFaceName wall = solid.Part.FaceAt({50 - 3 / std::sqrt(2.0), 30 + 3 / std::sqrt(2.0), 7.5});
+  const QEX_var<QEXITPS> angle =
+      solid.Annotations.Dimension(kAngular, QEXPartAuthoring::NameOf(solid.Shape, "Front"), wall, {120, 10});
+  ASSERT_EQ(QEXITPSDimensionLimits_var(angle)->SetValueType(
+                static_cast<int>(QEXTPSDimensionValueType::GeneralTolerance)),
+            S_OK);
+  const QEX_var<QEXITPSToleranceGeneralValue> general(angle);
+  ASSERT_EQ(general->SetGeneralToleranceText("ISO 2768 - m"), S_OK);
+  EXPECT_EQ(TextsOf(*general).Deviation, L"-0\u00B030' / +0\u00B030'") << "the slot's leg of 30";
+
+  solid.Part.Remove(slot);
+  solid.Annotations.Update();
+  EXPECT_EQ(TextsOf(*general).Deviation, L"-0\u00B020' / +0\u00B020'") << "the front's leg of 100";
+}
+}  // namespace
