@@ -3,8 +3,11 @@
 #include <array>
 #include <iterator>
 
+#include "attributes/QEXETPSGenerativeDimension.h"
+#include "attributes/QEXETPSProjectedExtension.h"
 #include "attributes/QEXETPSRoughness.h"
 #include "attributes/QEXETPSStandardModifiers.h"
+#include "attributes/QEXETPSToleranceGeneralValue.h"
 #include "behaviours/QEXEBuildDim.h"
 #include "behaviours/QEXEBuildTPS.h"
 #include "behaviours/QEXEKEBComplementaryFeature.h"
@@ -42,6 +45,9 @@
 #include "presentation/QEXETPSDrawableAdapt.h"
 #include "presentation/QEXETPSDrawableAdvanced.h"
 #include "presentation/QEXTPSVisualisationLinks.h"
+#include "presentation/contents/QEXETPSTextTextContent.h"
+#include "presentation/contents/QEXETPSToleranceTextContentAdapt.h"
+#include "presentation/contents/QEXTPSKindTextContents.h"
 #include "registration/QEXTPSLateTypes.h"
 #include "runtime/QEXComponents.h"
 #include "runtime/QEXDictionary.h"
@@ -457,12 +463,27 @@ QEX_TIE(QEXESurfacic2DModePlaneSelectionView, QEXISurfacic2DModePlaneSelection, 
 // visualisation.
 extern "C" int QEXTPSConditionTextContent(QEXBaseUnknown*, const QEXIID&);
 extern "C" int QEXTPSConditionNotDimVisu(QEXBaseUnknown*, const QEXIID&);
+constexpr std::string_view kNotes[] = {"QEXTPSText", "QEXTPSFlagNote"};
+constexpr std::string_view kContentDimensions[] = {"QEXTPSDimension", "QEXTPSNonSemanticDimension"};
+QEX_BOA(QEXETPSTextTextContent, QEXITPSTextContent, kNotes);
+QEX_BOA_IF(QEXETPSToleranceWithDRFTextContent, QEXITPSTextContent, "QEXTPSToleranceWithDRF",
+           QEXTPSConditionTextContent);
+QEX_BOA_IF(QEXETPSToleranceWithoutDRFTextContent, QEXITPSTextContent, "QEXTPSToleranceWithoutDRF",
+           QEXTPSConditionTextContent);
+QEX_BOA(QEXETPSDimensionTextContent, QEXITPSTextContent, kContentDimensions);
+QEX_BOA(QEXETPSDatumTextContent, QEXITPSTextContent, "QEXTPSDatum");
+QEX_BOA(QEXETPSDatumTargetTextContent, QEXITPSTextContent, "QEXTPSTarget");
+QEX_BOA(QEXETPSRoughnessTextContent, QEXITPSTextContent, "QEXTPSRoughness");
+QEX_BOA(QEXETPSWeldTextContent, QEXITPSTextContent, "QEXTPSWeld");
 
 // The semantic attributes this library keeps beside the kinds: the projected extension of tolerances
 // and datums, generated dimensions and general tolerances.
 extern "C" int QEXTPSConditionProjectedExtension(QEXBaseUnknown*, const QEXIID&);
 extern "C" int QEXTPSConditionGenerativeDimension(QEXBaseUnknown*, const QEXIID&);
 extern "C" int QEXTPSConditionGeneralTol(QEXBaseUnknown*, const QEXIID&);
+
+// General tolerances: a dimension whose value follows a general-tolerance class.
+QEX_TIE_IF(QEXETPSToleranceGeneralValue, QEXITPSToleranceGeneralValue, kDimension, QEXTPSConditionGeneralTol);
 
 // Presentation: the dimensions and texts that show other annotations, found back from either side; a
 // dimension or a text answers as such only while an annotation links it.
@@ -554,3 +575,19 @@ constexpr auto kPlainlyHooked = [] {
 }();
 QEX_EARLY_EMULATORS(QEXTPSEarlyEmulator, kPlainlyHooked);
 QEX_TIE(QEXEMuiManageObjectTPS, QEXIMuiManageObject, kGenericallyManaged);
+
+// Projected extensions: of tolerances and datums, offered for the public interface where the
+// toleranced feature may be extended.
+constexpr std::string_view kExtendedByAdapter[] = {"QEXTPSToleranceWithoutDRF", "QEXTPSToleranceWithDRF",
+                                                   "QEXTPSDatum"};
+constexpr std::string_view kExtended[] = {"QEXTPSToleranceWithDRF", "QEXTPSToleranceWithoutDRF",
+                                          "QEXTPSDatum"};
+QEX_BOA(QEXETPSProjectedExtension, QEXIKEBProjectedExtension, kExtendedByAdapter);
+QEX_TIE_IF(QEXETPSCylinderProjectedExtension, QEXITPSProjectedExtension, kExtended,
+           QEXTPSConditionProjectedExtension);
+
+// Generated dimensions: only those that link their generating feature and its parameters.
+constexpr std::string_view kGeneratedDimensions[] = {"QEXTPSNonSemanticDimension", "QEXTPSDimension",
+                                                     "QEXTPSBasicDim"};
+QEX_TIE_IF(QEXETPSGenerativeDimension, QEXITPSGenerativeDimension, kGeneratedDimensions,
+           QEXTPSConditionGenerativeDimension);

@@ -5,6 +5,16 @@
 #include <string_view>
 
 #include "frames/QEXETPSAssociatedRefFrame.h"
+#include "frames/QEXETPSDRFSimpleModifiers.h"
+#include "frames/QEXETPSDRFSituationFeatures.h"
+#include "frames/QEXETPSDRFVariableDistance.h"
+#include "frames/QEXETPSMaterialConditionRefFrame.h"
+#include "modifiers/QEXETPSAssociatedBasicDim.h"
+#include "modifiers/QEXETPSControledRadius.h"
+#include "modifiers/QEXETPSFreeState.h"
+#include "modifiers/QEXETPSMedianFeature.h"
+#include "modifiers/QEXETPSParticularTolElem.h"
+#include "planes/QEXETPSTangentPlane.h"
 #include "registration/QEXTPSLateTypes.h"
 #include "runtime/QEXDictionary.h"
 #include "tolerance/QEXETPSCZModifier.h"
@@ -15,6 +25,8 @@
 #include "tolerance/QEXETPSUnitBasis.h"
 #include "validity/QEXETPSSemanticValidity.h"
 #include "validity/QEXETPSSemanticValidityGeometryExplicit.h"
+#include "zone/QEXETPSProjectedToleranceZone.h"
+#include "zone/QEXETPSShiftedProfileTolerance.h"
 #include "zone/QEXETPSToleranceZone.h"
 
 QEX_TIE(QEXETPSToleranceZone, QEXITPSToleranceZone, types::kTolerances);
@@ -89,3 +101,37 @@ QEX_TIE(QEXETPSSemanticValidityGeometryExplicit, QEXIKEBSemanticStatusCacheManag
 
 // Reference frames: the one a tolerance refers to.
 QEX_TIE(QEXETPSAssociatedRefFrame, QEXITPSAssociatedRefFrame, "QEXTPSToleranceWithDRF");
+
+// Free state, controlled radius, particular toleranced element and associated basic dimensions. The
+// free state is offered on tolerances always, on dimensions by the journal's level.
+constexpr std::string_view kFreeTolerances[] = {"QEXTPSToleranceWithoutDRF", "QEXTPSToleranceWithDRF"};
+QEX_TIE(QEXETPSFreeState, QEXITPSFreeState, kFreeTolerances);
+QEX_TIE_MORE_IF(QEXETPSFreeState, QEXITPSFreeState, "QEXTPSDimension", QEXTPSConditionFreeStateOnDim);
+QEX_TIE_IF(QEXETPSControledRadius, QEXITPSControledRadius, "QEXTPSDimension",
+           QEXTPSConditionControledRadiusModifier);
+QEX_TIE(QEXETPSParticularTolElem, QEXITPSParticularTolElem, "QEXTPSToleranceWithoutDRF");
+constexpr std::string_view kLocatedByBasicDimensions[] = {
+    "QEXTPSTarget",         "QEXTPSRestrictedArea", "QEXTPSToleranceWithDRF", "QEXTPSToleranceWithoutDRF",
+    "QEXTPSReferenceFrame", "QEXTPSDatum",          "TPSCGExtendedCylinder"};
+QEX_TIE_IF(QEXETPSAssociatedBasicDim, QEXITPSAssociatedBasicDim, kLocatedByBasicDimensions,
+           QEXTPSConditionAssocBasicDim);
+
+// Median features, tangent planes, shifted profiles and projected tolerance zones, each where its
+// condition offers it.
+constexpr std::string_view kTolerancesWithFrameFirst[] = {"QEXTPSToleranceWithDRF",
+                                                          "QEXTPSToleranceWithoutDRF"};
+QEX_TIE_IF(QEXETPSMedianFeature, QEXITPSMedianFeature, kTolerancesWithFrameFirst,
+           QEXTPSConditionMedianFeature);
+QEX_TIE_IF(QEXETPSTangentPlane, QEXITPSTangentPlane, "QEXTPSToleranceWithDRF", QEXTPSConditionTangPlane);
+QEX_TIE_IF(QEXETPSShiftedProfileTolerance, QEXITPSShiftedProfileTolerance, kTolerancesWithFrameFirst,
+           QEXTPSConditionShiftedProfileTol);
+QEX_TIE_IF(QEXETPSProjectedToleranceZone, QEXITPSProjectedToleranceZone, kFreeTolerances,
+           QEXTPSConditionProjTolZone);
+
+// Reference frames: the modifiers of their compartments.
+QEX_TIE(QEXETPSDRFBasicLocationModifier, QEXITPSDatumBSCModifier, "QEXTPSReferenceFrame");
+QEX_TIE(QEXETPSDRFOrientationCstOnly, QEXITPSOrientationCstOnly, "QEXTPSReferenceFrame");
+QEX_TIE(QEXETPSDRFTranslationModifier, QEXITPSDatumTranslationModifier, "QEXTPSReferenceFrame");
+QEX_TIE(QEXETPSDRFSituationFeatures, QEXITPSSituationFeatures, "QEXTPSReferenceFrame");
+QEX_TIE(QEXETPSDRFVariableDistance, QEXITPSVariableDistance, "QEXTPSReferenceFrame");
+QEX_TIE(QEXETPSMaterialConditionRefFrame, QEXITPSMaterialCondition, "QEXTPSReferenceFrame");

@@ -13,6 +13,7 @@
 #include "drafting/QEXIDrwLeader.h"
 #include "drafting/gdt/QEXDrwGDTKinds.h"
 #include "drafting/gdt/QEXDrwSymbolKinds.h"
+#include "drafting/standards/QEXDraftingStandards.h"
 #include "drafting/texts/QEXDrwText.h"
 #include "runtime/QEXComponents.h"
 #include "runtime/QEXError.h"
@@ -294,6 +295,22 @@ QEX_var<QEXITPS> QEXAnnotationAuthoring::Dimension(int iType, const QEXFaceName&
   return dimension;
 }
 
+// A size of one face.
+QEX_var<QEXITPS> QEXAnnotationAuthoring::Dimension(int iType, const QEXFaceName& iFace,
+                                                   const QEXMathPoint2D& iAt) {
+  const auto factory = Answer<QEXITPSFactory>(Set().Get(), "the set makes no annotations");
+  QEX_var<QEXITPSDimension> made;
+  Check(factory->CreateDimension(made.Out(), iType), "the set cannot make the dimension");
+  const auto dimension = Answer<QEXITPS>(made.Get(), "the set made no dimension");
+  const QEXIBRepAccess_var face = _part.Select({{iFace}});
+  const std::vector<QEXBaseUnknown*> elements{face.Get()};
+  QEXISpecObject_var drafting;
+  Check(QEXCreateDrwDimension(ActiveDraftingView().Get(), elements, iAt, drafting),
+        "the view cannot draw a dimension of the face");
+  DrawDimension(dimension, TTRS({iFace}), drafting);
+  return dimension;
+}
+
 QEX_var<QEXITPS> QEXAnnotationAuthoring::BasicDimension(const QEXFaceName& iFrom, const QEXFaceName& iTo,
                                                         const QEXMathPoint2D& iAt) {
   const QEX_var<QEXITPS> dimension = Create<QEXITPSBasicDim>(&QEXITPSFactory::CreateBasicDim);
@@ -344,6 +361,14 @@ QEXISpecObject_var QEXAnnotationAuthoring::ActiveDraftingView() const {
   QEXIDftView_var drafting;
   Check(active->GetDftView(drafting.Out()), "the active view has no drafting view");
   return QEXISpecObject_var(drafting.Get());
+}
+
+void QEXAnnotationAuthoring::GeneralToleranceSheet(const std::vector<std::vector<std::string>>& iRows) const {
+  QEXFeatureContainer* drafting = QEXDraftingContainerOf(Set().Get());
+  if (!drafting) throw QEXError("the part's document has no drafting", E_FAIL);
+  QEXGeneralToleranceRows rows;
+  for (const std::vector<std::string>& row : iRows) rows.emplace_back(row.begin(), row.end());
+  QEXSetGeneralToleranceSheet(*drafting, std::move(rows));
 }
 
 void QEXAnnotationAuthoring::Update() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -85,6 +86,9 @@ class QEX_HOST_API QEXAnnotationAuthoring {
   // drafting element and is updated.
   QEX_var<QEXITPS> Dimension(int iType, const QEXFaceName& iFrom, const QEXFaceName& iTo,
                              const QEXMathPoint2D& iAt);
+  // A size dimension of the type of one face (a hole's or a shaft's diameter), drawn likewise by a
+  // drafting dimension that measures the face, standing on its TTRS.
+  QEX_var<QEXITPS> Dimension(int iType, const QEXFaceName& iFace, const QEXMathPoint2D& iAt);
   QEX_var<QEXITPS> BasicDimension(const QEXFaceName& iFrom, const QEXFaceName& iTo,
                                   const QEXMathPoint2D& iAt);
   QEX_var<QEXITPS> CoordinateDimension(const std::vector<QEXFaceName>& iCorner, const QEXMathPoint2D& iAt);
@@ -103,6 +107,10 @@ class QEX_HOST_API QEXAnnotationAuthoring {
                                         const QEXMathPoint2D& iLeader);
   QEX_var<QEXITPS> NonSemanticDimension(const QEXFaceName& iFrom, const QEXFaceName& iTo,
                                         const QEXMathPoint2D& iAt);
+
+  // Gives the drafting of the part's document the general-tolerance sheet of these rows (their cells
+  // from column 1; see QEXIKEBGenTolSheet), in place of the one it had; no rows take it away.
+  void GeneralToleranceSheet(const std::vector<std::vector<std::string>>& iRows) const;
 
   // Updates the set: each annotation with the TTRS it stands on, after an edit of the part.
   void Update() const;

@@ -14,6 +14,7 @@
 #include "knowledge/QEXICkeParmRange.h"
 #include "knowledge/QEXIParmAsStored.h"
 #include "knowledge/QEXIParmEvents.h"
+#include "knowledge/QEXIParmTolerance.h"
 #include "knowledge/QEXParmDictionary.h"
 #include "knowledge/QEXUnits.h"
 #include "runtime/QEXDictionary.h"
@@ -28,6 +29,10 @@ constexpr const char* kUpperBound = "UpperBound";
 constexpr const char* kUpperBoundKind = "UpperBoundKind";
 constexpr const char* kStep = "Step";
 constexpr const char* kReadOnly = "ReadOnly";
+// The tolerance of a real-valued kind: whether it has one, and its two deviations in the stored unit.
+constexpr const char* kToleranced = "Toleranced";
+constexpr const char* kFirstDeviation = "FirstDeviation";
+constexpr const char* kSecondDeviation = "SecondDeviation";
 
 constexpr std::string_view kChangeEvent = "QEXCkeParmChanged";
 
@@ -44,13 +49,16 @@ constexpr std::array kRangeItems{
     QEXItemDecl{QEXItemKind::Double, kUpperBound}, QEXItemDecl{QEXItemKind::Integer, kUpperBoundKind},
     QEXItemDecl{QEXItemKind::Double, kStep}};
 constexpr std::array kAccessItems{QEXItemDecl{QEXItemKind::Boolean, kReadOnly}};
+constexpr std::array kToleranceItems{QEXItemDecl{QEXItemKind::Boolean, kToleranced},
+                                     QEXItemDecl{QEXItemKind::Double, kFirstDeviation},
+                                     QEXItemDecl{QEXItemKind::Double, kSecondDeviation}};
 constexpr auto kIntegerItems =
     Join(std::array{QEXItemDecl{QEXItemKind::Integer, kValue}}, kRangeItems, kAccessItems);
 constexpr auto kRealItems =
-    Join(std::array{QEXItemDecl{QEXItemKind::Double, kValue}}, kRangeItems, kAccessItems);
+    Join(std::array{QEXItemDecl{QEXItemKind::Double, kValue}}, kRangeItems, kAccessItems, kToleranceItems);
 constexpr auto kQuantityItems =
     Join(std::array{QEXItemDecl{QEXItemKind::Double, kValue}, QEXItemDecl{QEXItemKind::Double, kStoredValue}},
-         kRangeItems, kAccessItems);
+         kRangeItems, kAccessItems, kToleranceItems);
 constexpr auto kStringItems = Join(std::array{QEXItemDecl{QEXItemKind::String, kValue}}, kAccessItems);
 constexpr auto kBooleanItems = Join(std::array{QEXItemDecl{QEXItemKind::Boolean, kValue}}, kAccessItems);
 
@@ -102,8 +110,8 @@ bool IsBoundKind(QEXCkeBound iKind) {
 
 // A parameter: the value of its kind, its range and step, its access flag and its events, all served by
 // one instance over the parameter feature's attributes.
-class QEXCkeParmExt final
-    : public QEXExtension<QEXICkeParm, QEXIParmAsStored, QEXICkeParmRange, QEXIParmEvents> {
+class QEXCkeParmExt final : public QEXExtension<QEXICkeParm, QEXIParmAsStored, QEXICkeParmRange,
+                                                QEXIParmEvents, QEXIParmTolerance> {
  public:
   QEXCkeParmExt() : _kind(QEXFindParmKind(Target().LateType().Name())) {}
   ~QEXCkeParmExt() override { QEXEventCallbacks::ForgetPublisher(&Object()); }
@@ -167,6 +175,33 @@ class QEXCkeParmExt final
     if (!HoldsReal()) return E_FAIL;
     if (!std::isfinite(iValue)) return E_INVALIDARG;
     return WriteQuantity(_kind->FromStored(iValue), iValue);
+  }
+
+  // QEXIParmTolerance
+  bool HasTolerance() override {
+    bool toleranced = false;
+    return HoldsReal() && SUCCEEDED(Read(kToleranced, toleranced)) && toleranced;
+  }
+  HRESULT GetTolerance(double& oFirst, double& oSecond) override {
+    if (!HasTolerance()) return E_FAIL;
+    double first = 0;
+    double second = 0;
+    QEX_TRY(Read(kFirstDeviation, first));
+    QEX_TRY(Read(kSecondDeviation, second));
+    oFirst = first;
+    oSecond = second;
+    return S_OK;
+  }
+  HRESULT SetFirstBound(double iValue) override { return SetDeviation(kFirstDeviation, iValue); }
+  HRESULT SetSecondBound(double iValue) override { return SetDeviation(kSecondDeviation, iValue); }
+  HRESULT RemoveTolerance() override {
+    if (!HoldsReal()) return E_FAIL;
+    if (!HasTolerance()) return S_FALSE;
+    return Edit(QEXCkeEventLevel::Definition, [&] {
+      QEX_TRY(Write(kFirstDeviation, 0.0));
+      QEX_TRY(Write(kSecondDeviation, 0.0));
+      return Write(kToleranced, false);
+    });
   }
 
   // QEXICkeParmRange
@@ -244,6 +279,16 @@ class QEXCkeParmExt final
     QEX_TRY(iChange());
     if (feature->GetChangeStamp() != before) Publish(iLevel);
     return S_OK;
+  }
+
+  // One deviation of the tolerance, which the parameter gets when it has none.
+  HRESULT SetDeviation(const char* iDeviation, double iValue) {
+    if (!HoldsReal()) return E_FAIL;
+    if (!std::isfinite(iValue)) return E_INVALIDARG;
+    return Edit(QEXCkeEventLevel::Definition, [&] {
+      QEX_TRY(Write(iDeviation, iValue));
+      return Write(kToleranced, true);
+    });
   }
 
   std::optional<Range> ReadRange() const {
@@ -370,6 +415,7 @@ constexpr std::array<std::string_view, 4> kNumeric = {"QEXCkeInteger", "QEXCkeRe
 QEX_TIE(QEXCkeParmExt, QEXICkeParm, kQEXCkeParmLateType);
 QEX_TIE(QEXCkeParmExt, QEXIParmEvents, kQEXCkeParmLateType);
 QEX_TIE(QEXCkeParmExt, QEXIParmAsStored, kRealValued);
+QEX_TIE(QEXCkeParmExt, QEXIParmTolerance, kRealValued);
 QEX_TIE(QEXCkeParmExt, QEXICkeParmRange, kNumeric);
 
 const QEXCkeParmKindEntry* QEXFindParmKind(QEXCkeParmKind iKind) {

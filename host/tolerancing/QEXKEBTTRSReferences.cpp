@@ -1,9 +1,13 @@
 #include "QEXComponentRegistration.h"
 #include "QEXTTRSElements.h"
+#include "features/QEXISpecAttrAccess.h"
 #include "runtime/QEXObject.h"
+#include "tolerancing/QEXIKEBGeometry.h"
 #include "tolerancing/QEXKEBBaseComponent1.h"
 #include "tolerancing/QEXKEBComponent1.h"
+#include "tolerancing/QEXTTRSElementLevel.h"
 #include "tolerancing/geometry/QEXConstructedGeometryData.h"
+#include "ttrs/QEXITTRSList.h"
 
 namespace {
 class QEXKEBTTRSReferences final : public QEXObjectWith<QEXKEBComponent1> {
@@ -12,6 +16,27 @@ class QEXKEBTTRSReferences final : public QEXObjectWith<QEXKEBComponent1> {
 
   HRESULT GetElementaryTTRS(QEXITTRS* iTTRS, int iLevel, QEXIUnknownList** ioList, QEXBaseUnknown*) override {
     return QEXListTTRSElements(iTTRS, iLevel, ioList);
+  }
+
+  HRESULT GetRelatedObjects(QEXITTRS* iTTRS, int iLevel, QEXIUnknownList** ioList) override {
+    if (!iTTRS || !ioList || iLevel != static_cast<int>(QEXTTRSElementLevel::Represented))
+      return E_INVALIDARG;
+    const QEXIUnknownList_var list = QEXListToFill(ioList);
+    const QEX_var<QEXISpecAttrAccess> ttrs(iTTRS);
+    const auto pointing = ttrs.IsNull() ? nullptr : ttrs->ListPointingObjects(QEXIKEBGeometry::kIID);
+    if (!pointing) return S_OK;
+    for (const QEXBaseUnknown_var& object : *pointing) {
+      const QEXIKEBGeometry_var geometry(object.Get());
+      if (geometry.IsNull() || !StandsFor(*geometry, *iTTRS)) continue;
+      QEX_var<QEXITTRSList> own;
+      if (FAILED(geometry->GetTTRS(own.Out())) || own.IsNull()) continue;
+      for (int position = 0; position < own->GetCount(); ++position) {
+        QEX_var<QEXITTRS> member;
+        if (SUCCEEDED(own->GetItem(position, member.Out())) && !member.IsNull())
+          QEXAppendOnce(*list, member.Get());
+      }
+    }
+    return S_OK;
   }
 
   HRESULT GetReferencingRGEs(QEXBaseUnknown* iLeaf, QEXIUnknownList** ioList) override {
@@ -30,6 +55,18 @@ class QEXKEBTTRSReferences final : public QEXObjectWith<QEXKEBComponent1> {
 
  private:
   ~QEXKEBTTRSReferences() override = default;
+
+  // Whether the geometry lists the TTRS among those it stands for.
+  static bool StandsFor(QEXIKEBGeometry& iGeometry, QEXITTRS& iTTRS) {
+    QEX_var<QEXITTRSList> represented;
+    if (FAILED(iGeometry.GetRepresentedTTRS(represented.Out())) || represented.IsNull()) return false;
+    for (int position = 0; position < represented->GetCount(); ++position) {
+      QEX_var<QEXITTRS> member;
+      if (SUCCEEDED(represented->GetItem(position, member.Out())) && QEXComCmp(member.Get(), &iTTRS))
+        return true;
+    }
+    return false;
+  }
 };
 
 // The same elements, as the framework's base library gives them.

@@ -22,8 +22,8 @@ using QEXIKEBGenTolTable_var = QEX_var<QEXIKEBGenTolTable>;
 // standard defines beyond the built-in ones, one row a class and a kind of size: the row key (a
 // standard name and a kind, "ISO.LinearSize"), the class name, the lower bound of the first range of
 // sizes, then for each range its upper bound, lower and upper deviations; an optional last column
-// "unit" names the unit of each row. The host's standards define no sheet, so the host answers it for
-// no set.
+// "unit" names the unit of each row. The host keeps a sheet with the drafting of a document, as an
+// application edits it (none at first), and answers it for every set of that document.
 class QEXIKEBGenTolSheet : public QEXBaseUnknown {
   QEX_INTERFACE(QEXIKEBGenTolSheet, "FF17D0A5-48DD-4D4A-840F-E092B361F7DA");
 

@@ -17,7 +17,11 @@ class QEXKEBComponent1 : public QEXBaseUnknown {
   // As QEXTPSComponent1::GetElementaryTTRS.
   virtual HRESULT GetElementaryTTRS(QEXITTRS* iTTRS, int iLevel, QEXIUnknownList** ioList,
                                     QEXBaseUnknown* iReserved) = 0;
-  QEX_RESERVED_SLOT(5)
+  // The objects built on the TTRS, appended to *ioList (made when null): with the level Represented
+  // (QEXTTRSElementLevel), the TTRS of each constructed geometry that stands for the TTRS, each once,
+  // whose reference elements represent that geometry. S_OK, also with none; E_INVALIDARG for a null
+  // TTRS or output or another level.
+  virtual HRESULT GetRelatedObjects(QEXITTRS* iTTRS, int iLevel, QEXIUnknownList** ioList) = 0;
   QEX_RESERVED_SLOT(6)
   QEX_RESERVED_SLOT(7)
   QEX_RESERVED_SLOT(8)

@@ -33,6 +33,7 @@
 #include "math/QEXMathConstants.h"
 #include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXIKEBSet.h"
+#include "tolerancing/QEXITPSAssociatedBasicDim.h"
 #include "tolerancing/QEXITPSAssociatedRefFrame.h"
 #include "tolerancing/QEXITPSFactoryServices.h"
 #include "tolerancing/QEXITPSNoa.h"
@@ -902,6 +903,16 @@ TEST_F(factoryServices, AReassociatedAnnotationTakesThePlaceOfAnotherStandingOnI
   }
 }
 
+// The number of basic dimensions the annotation lists; 0 when it keeps no list.
+int ListedBasicDims(const QEX_var<QEXITPS>& iAnnotation) {
+  const QEXITPSAssociatedBasicDim_var associated(iAnnotation);
+  QEXITPSList* dimensions = nullptr;
+  if (!associated || FAILED(associated->GetBasicDimensions(&dimensions)) || !dimensions) return 0;
+  const int count = dimensions->GetCount();
+  dimensions->Release();
+  return count;
+}
+
 // The annotation becomes the set's last member, as a factory lists it.
 void ListInSet(ServicedSet& ioPart, const QEX_var<QEXITPS>& iAnnotation) {
   QEX_var<QEXIEarlySpec> members(ioPart.Feature);
@@ -910,8 +921,8 @@ void ListInSet(ServicedSet& ioPart, const QEX_var<QEXITPS>& iAnnotation) {
 }
 
 TEST_F(factoryServices, ABasicDimensionOfTheSetLocatesAToleranceWhenItsTTRSAreTheTolerances) {
-  // Tolerances do not keep the basic dimensions that locate them yet, so a search that finds one fails
-  // to write it; one that finds none has nothing to write.
+  // A search that finds one writes it into the tolerance's list; one that finds none has nothing to
+  // write.
   struct Case {
     const char* Name;
     bool ToleranceOnBoth;
@@ -919,9 +930,9 @@ TEST_F(factoryServices, ABasicDimensionOfTheSetLocatesAToleranceWhenItsTTRSAreTh
     HRESULT Result;
   };
   const Case cases[] = {
-      {"on the toleranced face", false, {0}, E_FAIL},
+      {"on the toleranced face", false, {0}, S_OK},
       {"on another face", false, {1}, S_FALSE},
-      {"on one face of a toleranced composite", true, {0}, E_FAIL},
+      {"on one face of a toleranced composite", true, {0}, S_OK},
       {"on the toleranced face and another", false, {2}, S_FALSE},
       {"on no TTRS", false, {}, S_FALSE},
   };
@@ -936,14 +947,14 @@ TEST_F(factoryServices, ABasicDimensionOfTheSetLocatesAToleranceWhenItsTTRSAreTh
     ListInSet(part, dimension);
 
     EXPECT_EQ(part.Services->SetAssociatedBasicDims(flatness.Get(), nullptr), test.Result) << test.Name;
+    EXPECT_EQ(ListedBasicDims(flatness), test.Result == S_OK ? 1 : 0) << test.Name;
   }
 }
 
 // With a reference frame, a basic dimension that the tolerance's faces do not all account for is
 // looked for among the frame's datum faces, but only once one of the tolerance's was found: a
 // dimension is matched from the first member of its composite on, and a datum face met before any
-// toleranced face stops the search. Found, the write is refused: tolerances do not keep their basic
-// dimensions yet.
+// toleranced face stops the search. Found, the dimension is written into the tolerance's list.
 TEST_F(factoryServices, ABasicDimensionLocatesAToleranceWithAFrameThroughItsDatumsOnceOneOfItsFacesIsFound) {
   constexpr int kPosition = 9;
   struct Case {
@@ -953,10 +964,10 @@ TEST_F(factoryServices, ABasicDimensionLocatesAToleranceWithAFrameThroughItsDatu
     HRESULT Result;
   };
   const Case cases[] = {
-      {"the toleranced face, then a datum face", false, {0, 2}, E_FAIL},
+      {"the toleranced face, then a datum face", false, {0, 2}, S_OK},
       {"a datum face, then the toleranced face", false, {2, 0}, S_FALSE},
       {"two datum faces", false, {2, 3}, S_FALSE},
-      {"the toleranced face, a datum face, the other toleranced face", true, {0, 2, 1}, E_FAIL},
+      {"the toleranced face, a datum face, the other toleranced face", true, {0, 2, 1}, S_OK},
       {"without the frame's help: the toleranced face, then a face of neither", false, {0, 1}, S_FALSE},
   };
   for (const Case& test : cases) {
@@ -978,13 +989,14 @@ TEST_F(factoryServices, ABasicDimensionLocatesAToleranceWithAFrameThroughItsDatu
     ListInSet(part, dimension);
 
     EXPECT_EQ(part.Services->SetAssociatedBasicDims(position.Get(), nullptr), test.Result);
-    EXPECT_EQ(QEX_var<QEXIEarlySpec>(position)->HasBloc("BasicDimBloc"), test.Result == E_FAIL)
-        << "a found dimension's write is tried";
+    EXPECT_EQ(QEX_var<QEXIEarlySpec>(position)->HasBloc("BasicDimBloc"), test.Result == S_OK)
+        << "a found dimension is written";
+    EXPECT_EQ(ListedBasicDims(position), test.Result == S_OK ? 1 : 0);
   }
 }
 
 // Datums and restricted areas are located by basic dimensions as tolerances are: one on their face is
-// found and its write tried (which declares the bloc); a text is not located at all.
+// found and written (which declares the bloc); a text is not located at all.
 TEST_F(factoryServices, ABasicDimensionOnItsFaceIsLookedForForADatumOrARestrictedAreaButNotForAText) {
   struct Case {
     const char* Kind;
@@ -992,8 +1004,8 @@ TEST_F(factoryServices, ABasicDimensionOnItsFaceIsLookedForForADatumOrARestricte
     bool Tried;
   };
   const Case cases[] = {
-      {"QEXTPSDatum", E_FAIL, true},
-      {"QEXTPSRestrictedArea", E_FAIL, true},
+      {"QEXTPSDatum", S_OK, true},
+      {"QEXTPSRestrictedArea", S_OK, true},
       {"QEXTPSText", S_FALSE, false},
   };
   for (const Case& test : cases) {

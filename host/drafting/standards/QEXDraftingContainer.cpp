@@ -1,5 +1,6 @@
 #include <array>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "QEXDraftingStandards.h"
@@ -34,6 +35,8 @@ class QEXDraftingContainerStandard final
 
   const QEXCompiledStandard* Current() const { return _current; }
   void SetCurrent(const QEXCompiledStandard& iStandard) { _current = &iStandard; }
+  const QEXGeneralToleranceRows& GeneralTolerances() const { return _generalTolerances; }
+  void SetGeneralTolerances(QEXGeneralToleranceRows iRows) { _generalTolerances = std::move(iRows); }
 
   // QEXIDftStandardManager
   HRESULT GetCurrentStandardName(wchar_t** oName) override {
@@ -100,6 +103,7 @@ class QEXDraftingContainerStandard final
   const QEXCompiledStandard* _current = nullptr;
   // The standard the mapping table was last built for.
   const QEXCompiledStandard* _mapped = nullptr;
+  QEXGeneralToleranceRows _generalTolerances;
 };
 
 // The document's drafting structure, made through its compound container.
@@ -154,6 +158,17 @@ void QEXMakeStandardCurrent(QEXFeatureContainer& iDraftingContainer, const QEXCo
   for (const QEXIDftStdModifObserver_var& observer : observers) observer->BeforeStandardModification();
   standard->SetCurrent(iStandard);
   for (const QEXIDftStdModifObserver_var& observer : observers) observer->AfterStandardModification();
+}
+
+void QEXSetGeneralToleranceSheet(QEXFeatureContainer& iDraftingContainer, QEXGeneralToleranceRows iRows) {
+  if (QEXDraftingContainerStandard* standard = QEXDraftingContainerStandard::Of(iDraftingContainer))
+    standard->SetGeneralTolerances(std::move(iRows));
+}
+
+const QEXGeneralToleranceRows& QEXGeneralToleranceSheet(QEXFeatureContainer& iDraftingContainer) {
+  static const QEXGeneralToleranceRows kNoSheet;
+  const QEXDraftingContainerStandard* standard = QEXDraftingContainerStandard::Of(iDraftingContainer);
+  return standard ? standard->GeneralTolerances() : kNoSheet;
 }
 
 QEX_TIE(QEXDraftingContainerStandard, QEXIDftStandardManager, kQEXDraftingContainerKind);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "drafting/QEXIDrwStandard.h"
 #include "drafting/standards/QEXCompiledStandards.h"
 #include "features/QEXFeatureContainer.h"
 #include "runtime/QEXBaseUnknown.h"
+#include "runtime/QEXUnicodeString.h"
 
 // The host's drafting standards, compiled from resources/drafting, and the drafting container of a
 // document, whose standard manager says which one is current.
@@ -35,3 +37,10 @@ const QEXCompiledStandard* QEXCurrentStandard(QEXFeatureContainer& iDraftingCont
 // Makes the standard current in the drafting container, telling the document's standard observers
 // before and after; nothing, and nobody told, when it is current already.
 void QEXMakeStandardCurrent(QEXFeatureContainer& iDraftingContainer, const QEXCompiledStandard& iStandard);
+
+// The general-tolerance sheet that a drafting container keeps for its standard, as an application
+// edits it: rows of texts, each row's cells from column 1 (none on a new container). Giving no rows
+// takes the sheet away.
+using QEXGeneralToleranceRows = std::vector<std::vector<QEXUnicodeString>>;
+void QEXSetGeneralToleranceSheet(QEXFeatureContainer& iDraftingContainer, QEXGeneralToleranceRows iRows);
+const QEXGeneralToleranceRows& QEXGeneralToleranceSheet(QEXFeatureContainer& iDraftingContainer);

@@ -1,0 +1,287 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "QEXTestFixture.h"
+#include "authoring/QEXAnnotationAuthoring.h"
+#include "authoring/QEXPartAuthoring.h"
+#include "documents/QEXPartDocument.h"
+#include "drafting/QEXDbiStandardSwitchToolbox.h"
+#include "drafting/QEXDrwLeaderSymbol.h"
+#include "drafting/QEXDrwViewType.h"
+#include "drafting/QEXIDftElementWithLeader.h"
+#include "drafting/QEXIDftGDT.h"
+#include "drafting/QEXIDftTextRangeEditor.h"
+#include "drafting/QEXIDftWelding.h"
+#include "drafting/QEXIDrwGDT.h"
+#include "drafting/QEXIDrwText.h"
+#include "drafting/gdt/QEXDrwGDTKinds.h"
+#include "features/QEXIContainer.h"
+#include "semantic-attributes/QEXTolerancedPartTesting.h"
+#include "tolerancing/QEXITPSDatumSimple.h"
+#include "tolerancing/QEXITPSDimensionLimits.h"
+#include "tolerancing/QEXITPSMaterialCondition.h"
+#include "tolerancing/QEXITPSRoughness.h"
+#include "tolerancing/QEXITPSTextContent.h"
+
+namespace {
+using textContents = QEXTestFixture;
+
+// A part of one solid, its annotation set under ISO and a view from above, in which its annotations
+// are drawn.
+struct AnnotatedPart {
+  using Maker = std::function<QEXISpecObject_var(QEXPartAuthoring&)>;
+  explicit AnnotatedPart(const Maker& iMake =
+                             [](QEXPartAuthoring& ioPart) { return ioPart.Block(100, 60, 25); })
+      : Solid(iMake(Part)) {
+    QEX_var<QEXIContainer> drafting;
+    EXPECT_EQ(Annotations.Set()->GetDrwContainer(drafting.Out()), S_OK);
+    EXPECT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(drafting.Get(), "ISO"), S_OK);
+    Annotations.View(QEXDrwViewType::Projection, QEXMathPlane(QEXMathO, {1, 0, 0}, {0, 1, 0}));
+  }
+  QEXFaceName Face(const char* iRole) const { return QEXPartAuthoring::NameOf(Solid, iRole); }
+
+  QEXPartDocument Document;
+  QEXPartAuthoring Part{Document};
+  QEXISpecObject_var Solid;
+  QEXAnnotationAuthoring Annotations{Part};
+};
+
+// The annotation's content and the status it came with.
+struct Content {
+  HRESULT Result;
+  std::wstring Text;
+};
+Content ContentOf(const QEX_var<QEXITPS>& iAnnotation) {
+  const QEX_var<QEXITPSTextContent> content(iAnnotation);
+  EXPECT_FALSE(content.IsNull());
+  if (!content) return {E_FAIL, L""};
+  QEXUnicodeString text = "before";
+  const HRESULT result = content->GetContent(text);
+  return {result, text.Wide()};
+}
+
+// A text keeps its backslashes, doubled; a break that wrapping makes is marked, one of the text's own
+// is not.
+TEST_F(textContents, ATextShowsItsStringWithTheBreaksThatWrappingMakes) {
+  struct Case {
+    const char* What;
+    bool FlagNote;
+    const wchar_t* Text;
+    double WrappingWidth;  // 0: no wrapping
+    const wchar_t* Content;
+  };
+  const Case cases[] = {
+      {"a backslash", false, L"A\\B", 0, L"TEXT_V1\\wA\\\\B"},
+      {"a wrapped flag note", true, L"AB CD", 1, L"FLAG_NOTE_V1\\wAB \\rCD"},
+      {"a wrapped backslash", false, L"A\\ CD", 1, L"TEXT_V1\\wA\\\\ \\rCD"},
+      {"a break of its own", false, L"AB\nCD", 1000, L"TEXT_V1\\wAB\nCD"},
+      {"a break of its own among wrapped words", true, L"AB\nCD EF", 1, L"FLAG_NOTE_V1\\wAB\nCD \\rEF"},
+      {"a text too short to wrap", false, L"AB CD", 1000, L"TEXT_V1\\wAB CD"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.What);
+    AnnotatedPart part;
+    const QEX_var<QEXITPS> note =
+        test.FlagNote ? part.Annotations.FlagNote(part.Face("Top"), test.Text, {120, 70}, {50, 30})
+                      : part.Annotations.Text(part.Face("Top"), test.Text, {120, 70}, {50, 30});
+    if (test.WrappingWidth > 0) {
+      const QEXIDrwText_var text(QEXAnnotationAuthoring::Counterpart(note).Get());
+      ASSERT_EQ(text->SetWrappingWidth(test.WrappingWidth), S_OK);
+      ASSERT_EQ(text->SetWrappingMode(1), S_OK);
+    }
+    const Content content = ContentOf(note);
+    EXPECT_EQ(content.Result, S_OK);
+    EXPECT_EQ(content.Text, test.Content);
+  }
+}
+
+// A datum shows its label; a target its automatic label and its size, split at its "x" or as a
+// diameter.
+TEST_F(textContents, DatumsAndTargetsShowTheirLabelsAndSizes) {
+  AnnotatedPart block([](QEXPartAuthoring& ioPart) { return ioPart.Block(20, 10, 5); });
+  const QEX_var<QEXITPS> datum = block.Annotations.Datum(block.Face("Bottom"), L"A", {40, 40}, {5, 5});
+  EXPECT_EQ(ContentOf(datum).Text, L"DATUM_V1\\wA");
+  const QEX_var<QEXITPS> target = block.Annotations.DatumTarget(datum, block.Face("Top"), {40, 20}, {5, 5});
+  const Content sides = ContentOf(target);
+  EXPECT_EQ(sides.Result, S_OK);
+  EXPECT_TRUE(sides.Text == L"TARGET_V1\\wA1\\w20\\w10" || sides.Text == L"TARGET_V1\\wA1\\w10\\w20")
+      << sides.Text.size();
+
+  AnnotatedPart shaft([](QEXPartAuthoring& ioPart) { return ioPart.Shaft(4, 10); });
+  const QEX_var<QEXITPS> onShaft = shaft.Annotations.Datum(shaft.Face("Bottom"), L"B", {40, 40}, {5, 5});
+  const QEX_var<QEXITPS> round = shaft.Annotations.DatumTarget(onShaft, shaft.Face("Top"), {40, 20}, {5, 5});
+  EXPECT_EQ(ContentOf(round).Text, L"TARGET_V1\\wB1\\w\u23008\\w");
+}
+
+// A roughness symbol lists its texts in the order of its drawing, with its process and drawing form
+// as characters.
+TEST_F(textContents, ARoughnessListsItsTextsKindAndMode) {
+  AnnotatedPart part;
+  const QEX_var<QEXITPS> annotation =
+      part.Annotations.Roughness(part.Face("Top"), kQEXDrwRoughLateType, {120, 70}, {50, 30});
+  const QEXITPSRoughness_var roughness(annotation);
+  ASSERT_FALSE(roughness.IsNull());
+  const wchar_t* texts[] = {L"Ra 1.6", L"Ra 0.8", L"0.2", L"milled", L"2.5", L"Rz 4"};
+  for (int position = 1; position <= 6; ++position)
+    ASSERT_EQ(roughness->SetText(position, texts[position - 1]), S_OK) << position;
+  ASSERT_EQ(roughness->SetSymbolKind(1), S_OK);
+  ASSERT_EQ(roughness->SetSymbolMode(2), S_OK);
+  EXPECT_EQ(ContentOf(annotation).Text,
+            L"ROUGHNESS_V1\\wRa 1.6\\wRa 0.8\\w\uF002\\w\\wmilled\\w\uF012\\w2.5\\wRz 4\\w0.2");
+}
+
+// A weld shows each side where the reference line draws it: the first side on the arrow side, or
+// swapped, with the leader's marks and the tail.
+TEST_F(textContents, AWeldListsItsSidesWhereTheyAreDrawn) {
+  struct Case {
+    const char* What;
+    QEXDftWeldReference Reference;
+    QEXDrwLeaderIndicator Leader;
+    const wchar_t* Content;
+  };
+  const Case cases[] = {
+      {"arrow side first", QEXDftWeldReference::ArrowSideFirst, QEXDrwLeaderIndicator::FieldWeldAllAround,
+       L"WELD_V1\\w\u2A21\\w\u25EF\\wa5\\w\u25FA\\w\u23AF\\wM\\w\\wz50\\w\u22C1\\w\\w\\wn3\\w\u2919\\wtail"},
+      {"other side first", QEXDftWeldReference::OtherSideFirst, QEXDrwLeaderIndicator::AllAround,
+       L"WELD_V1\\w\\w\u25EF\\wz50\\w\u22C1\\w\\w\\wn3\\wa5\\w\u25FA\\w\u23AF\\wM\\w\\w\u2919\\wtail"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.What);
+    AnnotatedPart part;
+    const QEX_var<QEXITPS> weld = part.Annotations.Weld(part.Face("Top"), {120, 70}, {50, 30});
+    const QEXISpecObject_var drawn = QEXAnnotationAuthoring::Counterpart(weld);
+    const QEXIDftWelding_var symbol(drawn.Get());
+    ASSERT_FALSE(symbol.IsNull());
+    ASSERT_EQ(symbol->SetReferenceIndicator(static_cast<int>(test.Reference)), S_OK);
+    ASSERT_EQ(symbol->SetText(1, "a5"), S_OK);
+    ASSERT_EQ(symbol->SetText(3, "tail"), S_OK);
+    ASSERT_EQ(symbol->SetText(4, "z50"), S_OK);
+    ASSERT_EQ(symbol->SetText(5, "n3"), S_OK);
+    ASSERT_EQ(symbol->SetSymbol(1, "Fillet"), S_OK);
+    ASSERT_EQ(symbol->SetContour(1, "Flat"), S_OK);
+    ASSERT_EQ(symbol->SetFinish(1, "M"), S_OK);
+    ASSERT_EQ(symbol->SetSymbol(2, "VGroove"), S_OK);
+    ASSERT_EQ(symbol->SetTail(true), S_OK);
+    ASSERT_EQ(QEXIDftElementWithLeader_var(drawn.Get())->SetLeaderIndicator(static_cast<int>(test.Leader)),
+              S_OK);
+    const Content content = ContentOf(weld);
+    EXPECT_EQ(content.Result, S_OK);
+    EXPECT_EQ(content.Text, test.Content);
+  }
+}
+
+// A dimension lists what its drafting dimension shows, under the keyword of its value type.
+TEST_F(textContents, ADimensionListsItsValueAndDeviationsUnderItsValueType) {
+  AnnotatedPart part;
+  const QEX_var<QEXITPS> thickness =
+      part.Annotations.Dimension(1, part.Face("Top"), part.Face("Bottom"), {120, 10});
+  const QEXITPSDimensionLimits_var limits(thickness);
+  ASSERT_EQ(limits->SetLimits(-0.1, 0.1), S_OK);
+  part.Annotations.Update();
+  EXPECT_EQ(ContentOf(thickness).Text, L"DIMENSION_V1\\wNUM\\w25\\w\\w+0.1\\w-0.1\\w\\w\\w\\w\\w\\w\\w");
+
+  ASSERT_EQ(limits->SetValueType(static_cast<int>(QEXTPSDimensionValueType::Tabulated)), S_OK);
+  ASSERT_EQ(limits->SetTabulatedValue(L"H7"), S_OK);
+  part.Annotations.Update();
+  const Content tabulated = ContentOf(thickness);
+  EXPECT_EQ(tabulated.Result, S_OK);
+  EXPECT_TRUE(tabulated.Text.starts_with(L"DIMENSION_V1\\wTAB\\w25\\w\\w\\w\\w")) << tabulated.Text.size();
+  EXPECT_TRUE(tabulated.Text.ends_with(L"\\wH7")) << tabulated.Text.size();
+
+  const QEX_var<QEXITPS> shown =
+      part.Annotations.NonSemanticDimension(part.Face("Left"), part.Face("Right"), {50, 40});
+  EXPECT_TRUE(ContentOf(shown).Text.starts_with(L"DIMENSION_V1\\w\\w100\\w")) << "no value type";
+}
+}  // namespace
+
+namespace {
+// A position of 0.1 at maximum material on a hole of the block, to datums A on its top, B on its
+// other hole at maximum material and C on its left face, shows the frame's fields in its layout.
+TEST_F(textContents, APositionListsItsFrameFieldByField) {
+  TolerancedPart part;
+  ASSERT_EQ(QEXITPSDatumSimple_var(part.Datums[1])->SetLabel(L"E"), S_OK) << "B moves to the other hole";
+  const QEX_var<QEXITPS> onHole = part.Annotations.Datum(part.OtherWall(), L"B", {40, 40}, {5, 5});
+  const QEX_var<QEXITPS> position = part.WithFrame(tolerance_type::kPosition, part.Wall());
+  const QEX_var<QEXITPS> frame = part.Annotations.ReferenceFrame(position, L"A", L"B", L"C");
+  ASSERT_EQ(QEX_var<QEXITPSMaterialCondition>(position)->SetMaterialCondition(1, nullptr), S_OK);
+  ASSERT_EQ(
+      QEX_var<QEXITPSMaterialCondition>(frame)->SetMaterialCondition(1, QEXITPSDatumSimple_var(onHole).Get()),
+      S_OK);
+  part.Annotations.Update();
+  const Content content = ContentOf(position);
+  EXPECT_EQ(content.Result, S_OK);
+  EXPECT_EQ(content.Text, L"POS_V1\\w\u2316\\w\u2300\\w0.1\\w\u24C2\\wA\\wB\u24C2\\wC\\w\\w\\w");
+}
+}  // namespace
+
+namespace {
+// What the drafting frame shows, however it came to show it, is what the content lists: a value per
+// unit basis, a restrictive value in a second row, a composite frame's second row, the texts around the
+// frame. A frame of more references than three stops the content after the modifiers.
+TEST_F(textContents, AToleranceListsWhatItsFrameShows) {
+  using Edit = std::function<void(QEXIDftGDT&, QEXIDrwGDT&)>;
+  struct Case {
+    const char* What;
+    int Type;
+    bool WithFrame;
+    const char* SwitchedOn;  // the boolean attribute the tolerance holds true, when not null
+    Edit EditFrame;
+    HRESULT Result;
+    const wchar_t* Content;
+  };
+  const Case cases[] = {
+      {"a flatness per unit basis", tolerance_type::kFlatness, false, nullptr,
+       [](QEXIDftGDT&, QEXIDrwGDT& ioBoxes) { ioBoxes.SetToleranceValue(1, "0.05/100X100", 0); }, S_OK,
+       L"SFCC_V1\\w\u23E5\\w\\w0.05\\w\\w\\w100\\w100\\w"},
+      {"a flatness with a restrictive value", tolerance_type::kFlatness, false, "RestrictiveValue",
+       [](QEXIDftGDT& ioFrame, QEXIDrwGDT& ioBoxes) {
+         ioFrame.AddRow(2, nullptr);
+         ioBoxes.SetToleranceValue(2, "0.05/100X100", 0);
+       },
+       S_OK, L"SFCC_V1\\w\u23E5\\w\\w0.1\\w\\w0.05\\w100\\w100\\w"},
+      {"a text below the frame", tolerance_type::kFlatness, false, nullptr,
+       [](QEXIDftGDT& ioFrame, QEXIDrwGDT&) {
+         QEXIDftTextRangeEditor_var below;
+         ioFrame.AddLowerText(below.Out());
+         below->SetString("ALL OVER", 0);
+       },
+       S_OK, L"SFCC_V1\\w\u23E5\\w\\w0.1\\w\\w\\w\\w\\wALL OVER"},
+      {"a composite position", tolerance_type::kCompositePosition, true, "RefinementTolerance",
+       [](QEXIDftGDT& ioFrame, QEXIDrwGDT& ioBoxes) {
+         ioFrame.AddRow(2, nullptr);
+         ioBoxes.SetToleranceValue(2, "0.05\u24C2", 0);
+         ioBoxes.SetDatumReference(2, 1, "A", 1);
+       },
+       S_OK,
+       L"COMP_POS_V1\\w\u2316\\w\u2300\\w0.1\\w\\wA\\wB\\wC\\w\u2300\\w0.05\\w\\wA\u24C2\\w\\w\\w\\w\\w"},
+      {"four datum references", tolerance_type::kPosition, true, nullptr,
+       [](QEXIDftGDT&, QEXIDrwGDT& ioBoxes) { ioBoxes.SetDatumReference(1, 4, "D", 0); }, E_UNEXPECTED,
+       L"POS_V1\\w\u2316\\w\u2300\\w0.1\\w\\w\\w\\w\\w\\w\\w"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.What);
+    TolerancedPart part;
+    const QEX_var<QEXITPS> tolerance =
+        test.WithFrame ? part.WithFrame(test.Type, part.Wall()) : part.WithoutFrame(test.Type, part.Top());
+    if (test.WithFrame) part.Annotations.ReferenceFrame(tolerance, L"A", L"B", L"C");
+    if (test.SwitchedOn) {
+      ASSERT_EQ(QEXAttributes(tolerance.Get()).Write(Attribute<bool>(test.SwitchedOn), true), S_OK);
+    }
+    const QEXISpecObject_var drawn = QEXAnnotationAuthoring::Counterpart(tolerance);
+    test.EditFrame(*QEXIDftGDT_var(drawn.Get()), *QEXIDrwGDT_var(drawn.Get()));
+    const Content content = ContentOf(tolerance);
+    EXPECT_EQ(content.Result, test.Result);
+    EXPECT_EQ(content.Text, test.Content);
+  }
+}
+
+// Only the characteristics that have a layout offer a content.
+TEST_F(textContents, APatternPositionWithoutFrameHasNoContent) {
+  TolerancedPart part;
+  EXPECT_TRUE(
+      QEX_var<QEXITPSTextContent>(part.WithoutFrame(tolerance_type::kPatternPosition, part.Wall())).IsNull());
+  EXPECT_FALSE(
+      QEX_var<QEXITPSTextContent>(part.WithoutFrame(tolerance_type::kFlatness, part.Top())).IsNull());
+}
+}  // namespace

@@ -1,0 +1,249 @@
+#include <string>
+
+#include "QEXSemanticPartTesting.h"
+#include "QEXTestFixture.h"
+#include "features/QEXAttributes.h"
+#include "knowledge/QEXICkeParm.h"
+#include "tolerancing/QEXIKEBExtendedCylinder.h"
+#include "tolerancing/QEXIKEBGeometry.h"
+#include "tolerancing/QEXIKEBProjectedExtension.h"
+#include "tolerancing/QEXITPSGeometryFactory.h"
+#include "tolerancing/QEXKEBComponent40.h"
+#include "tolerancing/QEXTPSLists.h"
+#include "tolerancing/QEXTolerancingComponents.h"
+#include "tolerancing/semantic/QEXITPSProjectedExtension.h"
+#include "tolerancing/semantic/QEXITPSProjectedToleranceZone.h"
+#include "ttrs/QEXITTRS.h"
+
+namespace {
+using projectedZones = QEXTestFixture;
+
+constexpr int kPosition = 9;
+
+// A position on the hole, and the extended cylinders that draw its projected zone.
+struct ProjectedPosition : SemanticPart {
+  explicit ProjectedPosition(int iLevel = 5) : SemanticPart("ISO", iLevel) {}
+
+  QEX_var<QEXITPS> Position(const QEXISpecObject_var& iHole) {
+    return Annotations.ToleranceWithDRF(kPosition, Face(iHole, "Side"), 0.1, {70, 20}, {13, 20});
+  }
+  // The extended cylinder of a hole's TTRS from the top face, of that length and offset (millimetres),
+  // with the TTRS of its own that relates it to the hole's, as the projected-zone command makes it.
+  QEXIKEBExtendedCylinder_var Cylinder(const QEX_var<QEXITTRS>& iHole, double iLength, double iOffset) {
+    const QEXITPSGeometryFactory_var factory(Annotations.Set().Get());
+    QEXIKEBExtendedCylinder_var cylinder;
+    EXPECT_EQ(factory->CreateExtendedCylinder(iHole.Get(), QEXBaseUnknown_var(TTRS(Block, "Top").Get()).Get(),
+                                              cylinder.Out()),
+              S_OK);
+    EXPECT_EQ(cylinder->SetLength(iLength), S_OK);
+    EXPECT_EQ(cylinder->SetOffset(iOffset), S_OK);
+    const QEXISpecObject_var feature(cylinder);
+    feature->SetUpToDateState(false);
+    EXPECT_EQ(feature->Update(), S_OK);
+    QEXKEBComponent40_var services;
+    EXPECT_EQ(QEXInstantiate(QEXKEBComponentNumber::GeometryServices, services.Out()), S_OK);
+    QEX_var<QEXITTRS> own;
+    const auto container = QEX_var<QEXIContainer>::Adopt(QEXISpecObject_var(iHole)->GetOwningContainer());
+    EXPECT_EQ(services->CreateTTRSOfGeometry(QEXIKEBGeometry_var(cylinder).Get(), container.Get(), own.Out()),
+              S_OK);
+    return cylinder;
+  }
+  static HRESULT Draw(const QEX_var<QEXITPS>& iTolerance,
+                      std::initializer_list<QEXIKEBExtendedCylinder_var> iCylinders) {
+    QEXListValQEXBaseUnknown_var geometries;
+    for (const QEXIKEBExtendedCylinder_var& cylinder : iCylinders)
+      geometries.Append(QEXBaseUnknown_var(cylinder.Get()));
+    return QEXITPSProjectedExtension_var(iTolerance)->SetExtendedFeatureCG(geometries);
+  }
+};
+
+struct ZoneAxis {
+  HRESULT Result = E_UNEXPECTED;
+  double Point[3] = {-1, -1, -1};
+  double Direction[3] = {-1, -1, -1};
+};
+ZoneAxis AxisOf(const QEXITPSProjectedToleranceZone_var& iZone) {
+  ZoneAxis axis;
+  axis.Result = iZone->GetZoneAxis(axis.Point, axis.Direction);
+  return axis;
+}
+}  // namespace
+
+// Under ISO 1101 of 2012 the zone is the extended cylinder: it starts where the hole's axis leaves the
+// part, goes out along the top face's normal, and its lengths are the cylinder's.
+TEST_F(projectedZones, TheZoneOfAHoleIsItsExtendedCylinder) {
+  ProjectedPosition part;
+  const QEX_var<QEXITPS> position = part.Position(part.Hole);
+  const QEXITPSProjectedExtension_var extension(position);
+  ASSERT_TRUE(extension) << "a hole may be extended";
+  EXPECT_FALSE(QEXITPSProjectedToleranceZone_var(position)) << "no projected zone before it is on";
+  ASSERT_EQ(extension->SetExtendedFeature(true), S_OK);
+  bool on = false;
+  EXPECT_EQ(extension->GetExtendedFeature(&on), S_OK);
+  EXPECT_TRUE(on);
+  ASSERT_EQ(ProjectedPosition::Draw(position, {part.Cylinder(FirstTTRSOf(position), 25, 2)}), S_OK);
+
+  const QEXITPSProjectedToleranceZone_var zone(position);
+  ASSERT_TRUE(zone);
+  const ZoneAxis axis = AxisOf(zone);
+  ASSERT_EQ(axis.Result, S_OK);
+  ExpectCoordinates(axis.Point, {10, 20, 30});
+  ExpectCoordinates(axis.Direction, {0, 0, 1});
+  double length = 0;
+  EXPECT_EQ(zone->GetFirstLength(&length), S_OK);
+  EXPECT_DOUBLE_EQ(length, 25.0);
+  EXPECT_EQ(zone->GetSecondLength(&length), S_OK);
+  EXPECT_DOUBLE_EQ(length, 2.0);
+  EXPECT_EQ(zone->GetFirstLength(nullptr), E_FAIL);
+
+  bool missing = true;
+  bool uniform = false;
+  double offset = 0;
+  EXPECT_EQ(QEXIKEBProjectedExtension_var(position)->GetExtendedFeatureData(&missing, &uniform, &offset,
+                                                                            &length, nullptr),
+            S_OK);
+  EXPECT_FALSE(missing);
+  EXPECT_TRUE(uniform);
+  EXPECT_DOUBLE_EQ(offset, 2.0);
+  EXPECT_DOUBLE_EQ(length, 25.0);
+  bool noOffset = true;
+  bool sameOffset = false;
+  bool sameLength = false;
+  EXPECT_EQ(QEXIKEBProjectedExtension_var(position)->GetExtendedFeatureConsistency(&noOffset, &sameOffset,
+                                                                                   &sameLength),
+            S_OK);
+  EXPECT_FALSE(noOffset);
+
+  QEXListValQEXBaseUnknown_var geometries;
+  EXPECT_EQ(extension->GetExtendedFeatureCG(geometries), S_OK);
+  EXPECT_EQ(geometries.Size(), 1);
+  // Switched off, the tolerance has no projected zone.
+  ASSERT_EQ(extension->SetExtendedFeature(false), S_OK);
+  EXPECT_FALSE(QEXITPSProjectedToleranceZone_var(position));
+  EXPECT_EQ(QEXIKEBProjectedExtension_var(position)->GetExtendedFeatureData(&missing, &uniform, &offset,
+                                                                            &length, nullptr),
+            E_FAIL);
+}
+
+// A pattern of holes: every hole needs its cylinder, and the lengths count only when they agree.
+TEST_F(projectedZones, APatternOfHolesAgreesOrHasNoLength) {
+  ProjectedPosition part;
+  const QEXISpecObject_var other = part.Part.Hole({40, 20, 30}, {0, 0, -1}, 6);
+  const QEX_var<QEXITPS> position =
+      part.Annotations.ToleranceWithDRF(kPosition, part.Face(part.Hole, "Side"), 0.1, {70, 20}, {13, 20});
+  const QEX_var<QEXITTRS> pattern =
+      part.Annotations.TTRS({part.Face(part.Hole, "Side"), part.Face(other, "Side")});
+  ASSERT_EQ(position->SetTTRS(ListOfOne(pattern).Get()), S_OK);
+  ASSERT_TRUE(QEXITPSProjectedExtension_var(position)) << "a pattern of holes may be extended";
+  ASSERT_EQ(QEXITPSProjectedExtension_var(position)->SetExtendedFeature(true), S_OK);
+  QEXListValQEXBaseUnknown_var holes;
+  ASSERT_EQ(pattern->GetComponents(holes), S_OK);
+  ASSERT_EQ(holes.Size(), 2);
+  const QEXIKEBExtendedCylinder_var first = part.Cylinder(QEX_var<QEXITTRS>(holes[1].Get()), 10, 0);
+  ProjectedPosition::Draw(position, {first});
+
+  const QEXIKEBProjectedExtension_var extension(position);
+  bool missing = false;
+  bool uniform = false;
+  double offset = -1;
+  double length = -1;
+  EXPECT_EQ(extension->GetExtendedFeatureData(&missing, &uniform, &offset, &length, nullptr), S_OK);
+  EXPECT_TRUE(missing) << "one hole without its cylinder";
+  const QEXITPSProjectedToleranceZone_var zone(position);
+  EXPECT_EQ(zone->GetFirstLength(&length), E_FAIL);
+
+  const QEXIKEBExtendedCylinder_var second = part.Cylinder(QEX_var<QEXITTRS>(holes[2].Get()), 10, 0);
+  ProjectedPosition::Draw(position, {first, second});
+  EXPECT_EQ(extension->GetExtendedFeatureData(&missing, &uniform, &offset, &length, nullptr), S_OK);
+  EXPECT_FALSE(missing);
+  EXPECT_TRUE(uniform);
+  EXPECT_DOUBLE_EQ(offset, 0.0);
+  EXPECT_DOUBLE_EQ(length, 10.0);
+  EXPECT_EQ(zone->GetFirstLength(&length), S_OK);
+  EXPECT_DOUBLE_EQ(length, 10.0);
+
+  ASSERT_EQ(second->SetLength(12.0), S_OK);
+  EXPECT_EQ(extension->GetExtendedFeatureData(&missing, &uniform, &offset, &length, nullptr), S_OK);
+  EXPECT_FALSE(uniform);
+  EXPECT_EQ(zone->GetFirstLength(&length), E_FAIL) << "cylinders of different lengths";
+  bool noOffset = false;
+  bool sameOffset = false;
+  bool sameLength = true;
+  EXPECT_EQ(extension->GetExtendedFeatureConsistency(&noOffset, &sameOffset, &sameLength), S_OK);
+  EXPECT_TRUE(noOffset);
+  EXPECT_TRUE(sameOffset);
+  EXPECT_FALSE(sameLength);
+}
+
+// Before ISO 1101 of 2012 the tolerance holds the zone's lengths and the plane it starts on; a zone
+// with no such plane has no start.
+TEST_F(projectedZones, AnOlderZoneHasItsOwnLengthsAndPlane) {
+  ProjectedPosition part(2);
+  const QEX_var<QEXITPS> position = part.Position(part.Hole);
+  QEXAttributes attributes(QEXISpecObject_var(position).Get());
+  ASSERT_EQ(attributes.Write(Attribute<bool>("ProjTolZone"), true), S_OK);
+  const QEXITPSProjectedExtension_var extension(position);
+  ASSERT_TRUE(extension);
+  ASSERT_EQ(extension->SetExtendedFeature(true), E_FAIL) << "an older zone has no extension to switch";
+  bool on = false;
+  EXPECT_EQ(extension->GetExtendedFeature(&on), S_OK);
+  EXPECT_TRUE(on) << "read from the older flag";
+
+  const QEXITPSProjectedToleranceZone_var zone(position);
+  ASSERT_TRUE(zone);
+  double length = 0;
+  EXPECT_EQ(zone->GetFirstLength(&length), S_OK);
+  EXPECT_DOUBLE_EQ(length, 20.0) << "the factory's first length, 0.02 m";
+  EXPECT_EQ(zone->GetSecondLength(&length), S_OK);
+  EXPECT_DOUBLE_EQ(length, 0.0);
+
+  ZoneAxis axis = AxisOf(zone);
+  EXPECT_EQ(axis.Result, E_FAIL) << "no plane to start on";
+  EXPECT_DOUBLE_EQ(axis.Point[0], -1.0);
+  EXPECT_DOUBLE_EQ(axis.Direction[0], -1.0);
+  ASSERT_EQ(attributes.Write(Attribute<QEXISpecObject_var>("ProjTolZoneReference"),
+                             QEXISpecObject_var(part.TTRS(part.Block, "Top").Get())),
+            S_OK);
+  axis = AxisOf(zone);
+  ASSERT_EQ(axis.Result, S_OK);
+  ExpectCoordinates(axis.Point, {10, 20, 30});
+  ExpectCoordinates(axis.Direction, {0, 0, 1});
+  ASSERT_EQ(attributes.Write(Attribute<QEXISpecObject_var>("ProjTolZoneReference"),
+                             QEXISpecObject_var(part.TTRS(part.Block, "Front").Get())),
+            S_OK);
+  axis = AxisOf(zone);
+  EXPECT_EQ(axis.Result, E_FAIL) << "a plane along the axis does not cut it";
+  ExpectCoordinates(axis.Direction, {0, -1, 0});
+
+  QEXITPSList* dimensions = nullptr;
+  EXPECT_EQ(zone->GetLengthDimensions(&dimensions), S_OK);
+  ASSERT_NE(dimensions, nullptr);
+  EXPECT_EQ(dimensions->GetCount(), 0);
+  dimensions->Release();
+}
+
+// Where the extension applies: cylinders, not planes; datums only outside the ASME family; and what
+// only datums have.
+TEST_F(projectedZones, TheExtensionIsOfferedForCylindersAndDatumsOutsideASME) {
+  ProjectedPosition part;
+  EXPECT_FALSE(QEXITPSProjectedExtension_var(
+      part.Annotations.ToleranceWithDRF(kPosition, part.Face(part.Block, "Top"), 0.1, {70, 20}, {30, 30})))
+      << "a plane is not extended";
+  const QEX_var<QEXITPS> position = part.Position(part.Hole);
+  const QEXITPSProjectedExtension_var extension(position);
+  bool shown = true;
+  EXPECT_EQ(extension->SetExtendedFeatureShowInDRF(true), S_FALSE);
+  EXPECT_EQ(extension->GetExtendedFeatureShowInDRF(&shown), S_FALSE);
+  EXPECT_TRUE(shown) << "untouched on a tolerance";
+  EXPECT_EQ(ProjectedPosition::Draw(position, {}), E_FAIL)
+      << "no list of cylinders before the extension's data";
+
+  const QEX_var<QEXITPS> datum =
+      part.Annotations.Datum(part.Face(part.Hole, "Side"), L"A", {70, 0}, {13, 20});
+  EXPECT_TRUE(QEXITPSProjectedExtension_var(datum));
+  SemanticPart asme("ASME");
+  const QEX_var<QEXITPS> asmeDatum =
+      asme.Annotations.Datum(asme.Face(asme.Hole, "Side"), L"A", {70, 0}, {13, 20});
+  EXPECT_FALSE(QEXITPSProjectedExtension_var(asmeDatum));
+  EXPECT_TRUE(QEXIKEBProjectedExtension_var(asmeDatum)) << "the model's own interface is always there";
+}
