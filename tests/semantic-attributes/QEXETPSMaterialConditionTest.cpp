@@ -5,6 +5,7 @@
 #include "QEXTestFixture.h"
 #include "semantic-attributes/QEXTolerancedPartTesting.h"
 #include "tolerancing/QEXITPSMaterialCondition.h"
+#include "tolerancing/QEXITPSTextContent.h"
 #include "tolerancing/QEXITPSToleranceZone.h"
 #include "tolerancing/semantic/QEXIKEBMaterialCondition.h"
 
@@ -240,5 +241,19 @@ TEST_F(materialConditions, ADatumBeyondTheFlaggedPositionsIsRefused) {
   EXPECT_EQ(position.Of()->SetMaterialCondition(2, B), E_FAIL);
   EXPECT_EQ(position.Value(), 0x9000000 | 2 | 1 << (9 + 14));
   EXPECT_EQ(position.Read(nullptr), "ok 1");
+}
+}  // namespace
+
+namespace {
+// The frame and the text content write the value's condition and each datum's as their circled letters.
+TEST_F(materialConditions, TheTextContentWritesTheConditions) {
+  TolerancedPart part;
+  const Conditions position(part, L"A", L"B(M)", L"C");
+  ASSERT_EQ(position.Of()->SetMaterialCondition(1, nullptr), S_OK);
+  QEXUnicodeString content;
+  ASSERT_EQ(QEXITPSTextContent_var(position.Tolerance)->GetContent(content), S_OK);
+  EXPECT_EQ(content.Wide(), L"POS_V1\\w⌖\\w⌀\\w0.1\\wⓂ\\wA\\wBⓂ\\wC\\w\\w\\w");
+  part.Annotations.Update();
+  EXPECT_EQ(Strings(position.Tolerance), std::vector<std::string>{"[⌖|⌀0.1Ⓜ|A|BⓂ|C]"});
 }
 }  // namespace
