@@ -6,16 +6,18 @@
 #include "runtime/QEXLeakTracer.h"
 #include "runtime/QEXLog.h"
 #include "settings/QEXHostSettings.h"
+#include "tolerancing/QEXHostComponents.h"
 
 // The fixture of every test: the leak tracer runs during each test, and each test must leave no
-// object alive behind it. Each test starts with empty setting repositories and the knowledge services
-// as the host offers them at load.
+// object alive behind it. Each test starts with empty setting repositories, and the knowledge services
+// and numbered components as the host offers them at load.
 class QEXTestFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     QEXLog::Clear();
     QEXHostSettings::Reset();
     QEXHostKnowledge::Reset();
+    QEXHostComponents::Reset();
     QEXLeakTracer::SetTracing(true);
   }
   void TearDown() override {

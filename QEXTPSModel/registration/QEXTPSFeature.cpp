@@ -441,6 +441,17 @@ constexpr std::string_view kFlatViews[] = {"QEXTPSExtractionView", "QEXTPSView"}
 QEX_TIE(QEXESurfacic2DModePlaneSelectionTPS, QEXISurfacic2DModePlaneSelection, kFlatDrawn);
 QEX_TIE(QEXESurfacic2DModePlaneSelectionView, QEXISurfacic2DModePlaneSelection, kFlatViews);
 
+// Text contents: a tolerance of a characteristic that has a content; an object that is no dimension
+// visualisation.
+extern "C" int QEXTPSConditionTextContent(QEXBaseUnknown*, const QEXIID&);
+extern "C" int QEXTPSConditionNotDimVisu(QEXBaseUnknown*, const QEXIID&);
+
+// The semantic attributes this library keeps beside the kinds: the projected extension of tolerances
+// and datums, generated dimensions and general tolerances.
+extern "C" int QEXTPSConditionProjectedExtension(QEXBaseUnknown*, const QEXIID&);
+extern "C" int QEXTPSConditionGenerativeDimension(QEXBaseUnknown*, const QEXIID&);
+extern "C" int QEXTPSConditionGeneralTol(QEXBaseUnknown*, const QEXIID&);
+
 // Presentation: the dimensions and texts that show other annotations, found back from either side; a
 // dimension or a text answers as such only while an annotation links it.
 extern "C" int QEXTPSConditionDimVisu(QEXBaseUnknown*, const QEXIID&);

@@ -14,6 +14,29 @@
 QEX_TIE(QEXETPSToleranceZone, QEXITPSToleranceZone, types::kTolerances);
 QEX_TIE(QEXETPSToleranceZone, QEXIKEBToleranceZone, types::kTolerances);
 
+// The conditions that offer the semantic attributes of tolerances and dimensions where they apply.
+// Unit basis: its lengths while it is on, its restrictive value while that is given.
+extern "C" int QEXTPSConditionUnitBasisValue(QEXBaseUnknown*, const QEXIID&);
+extern "C" int QEXTPSConditionUnitBasisRef(QEXBaseUnknown*, const QEXIID&);
+// A tolerance on a collection of features, and one whose standard shows the combined-zone modifier.
+extern "C" int QEXTPSConditionCollectionOfFeatures(QEXBaseUnknown*, const QEXIID&);
+extern "C" int QEXTPSConditionDisplayCZModifier(QEXBaseUnknown*, const QEXIID&);
+// A composite tolerance.
+extern "C" int QEXTPSConditionCompTol(QEXBaseUnknown*, const QEXIID&);
+// A tolerance whose feature may take the median-feature modifier.
+extern "C" int QEXTPSConditionMedianFeature(QEXBaseUnknown*, const QEXIID&);
+// A tolerance with the tangent-plane modifier.
+extern "C" int QEXTPSConditionTangPlane(QEXBaseUnknown*, const QEXIID&);
+// A shifted profile tolerance.
+extern "C" int QEXTPSConditionShiftedProfileTol(QEXBaseUnknown*, const QEXIID&);
+// The free state of dimensions (by the journal's level), the controlled radius (ASME-kind radii) and
+// the associated basic dimensions (where the list is valuated).
+extern "C" int QEXTPSConditionFreeStateOnDim(QEXBaseUnknown*, const QEXIID&);
+extern "C" int QEXTPSConditionControledRadiusModifier(QEXBaseUnknown*, const QEXIID&);
+extern "C" int QEXTPSConditionAssocBasicDim(QEXBaseUnknown*, const QEXIID&);
+// A tolerance with a projected tolerance zone.
+extern "C" int QEXTPSConditionProjTolZone(QEXBaseUnknown*, const QEXIID&);
+
 // The semantic validity of every annotation kind, in the order of the kinds but for roughness symbols,
 // which it serves before the notes of object attributes.
 constexpr auto kValidatedKinds = [] {

@@ -219,3 +219,92 @@ inline constexpr Attribute<QEXISpecObject_var> MovableDirection{"MovableDirectio
 inline constexpr Attribute<QEXISpecObject_var> RestrictedAreaPattern{"RestrictedAreaPattern"};
 inline constexpr Attribute<QEXISpecObject_var> AggregatedFeatures{"_FtrList"};
 }  // namespace attr
+
+// The unit basis of tolerances.
+namespace attr {
+// The tolerance applies per unit basis, of two lengths (knowledge length parameters, metres).
+inline constexpr Attribute<bool> UnitBasis{"UnitBasis"};
+inline constexpr Attribute<QEXISpecObject_var> UnitBasisLength1{"UnitBasisLength1"};
+inline constexpr Attribute<QEXISpecObject_var> UnitBasisLength2{"UnitBasisLength2"};
+// The form of the unit basis (2 the square area), and the square-area flag kept in step with it.
+inline constexpr Attribute<int> UnitBasisAreaRadio{"UnitBasisAreaRadio"};
+inline constexpr Attribute<bool> UnitBasisSquareArea{"UnitBasisSquareArea"};
+// A restrictive value is given: 0 a length ("ResNumValue", metres), 1 a text ("ResTabValue").
+inline constexpr Attribute<bool> RestrictiveValue{"RestrictiveValue"};
+inline constexpr Attribute<int> ResValueType{"ResValueType"};
+inline constexpr Attribute<QEXISpecObject_var> ResNumValue{"ResNumValue"};
+inline constexpr Attribute<QEXISpecObject_var> ResTabValue{"ResTabValue"};
+}  // namespace attr
+
+// The auxiliary feature indicators of tolerances: the datum feature of each plane, the constructed
+// angle plane of an orientation plane and the basic dimension that shows its angle.
+namespace attr {
+inline constexpr Attribute<QEXISpecObject_var> OrientationPlaneDF{"OrientationPlaneDF"};
+inline constexpr Attribute<QEXISpecObject_var> OrientationPlaneAngleCG{"OrientationPlaneAngleCG"};
+inline constexpr Attribute<QEXISpecObject_var> OrientationPlaneAngleTED{"OrientationPlaneAngleTED"};
+inline constexpr Attribute<QEXISpecObject_var> IntersectionPlaneDF{"IntersectionPlaneDF"};
+inline constexpr Attribute<QEXISpecObject_var> CollectionPlaneDF{"CollectionPlaneDF"};
+// The tangent-plane modifier: 1 present.
+inline constexpr Attribute<int> TangentPlane{"TangentPlane"};
+}  // namespace attr
+
+// Individual element control, statistical tolerancing, reciprocity and the notes of a tolerance frame.
+namespace attr {
+// -1 each element, 1 each radial element, 0 none; and the control reference element (a TTRS).
+inline constexpr Attribute<int> CtrlIndElem{"CtrlIndElem"};
+inline constexpr Attribute<QEXISpecObject_var> CtrlRefElem{"CtrlRefElem"};
+// On dimensions and tolerances ("<ST>").
+inline constexpr Attribute<bool> StatisticalTolerancing{"StatisticalTolerancing"};
+inline constexpr Attribute<bool> Reciprocity{"Reciprocity"};
+inline constexpr Attribute<int> AutoDisplayNxPosition{"AutoDisplayNxPosition"};
+// The note texts above, in the middle of and below the frame.
+inline constexpr Attribute<QEXUnicodeString> TOLUpperText{"TOLUpperText"};
+inline constexpr Attribute<QEXUnicodeString> TOLMiddleText{"TOLMiddleText"};
+inline constexpr Attribute<QEXUnicodeString> TOLLowerText{"TOLLowerText"};
+}  // namespace attr
+
+// The material condition of a tolerance and its datums: 0 nothing yet, -1 unset, the packed form
+// (bit 27 set) or the older four-digit decimal form.
+namespace attr {
+inline constexpr Attribute<int> MaterialCondition{"MaterialCondition"};
+}  // namespace attr
+
+// Collections of features, median features, composite tolerances and shifted profiles.
+namespace attr {
+inline constexpr Attribute<bool> DisplayCZModifier{"DisplayCZModifier"};
+inline constexpr Attribute<bool> MedianFeature{"MedianFeature"};
+// The refinement segment: its flag, its value (a length parameter, metres) and datum referencing (0-3).
+inline constexpr Attribute<bool> RefinementTolerance{"RefinementTolerance"};
+inline constexpr Attribute<QEXISpecObject_var> RefTolNumValue{"RefTolNumValue"};
+inline constexpr Attribute<int> DatumReferencing{"DatumReferencing"};
+// The repeated datums of the third segment (0-2).
+inline constexpr Attribute<int> Seg3RepeatedDatums{"Seg3RepeatedDatums"};
+// The profile shift's value (a length parameter, metres).
+inline constexpr Attribute<QEXISpecObject_var> ProfNumValue{"ProfNumValue"};
+}  // namespace attr
+
+// Projected extensions and projected tolerance zones.
+namespace attr {
+// The older flag of a projected zone, read where "ExtendedFeature" is missing or not valuated.
+inline constexpr Attribute<bool> ProjTolZone{"ProjTolZone"};
+inline constexpr Attribute<bool> ExtendedFeatureShowInDRF{"ExtendedFeatureShowInDRF"};
+// The extended cylinders of the extension, from position 1.
+inline constexpr Attribute<QEXISpecObject_var> ExtendedFeatureCG{"ExtendedFeatureCG"};
+// The older model of a projected zone: its lengths (length parameters, metres), the basic dimensions
+// that give them and the TTRS of its reference plane.
+inline constexpr Attribute<QEXISpecObject_var> ProjZoneLength1{"ProjZoneLength1"};
+inline constexpr Attribute<QEXISpecObject_var> ProjZoneLength2{"ProjZoneLength2"};
+inline constexpr Attribute<QEXISpecObject_var> Dimension1{"Dimension1"};
+inline constexpr Attribute<QEXISpecObject_var> Dimension2{"Dimension2"};
+inline constexpr Attribute<QEXISpecObject_var> ProjTolZoneReference{"ProjTolZoneReference"};
+}  // namespace attr
+
+// Generated dimensions, controlled radii and general tolerances.
+namespace attr {
+// The generating feature and the knowledge parameters that drive the value, the value parameter first.
+inline constexpr Attribute<QEXISpecObject_var> MFeature{"MFeature"};
+inline constexpr Attribute<QEXISpecObject_var> MfParameters{"MfParameters"};
+inline constexpr Attribute<bool> ControlRadius{"ControlRadius"};
+// The index of the general-tolerance class in the built-in list, from 0.
+inline constexpr Attribute<int> TolGeneral{"TolGeneral"};
+}  // namespace attr

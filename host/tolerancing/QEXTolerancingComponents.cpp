@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
+#include <string>
 #include <string_view>
+#include <utility>
+
+#include "QEXHostComponents.h"
 
 namespace {
 // The families as the runtime's registry of numbered components knows them.
@@ -22,12 +27,52 @@ constexpr std::array kKEBByClassName = {
     ByClassName{QEXKEBComponentNumber::ReorderServices, "QEXKEBReorderServices"},
 };
 
+// The numbers taken out of reach, by family.
+std::set<std::pair<std::string, int>, std::less<>>& Withheld() {
+  static std::set<std::pair<std::string, int>, std::less<>> withheld;
+  return withheld;
+}
+
+template <class Number>
+void SetWithheld(std::string_view iFamily, Number iNumber, bool iAvailable) {
+  const std::pair<std::string, int> key{std::string(iFamily), static_cast<int>(iNumber)};
+  if (iAvailable)
+    Withheld().erase(key);
+  else
+    Withheld().insert(key);
+}
+
+template <class Number>
+bool IsWithheld(std::string_view iFamily, Number iNumber) {
+  return Withheld().contains(std::pair<std::string, int>{std::string(iFamily), static_cast<int>(iNumber)});
+}
+
 template <class Number>
 HRESULT Instantiate(std::string_view iFamily, Number iNumber, const QEXIID& iIID, void** oComponent) {
   if (!oComponent) return E_INVALIDARG;
+  if (IsWithheld(iFamily, iNumber)) {
+    *oComponent = nullptr;
+    return E_FAIL;
+  }
   return QEXInstantiateNumberedComponent(iFamily, static_cast<int>(iNumber), iIID, oComponent);
 }
 }  // namespace
+
+void QEXHostComponents::Reset() {
+  Withheld().clear();
+}
+void QEXHostComponents::SetAvailable(QEXTPSComponentNumber iNumber, bool iAvailable) {
+  SetWithheld(kTPSFamily, iNumber, iAvailable);
+}
+void QEXHostComponents::SetAvailable(QEXTPSBaseComponentNumber iNumber, bool iAvailable) {
+  SetWithheld(kTPSBaseFamily, iNumber, iAvailable);
+}
+void QEXHostComponents::SetAvailable(QEXKEBComponentNumber iNumber, bool iAvailable) {
+  SetWithheld(kKEBFamily, iNumber, iAvailable);
+}
+void QEXHostComponents::SetAvailable(QEXKEBBaseComponentNumber iNumber, bool iAvailable) {
+  SetWithheld(kKEBBaseFamily, iNumber, iAvailable);
+}
 
 bool QEXRegisterComponent(QEXTPSComponentNumber iNumber, QEXComponentCreator iCreator) {
   return QEXRegisterNumberedComponent(kTPSFamily, static_cast<int>(iNumber), iCreator);
@@ -56,6 +101,10 @@ HRESULT QEXKEBInstantiateComponent(QEXKEBComponentNumber iNumber, const QEXIID& 
                                    [iNumber](const ByClassName& iEntry) { return iEntry.Number == iNumber; });
   if (byName == kKEBByClassName.end()) return Instantiate(kKEBFamily, iNumber, iIID, oComponent);
   if (!oComponent) return E_INVALIDARG;
+  if (IsWithheld(kKEBFamily, iNumber)) {
+    *oComponent = nullptr;
+    return E_FAIL;
+  }
   if (SUCCEEDED(QEXInstantiateComponent(byName->ClassName, iIID, oComponent))) return S_OK;
   // What the library's class does not answer, the host's component of the same number may.
   return Instantiate(kKEBFamily, iNumber, iIID, oComponent);

@@ -26,10 +26,11 @@ class QEXITPSGenerativeDimension : public IUnknown {
   virtual HRESULT GetGeneratingFeature(QEXListPtrQEXISpecObject** oParameters, QEXISpecObject** oFeature) = 0;
   // 3. Unlinks the feature and its parameters. S_OK.
   virtual HRESULT RemoveGeneratingFeature() = 0;
-  // 4. The dimension's limits from the parameter's tolerance (0 and 0 without one); a nested call
-  // from the other update does nothing.
+  // 4. The dimension's limits from the parameter's tolerance (0 and 0 without one), then a redraw;
+  // nothing while no feature is linked. A nested call from the other update does nothing (S_OK).
   virtual HRESULT UpdateLimitsFromParameter() = 0;
-  // 5. The parameter's tolerance from the dimension's limits.
+  // 5. The parameter's tolerance from the dimension's limits (divided by the ratio); the tolerance is
+  // removed when the limits cannot be read. E_FAIL without a value parameter.
   virtual HRESULT UpdateParameterFromLimits() = 0;
   // 6. The parameter's two bounds, scaled by the ratio, whether the parameter is an angle, and the
   // parameter (with a reference, when oParameter is given). E_FAIL when it has no tolerance.

@@ -23,8 +23,8 @@ class QEXITPSToleranceGeneralValue : public IUnknown {
   // 6, 7. The name of the class of an index (from 0) of the built-in list, and the reverse (-1 first).
   virtual HRESULT GetClassName(int iIndex, QEXUnicodeString* oName) = 0;
   virtual HRESULT GetClassIndex(int* oIndex, const QEXUnicodeString& iName) = 0;
-  // 8. The lower and upper deviations at the nominal size (millimetres or radians); S_OK whatever was
-  // found.
+  // 8. The lower and upper deviations at the nominal size (millimetres, or radians for an angle; 0 and 0
+  // where no class or entry applies); S_OK whatever was found.
   virtual HRESULT GetDeviations(double* oLower, double* oUpper) = 0;
   // 9, 10. The deviations as text ("-0.1 / +0.1"), and the class's label with them; E_FAIL when empty.
   virtual HRESULT GetDeviationText(QEXUnicodeString* oText) = 0;

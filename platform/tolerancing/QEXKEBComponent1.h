@@ -38,14 +38,14 @@ class QEXKEBComponent1 : public QEXBaseUnknown {
   QEX_RESERVED_SLOT(19)
   QEX_RESERVED_SLOT(20)
   QEX_RESERVED_SLOT(21)
-  // The spline that a constructed curve of the TTRS follows: the curves the TTRS's edges lie on, each
-  // sampled from its start to its end, *oCount points in all (at least two), every point with its unit
-  // tangent in the first block and its constraint (QEXSplineConstraint) in the integer block; the
-  // second block (curvatures) is zero. Points in millimetres, three doubles each. The four blocks are
-  // new, for the caller to free with free. *oFakeLength is the length of the edges and
-  // *oFakeLengthFlag false: the curve is shown with its measured length. iOperatorName (8-bit) names
-  // the operator that made the curve; iReserved is 0. E_FAIL, with the outputs null and 0, for a null
-  // argument or a TTRS without edges.
+  // The spline that a constructed curve of the TTRS follows: the curves the TTRS's edges lie on, taken
+  // in the order and sense in which the edges chain (from a free end; whatever order the TTRS lists
+  // them in) and each sampled from end to end, *oCount points in all (at least two), every point with its
+  // unit tangent in the first block and its constraint (QEXSplineConstraint) in the integer block; the second
+  // block (curvatures) is zero. Points in millimetres, three doubles each. The four blocks are new, for the
+  // caller to free with free. *oFakeLength is the length of the edges and *oFakeLengthFlag false: the curve
+  // is shown with its measured length. iOperatorName (8-bit) names the operator that made the curve;
+  // iReserved is 0. E_FAIL, with the outputs null and 0, for a null argument or a TTRS without edges.
   virtual HRESULT GetSplineData(QEXITTRS* iTTRS, const char* iOperatorName, int* oCount, double** oPoints,
                                 double** oFirstVectors, double** oSecondVectors, int** oConstraints,
                                 double* oFakeLength, bool* oFakeLengthFlag, int iReserved) = 0;

@@ -8,7 +8,8 @@
 // annotation is not bound.
 
 // A dimension's size that holds independently of its form ("<Independency>"), kept as the negation of
-// its envelope condition.
+// its envelope condition; as QEXIKEBIndependency answers it (E_FAIL where the standard does not offer
+// it).
 class QEXITPSIndependency : public QEXBaseUnknown {
   QEX_INTERFACE(QEXITPSIndependency, "E5DB4FDB-387C-40BD-B72F-1016385F86EE");
   virtual HRESULT SetIndependency(bool iIndependent) = 0;
@@ -17,7 +18,8 @@ class QEXITPSIndependency : public QEXBaseUnknown {
 QEX_IID(QEXITPSIndependency);
 using QEXITPSIndependency_var = QEX_var<QEXITPSIndependency>;
 
-// A dimension or a tolerance toleranced statistically ("<ST>").
+// A dimension or a tolerance toleranced statistically ("<ST>"); as QEXIKEBStatisticalTolerancing
+// answers it.
 class QEXITPSStatisticalTolerancing : public QEXBaseUnknown {
   QEX_INTERFACE(QEXITPSStatisticalTolerancing, "1C4E3E0A-020B-43FD-B6E2-4055F81FA3AF");
   virtual HRESULT SetStatisticalTolerancing(bool iOn) = 0;
@@ -29,7 +31,10 @@ using QEXITPSStatisticalTolerancing_var = QEX_var<QEXITPSStatisticalTolerancing>
 // An annotation that holds in the free state of a non-rigid part: 0 when it does ("<FREESTATE>").
 class QEXITPSFreeState : public QEXBaseUnknown {
   QEX_INTERFACE(QEXITPSFreeState, "BAFF9B07-21A8-4176-BC69-E995A868839B");
+  // -1 to 1 (-1 is stored as given); the write's result. E_FAIL, nothing written, outside, and where
+  // the annotation has no such attribute (an older dimension).
   virtual HRESULT SetFreeState(int iValue) = 0;
+  // E_FAIL, the output untouched, where the value is missing or not valuated.
   virtual HRESULT GetFreeState(int* oValue) = 0;
 };
 QEX_IID(QEXITPSFreeState);

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "QEXGeometryTesting.h"
+#include "QEXTestDocument.h"
 #include "QEXTestFixture.h"
-#include "features/QEXIAlias.h"
+#include "documents/QEXIPrtThreadable.h"
+#include "features/QEXFeatureCatalog.h"
 #include "features/QEXIEarlySpec.h"
 #include "knowledge/QEXGlobalFunctions2.h"
 #include "knowledge/QEXICkeParm.h"
@@ -15,6 +19,7 @@
 #include "runtime/QEXObject.h"
 #include "settings/QEXHostSettings.h"
 #include "settings/QEXSettingRepository.h"
+#include "tolerancing/QEXComponentJournal.h"
 #include "tolerancing/QEXIKEBExtendedCylinder.h"
 #include "tolerancing/QEXIKEBGeometry.h"
 #include "tolerancing/QEXITPSCircle.h"
@@ -26,6 +31,7 @@
 #include "tolerancing/QEXITPSSemanticValidity.h"
 #include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXITPSThread.h"
+#include "ttrs/QEXITTRSVersionningServices.h"
 
 namespace {
 using geometryFactory = QEXTestFixture;
@@ -139,47 +145,193 @@ TEST_F(geometryFactory, MissingArgumentsCreateNothing) {
   EXPECT_TRUE(Members(part.SetFeature.Get(), "Members").empty());
 }
 
-// Whether a constructed geometry has an alias through which the default name is given.
-bool GeometryHasAlias(ShaftGeometry& iPart) {
-  QEXISpecObject_var startUp;
-  FindStartUp("QEXISpecObject", "TPSCGLine", "TPSCGLine", iPart.ContainerInterface(), startUp.OutVoid());
-  return !QEXIAlias_var(startUp).IsNull();
+namespace {
+// A set of a kind declared by the tests below the annotation set, made as the feature modeler makes
+// it: none of the annotation set's blocs come with it.
+QEXISpecObject_var SetOfKind(GeometryPart& iPart, std::string_view iKind) {
+  static constexpr std::string_view kAnnotationSet[] = {"QEXTPSSet"};
+  if (!QEXFeatureCatalog::KnowsFeatureType(iKind))
+    QEXFeatureCatalog::DeclareFeatureType({iKind, kAnnotationSet, {}});
+  QEXISpecObject_var set;
+  EXPECT_EQ(iPart.Container.CreateFeature(std::string(iKind).c_str(), "set", set.Out()), S_OK);
+  return set;
+}
+
+std::string NameOf(const QEXISpecObject_var& iFeature) {
+  QEXUnicodeString name;
+  QEXAttributes(iFeature.Get()).Read(Attribute<QEXUnicodeString>("Name"), name);
+  return name.ConvertToChar();
+}
+
+bool Notified(const std::vector<QEXComponentNotification>& iTold, const QEXISpecObject_var& iFeature) {
+  return std::ranges::find(iTold, QEXComponentNotification{"QEXIKEBMCXCreationManager::AddCreatedFeature",
+                                                           {QEXIdentityOf(iFeature.Get())},
+                                                           {}}) != iTold.end();
+}
+
+// Creates a geometry of each kind on the factory; the results in that order.
+struct Creations {
+  const char* Kind;
+  int GeomType;
+};
+HRESULT Create(const QEXITPSGeometryFactory_var& iFactory, ShaftGeometry& iPart, const Creations& iCreation) {
+  const std::string_view kind = iCreation.Kind;
+  QEXITTRS* ttrs = iPart.Side.Get();
+  if (kind == "point") {
+    QEX_var<QEXITPSPoint> point;
+    return iFactory->CreatePoint(ttrs, point.Out(), iCreation.GeomType);
+  }
+  if (kind == "line") {
+    QEX_var<QEXITPSLine> line;
+    return iFactory->CreateLine(ttrs, line.Out(), iCreation.GeomType);
+  }
+  if (kind == "plane") {
+    QEX_var<QEXITPSPlane> plane;
+    return iFactory->CreatePlane(iPart.Top.Get(), plane.Out(), iCreation.GeomType, nullptr);
+  }
+  if (kind == "circle") {
+    QEX_var<QEXITPSCircle> circle;
+    return iFactory->CreateCircle(ttrs, nullptr, circle.Out(), iCreation.GeomType);
+  }
+  if (kind == "cylinder") {
+    QEX_var<QEXITPSCylinder> cylinder;
+    return iFactory->CreateCylinder(ttrs, nullptr, cylinder.Out(), false, iCreation.GeomType, nullptr);
+  }
+  if (kind == "curve") {
+    QEX_var<QEXITPSCurve> curve;
+    return iFactory->CreateCurve(ttrs, "Spline", curve.Out(), iCreation.GeomType);
+  }
+  if (kind == "thread") {
+    QEX_var<QEXITPSThread> thread;
+    return iFactory->CreateThread(ttrs, nullptr, thread.Out(), iCreation.GeomType, nullptr, nullptr, nullptr);
+  }
+  QEX_var<QEXIKEBExtendedCylinder> extended;
+  return iFactory->CreateExtendedCylinder(ttrs, iPart.Top.Get(), extended.Out());
+}
+}  // namespace
+
+// A set without the list of its members registers nothing: every creation fails, leaving its feature
+// in the container, in no list, unnamed and unwritten; only a thread's parts, which are named and
+// listed nowhere, are made.
+TEST_F(geometryFactory, ASetWithoutMembersMakesOnlyThreadParts) {
+  ShaftGeometry part;
+  const QEXISpecObject_var set = SetOfKind(part, "TestBareSet");
+  const QEXITPSGeometryFactory_var factory(set);
+  ASSERT_TRUE(factory);
+  ASSERT_FALSE(QEXAttributes(set.Get()).Declares(Attribute<QEXISpecObject_var>("Members")));
+  struct Case {
+    Creations Creation;
+    HRESULT Expected;
+    const char* Name;
+  };
+  const Case cases[] = {
+      {{"point", 1}, E_FAIL, nullptr},
+      {{"line", 7}, E_FAIL, nullptr},
+      {{"plane", 14}, E_FAIL, nullptr},
+      {{"circle", 30}, E_FAIL, nullptr},
+      {{"cylinder", 23}, E_FAIL, nullptr},
+      {{"curve", 27}, E_FAIL, nullptr},
+      {{"thread", 26}, E_FAIL, nullptr},
+      {{"extended", 31}, E_FAIL, nullptr},
+      {{"plane", 18}, S_OK, "UpperThreadPlane"},
+      {{"plane", 19}, S_OK, "LowerThreadPlane"},
+      {{"cylinder", 25}, S_OK, "ThreadCylinder"},
+  };
+  int made = GeometryCount(part);
+  for (const Case& test : cases) {
+    SCOPED_TRACE(std::string(test.Creation.Kind) + " " + std::to_string(test.Creation.GeomType));
+    EXPECT_EQ(Create(factory, part, test.Creation), test.Expected);
+    ASSERT_EQ(GeometryCount(part), ++made) << "instantiated all the same";
+    const QEXISpecObject_var geometry = Newest(part);
+    const std::string name = NameOf(geometry);
+    if (test.Name) {
+      EXPECT_NE(name.find(std::string(".") + test.Name + ".1"), std::string::npos) << name;
+      EXPECT_EQ(IntegerOf(geometry, "GeomType"), test.Creation.GeomType);
+    } else {
+      EXPECT_EQ(name.find('.'), std::string::npos) << "no default name: " << name;
+      EXPECT_FALSE(QEXAttributes(geometry.Get()).Holds(Attribute<int>("GeomType")));
+    }
+  }
+  EXPECT_FALSE(QEX_var<QEXIEarlySpec>(set)->HasBloc("AgregatedBloc"));
 }
 
 // A geometry that cannot take its default name is left where its registration put it: last of the
-// set's members and of the features the set owns (whose bloc the set gains then), with none of its
-// first values and not handed out. A thread's part is in neither list.
+// set's members and of the features the set owns (whose bloc the set gains then), added to the current
+// captures as a constructed geometry, but not announced to the creation manager, with none of its
+// first values and not handed out. A thread's part is in neither list, nor captured.
 TEST_F(geometryFactory, AGeometryThatCannotBeNamedStaysInTheSetUnwritten) {
   ShaftGeometry part;
-  if (GeometryHasAlias(part)) GTEST_SKIP() << "constructed geometry takes a default name";
-  ASSERT_FALSE(QEX_var<QEXIEarlySpec>(part.SetFeature)->HasBloc("AgregatedBloc"));
+  std::vector<std::string>& captured = qex::test::PlugInRecord("QEXTestCapturedKinds");
+  captured.clear();
+  const QEXISpecObject_var set = SetOfKind(part, "TestUnnamingSet");
+  QEX_var<QEXIEarlySpec> blocs(set);
+  ASSERT_EQ(blocs->AddBloc("QEXTPSSetData", "SetBloc", 1024, 1, 1), S_OK);
+  ASSERT_FALSE(blocs->HasBloc("AgregatedBloc"));
+  const QEXITPSGeometryFactory_var factory(set);
+  QEXTakeComponentNotifications();
+
   QEX_var<QEXITPSLine> line;
-  EXPECT_EQ(part.Factory->CreateLine(part.Side.Get(), line.Out(), 7), E_FAIL);
+  EXPECT_EQ(factory->CreateLine(part.Side.Get(), line.Out(), 7), E_FAIL);
   EXPECT_TRUE(line.IsNull());
   const QEXISpecObject_var made = Newest(part);
   ASSERT_TRUE(made);
   EXPECT_EQ(made->GetType(), "TPSCGLine");
-  const std::vector<QEXISpecObject_var> members = Members(part.SetFeature.Get(), "Members");
+  const std::vector<QEXISpecObject_var> members = Members(set.Get(), "Members");
   ASSERT_EQ(members.size(), 1u);
   EXPECT_TRUE(QEXComCmp(members[0].Get(), made.Get()));
-  EXPECT_TRUE(QEX_var<QEXIEarlySpec>(part.SetFeature)->HasBloc("AgregatedBloc"));
-  EXPECT_TRUE(Contains(Members(part.SetFeature.Get(), "_FtrList"), made));
+  EXPECT_TRUE(blocs->HasBloc("AgregatedBloc"));
+  EXPECT_TRUE(Contains(Members(set.Get(), "_FtrList"), made));
+  EXPECT_EQ(captured, (std::vector<std::string>{"2"}));
+  EXPECT_FALSE(Notified(QEXTakeComponentNotifications(), made));
   EXPECT_FALSE(QEXAttributes(made.Get()).Holds(Attribute<int>("GeomType")));
   EXPECT_FALSE(HasParameter(made, "Start"));
   EXPECT_TRUE(Members(made.Get(), "Component").empty());
 
   // Held by the set, it finds its set.
-  QEX_var<QEXITPSSet> set;
-  ASSERT_EQ(QEXIKEBGeometry_var(made)->GetSet(set.Out()), S_OK);
-  EXPECT_TRUE(QEXComCmp(set.Get(), part.SetFeature.Get()));
+  QEX_var<QEXITPSSet> found;
+  ASSERT_EQ(QEXIKEBGeometry_var(made)->GetSet(found.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(found.Get(), set.Get()));
 
   QEX_var<QEXITPSPlane> threadPlane;
-  EXPECT_EQ(part.Factory->CreatePlane(part.Top.Get(), threadPlane.Out(), 18, nullptr), E_FAIL);
+  EXPECT_EQ(factory->CreatePlane(part.Top.Get(), threadPlane.Out(), 18, nullptr), E_FAIL);
+  EXPECT_TRUE(threadPlane.IsNull());
   const QEXISpecObject_var component = Newest(part);
   ASSERT_FALSE(QEXComCmp(component.Get(), made.Get()));
-  EXPECT_FALSE(Contains(Members(part.SetFeature.Get(), "Members"), component));
-  EXPECT_FALSE(Contains(Members(part.SetFeature.Get(), "_FtrList"), component));
-  EXPECT_EQ(QEXIKEBGeometry_var(component)->GetSet(set.Out()), E_FAIL) << "in no set";
+  EXPECT_FALSE(Contains(Members(set.Get(), "Members"), component));
+  EXPECT_FALSE(Contains(Members(set.Get(), "_FtrList"), component));
+  EXPECT_EQ(captured.size(), 1u) << "a thread's part is captured nowhere";
+  EXPECT_FALSE(QEXAttributes(component.Get()).Holds(Attribute<int>("GeomType")));
+  EXPECT_EQ(QEXIKEBGeometry_var(component)->GetSet(found.Out()), E_FAIL) << "in no set";
+  captured.clear();
+}
+
+// Every new geometry, a thread's part too, carries the release stamp of the data level current at
+// its creation.
+TEST_F(geometryFactory, EveryNewGeometryCarriesTheCurrentDataLevel) {
+  ShaftGeometry part;
+  const Creations creations[] = {{"point", 1},     {"line", 7},     {"plane", 14},  {"circle", 30},
+                                 {"cylinder", 23}, {"curve", 27},   {"thread", 26}, {"extended", 31},
+                                 {"plane", 18},    {"cylinder", 25}};
+  for (const Creations& creation : creations) {
+    SCOPED_TRACE(std::string(creation.Kind) + " " + std::to_string(creation.GeomType));
+    ASSERT_EQ(Create(part.Factory, part, creation), S_OK);
+    int stamp = 0;
+    EXPECT_EQ(QEXAttributes(Newest(part).Get()).Read(Attribute<int>("KIRVORelease"), stamp), S_OK);
+    EXPECT_EQ(stamp, QEXITTRSVersionningServices::kCurrentDataLevel);
+  }
+}
+
+// A geometry of the set is announced to the set's creation manager once it has its name; a thread's
+// part is not.
+TEST_F(geometryFactory, ANewGeometryIsAnnouncedToTheCreationManager) {
+  ShaftGeometry part;
+  QEXTakeComponentNotifications();
+  QEX_var<QEXITPSLine> line;
+  ASSERT_EQ(part.Factory->CreateLine(part.Side.Get(), line.Out(), 7), S_OK);
+  EXPECT_TRUE(Notified(QEXTakeComponentNotifications(), QEXISpecObject_var(line.Get())));
+  QEX_var<QEXITPSPlane> threadPlane;
+  ASSERT_EQ(part.Factory->CreatePlane(part.Top.Get(), threadPlane.Out(), 19, nullptr), S_OK);
+  EXPECT_FALSE(Notified(QEXTakeComponentNotifications(), QEXISpecObject_var(threadPlane.Get())));
 }
 
 // A line of the shaft's axis: named after its kind, listed by the set, its points at zero and its
@@ -352,6 +504,57 @@ TEST_F(geometryFactory, CirclesAndCylindersCarryWhatTheirCodeAsks) {
   const QEXISpecObject_var threadCylinder = Newest(part);
   EXPECT_TRUE(NamesIn(threadCylinder, "Component").empty());
   EXPECT_EQ(NamesIn(threadCylinder, "_FtrList"), (std::vector<std::string>{"Start", "End", "Diameter"}));
+}
+
+// What a geometry lists as its components goes by its own kind's thread codes, not by the codes
+// that make it a thread's part: a plane of code 25 lists its extents, a cylinder of code 18 its
+// overruns, though neither joins the set.
+TEST_F(geometryFactory, ComponentsGoByTheKindsOwnThreadCodes) {
+  ShaftGeometry part;
+  QEX_var<QEXITPSPlane> plane;
+  ASSERT_EQ(part.Factory->CreatePlane(part.Top.Get(), plane.Out(), 25, nullptr), S_OK);
+  const QEXISpecObject_var oddPlane(plane.Get());
+  EXPECT_EQ(NamesIn(oddPlane, "Component"),
+            (std::vector<std::string>{"Up", "Down", "Left", "Right", "Rotation"}));
+  EXPECT_EQ(NamesIn(oddPlane, "_FtrList"),
+            (std::vector<std::string>{"Diameter", "InterDiameter", "DownDiameter", "UpDiameter", "Offset",
+                                      "Angle"}));
+  QEX_var<QEXITPSCylinder> cylinder;
+  ASSERT_EQ(part.Factory->CreateCylinder(part.Side.Get(), nullptr, cylinder.Out(), false, 18, nullptr), S_OK);
+  const QEXISpecObject_var oddCylinder(cylinder.Get());
+  EXPECT_EQ(NamesIn(oddCylinder, "Component"), (std::vector<std::string>{"Start", "End"}));
+  EXPECT_EQ(NamesIn(oddCylinder, "_FtrList"), (std::vector<std::string>{"Diameter"}));
+  for (const QEXISpecObject_var& threadPart : {oddPlane, oddCylinder})
+    EXPECT_FALSE(Contains(Members(part.SetFeature.Get(), "Members"), threadPart));
+}
+
+// A plane, a cylinder and a thread follow the part's thread they are made with.
+TEST_F(geometryFactory, GeometriesFollowThePartThreadTheyAreMadeWith) {
+  ShaftGeometry part;
+  const QEXISpecObject_var hole = part.Author.ThreadedHole({0, 0, 50}, {0, 0, -1}, 10, 20, 1.5);
+  QEXISpecObject_var partThread;
+  ASSERT_EQ(QEX_var<QEXIPrtThreadable>(hole)->GetThread(partThread), S_OK);
+  QEX_var<QEXITPSPlane> plane;
+  ASSERT_EQ(part.Factory->CreatePlane(part.Side.Get(), plane.Out(), 18, partThread.Get()), S_OK);
+  QEX_var<QEXITPSCylinder> cylinder;
+  ASSERT_EQ(
+      part.Factory->CreateCylinder(part.Side.Get(), nullptr, cylinder.Out(), false, 25, partThread.Get()),
+      S_OK);
+  QEX_var<QEXITPSThread> thread;
+  ASSERT_EQ(part.Factory->CreateThread(part.Side.Get(), partThread.Get(), thread.Out(), 26,
+                                       QEXBaseUnknown_var(plane.Get()).Get(), nullptr,
+                                       QEXBaseUnknown_var(cylinder.Get()).Get()),
+            S_OK);
+  for (IUnknown* geometry : {static_cast<IUnknown*>(plane.Get()), static_cast<IUnknown*>(cylinder.Get()),
+                             static_cast<IUnknown*>(thread.Get())}) {
+    QEXBaseUnknown_var followed;
+    ASSERT_EQ(QEXIKEBGeometry_var(geometry)->GetPartThread(followed.Out()), S_OK);
+    EXPECT_TRUE(QEXComCmp(followed.Get(), partThread.Get()));
+  }
+  QEX_var<QEXITPSPlane> unthreaded;
+  ASSERT_EQ(part.Factory->CreatePlane(part.Top.Get(), unthreaded.Out(), 14, nullptr), S_OK);
+  EXPECT_FALSE(QEXAttributes(QEXISpecObject_var(unthreaded.Get()).Get())
+                   .Holds(Attribute<QEXISpecObject_var>("PartThread")));
 }
 
 // A thread lists the components it is given in their order, leaving out one not given; a curve keeps

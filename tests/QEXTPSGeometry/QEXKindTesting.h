@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "QEXConstructedTesting.h"
 #include "features/FindStartUp.h"
@@ -63,6 +64,22 @@ struct PlacedGeometry : ConstructedPart {
     EXPECT_EQ(Container.CreateFeature(std::string(kFlagged).c_str(), "flagged", flagged.Out()), S_OK);
     return QEX_var<QEXITTRS>(flagged.Get());
   }
+};
+
+// In a placed 100 x 100 x 20 block, four through holes of diameter 6 at radius 20 about (50, 50): the
+// TTRS of the pattern they make.
+inline QEX_var<QEXITTRS> FourHolesIn(PlacedGeometry& iPart) {
+  iPart.Author.Block(100, 100, 20, iPart.Placed({0, 0, 0}));
+  std::vector<QEX_var<QEXITTRS>> holes;
+  for (const QEXMathPoint centre : {QEXMathPoint{70, 50, 20}, {50, 70, 20}, {30, 50, 20}, {50, 30, 20}})
+    holes.push_back(iPart.TTRS(iPart.Author.Hole(iPart.At(centre), iPart.Along({0, 0, -1}), 6), "Side"));
+  return iPart.Composite(holes);
+}
+
+// The four holes' block, placed, and the pattern.
+struct FourHoles : PlacedGeometry {
+  explicit FourHoles(const QEXMathAxis& iPlacement = {}) : PlacedGeometry(iPlacement) {}
+  QEX_var<QEXITTRS> Holes = FourHolesIn(*this);
 };
 
 // A point handed out as three coordinates.

@@ -91,19 +91,6 @@ struct ThreadedHolePart : PlacedGeometry {
   }();
 };
 
-// A 100 x 100 x 20 block with four through holes of diameter 6 at radius 20 about (50, 50), placed,
-// and the pattern they make.
-struct FourHoles : PlacedGeometry {
-  explicit FourHoles(const QEXMathAxis& iPlacement) : PlacedGeometry(iPlacement) {}
-  QEXISpecObject_var Block = Author.Block(100, 100, 20, Placed({0, 0, 0}));
-  QEX_var<QEXITTRS> Holes = [this] {
-    std::vector<QEX_var<QEXITTRS>> holes;
-    for (const QEXMathPoint centre : {QEXMathPoint{70, 50, 20}, {50, 70, 20}, {30, 50, 20}, {50, 30, 20}})
-      holes.push_back(TTRS(Author.Hole(At(centre), Along({0, 0, -1}), 6), "Side"));
-    return Composite(holes);
-  }();
-};
-
 struct Segment {
   double Position[3] = {};
   double Start[3] = {};

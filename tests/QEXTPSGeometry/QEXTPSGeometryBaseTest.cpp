@@ -8,6 +8,7 @@
 #include "documents/QEXMfErrUpdate.h"
 #include "geometry/QEXGeometryTesting.h"
 #include "knowledge/QEXIParmAsStored.h"
+#include "runtime/QEXLeakTracer.h"
 
 namespace {
 using geometryBase = QEXTestFixture;
@@ -114,8 +115,15 @@ TEST_F(geometryBase, AVertexIsMadeAtThePoint) {
   ASSERT_EQ(vertex->GetDistance(origin.Get(), distance, nearest, otherNearest), S_OK);
   EXPECT_NEAR(distance, 13.0, 1e-9);
 
+  // Refused before anything is made: the container gains no point.
+  const auto alive = QEXLeakTracer::LiveCount();
   QEXBody_var none;
   EXPECT_EQ(QEXTPSGeometryBase::CreateVertex(container.Factory, point, nullptr, none.Out()), E_FAIL);
+  EXPECT_EQ(QEXLeakTracer::LiveCount(), alive) << "no point made";
+  QEXBody_var another;
+  ASSERT_EQ(QEXTPSGeometryBase::CreateVertex(container.Factory, point, &computation.TopData, another.Out()),
+            S_OK);
+  EXPECT_GT(QEXLeakTracer::LiveCount(), alive) << "a point and its vertex";
   EXPECT_EQ(QEXTPSGeometryBase::CreateVertex(QEXGeoFactory_var(), point, &computation.TopData, none.Out()),
             E_FAIL);
   EXPECT_TRUE(none.IsNull());
@@ -157,9 +165,35 @@ TEST_F(geometryBase, TheValidityStepSetsTheUpdateErrorFromTheStatus) {
   EXPECT_EQ(updateError->GetUpdateError()->GetDiagnosticLevel(), 1);
   EXPECT_EQ(updateError->GetUpdateError()->GetDiagnosticText(), "TPSRuleTTRSDestroyedComp ");
 
+  // Judged again on a sound hole, it is valid again and the error goes.
+  const QEXISpecObject_var second = part.Author.Hole({20, 30, 20}, {0, 0, -1}, 8);
+  ASSERT_EQ(cylindricity->SetTTRS(ListOf({part.TTRS(second, "Side")}).Get()), S_OK);
+  ASSERT_EQ(builder.UpdateValidityStatus(feature), S_OK);
+  QEXAttributes(feature.Get()).Read(status, stored);
+  EXPECT_EQ(stored, 1);
+  EXPECT_FALSE(updateError->IsInError()) << "a later valid status removes the error";
+
   EXPECT_EQ(builder.UpdateValidityStatus(QEXISpecObject_var()), E_FAIL);
   EXPECT_EQ(builder.UpdateValidityStatus(QEXISpecObject_var(part.Top.Get())), E_FAIL)
       << "a TTRS has no validity";
   QEXAttributes(feature.Get()).Read(status, stored);
-  EXPECT_EQ(stored, 2) << "nothing written without a status";
+  EXPECT_EQ(stored, 1) << "nothing written without a status";
+}
+
+// A feature with no place for its status keeps none, and its update error still follows the status.
+TEST_F(geometryBase, AFeatureWithoutAStatusKeepsNone) {
+  AnnotatedBlock part;
+  const QEX_var<QEXITPS> cylindricity = part.Annotation("QEXTPSToleranceWithoutDRF");
+  QEX_var<QEXIEarlySpec> blocs(cylindricity);
+  blocs->AddBloc("QEXTPSToleranceData", "TolBloc", 1, 1, 0);
+  constexpr int kCylindricity = 12;
+  blocs->SetInteger(kCylindricity, 1);
+  ASSERT_EQ(cylindricity->SetTTRS(ListOf({part.HoleSide}).Get()), S_OK);
+  const QEXISpecObject_var feature(cylindricity);
+  const QEXIUpdateError_var updateError(cylindricity);
+  const auto earlier = QEXMfErrUpdate_var::Adopt(QEXCreateMfErrUpdate());
+  ASSERT_EQ(updateError->SetUpdateError(earlier.Get()), S_OK);
+  EXPECT_EQ(Builder(feature.Get()).UpdateValidityStatus(feature), S_OK);
+  EXPECT_FALSE(QEXAttributes(feature.Get()).Holds(Attribute<int>("Status"))) << "no status bloc, no status";
+  EXPECT_FALSE(updateError->IsInError());
 }

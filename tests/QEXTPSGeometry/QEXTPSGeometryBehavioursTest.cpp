@@ -1,19 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "math/QEXMathPlane.h"
 
 #include "QEXConstructedTesting.h"
 #include "QEXGeometryTesting.h"
+#include "QEXTestDocument.h"
 #include "QEXTestFixture.h"
 #include "documents/QEXIMeasurableInContext.h"
 #include "documents/QEXIMeasurables.h"
 #include "documents/QEXIUpdateError.h"
 #include "features/LifeCycleObject.h"
 #include "features/QEXIAlias.h"
+#include "tolerancing/QEXComponentJournal.h"
 #include "tolerancing/QEXGeomType.h"
 #include "tolerancing/QEXIKEBCGAvailability.h"
 #include "tolerancing/QEXIKEBExtendedCylinder.h"
@@ -26,6 +32,7 @@
 #include "tolerancing/QEXITPSPlane.h"
 #include "tolerancing/QEXITPSPoint.h"
 #include "tolerancing/QEXITPSThread.h"
+#include "ttrs/QEXITTRSList.h"
 #include "ttrs/QEXITTRSWorkModeStatus.h"
 
 namespace {
@@ -314,5 +321,155 @@ TEST_F(geometryBehaviours, TheManagerGivesWhatItRefersTo) {
   EXPECT_EQ(services->GetProduct(product.Out()), E_FAIL);
   EXPECT_TRUE(product.IsNull());
   EXPECT_EQ(services->GetPart(nullptr), E_FAIL);
+}
+
+bool Heard(const char* iOperation, const void* iObject) {
+  const std::vector<QEXComponentNotification> told = QEXTakeComponentNotifications();
+  return std::ranges::any_of(told, [&](const QEXComponentNotification& iCall) {
+    return iCall.Operation == iOperation && iCall.Objects == std::vector<const void*>{iObject};
+  });
+}
+
+// Removal tells the set's creation manager, resolves an assembly twin repairing its link, and lets go
+// of the TTRS; a closing document removes the feature and touches nothing else.
+TEST_F(geometryBehaviours, RemovalResolvesTheTwinUnlessTheDocumentCloses) {
+  std::vector<std::string>& resolutions = qex::test::PlugInRecord("QEXTestMCXResolutions");
+  resolutions.clear();
+  ShaftGeometry part;
+  QEX_var<QEXITPSLine> made;
+  part.Factory->CreateLine(part.Side.Get(), made.Out(), Code(QEXGeomType::CylindricalAxis));
+  const QEXBaseUnknown_var closing(
+      NewestStanding(*part.ContainerInterface(), Code(QEXGeomType::CylindricalAxis), part.Top.Get()).Get());
+  ASSERT_EQ(QEXISpecObject_var(closing.Get())->SetName("proxy closing axis"), S_OK);
+  const void* closingIdentity = QEXIdentityOf(closing.Get());
+  QEXTakeComponentNotifications();
+  QEX_var<LifeCycleObject>(closing.Get())->remove(1);
+  EXPECT_TRUE(closing.IsNull()) << "the modeler removed it";
+  EXPECT_TRUE(resolutions.empty());
+  EXPECT_FALSE(Heard("QEXIKEBMCXCreationManager::RemoveCreatedFeature", closingIdentity));
+  unsigned status = 0;
+  EXPECT_EQ(part.Top->GetStatus(status), S_OK) << "no TTRS was let go";
+
+  const QEXBaseUnknown_var proxy = NewLine(part);
+  ASSERT_EQ(QEXISpecObject_var(proxy.Get())->SetName("proxy axis"), S_OK);
+  const void* identity = QEXIdentityOf(proxy.Get());
+  QEXTakeComponentNotifications();
+  QEX_var<LifeCycleObject>(proxy.Get())->remove(0);
+  EXPECT_EQ(resolutions, std::vector<std::string>{"proxy axis: repair"});
+  EXPECT_TRUE(Heard("QEXIKEBMCXCreationManager::RemoveCreatedFeature", identity));
+  EXPECT_EQ(part.Side->GetStatus(status), E_FAIL) << "its TTRS went with it";
+}
+
+// Renaming a geometry to the name it has writes nothing; another name is written.
+TEST_F(geometryBehaviours, AnAliasItHoldsAlreadyIsNotWritten) {
+  ShaftGeometry part;
+  const QEXBaseUnknown_var line = NewLine(part);
+  const QEXIAlias_var alias(line.Get());
+  const QEXISpecObject_var feature(line.Get());
+  const std::int64_t before = feature->GetChangeStamp();
+  alias->SetAlias(alias->GetAlias());
+  EXPECT_EQ(feature->GetChangeStamp(), before);
+  alias->SetAlias(QEXUnicodeString("Spindle axis"));
+  EXPECT_NE(feature->GetChangeStamp(), before);
+}
+
+// The measure tool's operations refuse a null output; a plane's measured plane passes through its
+// position with the normal of its corners, also when the position lies on their diagonal.
+TEST_F(geometryBehaviours, TheMeasureToolRefusesNullOutputsAndKeepsAPlanesSense) {
+  ShaftGeometry part;
+  const QEXBaseUnknown_var line = NewLine(part);
+  QEX_var<QEXITPSPlane> made;
+  part.Factory->CreatePlane(part.Side.Get(), made.Out(), Code(QEXGeomType::MedianPlane), nullptr);
+  const QEXISpecObject_var planeFeature =
+      NewestStanding(*part.ContainerInterface(), Code(QEXGeomType::MedianPlane), part.Side.Get());
+  QEX_var<QEXITPSPoint> point;
+  part.Factory->CreatePoint(part.Top.Get(), point.Out(), Code(QEXGeomType::CirclePoint));
+  const QEXISpecObject_var pointFeature =
+      NewestStanding(*part.ContainerInterface(), Code(QEXGeomType::CirclePoint), part.Top.Get());
+  const QEXIMeasurableInContext_var ofLine(line.Get());
+  const QEXIMeasurableInContext_var ofPlane(planeFeature.Get());
+  const QEXIMeasurableInContext_var ofPoint(pointFeature.Get());
+  double buffer[2][3] = {};
+  const struct {
+    const char* Operation;
+    HRESULT Result;
+  } cases[] = {
+      {"area", ofPlane->GetArea(nullptr)},
+      {"point", ofLine->GetPoint(nullptr)},
+      {"direction", ofLine->GetDirection(nullptr)},
+      {"length", ofLine->GetLength(nullptr)},
+      {"points", ofLine->GetPoints(buffer[0], nullptr, buffer[1])},
+      {"position", ofPoint->GetPosition(nullptr)},
+  };
+  for (const auto& test : cases) EXPECT_EQ(test.Result, E_FAIL) << test.Operation;
+
+  const QEX_var<QEXITPSPlane> plane(planeFeature.Get());
+  const double leftDown[3] = {0, 0, 0};
+  const double leftUp[3] = {0, 10, 0};
+  const double rightUp[3] = {20, 10, 0};
+  const double rightDown[3] = {20, 0, 0};
+  ASSERT_EQ(plane->SetLeftDownPoint(leftDown), S_OK);
+  ASSERT_EQ(plane->SetLeftUpPoint(leftUp), S_OK);
+  ASSERT_EQ(plane->SetRightUpPoint(rightUp), S_OK);
+  ASSERT_EQ(plane->SetRightDownPoint(rightDown), S_OK);
+  // Off the diagonal from the left-up to the right-down corner, and on it (the middle).
+  for (const QEXMathPoint& position : {QEXMathPoint{5, 5, 0}, QEXMathPoint{10, 5, 0}}) {
+    SCOPED_TRACE(position.X);
+    ASSERT_EQ(plane->SetPosition(&position.X), S_OK);
+    QEXMathPlane measured;
+    ASSERT_EQ(ofPlane->GetPlane(measured), S_OK);
+    ExpectPoint(measured.GetOrigin(), position);
+    // (left-up - position) x (right-down - position) points down z.
+    EXPECT_NEAR(measured.GetNormal().Z, -1.0, 1.0e-12);
+  }
+}
+
+// The work mode a geometry takes from its TTRS reaches what points to it, a thread holding it: at the
+// first reading, not when it is set from outside.
+TEST_F(geometryBehaviours, AWorkModeTakenFromTheTTRSReachesWhatPointsToTheGeometry) {
+  ShaftGeometry part;
+  const QEXBaseUnknown_var line = NewLine(part);
+  QEX_var<QEXITPSThread> made;
+  part.Factory->CreateThread(part.Side.Get(), nullptr, made.Out(), Code(QEXGeomType::ElementsThread),
+                             QEXISpecObject_var(line.Get()).Get(), nullptr, nullptr);
+  const QEXISpecObject_var threadFeature =
+      NewestStanding(*part.ContainerInterface(), Code(QEXGeomType::ElementsThread), part.Side.Get());
+  ASSERT_EQ(Members(threadFeature.Get(), "Component").size(), 1u);
+  const QEX_var<QEXITTRSWorkModeStatus> thread(threadFeature.Get());
+  const QEX_var<QEXITTRSWorkModeStatus> component(line.Get());
+  ASSERT_TRUE(thread && component);
+  constexpr int kSetFromOutside = 5;
+  int mode = -1;
+  ASSERT_EQ(thread->SetWorkMode(kSetFromOutside), S_OK);
+  ASSERT_EQ(component->GetWorkMode(&mode), S_OK);
+  EXPECT_EQ(mode, static_cast<int>(QEXTTRSWorkMode::Design));
+  ASSERT_EQ(thread->GetWorkMode(&mode), S_OK);
+  EXPECT_EQ(mode, static_cast<int>(QEXTTRSWorkMode::Design)) << "the thread updated its own";
+
+  ASSERT_EQ(thread->SetWorkMode(kSetFromOutside), S_OK);
+  ASSERT_EQ(component->SetWorkMode(static_cast<int>(QEXTTRSWorkMode::Visualisation)), S_OK);
+  ASSERT_EQ(component->GetWorkMode(&mode), S_OK);
+  ASSERT_EQ(thread->GetWorkMode(&mode), S_OK);
+  EXPECT_EQ(mode, kSetFromOutside) << "a mode set from outside is passed to nobody";
+}
+
+// A geometry whose TTRS cannot be reached reads the mode of a failed computation, and asks again at
+// each reading.
+TEST_F(geometryBehaviours, AnUnreachableTTRSIsAskedAgainAtEachReading) {
+  ShaftGeometry part;
+  const QEXBaseUnknown_var line = NewLine(part);
+  const QEX_var<QEXITTRSWorkModeStatus> mode(line.Get());
+  const QEXIKEBGeometry_var geometry(line.Get());
+  constexpr int kFailedComputation = 8;
+  ASSERT_EQ(geometry->SetRepresentedTTRS(nullptr), S_OK);
+  int read = -1;
+  for (int reading = 0; reading < 2; ++reading) {
+    ASSERT_EQ(mode->GetWorkMode(&read), S_OK);
+    EXPECT_EQ(read, kFailedComputation) << reading;
+  }
+  EXPECT_EQ(mode->UpdateWorkMode(), E_FAIL);
+  ASSERT_EQ(geometry->SetRepresentedTTRS(TTRSListOf({part.Side}).Get()), S_OK);
+  ASSERT_EQ(mode->GetWorkMode(&read), S_OK);
+  EXPECT_EQ(read, static_cast<int>(QEXTTRSWorkMode::Design)) << "asked again";
 }
 }  // namespace

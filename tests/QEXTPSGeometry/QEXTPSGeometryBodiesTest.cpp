@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "QEXBodyTesting.h"
 #include "QEXConstructedTesting.h"
 #include "QEXSplineTesting.h"
 #include "QEXTestFixture.h"
@@ -10,6 +11,7 @@
 #include "drafting/QEXDbiStandardSwitchToolbox.h"
 #include "features/LifeCycleObject.h"
 #include "geometry/QEXBody.h"
+#include "geometry/QEXCurve.h"
 #include "geometry/QEXEdge.h"
 #include "geometry/QEXFace.h"
 #include "math/QEXMathLine.h"
@@ -42,25 +44,9 @@ namespace {
 using geometryBodies = QEXTestFixture;
 
 constexpr double kNear = 1.0e-6;
-// The part of a turn that an open circle covers: 359.99 degrees.
-constexpr double kOpenCircleTurn = 359.99 / 360.0;
 
 constexpr int Code(QEXGeomType iType) {
   return static_cast<int>(iType);
-}
-
-// The body the geometry's TTRS geometry holds now; null for none.
-QEXBody_var BodyOf(IUnknown* iGeometry) {
-  const QEXITTRSGeometry_var geometry(QEXISpecObject_var(iGeometry).Get());
-  QEXBody_var body;
-  if (geometry) geometry->GetBody(body.Out());
-  return body;
-}
-
-QEXListPtrQEXCell CellsOf(QEXBody& iBody, int iDimension) {
-  QEXListPtrQEXCell cells;
-  iBody.GetCells(iDimension, cells);
-  return cells;
 }
 
 double EdgeLength(QEXBody& iBody) {
@@ -145,53 +131,56 @@ TEST_F(geometryBodies, APlaneIsTheFaceOfItsRectangleWhoseAreaIsItsMeasure) {
 }
 
 TEST_F(geometryBodies, PointsAndCirclesHaveTheirVertexAndTheirOpenCircle) {
-  ConstructedPart part;
-  const QEXISpecObject_var sphere = part.Author.Sphere(15, part.Placed({5, 6, 7}));
-  QEX_var<QEXITPSPoint> point;
-  ASSERT_EQ(part.Factory->CreatePoint(part.TTRS(sphere, "Surface").Get(), point.Out(),
-                                      Code(QEXGeomType::SpherePoint)),
-            S_OK);
-  const double centre[3] = {5, 6, 7};
-  ASSERT_EQ(point->SetPosition(centre), S_OK);
-  ASSERT_EQ(QEXITTRSGeometryUpdate_var(QEXISpecObject_var(point.Get()).Get())->Update(), S_OK);
-  const QEXBody_var vertex = BodyOf(point.Get());
-  ASSERT_TRUE(vertex);
-  const QEXListPtrQEXCell vertices = CellsOf(*vertex, 0);
-  ASSERT_EQ(vertices.Size(), 1);
-  QEXMathPoint at;
-  ASSERT_EQ(vertices[1]->GetPoint(at), S_OK);
-  ExpectPoint(at, {5, 6, 7});
+  for (const QEXMathAxis& placement : kPlacements) {
+    SCOPED_TRACE(placement.GetOrigin().X);
+    ConstructedPart part(placement);
+    const QEXISpecObject_var sphere = part.Author.Sphere(15, part.Placed({5, 6, 7}));
+    QEX_var<QEXITPSPoint> point;
+    ASSERT_EQ(part.Factory->CreatePoint(part.TTRS(sphere, "Surface").Get(), point.Out(),
+                                        Code(QEXGeomType::SpherePoint)),
+              S_OK);
+    const QEXMathPoint centre = part.At({5, 6, 7});
+    ASSERT_EQ(point->SetPosition(&centre.X), S_OK);
+    ASSERT_EQ(QEXITTRSGeometryUpdate_var(QEXISpecObject_var(point.Get()).Get())->Update(), S_OK);
+    const QEXBody_var vertex = BodyOf(point.Get());
+    ASSERT_TRUE(vertex);
+    const QEXListPtrQEXCell vertices = CellsOf(*vertex, 0);
+    ASSERT_EQ(vertices.Size(), 1);
+    QEXMathPoint at;
+    ASSERT_EQ(vertices[1]->GetPoint(at), S_OK);
+    ExpectPoint(at, centre);
 
-  // An intersecting circle of diameter 12 about (1, 2, 3), its up point along z.
-  QEX_var<QEXITPSCircle> circle;
-  ASSERT_EQ(part.Factory->CreateCircle(part.TTRS(sphere, "Surface").Get(), nullptr, circle.Out(),
-                                       Code(QEXGeomType::IntersectingCircle)),
-            S_OK);
-  const double middle[3] = {1, 2, 3};
-  const double up[3] = {1, 2, 4};
-  ASSERT_EQ(circle->SetPosition(middle), S_OK);
-  // The up point is stored as the circle's build writes it: three reals in metres.
-  QEXAttributes circleAttributes(QEXISpecObject_var(circle.Get()).Get());
-  for (int axis = 0; axis < 3; ++axis)
-    ASSERT_EQ(circleAttributes.Write(Attribute<double>("UpPoint"), up[axis] / 1000.0, axis + 1), S_OK);
-  SetStoredValue(circle.Get(), "Diameter", 12);
-  ASSERT_EQ(QEXITTRSGeometryUpdate_var(QEXISpecObject_var(circle.Get()).Get())->Update(), S_OK);
-  const QEXBody_var arc = BodyOf(circle.Get());
-  ASSERT_TRUE(arc);
-  EXPECT_NEAR(EdgeLength(*arc), std::numbers::pi * 12 * kOpenCircleTurn, 1.0e-6)
-      << "stops short of a full turn";
-  const QEXListPtrQEXCell ends = CellsOf(*arc, 0);
-  for (int position = 1; position <= ends.Size(); ++position) {
-    QEXMathPoint end;
-    ASSERT_EQ(ends[position]->GetPoint(end), S_OK);
-    EXPECT_NEAR(end.Z, 3.0, kNear);
-    EXPECT_NEAR(end.DistanceTo({1, 2, 3}), 6.0, kNear);
+    // An intersecting circle of diameter 12 about (1, 2, 3), its up point along z.
+    QEX_var<QEXITPSCircle> circle;
+    ASSERT_EQ(part.Factory->CreateCircle(part.TTRS(sphere, "Surface").Get(), nullptr, circle.Out(),
+                                         Code(QEXGeomType::IntersectingCircle)),
+              S_OK);
+    const QEXMathPoint middle = part.At({1, 2, 3});
+    const QEXMathPoint up = part.At({1, 2, 4});
+    ASSERT_EQ(circle->SetPosition(&middle.X), S_OK);
+    // The up point is stored as the circle's build writes it: three reals in metres.
+    QEXAttributes circleAttributes(QEXISpecObject_var(circle.Get()).Get());
+    for (int axis = 0; axis < 3; ++axis)
+      ASSERT_EQ(circleAttributes.Write(Attribute<double>("UpPoint"), (&up.X)[axis] / 1000.0, axis + 1), S_OK);
+    SetStoredValue(circle.Get(), "Diameter", 12);
+    ASSERT_EQ(QEXITTRSGeometryUpdate_var(QEXISpecObject_var(circle.Get()).Get())->Update(), S_OK);
+    const QEXBody_var arc = BodyOf(circle.Get());
+    ASSERT_TRUE(arc);
+    EXPECT_NEAR(EdgeLength(*arc), std::numbers::pi * 12 * kOpenCircleTurn, 1.0e-6)
+        << "stops short of a full turn";
+    const QEXListPtrQEXCell ends = CellsOf(*arc, 0);
+    for (int position = 1; position <= ends.Size(); ++position) {
+      QEXMathPoint end;
+      ASSERT_EQ(ends[position]->GetPoint(end), S_OK);
+      EXPECT_NEAR(part.Along({0, 0, 1}).Dot(end - middle), 0.0, kNear) << "across its up direction";
+      EXPECT_NEAR(end.DistanceTo(middle), 6.0, kNear);
+    }
+
+    // A point whose position cannot be read keeps its body.
+    QEXAttributes(QEXISpecObject_var(point.Get()).Get()).Unset(Attribute<double>("Position"));
+    EXPECT_EQ(QEXITTRSGeometryUpdate_var(QEXISpecObject_var(point.Get()).Get())->Update(), E_FAIL);
+    EXPECT_TRUE(BodyOf(point.Get()));
   }
-
-  // A point whose position cannot be read keeps its body.
-  QEXAttributes(QEXISpecObject_var(point.Get()).Get()).Unset(Attribute<double>("Position"));
-  EXPECT_EQ(QEXITTRSGeometryUpdate_var(QEXISpecObject_var(point.Get()).Get())->Update(), E_FAIL);
-  EXPECT_TRUE(BodyOf(point.Get()));
 }
 
 TEST_F(geometryBodies, AGeometryWithABodyGetsATTRSOfItsOwn) {
@@ -302,95 +291,112 @@ namespace {
 // A datum on the TTRS of a shaft's constructed axis is valid and, when the shaft grows, stands on the
 // axis's new body; the removal of the axis leaves the TTRS that the datum shares.
 TEST_F(geometryBodies, ADatumOnAConstructedAxisIsValidAndFollowsIt) {
-  ConstructedPart part;
-  const QEXISpecObject_var shaft = part.Author.Shaft(10, 50, part.Placed({0, 0, 0}));
-  const QEX_var<QEXITTRS> side = part.TTRS(shaft, "Side");
-  QEX_var<QEXITTRSSet> ttrsSet;
-  ASSERT_EQ(QEXGetOrCreateTTRSSet(part.Document, ttrsSet.Out()), S_OK);
-  QEX_var<QEXITPSLine> line;
-  ASSERT_EQ(part.Factory->CreateLine(side.Get(), line.Out(), Code(QEXGeomType::CylindricalAxis)), S_OK);
-  ASSERT_EQ(Rebuild(line.Get()), S_OK);
-  const QEXIKEBGeometry_var geometry(QEXISpecObject_var(line.Get()).Get());
-  QEXKEBComponent40_var services;
-  ASSERT_EQ(QEXInstantiate(QEXKEBComponentNumber::GeometryServices, services.Out()), S_OK);
-  QEX_var<QEXITTRS> axis;
-  ASSERT_EQ(services->CreateTTRSOfGeometry(geometry.Get(), static_cast<QEXIContainer*>(&part.Container),
-                                           axis.Out()),
-            S_OK);
+  for (const QEXMathAxis& placement : kPlacements) {
+    SCOPED_TRACE(placement.GetOrigin().X);
+    ConstructedPart part(placement);
+    const QEXISpecObject_var shaft = part.Author.Shaft(10, 50, part.Placed({0, 0, 0}));
+    const QEX_var<QEXITTRS> side = part.TTRS(shaft, "Side");
+    QEX_var<QEXITTRSSet> ttrsSet;
+    ASSERT_EQ(QEXGetOrCreateTTRSSet(part.Document, ttrsSet.Out()), S_OK);
+    QEX_var<QEXITPSLine> line;
+    ASSERT_EQ(part.Factory->CreateLine(side.Get(), line.Out(), Code(QEXGeomType::CylindricalAxis)), S_OK);
+    ASSERT_EQ(Rebuild(line.Get()), S_OK);
+    const QEXIKEBGeometry_var geometry(QEXISpecObject_var(line.Get()).Get());
+    QEXKEBComponent40_var services;
+    ASSERT_EQ(QEXInstantiate(QEXKEBComponentNumber::GeometryServices, services.Out()), S_OK);
+    QEX_var<QEXITTRS> axis;
+    ASSERT_EQ(services->CreateTTRSOfGeometry(geometry.Get(), static_cast<QEXIContainer*>(&part.Container),
+                                             axis.Out()),
+              S_OK);
 
-  QEX_var<QEXITPSDatumSimple> datum;
-  ASSERT_EQ(QEXITPSFactory_var(part.SetFeature.Get())->CreateDatum(datum.Out()), S_OK);
-  const QEX_var<QEXITPS> annotation(datum.Get());
-  auto onAxis = QEX_var<QEXITTRSList>::Adopt(QEXCreateQEXITTRSList());
-  onAxis->InsertItem(0, axis.Get());
-  ASSERT_EQ(annotation->SetTTRS(onAxis.Get()), S_OK);
-  int status = 0;
-  ASSERT_EQ(QEXITPSSemanticValidity_var(datum.Get())->ComputeSemanticStatus(nullptr, &status, nullptr), S_OK);
-  EXPECT_EQ(status, 1) << "valid";
+    QEX_var<QEXITPSDatumSimple> datum;
+    ASSERT_EQ(QEXITPSFactory_var(part.SetFeature.Get())->CreateDatum(datum.Out()), S_OK);
+    const QEX_var<QEXITPS> annotation(datum.Get());
+    auto onAxis = QEX_var<QEXITTRSList>::Adopt(QEXCreateQEXITTRSList());
+    onAxis->InsertItem(0, axis.Get());
+    ASSERT_EQ(annotation->SetTTRS(onAxis.Get()), S_OK);
+    int status = 0;
+    ASSERT_EQ(QEXITPSSemanticValidity_var(datum.Get())->ComputeSemanticStatus(nullptr, &status, nullptr),
+              S_OK);
+    EXPECT_EQ(status, 1) << "valid";
 
-  part.Author.SetSize(shaft, "Height", 80);
-  ASSERT_EQ(Rebuild(line.Get()), S_OK);
-  ASSERT_EQ(QEXISpecObject_var(axis.Get())->Update(), S_OK);
-  QEXListValQEXBaseUnknown_var elements;
-  ASSERT_EQ(axis->GetComponents(elements), S_OK);
-  ASSERT_EQ(elements.Size(), 1);
-  QEXBaseUnknown_var standsOn;
-  ASSERT_EQ(QEX_var<QEXIRGE>(elements[1].Get())->GetGeometry(standsOn), S_OK);
-  double length = 0.0;
-  ASSERT_EQ(QEX_var<QEXEdge>(standsOn.Get())->GetLength(length), S_OK);
-  EXPECT_NEAR(length, 100.0, kNear) << "the axis of the lengthened shaft";
-  ASSERT_EQ(QEXITPSSemanticValidity_var(datum.Get())->ComputeSemanticStatus(nullptr, &status, nullptr), S_OK);
-  EXPECT_EQ(status, 1);
+    part.Author.SetSize(shaft, "Height", 80);
+    ASSERT_EQ(Rebuild(line.Get()), S_OK);
+    ASSERT_EQ(QEXISpecObject_var(axis.Get())->Update(), S_OK);
+    QEXListValQEXBaseUnknown_var elements;
+    ASSERT_EQ(axis->GetComponents(elements), S_OK);
+    ASSERT_EQ(elements.Size(), 1);
+    QEXBaseUnknown_var standsOn;
+    ASSERT_EQ(QEX_var<QEXIRGE>(elements[1].Get())->GetGeometry(standsOn), S_OK);
+    double length = 0.0;
+    ASSERT_EQ(QEX_var<QEXEdge>(standsOn.Get())->GetLength(length), S_OK);
+    EXPECT_NEAR(length, 100.0, kNear) << "the axis of the lengthened shaft";
+    QEXCurve_var along;
+    double first = 0.0;
+    double last = 0.0;
+    ASSERT_EQ(QEX_var<QEXEdge>(standsOn.Get())->GetCurve(along.Out()), S_OK);
+    ASSERT_EQ(QEX_var<QEXEdge>(standsOn.Get())->GetLimits(first, last), S_OK);
+    QEXMathPoint halfway;
+    ASSERT_EQ(along->EvalPoint((first + last) / 2.0, halfway), S_OK);
+    ExpectPoint(halfway, part.At({0, 0, 40}));
+    ASSERT_EQ(QEXITPSSemanticValidity_var(datum.Get())->ComputeSemanticStatus(nullptr, &status, nullptr),
+              S_OK);
+    EXPECT_EQ(status, 1);
 
-  // A TTRS that an annotation uses stays when a geometry that stands for it goes.
-  QEX_var<QEXITPSLine> second;
-  ASSERT_EQ(part.Factory->CreateLine(side.Get(), second.Out(), Code(QEXGeomType::CylindricalAxis)), S_OK);
-  auto onSide = QEX_var<QEXITTRSList>::Adopt(QEXCreateQEXITTRSList());
-  onSide->InsertItem(0, side.Get());
-  QEX_var<QEXITPSDatumSimple> sideDatum;
-  ASSERT_EQ(QEXITPSFactory_var(part.SetFeature.Get())->CreateDatum(sideDatum.Out()), S_OK);
-  ASSERT_EQ(QEX_var<QEXITPS>(sideDatum.Get())->SetTTRS(onSide.Get()), S_OK);
-  QEX_var<LifeCycleObject>(QEXISpecObject_var(second.Get()).Get())->remove(0);
-  unsigned sideStatus = 0;
-  EXPECT_EQ(side->GetStatus(sideStatus), S_OK) << "the datum still uses it";
+    // A TTRS that an annotation uses stays when a geometry that stands for it goes.
+    QEX_var<QEXITPSLine> second;
+    ASSERT_EQ(part.Factory->CreateLine(side.Get(), second.Out(), Code(QEXGeomType::CylindricalAxis)), S_OK);
+    auto onSide = QEX_var<QEXITTRSList>::Adopt(QEXCreateQEXITTRSList());
+    onSide->InsertItem(0, side.Get());
+    QEX_var<QEXITPSDatumSimple> sideDatum;
+    ASSERT_EQ(QEXITPSFactory_var(part.SetFeature.Get())->CreateDatum(sideDatum.Out()), S_OK);
+    ASSERT_EQ(QEX_var<QEXITPS>(sideDatum.Get())->SetTTRS(onSide.Get()), S_OK);
+    QEX_var<LifeCycleObject>(QEXISpecObject_var(second.Get()).Get())->remove(0);
+    unsigned sideStatus = 0;
+    EXPECT_EQ(side->GetStatus(sideStatus), S_OK) << "the datum still uses it";
+  }
 }
 }  // namespace
 
 namespace {
 // A curve on the rim of a hole is the spline through the points the framework gives for the rim.
 TEST_F(geometryBodies, ACurvesBodyPassesThroughItsPoints) {
-  StandardHoledPart part({}, nullptr);
-  const QEX_var<QEXITTRS> rim = EdgeTTRS(part.Document, part.Author, {50, 35, 20});
-  QEX_var<QEXITPSCurve> curve;
-  ASSERT_EQ(part.Factory->CreateCurve(rim.Get(), "rim", curve.Out(), Code(QEXGeomType::Curve)), S_OK);
-  ASSERT_EQ(QEXITTRSGeometryUpdate_var(QEXISpecObject_var(curve.Get()).Get())->Update(), S_OK);
-  const QEXBody_var body = BodyOf(curve.Get());
-  ASSERT_TRUE(body);
-  EXPECT_GE(CellsOf(*body, 1).Size(), 1);
+  for (const QEXMathAxis& placement : kPlacements) {
+    SCOPED_TRACE(placement.GetOrigin().X);
+    StandardHoledPart part(placement, nullptr);
+    const QEX_var<QEXITTRS> rim = EdgeTTRS(part.Document, part.Author, part.At({50, 35, 20}));
+    QEX_var<QEXITPSCurve> curve;
+    ASSERT_EQ(part.Factory->CreateCurve(rim.Get(), "rim", curve.Out(), Code(QEXGeomType::Curve)), S_OK);
+    ASSERT_EQ(QEXITTRSGeometryUpdate_var(QEXISpecObject_var(curve.Get()).Get())->Update(), S_OK);
+    const QEXBody_var body = BodyOf(curve.Get());
+    ASSERT_TRUE(body);
+    EXPECT_GE(CellsOf(*body, 1).Size(), 1);
 
-  QEXGeoFactory_var container;
-  ASSERT_EQ(QEX_var<QEXIKEBSet>(part.SetFeature.Get())->GetGeometricContainer(container.Out()), S_OK);
-  // The points the framework gives for the rim, each on the body.
-  const SplineData spline = SplineDataOf(rim.Get(), "rim");
-  ASSERT_EQ(spline.Result, S_OK);
-  const int count = spline.Count;
-  ASSERT_GE(count, 3);
-  for (int index = 0; index < count; ++index) {
-    SCOPED_TRACE(index);
-    const QEXMathPoint point = spline.Point(index);
-    EXPECT_NEAR(point.DistanceTo({50, 30, 20}), 5.0, 1.0e-9) << "a point of the rim";
-    QEXBody_var probe;
-    ASSERT_EQ(container->CreateVertex(point, probe.Out()), S_OK);
-    double distance = -1.0;
-    QEXMathPoint nearest;
-    QEXMathPoint onProbe;
-    ASSERT_EQ(body->GetDistance(probe.Get(), distance, nearest, onProbe), S_OK);
-    EXPECT_NEAR(distance, 0.0, 1.0e-6);
-    container->Remove(probe.Get());
+    QEXGeoFactory_var container;
+    ASSERT_EQ(QEX_var<QEXIKEBSet>(part.SetFeature.Get())->GetGeometricContainer(container.Out()), S_OK);
+    // The points the framework gives for the rim, each on the body.
+    const SplineData spline = SplineDataOf(rim.Get(), "rim");
+    ASSERT_EQ(spline.Result, S_OK);
+    const int count = spline.Count;
+    ASSERT_GE(count, 3);
+    for (int index = 0; index < count; ++index) {
+      SCOPED_TRACE(index);
+      const QEXMathPoint point = spline.Point(index);
+      EXPECT_NEAR(point.DistanceTo(part.At({50, 30, 20})), 5.0, 1.0e-9) << "a point of the rim";
+      EXPECT_NEAR(part.Along({0, 0, 1}).Dot(point - part.At({50, 30, 20})), 0.0, 1.0e-9) << "in the top face";
+      QEXBody_var probe;
+      ASSERT_EQ(container->CreateVertex(point, probe.Out()), S_OK);
+      double distance = -1.0;
+      QEXMathPoint nearest;
+      QEXMathPoint onProbe;
+      ASSERT_EQ(body->GetDistance(probe.Get(), distance, nearest, onProbe), S_OK);
+      EXPECT_NEAR(distance, 0.0, 1.0e-6);
+      container->Remove(probe.Get());
+    }
+    bool flagged = true;
+    double shown = 0.0;
+    ASSERT_EQ(curve->GetFakeLength(&flagged, &shown), S_OK);
+    EXPECT_FALSE(flagged) << "shown with its measured length";
   }
-  bool flagged = true;
-  double shown = 0.0;
-  ASSERT_EQ(curve->GetFakeLength(&flagged, &shown), S_OK);
-  EXPECT_FALSE(flagged) << "shown with its measured length";
 }
 }  // namespace

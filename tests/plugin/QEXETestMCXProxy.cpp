@@ -1,17 +1,22 @@
 #include <string>
 #include <vector>
 
+#include "features/QEXAttributes.h"
 #include "features/QEXISpecObject.h"
 #include "runtime/QEXDictionary.h"
 #include "tolerancing/QEXIKEBMCXFeatureFactory.h"
 #include "tolerancing/QEXIKEBMCXProxy.h"
+#include "tolerancing/QEXIKEBMCXTPSCGThread.h"
 
 // Tolerances named "proxy..." stand for an assembly-level twin, as their names say: "proxy broken..."
 // and "proxy remote..." have lost the links to their twin (locally or in another document), "proxy
 // reference..." stands for the annotation given as its related object, and "proxy updatable..." has a
-// twin that takes its changes, whose updates are recorded. They do nothing else.
+// twin that takes its changes, whose updates are recorded. Their resolutions are recorded with the way
+// they treat a broken link. They do nothing else. Threads named "twin..." are such twins of a
+// constructed thread: the part's thread they know is their own "PartThread".
 namespace {
 std::vector<std::string> gMCXUpdates;
+std::vector<std::string> gMCXResolutions;
 
 std::string NameOf(QEXBaseUnknown* iObject) {
   const QEX_var<QEXISpecObject> feature(iObject);
@@ -41,7 +46,10 @@ class QEXETestMCXProxy final : public QEXExtension<QEXIKEBMCXProxy, QEXIKEBMCXFe
   }
   HRESULT GetRelatedMCXLink(QEXBaseUnknown**) override { return E_NOTIMPL; }
   bool IsUpdatable() override { return IsNamed(Self(), "proxy updatable"); }
-  HRESULT ResolveMCX(bool*, QEXBaseUnknown**, int) override { return E_NOTIMPL; }
+  HRESULT ResolveMCX(bool*, QEXBaseUnknown**, int iKeepContextualLink) override {
+    gMCXResolutions.push_back(NameOf(Self()) + (iKeepContextualLink == 0 ? ": repair" : ": keep"));
+    return E_NOTIMPL;
+  }
   HRESULT GetIconMask(QEXUnicodeString* oMask, int) override {
     if (!oMask) return E_FAIL;
     if (IsNamed(Self(), "proxy broken"))
@@ -85,7 +93,27 @@ class QEXETestMCXProxy final : public QEXExtension<QEXIKEBMCXProxy, QEXIKEBMCXFe
 
   QEXBaseUnknown_var _related;
 };
+
+class QEXETestMCXThread final : public QEXExtension<QEXIKEBMCXTPSCGThread> {
+ public:
+  HRESULT SetExtPartThread(QEXBaseUnknown*) override { return E_NOTIMPL; }
+  HRESULT GetPartThread(QEXBaseUnknown** oThread) override {
+    if (!oThread) return E_INVALIDARG;
+    *oThread = nullptr;
+    QEXISpecObject_var thread;
+    QEXAttributes(static_cast<QEXIKEBMCXTPSCGThread*>(this))
+        .Read(Attribute<QEXISpecObject_var>("PartThread"), thread);
+    if (!thread) return E_FAIL;
+    *oThread = QEXBaseUnknown_var(thread.Get()).Detach();
+    return S_OK;
+  }
+  HRESULT GetExtPartThread(QEXBaseUnknown**) override { return E_NOTIMPL; }
+};
 }  // namespace
+
+extern "C" QEX_LIBRARY_API int QEXTestConditionNamedTwin(QEXBaseUnknown* iObject, const QEXIID&) {
+  return IsNamed(iObject, "twin") ? 1 : 0;
+}
 
 extern "C" QEX_LIBRARY_API int QEXTestConditionNamedProxy(QEXBaseUnknown* iObject, const QEXIID&) {
   return IsNamed(iObject, "proxy") ? 1 : 0;
@@ -93,8 +121,12 @@ extern "C" QEX_LIBRARY_API int QEXTestConditionNamedProxy(QEXBaseUnknown* iObjec
 extern "C" QEX_LIBRARY_API std::vector<std::string>* QEXTestMCXUpdates() {
   return &gMCXUpdates;
 }
+extern "C" QEX_LIBRARY_API std::vector<std::string>* QEXTestMCXResolutions() {
+  return &gMCXResolutions;
+}
 
 constexpr std::string_view kProxyKinds[] = {"QEXTPSToleranceWithoutDRF", "QEXTPSToleranceWithDRF",
-                                            "TPSCGLine"};
+                                            "TPSCGLine", "TPSCGThread"};
 QEX_TIE_IF(QEXETestMCXProxy, QEXIKEBMCXProxy, kProxyKinds, QEXTestConditionNamedProxy);
 QEX_TIE_IF(QEXETestMCXProxy, QEXIKEBMCXFeatureFactory, kProxyKinds, QEXTestConditionNamedProxy);
+QEX_TIE_IF(QEXETestMCXThread, QEXIKEBMCXTPSCGThread, "TPSCGThread", QEXTestConditionNamedTwin);

@@ -41,6 +41,7 @@
 #include "tolerancing/QEXITPSGeometryFactory.h"
 #include "tolerancing/QEXITPSSemanticRuleCheck.h"
 #include "tolerancing/QEXITPSSemanticValidity.h"
+#include "tolerancing/QEXITPSSubscriber.h"
 #include "tolerancing/QEXITPSViewModelServices.h"
 #include "tolerancing/QEXITPSViewTextCreation.h"
 #include "tolerancing/QEXKEBBaseComponent0.h"
@@ -63,6 +64,12 @@
 #include "tolerancing/QEXTPSObservables.h"
 #include "tolerancing/QEXTPSObservers.h"
 #include "tolerancing/QEXTPSZoneIndicators.h"
+#include "tolerancing/semantic/QEXITPSCollectionPlane.h"
+#include "tolerancing/semantic/QEXITPSDirectionFeature.h"
+#include "tolerancing/semantic/QEXITPSIntersectionPlane.h"
+#include "tolerancing/semantic/QEXITPSOrientationPlane.h"
+#include "tolerancing/semantic/QEXITPSSeparateFeatures.h"
+#include "tolerancing/semantic/QEXITPSShiftedProfileTolerance.h"
 #include "ttrs/QEXIRGETopology.h"
 #include "ttrs/QEXITTRS.h"
 #include "ttrs/QEXITTRSAdvanced.h"
@@ -175,6 +182,7 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
       {"QEXIViewNameOwner::CreateViewName", QEXOwnOperationPosition(&QEXIViewNameOwner::CreateViewName), 1},
       {"QEXIViewNameOwner::GetViewNameVersion",
        QEXOwnOperationPosition(&QEXIViewNameOwner::GetViewNameVersion), 5},
+      {"QEXITPSSubscriber::Unsubscribe", QEXOwnOperationPosition(&QEXITPSSubscriber::Unsubscribe), 2},
       {"QEXITPSVisuUpdate::PrepareVisu", QEXOwnOperationPosition(&QEXITPSVisuUpdate::PrepareVisu), 1},
       {"QEXITPSVisuUpdate::IsVisuUpdatable", QEXOwnOperationPosition(&QEXITPSVisuUpdate::IsVisuUpdatable), 2},
       {"QEXITPSVisuUpdate::Refresh", QEXOwnOperationPosition(&QEXITPSVisuUpdate::Refresh), 3},
@@ -373,6 +381,51 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
        1},
       {"QEXITPSGeometryFactory::CreateExtendedCylinder",
        QEXPlainOperationPosition(&QEXITPSGeometryFactory::CreateExtendedCylinder), 8},
+      // The auxiliary planes of a tolerance: the shared base of their extensions serves operation i of
+      // each interface by its own operation i.
+      {"QEXITPSOrientationPlane::SetOrientationPlane",
+       QEXOwnOperationPosition(&QEXITPSOrientationPlane::SetOrientationPlane), 1},
+      {"QEXITPSOrientationPlane::GetOrientationPlane",
+       QEXOwnOperationPosition(&QEXITPSOrientationPlane::GetOrientationPlane), 2},
+      {"QEXITPSOrientationPlane::SetOrientationPlaneDatum",
+       QEXOwnOperationPosition(&QEXITPSOrientationPlane::SetOrientationPlaneDatum), 3},
+      {"QEXITPSOrientationPlane::GetOrientationPlaneDatum",
+       QEXOwnOperationPosition(&QEXITPSOrientationPlane::GetOrientationPlaneDatum), 4},
+      {"QEXITPSOrientationPlane::SetOrientationPlaneAngle",
+       QEXOwnOperationPosition(&QEXITPSOrientationPlane::SetOrientationPlaneAngle), 5},
+      {"QEXITPSOrientationPlane::GetOrientationPlaneAngle",
+       QEXOwnOperationPosition(&QEXITPSOrientationPlane::GetOrientationPlaneAngle), 6},
+      {"QEXITPSIntersectionPlane::SetIntersectionPlane",
+       QEXOwnOperationPosition(&QEXITPSIntersectionPlane::SetIntersectionPlane), 1},
+      {"QEXITPSIntersectionPlane::GetIntersectionPlane",
+       QEXOwnOperationPosition(&QEXITPSIntersectionPlane::GetIntersectionPlane), 2},
+      {"QEXITPSIntersectionPlane::SetIntersectionPlaneDatum",
+       QEXOwnOperationPosition(&QEXITPSIntersectionPlane::SetIntersectionPlaneDatum), 3},
+      {"QEXITPSIntersectionPlane::GetIntersectionPlaneDatum",
+       QEXOwnOperationPosition(&QEXITPSIntersectionPlane::GetIntersectionPlaneDatum), 4},
+      {"QEXITPSCollectionPlane::SetCollectionPlane",
+       QEXOwnOperationPosition(&QEXITPSCollectionPlane::SetCollectionPlane), 1},
+      {"QEXITPSCollectionPlane::GetCollectionPlane",
+       QEXOwnOperationPosition(&QEXITPSCollectionPlane::GetCollectionPlane), 2},
+      {"QEXITPSCollectionPlane::SetCollectionPlaneDatum",
+       QEXOwnOperationPosition(&QEXITPSCollectionPlane::SetCollectionPlaneDatum), 3},
+      {"QEXITPSCollectionPlane::GetCollectionPlaneDatum",
+       QEXOwnOperationPosition(&QEXITPSCollectionPlane::GetCollectionPlaneDatum), 4},
+      {"QEXITPSCollectionPlane::ReservedSlot6",
+       QEXOwnOperationPosition(&QEXITPSCollectionPlane::ReservedSlot6), 6},
+      {"QEXITPSDirectionFeature::ReservedSlot6",
+       QEXOwnOperationPosition(&QEXITPSDirectionFeature::ReservedSlot6), 6},
+      // Operations without a name keep the named ones of these interfaces at their places.
+      {"QEXITPSShiftedProfileTolerance::GetShiftValue",
+       QEXOwnOperationPosition(&QEXITPSShiftedProfileTolerance::GetShiftValue), 2},
+      {"QEXITPSShiftedProfileTolerance::GetShiftSidePoint",
+       QEXOwnOperationPosition(&QEXITPSShiftedProfileTolerance::GetShiftSidePoint), 3},
+      {"QEXITPSShiftedProfileTolerance::GetShiftPoints",
+       QEXOwnOperationPosition(&QEXITPSShiftedProfileTolerance::GetShiftPoints), 4},
+      {"QEXITPSShiftedProfileTolerance::ReservedSlot6",
+       QEXOwnOperationPosition(&QEXITPSShiftedProfileTolerance::ReservedSlot6), 6},
+      {"QEXITPSSeparateFeatures::ReservedSlot2",
+       QEXOwnOperationPosition(&QEXITPSSeparateFeatures::ReservedSlot2), 2},
   };
   for (const Case& test : cases) EXPECT_EQ(test.Position, test.Expected) << test.Operation;
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <numbers>
 #include <string>
 
@@ -35,6 +37,7 @@
 #include "tolerancing/QEXTPSComponent1.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTolerancingComponents.h"
+#include "ttrs/QEXIRGE.h"
 #include "ttrs/QEXITTRSFactory.h"
 #include "ttrs/QEXITTRSSet.h"
 #include "ttrs/QEXTTRSSet.h"
@@ -314,6 +317,51 @@ TEST_F(tolerancing, TheSplineOfATTRSFollowsItsEdges) {
     EXPECT_EQ(refused.Count, 0);
     EXPECT_EQ(refused.Points, nullptr);
   }
+}
+
+// A TTRS of the edges of the part's solid through the points, in that order.
+QEX_var<QEXITTRS> EdgesTTRS(TTRSPart& iPart, std::initializer_list<QEXMathPoint> iOn) {
+  QEX_var<QEXITTRSSet> set;
+  EXPECT_EQ(QEXGetOrCreateTTRSSet(iPart.Document, set.Out()), S_OK);
+  QEXListValQEXBaseUnknown_var members;
+  for (const QEXMathPoint& on : iOn) {
+    QEX_var<QEXIRGE> rge;
+    EXPECT_EQ(set->CreateRGE(iPart.Author.EdgeAt(on).Get(), rge.Out(), nullptr), S_OK);
+    members.Append(QEXBaseUnknown_var(rge.Get()));
+  }
+  QEX_var<QEXITTRS> ttrs;
+  int found = 0;
+  EXPECT_EQ(QEX_var<QEXITTRSFactory>(set.Get())->CreateTTRS(members, ttrs.Out(), &found), S_OK);
+  return ttrs;
+}
+
+// Edges picked out of their order along the chain still give a spline that runs along it, from one
+// free end to the other, without jumping or doubling back.
+TEST_F(tolerancing, TheSplineOfEdgesRunsAlongTheirChainInAnyOrder) {
+  TTRSPart part;
+  part.Author.Block(100, 60, 20);
+  // Three edges of the top face, listed middle-last: y = 60, y = 0, then x = 100 that joins them.
+  const QEX_var<QEXITTRS> rim = EdgesTTRS(part, {{50, 60, 20}, {50, 0, 20}, {100, 30, 20}});
+  ASSERT_TRUE(rim);
+  const SplineData spline = SplineDataOf(rim.Get(), "curve");
+  ASSERT_EQ(spline.Result, S_OK);
+  ASSERT_GE(spline.Count, 4);
+  double run = 0.0;
+  for (int index = 0; index + 1 < spline.Count; ++index) {
+    SCOPED_TRACE(index);
+    const QEXMathVector step = spline.Point(index + 1) - spline.Point(index);
+    EXPECT_LT(step.Norm(), 100.0 / 2.0) << "no jump";
+    // Where two edges meet, the tangent is the first one's, across the step.
+    EXPECT_GE(spline.Tangent(index).Dot(step), -kTolerance) << "the tangent runs the spline's way";
+    run += step.Norm();
+  }
+  EXPECT_NEAR(run, 100.0 + 60.0 + 100.0, 1.0e-6) << "along the edges once, never back";
+  const QEXMathPoint first = spline.Point(0);
+  const QEXMathPoint last = spline.Point(spline.Count - 1);
+  const QEXMathPoint ends[] = {{0, 0, 20}, {0, 60, 20}};
+  EXPECT_NEAR(std::min(first.DistanceTo(ends[0]), first.DistanceTo(ends[1])), 0.0, kTolerance);
+  EXPECT_NEAR(first.DistanceTo(last), 60.0, kTolerance) << "from one free end to the other";
+  EXPECT_NEAR(spline.FakeLength, 260.0, 1.0e-6);
 }
 
 TEST_F(tolerancing, ATTRSWithoutAConstructedThreadHasNone) {

@@ -1,5 +1,6 @@
 #include "QEXTPSGeometryBase.h"
 
+#include <functional>
 #include <memory>
 
 #include "documents/QEXIUpdateError.h"
@@ -104,6 +105,10 @@ HRESULT QEXTPSGeometryBase::CreateVertex(QEXGeoFactory_var iFactory, const doubl
   *oBody = nullptr;
   QEX_var<QEXPoint> point;
   QEX_TRY(iFactory->CreateCartesianPoint(QEXMathPoint{iPoint[0], iPoint[1], iPoint[2]}, point.Out()));
+  // The point only carries the position to the vertex, which keeps its own: it leaves the factory
+  // however the vertex turns out.
+  const std::unique_ptr<QEXPoint, std::function<void(QEXPoint*)>> removal(
+      point.Get(), [&iFactory](QEXPoint* iMade) { iFactory->Remove(iMade); });
   const std::unique_ptr<QEXTopOperator> vertex =
       QEXPGMCreateVertexOperator(iFactory.Get(), iTopData, point.Get());
   if (!vertex) return E_FAIL;

@@ -42,7 +42,7 @@ class QEXTPSGeometryBase {
   HRESULT SetDoubleParameter(const QEXUnicodeString& iName, const double* iValue);
 
   // A new vertex body at the point (coordinates as given), with a reference for the caller. E_FAIL
-  // without a factory, top data or output; the point geometry stays in the factory.
+  // without a factory, top data or output. The point geometry it is made from leaves the factory again.
   static HRESULT CreateVertex(QEXGeoFactory_var iFactory, const double iPoint[3], QEXTopData* iTopData,
                               QEXBody** oBody);
 

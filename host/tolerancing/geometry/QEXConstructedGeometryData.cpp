@@ -1,12 +1,15 @@
 #include "QEXConstructedGeometryData.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "features/QEXISpecAttrAccess.h"
 #include "geometry/QEXCurve.h"
 #include "geometry/QEXEdge.h"
+#include "geometry/QEXTolerance.h"
 #include "geometry/QEXTopOperator.h"
 #include "tolerancing/QEXIKEBGeometry.h"
 #include "tolerancing/QEXIKEBThread.h"
@@ -32,22 +35,88 @@ void Append(std::vector<double>& ioBlock, double iX, double iY, double iZ) {
   ioBlock.insert(ioBlock.end(), {iX, iY, iZ});
 }
 
-// The edge's points from its start to its end, each with its unit tangent; a point that repeats the
-// last one (where two edges meet) is taken once.
-void SampleEdge(QEXEdge& iEdge, SplineSample& ioSample) {
-  QEXCurve_var curve;
-  double start = 0.0;
-  double end = 0.0;
-  double length = 0.0;
-  if (FAILED(iEdge.GetCurve(curve.Out())) || curve.IsNull() || FAILED(iEdge.GetLimits(start, end)) ||
-      FAILED(iEdge.GetLength(length)))
-    return;
-  ioSample.Length += length;
+// An edge of a TTRS as the spline runs along it: its curve between two parameters, from First to Last
+// (Last below First where the edge is run against its own sense).
+struct EdgeRun {
+  QEXCurve_var Curve;
+  double First = 0.0;
+  double Last = 0.0;
+  double Length = 0.0;
+  QEXMathPoint Start;
+  QEXMathPoint End;
+
+  void Turn() {
+    std::swap(First, Last);
+    std::swap(Start, End);
+  }
+};
+
+// The run of an edge in its own sense; none when its curve or its limits cannot be read.
+std::optional<EdgeRun> RunOf(QEXEdge& iEdge) {
+  EdgeRun run;
+  if (FAILED(iEdge.GetCurve(run.Curve.Out())) || run.Curve.IsNull() ||
+      FAILED(iEdge.GetLimits(run.First, run.Last)) || FAILED(iEdge.GetLength(run.Length)) ||
+      FAILED(run.Curve->EvalPoint(run.First, run.Start)) || FAILED(run.Curve->EvalPoint(run.Last, run.End)))
+    return std::nullopt;
+  return run;
+}
+
+// Whether a point meets an end of another run than the one at iOwn.
+bool MeetsAnother(const std::vector<EdgeRun>& iRuns, std::size_t iOwn, const QEXMathPoint& iPoint) {
+  const double resolution = QEXGetDefaultTolerance().Resolution;
+  for (std::size_t other = 0; other < iRuns.size(); ++other)
+    if (other != iOwn && (iRuns[other].Start.DistanceTo(iPoint) <= resolution ||
+                          iRuns[other].End.DistanceTo(iPoint) <= resolution))
+      return true;
+  return false;
+}
+
+// The runs in the order and sense of their chain, whatever order the TTRS lists its edges in: from the
+// first free end (one that meets no other edge; the first edge's start for a closed chain), each next
+// run the one with an end nearest the chain's last point, turned to start there.
+std::vector<EdgeRun> Chained(std::vector<EdgeRun> iRuns) {
+  std::vector<EdgeRun> chain;
+  if (iRuns.empty()) return chain;
+  std::size_t first = 0;
+  bool turned = false;
+  for (std::size_t index = 0; index < iRuns.size(); ++index) {
+    if (!MeetsAnother(iRuns, index, iRuns[index].Start)) {
+      first = index;
+      break;
+    }
+    if (!MeetsAnother(iRuns, index, iRuns[index].End)) {
+      first = index;
+      turned = true;
+      break;
+    }
+  }
+  if (turned) iRuns[first].Turn();
+  chain.push_back(iRuns[first]);
+  iRuns.erase(iRuns.begin() + static_cast<std::ptrdiff_t>(first));
+  while (!iRuns.empty()) {
+    const QEXMathPoint& last = chain.back().End;
+    const auto distance = [&last](const EdgeRun& iRun) {
+      return std::min(iRun.Start.DistanceTo(last), iRun.End.DistanceTo(last));
+    };
+    const auto next = std::ranges::min_element(iRuns, {}, distance);
+    if (next->End.DistanceTo(last) < next->Start.DistanceTo(last)) next->Turn();
+    chain.push_back(*next);
+    iRuns.erase(next);
+  }
+  return chain;
+}
+
+// The run's points from its first parameter to its last, each with its unit tangent in the sense of
+// the run; a point that repeats the last one (where two edges meet) is taken once.
+void SampleRun(const EdgeRun& iRun, SplineSample& ioSample) {
+  ioSample.Length += iRun.Length;
+  const double sense = iRun.Last < iRun.First ? -1.0 : 1.0;
   for (int index = 0; index < kPointsPerEdge; ++index) {
-    const double parameter = start + (end - start) * index / (kPointsPerEdge - 1);
+    const double parameter = iRun.First + (iRun.Last - iRun.First) * index / (kPointsPerEdge - 1);
     QEXMathPoint point;
     QEXMathVector tangent;
-    if (FAILED(curve->EvalPoint(parameter, point)) || FAILED(curve->EvalTangent(parameter, tangent)))
+    if (FAILED(iRun.Curve->EvalPoint(parameter, point)) ||
+        FAILED(iRun.Curve->EvalTangent(parameter, tangent)))
       continue;
     const int count = ioSample.Count();
     if (count > 0) {
@@ -55,6 +124,7 @@ void SampleEdge(QEXEdge& iEdge, SplineSample& ioSample) {
       if (point.SquareDistanceTo({last[0], last[1], last[2]}) == 0.0) continue;
     }
     tangent.Normalize();
+    tangent = tangent * sense;
     Append(ioSample.Points, point.X, point.Y, point.Z);
     Append(ioSample.Tangents, tangent.X, tangent.Y, tangent.Z);
   }
@@ -93,10 +163,13 @@ HRESULT QEXSplineDataOfTTRS(QEXITTRS* iTTRS, const char* iOperatorName, int* oCo
   *oFakeLength = 0.0;
   *oFakeLengthFlag = false;
   if (!iTTRS || !iOperatorName) return E_FAIL;
-  SplineSample sample;
+  std::vector<EdgeRun> runs;
   const QEXListPtrQEXCell cells = QEXCellsOfTTRS(*iTTRS);
   for (int position = 1; position <= cells.Size(); ++position)
-    if (const QEX_var<QEXEdge> edge(cells[position].Get()); !edge.IsNull()) SampleEdge(*edge, sample);
+    if (const QEX_var<QEXEdge> edge(cells[position].Get()); !edge.IsNull())
+      if (std::optional<EdgeRun> run = RunOf(*edge)) runs.push_back(std::move(*run));
+  SplineSample sample;
+  for (const EdgeRun& run : Chained(std::move(runs))) SampleRun(run, sample);
   const int count = sample.Count();
   if (count < 2) return E_FAIL;
   const std::vector<double> curvatures(sample.Points.size(), 0.0);

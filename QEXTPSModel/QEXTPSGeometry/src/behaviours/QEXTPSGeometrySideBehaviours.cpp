@@ -17,6 +17,8 @@
 namespace {
 // The semantic statuses of a sound geometry: not computed yet, and valid.
 constexpr unsigned kHighestSoundStatus = 1;
+// The resolution of an assembly twin that repairs a broken link, rather than keep it as it is.
+constexpr int kRepairLink = 0;
 
 // The TTRS of a list, in order, each handed to the release of TTRS.
 void ReleaseEach(QEXITTRSList& iList, QEXTPSComponent17& iServices) {
@@ -42,7 +44,7 @@ void ResolveTwin(QEXBaseUnknown& iGeometry) {
   if (!proxy) return;
   bool handOver = false;
   QEXBaseUnknown_var twin;
-  proxy->ResolveMCX(&handOver, twin.Out(), 1);
+  proxy->ResolveMCX(&handOver, twin.Out(), kRepairLink);
 }
 
 // The TTRS the geometry is built on and the one it stands for leave it, and go when nothing else

@@ -1,4 +1,4 @@
-#include "behaviours/QEXTPSGraphicProperties.h"
+#include "QEXTPSGraphicProperties.h"
 
 #include <algorithm>
 #include <cmath>

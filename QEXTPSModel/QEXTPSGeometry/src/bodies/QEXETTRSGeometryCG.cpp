@@ -1,5 +1,7 @@
 #include "bodies/QEXETTRSGeometryCG.h"
 
+#include <memory>
+
 #include "QEXTPSGeometryAttributes.h"
 #include "geometry/QEXSoftwareConfiguration.h"
 #include "geometry/QEXTopOperator.h"
@@ -22,10 +24,15 @@ constexpr int kArcCount = 4;
 constexpr double kArcStart = 0.0;
 }  // namespace
 
+QEXBody_var QEXETTRSGeometryCG::Construction::Own(QEXBody_var iBody) const {
+  if (iBody) Made.push_back(iBody);
+  return iBody;
+}
+
 QEXBody_var QEXETTRSGeometryCG::Construction::Vertex(const QEXMathPoint& iPoint) const {
   QEXBody_var vertex;
   QEXTPSCGGeometryServices::CreateVertex(&Container, &iPoint.X, &TopData, vertex.Out());
-  return vertex;
+  return Own(vertex);
 }
 
 QEX_var<QEXIBasicBodyFactory> QEXETTRSGeometryCG::Construction::Wires() const {
@@ -34,16 +41,16 @@ QEX_var<QEXIBasicBodyFactory> QEXETTRSGeometryCG::Construction::Wires() const {
 
 QEXBody_var QEXETTRSGeometryCG::Construction::Segment(QEXIBasicBodyFactory& iWires, QEXBody* iFirst,
                                                       QEXBody* iSecond) const {
-  return QEXBody_var::Adopt(iWires.CreateWire(&TopData, WireForm::Segment, kSegmentCount, iFirst, iSecond,
-                                              nullptr, nullptr, nullptr, nullptr, nullptr, kWireSense,
-                                              kWireMode, nullptr));
+  return Own(QEXBody_var::Adopt(iWires.CreateWire(&TopData, WireForm::Segment, kSegmentCount, iFirst, iSecond,
+                                                  nullptr, nullptr, nullptr, nullptr, nullptr, kWireSense,
+                                                  kWireMode, nullptr)));
 }
 
 QEXBody_var QEXETTRSGeometryCG::Construction::Arc(QEXIBasicBodyFactory& iWires, QEXBody* iFirst,
                                                   QEXBody* iSecond, QEXBody* iThird, double iEnd) const {
-  return QEXBody_var::Adopt(iWires.CreateWire(&TopData, WireForm::Arc, kArcCount, iFirst, iSecond, iThird,
-                                              nullptr, nullptr, &kArcStart, &iEnd, kWireSense, kWireMode,
-                                              nullptr));
+  return Own(QEXBody_var::Adopt(iWires.CreateWire(&TopData, WireForm::Arc, kArcCount, iFirst, iSecond, iThird,
+                                                  nullptr, nullptr, &kArcStart, &iEnd, kWireSense, kWireMode,
+                                                  nullptr)));
 }
 
 HRESULT QEXETTRSGeometryCG::Construction::StorePrism(QEXBody* iProfile, const QEXMathVector& iDirection,
@@ -82,9 +89,16 @@ HRESULT QEXETTRSGeometryCG::Construct(const std::function<HRESULT(const Construc
   if (!container) return E_FAIL;
   const auto configuration = QEXSoftwareConfiguration_var::Adopt(QEXCreateSoftwareConfiguration());
   QEXTopData topData(configuration.Get());
+  std::vector<QEXBody_var> made;
+  // The construction's own bodies leave the container once it ends, whichever way.
+  const std::unique_ptr<std::vector<QEXBody_var>, std::function<void(std::vector<QEXBody_var>*)>> removal(
+      &made, [this, container](std::vector<QEXBody_var>* iMade) {
+        for (const QEXBody_var& body : *iMade)
+          if (!QEXComCmp(body.Get(), GetCurrentBody())) container->Remove(body.Get());
+      });
   QEXXHContext frame("constructed geometry body");
   try {
-    return iConstruction(Construction{topData, *container, *this});
+    return iConstruction(Construction{topData, *container, *this, made});
   } catch (const QEXError& error) {
     frame.Flush(error);
     return E_FAIL;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "geometry/QEXIBasicBodyFactory.h"
 #include "geometry/QEXTopData.h"
@@ -13,17 +14,23 @@
 // Each kind says how its body is made; they share the frame: the inputs are read first (a failed read
 // keeps the previous body), the construction runs guarded (a platform error keeps the body it found and
 // answers E_FAIL), and a body that reaches the storing step replaces the previous one, even when it is
-// null. Points are in millimetres, lengths the stored values of the geometry's parameters.
+// null. What a construction makes on the way to its body (vertices, profiles, the parts of an assembly)
+// leaves the container when it ends: a body keeps cells of its own. Points are in millimetres, lengths
+// the stored values of the geometry's parameters.
 class QEXETTRSGeometryCG : public QEXETTRSGeometryAdapt {
  public:
-  // What a construction makes with the computation's top data and the container.
+  // What a construction makes with the computation's top data and the container. The vertices and
+  // wires it makes are its own: they are removed when it ends, all but the body it stores.
   struct Construction {
     QEXTopData& TopData;
     QEXGeoFactory& Container;
     QEXETTRSGeometryCG& Owner;
+    std::vector<QEXBody_var>& Made;
 
     // A vertex at the point; null when none can be made.
     QEXBody_var Vertex(const QEXMathPoint& iPoint) const;
+    // The body, kept among the construction's own; null stays null.
+    QEXBody_var Own(QEXBody_var iBody) const;
     // The container's wire factory; null when it has none.
     QEX_var<QEXIBasicBodyFactory> Wires() const;
     // The segment from one vertex to the other, and the arc through three vertices from parameter 0
@@ -44,7 +51,8 @@ class QEXETTRSGeometryCG : public QEXETTRSGeometryAdapt {
   // The container, asked of the geometry services when the adapter has none yet.
   HRESULT InitContainer();
   // Runs the construction in a guarded frame with a new top data, once the container is there: its
-  // answer, E_FAIL without a container or when a platform error is raised.
+  // answer, E_FAIL without a container or when a platform error is raised. However it ends, what it
+  // made leaves the container, all but the body stored.
   HRESULT Construct(const std::function<HRESULT(const Construction&)>& iConstruction);
 
   // The feature's GeomType; E_FAIL when it cannot be read.
@@ -52,8 +60,8 @@ class QEXETTRSGeometryCG : public QEXETTRSGeometryAdapt {
 };
 
 // The three points of a circle about the centre, normal to iNormal, of the radius: at the first
-// direction of the plane normal to iNormal, at its second, and opposite the second. The directions
-// are normalised when iNormalised, taken as the plane gives them otherwise.
+// direction of the plane normal to iNormal, at its second, and opposite the second (the plane's
+// directions are unit vectors).
 struct QEXCirclePoints {
   QEXMathPoint First;
   QEXMathPoint Second;

@@ -288,10 +288,10 @@ HRESULT QEXETTRSGeometryCGThread::ComputeBody() {
                                 static_cast<IUnknown*>(cylinder.Get())}) {
       QEXITTRSGeometryUpdate_var update;
       if (component) component->QueryInterface(QEXITTRSGeometryUpdate::kIID, update.OutVoid());
+      if (!update || FAILED(update->Update())) continue;
+      const QEXITTRSGeometry_var geometry(update.Get());
       QEXBody_var body;
-      if (update && SUCCEEDED(update->Update()) &&
-          SUCCEEDED(QEXITTRSGeometry_var(update.Get())->GetBody(body.Out())))
-        ++done;
+      if (geometry && SUCCEEDED(geometry->GetBody(body.Out()))) ++done;
     }
     return done == 3 ? S_OK : E_FAIL;
   });

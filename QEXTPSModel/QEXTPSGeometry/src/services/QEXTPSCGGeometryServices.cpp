@@ -120,9 +120,8 @@ HRESULT QEXTPSCGGeometryServices::CreateSplineBody(QEXITPSCurve* iCurve, QEXITTR
   QEXBody_var body;
   if (static_cast<int>(vertices.size()) == data.Count)
     body = SplineThrough(*iFactory, *iTopData, vertices, data);
-  // A spline that cannot be made leaves no vertex of its own behind.
-  if (!body)
-    for (const QEXBody_var& vertex : vertices) iFactory->Remove(vertex.Get());
+  // The spline keeps its own points: its vertices leave the factory whether it was made or not.
+  for (const QEXBody_var& vertex : vertices) iFactory->Remove(vertex.Get());
   iCurve->SetFakeLength(data.FakeLengthFlag, data.FakeLength);
   if (!body) return E_FAIL;
   *oBody = body.Detach();

@@ -39,8 +39,8 @@ class QEXTPSCGGeometryServices {
   // the annotation framework's TTRS references), made in the factory, with a reference for the
   // caller; the curve takes the length it is shown with from the same answer. E_FAIL, *oBody null,
   // for a null argument, without the service or the curve's operator, or when the service gives no
-  // point; then the curve's length is as it was. When the spline cannot be made, its vertices leave
-  // the factory again and the curve still takes its length.
+  // point; then the curve's length is as it was. The vertices it is made through leave the factory
+  // again; when the spline cannot be made, the curve still takes its length.
   static HRESULT CreateSplineBody(QEXITPSCurve* iCurve, QEXITTRS* iTTRS, QEXGeoFactory* iFactory,
                                   QEXTopData* iTopData, QEXBody** oBody);
   // The integer the feature's attribute holds. E_FAIL, *oValue untouched, without a feature, the

@@ -116,7 +116,8 @@ HRESULT QEXTPSCGMeasurableInContext::GetSecondIndicator(int* oValue) {
 }
 
 HRESULT QEXTPSCGMeasurableInContext::GetArea(double* oArea) {
-  if (!oArea || !Is(Target(), Measured::Plane)) return E_NOTIMPL;
+  if (!oArea) return E_FAIL;
+  if (!Is(Target(), Measured::Plane)) return E_NOTIMPL;
   QEX_var<QEXITPSPlane> plane;
   if (const HRESULT queried = Query(Target(), plane); FAILED(queried)) return queried;
   QEXMathPoint leftUp;
@@ -130,7 +131,7 @@ HRESULT QEXTPSCGMeasurableInContext::GetArea(double* oArea) {
 }
 
 HRESULT QEXTPSCGMeasurableInContext::GetPoint(double oPoint[3]) {
-  if (!oPoint) return E_NOTIMPL;
+  if (!oPoint) return E_FAIL;
   const std::optional<Measured> kind = KindOf(Target());
   if (kind == Measured::Line) {
     LinePoints points;
@@ -163,7 +164,7 @@ HRESULT QEXTPSCGMeasurableInContext::GetPlane(QEXMathPlane& oPlane) {
 }
 
 HRESULT QEXTPSCGMeasurableInContext::GetDirection(double oDirection[3]) {
-  if (!oDirection) return E_NOTIMPL;
+  if (!oDirection) return E_FAIL;
   LinePoints points;
   const HRESULT read = GetPoints(&points.Start.X, &points.Middle.X, &points.End.X);
   if (FAILED(read)) return read;
@@ -190,7 +191,8 @@ HRESULT QEXTPSCGMeasurableInContext::GetLength(double* oLength) {
 }
 
 HRESULT QEXTPSCGMeasurableInContext::GetPoints(double oStart[3], double oMiddle[3], double oEnd[3]) {
-  if (!oStart || !oMiddle || !oEnd || !Is(Target(), Measured::Line)) return E_NOTIMPL;
+  if (!oStart || !oMiddle || !oEnd) return E_FAIL;
+  if (!Is(Target(), Measured::Line)) return E_NOTIMPL;
   QEX_var<QEXITPSLine> line;
   if (const HRESULT queried = Query(Target(), line); FAILED(queried)) return queried;
   line->GetStartPoint(oStart);
@@ -200,7 +202,8 @@ HRESULT QEXTPSCGMeasurableInContext::GetPoints(double oStart[3], double oMiddle[
 }
 
 HRESULT QEXTPSCGMeasurableInContext::GetPosition(double oPoint[3]) {
-  if (!oPoint || !Is(Target(), Measured::Point)) return E_NOTIMPL;
+  if (!oPoint) return E_FAIL;
+  if (!Is(Target(), Measured::Point)) return E_NOTIMPL;
   QEX_var<QEXITPSPoint> point;
   if (const HRESULT queried = Query(Target(), point); FAILED(queried)) return queried;
   return point->GetPosition(oPoint);

@@ -6,7 +6,7 @@
 // A constructed geometry as the measure tool measures it: a point, line, plane, circle, cylinder, curve
 // or surface, after its GeomType. Points come from the kinds' interfaces, in millimetres. An operation
 // of another kind, or on a geometry without its geometry interface, answers E_NOTIMPL; a geometry
-// without the kind's interface answers that query's failure.
+// without the kind's interface answers that query's failure. A null output answers E_FAIL.
 class QEXTPSCGMeasurableInContext final : public QEXFeatureExtension<QEXIMeasurableInContext> {
  public:
   HRESULT GetClassName(const char** ioClassName) override;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "runtime/QEXExport.h"
+#include "tolerancing/QEXTolerancingComponents.h"
+
+// What an application or a test does to the host's numbered components beyond creating them.
+class QEX_HOST_API QEXHostComponents {
+ public:
+  // Makes every numbered component available again.
+  static void Reset();
+  // Takes the component of a number out of reach (creating it fails as for a number that no component
+  // answers) or brings it back.
+  static void SetAvailable(QEXTPSComponentNumber iNumber, bool iAvailable);
+  static void SetAvailable(QEXTPSBaseComponentNumber iNumber, bool iAvailable);
+  static void SetAvailable(QEXKEBComponentNumber iNumber, bool iAvailable);
+  static void SetAvailable(QEXKEBBaseComponentNumber iNumber, bool iAvailable);
+};
