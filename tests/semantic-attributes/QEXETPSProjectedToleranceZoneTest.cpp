@@ -1,5 +1,7 @@
 #include <string>
+#include <vector>
 
+#include "QEXRepresentationStringsTesting.h"
 #include "QEXSemanticPartTesting.h"
 #include "QEXTestFixture.h"
 #include "features/QEXAttributes.h"
@@ -9,6 +11,7 @@
 #include "tolerancing/QEXIKEBProjectedExtension.h"
 #include "tolerancing/QEXITPSGeometryFactory.h"
 #include "tolerancing/QEXKEBComponent40.h"
+#include "tolerancing/QEXTPSDimensionModifiers.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTolerancingComponents.h"
 #include "tolerancing/semantic/QEXITPSProjectedExtension.h"
@@ -246,4 +249,19 @@ TEST_F(projectedZones, TheExtensionIsOfferedForCylindersAndDatumsOutsideASME) {
       asme.Annotations.Datum(asme.Face(asme.Hole, "Side"), L"A", {70, 0}, {13, 20});
   EXPECT_FALSE(QEXITPSProjectedExtension_var(asmeDatum));
   EXPECT_TRUE(QEXIKEBProjectedExtension_var(asmeDatum)) << "the model's own interface is always there";
+}
+
+// The frame writes a projected zone and the free state after the value (a position with no frame to
+// relate to has no zone form, so no diameter), and drops them once off.
+TEST_F(projectedZones, TheFrameShowsTheProjectedZoneAndTheFreeState) {
+  ProjectedPosition part;
+  const QEX_var<QEXITPS> position = part.Position(part.Hole);
+  ASSERT_EQ(QEXITPSProjectedExtension_var(position)->SetExtendedFeature(true), S_OK);
+  ASSERT_EQ(QEXITPSFreeState_var(position)->SetFreeState(0), S_OK);
+  part.Annotations.Update();
+  EXPECT_EQ(Strings(position), std::vector<std::string>{"[⌖|0.1ⓅⒻ]"});
+  ASSERT_EQ(QEXITPSProjectedExtension_var(position)->SetExtendedFeature(false), S_OK);
+  ASSERT_EQ(QEXITPSFreeState_var(position)->SetFreeState(1), S_OK);
+  part.Annotations.Update();
+  EXPECT_EQ(Strings(position), std::vector<std::string>{"[⌖|0.1]"});
 }

@@ -28,6 +28,7 @@
 #include "tolerancing/QEXIKEBSemanticStatusCacheManagement.h"
 #include "tolerancing/QEXIKEBSet.h"
 #include "tolerancing/QEXITPSComponent.h"
+#include "tolerancing/QEXITPSMaterialCondition.h"
 #include "tolerancing/QEXITPSSemanticValidity.h"
 #include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXITPSText.h"
@@ -384,11 +385,12 @@ TEST_F(semanticValidity, TheSemanticInterfacesOfAnAnnotation) {
     return list;
   };
   const std::vector<const QEXIID*> flatness = listed(Tolerance(part, kFlatness, {part.Top}));
-  ASSERT_EQ(flatness.size(), 4u);
+  ASSERT_EQ(flatness.size(), 5u);
   EXPECT_EQ(*flatness[0], IID_QEXITPSFlatness);
   EXPECT_EQ(*flatness[1], IID_QEXITPSForm);
   EXPECT_EQ(*flatness[2], IID_QEXITPSToleranceZone);
-  EXPECT_EQ(*flatness[3], IID_QEXITPSFreeState);
+  EXPECT_EQ(*flatness[3], IID_QEXITPSMaterialCondition);
+  EXPECT_EQ(*flatness[4], IID_QEXITPSFreeState);
   const std::vector<const QEXIID*> text = listed(part.Annotation("QEXTPSText"));
   ASSERT_EQ(text.size(), 2u);
   EXPECT_EQ(*text[0], IID_QEXITPSText);
