@@ -5,6 +5,10 @@
 #include <string_view>
 
 #include "frames/QEXETPSAssociatedRefFrame.h"
+#include "frames/QEXETPSDRFSimpleModifiers.h"
+#include "frames/QEXETPSDRFSituationFeatures.h"
+#include "frames/QEXETPSDRFVariableDistance.h"
+#include "frames/QEXETPSMaterialConditionRefFrame.h"
 #include "modifiers/QEXETPSAssociatedBasicDim.h"
 #include "modifiers/QEXETPSControledRadius.h"
 #include "modifiers/QEXETPSFreeState.h"
@@ -130,3 +134,11 @@ QEX_TIE_IF(QEXETPSShiftedProfileTolerance, QEXITPSShiftedProfileTolerance, kTole
            QEXTPSConditionShiftedProfileTol);
 QEX_TIE_IF(QEXETPSProjectedToleranceZone, QEXITPSProjectedToleranceZone, kFreeTolerances,
            QEXTPSConditionProjTolZone);
+
+// Reference frames: the modifiers of their compartments.
+QEX_TIE(QEXETPSDRFBasicLocationModifier, QEXITPSDatumBSCModifier, "QEXTPSReferenceFrame");
+QEX_TIE(QEXETPSDRFOrientationCstOnly, QEXITPSOrientationCstOnly, "QEXTPSReferenceFrame");
+QEX_TIE(QEXETPSDRFTranslationModifier, QEXITPSDatumTranslationModifier, "QEXTPSReferenceFrame");
+QEX_TIE(QEXETPSDRFSituationFeatures, QEXITPSSituationFeatures, "QEXTPSReferenceFrame");
+QEX_TIE(QEXETPSDRFVariableDistance, QEXITPSVariableDistance, "QEXTPSReferenceFrame");
+QEX_TIE(QEXETPSMaterialConditionRefFrame, QEXITPSMaterialCondition, "QEXTPSReferenceFrame");

@@ -2,17 +2,20 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "authoring/QEXAnnotationAuthoring.h"
 #include "authoring/QEXPartAuthoring.h"
 #include "documents/QEXPartDocument.h"
 #include "drafting/QEXDbiStandardSwitchToolbox.h"
 #include "drafting/QEXDrwViewType.h"
+#include "drafting/QEXIDrwGDT.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXIContainer.h"
 #include "support/QEXWideText.h"
 #include "tolerancing/QEXITPSDatumSimple.h"
 #include "tolerancing/QEXITPSFactory.h"
+#include "tolerancing/QEXITPSPrivateBuild.h"
 #include "tolerancing/QEXITPSReferenceFrame.h"
 
 // A block of 100 x 60 x 20 seen from above, with its datums A on the top, B on the left, C on the
@@ -86,4 +89,25 @@ inline std::string BoxLabels(const QEX_var<QEXITPSReferenceFrame>& iFrame, int i
   for (const QEXBaseUnknown_var& datum : datums)
     labels.append(labels.empty() ? "" : " ").append(LabelOf(datum));
   return labels;
+}
+
+// The datum references of the first row of the frame that draws the tolerance.
+inline std::vector<std::string> DatumReferences(const QEX_var<QEXITPS>& iTolerance) {
+  const QEXIDrwGDT_var boxes(QEXAnnotationAuthoring::Counterpart(iTolerance).Get());
+  int count = 0;
+  boxes->GetDatumReferenceCount(1, count);
+  std::vector<std::string> references;
+  for (int index = 1; index <= count; ++index) {
+    QEXUnicodeString text;
+    int modifier = 0;
+    boxes->GetDatumReference(1, index, text, modifier);
+    references.push_back(text.ConvertToChar());
+  }
+  return references;
+}
+
+// The frame built anew and updated: its texts come back from its datums and the modifiers it keeps.
+inline void RebuildFrame(const QEX_var<QEXITPSReferenceFrame>& iFrame) {
+  ASSERT_EQ(QEX_var<QEXITPSPrivateBuild>(iFrame)->Build(), S_OK);
+  QEXISpecObject_var(iFrame.Get())->Update();
 }

@@ -13,6 +13,7 @@
 #include "tolerancing/QEXComponentJournal.h"
 #include "tolerancing/QEXIKEBReferenceFrame.h"
 #include "tolerancing/QEXIKEBRepresentationStrings.h"
+#include "tolerancing/QEXITPSDRFModifiers.h"
 #include "tolerancing/QEXITPSPrivateAccess.h"
 #include "tolerancing/QEXITPSPrivateBuild.h"
 #include "tolerancing/QEXTPSLists.h"
@@ -257,7 +258,9 @@ TEST_F(referenceFrames, AFrameTakesAnAxisSystemAndDegreesOfFreedom) {
   EXPECT_EQ(TextsOf(frame), (std::array<std::string, 3>{"A", "B", "C"})) << "the datums stay";
 }
 
-TEST_F(referenceFrames, AFrameIsADatumKindWithoutModifiersOfItsOwnYet) {
+// A plane datum alone under the international rules offers the orientation constraint only: no group
+// for a situation feature or a variable distance, no feature of size for a material condition.
+TEST_F(referenceFrames, AFrameIsADatumKindThatOffersTheModifiersOfItsCompartments) {
   FramedPart part;
   const QEX_var<QEXITPSReferenceFrame> frame = part.Frame();
   ASSERT_EQ(SetTexts(frame, L"A", L"", L""), "");
@@ -267,8 +270,10 @@ TEST_F(referenceFrames, AFrameIsADatumKindWithoutModifiersOfItsOwnYet) {
   modifiers.Append(QEXBaseUnknown_var(frame.Get()));
   EXPECT_EQ(frame->GetBoxModifiers(1, nullptr, &kinds, modifiers), E_INVALIDARG);
   ASSERT_EQ(frame->GetBoxModifiers(1, &count, &kinds, modifiers), S_OK);
-  EXPECT_EQ(count, 0);
-  EXPECT_TRUE(modifiers.IsEmpty());
+  ASSERT_EQ(count, 1);
+  EXPECT_TRUE(*kinds[0] == IID_QEXITPSOrientationCstOnly);
+  ASSERT_EQ(modifiers.Size(), 1);
+  EXPECT_TRUE(QEX_var<QEXITPSOrientationCstOnly>(modifiers[1].Get()));
   std::free(kinds);
 
   const QEXIID* type = nullptr;

@@ -1,6 +1,5 @@
 #include "QEXTPSFeature/QEXFrameTesting.h"
 #include "QEXTestFixture.h"
-#include "drafting/QEXIDrwGDT.h"
 #include "features/QEXCreateEarlySpec.h"
 #include "features/QEXIContainer.h"
 #include "features/QEXSpecLifeCycleObjectExt.h"
@@ -12,21 +11,6 @@ namespace {
 using referenceFrames = QEXTestFixture;
 
 constexpr int kPosition = 9;
-
-// The datum references of the first row of the frame that draws the tolerance.
-std::vector<std::string> References(const QEX_var<QEXITPS>& iTolerance) {
-  const QEXIDrwGDT_var boxes(QEXAnnotationAuthoring::Counterpart(iTolerance).Get());
-  int count = 0;
-  boxes->GetDatumReferenceCount(1, count);
-  std::vector<std::string> references;
-  for (int index = 1; index <= count; ++index) {
-    QEXUnicodeString text;
-    int modifier = 0;
-    boxes->GetDatumReference(1, index, text, modifier);
-    references.push_back(text.ConvertToChar());
-  }
-  return references;
-}
 
 TEST_F(referenceFrames, AToleranceKeepsTheFrameItIsGiven) {
   FramedPart part;
@@ -78,15 +62,15 @@ TEST_F(referenceFrames, ATolerancesFrameShowsItsCompartments) {
   const QEX_var<QEXITPS> tolerance = part.Annotations.ToleranceWithDRF(
       kPosition, QEXPartAuthoring::NameOf(part.Block, "Top"), 0.1, {60, 60}, {20, 20});
   const QEX_var<QEXITPS> frame = part.Annotations.ReferenceFrame(tolerance, L"A(M)", L"B-C", L"D");
-  EXPECT_EQ(References(tolerance), (std::vector<std::string>{"AⓂ", "B-C", "D"}));
+  EXPECT_EQ(DatumReferences(tolerance), (std::vector<std::string>{"AⓂ", "B-C", "D"}));
 
   ASSERT_EQ(QEXITPSDatumSimple_var(part.Datums[1])->SetLabel(L"E"), S_OK);
   part.Annotations.Update();
-  EXPECT_EQ(References(tolerance), (std::vector<std::string>{"AⓂ", "E-C", "D"}));
+  EXPECT_EQ(DatumReferences(tolerance), (std::vector<std::string>{"AⓂ", "E-C", "D"}));
 
   EXPECT_EQ(SetTexts(QEX_var<QEXITPSReferenceFrame>(frame), L"A", L"C", L""), "");
   QEXISpecObject_var(frame.Get())->Update();
-  EXPECT_EQ(References(tolerance), (std::vector<std::string>{"A", "C"})) << "the third box goes";
+  EXPECT_EQ(DatumReferences(tolerance), (std::vector<std::string>{"A", "C"})) << "the third box goes";
 
   // A removed frame takes its compartments' parameters with it, and the tolerance refers to none.
   QEXISpecObject_var box;

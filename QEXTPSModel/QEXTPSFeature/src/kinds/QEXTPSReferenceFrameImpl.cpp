@@ -277,7 +277,8 @@ HRESULT QEXTPSReferenceFrameImpl::GetBoxModifiers(int iBox, int* oCount, const Q
     kinds.push_back(&iKind);
     oModifiers.Append(modifier);
   };
-  const auto counted = [](HRESULT iResult, int iCount) { return SUCCEEDED(iResult) && iCount >= 1; };
+  // The count is read once the call that writes it has run, whatever order the arguments are taken in.
+  const auto counted = [](HRESULT iResult, const int& iCount) { return SUCCEEDED(iResult) && iCount >= 1; };
   if (QEXTPSConditionIsInternationalStandardApplied(&Object(), IID_QEXITPSReferenceFrame)) {
     const QEX_var<QEXITPSSituationFeatures> situations(&Object());
     int situationCount = 0;
