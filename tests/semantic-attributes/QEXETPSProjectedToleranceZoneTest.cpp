@@ -6,6 +6,7 @@
 #include "QEXTestFixture.h"
 #include "features/QEXAttributes.h"
 #include "knowledge/QEXICkeParm.h"
+#include "tolerancing/QEXIKEBDatumSimple.h"
 #include "tolerancing/QEXIKEBExtendedCylinder.h"
 #include "tolerancing/QEXIKEBGeometry.h"
 #include "tolerancing/QEXIKEBProjectedExtension.h"
@@ -243,7 +244,15 @@ TEST_F(projectedZones, TheExtensionIsOfferedForCylindersAndDatumsOutsideASME) {
 
   const QEX_var<QEXITPS> datum =
       part.Annotations.Datum(part.Face(part.Hole, "Side"), L"A", {70, 0}, {13, 20});
-  EXPECT_TRUE(QEXITPSProjectedExtension_var(datum));
+  const QEXITPSProjectedExtension_var extended(datum);
+  ASSERT_TRUE(extended);
+  ASSERT_EQ(extended->SetExtendedFeature(true), S_OK);
+  ASSERT_EQ(extended->SetExtendedFeatureShowInDRF(true), S_OK);
+  EXPECT_EQ(extended->GetExtendedFeatureShowInDRF(&shown), S_OK);
+  EXPECT_TRUE(shown);
+  bool on = false;
+  EXPECT_EQ(QEXIKEBDatumSimple_var(datum)->GetExtendedFeature(&on), S_OK) << "the datum's own operation";
+  EXPECT_TRUE(on);
   SemanticPart asme("ASME");
   const QEX_var<QEXITPS> asmeDatum =
       asme.Annotations.Datum(asme.Face(asme.Hole, "Side"), L"A", {70, 0}, {13, 20});
