@@ -14,6 +14,7 @@
 #include "modifiers/QEXETPSFreeState.h"
 #include "modifiers/QEXETPSMedianFeature.h"
 #include "modifiers/QEXETPSParticularTolElem.h"
+#include "planes/QEXETPSAuxiliaryPlanes.h"
 #include "planes/QEXETPSTangentPlane.h"
 #include "registration/QEXTPSLateTypes.h"
 #include "runtime/QEXDictionary.h"
@@ -116,10 +117,16 @@ constexpr std::string_view kLocatedByBasicDimensions[] = {
 QEX_TIE_IF(QEXETPSAssociatedBasicDim, QEXITPSAssociatedBasicDim, kLocatedByBasicDimensions,
            QEXTPSConditionAssocBasicDim);
 
-// Median features, tangent planes, shifted profiles and projected tolerance zones, each where its
-// condition offers it.
+// The auxiliary planes of tolerances, over their indicators.
 constexpr std::string_view kTolerancesWithFrameFirst[] = {"QEXTPSToleranceWithDRF",
                                                           "QEXTPSToleranceWithoutDRF"};
+QEX_TIE(QEXETPSOrientationPlane, QEXITPSOrientationPlane, kTolerancesWithFrameFirst);
+QEX_TIE(QEXETPSIntersectionPlane, QEXITPSIntersectionPlane, kTolerancesWithFrameFirst);
+QEX_TIE(QEXETPSCollectionPlane, QEXITPSCollectionPlane, kTolerancesWithFrameFirst);
+QEX_TIE(QEXETPSDirectionFeature, QEXITPSDirectionFeature, kTolerancesWithFrameFirst);
+
+// Median features, tangent planes, shifted profiles and projected tolerance zones, each where its
+// condition offers it.
 QEX_TIE_IF(QEXETPSMedianFeature, QEXITPSMedianFeature, kTolerancesWithFrameFirst,
            QEXTPSConditionMedianFeature);
 QEX_TIE_IF(QEXETPSTangentPlane, QEXITPSTangentPlane, "QEXTPSToleranceWithDRF", QEXTPSConditionTangPlane);

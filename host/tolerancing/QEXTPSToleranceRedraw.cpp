@@ -18,6 +18,8 @@
 #include "tolerancing/QEXITPSToleranceZone.h"
 #include "tolerancing/QEXTPSDimensionModifiers.h"
 #include "tolerancing/QEXTPSToleranceMarkers.h"
+#include "tolerancing/semantic/QEXITPSProjectedToleranceZone.h"
+#include "tolerancing/semantic/QEXITPSTangentPlane.h"
 
 namespace {
 constexpr std::string_view kToleranceLateTypes[] = {"QEXTPSToleranceWithoutDRF", "QEXTPSToleranceWithDRF"};
@@ -56,6 +58,12 @@ constexpr std::string_view kDiameterTag = "<DIAMETER>";
 // statistical tolerancing, written after the value in this order.
 constexpr std::string_view kConditionTags[] = {"<MMC>", "<LMC>", "<RFS>"};
 constexpr std::string_view kStatisticalTag = "<ST>";
+// The geometric modifiers of the value, written after its material condition: a projected zone, the
+// free state (its value 0), a tangent plane.
+constexpr std::string_view kProjectedTag = "<PROJECTED>";
+constexpr std::string_view kFreeStateTag = "<FREESTATE>";
+constexpr std::string_view kTangentPlaneTag = "<TANGENTPLANE>";
+constexpr int kInFreeState = 0;
 
 // The first row of a frame: the characteristic and the tolerance value.
 constexpr int kToleranceRow = 1;
@@ -143,6 +151,13 @@ class QEXTPSToleranceRedraw final : public QEXExtension<QEXITPSRedraw> {
         material && SUCCEEDED(material->GetMaterialCondition(&condition, nullptr)) && condition >= 1 &&
         condition <= static_cast<int>(std::size(kConditionTags)))
       tags.push_back(kConditionTags[condition - 1]);
+    // Geometric modifiers: each answers only while the tolerance carries it.
+    if (Answers(Object(), IID_QEXITPSProjectedToleranceZone)) tags.push_back(kProjectedTag);
+    int freeState = -1;
+    if (const QEX_var<QEXITPSFreeState> free(&Object());
+        free && SUCCEEDED(free->GetFreeState(&freeState)) && freeState == kInFreeState)
+      tags.push_back(kFreeStateTag);
+    if (Answers(Object(), IID_QEXITPSTangentPlane)) tags.push_back(kTangentPlaneTag);
     bool statistical = false;
     if (const QEX_var<QEXITPSStatisticalTolerancing> tolerancing(&Object());
         tolerancing && SUCCEEDED(tolerancing->GetStatisticalTolerancing(&statistical)) && statistical)

@@ -47,6 +47,8 @@ enum class QEXTPSComponentNumber : int {
   RestrictedArea = 37,
   // The circle an annotation's geometry draws.
   CircleGeometry = 38,
+  // Constructed geometry made on a TTRS in an annotation set (QEXTPSComponent40).
+  GeometryCreation = 40,
   // The views: a view's plane applied, annotations moved between views.
   ViewServices = 41,
   // The update of a dimension.
@@ -78,7 +80,7 @@ enum class QEXKEBComponentNumber : int {
   GeometryServices = 40,
   // The document an object lives in, and its kind (QEXKEBComponent46).
   Documents = 46,
-  // The basic dimensions of an annotation.
+  // The basic dimensions of an annotation (QEXKEBComponent53).
   BasicDimensions = 53,
   // Told of each result set that is removed (QEXKEBComponent61).
   ResultSetRemoval = 61,

@@ -1,14 +1,18 @@
 #include <string>
+#include <vector>
 
+#include "QEXRepresentationStringsTesting.h"
 #include "QEXSemanticPartTesting.h"
 #include "QEXTestFixture.h"
 #include "features/QEXAttributes.h"
 #include "knowledge/QEXICkeParm.h"
+#include "tolerancing/QEXIKEBDatumSimple.h"
 #include "tolerancing/QEXIKEBExtendedCylinder.h"
 #include "tolerancing/QEXIKEBGeometry.h"
 #include "tolerancing/QEXIKEBProjectedExtension.h"
 #include "tolerancing/QEXITPSGeometryFactory.h"
 #include "tolerancing/QEXKEBComponent40.h"
+#include "tolerancing/QEXTPSDimensionModifiers.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTolerancingComponents.h"
 #include "tolerancing/semantic/QEXITPSProjectedExtension.h"
@@ -240,10 +244,33 @@ TEST_F(projectedZones, TheExtensionIsOfferedForCylindersAndDatumsOutsideASME) {
 
   const QEX_var<QEXITPS> datum =
       part.Annotations.Datum(part.Face(part.Hole, "Side"), L"A", {70, 0}, {13, 20});
-  EXPECT_TRUE(QEXITPSProjectedExtension_var(datum));
+  const QEXITPSProjectedExtension_var extended(datum);
+  ASSERT_TRUE(extended);
+  ASSERT_EQ(extended->SetExtendedFeature(true), S_OK);
+  ASSERT_EQ(extended->SetExtendedFeatureShowInDRF(true), S_OK);
+  EXPECT_EQ(extended->GetExtendedFeatureShowInDRF(&shown), S_OK);
+  EXPECT_TRUE(shown);
+  bool on = false;
+  EXPECT_EQ(QEXIKEBDatumSimple_var(datum)->GetExtendedFeature(&on), S_OK) << "the datum's own operation";
+  EXPECT_TRUE(on);
   SemanticPart asme("ASME");
   const QEX_var<QEXITPS> asmeDatum =
       asme.Annotations.Datum(asme.Face(asme.Hole, "Side"), L"A", {70, 0}, {13, 20});
   EXPECT_FALSE(QEXITPSProjectedExtension_var(asmeDatum));
   EXPECT_TRUE(QEXIKEBProjectedExtension_var(asmeDatum)) << "the model's own interface is always there";
+}
+
+// The frame writes a projected zone and the free state after the value (a position with no frame to
+// relate to has no zone form, so no diameter), and drops them once off.
+TEST_F(projectedZones, TheFrameShowsTheProjectedZoneAndTheFreeState) {
+  ProjectedPosition part;
+  const QEX_var<QEXITPS> position = part.Position(part.Hole);
+  ASSERT_EQ(QEXITPSProjectedExtension_var(position)->SetExtendedFeature(true), S_OK);
+  ASSERT_EQ(QEXITPSFreeState_var(position)->SetFreeState(0), S_OK);
+  part.Annotations.Update();
+  EXPECT_EQ(Strings(position), std::vector<std::string>{"[⌖|0.1ⓅⒻ]"});
+  ASSERT_EQ(QEXITPSProjectedExtension_var(position)->SetExtendedFeature(false), S_OK);
+  ASSERT_EQ(QEXITPSFreeState_var(position)->SetFreeState(1), S_OK);
+  part.Annotations.Update();
+  EXPECT_EQ(Strings(position), std::vector<std::string>{"[⌖|0.1]"});
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "support/QEXFirstTTRS.h"
 #include "support/QEXTPSAttributeNames.h"
 #include "tolerancing/QEXITPS.h"
 #include "tolerancing/QEXITPSDatumSimple.h"
@@ -28,16 +29,6 @@ constexpr bool IsExtendableSurface(QEXTTRSSurfaceType iType) {
 }
 // The kind indicator of a TTRS that admits no extension.
 constexpr int kNotExtendable = 1;
-
-// The first TTRS the annotation applies to; null when it has none.
-QEX_var<QEXITTRS> FirstTTRS(QEXBaseUnknown& iAnnotation) {
-  const QEX_var<QEXITPS> annotation(&iAnnotation);
-  QEX_var<QEXITTRSList> list;
-  QEX_var<QEXITTRS> first;
-  if (!annotation || FAILED(annotation->GetTTRS(list.Out())) || !list || list->GetCount() <= 0) return first;
-  list->GetItem(0, first.Out());
-  return first;
-}
 
 // The TTRS a composite is made of, in order; none for a TTRS that is no composite.
 std::vector<QEX_var<QEXITTRS>> ComponentsOf(QEXITTRS& iTTRS) {
@@ -163,7 +154,7 @@ HRESULT QEXETPSProjectedExtension::GetExtendedFeatureData(bool* oMissing, bool* 
   *oOffset = 0.0;
   *oLength = 0.0;
   if (!IsOn()) return E_FAIL;
-  const QEX_var<QEXITTRS> ttrs = iTTRS ? QEX_var<QEXITTRS>(iTTRS) : FirstTTRS(Object());
+  const QEX_var<QEXITTRS> ttrs = iTTRS ? QEX_var<QEXITTRS>(iTTRS) : QEXFirstTTRSOf(&Object());
   if (!ttrs) return S_OK;
   const QEXKEBComponent1_var services = TTRSServices();
   if (!services) return E_FAIL;
@@ -195,7 +186,7 @@ HRESULT QEXETPSProjectedExtension::GetExtendedFeatureConsistency(bool* oNoOffset
   *oSameOffset = true;
   *oSameLength = true;
   if (!IsOn()) return E_FAIL;
-  const QEX_var<QEXITTRS> ttrs = FirstTTRS(Object());
+  const QEX_var<QEXITTRS> ttrs = QEXFirstTTRSOf(&Object());
   if (!ttrs) return S_OK;
   const QEXKEBComponent1_var services = TTRSServices();
   if (!services) return E_FAIL;
@@ -305,7 +296,7 @@ HRESULT QEXETPSCylinderProjectedExtension::GetExtendedFeatureShowInDRF(bool* oSh
 extern "C" QEX_LIBRARY_API int QEXTPSConditionProjectedExtension(QEXBaseUnknown* iObject,
                                                                  const QEXIID& iAsked) {
   if (!iObject || !QEX_var<QEXITPS>(iObject)) return 0;
-  const QEX_var<QEXIKEBTTRS> ttrs(FirstTTRS(*iObject));
+  const QEX_var<QEXIKEBTTRS> ttrs(QEXFirstTTRSOf(iObject));
   if (!ttrs) return 0;
   QEXTTRSComposition composition = QEXTTRSComposition::Elementary;
   QEXTTRSClass ttrsClass = QEXTTRSClass::Unset;

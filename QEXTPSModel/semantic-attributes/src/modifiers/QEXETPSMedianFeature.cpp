@@ -7,10 +7,9 @@
 
 #include "features/QEXIEarlySpec.h"
 #include "support/QEXTPSAttributeNames.h"
+#include "tolerance/QEXTPSDatumRelation.h"
 #include "tolerancing/QEXIKEBSemanticGDT.h"
 #include "tolerancing/QEXITPS.h"
-#include "tolerancing/QEXITPSAssociatedRefFrame.h"
-#include "tolerancing/QEXITPSReferenceFrame.h"
 #include "tolerancing/QEXKEBComponent0.h"
 #include "tolerancing/QEXTPSToleranceMarkers.h"
 #include "tolerancing/QEXTolerancingComponents.h"
@@ -188,16 +187,6 @@ void ReadClassification(QEXBaseUnknown& iTolerance, Inputs& ioInputs) {
   ioInputs.Mask = mask;
   ioInputs.Kind = static_cast<int>(kind);
 }
-
-// The first TTRS of an annotation; null when it has none.
-QEX_var<QEXITTRS> FirstTTRS(QEXBaseUnknown* iAnnotation) {
-  const QEX_var<QEXITPS> annotation(iAnnotation);
-  QEX_var<QEXITTRSList> list;
-  QEX_var<QEXITTRS> first;
-  if (!annotation || FAILED(annotation->GetTTRS(list.Out())) || !list || list->GetCount() <= 0) return first;
-  list->GetItem(0, first.Out());
-  return first;
-}
 }  // namespace
 
 bool QEXETPSMedianFeature::EnsureMedianFeatureBloc() {
@@ -234,14 +223,7 @@ HRESULT QEXETPSMedianFeature::GetMedianFeature(bool* oOn) {
 
 void QEXETPSMedianFeature::GetDatumRelationCode(QEXBaseUnknown& iTolerance, int* oCode) {
   if (!oCode) return;
-  const QEX_var<QEXIKEBTTRS> toleranced(FirstTTRS(&iTolerance));
-  const QEX_var<QEXITPSAssociatedRefFrame> associated(&iTolerance);
-  QEX_var<QEXITPSReferenceFrame> frame;
-  if (!toleranced || !associated || FAILED(associated->GetReferenceFrame(frame.Out())) || !frame) return;
-  const QEX_var<QEXITTRS> datum = FirstTTRS(frame.Get());
-  int code = 0;
-  if (!datum || FAILED(toleranced->GetRelationCode(datum.Get(), code))) return;
-  *oCode = code;
+  if (const std::optional<int> code = QEXTPSDatumRelationCode(iTolerance); code) *oCode = *code;
 }
 
 bool QEXETPSMedianFeature::IsWithDRFMedianCandidate(QEXIKEBSemanticGDT* iTolerance, QEXBaseUnknown* iObject) {

@@ -1,0 +1,260 @@
+#include <string>
+
+#include "QEXSemanticPartTesting.h"
+#include "QEXTestFixture.h"
+#include "features/QEXAttributes.h"
+#include "features/QEXIEarlySpec.h"
+#include "knowledge/QEXICkeParm.h"
+#include "runtime/QEXJournal.h"
+#include "tolerancing/QEXITPSAssociatedBasicDim.h"
+#include "tolerancing/QEXITPSFactoryServices.h"
+#include "tolerancing/QEXITPSSet.h"
+#include "tolerancing/QEXITPSToleranceZone.h"
+#include "tolerancing/QEXTPSDimensionModifiers.h"
+#include "tolerancing/QEXTPSLists.h"
+#include "tolerancing/semantic/QEXITPSControledRadius.h"
+#include "tolerancing/semantic/QEXITPSMedianFeature.h"
+#include "tolerancing/semantic/QEXITPSParticularTolElem.h"
+#include "tolerancing/semantic/QEXITPSShiftedProfileTolerance.h"
+
+namespace {
+using semanticModifiers = QEXTestFixture;
+
+// Type codes of tolerances with a reference frame, then without.
+constexpr int kPosition = 9;
+constexpr int kAxisStraightness = 3;
+constexpr int kFlatness = 6;
+constexpr int kProfileOfASurface = 15;
+constexpr int kLinear = 1;
+
+const Attribute<int> kToleranceType{"ToleranceType"};
+const Attribute<int> kSubType{"LinearDimSubType"};
+
+struct ModifiedPart : SemanticPart {
+  explicit ModifiedPart(const char* iStandard = "ISO", int iLevel = 5) : SemanticPart(iStandard, iLevel) {}
+  QEX_var<QEXITPS> Flatness() {
+    return Annotations.ToleranceWithoutDRF(kFlatness, Face(Block, "Top"), 0.1, {70, 20}, {30, 30});
+  }
+  QEX_var<QEXITPS> Height() {
+    return Annotations.Dimension(kLinear, Face(Block, "Top"), Face(Block, "Bottom"), {70, 20});
+  }
+  QEXITPSFactoryServices_var Services() { return QEXITPSFactoryServices_var(Annotations.Set().Get()); }
+};
+
+class JournalMode {
+ public:
+  explicit JournalMode(QEXJournalMode iMode) { QEXJournal::SetMode(iMode); }
+  JournalMode(const JournalMode&) = delete;
+  JournalMode& operator=(const JournalMode&) = delete;
+  ~JournalMode() {
+    QEXJournal::Clear();
+    QEXJournal::SetMode(QEXJournalMode::None);
+  }
+};
+
+int FreeStateOf(const QEXITPSFreeState_var& iFreeState) {
+  int value = -7;
+  EXPECT_EQ(iFreeState->GetFreeState(&value), S_OK);
+  return value;
+}
+}  // namespace
+
+// The free state of tolerances and dimensions takes -1 to 1 and survives an update; a dimension
+// offers it unless an older journal recorded without it is replayed.
+TEST_F(semanticModifiers, TheFreeStateRoundTripsOnTolerancesAndDimensions) {
+  ModifiedPart part;
+  const QEXITPSFreeState_var tolerance(part.Flatness());
+  ASSERT_TRUE(tolerance);
+  ASSERT_EQ(tolerance->SetFreeState(0), S_OK);
+  EXPECT_EQ(tolerance->SetFreeState(2), E_FAIL);
+  EXPECT_EQ(tolerance->SetFreeState(-2), E_FAIL);
+  EXPECT_EQ(FreeStateOf(tolerance), 0) << "nothing written outside -1 to 1";
+  ASSERT_EQ(tolerance->SetFreeState(-1), S_OK);
+  EXPECT_EQ(FreeStateOf(tolerance), -1);
+  EXPECT_EQ(tolerance->GetFreeState(nullptr), E_FAIL);
+
+  const QEX_var<QEXITPS> height = part.Height();
+  const QEXITPSFreeState_var dimension(height);
+  ASSERT_TRUE(dimension);
+  EXPECT_EQ(FreeStateOf(dimension), 1) << "a new dimension is not in the free state";
+  ASSERT_EQ(dimension->SetFreeState(0), S_OK);
+  part.Annotations.Update();
+  EXPECT_EQ(FreeStateOf(dimension), 0);
+  EXPECT_EQ(FreeStateOf(tolerance), -1);
+  {
+    const JournalMode recording(QEXJournalMode::Recording);
+    EXPECT_TRUE(QEXITPSFreeState_var(height));
+    EXPECT_EQ(QEXJournal::RecordedLevel("QEX_KEB_Free_State_On_Dim"), 1);
+  }
+  const JournalMode replaying(QEXJournalMode::Replaying);
+  EXPECT_FALSE(QEXITPSFreeState_var(height)) << "replayed without the level";
+  EXPECT_TRUE(QEXITPSFreeState_var(tolerance)) << "tolerances are not gated";
+  QEXJournal::LoadReplayedLevel("QEX_KEB_Free_State_On_Dim", 1);
+  EXPECT_TRUE(QEXITPSFreeState_var(height));
+}
+
+// A dimension without the free state's data, as older dimensions are, cannot take it.
+TEST_F(semanticModifiers, AnOlderDimensionHasNoFreeState) {
+  ModifiedPart part;
+  const auto container =
+      QEX_var<QEXIContainer>::Adopt(QEXISpecObject_var(part.Height())->GetOwningContainer());
+  QEXISpecObject_var height;
+  ASSERT_EQ(container->CreateFeature("QEXTPSDimension", "older", height.Out()), S_OK);
+  const QEXITPSFreeState_var dimension(height);
+  ASSERT_TRUE(dimension);
+  int value = -7;
+  EXPECT_EQ(dimension->GetFreeState(&value), E_FAIL);
+  EXPECT_EQ(value, -7);
+  EXPECT_EQ(dimension->SetFreeState(0), E_FAIL) << "a write that cannot happen";
+  ASSERT_EQ(part.Services()->AddFreeStateBloc(height.Get()), S_OK);
+  EXPECT_EQ(FreeStateOf(dimension), 1);
+}
+
+// The controlled radius is offered for radii under the ASME family only.
+TEST_F(semanticModifiers, AControlledRadiusIsOfferedForRadiiUnderASME) {
+  struct Case {
+    const char* Standard;
+    int SubType;
+    bool Offered;
+  };
+  const Case cases[] = {{"ASME", 2, true}, {"ASME", 0, false}, {"ISO", 2, false}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(std::string(test.Standard) + " sub-type " + std::to_string(test.SubType));
+    ModifiedPart part(test.Standard);
+    const QEX_var<QEXITPS> height = part.Height();
+    ASSERT_EQ(QEXAttributes(QEXISpecObject_var(height).Get()).Write(kSubType, test.SubType), S_OK);
+    const QEXITPSControledRadius_var radius(height);
+    EXPECT_EQ(!radius.IsNull(), test.Offered);
+    if (!radius) continue;
+    ASSERT_EQ(radius->SetControlRadius(1), S_OK);
+    int value = -7;
+    EXPECT_EQ(radius->GetControlRadius(&value), S_OK);
+    EXPECT_EQ(value, 1);
+    ASSERT_EQ(radius->SetControlRadius(2), S_OK);
+    EXPECT_EQ(radius->GetControlRadius(&value), S_OK);
+    EXPECT_EQ(value, 0) << "any value but 1 switches it off";
+    EXPECT_EQ(radius->GetControlRadius(nullptr), E_INVALIDARG);
+  }
+}
+
+// The particular toleranced element reads the type code of a tolerance without a reference frame.
+TEST_F(semanticModifiers, TheParticularElementFollowsTheTypeCode) {
+  ModifiedPart part;
+  const QEX_var<QEXITPS> flatness = part.Flatness();
+  const QEXITPSParticularTolElem_var particular(flatness);
+  ASSERT_TRUE(particular);
+  QEXAttributes attributes(QEXISpecObject_var(flatness).Get());
+  for (const auto& [type, element] : {std::pair{0, 2}, {2, 2}, {3, 1}, {4, 1}, {5, 2}, {15, 2}}) {
+    ASSERT_EQ(attributes.Write(kToleranceType, type), S_OK);
+    int value = -7;
+    EXPECT_EQ(particular->GetParticularTolElem(&value), S_OK);
+    EXPECT_EQ(value, element) << type;
+  }
+  EXPECT_EQ(particular->GetParticularTolElem(nullptr), E_FAIL);
+}
+
+// The basic dimensions of an annotation keep their positions; a null list empties them and fails.
+TEST_F(semanticModifiers, BasicDimensionsKeepTheirPositions) {
+  ModifiedPart part;
+  const QEX_var<QEXITPS> flatness = part.Flatness();
+  EXPECT_FALSE(QEXITPSAssociatedBasicDim_var(flatness)) << "no list of basic dimensions yet";
+  const QEX_var<QEXITPS> first = part.Annotations.BasicDimension(part.Face(part.Block, "Top"),
+                                                                 part.Face(part.Block, "Bottom"), {70, 10});
+  const QEX_var<QEXITPS> second = part.Annotations.BasicDimension(part.Face(part.Block, "Left"),
+                                                                  part.Face(part.Block, "Right"), {70, 30});
+  QEX_var<QEXIEarlySpec>(flatness)->AddBloc("QEXTPSAssociatedBasicDimData", "BasicDimBloc", 1024, 1, 1);
+  const QEXITPSAssociatedBasicDim_var associated(flatness);
+  ASSERT_TRUE(associated);
+  auto both = QEXITPSList_var::Adopt(QEXCreateQEXITPSList());
+  both->InsertItem(0, QEXITPSComponent_var(first.Get()).Get());
+  both->InsertItem(1, QEXITPSComponent_var(second.Get()).Get());
+  ASSERT_EQ(associated->SetBasicDimensions(both.Get()), S_OK);
+
+  auto listed = QEXITPSList_var::Adopt(QEXCreateQEXITPSList());
+  listed->InsertItem(0, QEXITPSComponent_var(flatness.Get()).Get());
+  QEXITPSList* read = listed.Get();
+  ASSERT_EQ(associated->GetBasicDimensions(&read), S_OK);
+  ASSERT_EQ(listed->GetCount(), 3) << "appended after what the list held";
+  QEXITPSComponent_var item;
+  listed->GetItem(2, item.Out());
+  EXPECT_TRUE(QEXComCmp(item.Get(), second.Get()));
+
+  ASSERT_EQ(associated->SetBasicDimensions(nullptr), E_FAIL);
+  QEXITPSList* none = nullptr;
+  ASSERT_EQ(associated->GetBasicDimensions(&none), S_OK);
+  ASSERT_NE(none, nullptr);
+  EXPECT_EQ(none->GetCount(), 0) << "emptied";
+  none->Release();
+  EXPECT_EQ(associated->GetBasicDimensions(nullptr), E_FAIL);
+}
+
+// A shifted profile shows its shift as the profile value less half the tolerance value, and its side
+// five units from the tolerance's point along or against the face's normal.
+TEST_F(semanticModifiers, AShiftedProfileShowsItsShiftAndItsSide) {
+  struct Case {
+    double Profile;  // millimetres
+    double SideZ;
+  };
+  const Case cases[] = {{0.1, 25.0}, {0.3, 35.0}, {0.2, 25.0}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Profile);
+    ModifiedPart part;
+    const QEX_var<QEXITPS> profile = part.Annotations.ToleranceWithoutDRF(
+        kProfileOfASurface, part.Face(part.Block, "Top"), 0.4, {70, 20}, {30, 30});
+    EXPECT_FALSE(QEXITPSShiftedProfileTolerance_var(profile)) << "not shifted";
+    ASSERT_EQ(part.Services()->AddShiftedProfileBloc(profile.Get()), S_OK);
+    QEXAttributes attributes(QEXISpecObject_var(profile).Get());
+    ASSERT_EQ(attributes.Write(Attribute<bool>("ShiftedProf"), true), S_OK);
+    QEXISpecObject_var held;
+    attributes.Read(Attribute<QEXISpecObject_var>("ProfNumValue"), held);
+    ASSERT_EQ(QEXICkeParm_var(held)->SetRealValue(test.Profile / 1000.0), S_OK);
+    const QEXITPSShiftedProfileTolerance_var shifted(profile);
+    ASSERT_TRUE(shifted);
+    double value = 0;
+    EXPECT_EQ(shifted->GetShiftValue(&value, 0), S_OK);
+    EXPECT_NEAR(value, std::abs(test.Profile - 0.2), 1.0e-9);
+    double* side = nullptr;
+    ASSERT_EQ(shifted->GetShiftSidePoint(&side), S_OK);
+    EXPECT_NEAR(side[2], test.SideZ, 1.0e-6) << "a shift of 0 shows against the normal too";
+    delete[] side;
+    double* start = nullptr;
+    double* end = nullptr;
+    ASSERT_EQ(shifted->GetShiftPoints(&start, &end), S_OK);
+    ASSERT_NE(start, nullptr);
+    ASSERT_NE(end, nullptr);
+    EXPECT_NEAR(start[2], 30.0, 1.0e-6);
+    EXPECT_NEAR(end[2], 35.0, 1.0e-6);
+    delete[] start;
+    delete[] end;
+    EXPECT_EQ(shifted->GetShiftPoints(nullptr, &end), E_FAIL);
+  }
+}
+
+// The median feature is offered under the newer ISO standards for a position of a hole to a plane
+// normal to it and for the straightness of an axis; an older tolerance gets it switched on.
+TEST_F(semanticModifiers, TheMedianFeatureIsOfferedForAxesUnderTheNewerISO) {
+  ModifiedPart part;
+  part.Annotations.Datum(part.Face(part.Block, "Top"), L"A", {70, 0}, {30, 30});
+  const QEX_var<QEXITPS> position =
+      part.Annotations.ToleranceWithDRF(kPosition, part.Face(part.Hole, "Side"), 0.1, {70, 20}, {13, 20});
+  EXPECT_FALSE(QEXITPSMedianFeature_var(position)) << "no reference frame to relate the hole to";
+  part.Annotations.ReferenceFrame(position, L"A", L"", L"");
+  const QEXITPSMedianFeature_var median(position);
+  ASSERT_TRUE(median) << "a hole normal to its datum plane";
+  bool on = false;
+  EXPECT_EQ(median->GetMedianFeature(&on), S_OK);
+  EXPECT_TRUE(on) << "an older tolerance gets the flag on";
+  ASSERT_EQ(median->SetMedianFeature(false), S_OK);
+  EXPECT_EQ(median->GetMedianFeature(&on), S_OK);
+  EXPECT_FALSE(on);
+
+  const QEX_var<QEXITPS> straightness = part.Annotations.ToleranceWithoutDRF(
+      kAxisStraightness, part.Face(part.Hole, "Side"), 0.1, {70, 20}, {13, 20});
+  EXPECT_TRUE(QEXITPSMedianFeature_var(straightness));
+  EXPECT_FALSE(QEXITPSMedianFeature_var(part.Flatness()));
+
+  ModifiedPart older("ISO", 3);
+  EXPECT_FALSE(QEXITPSMedianFeature_var(older.Annotations.ToleranceWithoutDRF(
+      kAxisStraightness, older.Face(older.Hole, "Side"), 0.1, {70, 20}, {13, 20})))
+      << "not before the fourth level";
+}
