@@ -150,8 +150,9 @@ QEXISpecObject_var QEXPartAuthoring::Hole(const QEXMathPoint& iEntry, const QEXM
 
 QEXISpecObject_var QEXPartAuthoring::ThreadedHole(const QEXMathPoint& iEntry, const QEXMathVector& iInto,
                                                   double iDiameter, double iDepth, double iPitch,
-                                                  const std::string& iStandard) {
+                                                  const std::string& iStandard, double iThreadLength) {
   if (iPitch <= 0.0) throw QEXError("a thread needs a pitch", E_INVALIDARG);
+  if (iThreadLength < 0.0) throw QEXError("a thread cannot run a negative length", E_INVALIDARG);
   return Create(
       QEXShapeKind::Hole, {iDiameter, iDepth, iPitch}, Placement(AcrossAxis(iEntry, iInto)),
       [&](const QEXISpecObject_var& iHole) {
@@ -164,6 +165,8 @@ QEXISpecObject_var QEXPartAuthoring::ThreadedHole(const QEXMathPoint& iEntry, co
         if (designation.IsNull()) throw QEXError("cannot create the thread's designation");
         Check(attributes.Write(Attribute<QEXISpecObject_var>("Designation"), QEXISpecObject_var(designation)),
               "cannot give the thread its designation");
+        constexpr std::string_view kThreadSizes[] = {"Length"};
+        GiveSizes(thread, kThreadSizes, {iThreadLength});
         Check(QEXAttributes(iHole.Get()).Write(Attribute<QEXISpecObject_var>("Thread"), thread),
               "cannot thread the hole");
         WriteDesignation(iHole);

@@ -44,10 +44,12 @@ class QEX_HOST_API QEXPartAuthoring {
   // A hole entering the solid at the point, in the direction, to the depth (0: through the solid).
   QEXISpecObject_var Hole(const QEXMathPoint& iEntry, const QEXMathVector& iInto, double iDiameter,
                           double iDepth = 0.0);
-  // The same hole, threaded: its nominal diameter, the thread's pitch (above 0) and standard ("ISO", or
-  // another name, or empty for a thread of no standard). The hole owns its thread, "Thread.n".
+  // The same hole, threaded: its nominal diameter, the thread's pitch (above 0), standard ("ISO", or
+  // another name, or empty for a thread of no standard) and length from the entry face (0: the whole
+  // hole; a length beyond the hole's stops at its end). The hole owns its thread, "Thread.n".
   QEXISpecObject_var ThreadedHole(const QEXMathPoint& iEntry, const QEXMathVector& iInto, double iDiameter,
-                                  double iDepth, double iPitch, const std::string& iStandard = "ISO");
+                                  double iDepth, double iPitch, const std::string& iStandard = "ISO",
+                                  double iThreadLength = 0.0);
   // A straight slot centred on the point of the entry face, its length along iAlong.
   QEXISpecObject_var Slot(const QEXMathPoint& iCentre, const QEXMathVector& iAlong,
                           const QEXMathVector& iInto, double iLength, double iWidth, double iDepth);

@@ -39,9 +39,10 @@ constexpr std::string_view kShapeSuperTypes[] = {kQEXMechanicalShapeLateType};
 constexpr std::string_view kHoleSuperTypes[] = {kQEXMechanicalShapeLateType, kQEXHoleResultLateType};
 // A threaded hole owns its thread.
 constexpr QEXItemDecl kHoleExtras[] = {{QEXItemKind::Owned, "Thread"}};
-// A thread: the name of its standard and its designation, a string parameter.
-constexpr QEXItemDecl kThreadItems[] = {{QEXItemKind::String, "Standard"},
-                                        {QEXItemKind::Owned, "Designation"}};
+// A thread: the name of its standard, its designation, a string parameter, and its length, a length
+// parameter.
+constexpr QEXItemDecl kThreadItems[] = {
+    {QEXItemKind::String, "Standard"}, {QEXItemKind::Owned, "Designation"}, {QEXItemKind::Owned, "Length"}};
 // An axis system: "Axis" as a shape feature's. A sketch: its plane's "Axis" and its elements; an element
 // its kind and its 2D points, in millimetres in the sketch's plane.
 constexpr QEXItemDecl kAxisSystemItems[] = {{QEXItemKind::Double, "Axis", true}};

@@ -1,5 +1,6 @@
 #include "QEXThreadFeature.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -113,7 +114,11 @@ HRESULT QEXThreadFeature::GetHole(QEXISpecObject_var& oHole) {
 HRESULT QEXThreadFeature::GetLength(double& oLength) {
   QEXHoleGeometry geometry;
   QEX_TRY(Measure(geometry));
-  oLength = geometry.Length;
+  // A thread runs its own length into the hole, and no farther than the hole.
+  double own = 0.0;
+  const QEXISpecObject_var thread = Thread();
+  const bool given = SUCCEEDED(QEXReadSize(thread.Get(), "Length", own)) && own > 0.0;
+  oLength = given ? std::min(own, geometry.Length) : geometry.Length;
   return S_OK;
 }
 

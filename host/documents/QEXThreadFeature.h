@@ -13,8 +13,10 @@
 #include "runtime/QEXExtension.h"
 
 // A hole's thread (kQEXThreadLateType). The hole owns it in "Thread"; it holds its standard's name in
-// "Standard" and its designation, a string knowledge parameter that the commands making or resizing
-// the thread write, in "Designation". Its nominal diameter and pitch are the hole's "Diameter" and "Pitch".
+// "Standard", its designation, a string knowledge parameter that the commands making or resizing the
+// thread write, in "Designation", and how far it runs into the hole from the face the hole enters, a
+// length knowledge parameter, in "Length" (0, or none: the whole hole). Its nominal diameter and pitch
+// are the hole's "Diameter" and "Pitch".
 
 // The designation of a thread in its standard: "M8x1.25" for an ISO metric thread (numbers as short
 // as they are exact to the micrometre); empty for any other standard, whose threads the diameter and

@@ -36,7 +36,8 @@ class QEXIThread : public QEXBaseUnknown {
   QEX_RESERVED_SLOT(18)
   QEX_RESERVED_SLOT(19)
   QEX_RESERVED_SLOT(20)
-  // 21: its length along its axis: that of the threaded wall in the solid.
+  // 21: its length along its axis from the face it starts from: its own length when it is given one
+  // shorter than its hole, else that of the threaded wall in the solid.
   virtual HRESULT GetLength(double& oLength) = 0;
   QEX_RESERVED_SLOT(22)
   QEX_RESERVED_SLOT(23)

@@ -29,7 +29,9 @@ class QEXKEBComponent40 : public QEXBaseUnknown {
   QEX_RESERVED_SLOT(10)
   QEX_RESERVED_SLOT(11)
   // A constructed thread of the part's thread feature (may be null) on the TTRS, made in the
-  // container, with a reference for the caller in *oGeometry (it answers QEXITPSThread). The two last
+  // container, with a reference for the caller in *oGeometry (it answers QEXITPSThread). A thread
+  // plane that lies on a planar face of the part bounding the TTRS's cylinder is built on that face's
+  // TTRS (QEXIKEBGeometry::GetTTRS); one that ends inside the material is built on none. The two last
   // values are carried: the TTRS factory passes 0 and 0.
   virtual HRESULT CreateThread(QEXISpecObject* iThread, QEXITTRS* iTTRS, QEXBaseUnknown* iContainer,
                                QEXBaseUnknown** oGeometry, int iGeomType, int iFirstOption,
@@ -46,8 +48,9 @@ class QEXKEBComponent40 : public QEXBaseUnknown {
                                QEXBaseUnknown** oCompanion) = 0;
   // The axis of a geometry built on the TTRS, in millimetres: its diameter and length, its centre, its
   // direction (ioDirection, preset by the caller to (1, 0, 0), is kept when none can be had) and its
-  // two ends, A = centre - direction * length / 2 and B = centre + direction * length / 2. ioFurther,
-  // preset to 0.0, is carried.
+  // two ends, A = centre - direction * length / 2 and B = centre + direction * length / 2. A geometry
+  // of a part's thread runs as far as that thread (from the face it starts on, into the material); any
+  // other as far as the TTRS's cells. ioFurther, preset to 0.0, is carried.
   virtual HRESULT GetAxisData(QEXIKEBGeometry* iGeometry, QEXITTRS* iTTRS, double* oDiameter, double* oLength,
                               double* ioFurther, double oCentre[3], double ioDirection[3], double oPointA[3],
                               double oPointB[3]) = 0;

@@ -9,16 +9,21 @@
 #include "QEXTPSTTRS/QEXTTRSFactoryTesting.h"
 #include "QEXTestFixture.h"
 #include "authoring/QEXPartAuthoring.h"
+#include "documents/QEXHoleFeature.h"
+#include "documents/QEXIThread.h"
 #include "features/QEXFeatureCatalog.h"
 #include "runtime/QEXLibrary.h"
 #include "tolerancing/QEXGeomType.h"
 #include "tolerancing/QEXIKEBCylinder.h"
 #include "tolerancing/QEXIKEBExtendedCylinder.h"
+#include "tolerancing/QEXIKEBPlane.h"
 #include "tolerancing/QEXIKEBThread.h"
 #include "tolerancing/QEXITPSCylinder.h"
 #include "tolerancing/QEXITPSExtendedCylinder.h"
 #include "tolerancing/QEXITPSPrivateAccess.h"
 #include "tolerancing/QEXITTRSFactoryTTRS.h"
+#include "tolerancing/QEXTPSComponent1.h"
+#include "tolerancing/QEXTolerancingComponents.h"
 #include "ttrs/QEXITTRSAdvanced.h"
 #include "ttrs/QEXITTRSList.h"
 #include "ttrs/QEXMathRGE.h"
@@ -48,16 +53,20 @@ struct HoledPart : PlacedGeometry {
   }
 };
 
-// A block 60 x 60 x 40 with an M10 hole threaded from its top face (z = 40) to the depth (0: through),
-// placed; the hole's wall picked through the TTRS factory in thread mode, which makes its constructed
-// thread; and the extended cylinder of the wall from the top face.
+// A block 60 x 60 x 40 with an M10 hole from its top face (z = 40) to the depth (0: through), threaded
+// the thread's length from the top (0: the whole hole), placed; the TTRS of the faces the hole enters
+// and ends at; the hole's wall picked through the TTRS factory in thread mode, which makes its
+// constructed thread; and the extended cylinder of the wall from the top face.
 struct ThreadedHolePart : PlacedGeometry {
-  ThreadedHolePart(const QEXMathAxis& iPlacement, double iDepth)
-      : PlacedGeometry(iPlacement), Depth(iDepth) {}
+  ThreadedHolePart(const QEXMathAxis& iPlacement, double iDepth, double iThreadLength = 0.0)
+      : PlacedGeometry(iPlacement), Depth(iDepth), ThreadLength(iThreadLength) {}
   double Depth;
+  double ThreadLength;
   QEXISpecObject_var Block = Author.Block(60, 60, 40, Placed({0, 0, 0}));
-  QEXISpecObject_var Hole = Author.ThreadedHole(At({30, 30, 40}), Along({0, 0, -1}), 10, Depth, 1.5);
+  QEXISpecObject_var Hole =
+      Author.ThreadedHole(At({30, 30, 40}), Along({0, 0, -1}), 10, Depth, 1.5, "ISO", ThreadLength);
   QEX_var<QEXITTRS> Top = TTRS(Block, "Top");
+  QEX_var<QEXITTRS> FarEnd = TTRS(Depth == 0.0 ? Block : Hole, "Bottom");
   QEX_var<QEXITTRS> Wall = [this] {
     QEX_var<QEXITTRSSet> ttrsSet;
     EXPECT_EQ(QEXGetOrCreateTTRSSet(Document, ttrsSet.Out()), S_OK);
@@ -422,5 +431,73 @@ TEST_F(constructedCylinder, ACylinderRoundItsHolesAboutAReferenceStandsOnTheRefe
     built = SegmentOf(*cylinder);
     ExpectPoint(built.Position, part.At({50, 50, 10}), 1.0e-4);
     EXPECT_DOUBLE_EQ(built.Diameter, 3.0) << "kept without a reference";
+  }
+}
+
+// The far end of a threaded hole bounds its extended cylinder only where the thread runs to it. Each
+// thread plane stands on the face of the part it lies on: the top, where the thread starts, and the
+// face the hole ends at when the thread reaches it; a thread that stops inside the material has a
+// plane on no face there, and leaves the caller's handle as it was.
+TEST_F(constructedCylinder, AThreadedHoleIsBoundedAtItsFarEndOnlyWhereItsThreadReachesIt) {
+  struct Case {
+    double Depth;
+    double ThreadLength;
+    double Reach;  // how far the thread runs from the top
+    bool ReachesTheEnd;
+  };
+  constexpr Case kCases[] = {
+      {0, 0, 40, true},   {0, 40, 40, true}, {0, 60, 40, true},  // the whole hole, and no farther
+      {0, 25, 25, false}, {20, 0, 20, true}, {20, 12, 12, false},
+  };
+  for (const QEXMathAxis& placement : kPlacements) {
+    SCOPED_TRACE(placement.GetOrigin().X);
+    for (const Case& test : kCases) {
+      SCOPED_TRACE(testing::Message() << "depth " << test.Depth << ", thread " << test.ThreadLength);
+      ThreadedHolePart part(placement, test.Depth, test.ThreadLength);
+      ASSERT_TRUE(part.Cylinder);
+      const QEXIThread_var partThread(QEXThreadOfHole(part.Hole.Get()).Get());
+      double length = 0.0;
+      ASSERT_EQ(partThread->GetLength(length), S_OK);
+      EXPECT_NEAR(length, test.Reach, kNear);
+
+      // The thread planes lie where the thread starts and ends, on the faces there.
+      QEX_var<QEXTPSComponent1> ttrsElements;
+      ASSERT_EQ(QEXInstantiate(QEXTPSComponentNumber::TTRSElements, ttrsElements.Out()), S_OK);
+      QEXBaseUnknown_var found;
+      ASSERT_EQ(ttrsElements->GetThreadOfTTRS(part.Wall.Get(), found.Out()), S_OK);
+      const QEXIKEBThread_var thread(found.Get());
+      ASSERT_TRUE(thread);
+      QEXIKEBPlane_var planes[2];
+      ASSERT_EQ(thread->GetFirstPlane(planes[0].Out()), S_OK);
+      ASSERT_EQ(thread->GetSecondPlane(planes[1].Out()), S_OK);
+      std::vector<QEXMathPoint> positions;
+      std::vector<QEX_var<QEXITTRS>> standsOn;
+      for (const QEXIKEBPlane_var& plane : planes) {
+        positions.push_back(PointOf(plane.Get(), &QEXIKEBPlane::GetPosition));
+        QEXITTRSList* listed = nullptr;
+        ASSERT_EQ(QEXIKEBGeometry_var(plane.Get())->GetTTRS(&listed), S_OK);
+        const auto list = QEX_var<QEXITTRSList>::Adopt(listed);
+        QEX_var<QEXITTRS> ttrs;
+        if (list && list->GetCount() == 1) list->GetItem(0, ttrs.Out());
+        standsOn.push_back(ttrs);
+      }
+      EXPECT_NEAR(positions[0].DistanceTo(positions[1]), test.Reach, kNear);
+      const int atTop = QEXComCmp(standsOn[0].Get(), part.Top.Get()) ? 0 : 1;
+      EXPECT_TRUE(QEXComCmp(standsOn[atTop].Get(), part.Top.Get())) << "one plane stands on the top";
+      if (test.ReachesTheEnd)
+        EXPECT_TRUE(QEXComCmp(standsOn[1 - atTop].Get(), part.FarEnd.Get())) << "the other on the far end";
+      else
+        EXPECT_FALSE(standsOn[1 - atTop]) << "the other on nothing";
+
+      QEX_var<QEXITTRS> second = part.Top;
+      if (test.ReachesTheEnd) {
+        ASSERT_EQ(part.Cylinder->GetSecondRelimitingPlane(second), S_OK);
+        EXPECT_TRUE(QEXComCmp(second.Get(), part.FarEnd.Get()));
+      } else {
+        EXPECT_EQ(part.Cylinder->GetSecondRelimitingPlane(second), E_FAIL);
+        EXPECT_TRUE(QEXComCmp(second.Get(), part.Top.Get())) << "the handle is unchanged";
+      }
+      EXPECT_EQ(part.Cylinder->HasSecondRelimitingPlane(), test.ReachesTheEnd);
+    }
   }
 }

@@ -388,6 +388,8 @@ TEST_F(documents, AThreadsDesignationFollowsItsStandard) {
 
   PartDocument part;
   EXPECT_THROW(part.Author.ThreadedHole({50, 30, 20}, {0, 0, -1}, 8, 12, 0), QEXError) << "no pitch";
+  EXPECT_THROW(part.Author.ThreadedHole({50, 30, 20}, {0, 0, -1}, 8, 12, 1.25, "ISO", -1), QEXError)
+      << "a negative length";
   const QEXISpecObject_var hole = part.Author.ThreadedHole({50, 30, 20}, {0, 0, -1}, 8, 12, 1.25, "");
   QEXISpecObject_var thread;
   ASSERT_EQ(QEXIPrtThreadable_var(hole)->GetThread(thread), S_OK);

@@ -15,6 +15,8 @@
 #include "features/QEXISpecObject.h"
 #include "geometry/QEXCell.h"
 #include "math/QEXMathAxis.h"
+#include "math/QEXMathConstants.h"
+#include "math/QEXMathPlane.h"
 #include "runtime/QEXError.h"
 #include "runtime/QEXObject.h"
 #include "tolerancing/QEXComponentRegistration.h"
@@ -35,6 +37,7 @@
 #include "ttrs/QEXITTRSGeometry.h"
 #include "ttrs/QEXITTRSList.h"
 #include "ttrs/QEXITTRSSet.h"
+#include "ttrs/QEXTTRSComputeCylinderRelimitingPln.h"
 
 namespace {
 // The older element type of each range of GeomType codes, read in order: the first range that holds
@@ -122,6 +125,22 @@ std::optional<Extent> ExtentAlong(QEXITTRS& iTTRS, const QEXMathAxis& iAxis) {
   return extent;
 }
 
+// How far the part's thread runs along the axis: its own length into the material from where it starts;
+// none for what is no thread of a part.
+std::optional<Extent> ReachAlong(QEXBaseUnknown* iPartThread, const QEXMathAxis& iAxis) {
+  const QEXIPrtThread_var placed(iPartThread);
+  const QEXIThread_var thread(iPartThread);
+  QEXMathPoint origin;
+  QEXMathDirection into;
+  double length = 0.0;
+  if (placed.IsNull() || thread.IsNull() || FAILED(placed->GetOrigin(origin)) ||
+      FAILED(placed->GetDepthDirection(into)) || FAILED(thread->GetLength(length)))
+    return std::nullopt;
+  const double start = (origin - iAxis.GetOrigin()).Dot(iAxis.GetThirdDirection());
+  const double end = start + length * into.Dot(iAxis.GetThirdDirection());
+  return Extent{std::min(start, end), std::max(start, end)};
+}
+
 // A geometry made but not built yet has no body to stand on: it is built first.
 void BuildWithoutBody(QEXBaseUnknown* iGeometry) {
   const QEXITTRSGeometry_var body(iGeometry);
@@ -129,6 +148,50 @@ void BuildWithoutBody(QEXBaseUnknown* iGeometry) {
   if (body.IsNull() || (SUCCEEDED(body->GetBody(current.Out())) && !current.IsNull())) return;
   if (const QEXISpecObject_var feature(iGeometry); !feature.IsNull())
     QEXGuarded("constructed geometry build", [&] { feature->Update(); });
+}
+
+// The points that place a constructed plane: its position and its four corners.
+std::optional<std::array<QEXMathPoint, 5>> PointsOf(QEXITPSPlane& iPlane) {
+  using Getter = HRESULT (QEXITPSPlane::*)(double[3]);
+  constexpr std::array<Getter, 5> kGetters = {&QEXITPSPlane::GetPosition, &QEXITPSPlane::GetLeftDownPoint,
+                                              &QEXITPSPlane::GetLeftUpPoint, &QEXITPSPlane::GetRightDownPoint,
+                                              &QEXITPSPlane::GetRightUpPoint};
+  std::array<QEXMathPoint, 5> points;
+  for (std::size_t index = 0; index < kGetters.size(); ++index) {
+    double coordinates[3] = {};
+    if (FAILED((iPlane.*kGetters[index])(coordinates))) return std::nullopt;
+    points[index] = {coordinates[0], coordinates[1], coordinates[2]};
+  }
+  return points;
+}
+
+// Each thread plane, built, stands on the TTRS of the planar face of the part it lies on, among the
+// faces that bound the TTRS's cylinder: the face the thread starts from, and the one the hole ends at
+// when the thread runs that far. A plane inside the material lies on none and keeps no TTRS.
+void BuildOnBoundingFaces(QEXITTRS& iTTRS, std::initializer_list<QEXITPSPlane*> iPlanes) {
+  QEXListValQEXBaseUnknown_var faces;
+  QEXList<QEXMathPlane> facePlanes;
+  if (FAILED(QEXTTRSComputeCylinderRelimitingPln::GetPlanePossibility(&iTTRS, faces, facePlanes))) return;
+  for (QEXITPSPlane* plane : iPlanes) {
+    const QEXISpecObject_var feature(plane);
+    const QEXIKEBGeometry_var geometry(plane);
+    if (feature.IsNull() || geometry.IsNull()) continue;
+    QEXGuarded("thread plane build", [&] { feature->Update(); });
+    const std::optional<std::array<QEXMathPoint, 5>> points = PointsOf(*plane);
+    if (!points) continue;
+    for (int position = 1; position <= faces.Size(); ++position) {
+      const QEXMathPlane& face = facePlanes[position];
+      const QEX_var<QEXITTRS> ttrs(faces[position].Get());
+      if (ttrs.IsNull() || !std::ranges::all_of(*points, [&](const QEXMathPoint& iPoint) {
+            return face.DistanceTo(iPoint) <= QEXMathLengthTolerance;
+          }))
+        continue;
+      const auto list = QEX_var<QEXITTRSList>::Adopt(QEXCreateQEXITTRSList());
+      list->InsertItem(0, ttrs.Get());
+      geometry->SetTTRS(list.Get());
+      break;
+    }
+  }
 }
 
 // The thread feature that a selection path leads to: one in the path, or the thread of a threaded
@@ -171,6 +234,7 @@ class QEXGeometryServices final : public QEXObjectWith<QEXKEBComponent40> {
       RemoveAll({upper.Get(), lower.Get(), cylinder.Get()});
       return E_FAIL;
     }
+    BuildOnBoundingFaces(*iTTRS, {upper.Get(), lower.Get()});
     *oGeometry = BaseOf(thread.Get()).Detach();
     return S_OK;
   }
@@ -197,15 +261,18 @@ class QEXGeometryServices final : public QEXObjectWith<QEXKEBComponent40> {
       return E_FAIL;
     const std::optional<QEXRevolutionAxis> revolution = QEXRevolutionAxisOf(*iTTRS);
     if (!revolution) return E_FAIL;
-    const std::optional<Extent> extent = ExtentAlong(*iTTRS, revolution->Axis);
+    // A part's thread reaches as far as it runs, which may stop short of its hole's end; anything
+    // else as far as the TTRS's cells.
+    QEXBaseUnknown_var partThread;
+    iGeometry->GetPartThread(partThread.Out());
+    std::optional<Extent> extent = ReachAlong(partThread.Get(), revolution->Axis);
+    if (!extent) extent = ExtentAlong(*iTTRS, revolution->Axis);
     if (!extent) return E_FAIL;
     QEXMathDirection direction = revolution->Axis.GetThirdDirection();
     // A thread's axis runs from the face it starts on into the material; any other keeps the sense
     // the caller leans to.
     QEXMathDirection into;
-    QEXBaseUnknown_var partThread;
     const QEXMathVector preferred{ioDirection[0], ioDirection[1], ioDirection[2]};
-    iGeometry->GetPartThread(partThread.Out());
     const QEXIPrtThread_var placed(partThread.Get());
     if (!placed.IsNull() && SUCCEEDED(placed->GetDepthDirection(into))) {
       if (direction.Dot(into) < 0.0) direction = -direction;
