@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "drafting/QEXIDftAnnDataFromStd.h"
+#include "drafting/QEXIDrwAnnotation.h"
 #include "drafting/QEXIDrwGDT.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "runtime/QEXDictionary.h"
@@ -16,11 +18,14 @@
 #include "tolerancing/QEXITPSRedraw.h"
 #include "tolerancing/QEXITPSReferenceFrame.h"
 #include "tolerancing/QEXTolerancingComponents.h"
+#include "tolerancing/semantic/QEXIKEBMaterialCondition.h"
 
 namespace {
 // The first row of a tolerance frame carries the datum references.
 constexpr int kReferenceRow = 1;
 constexpr int kNoModifier = 0;
+// The symbols of the material conditions a tolerance keeps for a compartment, from code 1.
+constexpr std::string_view kConditionTags[] = {"<MMC>", "<LMC>", "<RFS>"};
 
 // The compartments as a drawing shows them: material conditions as their circled letters, boundary
 // values written; the frame's own texts when the expert cannot read it.
@@ -58,37 +63,72 @@ class QEXTPSReferenceFrameRedraw final : public QEXExtension<QEXITPSRedraw> {
     return result;
   }
 };
+
+// Below the standard level from which compartments keep their datums' conditions, the tolerance
+// keeps them, one a compartment: each follows its compartment's text.
+HRESULT AppendKeptConditions(QEXBaseUnknown& iTolerance, QEXIDftGDT& iFrame,
+                             std::array<QEXUnicodeString, 3>& ioCompartments) {
+  const QEX_var<QEXIKEBMaterialCondition> kept(&iTolerance);
+  std::array<int, 3> conditions{};
+  if (!kept || FAILED(kept->GetDatumMaterialConditions(&conditions[0], &conditions[1], &conditions[2])))
+    return S_FALSE;
+  for (std::size_t box = 0; box < ioCompartments.size(); ++box) {
+    const int condition = conditions[box];
+    if (ioCompartments[box].IsEmpty() || condition < 1 ||
+        condition > static_cast<int>(std::size(kConditionTags)))
+      continue;
+    QEXUnicodeString symbol;
+    if (FAILED(QEXTranslateFrameTag(iFrame, kConditionTags[condition - 1], symbol))) return E_FAIL;
+    ioCompartments[box].Append(symbol);
+  }
+  return S_OK;
+}
 }  // namespace
 
 HRESULT QEXWriteDatumReferences(QEXBaseUnknown& iTolerance, QEXIDftGDT& ioFrame) {
   const QEX_var<QEXITPSAssociatedRefFrame> associated(&iTolerance);
   QEX_var<QEXITPSReferenceFrame> frame;
   if (!associated || FAILED(associated->GetReferenceFrame(frame.Out())) || !frame) return S_FALSE;
-  const QEXIDrwGDT_var boxes(&ioFrame);
-  if (!boxes) return E_FAIL;
-  const std::array<QEXUnicodeString, 3> compartments = Compartments(*frame);
+  std::array<QEXUnicodeString, 3> compartments = Compartments(*frame);
+  if (FAILED(AppendKeptConditions(iTolerance, ioFrame, compartments))) return E_FAIL;
   std::vector<QEXUnicodeString> shown;
   for (const QEXUnicodeString& compartment : compartments) {
     // A compartment without datums ends the references: the frame cannot show a gap.
     if (compartment.IsEmpty()) break;
     shown.push_back(compartment);
   }
-  for (std::size_t index = 0; index < shown.size(); ++index) {
+  return QEXWriteRowReferences(ioFrame, kReferenceRow, shown);
+}
+
+HRESULT QEXWriteRowReferences(QEXIDftGDT& ioFrame, int iRow,
+                              const std::vector<QEXUnicodeString>& iReferences) {
+  const QEXIDrwGDT_var boxes(&ioFrame);
+  if (!boxes) return E_FAIL;
+  for (std::size_t index = 0; index < iReferences.size(); ++index) {
     const int reference = static_cast<int>(index) + 1;
     int count = 0;
-    if (FAILED(boxes->GetDatumReferenceCount(kReferenceRow, count))) return E_FAIL;
+    if (FAILED(boxes->GetDatumReferenceCount(iRow, count))) return E_FAIL;
     QEXUnicodeString text;
     int modifier = kNoModifier;
-    if (reference <= count && SUCCEEDED(boxes->GetDatumReference(kReferenceRow, reference, text, modifier)) &&
-        text == shown[index])
+    if (reference <= count && SUCCEEDED(boxes->GetDatumReference(iRow, reference, text, modifier)) &&
+        text == iReferences[index])
       continue;
-    if (FAILED(boxes->SetDatumReference(kReferenceRow, reference, shown[index], modifier))) return E_FAIL;
+    if (FAILED(boxes->SetDatumReference(iRow, reference, iReferences[index], modifier))) return E_FAIL;
   }
   int count = 0;
-  if (FAILED(boxes->GetDatumReferenceCount(kReferenceRow, count))) return E_FAIL;
-  for (; count > static_cast<int>(shown.size()); --count)
-    if (FAILED(ioFrame.RemoveBox(kReferenceRow, count))) return E_FAIL;
+  if (FAILED(boxes->GetDatumReferenceCount(iRow, count))) return E_FAIL;
+  for (; count > static_cast<int>(iReferences.size()); --count)
+    if (FAILED(ioFrame.RemoveBox(iRow, count))) return E_FAIL;
   return S_OK;
+}
+
+HRESULT QEXTranslateFrameTag(QEXIDftGDT& iFrame, std::string_view iTag, QEXUnicodeString& oText) {
+  const QEXIDrwAnnotation_var element(&iFrame);
+  QEXBaseUnknown_var data;
+  if (!element || FAILED(element->GetStandardData(data.Out())) || !data) return E_FAIL;
+  const QEXIDftAnnDataFromStd_var standard(data.Get());
+  QEXUnicodeString scratch;
+  return standard ? standard->TranslateTag(QEXUnicodeString(iTag), scratch, oText) : E_FAIL;
 }
 
 QEX_TIE(QEXTPSReferenceFrameRedraw, QEXITPSRedraw, "QEXTPSReferenceFrame");

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -10,16 +11,28 @@
 #include "drafting/QEXIDrwAnnotation.h"
 #include "drafting/QEXIDrwGDT.h"
 #include "drafting/QEXTPSToleranceValueConversionToolBox.h"
+#include "features/QEXAttributes.h"
+#include "messages/QEXMsgCatalog.h"
 #include "runtime/QEXDictionary.h"
 #include "runtime/QEXExtension.h"
 #include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXITPSMaterialCondition.h"
 #include "tolerancing/QEXITPSRedraw.h"
 #include "tolerancing/QEXITPSToleranceZone.h"
+#include "tolerancing/QEXKEBComponent0.h"
 #include "tolerancing/QEXTPSDimensionModifiers.h"
 #include "tolerancing/QEXTPSToleranceMarkers.h"
+#include "tolerancing/QEXTolerancingComponents.h"
+#include "tolerancing/semantic/QEXITPSCZModifier.h"
+#include "tolerancing/semantic/QEXITPSCompositeTolerance.h"
+#include "tolerancing/semantic/QEXITPSIndividualElementControl.h"
+#include "tolerancing/semantic/QEXITPSNotesForGDT.h"
 #include "tolerancing/semantic/QEXITPSProjectedToleranceZone.h"
+#include "tolerancing/semantic/QEXITPSReciprocity.h"
 #include "tolerancing/semantic/QEXITPSTangentPlane.h"
+#include "tolerancing/semantic/QEXITPSTolerancePerUnitBasisRestrictiveValue.h"
+#include "tolerancing/semantic/QEXITPSToleranceUnitBasisValue.h"
+#include "tolerancing/semantic/QEXITPSUnitBasisRefinement.h"
 
 namespace {
 constexpr std::string_view kToleranceLateTypes[] = {"QEXTPSToleranceWithoutDRF", "QEXTPSToleranceWithDRF"};
@@ -54,9 +67,13 @@ constexpr Characteristic kCharacteristics[] = {
 constexpr int kCylindricalZoneForms[] = {2, 7, 20};
 constexpr std::string_view kDiameterTag = "<DIAMETER>";
 
-// The material condition of the value (1 maximum, 2 least material, 3 the circled S) and its
-// statistical tolerancing, written after the value in this order.
+// The combined zone of a tolerance on a collection of features, written right after the value.
+constexpr std::string_view kCombinedZoneTag = "<CZ>";
+// The material condition of the value (1 maximum, 2 least material, 3 the circled S), the reciprocity
+// that may follow a maximum or least material condition, and statistical tolerancing, written after
+// the value in this order.
 constexpr std::string_view kConditionTags[] = {"<MMC>", "<LMC>", "<RFS>"};
+constexpr std::string_view kReciprocityTag = "<RECIPROCITY>";
 constexpr std::string_view kStatisticalTag = "<ST>";
 // The geometric modifiers of the value, written after its material condition: a projected zone, the
 // free state (its value 0), a tangent plane.
@@ -67,16 +84,49 @@ constexpr int kInFreeState = 0;
 
 // The first row of a frame: the characteristic and the tolerance value.
 constexpr int kToleranceRow = 1;
+// The texts around the frame, in its row 0: above it the upper note; below it the wording of the
+// individual element control, then the lower note, a line each.
+constexpr int kAroundRow = 0;
+constexpr int kAboveBox = 0;
+constexpr int kBelowBox = 1;
+constexpr int kUpperNote = 0;
+constexpr int kLowerNote = 2;
+constexpr std::string_view kLineBreak = "\n";
+
+// The unit basis: a length, or the two sides of an area ("0.05/100X100").
+constexpr int kUnitBasisArea = 2;
+constexpr std::string_view kPerUnit = "/";
+constexpr std::string_view kAreaSides = "X";
+
+// The wordings of the individual element control, by its value (1 each element, 2 each radial
+// element) and the standard's family.
+constexpr std::string_view kWordings = "QEXTPSTolFeatFrame";
+constexpr std::string_view kISOWordings[] = {"ISO_EachElement", "ISO_EachRadialElement"};
+constexpr std::string_view kASMEWordings[] = {"ASME_EachElement", "ASME_EachRadialElement"};
 
 bool Answers(QEXObject& iObject, const QEXIID& iIID) {
   QEXBaseUnknown_var answered;
   return SUCCEEDED(iObject.Query(iIID, answered.OutVoid()));
 }
 
+// A row of the frame below the first: a further segment of a composite tolerance, or the restrictive
+// value of a tolerance per unit basis. A segment repeats the first compartments of the first row.
+struct FurtherRow {
+  QEXUnicodeString Value;
+  int RepeatedCompartments = 0;
+};
+
 // Draws a tolerance into its tolerance frame from what the annotation model says of it, writing only
-// what differs from what the frame holds: the characteristic of the first row, its value with the
-// diameter symbol of a cylindrical zone, written by the tolerance's numerical display code and followed
-// by the symbols of its modifiers, and the compartments of its reference frame.
+// what differs from what the frame holds:
+// - the characteristic of the first row, its value with the diameter symbol of a cylindrical zone,
+//   written by the tolerance's numerical display code and followed by the combined zone, the symbols
+//   of its modifiers and, per unit basis, the unit ("/100X100" or "/100");
+// - the compartments of its reference frame;
+// - the rows that follow with the same characteristic: the refinement and third segments of a
+//   composite tolerance with their repeated compartments, or else the restrictive value per unit
+//   basis. Rows of another characteristic stand for other requirements and stay as they are;
+// - the text above the frame (the upper note) and the text below it (the wording of the individual
+//   element control, then the lower note), where the tolerance keeps them.
 class QEXTPSToleranceRedraw final : public QEXExtension<QEXITPSRedraw> {
  public:
   // S_OK once the frame shows the tolerance, its reference frame included; S_FALSE when the tolerance
@@ -90,7 +140,9 @@ class QEXTPSToleranceRedraw final : public QEXExtension<QEXITPSRedraw> {
     if (FAILED(EnsureToleranceRow(*frame))) return E_FAIL;
     if (FAILED(WriteCharacteristic(*frame))) return E_FAIL;
     if (FAILED(WriteValue(*frame))) return E_FAIL;
-    return SUCCEEDED(QEXWriteDatumReferences(Object(), *frame)) ? S_OK : E_FAIL;
+    if (FAILED(QEXWriteDatumReferences(Object(), *frame))) return E_FAIL;
+    if (FAILED(WriteFurtherRows(*frame))) return E_FAIL;
+    return SUCCEEDED(WriteTextsAround(*frame)) ? S_OK : E_FAIL;
   }
 
  private:
@@ -114,33 +166,67 @@ class QEXTPSToleranceRedraw final : public QEXExtension<QEXITPSRedraw> {
     return found == std::end(kCharacteristics) ? QEXDftToleranceSymbol::NoTolerance : found->Symbol;
   }
 
-  HRESULT WriteCharacteristic(QEXIDftGDT& ioFrame) const {
+  HRESULT WriteCharacteristic(QEXIDftGDT& ioFrame, int iRow = kToleranceRow) const {
     const int symbol = static_cast<int>(Symbol());
     int shown = -1;
-    if (FAILED(ioFrame.GetRowMode(kToleranceRow, shown))) return E_FAIL;
-    return shown == symbol ? S_OK : ioFrame.SetRowMode(kToleranceRow, symbol);
+    if (FAILED(ioFrame.GetRowMode(iRow, shown))) return E_FAIL;
+    return shown == symbol ? S_OK : ioFrame.SetRowMode(iRow, symbol);
   }
 
-  // The value as the frame writes it; none when the tolerance has no value, or its zone or a modifier
-  // a symbol that the frame's standard cannot write.
+  // ---- The values
+
+  // A value in millimetres as the tolerance writes its numbers.
+  std::optional<QEXUnicodeString> Number(double iMillimetres) const {
+    QEXUnicodeString number;
+    if (FAILED(QEXTPSToleranceValueConversionToolBox::ComputeStringAsPerNumFormatProp(&Object(), iMillimetres,
+                                                                                      number)))
+      return std::nullopt;
+    return number;
+  }
+
+  // A value of one of the tolerance's segments as the frame writes it: the diameter symbol of a
+  // cylindrical zone, the number, the combined zone when asked, the modifiers' symbols. None when a
+  // symbol is one that the frame's standard cannot write.
+  std::optional<QEXUnicodeString> SegmentText(QEXIDftGDT& iFrame, double iMillimetres,
+                                              bool iCombinedZone) const {
+    const std::optional<QEXUnicodeString> number = Number(iMillimetres);
+    if (!number) return std::nullopt;
+    const QEXITPSToleranceZone_var zone(&Object());
+    int form = 0;
+    if (zone) zone->GetZoneForm(&form);
+    std::vector<std::string_view> before;
+    if (std::ranges::find(kCylindricalZoneForms, form) != std::end(kCylindricalZoneForms))
+      before.push_back(kDiameterTag);
+    std::vector<std::string_view> after;
+    if (iCombinedZone && CombinedZone()) after.push_back(kCombinedZoneTag);
+    std::ranges::copy(ModifierTags(), std::back_inserter(after));
+    QEXUnicodeString text;
+    if (!AppendTranslated(iFrame, before, text)) return std::nullopt;
+    text.Append(*number);
+    if (!AppendTranslated(iFrame, after, text)) return std::nullopt;
+    return text;
+  }
+
+  // The first row's value; none when the tolerance has no value or the frame cannot write it.
   std::optional<QEXUnicodeString> ValueText(QEXIDftGDT& iFrame) const {
     const QEXITPSToleranceZone_var zone(&Object());
     double millimetres = 0.0;
     if (!zone || FAILED(zone->GetToleranceValue(&millimetres, 0))) return std::nullopt;
-    QEXUnicodeString number;
-    if (FAILED(QEXTPSToleranceValueConversionToolBox::ComputeStringAsPerNumFormatProp(&Object(), millimetres,
-                                                                                      number)))
-      return std::nullopt;
-    int form = 0;
-    zone->GetZoneForm(&form);
-    std::vector<std::string_view> before;
-    if (std::ranges::find(kCylindricalZoneForms, form) != std::end(kCylindricalZoneForms))
-      before.push_back(kDiameterTag);
-    QEXUnicodeString text;
-    if (!AppendTranslated(iFrame, before, text)) return std::nullopt;
-    text.Append(number);
-    if (!AppendTranslated(iFrame, ModifierTags(), text)) return std::nullopt;
+    std::optional<QEXUnicodeString> text = SegmentText(iFrame, millimetres, true);
+    // A restrictive value takes the unit to a row of its own.
+    if (text && !RestrictiveValue() && !AppendUnitBasis(*text)) return std::nullopt;
     return text;
+  }
+
+  // Whether the tolerance shows the combined-zone modifier: where it is offered, as its flag says; a
+  // tolerance that has no flag yet shows it, as the modifier starts displayed.
+  bool CombinedZone() const {
+    if (!Answers(Object(), IID_QEXITPSCZModifier)) return false;
+    const QEXAttributes attributes(static_cast<QEXBaseUnknown*>(&Object()));
+    const Attribute<bool> flag("DisplayCZModifier");
+    bool display = true;
+    if (attributes.Holds(flag)) attributes.Read(flag, display);
+    return display;
   }
 
   // The tags of the modifiers the tolerance's value carries, in their order.
@@ -151,6 +237,11 @@ class QEXTPSToleranceRedraw final : public QEXExtension<QEXITPSRedraw> {
         material && SUCCEEDED(material->GetMaterialCondition(&condition, nullptr)) && condition >= 1 &&
         condition <= static_cast<int>(std::size(kConditionTags)))
       tags.push_back(kConditionTags[condition - 1]);
+    // Reciprocity answers S_FALSE without a maximum or least material condition.
+    bool reciprocity = false;
+    if (const QEXITPSReciprocity_var requirement(&Object());
+        requirement && requirement->GetReciprocity(&reciprocity) == S_OK && reciprocity)
+      tags.push_back(kReciprocityTag);
     // Geometric modifiers: each answers only while the tolerance carries it.
     if (Answers(Object(), IID_QEXITPSProjectedToleranceZone)) tags.push_back(kProjectedTag);
     int freeState = -1;
@@ -165,36 +256,209 @@ class QEXTPSToleranceRedraw final : public QEXExtension<QEXITPSRedraw> {
     return tags;
   }
 
+  // The unit of a tolerance per unit basis, "/L1XL2" for an area and "/L1" for a length, its lengths
+  // written as the tolerance writes its numbers; empty for a tolerance that applies as a whole (the
+  // lengths are offered only while the unit basis is on). None when a length cannot be written.
+  std::optional<QEXUnicodeString> UnitBasis() const {
+    const QEXITPSToleranceUnitBasisValue_var unit(&Object());
+    double first = 0.0;
+    double second = 0.0;
+    if (!unit || FAILED(unit->GetUnitBasisValues(&first, &second))) return QEXUnicodeString();
+    int form = 0;
+    if (const QEXITPSUnitBasisRefinement_var refinement(&Object()); refinement)
+      refinement->GetUnitBasisAreaRadio(&form);
+    const std::optional<QEXUnicodeString> length = Number(first);
+    const std::optional<QEXUnicodeString> width = Number(second);
+    if (!length || !width) return std::nullopt;
+    QEXUnicodeString text(kPerUnit);
+    text.Append(*length);
+    if (form == kUnitBasisArea) {
+      text.Append(kAreaSides);
+      text.Append(*width);
+    }
+    return text;
+  }
+
+  // Appends the unit of a tolerance per unit basis; false when it cannot be written.
+  bool AppendUnitBasis(QEXUnicodeString& ioText) const {
+    const std::optional<QEXUnicodeString> unit = UnitBasis();
+    if (unit) ioText.Append(*unit);
+    return unit.has_value();
+  }
+
+  bool RestrictiveValue() const {
+    return !QEXITPSTolerancePerUnitBasisRestrictiveValue_var(&Object()).IsNull();
+  }
+
   static bool AppendTranslated(QEXIDftGDT& iFrame, const std::vector<std::string_view>& iTags,
                                QEXUnicodeString& ioText) {
     for (const std::string_view tag : iTags) {
       QEXUnicodeString symbol;
-      if (FAILED(Translated(iFrame, tag, symbol))) return false;
+      if (FAILED(QEXTranslateFrameTag(iFrame, tag, symbol))) return false;
       ioText.Append(symbol);
     }
     return true;
   }
 
-  // The characters of a symbol tag under the standard of the frame's drafting container.
-  static HRESULT Translated(QEXIDftGDT& iFrame, std::string_view iTag, QEXUnicodeString& oText) {
-    const QEXIDrwAnnotation_var element(&iFrame);
-    QEXBaseUnknown_var data;
-    if (!element || FAILED(element->GetStandardData(data.Out())) || !data) return E_FAIL;
-    const QEXIDftAnnDataFromStd_var standard(data.Get());
-    QEXUnicodeString scratch;
-    return standard ? standard->TranslateTag(QEXUnicodeString(iTag), scratch, oText) : E_FAIL;
+  static HRESULT WriteRowValue(QEXIDftGDT& ioFrame, int iRow, const QEXUnicodeString& iValue) {
+    const QEXIDrwGDT_var boxes(&ioFrame);
+    if (!boxes) return E_FAIL;
+    QEXUnicodeString shown;
+    int modifier = 0;
+    if (FAILED(boxes->GetToleranceValue(iRow, shown, modifier))) return E_FAIL;
+    if (shown == iValue) return S_OK;
+    return boxes->SetToleranceValue(iRow, iValue, modifier);
   }
 
   HRESULT WriteValue(QEXIDftGDT& ioFrame) const {
-    const QEXIDrwGDT_var boxes(&ioFrame);
-    if (!boxes) return E_FAIL;
     const std::optional<QEXUnicodeString> value = ValueText(ioFrame);
-    if (!value) return E_FAIL;
+    return value ? WriteRowValue(ioFrame, kToleranceRow, *value) : E_FAIL;
+  }
+
+  // ---- The rows below the first
+
+  // The rows the tolerance shows below its first; none when a value cannot be written.
+  std::optional<std::vector<FurtherRow>> FurtherRows(QEXIDftGDT& iFrame) const {
+    std::vector<FurtherRow> rows;
+    if (const QEXITPSCompositeTolerance_var composite(&Object()); composite) {
+      double refinement = 0.0;
+      if (FAILED(composite->GetRefinementValue(&refinement))) return rows;
+      int repeated = 0;
+      composite->GetDatumReferencing(&repeated);
+      const std::optional<QEXUnicodeString> second = SegmentText(iFrame, refinement, false);
+      if (!second) return std::nullopt;
+      rows.push_back({*second, repeated});
+      double third = 0.0;
+      if (FAILED(composite->GetThirdSegmentValue(&third))) return rows;
+      repeated = 0;
+      composite->GetThirdSegmentRepeatedDatums(&repeated);
+      const std::optional<QEXUnicodeString> last = SegmentText(iFrame, third, false);
+      if (!last) return std::nullopt;
+      rows.push_back({*last, repeated});
+      return rows;
+    }
+    double restrictive = 0.0;
+    if (const QEXITPSTolerancePerUnitBasisRestrictiveValue_var value(&Object());
+        !value || FAILED(value->GetRestrictiveValue(&restrictive)))
+      return rows;
+    std::optional<QEXUnicodeString> text = Number(restrictive);
+    if (!text || !AppendUnitBasis(*text)) return std::nullopt;
+    rows.push_back({*text, 0});
+    return rows;
+  }
+
+  // The number of rows after the first that continue its characteristic.
+  HRESULT CountContinuingRows(QEXIDftGDT& iFrame, int& oCount) const {
+    oCount = 0;
+    int rows = 0;
+    if (FAILED(iFrame.GetRowCount(rows))) return E_FAIL;
+    const int symbol = static_cast<int>(Symbol());
+    for (int row = kToleranceRow + 1; row <= rows; ++row) {
+      int mode = -1;
+      if (FAILED(iFrame.GetRowMode(row, mode))) return E_FAIL;
+      if (mode != symbol) break;
+      ++oCount;
+    }
+    return S_OK;
+  }
+
+  HRESULT WriteFurtherRows(QEXIDftGDT& ioFrame) const {
+    const std::optional<std::vector<FurtherRow>> rows = FurtherRows(ioFrame);
+    if (!rows) return E_FAIL;
+    int continuing = 0;
+    if (FAILED(CountContinuingRows(ioFrame, continuing))) return E_FAIL;
+    const int wanted = static_cast<int>(rows->size());
+    for (; continuing > wanted; --continuing)
+      if (FAILED(ioFrame.RemoveRow(kToleranceRow + continuing))) return E_FAIL;
+    for (; continuing < wanted; ++continuing)
+      if (FAILED(ioFrame.AddRow(kToleranceRow + continuing + 1, nullptr))) return E_FAIL;
+    const std::vector<QEXUnicodeString> references = ReferencesOf(ioFrame, kToleranceRow);
+    for (int index = 0; index < wanted; ++index) {
+      const FurtherRow& further = (*rows)[static_cast<std::size_t>(index)];
+      const int row = kToleranceRow + index + 1;
+      const std::size_t repeated =
+          std::min(references.size(), static_cast<std::size_t>(std::max(further.RepeatedCompartments, 0)));
+      if (FAILED(WriteCharacteristic(ioFrame, row)) || FAILED(WriteRowValue(ioFrame, row, further.Value)) ||
+          FAILED(QEXWriteRowReferences(
+              ioFrame, row,
+              std::vector<QEXUnicodeString>(references.begin(),
+                                            references.begin() + static_cast<std::ptrdiff_t>(repeated)))))
+        return E_FAIL;
+    }
+    return S_OK;
+  }
+
+  static std::vector<QEXUnicodeString> ReferencesOf(QEXIDftGDT& iFrame, int iRow) {
+    std::vector<QEXUnicodeString> references;
+    const QEXIDrwGDT_var boxes(&iFrame);
+    int count = 0;
+    if (!boxes || FAILED(boxes->GetDatumReferenceCount(iRow, count))) return references;
+    for (int index = 1; index <= count; ++index) {
+      QEXUnicodeString text;
+      int modifier = 0;
+      boxes->GetDatumReference(iRow, index, text, modifier);
+      references.push_back(text);
+    }
+    return references;
+  }
+
+  // ---- The texts around the frame
+
+  // The note of the index; none for a tolerance that keeps no such note.
+  std::optional<QEXUnicodeString> Note(int iIndex) const {
+    const QEXITPSNotesForGDT_var notes(&Object());
+    QEXUnicodeString text;
+    if (!notes || FAILED(notes->GetNoteText(iIndex, text))) return std::nullopt;
+    return text;
+  }
+
+  // The wording of the tolerance's individual element control; empty without one.
+  QEXUnicodeString ElementWording() const {
+    const QEXITPSIndividualElementControl_var control(&Object());
+    int value = 0;
+    if (!control || FAILED(control->GetIndividualElementControl(&value)) || value < 1 ||
+        value > static_cast<int>(std::size(kISOWordings)))
+      return QEXUnicodeString();
+    bool newer = false;
+    bool iso = false;
+    int level = 0;
+    QEXKEBComponent0_var standard;
+    if (SUCCEEDED(QEXInstantiate(QEXKEBComponentNumber::StandardQuery, standard.Out())) && standard)
+      standard->GetStandardInfo(&Object(), &newer, &iso, &level);
+    const std::string_view key = (iso ? kISOWordings : kASMEWordings)[value - 1];
+    return QEXMsgCatalog::BuildMessage(kWordings, key, {}, QEXUnicodeString());
+  }
+
+  HRESULT WriteTextsAround(QEXIDftGDT& ioFrame) const {
+    if (const std::optional<QEXUnicodeString> upper = Note(kUpperNote); upper)
+      if (FAILED(WriteTextAround(ioFrame, kAboveBox, *upper))) return E_FAIL;
+    const std::optional<QEXUnicodeString> lower = Note(kLowerNote);
+    QEXUnicodeString below = ElementWording();
+    // Without a lower note to keep, the text below is the wording's alone, when there is one.
+    if (!lower && below.IsEmpty()) return S_OK;
+    if (lower && !lower->IsEmpty()) {
+      if (!below.IsEmpty()) below.Append(kLineBreak);
+      below.Append(*lower);
+    }
+    return WriteTextAround(ioFrame, kBelowBox, below);
+  }
+
+  // Gives the frame the text above or below it; an empty text removes it.
+  static HRESULT WriteTextAround(QEXIDftGDT& ioFrame, int iBox, const QEXUnicodeString& iText) {
+    QEXIDftTextRangeEditor_var text;
+    if (FAILED(ioFrame.GetBoxText(kAroundRow, iBox, text.Out()))) return E_FAIL;
+    if (iText.IsEmpty()) {
+      if (!text) return S_OK;
+      return iBox == kAboveBox ? ioFrame.RemoveUpperText() : ioFrame.RemoveLowerText();
+    }
+    if (!text &&
+        FAILED(iBox == kAboveBox ? ioFrame.AddUpperText(text.Out()) : ioFrame.AddLowerText(text.Out())))
+      return E_FAIL;
+    if (!text) return E_FAIL;
     QEXUnicodeString shown;
-    int modifier = 0;
-    if (FAILED(boxes->GetToleranceValue(kToleranceRow, shown, modifier))) return E_FAIL;
-    if (shown == *value) return S_OK;
-    return boxes->SetToleranceValue(kToleranceRow, *value, modifier);
+    const int whole = static_cast<int>(QEXTextRangeMode::Whole);
+    if (SUCCEEDED(text->GetString(shown, whole)) && shown == iText) return S_OK;
+    return text->SetString(iText, whole);
   }
 };
 }  // namespace

@@ -23,6 +23,10 @@
 #include "tolerancing/QEXITPSMaterialCondition.h"
 #include "tolerancing/QEXITPSRoughness.h"
 #include "tolerancing/QEXITPSTextContent.h"
+#include "tolerancing/semantic/QEXITPSCompositeTolerance.h"
+#include "tolerancing/semantic/QEXITPSNotesForGDT.h"
+#include "tolerancing/semantic/QEXITPSToleranceUnitBasisValue.h"
+#include "tolerancing/semantic/QEXITPSUnitBasisRefinement.h"
 
 namespace {
 using textContents = QEXTestFixture;
@@ -216,48 +220,88 @@ TEST_F(textContents, APositionListsItsFrameFieldByField) {
 }  // namespace
 
 namespace {
-// What the drafting frame shows, however it came to show it, is what the content lists: a value per
-// unit basis, a restrictive value in a second row, a composite frame's second row, the texts around the
-// frame. A frame of more references than three stops the content after the modifiers.
+// What the model says of a tolerance is drawn into its frame at the update and stays there at the
+// next, and the content lists it from the frame: a value per unit basis, a restrictive value in a
+// second row, a composite's refinement segment, the notes around the frame. A frame of more
+// references than three stops the content after the modifiers.
 TEST_F(textContents, AToleranceListsWhatItsFrameShows) {
-  using Edit = std::function<void(QEXIDftGDT&, QEXIDrwGDT&)>;
+  using Edit = std::function<void(const QEX_var<QEXITPS>&)>;
   struct Case {
     const char* What;
     int Type;
     bool WithFrame;
-    const char* SwitchedOn;  // the boolean attribute the tolerance holds true, when not null
-    Edit EditFrame;
+    Edit Set;
     HRESULT Result;
     const wchar_t* Content;
+    std::vector<std::string> Strings;
+  };
+  const auto perUnitBasis = [](const QEX_var<QEXITPS>& iTolerance) {
+    ASSERT_EQ(QEXITPSUnitBasisRefinement_var(iTolerance)->SetUnitBasis(true), S_OK);
+    ASSERT_EQ(QEXITPSToleranceUnitBasisValue_var(iTolerance)->SetUnitBasisValues(100, 100), S_OK);
   };
   const Case cases[] = {
-      {"a flatness per unit basis", tolerance_type::kFlatness, false, nullptr,
-       [](QEXIDftGDT&, QEXIDrwGDT& ioBoxes) { ioBoxes.SetToleranceValue(1, "0.05/100X100", 0); }, S_OK,
-       L"SFCC_V1\\w\u23E5\\w\\w0.05\\w\\w\\w100\\w100\\w"},
-      {"a flatness with a restrictive value", tolerance_type::kFlatness, false, "RestrictiveValue",
-       [](QEXIDftGDT& ioFrame, QEXIDrwGDT& ioBoxes) {
-         ioFrame.AddRow(2, nullptr);
-         ioBoxes.SetToleranceValue(2, "0.05/100X100", 0);
-       },
-       S_OK, L"SFCC_V1\\w\u23E5\\w\\w0.1\\w\\w0.05\\w100\\w100\\w"},
-      {"a text below the frame", tolerance_type::kFlatness, false, nullptr,
-       [](QEXIDftGDT& ioFrame, QEXIDrwGDT&) {
-         QEXIDftTextRangeEditor_var below;
-         ioFrame.AddLowerText(below.Out());
-         below->SetString("ALL OVER", 0);
-       },
-       S_OK, L"SFCC_V1\\w\u23E5\\w\\w0.1\\w\\w\\w\\w\\wALL OVER"},
-      {"a composite position", tolerance_type::kCompositePosition, true, "RefinementTolerance",
-       [](QEXIDftGDT& ioFrame, QEXIDrwGDT& ioBoxes) {
-         ioFrame.AddRow(2, nullptr);
-         ioBoxes.SetToleranceValue(2, "0.05\u24C2", 0);
-         ioBoxes.SetDatumReference(2, 1, "A", 1);
+      {"a flatness per unit area",
+       tolerance_type::kFlatness,
+       false,
+       perUnitBasis,
+       S_OK,
+       L"SFCC_V1\\w\u23E5\\w\\w0.1\\w\\w\\w100\\w100\\w",
+       {"[⏥|0.1/100X100]"}},
+      {"a flatness per unit length",
+       tolerance_type::kFlatness,
+       false,
+       [&](const QEX_var<QEXITPS>& iTolerance) {
+         perUnitBasis(iTolerance);
+         ASSERT_EQ(QEXITPSUnitBasisRefinement_var(iTolerance)->SetUnitBasisAreaRadio(0), S_OK);
        },
        S_OK,
-       L"COMP_POS_V1\\w\u2316\\w\u2300\\w0.1\\w\\wA\\wB\\wC\\w\u2300\\w0.05\\w\\wA\u24C2\\w\\w\\w\\w\\w"},
-      {"four datum references", tolerance_type::kPosition, true, nullptr,
-       [](QEXIDftGDT&, QEXIDrwGDT& ioBoxes) { ioBoxes.SetDatumReference(1, 4, "D", 0); }, E_UNEXPECTED,
-       L"POS_V1\\w\u2316\\w\u2300\\w0.1\\w\\w\\w\\w\\w\\w\\w"},
+       L"SFCC_V1\\w\u23E5\\w\\w0.1\\w\\w\\w100\\w\\w",
+       {"[⏥|0.1/100]"}},
+      {"a flatness with a restrictive value",
+       tolerance_type::kFlatness,
+       false,
+       [&](const QEX_var<QEXITPS>& iTolerance) {
+         perUnitBasis(iTolerance);
+         ASSERT_EQ(QEXITPSUnitBasisRefinement_var(iTolerance)->SetRestrictiveValue(true), S_OK);
+       },
+       S_OK,
+       L"SFCC_V1\\w\u23E5\\w\\w0.1\\w\\w0.05\\w100\\w100\\w",
+       {"[⏥|0.1]", "[ |0.05/100X100]"}},
+      {"notes above and below the frame",
+       tolerance_type::kFlatness,
+       false,
+       [](const QEX_var<QEXITPS>& iTolerance) {
+         ASSERT_EQ(QEXITPSNotesForGDT_var(iTolerance)->SetNoteText(0, "2X"), S_OK);
+         ASSERT_EQ(QEXITPSNotesForGDT_var(iTolerance)->SetNoteText(2, "ALL OVER"), S_OK);
+       },
+       S_OK,
+       L"SFCC_V1\\w\u23E5\\w\\w0.1\\w\\w\\w\\w\\wALL OVER",
+       {"2X", "[⏥|0.1]", "ALL OVER"}},
+      {"a composite position",
+       tolerance_type::kCompositePosition,
+       true,
+       [](const QEX_var<QEXITPS>& iTolerance) {
+         Store(iTolerance, "RefinementTolerance", true);
+         const QEXITPSCompositeTolerance_var composite(iTolerance);
+         ASSERT_EQ(composite->SetRefinementValue(0.05), S_OK);
+         ASSERT_EQ(composite->SetDatumReferencing(1), S_OK);
+         ASSERT_EQ(QEXITPSMaterialCondition_var(iTolerance)->SetMaterialCondition(1, nullptr), S_OK);
+       },
+       S_OK,
+       L"COMP_POS_V1\\w\u2316\\w\u2300\\w0.1\\w\u24C2\\wA\\wB\\wC\\w\u2300\\w0."
+       L"05\\w\u24C2\\wA\\w\\w\\w\\w\\w",
+       {"[⌖|⌀0.1Ⓜ|A|B|C]", "[ |⌀0.05Ⓜ|A]"}},
+      {"four datum references",
+       tolerance_type::kPosition,
+       true,
+       [](const QEX_var<QEXITPS>& iTolerance) {
+         // Drawn by hand: the model never gives a frame more than three.
+         QEXIDrwGDT_var(QEXAnnotationAuthoring::Counterpart(iTolerance).Get())
+             ->SetDatumReference(1, 4, "D", 0);
+       },
+       E_UNEXPECTED,
+       L"POS_V1\\w\u2316\\w\u2300\\w0.1\\w\\w\\w\\w\\w\\w\\w",
+       {"[⌖|⌀0.1|A|B|C|D]"}},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.What);
@@ -265,15 +309,41 @@ TEST_F(textContents, AToleranceListsWhatItsFrameShows) {
     const QEX_var<QEXITPS> tolerance =
         test.WithFrame ? part.WithFrame(test.Type, part.Wall()) : part.WithoutFrame(test.Type, part.Top());
     if (test.WithFrame) part.Annotations.ReferenceFrame(tolerance, L"A", L"B", L"C");
-    if (test.SwitchedOn) {
-      ASSERT_EQ(QEXAttributes(tolerance.Get()).Write(Attribute<bool>(test.SwitchedOn), true), S_OK);
+    part.Annotations.Update();
+    test.Set(tolerance);
+    const bool byHand = test.Result != S_OK;
+    for (int update = byHand ? 1 : 0; update < 2; ++update) {
+      SCOPED_TRACE(update);
+      if (!byHand) part.Annotations.Update();
+      const Content content = ContentOf(tolerance);
+      EXPECT_EQ(content.Result, test.Result);
+      EXPECT_EQ(content.Text, test.Content);
+      EXPECT_EQ(Strings(tolerance), test.Strings);
     }
-    const QEXISpecObject_var drawn = QEXAnnotationAuthoring::Counterpart(tolerance);
-    test.EditFrame(*QEXIDftGDT_var(drawn.Get()), *QEXIDrwGDT_var(drawn.Get()));
-    const Content content = ContentOf(tolerance);
-    EXPECT_EQ(content.Result, test.Result);
-    EXPECT_EQ(content.Text, test.Content);
   }
+}
+
+// A tolerance that leaves its unit basis, restrictive value or notes shows them no more.
+TEST_F(textContents, AFrameLosesWhatTheToleranceNoLongerSays) {
+  TolerancedPart part;
+  const QEX_var<QEXITPS> flatness = part.WithoutFrame(tolerance_type::kFlatness, part.Top());
+  const QEXITPSUnitBasisRefinement_var unitBasis(flatness);
+  ASSERT_EQ(unitBasis->SetUnitBasis(true), S_OK);
+  ASSERT_EQ(unitBasis->SetRestrictiveValue(true), S_OK);
+  ASSERT_EQ(QEXITPSNotesForGDT_var(flatness)->SetNoteText(0, "2X"), S_OK);
+  ASSERT_EQ(QEXITPSNotesForGDT_var(flatness)->SetNoteText(2, "ALL OVER"), S_OK);
+  part.Annotations.Update();
+  EXPECT_EQ(Strings(flatness), (std::vector<std::string>{"2X", "[⏥|0.1]", "[ |0.05/20X20]", "ALL OVER"}));
+
+  ASSERT_EQ(unitBasis->SetRestrictiveValue(false), S_OK);
+  ASSERT_EQ(QEXITPSNotesForGDT_var(flatness)->SetNoteText(0, ""), S_OK);
+  part.Annotations.Update();
+  EXPECT_EQ(Strings(flatness), (std::vector<std::string>{"[⏥|0.1/20X20]", "ALL OVER"}));
+  ASSERT_EQ(unitBasis->SetUnitBasis(false), S_OK);
+  ASSERT_EQ(QEXITPSNotesForGDT_var(flatness)->SetNoteText(2, ""), S_OK);
+  part.Annotations.Update();
+  EXPECT_EQ(Strings(flatness), std::vector<std::string>{"[⏥|0.1]"});
+  EXPECT_EQ(ContentOf(flatness).Text, L"SFCC_V1\\w\u23E5\\w\\w0.1\\w\\w\\w\\w\\w");
 }
 
 // Only the characteristics that have a layout offer a content.

@@ -29,6 +29,7 @@
 #include "tolerancing/QEXITPSSemanticValidity.h"
 #include "tolerancing/QEXITPSToleranceZone.h"
 #include "tolerancing/QEXTPSToleranceMarkers.h"
+#include "tolerancing/semantic/QEXITPSNotesForGDT.h"
 
 namespace {
 using authoring = QEXTestFixture;
@@ -152,7 +153,7 @@ TEST_F(authoring, AFrameShowsTheCharacteristicAndTheZoneOfTheTolerance) {
 }
 
 // The redraw writes what changed and leaves the rest of the frame as the user made it: the value's
-// modifier, a second row, the text above.
+// modifier, a second row of another characteristic.
 TEST_F(authoring, ARedrawKeepsWhatTheModelDoesNotSay) {
   AnnotatedPlate plate;
   plate.KeptView();
@@ -165,9 +166,10 @@ TEST_F(authoring, ARedrawKeepsWhatTheModelDoesNotSay) {
   QEXIDftTextRangeEditor_var above;
   ASSERT_EQ(frame->AddUpperText(above.Out()), S_OK);
   ASSERT_EQ(above->SetString("2x", 0), S_OK);
-  // What the user typed over the value and the symbol is the model's to say.
+  // What the user typed over the value, the symbol and the text above is the model's to say.
   ASSERT_EQ(frame->SetRowMode(1, static_cast<int>(QEXDftToleranceSymbol::Straightness)), S_OK);
   ASSERT_EQ(QEXITPSToleranceZone_var(flatness)->SetToleranceValue(0.1, 0), S_OK);
+  ASSERT_EQ(QEXITPSNotesForGDT_var(flatness)->SetNoteText(0, "4x"), S_OK);
 
   ASSERT_EQ(QEXITPSRedraw_var(flatness)->Redraw(), S_OK);
   int modifier = -1;
@@ -181,7 +183,7 @@ TEST_F(authoring, ARedrawKeepsWhatTheModelDoesNotSay) {
   EXPECT_EQ(rows, 2);
   ASSERT_EQ(frame->GetRowMode(2, mode), S_OK);
   EXPECT_EQ(mode, static_cast<int>(QEXDftToleranceSymbol::Parallelism));
-  EXPECT_EQ(Strings(flatness).front(), "2x");
+  EXPECT_EQ(Strings(flatness).front(), "4x");
 }
 
 // A tolerance drawn by no frame has nothing to redraw; a removed one cannot be.

@@ -8,6 +8,7 @@
 #include "tolerancing/QEXITPSTextContent.h"
 #include "tolerancing/QEXITPSToleranceZone.h"
 #include "tolerancing/semantic/QEXIKEBMaterialCondition.h"
+#include "tolerancing/semantic/QEXITPSCZModifier.h"
 
 namespace {
 using materialConditions = QEXTestFixture;
@@ -65,6 +66,10 @@ TEST_F(materialConditions, AConditionShowsAfterTheValueInTheFrame) {
   part.OnBothHoles(position.Tolerance);
   EXPECT_EQ(QEXITPSToleranceZone_var(position.Tolerance)->GetZoneForm(&form), S_OK);
   EXPECT_EQ(form, 20) << "cylinders about the pattern's axes";
+  // A pattern shows its combined zone until it is switched off.
+  EXPECT_EQ(Strings(position.Tolerance), std::vector<std::string>{"[⌖|⌀0.1CZⓂ|A|D]"});
+  ASSERT_EQ(QEXITPSCZModifier_var(position.Tolerance)->SetDisplayCZModifier(false), S_OK);
+  part.Annotations.Update();
   EXPECT_EQ(Strings(position.Tolerance), std::vector<std::string>{"[⌖|⌀0.1Ⓜ|A|D]"});
 
   // Least material and the circled S have their own symbols; no condition shows none.

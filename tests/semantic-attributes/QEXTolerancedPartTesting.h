@@ -29,19 +29,29 @@ constexpr int kCompositePosition = 12;
 }  // namespace tolerance_type
 
 // A 100 x 60 x 20 block seen from above with two through holes of diameter 10 at (30, 30) and
-// (70, 30), its datums A on the top, B on the left and C on the right.
+// (70, 30), its datums A on the top, B on the left and C on the right; placed in the model axes, or in
+// the given ones.
 struct TolerancedPart {
+  QEXMathAxis Placement;
   QEXPartDocument Document;
   QEXPartAuthoring Part{Document};
-  QEXISpecObject_var Block = Part.Block(100, 60, 20);
-  QEXISpecObject_var Hole = Part.Hole({30, 30, 20}, {0, 0, -1}, 10);
-  QEXISpecObject_var OtherHole = Part.Hole({70, 30, 20}, {0, 0, -1}, 10);
+  QEXISpecObject_var Block = Part.Block(100, 60, 20, Placement);
+  QEXISpecObject_var Hole = Part.Hole(At(30, 30, 20), -Placement.GetThirdDirection(), 10);
+  QEXISpecObject_var OtherHole = Part.Hole(At(70, 30, 20), -Placement.GetThirdDirection(), 10);
   QEXAnnotationAuthoring Annotations{Part};
   std::vector<QEX_var<QEXITPS>> Datums;
 
-  TolerancedPart() {
-    Annotations.View(QEXDrwViewType::Projection, QEXMathPlane(QEXMathO, {1, 0, 0}, {0, 1, 0}));
+  explicit TolerancedPart(const QEXMathAxis& iPlacement = {}) : Placement(iPlacement) {
+    Annotations.View(
+        QEXDrwViewType::Projection,
+        QEXMathPlane(Placement.GetOrigin(), Placement.GetFirstDirection(), Placement.GetSecondDirection()));
     Datums = {Datum("Top", L"A"), Datum("Left", L"B"), Datum("Right", L"C")};
+  }
+
+  // A point given in the block's axes.
+  QEXMathPoint At(double iX, double iY, double iZ) const {
+    return Placement.GetOrigin() + iX * Placement.GetFirstDirection() + iY * Placement.GetSecondDirection() +
+           iZ * Placement.GetThirdDirection();
   }
 
   QEX_var<QEXITPS> Datum(const char* iFace, const wchar_t* iLabel) {

@@ -357,13 +357,17 @@ HRESULT QEXETPSToleranceTextContentAdapt::ReadProjectedLengths(QEXUnicodeString*
   return result;
 }
 
-HRESULT QEXETPSToleranceTextContentAdapt::ReadSecondValue(QEXUnicodeString& oValue) {
+HRESULT QEXETPSToleranceTextContentAdapt::ReadSecondValue(QEXUnicodeString& oValue,
+                                                          const QEXUnicodeString& iZoneForm) {
   const QEXIDrwGDT_var frame = Frame();
   if (!frame) return E_FAIL;
-  QEXUnicodeString value;
+  QEXUnicodeString text;
   int modifier = 0;
-  frame->GetToleranceValue(kSecondRow, value, modifier);
-  oValue = QEXUnicodeString(WithoutModifiers(value.Wide()));
+  frame->GetToleranceValue(kSecondRow, text, modifier);
+  std::wstring value = text.Wide();
+  // As in the first row, the zone's diameter symbol before the value has a field of its own.
+  if (!iZoneForm.IsEmpty() && value.starts_with(iZoneForm.Wide())) value.erase(0, iZoneForm.Wide().size());
+  oValue = QEXUnicodeString(WithoutModifiers(value));
   return S_OK;
 }
 
@@ -411,7 +415,7 @@ HRESULT QEXETPSToleranceWithDRFTextContent::GetFields(QEXUnicodeString** oFields
   if (family == Family::CompositePosition) {
     field[kSecondZoneForm] = field[layout.ZoneForm];
     field[kSecondModifiers] = field[layout.Modifiers];
-    if (result == S_OK) result = ReadSecondValue(field[kSecondValue]);
+    if (result == S_OK) result = ReadSecondValue(field[kSecondValue], zoneForm);
     if (result == S_OK) result = ReadDatums(kSecondRow, field + kSecondDatums);
   }
   if (result == S_OK && family == Family::Profile)

@@ -48,8 +48,9 @@ class QEXETPSToleranceTextContentAdapt : public QEXETPSTextContentAdapt {
   HRESULT ReadDatums(int iRow, QEXUnicodeString* oDatums);
   HRESULT ReadFrameText(QEXUnicodeString& oText);
   HRESULT ReadProjectedLengths(QEXUnicodeString* oLengths);
-  // The second row's value of a composite frame, without its modifier characters.
-  HRESULT ReadSecondValue(QEXUnicodeString& oValue);
+  // The second row's value of a composite frame, without the zone form before it and its modifier
+  // characters.
+  HRESULT ReadSecondValue(QEXUnicodeString& oValue, const QEXUnicodeString& iZoneForm);
   // Splits a profile's value at its unequally disposed modifier.
   HRESULT SplitUnequallyDisposed(QEXUnicodeString& ioValue, QEXUnicodeString& ioModifiers);
 
