@@ -222,7 +222,7 @@ TEST_F(textContents, APositionListsItsFrameFieldByField) {
 namespace {
 // What the model says of a tolerance is drawn into its frame at the update and stays there at the
 // next, and the content lists it from the frame: a value per unit basis, a restrictive value in a
-// second row, a composite's refinement segment, the notes around the frame. A frame of more
+// second row, a composite's refinement and third segments, the notes around the frame. A frame of more
 // references than three stops the content after the modifiers.
 TEST_F(textContents, AToleranceListsWhatItsFrameShows) {
   using Edit = std::function<void(const QEX_var<QEXITPS>&)>;
@@ -285,12 +285,14 @@ TEST_F(textContents, AToleranceListsWhatItsFrameShows) {
          const QEXITPSCompositeTolerance_var composite(iTolerance);
          ASSERT_EQ(composite->SetRefinementValue(0.05), S_OK);
          ASSERT_EQ(composite->SetDatumReferencing(1), S_OK);
+         ASSERT_EQ(composite->SetThirdSegmentValue(0.02), S_OK);
+         ASSERT_EQ(composite->SetThirdSegmentRepeatedDatums(2), S_OK);
          ASSERT_EQ(QEXITPSMaterialCondition_var(iTolerance)->SetMaterialCondition(1, nullptr), S_OK);
        },
        S_OK,
        L"COMP_POS_V1\\w\u2316\\w\u2300\\w0.1\\w\u24C2\\wA\\wB\\wC\\w\u2300\\w0."
        L"05\\w\u24C2\\wA\\w\\w\\w\\w\\w",
-       {"[⌖|⌀0.1Ⓜ|A|B|C]", "[ |⌀0.05Ⓜ|A]"}},
+       {"[⌖|⌀0.1Ⓜ|A|B|C]", "[ |⌀0.05Ⓜ|A]", "[ |⌀0.02Ⓜ|A|B]"}},
       {"four datum references",
        tolerance_type::kPosition,
        true,

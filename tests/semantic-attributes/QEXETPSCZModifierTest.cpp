@@ -77,4 +77,51 @@ TEST_F(combinedZones, TheModifierStartsDisplayed) {
   ASSERT_EQ(QEXITPSCZModifier_var(other)->SetDisplayCZModifier(false), S_OK);
   EXPECT_FALSE(Stored<bool>(other, "DisplayCZModifier"));
 }
+
+// The classification of the toleranced feature and its relation to the first datum decide, by the
+// characteristic: a composite of two parallel planes at different heights (a top and the floor of a
+// slot below it) is planar; a top with a hole through it turns about the hole's axis. Some
+// characteristics make a collection only when their type code is no single-feature one.
+TEST_F(combinedZones, TheFeatureItsDatumAndTheCharacteristicDecideACollection) {
+  TolerancedPart part;
+  part.Part.Slot({50, 30, 20}, {0, 1, 0}, {0, 0, -1}, 80, 10, 5);
+  part.Datums.push_back(part.Datum("Bottom", L"D"));
+  const QEXFaceName left = QEXPartAuthoring::NameOf(part.Block, "Left");
+  const QEXFaceName right = QEXPartAuthoring::NameOf(part.Block, "Right");
+  part.Annotations.Update();
+  const std::vector<QEXFaceName> stepped = {part.Top(), part.Part.FaceAt({50, 30, 15})};
+  const std::vector<QEXFaceName> pierced = {part.Top(), part.Wall()};
+  const std::vector<QEXFaceName> walls = {left, right};
+  struct Case {
+    const char* What;
+    const std::vector<QEXFaceName>& Faces;
+    const wchar_t* Datum;  // null: a tolerance without a reference frame
+    int Type;
+    bool Collection;
+  };
+  const Case cases[] = {
+      {"a flatness of planes apart", stepped, nullptr, type::kFlatness, true},
+      {"a circularity of planes apart", stepped, nullptr, 9, false},
+      {"a position of planes apart to a parallel datum", stepped, L"D", type::kPosition, true},
+      {"a single-feature position of them", stepped, L"D", 11, false},
+      {"a parallelism of them to a parallel datum", stepped, L"D", 6, true},
+      {"a single-feature parallelism of them", stepped, L"D", 8, false},
+      {"a parallelism of them to a perpendicular datum", stepped, L"B", 6, false},
+      {"a perpendicularity of them to a perpendicular datum", stepped, L"B", type::kPerpendicularity, true},
+      {"a parallelism of a pierced top to its own plane", pierced, L"A", 6, true},
+      {"a position of a pierced top to a side", pierced, L"B", type::kPosition, false},
+      {"a flatness of facing walls", walls, nullptr, type::kFlatness, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.What);
+    const QEX_var<QEXITPS> tolerance = test.Datum ? part.WithFrame(test.Type, test.Faces.front())
+                                                  : part.WithoutFrame(test.Type, test.Faces.front());
+    if (test.Datum) part.Annotations.ReferenceFrame(tolerance, test.Datum, L"", L"");
+    const QEXITTRSList_var list = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
+    list->InsertItem(0, part.Annotations.TTRS(test.Faces).Get());
+    ASSERT_EQ(tolerance->SetTTRS(list.Get()), S_OK);
+    part.Annotations.Update();
+    EXPECT_EQ(IsCollection(tolerance), test.Collection);
+  }
+}
 }  // namespace
