@@ -1,4 +1,7 @@
 #include "QEXTestFixture.h"
+#include "drafting/QEXIDrwDimDimension.h"
+#include "drafting/QEXIDrwDimTolerance.h"
+#include "drafting/QEXIDrwDimValue.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXIContainer.h"
 #include "knowledge/QEXICkeParm.h"
@@ -134,4 +137,51 @@ TEST_F(generatedDimensions, AParameterWithoutToleranceGivesNoLimits) {
   delete parameters;
   feature->Release();
   EXPECT_EQ(generated->GetGeneratingFeature(nullptr, &feature), E_FAIL);
+}
+
+// A diameter generated from a radius that has no tolerance yet still halves the limits it writes
+// back, and the next build shows them unchanged.
+TEST_F(generatedDimensions, LimitsGiveAToleranceToARadiusWithoutOne) {
+  GeneratedDiameter part;
+  ASSERT_EQ(QEXIParmTolerance_var(part.Radius)->RemoveTolerance(), S_OK);
+  const QEXITPSGenerativeDimension_var generated = part.Generate();
+  ASSERT_TRUE(generated);
+  ExpectPair(part.Limits(), 0.0, 0.0);
+
+  ASSERT_EQ(QEXITPSDimensionLimits_var(part.Diameter)->SetLimits(-0.2, 0.2), S_OK);
+  ASSERT_EQ(generated->UpdateParameterFromLimits(), S_OK);
+  ASSERT_TRUE(QEXIParmTolerance_var(part.Radius)->HasTolerance());
+  ExpectPair(part.Tolerance(), -0.1, 0.1);
+  ASSERT_EQ(part.Rebuild(), S_OK);
+  ExpectPair(part.Limits(), -0.2, 0.2);
+}
+
+// A non-semantic dimension generated from a parameter without a tolerance says so in its drafting
+// tolerance, and the update succeeds.
+TEST_F(generatedDimensions, ADraftingDimensionShowsThatItsParameterHasNoTolerance) {
+  SemanticPart part;
+  const QEX_var<QEXITPS> width = part.Annotations.NonSemanticDimension(
+      part.Face(part.Block, "Left"), part.Face(part.Block, "Right"), {25, 50});
+  const auto container = QEX_var<QEXIContainer>::Adopt(QEXISpecObject_var(width)->GetOwningContainer());
+  const QEXICkeParm_var parameter = QEXICkeParmFactory_var(container)->CreateLength("Width", 0.05);
+  QEX_var<QEXITPSSet> set;
+  ASSERT_EQ(width->GetSet(set.Out()), S_OK);
+  ASSERT_EQ(QEXITPSFactoryServices_var(set)->AddGenerativeDimBloc(width.Get()), S_OK);
+  QEXAttributes attributes(QEXISpecObject_var(width).Get());
+  ASSERT_EQ(attributes.Write(kGeneratingFeature, part.Block), S_OK);
+  ASSERT_EQ(attributes.Write(kParameters, QEXISpecObject_var(parameter.Get())), S_OK);
+  const QEXITPSGenerativeDimension_var generated(width);
+  ASSERT_TRUE(generated);
+  QEXRawCollPV parameters;
+  parameters.Append(static_cast<QEXBaseUnknown*>(QEXISpecObject_var(parameter).Get()));
+  ASSERT_EQ(generated->SetGeneratingFeature(parameters, part.Block.Get()), S_OK);
+
+  EXPECT_EQ(generated->UpdateLimitsFromParameter(), S_OK);
+  QEXIDrwDimValue_var value;
+  QEXIDrwDimTolerance_var tolerance;
+  ASSERT_EQ(QEXIDrwDimDimension_var(width)->GetValue(value.Out()), S_OK);
+  ASSERT_EQ(value->GetTolerance(tolerance.Out()), S_OK);
+  QEXUnicodeString designation;
+  ASSERT_EQ(QEXIDrwDimToleranceAlphaNum_var(tolerance)->GetDesignation(designation), S_OK);
+  EXPECT_EQ(designation, QEXUnicodeString("(no tolerance)"));
 }

@@ -3,6 +3,7 @@
 
 #include "QEXRepresentationStringsTesting.h"
 #include "QEXSemanticPartTesting.h"
+#include "QEXTPSGeometry/QEXConstructedTesting.h"
 #include "QEXTestFixture.h"
 #include "features/QEXAttributes.h"
 #include "knowledge/QEXICkeParm.h"
@@ -26,7 +27,8 @@ constexpr int kPosition = 9;
 
 // A position on the hole, and the extended cylinders that draw its projected zone.
 struct ProjectedPosition : SemanticPart {
-  explicit ProjectedPosition(int iLevel = 5) : SemanticPart("ISO", iLevel) {}
+  explicit ProjectedPosition(int iLevel = 5, const QEXMathAxis& iPlacement = {})
+      : SemanticPart("ISO", iLevel, iPlacement) {}
 
   QEX_var<QEXITPS> Position(const QEXISpecObject_var& iHole) {
     return Annotations.ToleranceWithDRF(kPosition, Face(iHole, "Side"), 0.1, {70, 20}, {13, 20});
@@ -129,6 +131,22 @@ TEST_F(projectedZones, TheZoneOfAHoleIsItsExtendedCylinder) {
             E_FAIL);
 }
 
+// On a part standing askew in the model the zone still starts where the hole's axis leaves the top
+// face and goes out along that face's normal.
+TEST_F(projectedZones, TheZoneOfAnObliqueHoleFollowsIt) {
+  ProjectedPosition part(5, kObliquePlacement);
+  const QEX_var<QEXITPS> position = part.Position(part.Hole);
+  ASSERT_EQ(QEXITPSProjectedExtension_var(position)->SetExtendedFeature(true), S_OK);
+  ASSERT_EQ(ProjectedPosition::Draw(position, {part.Cylinder(FirstTTRSOf(position), 25, 2)}), S_OK);
+  const QEXITPSProjectedToleranceZone_var zone(position);
+  ASSERT_TRUE(zone);
+  const ZoneAxis axis = AxisOf(zone);
+  ASSERT_EQ(axis.Result, S_OK);
+  ExpectCoordinates(axis.Point, part.At({10, 20, 30}));
+  const QEXMathVector out = part.Along({0, 0, 1});
+  ExpectCoordinates(axis.Direction, {out.X, out.Y, out.Z});
+}
+
 // A pattern of holes: every hole needs its cylinder, and the lengths count only when they agree.
 TEST_F(projectedZones, APatternOfHolesAgreesOrHasNoLength) {
   ProjectedPosition part;
@@ -177,6 +195,37 @@ TEST_F(projectedZones, APatternOfHolesAgreesOrHasNoLength) {
   EXPECT_TRUE(noOffset);
   EXPECT_TRUE(sameOffset);
   EXPECT_FALSE(sameLength);
+}
+
+// A datum and a position on one hole share its TTRS, and each extends it by its own cylinder: the
+// position's zone has the position's lengths, the datum keeps its own.
+TEST_F(projectedZones, EachAnnotationOnAHoleHasItsOwnExtension) {
+  ProjectedPosition part;
+  const QEX_var<QEXITPS> datum =
+      part.Annotations.Datum(part.Face(part.Hole, "Side"), L"A", {70, 0}, {13, 20});
+  ASSERT_EQ(QEXITPSProjectedExtension_var(datum)->SetExtendedFeature(true), S_OK);
+  ASSERT_EQ(ProjectedPosition::Draw(datum, {part.Cylinder(FirstTTRSOf(datum), 10, 0)}), S_OK);
+  const QEX_var<QEXITPS> position = part.Position(part.Hole);
+  ASSERT_EQ(position->SetTTRS(ListOfOne(FirstTTRSOf(datum)).Get()), S_OK);
+  ASSERT_EQ(QEXITPSProjectedExtension_var(position)->SetExtendedFeature(true), S_OK);
+  ASSERT_EQ(ProjectedPosition::Draw(position, {part.Cylinder(FirstTTRSOf(position), 25, 2)}), S_OK);
+
+  const QEXITPSProjectedToleranceZone_var zone(position);
+  ASSERT_TRUE(zone);
+  double length = 0;
+  EXPECT_EQ(zone->GetFirstLength(&length), S_OK);
+  EXPECT_DOUBLE_EQ(length, 25.0);
+  EXPECT_EQ(zone->GetSecondLength(&length), S_OK);
+  EXPECT_DOUBLE_EQ(length, 2.0);
+  bool missing = true;
+  bool uniform = false;
+  double offset = -1;
+  EXPECT_EQ(QEXIKEBProjectedExtension_var(datum)->GetExtendedFeatureData(&missing, &uniform, &offset, &length,
+                                                                         nullptr),
+            S_OK);
+  EXPECT_FALSE(missing);
+  EXPECT_DOUBLE_EQ(offset, 0.0);
+  EXPECT_DOUBLE_EQ(length, 10.0);
 }
 
 // Before ISO 1101 of 2012 the tolerance holds the zone's lengths and the plane it starts on; a zone

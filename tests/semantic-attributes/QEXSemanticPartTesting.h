@@ -9,15 +9,19 @@
 #include "drafting/QEXDrwViewType.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXIContainer.h"
+#include "math/QEXMathAxis.h"
 #include "math/QEXMathPoint.h"
+#include "math/QEXMathTransformation.h"
 #include "tolerancing/QEXIKEBSet.h"
 #include "ttrs/QEXITTRSList.h"
 
 // A block of 50 x 40 x 30 with a through hole of diameter 6 along Z through (10, 20) from its top face
 // at z = 30, its annotation set under a drafting standard and at a standard level, and a view looking
-// down on it.
+// down on it. The solids stand in an axis system (the model's unless given): coordinates above are in
+// that system, and At and Along carry them into the model's.
 struct SemanticPart {
-  explicit SemanticPart(const char* iStandard = "ISO", int iLevel = 5) {
+  explicit SemanticPart(const char* iStandard = "ISO", int iLevel = 5, const QEXMathAxis& iPlacement = {})
+      : Placement(iPlacement), Motion({}, iPlacement) {
     Annotations.View(QEXDrwViewType::Projection, QEXMathPlane(QEXMathO, {1, 0, 0}, {0, 1, 0}));
     QEXAttributes(Annotations.Set().Get()).Write(Attribute<int>("StandardVersion"), iLevel);
     QEX_var<QEXIContainer> drafting;
@@ -32,10 +36,15 @@ struct SemanticPart {
     return Annotations.TTRS({Face(iShape, iRole)});
   }
 
+  QEXMathPoint At(const QEXMathPoint& iLocal) const { return Motion * iLocal; }
+  QEXMathVector Along(const QEXMathVector& iLocal) const { return Motion * iLocal; }
+
+  QEXMathAxis Placement;
+  QEXMathTransformation Motion;
   QEXPartDocument Document;
   QEXPartAuthoring Part{Document};
-  QEXISpecObject_var Block = Part.Block(50, 40, 30);
-  QEXISpecObject_var Hole = Part.Hole({10, 20, 30}, {0, 0, -1}, 6);
+  QEXISpecObject_var Block = Part.Block(50, 40, 30, Placement);
+  QEXISpecObject_var Hole = Part.Hole(At({10, 20, 30}), Along({0, 0, -1}), 6);
   QEXAnnotationAuthoring Annotations{Part};
 };
 

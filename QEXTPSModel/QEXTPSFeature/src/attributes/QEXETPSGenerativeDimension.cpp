@@ -156,25 +156,30 @@ HRESULT QEXETPSGenerativeDimension::GetParameterTolerance(double* oFirst, double
   if (!tolerance) return E_FAIL;
   if (oParameter) *oParameter = QEXISpecObject_var(value).Detach();
   const QEXITPSDimensionLimits_var limits(&Object());
+  if (!limits) return E_FAIL;
+  // The ratio is found before the tolerance is asked for: limits written back to a parameter that has
+  // no tolerance yet are scaled like any others.
+  CacheRatio(*limits, real);
   double first = 0.0;
   double second = 0.0;
-  if (!limits || !tolerance->HasTolerance() || FAILED(tolerance->GetTolerance(first, second))) return E_FAIL;
-  if (_ratio < 0.0F) {
-    double nominal = 0.0;
-    if (SUCCEEDED(limits->GetNominalValue(&nominal))) {
-      const double metres = ToMetres(nominal);
-      if (std::abs(metres - real / 2.0) < kSameValue)
-        _ratio = kHalf;
-      else if (std::abs(metres - 2.0 * real) < kSameValue)
-        _ratio = kDouble;
-      else
-        _ratio = kSame;
-    }
-  }
+  if (!tolerance->HasTolerance() || FAILED(tolerance->GetTolerance(first, second))) return E_FAIL;
   const double ratio = _ratio < 0.0F ? 1.0 : _ratio;
   *oFirst = first * ratio;
   *oSecond = second * ratio;
   return S_OK;
+}
+
+void QEXETPSGenerativeDimension::CacheRatio(QEXITPSDimensionLimits& iLimits, double iParameterValue) {
+  if (_ratio >= 0.0F) return;
+  double nominal = 0.0;
+  if (FAILED(iLimits.GetNominalValue(&nominal))) return;
+  const double metres = ToMetres(nominal);
+  if (std::abs(metres - iParameterValue / 2.0) < kSameValue)
+    _ratio = kHalf;
+  else if (std::abs(metres - 2.0 * iParameterValue) < kSameValue)
+    _ratio = kDouble;
+  else
+    _ratio = kSame;
 }
 
 HRESULT QEXETPSGenerativeDimension::Exclusively(HRESULT (QEXETPSGenerativeDimension::*iUpdate)()) {
@@ -197,6 +202,7 @@ HRESULT QEXETPSGenerativeDimension::UpdateLimits() {
   HRESULT result = S_OK;
   const QEXITPSDimensionLimits_var limits(&Object());
   bool toleranceRead = false;
+  bool written = false;
   if (limits) {
     double first = 0.0;
     double second = 0.0;
@@ -217,13 +223,21 @@ HRESULT QEXETPSGenerativeDimension::UpdateLimits() {
         second = second * std::numbers::pi / 180.0;
       }
       if (SUCCEEDED(limits->SetLimits(first, second))) {
+        written = true;
         RedrawAnnotation(Object());
       } else {
         result = E_FAIL;
       }
     }
   }
-  if (!limits || !toleranceRead) ShowNoTolerance();
+  if (!limits || !toleranceRead) {
+    // A dimension that shows "(no tolerance)" has been brought up to date, its limits written or not;
+    // any other that was left as it stood needs no refresh.
+    if (ShowNoTolerance())
+      result = S_OK;
+    else if (!written && SUCCEEDED(result))
+      return S_OK;
+  }
   if (const QEXIDrwTextProperties_var text(&Object()); text) text->Refresh();
   return result;
 }

@@ -3,6 +3,8 @@
 #include "support/QEXFeatureExtension.h"
 #include "tolerancing/QEXITPSGenerativeDimension.h"
 
+class QEXITPSDimensionLimits;
+
 // A dimension generated from a feature of the part: the feature ("MFeature") and the knowledge
 // parameters that drive its value ("MfParameters"), whose tolerance and the dimension's limits it keeps
 // in step both ways. It keeps the ratio of the dimension's nominal value to the value parameter once
@@ -29,6 +31,9 @@ class QEXETPSGenerativeDimension final : public QEXFeatureExtension<QEXITPSGener
   // Shows "(no tolerance)" as the tolerance of a non-semantic dimension's drafting dimension; false
   // when the dimension is no such one.
   bool ShowNoTolerance();
+  // Finds the ratio of the dimension's nominal value (millimetres) to the value parameter's (metres)
+  // once; it stays unknown while the nominal value cannot be read.
+  void CacheRatio(QEXITPSDimensionLimits& iLimits, double iParameterValue);
   HRESULT UpdateLimits();
   HRESULT UpdateParameter();
   // Runs an update unless one is running already (S_OK then).

@@ -91,7 +91,20 @@ HRESULT QEXETPSProjectedExtension::GetExtendedFeatureShowInDRF(bool* oShow) {
   return attributes.Read(attr::ExtendedFeatureShowInDRF, *oShow);
 }
 
+QEXETPSProjectedExtension::Cylinders QEXETPSProjectedExtension::OwnCylinders() const {
+  Cylinders own;
+  const QEXAttributes attributes = Attributes();
+  const int size = attributes.Size(attr::ExtendedFeatureCG);
+  for (int position = 1; position <= size; ++position) {
+    QEXISpecObject_var geometry;
+    attributes.Read(attr::ExtendedFeatureCG, geometry, position);
+    if (geometry) own.emplace_back(geometry.Get());
+  }
+  return own;
+}
+
 HRESULT QEXETPSProjectedExtension::FindExtendedCylinder(QEXITTRS* iTTRS, QEXKEBComponent1* iServices,
+                                                        const Cylinders& iOwn,
                                                         QEXIKEBExtendedCylinder_var& oCylinder,
                                                         Extent& oExtent) {
   oCylinder = QEXIKEBExtendedCylinder_var();
@@ -115,6 +128,10 @@ HRESULT QEXETPSProjectedExtension::FindExtendedCylinder(QEXITTRS* iTTRS, QEXKEBC
       rge->GetRelatedObject(owner);
       const QEXIKEBExtendedCylinder_var cylinder(owner);
       if (!cylinder) break;
+      const auto isThisCylinder = [&](const QEXBaseUnknown_var& iListed) {
+        return QEXComCmp(iListed.Get(), cylinder.Get());
+      };
+      if (!iOwn.empty() && std::ranges::none_of(iOwn, isThisCylinder)) break;
       cylinder->GetOffset(&oExtent.Offset);
       cylinder->GetLength(&oExtent.Length);
       oCylinder = cylinder;
@@ -125,10 +142,11 @@ HRESULT QEXETPSProjectedExtension::FindExtendedCylinder(QEXITTRS* iTTRS, QEXKEBC
 }
 
 QEXETPSProjectedExtension::ComponentExtents QEXETPSProjectedExtension::ComponentCylinders(
-    QEXITTRS& iPattern, QEXKEBComponent1& iServices) {
+    QEXITTRS& iPattern, QEXKEBComponent1& iServices, const Cylinders& iOwn) {
   ComponentExtents extents;
   for (const QEX_var<QEXITTRS>& component : ComponentsOf(iPattern)) {
-    const std::optional<Extent> extent = component ? CylinderExtent(*component, iServices) : std::nullopt;
+    const std::optional<Extent> extent =
+        component ? CylinderExtent(*component, iServices, iOwn) : std::nullopt;
     if (!extent) {
       extents.Missing = true;
       break;
@@ -139,10 +157,11 @@ QEXETPSProjectedExtension::ComponentExtents QEXETPSProjectedExtension::Component
 }
 
 std::optional<QEXETPSProjectedExtension::Extent> QEXETPSProjectedExtension::CylinderExtent(
-    QEXITTRS& iTTRS, QEXKEBComponent1& iServices) {
+    QEXITTRS& iTTRS, QEXKEBComponent1& iServices, const Cylinders& iOwn) {
   QEXIKEBExtendedCylinder_var cylinder;
   Extent extent;
-  if (FindExtendedCylinder(&iTTRS, &iServices, cylinder, extent) != S_OK || !cylinder) return std::nullopt;
+  if (FindExtendedCylinder(&iTTRS, &iServices, iOwn, cylinder, extent) != S_OK || !cylinder)
+    return std::nullopt;
   return extent;
 }
 
@@ -159,7 +178,7 @@ HRESULT QEXETPSProjectedExtension::GetExtendedFeatureData(bool* oMissing, bool* 
   const QEXKEBComponent1_var services = TTRSServices();
   if (!services) return E_FAIL;
   if (ttrs->IsComposite() != QEXTTRSComposition::Composite) {
-    const std::optional<Extent> extent = CylinderExtent(*ttrs, *services);
+    const std::optional<Extent> extent = CylinderExtent(*ttrs, *services, OwnCylinders());
     *oMissing = !extent;
     if (extent) {
       *oOffset = extent->Offset;
@@ -167,7 +186,7 @@ HRESULT QEXETPSProjectedExtension::GetExtendedFeatureData(bool* oMissing, bool* 
     }
     return S_OK;
   }
-  const ComponentExtents components = ComponentCylinders(*ttrs, *services);
+  const ComponentExtents components = ComponentCylinders(*ttrs, *services, OwnCylinders());
   *oMissing = components.Missing;
   if (components.Found.empty()) return S_OK;
   const Extent& first = components.Found.front();
@@ -191,7 +210,7 @@ HRESULT QEXETPSProjectedExtension::GetExtendedFeatureConsistency(bool* oNoOffset
   const QEXKEBComponent1_var services = TTRSServices();
   if (!services) return E_FAIL;
   if (ttrs->IsComposite() != QEXTTRSComposition::Composite) {
-    const std::optional<Extent> extent = CylinderExtent(*ttrs, *services);
+    const std::optional<Extent> extent = CylinderExtent(*ttrs, *services, OwnCylinders());
     if (extent && extent->Offset != 0.0) *oNoOffset = false;
     return S_OK;
   }
@@ -199,7 +218,7 @@ HRESULT QEXETPSProjectedExtension::GetExtendedFeatureConsistency(bool* oNoOffset
   unsigned mask = QEXBits(QEXTTRSKindMask::Preset);
   if (!advanced || FAILED(advanced->GetKindMask(mask)) || !(mask & QEXBits(QEXTTRSKindMask::AnyPattern)))
     return S_OK;
-  const ComponentExtents components = ComponentCylinders(*ttrs, *services);
+  const ComponentExtents components = ComponentCylinders(*ttrs, *services, OwnCylinders());
   if (components.Missing) {
     *oSameLength = false;
     *oSameOffset = false;
@@ -218,14 +237,7 @@ HRESULT QEXETPSProjectedExtension::GetExtendedFeatureConsistency(bool* oNoOffset
 }
 
 HRESULT QEXETPSProjectedExtension::GetExtendedFeatureCG(QEXListValQEXBaseUnknown_var& ioGeometries) {
-  const QEXAttributes attributes = Attributes();
-  if (!attributes.Declares(attr::ExtendedFeatureCG)) return S_OK;
-  const int size = attributes.Size(attr::ExtendedFeatureCG);
-  for (int position = 1; position <= size; ++position) {
-    QEXISpecObject_var geometry;
-    attributes.Read(attr::ExtendedFeatureCG, geometry, position);
-    if (geometry) ioGeometries.Append(QEXBaseUnknown_var(geometry.Get()));
-  }
+  for (const QEXBaseUnknown_var& geometry : OwnCylinders()) ioGeometries.Append(geometry);
   return S_OK;
 }
 

@@ -37,10 +37,14 @@ class QEXETPSProjectedExtension final : public QEXFeatureExtension<QEXIKEBProjec
   std::optional<bool> ReadExtendedFeature(bool iWithOlderFlag) const;
   // Whether the extension is on: the flag declared and true.
   bool IsOn() const;
+  // The cylinders the annotation lists as its own; a TTRS shared by several annotations relates the
+  // cylinders of all of them.
+  using Cylinders = std::vector<QEXBaseUnknown_var>;
+  Cylinders OwnCylinders() const;
   // The extended cylinder built on the TTRS, as the TTRS services relate it to the TTRS, and its
-  // extent. E_INVALIDARG for a null TTRS or component; S_FALSE, the outputs untouched, when there is
-  // none.
-  static HRESULT FindExtendedCylinder(QEXITTRS* iTTRS, QEXKEBComponent1* iServices,
+  // extent; when the annotation lists cylinders of its own, only one of those. E_INVALIDARG for a null
+  // TTRS or component; S_FALSE, the outputs untouched, when there is none.
+  static HRESULT FindExtendedCylinder(QEXITTRS* iTTRS, QEXKEBComponent1* iServices, const Cylinders& iOwn,
                                       QEXIKEBExtendedCylinder_var& oCylinder, Extent& oExtent);
   // The extents of the cylinders of a pattern's components, in order, up to the first component without
   // one, and whether there was such a component.
@@ -48,9 +52,11 @@ class QEXETPSProjectedExtension final : public QEXFeatureExtension<QEXIKEBProjec
     std::vector<Extent> Found;
     bool Missing = false;
   };
-  static ComponentExtents ComponentCylinders(QEXITTRS& iPattern, QEXKEBComponent1& iServices);
+  static ComponentExtents ComponentCylinders(QEXITTRS& iPattern, QEXKEBComponent1& iServices,
+                                             const Cylinders& iOwn);
   // The extent of the cylinder of one TTRS; none when it has none.
-  static std::optional<Extent> CylinderExtent(QEXITTRS& iTTRS, QEXKEBComponent1& iServices);
+  static std::optional<Extent> CylinderExtent(QEXITTRS& iTTRS, QEXKEBComponent1& iServices,
+                                              const Cylinders& iOwn);
 };
 
 // The same for callers outside the annotation model, which first gives an older annotation the data
