@@ -113,6 +113,17 @@ TEST_F(generalTolerances, ASizeTakesItsClassesDeviationsFromTheBuiltInTables) {
        L"ISO 2768-m\n( -0\u00B030' / +0\u00B030')", Minutes(0, 30)},
       {"ISO", kAngular, Wedge(12, 8), "ISO 2768 - c", L"-1\u00B030' / +1\u00B030'",
        L"ISO 2768-c\n( -1\u00B030' / +1\u00B030')", Minutes(1, 30)},
+      // Whole degrees are written without minutes, as the tables write them.
+      {"ISO", kAngular, Wedge(12, 8), "ISO 2768 - m", L"-1\u00B0 / +1\u00B0", L"ISO 2768-m\n( -1\u00B0 / +1\u00B0)",
+       Minutes(1, 0)},
+      {"ISO", kAngular, Wedge(12, 8), "ISO 2768 - v", L"-3\u00B0 / +3\u00B0", L"ISO 2768-v\n( -3\u00B0 / +3\u00B0)",
+       Minutes(3, 0)},
+      {"ISO", kAngular, Wedge(80, 40), "ISO 2768 - v", L"-2\u00B0 / +2\u00B0", L"ISO 2768-v\n( -2\u00B0 / +2\u00B0)",
+       Minutes(2, 0)},
+      {"ISO", kAngular, Wedge(80, 40), "ISO 2768 - c", L"-1\u00B0 / +1\u00B0", L"ISO 2768-c\n( -1\u00B0 / +1\u00B0)",
+       Minutes(1, 0)},
+      {"ANSI", kAngular, Wedge(12, 8), "ANSI B4.3-1978", L"-1\u00B0 / +1\u00B0",
+       L"ANSI B4.3-1978\n( -1\u00B0 / +1\u00B0)", Minutes(1, 0)},
       {"ISO", kAngular, Wedge(100, 60), "ISO 2768 - c", L"-0\u00B030'/ +0\u00B030'",
        L"ISO 2768-c\n( -0\u00B030' / +0\u00B030')", Minutes(0, 30)},
       {"ISO", kAngular, Wedge(500, 450), "ISO 2768 - c", L"-0\u00B010' / +0\u00B010' ",
@@ -332,6 +343,39 @@ TEST_F(generalTolerances, TheStandardsSheetOverridesTheBuiltInTables) {
   EXPECT_EQ(offered.Size(), 2);
   EXPECT_EQ(offered[1], QEXUnicodeString("ISO 2768 - m"));
   EXPECT_EQ(offered[2], QEXUnicodeString("Shop"));
+}
+
+// An angle's sheet row gives its deviations as texts of degrees, minutes and seconds; a minus makes
+// the whole deviation negative, so the lower limit lies below the nominal angle.
+TEST_F(generalTolerances, AnAnglesSheetRowReadsItsDeviationsInDegreesAndMinutes) {
+  struct Case {
+    const char* Lower;
+    const char* Upper;
+    double LowerDegrees;
+    double UpperDegrees;
+  };
+  const Case cases[] = {
+      {"-1\u00B0", "1\u00B0", -1, 1},
+      {"-1\u00B030'", "+1\u00B030'", -1.5, 1.5},
+      {"-30'", "30'", -0.5, 0.5},
+      {"-0\u00B030'", "12\u00B030'", -0.5, 12.5},
+      {"-0\u00B00'36\"", "1\u00B00'36\"", -0.01, 1.01},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(std::string(test.Lower) + " / " + test.Upper);
+    DimensionedSolid solid("ISO", Wedge(80, 40));
+    // Ranges of the shorter leg in millimetres, up to 10 and then up to 50.
+    solid.Annotations.GeneralToleranceSheet({
+        {"ISO.AngularSize", "Shop", "0", "10", "-5\u00B0", "5\u00B0", "50", test.Lower, test.Upper},
+    });
+    const QEX_var<QEXITPS> angle = solid.Dimension(kAngular);
+    ASSERT_EQ(QEX_var<QEXITPSToleranceGeneralValue>(angle)->SetGeneralToleranceText("Shop"), S_OK);
+    double lower = 0.0;
+    double upper = 0.0;
+    ASSERT_EQ(QEXITPSDimensionLimits_var(angle)->GetLimits(&lower, &upper), S_OK);
+    EXPECT_NEAR(lower, test.LowerDegrees * QEXDegreeToRadian, 1e-12);
+    EXPECT_NEAR(upper, test.UpperDegrees * QEXDegreeToRadian, 1e-12);
+  }
 }
 
 // A set under JIS reads the JIS rows first, then the ISO ones.
