@@ -10,6 +10,7 @@
 #include "drafting/QEXDbiStandardSwitchToolbox.h"
 #include "drafting/QEXDrwViewType.h"
 #include "features/QEXIContainer.h"
+#include "features/QEXSpecLifeCycleObjectExt.h"
 #include "math/QEXMathConstants.h"
 #include "tolerancing/QEXITPSDimensionLimits.h"
 #include "tolerancing/QEXITPSToleranceGeneralValue.h"
@@ -114,14 +115,14 @@ TEST_F(generalTolerances, ASizeTakesItsClassesDeviationsFromTheBuiltInTables) {
       {"ISO", kAngular, Wedge(12, 8), "ISO 2768 - c", L"-1\u00B030' / +1\u00B030'",
        L"ISO 2768-c\n( -1\u00B030' / +1\u00B030')", Minutes(1, 30)},
       // Whole degrees are written without minutes, as the tables write them.
-      {"ISO", kAngular, Wedge(12, 8), "ISO 2768 - m", L"-1\u00B0 / +1\u00B0", L"ISO 2768-m\n( -1\u00B0 / +1\u00B0)",
-       Minutes(1, 0)},
-      {"ISO", kAngular, Wedge(12, 8), "ISO 2768 - v", L"-3\u00B0 / +3\u00B0", L"ISO 2768-v\n( -3\u00B0 / +3\u00B0)",
-       Minutes(3, 0)},
-      {"ISO", kAngular, Wedge(80, 40), "ISO 2768 - v", L"-2\u00B0 / +2\u00B0", L"ISO 2768-v\n( -2\u00B0 / +2\u00B0)",
-       Minutes(2, 0)},
-      {"ISO", kAngular, Wedge(80, 40), "ISO 2768 - c", L"-1\u00B0 / +1\u00B0", L"ISO 2768-c\n( -1\u00B0 / +1\u00B0)",
-       Minutes(1, 0)},
+      {"ISO", kAngular, Wedge(12, 8), "ISO 2768 - m", L"-1\u00B0 / +1\u00B0",
+       L"ISO 2768-m\n( -1\u00B0 / +1\u00B0)", Minutes(1, 0)},
+      {"ISO", kAngular, Wedge(12, 8), "ISO 2768 - v", L"-3\u00B0 / +3\u00B0",
+       L"ISO 2768-v\n( -3\u00B0 / +3\u00B0)", Minutes(3, 0)},
+      {"ISO", kAngular, Wedge(80, 40), "ISO 2768 - v", L"-2\u00B0 / +2\u00B0",
+       L"ISO 2768-v\n( -2\u00B0 / +2\u00B0)", Minutes(2, 0)},
+      {"ISO", kAngular, Wedge(80, 40), "ISO 2768 - c", L"-1\u00B0 / +1\u00B0",
+       L"ISO 2768-c\n( -1\u00B0 / +1\u00B0)", Minutes(1, 0)},
       {"ANSI", kAngular, Wedge(12, 8), "ANSI B4.3-1978", L"-1\u00B0 / +1\u00B0",
        L"ANSI B4.3-1978\n( -1\u00B0 / +1\u00B0)", Minutes(1, 0)},
       {"ISO", kAngular, Wedge(100, 60), "ISO 2768 - c", L"-0\u00B030'/ +0\u00B030'",
@@ -239,6 +240,15 @@ TEST_F(generalTolerances, TheClassesOfferedFollowTheStandard) {
   EXPECT_EQ(general->GetDeviations(nullptr, nullptr), E_FAIL);
   EXPECT_EQ(general->GetDeviationText(nullptr), E_FAIL);
   EXPECT_EQ(general->GetFullText(nullptr), E_FAIL);
+
+  // A dimension that is gone offers no classes of its own; the caller's list still answers.
+  const QEX_var<QEXITPSToleranceGeneralValue> held(general.Get());
+  QEXRemoveFeature(QEXISpecObject_var(held.Get()).Get(), 0);
+  QEXListValQEXUnicodeString kept;
+  EXPECT_EQ(held->GetAvailableClasses(&kept), E_FAIL);
+  kept.Append("Shop");
+  EXPECT_EQ(held->GetAvailableClasses(&kept), S_OK);
+  EXPECT_EQ(kept.Size(), 1);
 }
 
 // Only a dimension that follows a general tolerance answers for one; its class is kept by name, and
