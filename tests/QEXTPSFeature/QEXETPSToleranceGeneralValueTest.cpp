@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "QEXTPSGeometry/QEXConstructedTesting.h"
 #include "QEXTestFixture.h"
 #include "authoring/QEXAnnotationAuthoring.h"
 #include "authoring/QEXPartAuthoring.h"
@@ -62,10 +63,12 @@ Solid Plate(double iThickness) {
 
 // A wedge 10 high whose front face meets its slope in legs of iFront and iSlope millimetres: the
 // slope narrows the wedge by 3/10 of its front.
-Solid Wedge(double iFront, double iSlope) {
+// The wedge stands in the placement given, the model's axes by default.
+Solid Wedge(double iFront, double iSlope, const QEXMathAxis& iPlacement = {}) {
   return [=](QEXPartAuthoring& ioPart) {
     const double narrowing = 0.3 * iFront;
-    return ioPart.Wedge(iFront, std::sqrt(iSlope * iSlope - narrowing * narrowing), 10, iFront - narrowing);
+    return ioPart.Wedge(iFront, std::sqrt(iSlope * iSlope - narrowing * narrowing), 10, iFront - narrowing,
+                        iPlacement);
   };
 }
 
@@ -150,6 +153,32 @@ TEST_F(generalTolerances, ASizeTakesItsClassesDeviationsFromTheBuiltInTables) {
     double lower = 0.0;
     double upper = 0.0;
     ASSERT_EQ(QEXITPSDimensionLimits_var(dimension)->GetLimits(&lower, &upper), S_OK);
+    EXPECT_NEAR(upper, test.Upper, 1e-12);
+    EXPECT_NEAR(lower, -test.Upper, 1e-12);
+  }
+}
+
+// The shorter leg is measured in the plane of the angle wherever the part stands.
+TEST_F(generalTolerances, AnObliqueAngleIsTolerancedByItsShorterLeg) {
+  struct Case {
+    double Front;
+    double Slope;
+    const char* Class;
+    double Upper;
+  };
+  const Case cases[] = {
+      {12, 8, "ISO 2768 - c", Minutes(1, 30)},    // up to 10 mm
+      {80, 40, "ISO 2768 - v", Minutes(2, 0)},    // over 10 to 50 mm
+      {60, 100, "ISO 2768 - c", Minutes(0, 30)},  // over 50 to 120 mm
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(std::to_string(test.Front) + " " + std::to_string(test.Slope));
+    DimensionedSolid solid("ISO", Wedge(test.Front, test.Slope, kObliquePlacement));
+    const QEX_var<QEXITPS> angle = solid.Dimension(kAngular);
+    ASSERT_EQ(QEX_var<QEXITPSToleranceGeneralValue>(angle)->SetGeneralToleranceText(test.Class), S_OK);
+    double lower = 0.0;
+    double upper = 0.0;
+    ASSERT_EQ(QEXITPSDimensionLimits_var(angle)->GetLimits(&lower, &upper), S_OK);
     EXPECT_NEAR(upper, test.Upper, 1e-12);
     EXPECT_NEAR(lower, -test.Upper, 1e-12);
   }
