@@ -18,14 +18,16 @@ class QEXITPSMaterialCondition : public QEXBaseUnknown {
   QEX_INTERFACE(QEXITPSMaterialCondition, "876B09B4-6489-4CC0-B23B-5A7A0A8AA941");
 
   // 1. Of element iIndex of the compartment, or of the given datums (may be null or empty: then the
-  // element). S_FALSE when the element has the condition already.
+  // element). S_FALSE when the element has the condition already; E_FAIL, nothing written, for a
+  // condition other than 0, 1 and 2. Clearing a datum's condition clears its material boundary too.
   virtual HRESULT SetDatumMaterialCondition(int iBox, int iCondition, int iIndex,
                                             QEXListValQEXBaseUnknown_var* iDatums) = 0;
   // 2. Of one datum; on a tolerance a null datum sets the tolerance's own condition, and -1 clears
-  // its datums' conditions. E_FAIL, nothing written, for a condition outside -1..3, and on a tolerance
-  // for a datum whose frame, datum list or compartment texts cannot be had or that stands 16th or
-  // beyond in its frame. S_FALSE on a frame when the datum has the condition already or cannot carry
-  // one.
+  // its datums' conditions. E_FAIL, nothing written, for a condition outside -1..3 on a tolerance and
+  // outside 0..2 on a frame, and on a tolerance for a datum whose frame, datum list or compartment
+  // texts cannot be had or that stands 16th or beyond in its frame. S_FALSE on a frame when the datum
+  // has the condition already or cannot carry one. On a frame, clearing a datum's condition (0) clears
+  // its material boundary and value with it.
   virtual HRESULT SetMaterialCondition(int iCondition, QEXITPSDatumSimple* iDatum) = 0;
   // 3. Of element iIndex; -1 first. E_INVALIDARG for a null output.
   virtual HRESULT GetDatumMaterialCondition(int iBox, int iIndex, int* oCondition) = 0;

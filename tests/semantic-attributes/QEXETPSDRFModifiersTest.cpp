@@ -137,6 +137,33 @@ TEST_F(frameModifiers, ModifiersFindTheirDatumsByWholeLabels) {
   EXPECT_EQ(TextsOf(frame)[0], "(A-B)[PT]-(P)[PT]");
 }
 
+// A datum labelled as a material condition, set beside a group: its own group, once it has a modifier,
+// stays its own through the frame's text and through a write of the whole compartment.
+TEST_F(frameModifiers, ADatumSetBesideAGroupKeepsItsGroup) {
+  const struct {
+    const wchar_t* Label;
+    const wchar_t* Text;
+  } cases[] = {{L"M", L"(A-B) M"}, {L"L", L"(A-B) L"}};
+  for (const auto& test : cases) {
+    ModifiedPart part("ISO");
+    const std::string written = QEXUnicodeString(test.Label).ConvertToChar();
+    SCOPED_TRACE(written);
+    const QEX_var<QEXITPSReferenceFrame> frame = part.Frame();
+    ASSERT_EQ(part.Simple(D)->SetLabel(test.Label), S_OK);
+    ASSERT_EQ(SetTexts(frame, test.Text, L"", L""), "");
+    QEXListValQEXBaseUnknown_var single = DatumsOf(part, {D});
+    ASSERT_EQ(QEX_var<QEXITPSSituationFeatures>(frame)->SetSituationFeature(1, 1, true, 0, &single), S_OK);
+    EXPECT_EQ(TextsOf(frame)[0], "(A-B) (" + written + ")[PT]");
+    EXPECT_EQ(BoxLabels(frame, 1), "A B " + written);
+    RebuildFrame(frame);
+    EXPECT_EQ(TextsOf(frame)[0], "(A-B) (" + written + ")[PT]");
+
+    ASSERT_EQ(QEX_var<QEXITPSVariableDistance>(frame)->SetVariableDistance(1, true, nullptr), S_OK);
+    EXPECT_EQ(TextsOf(frame)[0], "((A-B) (" + written + ")[PT])[DV]");
+    EXPECT_EQ(BoxLabels(frame, 1), "A B " + written);
+  }
+}
+
 // ---- Situation features
 
 // A group closes after its last datum's own modifiers, which stay that datum's.
@@ -238,6 +265,8 @@ TEST_F(frameModifiers, ASituationFeatureStandsBeforeTheNextCommonDatum) {
   }
   EXPECT_EQ(TextsOf(frame)[0], "(A)-(B)[SL]");
   EXPECT_EQ(situations->GetSituationFeatureCount(0, 1, nullptr), E_INVALIDARG);
+  EXPECT_EQ(situations->GetSituationFeatureKind(1, 1, nullptr), E_INVALIDARG);
+  EXPECT_EQ(situations->GetSituationFeatureDatums(2, 1, 1, nullptr), E_INVALIDARG);
 }
 
 // ---- Basic location, orientation only, translation
@@ -254,6 +283,8 @@ TEST_F(frameModifiers, ADatumTakesTheBasicLocation) {
   EXPECT_TRUE(on) << "written in full";
   ASSERT_EQ(basic->SetBasicModifier(1, part.Simple(A).Get(), true), S_OK);
   EXPECT_EQ(TextsOf(frame), (std::array<std::string, 3>{"A[BSC]", "B", "C[BSC]"}));
+  RebuildFrame(frame);
+  EXPECT_EQ(TextsOf(frame), (std::array<std::string, 3>{"A[BSC]", "B", "C[BSC]"})) << "kept through a build";
   EXPECT_EQ(basic->SetBasicModifier(1, part.Simple(A).Get(), true), S_FALSE);
   ASSERT_EQ(basic->SetBasicModifier(3, part.Simple(C).Get(), false), S_OK);
   EXPECT_EQ(TextsOf(frame), (std::array<std::string, 3>{"A[BSC]", "B", "C"}));
@@ -285,6 +316,7 @@ TEST_F(frameModifiers, ACompartmentConstrainsOrientationOnly) {
   EXPECT_EQ(TextsOf(frame)[0], "A");
   EXPECT_EQ(orientation->GetOrientationOnly(1, &on), S_OK);
   EXPECT_FALSE(on);
+  EXPECT_EQ(orientation->GetOrientationOnly(1, nullptr), E_INVALIDARG);
   for (int box : {0, 4}) {
     EXPECT_EQ(orientation->SetOrientationOnly(box, true), E_INVALIDARG);
     EXPECT_EQ(orientation->GetOrientationOnly(box, &on), E_INVALIDARG);
@@ -298,6 +330,8 @@ TEST_F(frameModifiers, ALaterCompartmentTakesTheTranslationModifier) {
   const QEX_var<QEXITPSDatumTranslationModifier> translation(frame);
   ASSERT_EQ(translation->SetTranslationModifier(2, true), S_OK);
   EXPECT_EQ(TextsOf(frame)[1], "B▷");
+  RebuildFrame(frame);
+  EXPECT_EQ(TextsOf(frame)[1], "B▷") << "kept through a build";
   EXPECT_EQ(translation->SetTranslationModifier(2, true), S_FALSE);
   bool on = false;
   EXPECT_EQ(translation->GetTranslationModifier(2, &on), S_OK);

@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "QEXTPSFeature/QEXFrameTesting.h"
+#include "QEXTPSGeometry/QEXConstructedTesting.h"
 #include "QEXTestFixture.h"
 #include "knowledge/QEXCkeGlobalFunctions.h"
 #include "knowledge/QEXICkeParmFactory.h"
 #include "knowledge/QEXIParmAsStored.h"
+#include "math/QEXMathAxis.h"
+#include "math/QEXMathTransformation.h"
 #include "runtime/QEXDictionary.h"
 #include "tolerancing/QEXITPSMaterialCondition.h"
 
@@ -19,28 +22,40 @@ constexpr int kNone = 0;
 constexpr int kMaximum = 1;
 constexpr int kLeast = 2;
 
-// A block of 100 x 60 x 20 with two holes through its top: datums A and B on the holes, which can carry
-// a material condition under the international rules, C on the top and D on the left face, which
-// cannot.
+// A block of 100 x 60 x 20 with three holes through its top, placed in the model's axis system or in
+// another: datums A, B and E on the holes, which can carry a material condition under the international
+// rules, C on the top and D on the left face, which cannot.
 struct HoledFrame {
   QEXPartDocument Document;
   QEXPartAuthoring Part{Document};
-  QEXISpecObject_var Block = Part.Block(100, 60, 20);
-  QEXISpecObject_var FirstHole = Part.Hole({30, 30, 20}, {0, 0, -1}, 10);
-  QEXISpecObject_var SecondHole = Part.Hole({70, 30, 20}, {0, 0, -1}, 10);
+  QEXMathTransformation Motion;
+  QEXISpecObject_var Block;
+  QEXISpecObject_var FirstHole;
+  QEXISpecObject_var SecondHole;
+  QEXISpecObject_var ThirdHole;
   QEXAnnotationAuthoring Annotations{Part};
-  std::array<QEX_var<QEXITPS>, 4> Datums;
+  std::array<QEX_var<QEXITPS>, 5> Datums;
 
-  explicit HoledFrame(const char* iStandard) {
+  explicit HoledFrame(const char* iStandard, const QEXMathAxis& iPlacement = {})
+      : Motion(QEXMathAxis(), iPlacement),
+        Block(Part.Block(100, 60, 20, iPlacement)),
+        FirstHole(Hole({30, 30, 20})),
+        SecondHole(Hole({70, 30, 20})),
+        ThirdHole(Hole({50, 10, 20})) {
     Annotations.View(QEXDrwViewType::Projection, QEXMathPlane(QEXMathO, {1, 0, 0}, {0, 1, 0}));
     QEXAttributes(Annotations.Set().Get()).Write(Attribute<int>("StandardVersion"), 4);
     QEX_var<QEXIContainer> drafting;
     EXPECT_EQ(Annotations.Set()->GetDrwContainer(drafting.Out()), S_OK);
     EXPECT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(drafting.Get(), iStandard), S_OK);
     Datums = {Datum(FirstHole, "Side", L"A", {30, 40}), Datum(SecondHole, "Side", L"B", {70, 40}),
-              Datum(Block, "Top", L"C", {50, 50}), Datum(Block, "Left", L"D", {5, 30})};
+              Datum(Block, "Top", L"C", {50, 50}), Datum(Block, "Left", L"D", {5, 30}),
+              Datum(ThirdHole, "Side", L"E", {50, 20})};
   }
 
+  // A hole of diameter 10 down through the block from the point of its top, in the block's own frame.
+  QEXISpecObject_var Hole(const QEXMathPoint& iEntry) {
+    return Part.Hole(Motion * iEntry, Motion * QEXMathVector(0, 0, -1), 10);
+  }
   QEX_var<QEXITPS> Datum(const QEXISpecObject_var& iShape, const char* iFace, const wchar_t* iLabel,
                          const QEXMathPoint2D& iAt) {
     return Annotations.Datum(QEXPartAuthoring::NameOf(iShape, iFace), iLabel, iAt, {5, 5});
@@ -64,6 +79,7 @@ constexpr std::size_t A = 0;
 constexpr std::size_t B = 1;
 constexpr std::size_t C = 2;
 constexpr std::size_t D = 3;
+constexpr std::size_t E = 4;
 
 int ConditionOf(const QEX_var<QEXITPSMaterialCondition>& iConditions, QEXITPSDatumSimple* iDatum) {
   int condition = -2;
@@ -72,47 +88,58 @@ int ConditionOf(const QEX_var<QEXITPSMaterialCondition>& iConditions, QEXITPSDat
 }
 
 TEST_F(frameConditions, AFeatureOfSizeCarriesAMaterialCondition) {
-  HoledFrame part("ISO");
-  const QEX_var<QEXITPSReferenceFrame> frame = part.Frame();
-  ASSERT_EQ(SetTexts(frame, L"A", L"C", L"D"), "");
-  const QEX_var<QEXITPSMaterialCondition> conditions(frame);
-  const struct {
-    int Condition;
-    HRESULT Result;
-    const char* Text;
-  } steps[] = {{kMaximum, S_OK, "A(M)"},  {kMaximum, S_FALSE, "A(M)"}, {kLeast, S_OK, "A(L)"},
-               {kLeast, S_FALSE, "A(L)"}, {kMaximum, S_OK, "A(M)"},    {kNone, S_OK, "A"},
-               {kNone, S_FALSE, "A"}};
-  for (const auto& step : steps) {
-    SCOPED_TRACE(std::to_string(step.Condition) + " to " + step.Text);
-    EXPECT_EQ(conditions->SetMaterialCondition(step.Condition, part.Simple(A)), step.Result);
-    EXPECT_EQ(TextsOf(frame)[0], step.Text);
-    RebuildFrame(frame);
-    EXPECT_EQ(TextsOf(frame), (std::array<std::string, 3>{step.Text, "C", "D"})) << "kept through a build";
+  for (const QEXMathAxis& placement : kPlacements) {
+    SCOPED_TRACE(placement.GetOrigin().X);
+    HoledFrame part("ISO", placement);
+    const QEX_var<QEXITPSReferenceFrame> frame = part.Frame();
+    ASSERT_EQ(SetTexts(frame, L"A", L"C", L"D"), "");
+    const QEX_var<QEXITPSMaterialCondition> conditions(frame);
+    const struct {
+      int Condition;
+      HRESULT Result;
+      const char* Text;
+    } steps[] = {{kMaximum, S_OK, "A(M)"},  {kMaximum, S_FALSE, "A(M)"}, {kLeast, S_OK, "A(L)"},
+                 {kLeast, S_FALSE, "A(L)"}, {kMaximum, S_OK, "A(M)"},    {kNone, S_OK, "A"},
+                 {kNone, S_FALSE, "A"}};
+    for (const auto& step : steps) {
+      SCOPED_TRACE(std::to_string(step.Condition) + " to " + step.Text);
+      EXPECT_EQ(conditions->SetMaterialCondition(step.Condition, part.Simple(A)), step.Result);
+      EXPECT_EQ(TextsOf(frame)[0], step.Text);
+      RebuildFrame(frame);
+      EXPECT_EQ(TextsOf(frame), (std::array<std::string, 3>{step.Text, "C", "D"})) << "kept through a build";
+    }
+    ASSERT_EQ(conditions->SetDatumMaterialCondition(1, kLeast, 1, nullptr), S_OK);
+    EXPECT_EQ(ConditionOf(conditions, part.Simple(A)), kLeast);
+    int condition = -2;
+    EXPECT_EQ(conditions->GetDatumMaterialCondition(1, 1, &condition), S_OK);
+    EXPECT_EQ(condition, kLeast);
+
+    // A plane is no feature of size: it cannot carry one.
+    EXPECT_EQ(conditions->SetMaterialCondition(kMaximum, part.Simple(C)), S_FALSE);
+    EXPECT_EQ(conditions->GetMaterialCondition(&condition, part.Simple(C)), S_FALSE);
+    EXPECT_EQ(condition, -1);
+    int count = -1;
+    EXPECT_EQ(conditions->GetDatumCount(1, &count), S_OK);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(conditions->GetDatumCount(2, &count), S_FALSE);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(TextsOf(frame), (std::array<std::string, 3>{"A(L)", "C", "D"}));
+
+    EXPECT_EQ(conditions->SetMaterialCondition(kMaximum, nullptr), E_INVALIDARG);
+    EXPECT_EQ(conditions->GetMaterialCondition(nullptr, part.Simple(A)), E_INVALIDARG);
+    EXPECT_EQ(conditions->GetDatumMaterialCondition(1, 1, nullptr), E_INVALIDARG);
+    EXPECT_EQ(conditions->GetDatumCount(1, nullptr), E_INVALIDARG);
+    EXPECT_EQ(conditions->GetDatum(1, 1, nullptr), E_INVALIDARG);
+    EXPECT_EQ(conditions->GetDatumMaterialCondition(1, 2, &condition), E_FAIL) << "one element only";
+
+    // Codes a frame does not write are refused, the text left as it stands.
+    for (int code : {-1, 3, 7}) {
+      SCOPED_TRACE(code);
+      EXPECT_EQ(conditions->SetMaterialCondition(code, part.Simple(A)), E_FAIL);
+      EXPECT_EQ(conditions->SetDatumMaterialCondition(1, code, 1, nullptr), E_FAIL);
+      EXPECT_EQ(TextsOf(frame)[0], "A(L)");
+    }
   }
-  ASSERT_EQ(conditions->SetDatumMaterialCondition(1, kLeast, 1, nullptr), S_OK);
-  EXPECT_EQ(ConditionOf(conditions, part.Simple(A)), kLeast);
-  int condition = -2;
-  EXPECT_EQ(conditions->GetDatumMaterialCondition(1, 1, &condition), S_OK);
-  EXPECT_EQ(condition, kLeast);
-
-  // A plane is no feature of size: it cannot carry one.
-  EXPECT_EQ(conditions->SetMaterialCondition(kMaximum, part.Simple(C)), S_FALSE);
-  EXPECT_EQ(conditions->GetMaterialCondition(&condition, part.Simple(C)), S_FALSE);
-  EXPECT_EQ(condition, -1);
-  int count = -1;
-  EXPECT_EQ(conditions->GetDatumCount(1, &count), S_OK);
-  EXPECT_EQ(count, 1);
-  EXPECT_EQ(conditions->GetDatumCount(2, &count), S_FALSE);
-  EXPECT_EQ(count, 0);
-  EXPECT_EQ(TextsOf(frame), (std::array<std::string, 3>{"A(L)", "C", "D"}));
-
-  EXPECT_EQ(conditions->SetMaterialCondition(kMaximum, nullptr), E_INVALIDARG);
-  EXPECT_EQ(conditions->GetMaterialCondition(nullptr, part.Simple(A)), E_INVALIDARG);
-  EXPECT_EQ(conditions->GetDatumMaterialCondition(1, 1, nullptr), E_INVALIDARG);
-  EXPECT_EQ(conditions->GetDatumCount(1, nullptr), E_INVALIDARG);
-  EXPECT_EQ(conditions->GetDatum(1, 1, nullptr), E_INVALIDARG);
-  EXPECT_EQ(conditions->GetDatumMaterialCondition(1, 2, &condition), E_FAIL) << "one element only";
 }
 
 // Under the international rules a group of datums takes a condition as a whole.
@@ -146,6 +173,8 @@ TEST_F(frameConditions, AGroupOfDatumsCarriesOneCondition) {
   EXPECT_EQ(conditions->SetDatumMaterialCondition(1, kLeast, 1, nullptr), S_FALSE);
   ASSERT_EQ(conditions->SetDatumMaterialCondition(1, kNone, 1, nullptr), S_OK);
   EXPECT_EQ(TextsOf(frame)[0], "(A-B)-C");
+  for (int code : {-1, 3}) EXPECT_EQ(conditions->SetDatumMaterialCondition(1, code, 1, nullptr), E_FAIL);
+  EXPECT_EQ(TextsOf(frame)[0], "(A-B)-C");
 
   // Datums that are no run of the compartment's, or that cannot all carry a condition.
   QEXListValQEXBaseUnknown_var reversed = part.DatumsOf({B, A});
@@ -153,6 +182,52 @@ TEST_F(frameConditions, AGroupOfDatumsCarriesOneCondition) {
   EXPECT_EQ(conditions->SetDatumMaterialCondition(1, kMaximum, 0, &reversed), E_FAIL);
   EXPECT_EQ(conditions->SetDatumMaterialCondition(1, kMaximum, 0, &withPlane), E_FAIL);
   EXPECT_EQ(TextsOf(frame)[0], "(A-B)-C");
+
+  // Clearing a group's condition leaves its other modifiers.
+  ASSERT_EQ(SetTexts(frame, L"(A-B)(M)[DV]-C", L"D", L""), "");
+  ASSERT_EQ(conditions->SetDatumMaterialCondition(1, kNone, 1, nullptr), S_OK);
+  EXPECT_EQ(TextsOf(frame)[0], "(A-B)[DV]-C");
+}
+
+// The groups come first, from the last one written, then each datum of no group that can carry a
+// condition, in the order of the text.
+TEST_F(frameConditions, AGroupComesBeforeTheDatumsOfNoGroup) {
+  HoledFrame part("ISO");
+  const QEX_var<QEXITPSReferenceFrame> frame = part.Frame();
+  const struct {
+    const wchar_t* Text;
+    std::vector<std::string> Elements;
+  } cases[] = {
+      {L"C-(A-B)-E", {"B A", "E"}},
+      {L"E-(A-B)(M)", {"B A", "E"}},
+      {L"(A-(B-E))-C", {"E B A", "E B"}},
+  };
+  const QEX_var<QEXITPSMaterialCondition> conditions(frame);
+  for (const auto& test : cases) {
+    SCOPED_TRACE(QEXUnicodeString(test.Text).ConvertToChar());
+    ASSERT_EQ(SetTexts(frame, test.Text, L"", L""), "");
+    int count = 0;
+    EXPECT_EQ(conditions->GetDatumCount(1, &count), S_OK);
+    std::vector<std::string> elements;
+    for (int index = 1; index <= count; ++index) {
+      QEXListValQEXBaseUnknown_var datums;
+      EXPECT_EQ(conditions->GetDatum(1, index, &datums), S_OK);
+      std::string labels;
+      for (const QEXBaseUnknown_var& datum : datums)
+        labels.append(labels.empty() ? "" : " ").append(LabelOf(datum));
+      elements.push_back(labels);
+    }
+    EXPECT_EQ(elements, test.Elements);
+  }
+  // The datum after the group takes its own condition.
+  ASSERT_EQ(SetTexts(frame, L"C-(A-B)-E", L"", L""), "");
+  ASSERT_EQ(conditions->SetDatumMaterialCondition(1, kLeast, 2, nullptr), S_OK);
+  EXPECT_EQ(TextsOf(frame)[0], "C-(A-B)-E(L)");
+  int condition = -2;
+  EXPECT_EQ(conditions->GetDatumMaterialCondition(1, 2, &condition), S_OK);
+  EXPECT_EQ(condition, kLeast);
+  EXPECT_EQ(conditions->GetDatumMaterialCondition(1, 1, &condition), S_OK);
+  EXPECT_EQ(condition, kNone);
 }
 
 // The condition goes to the datum's own label, never to a letter of another modifier.
@@ -217,6 +292,18 @@ TEST_F(frameConditions, UnderASMEADatumTakesAMaterialBoundaryAndItsValue) {
   EXPECT_EQ(conditions->SetDatumBoundaryValue(2, angle, &second), E_FAIL);
   EXPECT_EQ(conditions->SetDatumBoundaryValue(2, QEXICkeParm_var(), &second), E_INVALIDARG);
   EXPECT_EQ(conditions->GetDatumBoundaryModifier(2, nullptr, &second), E_INVALIDARG);
+
+  // Clearing the condition clears the boundary with it, as the boundary needs a condition.
+  ASSERT_EQ(conditions->SetMaterialCondition(kNone, part.Simple(B)), S_OK);
+  EXPECT_EQ(TextsOf(frame)[1], "A(M)-B");
+  RebuildFrame(frame);
+  EXPECT_EQ(TextsOf(frame)[1], "A(M)-B");
+  EXPECT_EQ(conditions->GetDatumBoundaryModifier(2, &on, &second), E_FAIL) << "no condition to bound";
+  ASSERT_EQ(SetTexts(frame, L"C", L"A(M)[]-B", L""), "");
+  ASSERT_EQ(conditions->SetMaterialCondition(kLeast, part.Simple(A)), S_OK);
+  EXPECT_EQ(TextsOf(frame)[1], "A(L)[]-B") << "the boundary kept";
+  ASSERT_EQ(conditions->SetMaterialCondition(kNone, part.Simple(A)), S_OK);
+  EXPECT_EQ(TextsOf(frame)[1], "A-B");
 }
 
 TEST_F(frameConditions, TheInternationalRulesKnowNoMaterialBoundary) {

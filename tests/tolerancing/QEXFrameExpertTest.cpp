@@ -43,6 +43,9 @@ TEST_F(tolerancing, TheFrameExpertWritesACompartmentAsItReadsIt) {
       {"A(M)[]-B(L)[2.5]", "A(M)[]-B(L)[2.5]"},
       {"A[BASIC]", "A[BSC]"},
       {"(M)", "(M)"},
+      {"A (M)", "A (M)"},
+      {"(A-B) (M)[PT]", "(A-B) (M)[PT]"},
+      {"A(M) (L)", "A(M) (L)"},
       {"(A-(B-C)[DV])[PL]", "(A-(B-C)[DV])[PL]"},
       {"A-B▷><", "A-B▷><"},
       {"Δ1-AA", "Δ1-AA"},
@@ -79,6 +82,10 @@ TEST_F(tolerancing, TheFrameExpertSplitsACompartmentIntoTokens) {
        {"(", "A", "-", "B", ")", "-", "C", "(M)", "><"},
        {3, 1, 5, 1, 4, 5, 1, 6, 5},
        {0, 0, 0, 0, 1, 0, 0, 0, 0}},
+      {"(A-B) (M)[PT]",
+       {"(", "A", "-", "B", ")", "(", "M", ")", "[PT]"},
+       {3, 1, 5, 1, 4, 3, 1, 4, 2},
+       {0, 0, 0, 0, 1, 0, 0, 0, 1}},
   };
   const QEX_var<QEXIKEBDRFExpert> expert = Expert();
   for (const auto& test : cases) {

@@ -59,10 +59,11 @@ std::wstring_view ConditionTextOf(MaterialCondition iCondition, bool iSymbols) {
   return {};
 }
 
-// After a label, a group or a modifier, "(M)" and "(L)" are conditions; elsewhere "(" opens a group,
-// so that "(M)" alone is the group of datum M.
-bool FollowsSomethingModified(const std::vector<Token>& iTokens) {
-  if (iTokens.empty()) return false;
+// Right after a label, a group or a modifier, "(M)" and "(L)" are conditions; elsewhere, a blank
+// between included, "(" opens a group, so that "(M)" alone, or set beside a datum, is the group of datum
+// M.
+bool FollowsSomethingModified(const std::vector<Token>& iTokens, bool iBlankBetween) {
+  if (iTokens.empty() || iBlankBetween) return false;
   const TokenKind kind = iTokens.back().Kind;
   return kind == TokenKind::Label || kind == TokenKind::GroupClosing || kind == TokenKind::Bracketed ||
          kind == TokenKind::Modifier;
@@ -70,13 +71,16 @@ bool FollowsSomethingModified(const std::vector<Token>& iTokens) {
 
 bool Lex(std::wstring_view iText, std::vector<Token>& oTokens, std::wstring& oError) {
   std::size_t at = 0;
+  bool blankBetween = false;
   const auto push = [&](std::wstring iToken, TokenKind iKind) {
     oTokens.push_back({std::move(iToken), iKind});
+    blankBetween = false;
   };
   while (at < iText.size()) {
     const wchar_t character = iText[at];
     const std::wstring_view rest = iText.substr(at);
     if (std::iswspace(static_cast<wint_t>(character))) {
+      blankBetween = true;
       ++at;
     } else if (rest.starts_with(kOrientationOnly)) {
       push(std::wstring(kOrientationOnly), TokenKind::Separator);
@@ -87,7 +91,7 @@ bool Lex(std::wstring_view iText, std::vector<Token>& oTokens, std::wstring& oEr
     } else if (rest.starts_with(kTranslation)) {
       push(std::wstring(kTranslation), TokenKind::Modifier);
       at += kTranslation.size();
-    } else if (character == L'(' && FollowsSomethingModified(oTokens) && rest.size() >= 3 &&
+    } else if (character == L'(' && FollowsSomethingModified(oTokens, blankBetween) && rest.size() >= 3 &&
                ConditionNamed(rest.substr(0, 3))) {
       push(std::wstring(rest.substr(0, 3)), TokenKind::Modifier);
       at += 3;

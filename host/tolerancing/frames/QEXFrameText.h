@@ -11,7 +11,8 @@
 // followed by a material boundary "[]" or "[2.5]" (millimetres), or the basic location "[BSC]" (also
 // read as "[BASIC]"); a group a material condition, "[DV]" and one of "[PT]", "[SL]", "[PL]". The
 // translation modifier "▷" and then the orientation constraint only "><" close the compartment. Blanks
-// are ignored; a label is any run of other characters.
+// are ignored, but a condition follows what it modifies directly: after a blank, "(M)" is the group of
+// datum M, as datums set side by side are written. A label is any run of other characters.
 namespace frame_text {
 
 // The modifier of one datum, numbered as the frame stores it and as the frame expert offers it.

@@ -41,6 +41,11 @@ struct BoundarySwitch {
 constexpr std::array kBoundarySwitches = {BoundarySwitch{1, 2}, BoundarySwitch{3, 4}};
 constexpr std::wstring_view kBoundaryValueName = L"BoundryValue_";
 
+// The codes a frame writes: none, maximum or least material.
+bool IsFrameCondition(int iCondition) {
+  return iCondition == kNone || iCondition == kMaximum || iCondition == kLeast;
+}
+
 bool HasBoundary(int iModifier) {
   return std::ranges::any_of(kBoundarySwitches,
                              [&](const BoundarySwitch& iSwitch) { return iModifier == iSwitch.With; });
@@ -51,6 +56,21 @@ std::wstring Replaced(const QEXDRFCompartment& iCompartment, int iToken, std::ws
   const QEXDRFSpan& span = iCompartment.SpanOf(iToken);
   std::wstring text = iCompartment.Text;
   return text.replace(span.Start, span.Length, iBy);
+}
+
+// The text without the condition at the position. A datum's own condition, right after its label, takes
+// the datum's material boundary with it, which only a condition can carry; a group's condition leaves
+// the group's other modifiers.
+std::wstring WithoutCondition(const QEXDRFCompartment& iCompartment, int iLabel, int iCondition) {
+  const QEXDRFSpan& condition = iCompartment.SpanOf(iCondition);
+  std::size_t end = condition.Start + condition.Length;
+  const int next = iCondition + 1;
+  if (iCondition == iLabel + 1 && iCompartment.Is(next, QEXDRFTokenKind::Bracketed)) {
+    const QEXDRFSpan& boundary = iCompartment.SpanOf(next);
+    end = boundary.Start + boundary.Length;
+  }
+  std::wstring text = iCompartment.Text;
+  return text.erase(condition.Start, end - condition.Start);
 }
 }  // namespace
 
@@ -106,7 +126,8 @@ HRESULT QEXETPSMaterialConditionRefFrame::EditCondition(const ConditionPlace& iP
   switch (iCondition) {
     case kNone:
       if (iPlace.Maximum == 0 && iPlace.Least == 0) return S_FALSE;
-      oText = Replaced(compartment, iPlace.Maximum != 0 ? iPlace.Maximum : iPlace.Least, L"");
+      oText =
+          WithoutCondition(compartment, iPlace.Label, iPlace.Maximum != 0 ? iPlace.Maximum : iPlace.Least);
       return S_OK;
     case kMaximum:
       if (iPlace.Maximum != 0) return S_FALSE;
@@ -121,7 +142,7 @@ HRESULT QEXETPSMaterialConditionRefFrame::EditCondition(const ConditionPlace& iP
       if (iPlace.Least != 0) return S_FALSE;
       return iAdd(iPlace.Texts.Least, oText);
     default:
-      return S_OK;  // the text is written back as it stands
+      return E_FAIL;  // no condition a frame writes
   }
 }
 
@@ -173,6 +194,7 @@ HRESULT QEXETPSMaterialConditionRefFrame::GetMaterialCondition(int* oCondition, 
 
 HRESULT QEXETPSMaterialConditionRefFrame::SetMaterialCondition(int iCondition, QEXITPSDatumSimple* iDatum) {
   if (!iDatum) return E_INVALIDARG;
+  if (!IsFrameCondition(iCondition)) return E_FAIL;
   const QEX_var<QEXITPSReferenceFrame> frame(&Object());
   if (!frame) return E_FAIL;
   if (!IsASME()) {
@@ -342,6 +364,7 @@ HRESULT QEXETPSMaterialConditionRefFrame::GetDatumMaterialCondition(int iBox, in
 
 HRESULT QEXETPSMaterialConditionRefFrame::SetDatumMaterialCondition(int iBox, int iCondition, int iIndex,
                                                                     QEXListValQEXBaseUnknown_var* iDatums) {
+  if (!IsFrameCondition(iCondition)) return E_FAIL;
   QEXListValQEXBaseUnknown_var element;
   if (iDatums && !iDatums->IsEmpty())
     element = *iDatums;

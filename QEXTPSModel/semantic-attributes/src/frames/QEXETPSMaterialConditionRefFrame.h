@@ -69,8 +69,7 @@ class QEXETPSMaterialConditionRefFrame final : public QEXFeatureExtension<QEXITP
   HRESULT LocateCondition(QEXIKEBDRFExpert& iExpert, const std::wstring& iText, const std::wstring& iLabel,
                           ConditionPlace& oPlace) const;
   // The compartment text with the condition given to what stands at the place: S_FALSE when it has
-  // that condition (none: no condition) already; a condition of another code leaves the text as it
-  // stands.
+  // that condition (none: no condition) already; E_FAIL for a code other than 0, 1 and 2.
   static HRESULT EditCondition(const ConditionPlace& iPlace, int iCondition, std::wstring& oText,
                                const AddCondition& iAdd);
   HRESULT ReadConditionAfter(QEXIKEBDRFExpert& iExpert, const std::wstring& iText,
