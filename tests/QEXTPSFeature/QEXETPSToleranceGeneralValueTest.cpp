@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "QEXTPSGeometry/QEXConstructedTesting.h"
 #include "QEXTestFixture.h"
 #include "authoring/QEXAnnotationAuthoring.h"
 #include "authoring/QEXPartAuthoring.h"
@@ -10,6 +11,7 @@
 #include "drafting/QEXDbiStandardSwitchToolbox.h"
 #include "drafting/QEXDrwViewType.h"
 #include "features/QEXIContainer.h"
+#include "features/QEXSpecLifeCycleObjectExt.h"
 #include "math/QEXMathConstants.h"
 #include "tolerancing/QEXITPSDimensionLimits.h"
 #include "tolerancing/QEXITPSToleranceGeneralValue.h"
@@ -61,10 +63,12 @@ Solid Plate(double iThickness) {
 
 // A wedge 10 high whose front face meets its slope in legs of iFront and iSlope millimetres: the
 // slope narrows the wedge by 3/10 of its front.
-Solid Wedge(double iFront, double iSlope) {
+// The wedge stands in the placement given, the model's axes by default.
+Solid Wedge(double iFront, double iSlope, const QEXMathAxis& iPlacement = {}) {
   return [=](QEXPartAuthoring& ioPart) {
     const double narrowing = 0.3 * iFront;
-    return ioPart.Wedge(iFront, std::sqrt(iSlope * iSlope - narrowing * narrowing), 10, iFront - narrowing);
+    return ioPart.Wedge(iFront, std::sqrt(iSlope * iSlope - narrowing * narrowing), 10, iFront - narrowing,
+                        iPlacement);
   };
 }
 
@@ -113,6 +117,17 @@ TEST_F(generalTolerances, ASizeTakesItsClassesDeviationsFromTheBuiltInTables) {
        L"ISO 2768-m\n( -0\u00B030' / +0\u00B030')", Minutes(0, 30)},
       {"ISO", kAngular, Wedge(12, 8), "ISO 2768 - c", L"-1\u00B030' / +1\u00B030'",
        L"ISO 2768-c\n( -1\u00B030' / +1\u00B030')", Minutes(1, 30)},
+      // Whole degrees are written without minutes, as the tables write them.
+      {"ISO", kAngular, Wedge(12, 8), "ISO 2768 - m", L"-1\u00B0 / +1\u00B0",
+       L"ISO 2768-m\n( -1\u00B0 / +1\u00B0)", Minutes(1, 0)},
+      {"ISO", kAngular, Wedge(12, 8), "ISO 2768 - v", L"-3\u00B0 / +3\u00B0",
+       L"ISO 2768-v\n( -3\u00B0 / +3\u00B0)", Minutes(3, 0)},
+      {"ISO", kAngular, Wedge(80, 40), "ISO 2768 - v", L"-2\u00B0 / +2\u00B0",
+       L"ISO 2768-v\n( -2\u00B0 / +2\u00B0)", Minutes(2, 0)},
+      {"ISO", kAngular, Wedge(80, 40), "ISO 2768 - c", L"-1\u00B0 / +1\u00B0",
+       L"ISO 2768-c\n( -1\u00B0 / +1\u00B0)", Minutes(1, 0)},
+      {"ANSI", kAngular, Wedge(12, 8), "ANSI B4.3-1978", L"-1\u00B0 / +1\u00B0",
+       L"ANSI B4.3-1978\n( -1\u00B0 / +1\u00B0)", Minutes(1, 0)},
       {"ISO", kAngular, Wedge(100, 60), "ISO 2768 - c", L"-0\u00B030'/ +0\u00B030'",
        L"ISO 2768-c\n( -0\u00B030' / +0\u00B030')", Minutes(0, 30)},
       {"ISO", kAngular, Wedge(500, 450), "ISO 2768 - c", L"-0\u00B010' / +0\u00B010' ",
@@ -138,6 +153,32 @@ TEST_F(generalTolerances, ASizeTakesItsClassesDeviationsFromTheBuiltInTables) {
     double lower = 0.0;
     double upper = 0.0;
     ASSERT_EQ(QEXITPSDimensionLimits_var(dimension)->GetLimits(&lower, &upper), S_OK);
+    EXPECT_NEAR(upper, test.Upper, 1e-12);
+    EXPECT_NEAR(lower, -test.Upper, 1e-12);
+  }
+}
+
+// The shorter leg is measured in the plane of the angle wherever the part stands.
+TEST_F(generalTolerances, AnObliqueAngleIsTolerancedByItsShorterLeg) {
+  struct Case {
+    double Front;
+    double Slope;
+    const char* Class;
+    double Upper;
+  };
+  const Case cases[] = {
+      {12, 8, "ISO 2768 - c", Minutes(1, 30)},    // up to 10 mm
+      {80, 40, "ISO 2768 - v", Minutes(2, 0)},    // over 10 to 50 mm
+      {60, 100, "ISO 2768 - c", Minutes(0, 30)},  // over 50 to 120 mm
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(std::to_string(test.Front) + " " + std::to_string(test.Slope));
+    DimensionedSolid solid("ISO", Wedge(test.Front, test.Slope, kObliquePlacement));
+    const QEX_var<QEXITPS> angle = solid.Dimension(kAngular);
+    ASSERT_EQ(QEX_var<QEXITPSToleranceGeneralValue>(angle)->SetGeneralToleranceText(test.Class), S_OK);
+    double lower = 0.0;
+    double upper = 0.0;
+    ASSERT_EQ(QEXITPSDimensionLimits_var(angle)->GetLimits(&lower, &upper), S_OK);
     EXPECT_NEAR(upper, test.Upper, 1e-12);
     EXPECT_NEAR(lower, -test.Upper, 1e-12);
   }
@@ -228,6 +269,15 @@ TEST_F(generalTolerances, TheClassesOfferedFollowTheStandard) {
   EXPECT_EQ(general->GetDeviations(nullptr, nullptr), E_FAIL);
   EXPECT_EQ(general->GetDeviationText(nullptr), E_FAIL);
   EXPECT_EQ(general->GetFullText(nullptr), E_FAIL);
+
+  // A dimension that is gone offers no classes of its own; the caller's list still answers.
+  const QEX_var<QEXITPSToleranceGeneralValue> held(general.Get());
+  QEXRemoveFeature(QEXISpecObject_var(held.Get()).Get(), 0);
+  QEXListValQEXUnicodeString kept;
+  EXPECT_EQ(held->GetAvailableClasses(&kept), E_FAIL);
+  kept.Append("Shop");
+  EXPECT_EQ(held->GetAvailableClasses(&kept), S_OK);
+  EXPECT_EQ(kept.Size(), 1);
 }
 
 // Only a dimension that follows a general tolerance answers for one; its class is kept by name, and
@@ -332,6 +382,39 @@ TEST_F(generalTolerances, TheStandardsSheetOverridesTheBuiltInTables) {
   EXPECT_EQ(offered.Size(), 2);
   EXPECT_EQ(offered[1], QEXUnicodeString("ISO 2768 - m"));
   EXPECT_EQ(offered[2], QEXUnicodeString("Shop"));
+}
+
+// An angle's sheet row gives its deviations as texts of degrees, minutes and seconds; a minus makes
+// the whole deviation negative, so the lower limit lies below the nominal angle.
+TEST_F(generalTolerances, AnAnglesSheetRowReadsItsDeviationsInDegreesAndMinutes) {
+  struct Case {
+    const char* Lower;
+    const char* Upper;
+    double LowerDegrees;
+    double UpperDegrees;
+  };
+  const Case cases[] = {
+      {"-1\u00B0", "1\u00B0", -1, 1},
+      {"-1\u00B030'", "+1\u00B030'", -1.5, 1.5},
+      {"-30'", "30'", -0.5, 0.5},
+      {"-0\u00B030'", "12\u00B030'", -0.5, 12.5},
+      {"-0\u00B00'36\"", "1\u00B00'36\"", -0.01, 1.01},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(std::string(test.Lower) + " / " + test.Upper);
+    DimensionedSolid solid("ISO", Wedge(80, 40));
+    // Ranges of the shorter leg in millimetres, up to 10 and then up to 50.
+    solid.Annotations.GeneralToleranceSheet({
+        {"ISO.AngularSize", "Shop", "0", "10", "-5\u00B0", "5\u00B0", "50", test.Lower, test.Upper},
+    });
+    const QEX_var<QEXITPS> angle = solid.Dimension(kAngular);
+    ASSERT_EQ(QEX_var<QEXITPSToleranceGeneralValue>(angle)->SetGeneralToleranceText("Shop"), S_OK);
+    double lower = 0.0;
+    double upper = 0.0;
+    ASSERT_EQ(QEXITPSDimensionLimits_var(angle)->GetLimits(&lower, &upper), S_OK);
+    EXPECT_NEAR(lower, test.LowerDegrees * QEXDegreeToRadian, 1e-12);
+    EXPECT_NEAR(upper, test.UpperDegrees * QEXDegreeToRadian, 1e-12);
+  }
 }
 
 // A set under JIS reads the JIS rows first, then the ISO ones.

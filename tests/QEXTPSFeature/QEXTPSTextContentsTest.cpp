@@ -23,6 +23,8 @@
 #include "tolerancing/QEXITPSMaterialCondition.h"
 #include "tolerancing/QEXITPSRoughness.h"
 #include "tolerancing/QEXITPSTextContent.h"
+#include "tolerancing/QEXITPSToleranceZone.h"
+#include "tolerancing/QEXTPSDimensionModifiers.h"
 #include "tolerancing/semantic/QEXITPSCompositeTolerance.h"
 #include "tolerancing/semantic/QEXITPSNotesForGDT.h"
 #include "tolerancing/semantic/QEXITPSToleranceUnitBasisValue.h"
@@ -325,6 +327,38 @@ TEST_F(textContents, AToleranceListsWhatItsFrameShows) {
   }
 }
 
+// A second row drawn by hand with the zone form before its value reads as the redraw writes it.
+TEST_F(textContents, AHandDrawnSecondRowLosesItsZoneForm) {
+  struct Case {
+    const char* What;
+    int Type;
+    const char* SwitchedOn;  // the boolean attribute the tolerance holds true
+    const char* SecondRow;
+    const wchar_t* Content;
+  };
+  const Case cases[] = {
+      {"a composite second row written with the zone form", tolerance_type::kCompositePosition,
+       "RefinementTolerance", "\u23000.05",
+       L"COMP_POS_V1\\w\u2316\\w\u2300\\w0.1\\w\\wA\\wB\\wC\\w\u2300\\w0.05\\w\\w\\w\\w\\w\\w\\w"},
+      {"a restrictive value written with the zone form", tolerance_type::kPerpendicularity,
+       "RestrictiveValue", "\u23000.05/100X100",
+       L"APPCSR_V1\\w\u27C2\\w\u2300\\w0.1\\w\\wA\\wB\\wC\\w0.05\\w100\\w100\\w\\w\\w"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.What);
+    TolerancedPart part;
+    const QEX_var<QEXITPS> tolerance = part.WithFrame(test.Type, part.Wall());
+    part.Annotations.ReferenceFrame(tolerance, L"A", L"B", L"C");
+    ASSERT_EQ(QEXAttributes(tolerance.Get()).Write(Attribute<bool>(test.SwitchedOn), true), S_OK);
+    const QEXISpecObject_var drawn = QEXAnnotationAuthoring::Counterpart(tolerance);
+    QEXIDftGDT_var(drawn.Get())->AddRow(2, nullptr);
+    QEXIDrwGDT_var(drawn.Get())->SetToleranceValue(2, test.SecondRow, 0);
+    const Content content = ContentOf(tolerance);
+    EXPECT_EQ(content.Result, S_OK);
+    EXPECT_EQ(content.Text, test.Content);
+  }
+}
+
 // A tolerance that leaves its unit basis, restrictive value or notes shows them no more.
 TEST_F(textContents, AFrameLosesWhatTheToleranceNoLongerSays) {
   TolerancedPart part;
@@ -346,6 +380,67 @@ TEST_F(textContents, AFrameLosesWhatTheToleranceNoLongerSays) {
   part.Annotations.Update();
   EXPECT_EQ(Strings(flatness), std::vector<std::string>{"[⏥|0.1]"});
   EXPECT_EQ(ContentOf(flatness).Text, L"SFCC_V1\\w\u23E5\\w\\w0.1\\w\\w\\w\\w\\w");
+}
+
+// The modifiers field lists, in order, the material condition, the projected zone, the tangent plane and
+// the free state the tolerance carries, whatever the frame writes after its value; a spherical zone
+// shows "S" before the diameter.
+TEST_F(textContents, AToleranceListsItsModifiersInOrder) {
+  using Carry = std::function<void(const QEX_var<QEXITPS>&)>;
+  const Carry regardless = [](const QEX_var<QEXITPS>& iTolerance) {
+    ASSERT_EQ(QEX_var<QEXITPSMaterialCondition>(iTolerance)->SetMaterialCondition(3, nullptr), S_OK);
+  };
+  const Carry maximum = [](const QEX_var<QEXITPS>& iTolerance) {
+    ASSERT_EQ(QEX_var<QEXITPSMaterialCondition>(iTolerance)->SetMaterialCondition(1, nullptr), S_OK);
+  };
+  const Carry projected = [](const QEX_var<QEXITPS>& iTolerance) {
+    ASSERT_EQ(QEXAttributes(iTolerance.Get()).Write(Attribute<bool>("ProjTolZone"), true), S_OK);
+  };
+  const Carry tangent = [](const QEX_var<QEXITPS>& iTolerance) {
+    ASSERT_EQ(QEXAttributes(iTolerance.Get()).Write(Attribute<int>("TangentPlane"), 1), S_OK);
+  };
+  const Carry free = [](const QEX_var<QEXITPS>& iTolerance) {
+    ASSERT_EQ(QEXITPSFreeState_var(iTolerance)->SetFreeState(0), S_OK);
+  };
+  struct Case {
+    const char* What;
+    std::vector<Carry> Carried;
+    const wchar_t* ZoneForm;
+    const wchar_t* Modifiers;
+  };
+  const Case cases[] = {
+      {"regardless of feature size", {regardless}, L"\u2300", L"\u24C8"},
+      {"a projected zone", {projected}, L"\u2300", L"\u24C5"},
+      {"a tangent plane", {tangent}, L"\u2300", L"\u24C9"},
+      {"the free state", {free}, L"\u2300", L"\u24BB"},
+      {"all of them", {free, tangent, projected, maximum}, L"\u2300", L"\u24C2\u24C5\u24C9\u24BB"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.What);
+    TolerancedPart part;
+    const QEX_var<QEXITPS> position = part.WithFrame(tolerance_type::kPosition, part.Wall());
+    part.Annotations.ReferenceFrame(position, L"A", L"B", L"C");
+    for (const Carry& carry : test.Carried) carry(position);
+    part.Annotations.Update();
+    const Content content = ContentOf(position);
+    EXPECT_EQ(content.Result, S_OK);
+    EXPECT_EQ(content.Text, std::wstring(L"POS_V1\\w\u2316\\w") + test.ZoneForm + L"\\w0.1\\w" +
+                                test.Modifiers + L"\\wA\\wB\\wC\\w\\w\\w");
+  }
+
+  // The position of a ball located by a datum at its centre has a spherical zone.
+  AnnotatedPart ball([](QEXPartAuthoring& ioPart) { return ioPart.Sphere(8); });
+  ball.Annotations.Datum(ball.Face("Surface"), L"A", {40, 40}, {5, 5});
+  const QEX_var<QEXITPS> position = ball.Annotations.ToleranceWithDRF(
+      tolerance_type::kPosition, ball.Face("Surface"), 0.1, {60, 30}, {5, 5});
+  ball.Annotations.ReferenceFrame(position, L"A", L"", L"");
+  ball.Annotations.Update();
+  int form = 0;
+  ASSERT_EQ(QEXITPSToleranceZone_var(position)->GetZoneForm(&form), S_OK);
+  EXPECT_EQ(form, 11);
+  const Content content = ContentOf(position);
+  EXPECT_EQ(content.Result, S_OK);
+  EXPECT_EQ(content.Text, L"POS_V1\\w\u2316\\wS\u2300\\w0.1\\w\\wA\\w\\w\\w\\w\\w");
 }
 
 // Only the characteristics that have a layout offer a content.

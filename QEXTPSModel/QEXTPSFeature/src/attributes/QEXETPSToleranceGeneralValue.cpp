@@ -134,8 +134,12 @@ constexpr AngleRow kAngleRows[] = {
       Angle{0, 20}, kNoAngle}},
 };
 
+// Written as the tables write it: whole degrees without minutes ("1°"), otherwise "1°30'", "0°5'".
 std::wstring AngleText(const Angle& iAngle) {
-  return std::to_wstring(iAngle.Degrees) + L"\u00B0" + std::to_wstring(iAngle.Minutes) + L"'";
+  std::wstring text = std::to_wstring(iAngle.Degrees);
+  text.append(L"\u00B0");
+  if (iAngle.Minutes != 0) text.append(std::to_wstring(iAngle.Minutes)).append(L"'");
+  return text;
 }
 
 // The deviation text of a symmetric entry: "-d / +d".
@@ -281,34 +285,26 @@ double LeadingNumber(std::wstring_view iText) {
   return stop == digits.c_str() ? 0.0 : value;
 }
 
-// A text of degrees, minutes and seconds (12°30'15"), in radians. A minus anywhere makes it negative.
+// A text of degrees, minutes and seconds (12°30'15"), in radians. A minus anywhere makes the whole
+// angle negative: "-1°30'" is -1.5 degrees, "-30'" is -0.5.
 double DegreeMinuteSecondText(std::wstring_view iText) {
   if (iText.empty()) return 0.0;
-  const bool negative = iText.find(L'-') != std::wstring_view::npos;
-  bool anyMinus = negative;
+  bool anyMinus = iText.find(L'-') != std::wstring_view::npos;
   std::wstring_view rest = iText;
-  double degrees = 0.0;
-  double minutes = 0.0;
-  double seconds = 0.0;
-  // Each part: the number before its mark, taken without its own sign, which is noted.
-  const auto part = [&](wchar_t iMark, double& oValue, bool iOwnSign) {
+  // Each part: the magnitude of the number before its mark; a minus of its own is noted.
+  const auto part = [&](wchar_t iMark) {
     const std::size_t mark = rest.find(iMark);
-    if (mark == std::wstring_view::npos) return;
+    if (mark == std::wstring_view::npos) return 0.0;
     const std::wstring_view number = rest.substr(0, mark);
-    const bool minus = iOwnSign ? number.find(L'-') != std::wstring_view::npos : negative;
-    oValue = std::abs(LeadingNumber(number));
-    if (minus) {
-      oValue = -oValue;
-      anyMinus = true;
-    }
+    if (number.find(L'-') != std::wstring_view::npos) anyMinus = true;
     rest.remove_prefix(mark + 1);
+    return std::abs(LeadingNumber(number));
   };
-  part(L'\u00B0', degrees, false);
-  part(L'\'', minutes, true);
-  part(L'"', seconds, true);
-  double value = degrees + minutes / 60.0 + seconds / 3600.0;
-  if (anyMinus) value = -value;
-  return value * QEXDegreeToRadian;
+  const double degrees = part(L'\u00B0');
+  const double minutes = part(L'\'');
+  const double seconds = part(L'"');
+  const double magnitude = degrees + minutes / 60.0 + seconds / 3600.0;
+  return (anyMinus ? -magnitude : magnitude) * QEXDegreeToRadian;
 }
 
 // ---- The sheet
@@ -486,7 +482,8 @@ HRESULT QEXETPSToleranceGeneralValue::GetGeneralToleranceClass(int* oIndex) {
 
 HRESULT QEXETPSToleranceGeneralValue::GetAvailableClasses(QEXListValQEXUnicodeString* oNames) {
   if (!oNames) return E_FAIL;
-  if (!IsBound() || !QEXITPSDimensionLimits_var(&Object())) return E_FAIL;
+  // A dimension without limits offers nothing; what the caller's list already holds still answers.
+  if (!IsBound() || !QEXITPSDimensionLimits_var(&Object())) return oNames->IsEmpty() ? E_FAIL : S_OK;
   int type = 0;
   Attributes().Read(attr::DimensionType, type);
   int subType = 0;

@@ -31,12 +31,16 @@ struct TypeEntry {
   const QEXIID* Type;
   const char* Symbol;
   Family Kind;
+  // The layout the characteristic takes with a reference frame, when its family has none of its own.
+  std::optional<Family> WithFrame = std::nullopt;
 };
+// No form characteristic reports a reference frame; should one, the four take the four layouts of
+// those that do, in order.
 constexpr TypeEntry kTypes[] = {
-    {&IID_QEXITPSFlatness, "<FLATNESS>", Family::Form},
-    {&IID_QEXITPSCircularity, "<CIRCULAR>", Family::Form},
-    {&IID_QEXITPSCylindricity, "<CYLINDRIC>", Family::Form},
-    {&IID_QEXITPSStraightness, "<STRAIGHT>", Family::Form},
+    {&IID_QEXITPSFlatness, "<FLATNESS>", Family::Form, Family::Orientation},
+    {&IID_QEXITPSCircularity, "<CIRCULAR>", Family::Form, Family::Position},
+    {&IID_QEXITPSCylindricity, "<CYLINDRIC>", Family::Form, Family::CompositePosition},
+    {&IID_QEXITPSStraightness, "<STRAIGHT>", Family::Form, Family::Profile},
     {&IID_QEXITPSAngularity, "<ANGULAR>", Family::Orientation},
     {&IID_QEXITPSPerpendicularity, "<PERPENDICULAR>", Family::Orientation},
     {&IID_QEXITPSParallelism, "<PARALLEL>", Family::Orientation},
@@ -96,7 +100,7 @@ constexpr int kSecondDatums = 10;
 
 const Layout& LayoutWithFrame(Family iFamily) {
   switch (iFamily) {
-    case Family::Form:  // not reported by a tolerance with a frame: the layouts follow in order
+    case Family::Form:  // has its layout with a frame from the characteristic
     case Family::Orientation:
       return kOrientationLayout;
     case Family::Position:
@@ -162,6 +166,12 @@ std::optional<std::array<std::wstring, 3>> SplitPerUnit(const std::wstring& iTex
   return std::nullopt;
 }
 
+// The frame writes the zone's diameter symbol before a value, which has a field of its own.
+std::wstring WithoutZoneForm(std::wstring iValue, const QEXUnicodeString& iZoneForm) {
+  if (!iZoneForm.IsEmpty() && iValue.starts_with(iZoneForm.Wide())) iValue.erase(0, iZoneForm.Wide().size());
+  return iValue;
+}
+
 bool Has(int iField) {
   return iField != kNone;
 }
@@ -182,10 +192,12 @@ QEXETPSToleranceTextContentAdapt::CharacteristicOf() {
     check::Failure("Unexpected symbol", QEX_HERE);
     return std::nullopt;
   }
-  Characteristic characteristic{type->Symbol, type->Kind};
+  Characteristic characteristic{type->Symbol, type->Kind, type->WithFrame.value_or(type->Kind)};
   ReplaceSymbolName(&characteristic.Symbol);
-  if (type->Kind == Family::Position && QEX_var<QEXITPSCompositeTolerance>(&Object()))
+  if (type->Kind == Family::Position && QEX_var<QEXITPSCompositeTolerance>(&Object())) {
     characteristic.Kind = Family::CompositePosition;
+    characteristic.WithFrame = Family::CompositePosition;
+  }
   return characteristic;
 }
 
@@ -245,8 +257,8 @@ HRESULT QEXETPSToleranceTextContentAdapt::ReadValue(QEXUnicodeString* ioFields, 
     split = false;
   }
   if (!split && !restrictive) return S_OK;
-  // The frame writes the zone's diameter symbol before the value, which has a field of its own.
-  if (!iZoneForm.IsEmpty() && value.starts_with(iZoneForm.Wide())) value.erase(0, iZoneForm.Wide().size());
+  value = WithoutZoneForm(std::move(value), iZoneForm);
+  if (restrictive) perUnit[0] = WithoutZoneForm(std::move(perUnit[0]), iZoneForm);
   if (Has(iLayout.Value)) ioFields[iLayout.Value] = QEXUnicodeString(WithoutModifiers(value));
   if (split && Has(iLayout.Restrictive))
     for (int part = 0; part < 3; ++part)
@@ -361,13 +373,10 @@ HRESULT QEXETPSToleranceTextContentAdapt::ReadSecondValue(QEXUnicodeString& oVal
                                                           const QEXUnicodeString& iZoneForm) {
   const QEXIDrwGDT_var frame = Frame();
   if (!frame) return E_FAIL;
-  QEXUnicodeString text;
+  QEXUnicodeString value;
   int modifier = 0;
-  frame->GetToleranceValue(kSecondRow, text, modifier);
-  std::wstring value = text.Wide();
-  // As in the first row, the zone's diameter symbol before the value has a field of its own.
-  if (!iZoneForm.IsEmpty() && value.starts_with(iZoneForm.Wide())) value.erase(0, iZoneForm.Wide().size());
-  oValue = QEXUnicodeString(WithoutModifiers(value));
+  frame->GetToleranceValue(kSecondRow, value, modifier);
+  oValue = QEXUnicodeString(WithoutModifiers(WithoutZoneForm(value.Wide(), iZoneForm)));
   return S_OK;
 }
 
@@ -394,7 +403,7 @@ HRESULT QEXETPSToleranceTextContentAdapt::SplitUnequallyDisposed(QEXUnicodeStrin
 
 HRESULT QEXETPSToleranceWithDRFTextContent::GetFields(QEXUnicodeString** oFields, int* oCount) {
   const std::optional<Characteristic> characteristic = CharacteristicOf();
-  const Family family = characteristic ? characteristic->Kind : Family::Orientation;
+  const Family family = characteristic ? characteristic->WithFrame : Family::Orientation;
   const Layout& layout = LayoutWithFrame(family);
   std::unique_ptr<QEXUnicodeString[]> fields = FieldsOf(layout, characteristic ? characteristic->Symbol : "");
   QEXUnicodeString* field = fields.get();

@@ -31,10 +31,12 @@ class QEXETPSToleranceTextContentAdapt : public QEXETPSTextContentAdapt {
   };
 
  protected:
-  // The characteristic's symbol and family; none for a type outside the table (reported).
+  // The characteristic's symbol and family, and the layout it takes with a reference frame; none for
+  // a type outside the table (reported).
   struct Characteristic {
     QEXUnicodeString Symbol;
     Family Kind;
+    Family WithFrame;
   };
   std::optional<Characteristic> CharacteristicOf();
 
@@ -48,8 +50,7 @@ class QEXETPSToleranceTextContentAdapt : public QEXETPSTextContentAdapt {
   HRESULT ReadDatums(int iRow, QEXUnicodeString* oDatums);
   HRESULT ReadFrameText(QEXUnicodeString& oText);
   HRESULT ReadProjectedLengths(QEXUnicodeString* oLengths);
-  // The second row's value of a composite frame, without the zone form before it and its modifier
-  // characters.
+  // The second row's value of a composite frame, without its zone form and modifier characters.
   HRESULT ReadSecondValue(QEXUnicodeString& oValue, const QEXUnicodeString& iZoneForm);
   // Splits a profile's value at its unequally disposed modifier.
   HRESULT SplitUnequallyDisposed(QEXUnicodeString& ioValue, QEXUnicodeString& ioModifiers);
