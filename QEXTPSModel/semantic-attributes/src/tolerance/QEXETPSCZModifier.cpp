@@ -218,22 +218,7 @@ std::optional<bool> Decide(const Consequence& iConsequence, unsigned iCharacteri
   return iConsequence.Result == Outcome::Collection || CheckToleranceType(iTolerance);
 }
 
-// The toleranced TTRS: the first, or every one of a default annotation, in order.
-std::vector<QEX_var<QEXITTRS>> TolerancedTTRS(QEXBaseUnknown& iObject) {
-  std::vector<QEX_var<QEXITTRS>> tolerated;
-  const QEX_var<QEXITPS> annotation(&iObject);
-  QEX_var<QEXITTRSList> list;
-  if (!annotation || FAILED(annotation->GetTTRS(list.Out())) || !list) return tolerated;
-  int count = list->GetCount();
-  if (count > 1 && !QEX_var<QEXIKEBDefaultAnnotation>(&iObject)) count = 1;
-  for (int position = 0; position < count; ++position) {
-    QEX_var<QEXITTRS> ttrs;
-    if (SUCCEEDED(list->GetItem(position, ttrs.Out())) && ttrs) tolerated.push_back(ttrs);
-  }
-  return tolerated;
-}
-
-bool IsCollectionOfFeatures(QEXBaseUnknown& iTolerance, QEXITTRS& iTTRS) {
+bool IsClassifiedAsCollection(QEXBaseUnknown& iTolerance, QEXITTRS& iTTRS) {
   const QEX_var<QEXIKEBTTRS> classified(&iTTRS);
   if (!classified) return false;
   QEXTTRSComposition composition = QEXTTRSComposition::Elementary;
@@ -271,7 +256,21 @@ bool IsCollectionOfFeatures(QEXBaseUnknown& iTolerance, QEXITTRS& iTTRS) {
 }
 }  // namespace
 
-bool QEXTPSStandardAllowsCZ(QEXBaseUnknown& iObject) {
+std::vector<QEX_var<QEXITTRS>> QEXETPSCZModifier::GetTolerancedTTRS(QEXBaseUnknown& iObject) {
+  std::vector<QEX_var<QEXITTRS>> tolerated;
+  const QEX_var<QEXITPS> annotation(&iObject);
+  QEX_var<QEXITTRSList> list;
+  if (!annotation || FAILED(annotation->GetTTRS(list.Out())) || !list) return tolerated;
+  int count = list->GetCount();
+  if (count > 1 && !QEX_var<QEXIKEBDefaultAnnotation>(&iObject)) count = 1;
+  for (int position = 0; position < count; ++position) {
+    QEX_var<QEXITTRS> ttrs;
+    if (SUCCEEDED(list->GetItem(position, ttrs.Out())) && ttrs) tolerated.push_back(ttrs);
+  }
+  return tolerated;
+}
+
+bool QEXETPSCZModifier::StandardAllowsCZ(QEXBaseUnknown& iObject) {
   const QEX_var<QEXITPS> annotation(&iObject);
   QEX_var<QEXITPSSet> set;
   wchar_t* name = nullptr;
@@ -282,10 +281,10 @@ bool QEXTPSStandardAllowsCZ(QEXBaseUnknown& iObject) {
   return std::ranges::find(kWithoutCZ, std::wstring_view(standard.Wide())) == std::end(kWithoutCZ);
 }
 
-bool QEXTPSIsCollectionOfFeatures(QEXBaseUnknown* iObject) {
+bool QEXETPSCZModifier::IsCollectionOfFeatures(QEXBaseUnknown* iObject) {
   if (!iObject) return false;
-  return std::ranges::any_of(TolerancedTTRS(*iObject), [iObject](const QEX_var<QEXITTRS>& iTTRS) {
-    return IsCollectionOfFeatures(*iObject, *iTTRS);
+  return std::ranges::any_of(GetTolerancedTTRS(*iObject), [iObject](const QEX_var<QEXITTRS>& iTTRS) {
+    return IsClassifiedAsCollection(*iObject, *iTTRS);
   });
 }
 
@@ -299,7 +298,7 @@ bool QEXETPSCZModifier::EnsureDisplayCZModifierBloc() {
 }
 
 HRESULT QEXETPSCZModifier::SetDisplayCZModifier(bool iDisplay) {
-  if (!QEXTPSStandardAllowsCZ(Object())) return E_FAIL;
+  if (!StandardAllowsCZ(Object())) return E_FAIL;
   // A new flag is on: nothing more to write to show the modifier.
   if (EnsureDisplayCZModifierBloc() && iDisplay) return S_OK;
   QEXAttributes attributes = Attributes();
@@ -311,7 +310,7 @@ HRESULT QEXETPSCZModifier::SetDisplayCZModifier(bool iDisplay) {
 HRESULT QEXETPSCZModifier::GetDisplayCZModifier(bool* oDisplay) {
   if (!oDisplay) return E_FAIL;
   *oDisplay = false;
-  if (!QEXTPSStandardAllowsCZ(Object())) return E_FAIL;
+  if (!StandardAllowsCZ(Object())) return E_FAIL;
   if (EnsureDisplayCZModifierBloc()) {
     *oDisplay = true;
     return S_OK;
@@ -323,9 +322,12 @@ HRESULT QEXETPSCZModifier::GetDisplayCZModifier(bool* oDisplay) {
 }
 
 extern "C" QEX_LIBRARY_API int QEXTPSConditionCollectionOfFeatures(QEXBaseUnknown* iObject, const QEXIID&) {
-  return QEXTPSIsCollectionOfFeatures(iObject) ? 1 : 0;
+  return QEXETPSCZModifier::IsCollectionOfFeatures(iObject) ? 1 : 0;
 }
 
 extern "C" QEX_LIBRARY_API int QEXTPSConditionDisplayCZModifier(QEXBaseUnknown* iObject, const QEXIID&) {
-  return iObject && QEXTPSStandardAllowsCZ(*iObject) && QEXTPSIsCollectionOfFeatures(iObject) ? 1 : 0;
+  return iObject && QEXETPSCZModifier::StandardAllowsCZ(*iObject) &&
+                 QEXETPSCZModifier::IsCollectionOfFeatures(iObject)
+             ? 1
+             : 0;
 }
