@@ -1,6 +1,7 @@
 #include <string>
 
 #include "QEXTestFixture.h"
+#include "drafting/QEXIDftGDT.h"
 #include "semantic-attributes/QEXTolerancedPartTesting.h"
 #include "tolerancing/QEXTPSDimensionModifiers.h"
 #include "tolerancing/semantic/QEXIKEBIndependency.h"
@@ -123,6 +124,12 @@ TEST_F(standardModifiers, IndividualElementControlIsWrittenBelowTheFrame) {
   bool applicable = false;
   EXPECT_EQ(control->IsApplicable(&applicable), 1) << "the answer is the result";
   EXPECT_TRUE(applicable);
+  // No control on a frame without a text below leaves nothing to empty: it succeeds, adding no text.
+  ASSERT_EQ(control->SetIndividualElementControl(0), S_OK);
+  EXPECT_EQ(Stored<int>(perpendicularity, "CtrlIndElem"), 0);
+  QEXIDftTextRangeEditor_var below;
+  EXPECT_EQ(QEXIDftGDT_var(perpendicularity)->GetBoxText(0, 1, below.Out()), S_FALSE);
+  EXPECT_TRUE(below.IsNull());
   const struct {
     int Control;
     int Stored;

@@ -107,7 +107,11 @@ TEST_F(modifiersInFrame, TheElementWordingAndTheNotesSurroundTheFrame) {
             (std::vector<std::string>{"[⟂|0.1|A]", "EACH RADIAL ELEMENT\nALL OVER"}));
   EXPECT_TRUE(ContentOf(perpendicularity).ends_with(L"EACH RADIAL ELEMENT\nALL OVER\\w\\w"));
 
+  // Taking the control away removes its wording at once, and the lower note stays.
+  ASSERT_EQ(notes->SetNoteText(0, "2X"), S_OK);
   ASSERT_EQ(control->SetIndividualElementControl(0), S_OK);
+  EXPECT_EQ(Strings(perpendicularity), (std::vector<std::string>{"2X", "[⟂|0.1|A]", "ALL OVER"}));
+  ASSERT_EQ(notes->SetNoteText(0, ""), S_OK);
   part.Annotations.Update();
   EXPECT_EQ(Strings(perpendicularity), (std::vector<std::string>{"[⟂|0.1|A]", "ALL OVER"}));
   ASSERT_EQ(notes->SetNoteText(2, ""), S_OK);
