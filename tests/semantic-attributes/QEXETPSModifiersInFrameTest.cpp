@@ -162,17 +162,7 @@ TEST_F(modifiersInFrame, AnObliqueBlockGivesTheSameFramesAndOffers) {
     const QEX_var<QEXITPS> tolerance = part.WithFrame(test.Type, test.Face);
     part.Annotations.ReferenceFrame(tolerance, L"A", L"", L"");
     part.Annotations.Update();
-    bool applicable = !test.Applicable;
-    EXPECT_EQ(QEXIKEBIndividualElementControl_var(tolerance)->IsApplicable(&applicable),
-              test.Applicable ? 1 : 0);
-    EXPECT_EQ(applicable, test.Applicable);
-    const QEXITPSIndividualElementControl_var control(tolerance);
-    if (!control) {
-      EXPECT_FALSE(test.Applicable);
-      continue;
-    }
-    EXPECT_EQ(control->SetIndividualElementControl(1), test.EachElement);
-    EXPECT_EQ(control->SetIndividualElementControl(2), test.EachRadialElement);
+    ExpectElementControls(tolerance, test.Applicable, test.EachElement, test.EachRadialElement);
   }
 }
 }  // namespace
