@@ -188,4 +188,48 @@ TEST_F(combinedZones, PatternsAndCoaxialFeaturesFollowTheirRules) {
     EXPECT_EQ(IsCollection(tolerance), test.Collection);
   }
 }
+
+// The two caps of a ball that a slot cuts through are one sphere: its characteristics and, with a
+// reference frame, its relation to the datum decide. A wall of the slot misses the centre, so a
+// position or a run-out of the caps to it makes a collection and a concentricity none.
+TEST_F(combinedZones, TheCapsOfABallFollowTheSphereRule) {
+  QEXPartDocument document;
+  QEXPartAuthoring part{document};
+  part.Sphere(20);
+  part.Slot({0, 0, 25}, {0, 1, 0}, {0, 0, -1}, 60, 10, 50);
+  QEXAnnotationAuthoring annotations{part};
+  annotations.View(QEXDrwViewType::Projection, QEXMathPlane(QEXMathO, {1, 0, 0}, {0, 1, 0}));
+  const QEX_var<QEXITPS> datum = annotations.Datum(part.FaceAt({5, 0, 0}), L"A", {40, 40}, {5, 5});
+  const QEX_var<QEXITTRS> caps = CompositeOf(
+      document, {annotations.TTRS({part.FaceAt({-20, 0, 0})}), annotations.TTRS({part.FaceAt({20, 0, 0})})});
+  struct Case {
+    const char* What;
+    bool WithFrame;
+    int Type;
+    bool Collection;
+  };
+  const Case cases[] = {
+      {"a circularity", false, 9, true},
+      {"a profile of a surface", false, 15, true},
+      {"a flatness", false, type::kFlatness, false},
+      {"a position of a surface", true, 21, true},
+      {"a position", true, type::kPosition, true},
+      {"a circular run-out", true, 23, true},
+      {"a concentricity", true, 14, false},
+      {"a perpendicularity", true, type::kPerpendicularity, false},
+  };
+  const QEXFaceName cap = part.FaceAt({-20, 0, 0});
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.What);
+    const QEX_var<QEXITPS> tolerance =
+        test.WithFrame ? annotations.ToleranceWithDRF(test.Type, cap, 0.1, {60, 40}, {10, 10})
+                       : annotations.ToleranceWithoutDRF(test.Type, cap, 0.1, {60, 40}, {10, 10});
+    if (test.WithFrame) annotations.ReferenceFrame(tolerance, L"A", L"", L"");
+    const QEXITTRSList_var list = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
+    list->InsertItem(0, caps.Get());
+    ASSERT_EQ(tolerance->SetTTRS(list.Get()), S_OK);
+    annotations.Update();
+    EXPECT_EQ(IsCollection(tolerance), test.Collection);
+  }
+}
 }  // namespace
