@@ -55,6 +55,15 @@ TEST_F(combinedZones, APatternOfHolesOffersTheCombinedZoneUnderISO) {
   EXPECT_FALSE(OffersCZ(position));
 }
 
+// The tolerance stands on the TTRS alone, updated.
+void StandOn(QEXAnnotationAuthoring& ioAnnotations, const QEX_var<QEXITPS>& iTolerance,
+             const QEX_var<QEXITTRS>& iTTRS) {
+  const QEXITTRSList_var list = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
+  list->InsertItem(0, iTTRS.Get());
+  EXPECT_EQ(iTolerance->SetTTRS(list.Get()), S_OK);
+  ioAnnotations.Update();
+}
+
 // An older tolerance gets the modifier's flag, switched on, on first use.
 TEST_F(combinedZones, TheModifierStartsDisplayed) {
   TolerancedPart part;
@@ -118,10 +127,7 @@ TEST_F(combinedZones, TheFeatureItsDatumAndTheCharacteristicDecideACollection) {
     const QEX_var<QEXITPS> tolerance = test.Datum ? part.WithFrame(test.Type, test.Faces.front())
                                                   : part.WithoutFrame(test.Type, test.Faces.front());
     if (test.Datum) part.Annotations.ReferenceFrame(tolerance, test.Datum, L"", L"");
-    const QEXITTRSList_var list = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
-    list->InsertItem(0, part.Annotations.TTRS(test.Faces).Get());
-    ASSERT_EQ(tolerance->SetTTRS(list.Get()), S_OK);
-    part.Annotations.Update();
+    StandOn(part.Annotations, tolerance, part.Annotations.TTRS(test.Faces));
     EXPECT_EQ(IsCollection(tolerance), test.Collection);
   }
 }
@@ -181,10 +187,7 @@ TEST_F(combinedZones, PatternsAndCoaxialFeaturesFollowTheirRules) {
     const QEX_var<QEXITPS> tolerance =
         test.Datum ? part.WithFrame(test.Type, part.Top()) : part.WithoutFrame(test.Type, part.Top());
     if (test.Datum) part.Annotations.ReferenceFrame(tolerance, test.Datum, L"", L"");
-    const QEXITTRSList_var list = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
-    list->InsertItem(0, test.On.Get());
-    ASSERT_EQ(tolerance->SetTTRS(list.Get()), S_OK);
-    part.Annotations.Update();
+    StandOn(part.Annotations, tolerance, test.On);
     EXPECT_EQ(IsCollection(tolerance), test.Collection);
   }
 }
@@ -225,10 +228,7 @@ TEST_F(combinedZones, TheCapsOfABallFollowTheSphereRule) {
         test.WithFrame ? annotations.ToleranceWithDRF(test.Type, cap, 0.1, {60, 40}, {10, 10})
                        : annotations.ToleranceWithoutDRF(test.Type, cap, 0.1, {60, 40}, {10, 10});
     if (test.WithFrame) annotations.ReferenceFrame(tolerance, L"A", L"", L"");
-    const QEXITTRSList_var list = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
-    list->InsertItem(0, caps.Get());
-    ASSERT_EQ(tolerance->SetTTRS(list.Get()), S_OK);
-    annotations.Update();
+    StandOn(annotations, tolerance, caps);
     EXPECT_EQ(IsCollection(tolerance), test.Collection);
   }
 }
