@@ -13,6 +13,7 @@
 #include "features/QEXIContainer.h"
 #include "features/QEXSpecLifeCycleObjectExt.h"
 #include "math/QEXMathConstants.h"
+#include "settings/QEXSettingRepository.h"
 #include "tolerancing/QEXITPSDimensionLimits.h"
 #include "tolerancing/QEXITPSToleranceGeneralValue.h"
 
@@ -382,6 +383,45 @@ TEST_F(generalTolerances, TheStandardsSheetOverridesTheBuiltInTables) {
   EXPECT_EQ(offered.Size(), 2);
   EXPECT_EQ(offered[1], QEXUnicodeString("ISO 2768 - m"));
   EXPECT_EQ(offered[2], QEXUnicodeString("Shop"));
+}
+
+// A sheet's deviations are written with the decimal separator of the user's regional format, whatever
+// separator the dimension's numbers take; the built-in texts stand as the tables write them.
+TEST_F(generalTolerances, ASheetsDeviationsTakeTheRegionalDecimalSeparator) {
+  struct Case {
+    const char* Separator;  // null: no regional setting
+    const wchar_t* Sheet;
+    const wchar_t* BuiltIn;
+  };
+  const Case cases[] = {
+      {nullptr, L"-0.05 / 0.15", L"-0.2 / +0.2"},
+      {".", L"-0.05 / 0.15", L"-0.2 / +0.2"},
+      {",", L"-0,05 / 0,15", L"-0.2 / +0.2"},
+      {";", L"-0.05 / 0.15", L"-0.2 / +0.2"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Separator ? test.Separator : "none");
+    if (test.Separator) {
+      const QEXUnicodeString separator(test.Separator);
+      ASSERT_EQ(QEXSettingRepository::GetRepository("QEXRegionalFormat")
+                    ->WriteSetting("DecimalSeparator", &separator, 1),
+                S_OK);
+    }
+    DimensionedSolid solid("ISO", Plate(20));
+    const QEX_var<QEXITPSToleranceGeneralValue> general(solid.Dimension(kLinear));
+    ASSERT_EQ(general->SetGeneralToleranceText("ISO 2768 - m"), S_OK);
+    EXPECT_EQ(TextsOf(*general).Deviation, test.BuiltIn);
+    solid.Annotations.GeneralToleranceSheet(
+        {{"ISO.LinearSize", "ISO 2768 - m", "0.5", "30", "-0.05", "0.15"}});
+    const Texts texts = TextsOf(*general);
+    EXPECT_EQ(texts.Deviation, test.Sheet);
+    EXPECT_EQ(texts.Full, std::wstring(L"ISO 2768 - m\n( ") + test.Sheet + L")");
+    double lower = 0.0;
+    double upper = 0.0;
+    EXPECT_EQ(general->GetDeviations(&lower, &upper), S_OK);
+    EXPECT_DOUBLE_EQ(lower, -0.05);
+    EXPECT_DOUBLE_EQ(upper, 0.15);
+  }
 }
 
 // An angle's sheet row gives its deviations as texts of degrees, minutes and seconds; a minus makes
