@@ -170,6 +170,7 @@ TEST_F(generalTolerances, AnObliqueAngleIsTolerancedByItsShorterLeg) {
   const Case cases[] = {
       {12, 8, "ISO 2768 - c", Minutes(1, 30)},    // up to 10 mm
       {80, 40, "ISO 2768 - v", Minutes(2, 0)},    // over 10 to 50 mm
+      {40, 80, "ISO 2768 - m", Minutes(0, 30)},   // the shorter leg first
       {60, 100, "ISO 2768 - c", Minutes(0, 30)},  // over 50 to 120 mm
   };
   for (const Case& test : cases) {
@@ -183,6 +184,21 @@ TEST_F(generalTolerances, AnObliqueAngleIsTolerancedByItsShorterLeg) {
     EXPECT_NEAR(upper, test.Upper, 1e-12);
     EXPECT_NEAR(lower, -test.Upper, 1e-12);
   }
+  DimensionedSolid solid("ISO", Wedge(40, 80, kObliquePlacement));
+  const QEX_var<QEXITPSToleranceGeneralValue> general(solid.Dimension(kAngular));
+  ASSERT_EQ(general->SetGeneralToleranceText("ISO 2768 - m"), S_OK);
+  EXPECT_EQ(TextsOf(*general).Deviation, L"-0\u00B030' / +0\u00B030'");
+}
+
+// Pieces of one straight stretch that a cut reports apart, as a face with a hole through it gives
+// them, make one leg: the left face of a plate, 60 long, with a hole of 6 across it reads as 54, not 27.
+TEST_F(generalTolerances, AStretchCutByAHoleIsOneLeg) {
+  DimensionedSolid solid("ISO", Plate(10));
+  solid.Part.Hole({0, 30, 5}, {1, 0, 0}, 6);
+  const QEX_var<QEXITPS> angle = solid.Dimension(kAngular, "Front", "Left");
+  const QEX_var<QEXITPSToleranceGeneralValue> general(angle);
+  ASSERT_EQ(general->SetGeneralToleranceText("ISO 2768 - m"), S_OK);
+  EXPECT_EQ(TextsOf(*general).Deviation, L"-0\u00B020' / +0\u00B020'") << "over 50 to 120 mm";
 }
 
 // Where the tables have no entry, the dimension keeps no deviations and shows its class alone.
