@@ -7,6 +7,7 @@
 #include "knowledge/QEXICkeParm.h"
 #include "runtime/QEXJournal.h"
 #include "tolerancing/QEXITPSAssociatedBasicDim.h"
+#include "tolerancing/QEXITPSAssociatedDimVisu.h"
 #include "tolerancing/QEXITPSFactoryServices.h"
 #include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXITPSToleranceZone.h"
@@ -110,30 +111,57 @@ TEST_F(semanticModifiers, AnOlderDimensionHasNoFreeState) {
   EXPECT_EQ(FreeStateOf(dimension), 1);
 }
 
-// The controlled radius is offered for radii under the ASME family only.
+// The controlled radius is offered for radii under the ASME family only: a second linear dimension,
+// or a linear one of the radius sub-type; never an angle, nor a dimension that shows another
+// annotation's size. A flag without a value neither reads nor is written.
 TEST_F(semanticModifiers, AControlledRadiusIsOfferedForRadiiUnderASME) {
+  constexpr int kAngular = 2;
+  constexpr int kSecondLinear = 3;
   struct Case {
     const char* Standard;
+    int Kind;
     int SubType;
     bool Offered;
   };
-  const Case cases[] = {{"ASME", 2, true}, {"ASME", 0, false}, {"ISO", 2, false}};
+  const Case cases[] = {{"ASME", kLinear, 2, true},       {"ASME", kLinear, 0, false},
+                        {"ISO", kLinear, 2, false},       {"ASME", kSecondLinear, 0, true},
+                        {"ISO", kSecondLinear, 0, false}, {"ASME", kAngular, 2, false}};
   for (const Case& test : cases) {
-    SCOPED_TRACE(std::string(test.Standard) + " sub-type " + std::to_string(test.SubType));
+    SCOPED_TRACE(std::string(test.Standard) + " kind " + std::to_string(test.Kind) + " sub-type " +
+                 std::to_string(test.SubType));
     ModifiedPart part(test.Standard);
-    const QEX_var<QEXITPS> height = part.Height();
-    ASSERT_EQ(QEXAttributes(QEXISpecObject_var(height).Get()).Write(kSubType, test.SubType), S_OK);
-    const QEXITPSControledRadius_var radius(height);
+    const char* to = test.Kind == kAngular ? "Front" : "Bottom";
+    const QEX_var<QEXITPS> dimension = part.Annotations.Dimension(test.Kind, part.Face(part.Block, "Top"),
+                                                                  part.Face(part.Block, to), {70, 20});
+    ASSERT_TRUE(dimension);
+    ASSERT_EQ(QEXAttributes(QEXISpecObject_var(dimension).Get()).Write(kSubType, test.SubType), S_OK);
+    const QEXITPSControledRadius_var radius(dimension);
     EXPECT_EQ(!radius.IsNull(), test.Offered);
     if (!radius) continue;
-    ASSERT_EQ(radius->SetControlRadius(1), S_OK);
     int value = -7;
+    EXPECT_EQ(radius->GetControlRadius(&value), S_OK);
+    EXPECT_EQ(value, 0) << "a new dimension has it off";
+    ASSERT_EQ(radius->SetControlRadius(1), S_OK);
     EXPECT_EQ(radius->GetControlRadius(&value), S_OK);
     EXPECT_EQ(value, 1);
     ASSERT_EQ(radius->SetControlRadius(2), S_OK);
     EXPECT_EQ(radius->GetControlRadius(&value), S_OK);
     EXPECT_EQ(value, 0) << "any value but 1 switches it off";
     EXPECT_EQ(radius->GetControlRadius(nullptr), E_INVALIDARG);
+    // Emptied, the flag neither reads nor takes a value.
+    ASSERT_EQ(QEXAttributes(QEXISpecObject_var(dimension).Get()).Unset(Attribute<bool>("ControlRadius")),
+              S_OK);
+    value = -7;
+    EXPECT_EQ(radius->GetControlRadius(&value), E_FAIL);
+    EXPECT_EQ(value, -1);
+    EXPECT_EQ(radius->SetControlRadius(1), E_FAIL);
+    EXPECT_EQ(radius->GetControlRadius(&value), E_FAIL) << "nothing written";
+
+    // Shown as a datum's size, the dimension no longer offers it.
+    const QEX_var<QEXITPS> datum =
+        part.Annotations.Datum(part.Face(part.Block, "Top"), L"A", {70, 0}, {30, 30});
+    ASSERT_EQ(QEXITPSAssociatedDimVisu_var(datum)->AddDimensionVisu(dimension.Get()), S_OK);
+    EXPECT_FALSE(QEXITPSControledRadius_var(dimension));
   }
 }
 
@@ -178,6 +206,25 @@ TEST_F(semanticModifiers, BasicDimensionsKeepTheirPositions) {
   QEXITPSComponent_var item;
   listed->GetItem(2, item.Out());
   EXPECT_TRUE(QEXComCmp(item.Get(), second.Get()));
+
+  // An entry that holds nothing leaves its position empty; the others keep theirs.
+  auto gapped = QEXITPSList_var::Adopt(QEXCreateQEXITPSList());
+  gapped->InsertItem(0, QEXITPSComponent_var(first.Get()).Get());
+  gapped->InsertEmptyItem(1);
+  gapped->InsertItem(2, QEXITPSComponent_var(second.Get()).Get());
+  ASSERT_EQ(associated->SetBasicDimensions(gapped.Get()), S_OK);
+  const QEXAttributes attributes(QEXISpecObject_var(flatness).Get());
+  const Attribute<QEXISpecObject_var> basicDim{"BasicDim"};
+  ASSERT_EQ(attributes.Size(basicDim), 3);
+  for (const auto& [position, expected] : {std::pair{1, first.Get()}, {2, nullptr}, {3, second.Get()}}) {
+    QEXISpecObject_var held;
+    attributes.Read(basicDim, held, position);
+    EXPECT_TRUE(expected ? QEXComCmp(held.Get(), expected) : !held) << position;
+  }
+  QEXITPSList* appended = nullptr;
+  ASSERT_EQ(associated->GetBasicDimensions(&appended), S_OK);
+  EXPECT_EQ(appended->GetCount(), 2) << "the empty position is skipped";
+  appended->Release();
 
   ASSERT_EQ(associated->SetBasicDimensions(nullptr), E_FAIL);
   QEXITPSList* none = nullptr;

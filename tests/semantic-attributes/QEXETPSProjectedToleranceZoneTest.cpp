@@ -7,10 +7,12 @@
 #include "QEXTestFixture.h"
 #include "features/QEXAttributes.h"
 #include "knowledge/QEXICkeParm.h"
+#include "tolerancing/QEXHostComponents.h"
 #include "tolerancing/QEXIKEBDatumSimple.h"
 #include "tolerancing/QEXIKEBExtendedCylinder.h"
 #include "tolerancing/QEXIKEBGeometry.h"
 #include "tolerancing/QEXIKEBProjectedExtension.h"
+#include "tolerancing/QEXITPSFactoryServices.h"
 #include "tolerancing/QEXITPSGeometryFactory.h"
 #include "tolerancing/QEXKEBComponent40.h"
 #include "tolerancing/QEXTPSDimensionModifiers.h"
@@ -145,6 +147,11 @@ TEST_F(projectedZones, TheZoneOfAnObliqueHoleFollowsIt) {
   ExpectCoordinates(axis.Point, part.At({10, 20, 30}));
   const QEXMathVector out = part.Along({0, 0, 1});
   ExpectCoordinates(axis.Direction, {out.X, out.Y, out.Z});
+  double length = 0;
+  EXPECT_EQ(zone->GetFirstLength(&length), S_OK);
+  EXPECT_DOUBLE_EQ(length, 25.0) << "lengths do not turn with the part";
+  EXPECT_EQ(zone->GetSecondLength(&length), S_OK);
+  EXPECT_DOUBLE_EQ(length, 2.0);
 }
 
 // A pattern of holes: every hole needs its cylinder, and the lengths count only when they agree.
@@ -322,4 +329,70 @@ TEST_F(projectedZones, TheFrameShowsTheProjectedZoneAndTheFreeState) {
   ASSERT_EQ(QEXITPSFreeState_var(position)->SetFreeState(1), S_OK);
   part.Annotations.Update();
   EXPECT_EQ(Strings(position), std::vector<std::string>{"[⌖|0.1]"});
+}
+
+// A tolerance made before the extension flag existed keeps its projected zone once the extension's bloc
+// is added: the flag is declared empty, so the older flag still tells. Once written, the flag tells.
+TEST_F(projectedZones, AnOlderZoneSurvivesTheExtensionBloc) {
+  ProjectedPosition part;
+  const QEX_var<QEXITPS> position = part.Position(part.Hole);
+  ASSERT_EQ(QEXAttributes(QEXISpecObject_var(position).Get()).Write(Attribute<bool>("ProjTolZone"), true),
+            S_OK);
+  ASSERT_EQ(
+      QEXITPSFactoryServices_var(part.Annotations.Set().Get())->AddProjectedToleranceBloc(position.Get()),
+      S_OK);
+  const QEXITPSProjectedExtension_var extension(position);
+  bool on = false;
+  EXPECT_EQ(extension->GetExtendedFeature(&on), S_OK);
+  EXPECT_TRUE(on) << "read from the older flag";
+  EXPECT_TRUE(QEXITPSProjectedToleranceZone_var(position)) << "the zone is offered";
+  ASSERT_EQ(extension->SetExtendedFeature(false), S_OK);
+  EXPECT_EQ(extension->GetExtendedFeature(&on), S_OK);
+  EXPECT_FALSE(on);
+  EXPECT_FALSE(QEXITPSProjectedToleranceZone_var(position));
+
+  // A new datum has both flags declared and empty: nothing to read until they are written.
+  const QEX_var<QEXITPS> datum =
+      part.Annotations.Datum(part.Face(part.Hole, "Side"), L"A", {70, 0}, {13, 20});
+  const QEXIKEBProjectedExtension_var datumExtension(datum);
+  ASSERT_TRUE(datumExtension);
+  on = true;
+  bool shown = true;
+  EXPECT_EQ(datumExtension->GetExtendedFeature(&on), E_FAIL);
+  EXPECT_EQ(datumExtension->GetExtendedFeatureShowInDRF(&shown), E_FAIL);
+  EXPECT_EQ(QEXIKEBDatumSimple_var(datum)->GetExtendedFeature(&on), E_FAIL);
+  EXPECT_TRUE(on);
+  EXPECT_TRUE(shown);
+  ASSERT_EQ(datumExtension->SetExtendedFeatureShowInDRF(false), S_OK) << "the setter needs the flag declared";
+  EXPECT_EQ(datumExtension->GetExtendedFeatureShowInDRF(&shown), S_OK);
+  EXPECT_FALSE(shown);
+}
+
+// Without the TTRS services no cylinder can be found: the feature counts as having none.
+TEST_F(projectedZones, WithoutTheTTRSServicesNoCylinderIsFound) {
+  ProjectedPosition part;
+  const QEX_var<QEXITPS> position = part.Position(part.Hole);
+  ASSERT_EQ(QEXITPSProjectedExtension_var(position)->SetExtendedFeature(true), S_OK);
+  ASSERT_EQ(ProjectedPosition::Draw(position, {part.Cylinder(FirstTTRSOf(position), 25, 2)}), S_OK);
+  const QEXIKEBProjectedExtension_var extension(position);
+  QEXHostComponents::SetAvailable(QEXKEBComponentNumber::TTRSReferences, false);
+  bool missing = false;
+  bool uniform = false;
+  double offset = -1;
+  double length = -1;
+  const HRESULT data = extension->GetExtendedFeatureData(&missing, &uniform, &offset, &length, nullptr);
+  bool noOffset = false;
+  bool sameOffset = false;
+  bool sameLength = false;
+  const HRESULT consistency = extension->GetExtendedFeatureConsistency(&noOffset, &sameOffset, &sameLength);
+  QEXHostComponents::SetAvailable(QEXKEBComponentNumber::TTRSReferences, true);
+  EXPECT_EQ(data, S_OK);
+  EXPECT_TRUE(missing);
+  EXPECT_TRUE(uniform);
+  EXPECT_DOUBLE_EQ(offset, 0.0);
+  EXPECT_DOUBLE_EQ(length, 0.0);
+  EXPECT_EQ(consistency, S_OK);
+  EXPECT_TRUE(noOffset) << "the cylinder's offset of 2 is not seen";
+  EXPECT_TRUE(sameOffset);
+  EXPECT_TRUE(sameLength);
 }
