@@ -1,17 +1,21 @@
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "QEXRepresentationStringsTesting.h"
+#include "QEXScopedEnvironment.h"
 #include "QEXSemanticPartTesting.h"
 #include "QEXTPSGeometry/QEXConstructedTesting.h"
 #include "QEXTestFixture.h"
 #include "features/QEXAttributes.h"
+#include "features/QEXIEarlySpec.h"
 #include "knowledge/QEXICkeParm.h"
 #include "tolerancing/QEXHostComponents.h"
 #include "tolerancing/QEXIKEBDatumSimple.h"
 #include "tolerancing/QEXIKEBExtendedCylinder.h"
 #include "tolerancing/QEXIKEBGeometry.h"
 #include "tolerancing/QEXIKEBProjectedExtension.h"
+#include "tolerancing/QEXITPSAssociatedBasicDim.h"
 #include "tolerancing/QEXITPSFactoryServices.h"
 #include "tolerancing/QEXITPSGeometryFactory.h"
 #include "tolerancing/QEXKEBComponent40.h"
@@ -29,8 +33,9 @@ constexpr int kPosition = 9;
 
 // A position on the hole, and the extended cylinders that draw its projected zone.
 struct ProjectedPosition : SemanticPart {
-  explicit ProjectedPosition(int iLevel = 5, const QEXMathAxis& iPlacement = {})
-      : SemanticPart("ISO", iLevel, iPlacement) {}
+  explicit ProjectedPosition(int iLevel = 5, const QEXMathAxis& iPlacement = {},
+                             const char* iStandard = "ISO")
+      : SemanticPart(iStandard, iLevel, iPlacement) {}
 
   QEX_var<QEXITPS> Position(const QEXISpecObject_var& iHole) {
     return Annotations.ToleranceWithDRF(kPosition, Face(iHole, "Side"), 0.1, {70, 20}, {13, 20});
@@ -395,4 +400,69 @@ TEST_F(projectedZones, WithoutTheTTRSServicesNoCylinderIsFound) {
   EXPECT_TRUE(noOffset) << "the cylinder's offset of 2 is not seen";
   EXPECT_TRUE(sameOffset);
   EXPECT_TRUE(sameLength);
+}
+
+// From the third standard level the zone is the extended cylinder, unless the standard is ISO's or the
+// older ISO model is asked for; from the fourth, always. The factory adds the data of the model that
+// applies, and the zone reads its lengths from it: the cylinder's 25, or the older first length of 20.
+TEST_F(projectedZones, TheStandardLevelChoosesTheZoneModel) {
+  struct Case {
+    const char* Standard;
+    int Level;
+    bool KeepOlderISO;
+    double FirstLength;
+  };
+  const Case cases[] = {{"ISO", 3, false, 20.0}, {"ASME", 3, false, 25.0}, {"ASME", 3, true, 20.0},
+                        {"ASME", 4, true, 25.0}, {"ISO", 4, true, 25.0},   {"ASME", 2, false, 20.0}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(std::string(test.Standard) + " level " + std::to_string(test.Level) +
+                 (test.KeepOlderISO ? " keeping the older model" : ""));
+    std::optional<QEXScopedEnvironment> older;
+    if (test.KeepOlderISO) older.emplace("KEB_ISO1101_2012_NOT", "1");
+    ProjectedPosition part(test.Level, {}, test.Standard);
+    const QEX_var<QEXITPS> position = part.Position(part.Hole);
+    ASSERT_EQ(QEXAttributes(QEXISpecObject_var(position).Get()).Write(Attribute<bool>("ProjTolZone"), true),
+              S_OK);
+    ASSERT_EQ(
+        QEXITPSFactoryServices_var(part.Annotations.Set().Get())->AddProjectedToleranceBloc(position.Get()),
+        S_OK);
+    // Switched on where the extension's data was added.
+    QEXIKEBProjectedExtension_var(position)->SetExtendedFeature(true);
+    part.Cylinder(FirstTTRSOf(position), 25, 2);
+    const QEXITPSProjectedToleranceZone_var zone(position);
+    ASSERT_TRUE(zone);
+    double length = 0;
+    EXPECT_EQ(zone->GetFirstLength(&length), S_OK);
+    EXPECT_DOUBLE_EQ(length, test.FirstLength);
+  }
+}
+
+// Under ISO 1101 of 2012 the zone's length dimensions are the basic dimensions of its cylinders,
+// appended after what the list held.
+TEST_F(projectedZones, TheLengthDimensionsAreTheCylindersBasicDimensions) {
+  ProjectedPosition part;
+  const QEX_var<QEXITPS> position = part.Position(part.Hole);
+  ASSERT_EQ(QEXITPSProjectedExtension_var(position)->SetExtendedFeature(true), S_OK);
+  const QEXIKEBExtendedCylinder_var cylinder = part.Cylinder(FirstTTRSOf(position), 25, 2);
+  ASSERT_EQ(ProjectedPosition::Draw(position, {cylinder}), S_OK);
+  const QEX_var<QEXITPS> length = part.Annotations.BasicDimension(part.Face(part.Block, "Top"),
+                                                                  part.Face(part.Block, "Bottom"), {70, 10});
+  const QEX_var<QEXITPS> offset = part.Annotations.BasicDimension(part.Face(part.Block, "Left"),
+                                                                  part.Face(part.Block, "Right"), {70, 30});
+  QEX_var<QEXIEarlySpec>(cylinder)->AddBloc("QEXTPSAssociatedBasicDimData", "BasicDimBloc", 1024, 1, 1);
+  auto both = QEXITPSList_var::Adopt(QEXCreateQEXITPSList());
+  both->InsertItem(0, QEXITPSComponent_var(length.Get()).Get());
+  both->InsertItem(1, QEXITPSComponent_var(offset.Get()).Get());
+  ASSERT_EQ(QEXITPSAssociatedBasicDim_var(cylinder)->SetBasicDimensions(both.Get()), S_OK);
+
+  auto listed = QEXITPSList_var::Adopt(QEXCreateQEXITPSList());
+  listed->InsertItem(0, QEXITPSComponent_var(position.Get()).Get());
+  QEXITPSList* read = listed.Get();
+  ASSERT_EQ(QEXITPSProjectedToleranceZone_var(position)->GetLengthDimensions(&read), S_OK);
+  ASSERT_EQ(listed->GetCount(), 3);
+  for (const auto& [index, expected] : {std::pair{1, length.Get()}, {2, offset.Get()}}) {
+    QEXITPSComponent_var item;
+    listed->GetItem(index, item.Out());
+    EXPECT_TRUE(QEXComCmp(item.Get(), expected)) << index;
+  }
 }
