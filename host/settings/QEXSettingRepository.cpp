@@ -6,10 +6,11 @@
 #include "settings/QEXHostSettings.h"
 
 namespace {
-// The repositories the application offers. They start empty: a reader applies its own default to
-// whatever is not stored.
-constexpr std::string_view kRepositoryNames[] = {"QEXTPSEditor", "QEXTPSEditorVisu", "QEXTPSEditorUIKEBInfra",
-                                                 "QEXTPSProjects", "QEXTPSGlobalSetting"};
+// The repositories the application offers, and the user's regional format ("QEXRegionalFormat"). They
+// start empty: a reader applies its own default to whatever is not stored.
+constexpr std::string_view kRepositoryNames[] = {"QEXTPSEditor",           "QEXTPSEditorVisu",
+                                                 "QEXTPSEditorUIKEBInfra", "QEXTPSProjects",
+                                                 "QEXTPSGlobalSetting",    "QEXRegionalFormat"};
 
 class QEXMemorySettingRepository final : public QEXSettingRepository {
  public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/QEXComponents.h"
 #include "runtime/QEXExport.h"
 #include "tolerancing/QEXTolerancingComponents.h"
 
@@ -14,4 +15,8 @@ class QEX_HOST_API QEXHostComponents {
   static void SetAvailable(QEXTPSBaseComponentNumber iNumber, bool iAvailable);
   static void SetAvailable(QEXKEBComponentNumber iNumber, bool iAvailable);
   static void SetAvailable(QEXKEBBaseComponentNumber iNumber, bool iAvailable);
+  // Has the component of a number made by the creator in place of the host's own (a stand-in that
+  // answers otherwise, as a test needs), or, with null, by the host's own again. A number taken out of
+  // reach stays out of reach.
+  static void SetStandIn(QEXKEBComponentNumber iNumber, QEXComponentCreator iCreator);
 };

@@ -29,6 +29,7 @@
 #include "tolerancing/semantic/QEXITPSNotesForGDT.h"
 #include "tolerancing/semantic/QEXITPSProjectedToleranceZone.h"
 #include "tolerancing/semantic/QEXITPSReciprocity.h"
+#include "tolerancing/semantic/QEXITPSShiftedProfileTolerance.h"
 #include "tolerancing/semantic/QEXITPSTangentPlane.h"
 #include "tolerancing/semantic/QEXITPSTolerancePerUnitBasisRestrictiveValue.h"
 #include "tolerancing/semantic/QEXITPSToleranceUnitBasisValue.h"
@@ -69,6 +70,8 @@ constexpr std::string_view kDiameterTag = "<DIAMETER>";
 
 // The combined zone of a tolerance on a collection of features, written right after the value.
 constexpr std::string_view kCombinedZoneTag = "<CZ>";
+// The unequally disposed zone of a shifted profile, written between the value and its shift.
+constexpr std::string_view kUnequallyTag = "<UNEQUALLY>";
 // The material condition of the value (1 maximum, 2 least material, 3 the circled S), the reciprocity
 // that may follow a maximum or least material condition, and statistical tolerancing, written after
 // the value in this order.
@@ -185,12 +188,19 @@ class QEXTPSToleranceRedraw final : public QEXExtension<QEXITPSRedraw> {
   }
 
   // A value of one of the tolerance's segments as the frame writes it: the diameter symbol of a
-  // cylindrical zone, the number, the combined zone when asked, the modifiers' symbols. None when a
-  // symbol is one that the frame's standard cannot write.
-  std::optional<QEXUnicodeString> SegmentText(QEXIDftGDT& iFrame, double iMillimetres,
-                                              bool iCombinedZone) const {
-    const std::optional<QEXUnicodeString> number = Number(iMillimetres);
+  // cylindrical zone, the number, the unequally disposed zone's shift when given, the combined zone
+  // when asked, the modifiers' symbols. None when a symbol is one that the frame's standard cannot
+  // write.
+  std::optional<QEXUnicodeString> SegmentText(QEXIDftGDT& iFrame, double iMillimetres, bool iCombinedZone,
+                                              std::optional<double> iShift = std::nullopt) const {
+    std::optional<QEXUnicodeString> number = Number(iMillimetres);
     if (!number) return std::nullopt;
+    if (iShift) {
+      const std::optional<QEXUnicodeString> shift = Number(*iShift);
+      if (!shift || !AppendTranslated(iFrame, std::vector<std::string_view>{kUnequallyTag}, *number))
+        return std::nullopt;
+      number->Append(*shift);
+    }
     const QEXITPSToleranceZone_var zone(&Object());
     int form = 0;
     if (zone) zone->GetZoneForm(&form);
@@ -212,10 +222,19 @@ class QEXTPSToleranceRedraw final : public QEXExtension<QEXITPSRedraw> {
     const QEXITPSToleranceZone_var zone(&Object());
     double millimetres = 0.0;
     if (!zone || FAILED(zone->GetToleranceValue(&millimetres, 0))) return std::nullopt;
-    std::optional<QEXUnicodeString> text = SegmentText(iFrame, millimetres, true);
+    std::optional<QEXUnicodeString> text = SegmentText(iFrame, millimetres, true, Shift());
     // A restrictive value takes the unit to a row of its own.
     if (text && !RestrictiveValue() && !AppendUnitBasis(*text)) return std::nullopt;
     return text;
+  }
+
+  // The shift of an unequally disposed profile zone, in millimetres; none for a zone that is not
+  // shifted, or whose shift cannot be read.
+  std::optional<double> Shift() const {
+    const QEXITPSShiftedProfileTolerance_var shifted(&Object());
+    double millimetres = 0.0;
+    if (!shifted || FAILED(shifted->GetShiftValue(&millimetres, 0))) return std::nullopt;
+    return millimetres;
   }
 
   // Whether the tolerance shows the combined-zone modifier: where it is offered, as its flag says; a

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -47,6 +48,23 @@ bool IsWithheld(std::string_view iFamily, Number iNumber) {
   return Withheld().contains(std::pair<std::string, int>{std::string(iFamily), static_cast<int>(iNumber)});
 }
 
+// The creators that stand in for the host's own components of the annotation framework, by number.
+std::map<int, QEXComponentCreator>& StandIns() {
+  static std::map<int, QEXComponentCreator> standIns;
+  return standIns;
+}
+
+// A new object of the stand-in asked for the interface; E_FAIL, with *oComponent null, when it makes
+// none or does not answer the interface.
+HRESULT InstantiateStandIn(QEXComponentCreator iCreator, const QEXIID& iIID, void** oComponent) {
+  *oComponent = nullptr;
+  QEXBaseUnknown* component = iCreator();
+  if (!component) return E_FAIL;
+  const HRESULT answered = component->QueryInterface(iIID, oComponent);
+  component->Release();
+  return SUCCEEDED(answered) ? S_OK : E_FAIL;
+}
+
 template <class Number>
 HRESULT Instantiate(std::string_view iFamily, Number iNumber, const QEXIID& iIID, void** oComponent) {
   if (!oComponent) return E_INVALIDARG;
@@ -60,6 +78,7 @@ HRESULT Instantiate(std::string_view iFamily, Number iNumber, const QEXIID& iIID
 
 void QEXHostComponents::Reset() {
   Withheld().clear();
+  StandIns().clear();
 }
 void QEXHostComponents::SetAvailable(QEXTPSComponentNumber iNumber, bool iAvailable) {
   SetWithheld(kTPSFamily, iNumber, iAvailable);
@@ -72,6 +91,13 @@ void QEXHostComponents::SetAvailable(QEXKEBComponentNumber iNumber, bool iAvaila
 }
 void QEXHostComponents::SetAvailable(QEXKEBBaseComponentNumber iNumber, bool iAvailable) {
   SetWithheld(kKEBBaseFamily, iNumber, iAvailable);
+}
+
+void QEXHostComponents::SetStandIn(QEXKEBComponentNumber iNumber, QEXComponentCreator iCreator) {
+  if (iCreator)
+    StandIns()[static_cast<int>(iNumber)] = iCreator;
+  else
+    StandIns().erase(static_cast<int>(iNumber));
 }
 
 bool QEXRegisterComponent(QEXTPSComponentNumber iNumber, QEXComponentCreator iCreator) {
@@ -97,6 +123,9 @@ HRESULT QEXTPSInstantiateComponentBase(QEXTPSBaseComponentNumber iNumber, const 
 }
 
 HRESULT QEXKEBInstantiateComponent(QEXKEBComponentNumber iNumber, const QEXIID& iIID, void** oComponent) {
+  const auto standIn = StandIns().find(static_cast<int>(iNumber));
+  if (standIn != StandIns().end() && oComponent && !IsWithheld(kKEBFamily, iNumber))
+    return InstantiateStandIn(standIn->second, iIID, oComponent);
   const auto byName = std::find_if(kKEBByClassName.begin(), kKEBByClassName.end(),
                                    [iNumber](const ByClassName& iEntry) { return iEntry.Number == iNumber; });
   if (byName == kKEBByClassName.end()) return Instantiate(kKEBFamily, iNumber, iIID, oComponent);

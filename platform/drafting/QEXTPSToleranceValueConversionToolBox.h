@@ -34,6 +34,11 @@ class QEX_HOST_API QEXTPSToleranceValueConversionToolBox {
   // blanks around it ignored; independent of any locale. E_FAIL, and the value untouched, for a text
   // that is no number (empty, "1,000.5", "0.1 mm", "nan").
   static HRESULT ConvertToDouble(const QEXUnicodeString& iText, double& oValue);
+  // The number text with its decimal separator as the user's regional format writes it: the first
+  // point or comma becomes the separator of the setting "DecimalSeparator" of the repository
+  // "QEXRegionalFormat" ("." or ","); a text without either is left as it is. Without that setting,
+  // or with another value there, the regional format writes a decimal point. S_OK.
+  static HRESULT ReplaceSeperatorAsPerRegionalFormat(QEXUnicodeString& ioText);
   // The number format and display factor new annotations keep: this host has no format of its own
   // (the empty name: the display code decides) and shows numbers as they are (factor 1). S_OK.
   static HRESULT GetDefaultSettingOfFormatAndDisplayFact(QEXUnicodeString& oFormat, int& oFactor);

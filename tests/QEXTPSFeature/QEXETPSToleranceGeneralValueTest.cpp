@@ -13,6 +13,7 @@
 #include "features/QEXIContainer.h"
 #include "features/QEXSpecLifeCycleObjectExt.h"
 #include "math/QEXMathConstants.h"
+#include "settings/QEXSettingRepository.h"
 #include "tolerancing/QEXITPSDimensionLimits.h"
 #include "tolerancing/QEXITPSToleranceGeneralValue.h"
 
@@ -169,6 +170,7 @@ TEST_F(generalTolerances, AnObliqueAngleIsTolerancedByItsShorterLeg) {
   const Case cases[] = {
       {12, 8, "ISO 2768 - c", Minutes(1, 30)},    // up to 10 mm
       {80, 40, "ISO 2768 - v", Minutes(2, 0)},    // over 10 to 50 mm
+      {40, 80, "ISO 2768 - m", Minutes(0, 30)},   // the shorter leg first
       {60, 100, "ISO 2768 - c", Minutes(0, 30)},  // over 50 to 120 mm
   };
   for (const Case& test : cases) {
@@ -182,6 +184,21 @@ TEST_F(generalTolerances, AnObliqueAngleIsTolerancedByItsShorterLeg) {
     EXPECT_NEAR(upper, test.Upper, 1e-12);
     EXPECT_NEAR(lower, -test.Upper, 1e-12);
   }
+  DimensionedSolid solid("ISO", Wedge(40, 80, kObliquePlacement));
+  const QEX_var<QEXITPSToleranceGeneralValue> general(solid.Dimension(kAngular));
+  ASSERT_EQ(general->SetGeneralToleranceText("ISO 2768 - m"), S_OK);
+  EXPECT_EQ(TextsOf(*general).Deviation, L"-0\u00B030' / +0\u00B030'");
+}
+
+// Pieces of one straight stretch that a cut reports apart, as a face with a hole through it gives
+// them, make one leg: the left face of a plate, 60 long, with a hole of 6 across it reads as 54, not 27.
+TEST_F(generalTolerances, AStretchCutByAHoleIsOneLeg) {
+  DimensionedSolid solid("ISO", Plate(10));
+  solid.Part.Hole({0, 30, 5}, {1, 0, 0}, 6);
+  const QEX_var<QEXITPS> angle = solid.Dimension(kAngular, "Front", "Left");
+  const QEX_var<QEXITPSToleranceGeneralValue> general(angle);
+  ASSERT_EQ(general->SetGeneralToleranceText("ISO 2768 - m"), S_OK);
+  EXPECT_EQ(TextsOf(*general).Deviation, L"-0\u00B020' / +0\u00B020'") << "over 50 to 120 mm";
 }
 
 // Where the tables have no entry, the dimension keeps no deviations and shows its class alone.
@@ -382,6 +399,45 @@ TEST_F(generalTolerances, TheStandardsSheetOverridesTheBuiltInTables) {
   EXPECT_EQ(offered.Size(), 2);
   EXPECT_EQ(offered[1], QEXUnicodeString("ISO 2768 - m"));
   EXPECT_EQ(offered[2], QEXUnicodeString("Shop"));
+}
+
+// A sheet's deviations are written with the decimal separator of the user's regional format, whatever
+// separator the dimension's numbers take; the built-in texts stand as the tables write them.
+TEST_F(generalTolerances, ASheetsDeviationsTakeTheRegionalDecimalSeparator) {
+  struct Case {
+    const char* Separator;  // null: no regional setting
+    const wchar_t* Sheet;
+    const wchar_t* BuiltIn;
+  };
+  const Case cases[] = {
+      {nullptr, L"-0.05 / 0.15", L"-0.2 / +0.2"},
+      {".", L"-0.05 / 0.15", L"-0.2 / +0.2"},
+      {",", L"-0,05 / 0,15", L"-0.2 / +0.2"},
+      {";", L"-0.05 / 0.15", L"-0.2 / +0.2"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Separator ? test.Separator : "none");
+    if (test.Separator) {
+      const QEXUnicodeString separator(test.Separator);
+      ASSERT_EQ(QEXSettingRepository::GetRepository("QEXRegionalFormat")
+                    ->WriteSetting("DecimalSeparator", &separator, 1),
+                S_OK);
+    }
+    DimensionedSolid solid("ISO", Plate(20));
+    const QEX_var<QEXITPSToleranceGeneralValue> general(solid.Dimension(kLinear));
+    ASSERT_EQ(general->SetGeneralToleranceText("ISO 2768 - m"), S_OK);
+    EXPECT_EQ(TextsOf(*general).Deviation, test.BuiltIn);
+    solid.Annotations.GeneralToleranceSheet(
+        {{"ISO.LinearSize", "ISO 2768 - m", "0.5", "30", "-0.05", "0.15"}});
+    const Texts texts = TextsOf(*general);
+    EXPECT_EQ(texts.Deviation, test.Sheet);
+    EXPECT_EQ(texts.Full, std::wstring(L"ISO 2768 - m\n( ") + test.Sheet + L")");
+    double lower = 0.0;
+    double upper = 0.0;
+    EXPECT_EQ(general->GetDeviations(&lower, &upper), S_OK);
+    EXPECT_DOUBLE_EQ(lower, -0.05);
+    EXPECT_DOUBLE_EQ(upper, 0.15);
+  }
 }
 
 // An angle's sheet row gives its deviations as texts of degrees, minutes and seconds; a minus makes

@@ -9,17 +9,24 @@
 #include "drafting/QEXDbiStandardSwitchToolbox.h"
 #include "drafting/QEXDrwLeaderSymbol.h"
 #include "drafting/QEXDrwViewType.h"
+#include "drafting/QEXIDftDatumTarget.h"
 #include "drafting/QEXIDftElementWithLeader.h"
 #include "drafting/QEXIDftGDT.h"
 #include "drafting/QEXIDftTextRangeEditor.h"
 #include "drafting/QEXIDftWelding.h"
+#include "drafting/QEXIDrwDimDimension.h"
+#include "drafting/QEXIDrwDimTolerance.h"
+#include "drafting/QEXIDrwDimValue.h"
+#include "drafting/QEXIDrwDimValueComponent.h"
 #include "drafting/QEXIDrwGDT.h"
 #include "drafting/QEXIDrwText.h"
 #include "drafting/gdt/QEXDrwGDTKinds.h"
 #include "features/QEXIContainer.h"
+#include "knowledge/QEXICkeParm.h"
 #include "semantic-attributes/QEXTolerancedPartTesting.h"
 #include "tolerancing/QEXITPSDatumSimple.h"
 #include "tolerancing/QEXITPSDimensionLimits.h"
+#include "tolerancing/QEXITPSFactoryServices.h"
 #include "tolerancing/QEXITPSMaterialCondition.h"
 #include "tolerancing/QEXITPSRoughness.h"
 #include "tolerancing/QEXITPSTextContent.h"
@@ -27,6 +34,8 @@
 #include "tolerancing/QEXTPSDimensionModifiers.h"
 #include "tolerancing/semantic/QEXITPSCompositeTolerance.h"
 #include "tolerancing/semantic/QEXITPSNotesForGDT.h"
+#include "tolerancing/semantic/QEXITPSShiftedProfileTolerance.h"
+#include "tolerancing/semantic/QEXITPSTangentPlane.h"
 #include "tolerancing/semantic/QEXITPSToleranceUnitBasisValue.h"
 #include "tolerancing/semantic/QEXITPSUnitBasisRefinement.h"
 
@@ -109,10 +118,18 @@ TEST_F(textContents, DatumsAndTargetsShowTheirLabelsAndSizes) {
   const QEX_var<QEXITPS> datum = block.Annotations.Datum(block.Face("Bottom"), L"A", {40, 40}, {5, 5});
   EXPECT_EQ(ContentOf(datum).Text, L"DATUM_V1\\wA");
   const QEX_var<QEXITPS> target = block.Annotations.DatumTarget(datum, block.Face("Top"), {40, 20}, {5, 5});
-  const Content sides = ContentOf(target);
-  EXPECT_EQ(sides.Result, S_OK);
-  EXPECT_TRUE(sides.Text == L"TARGET_V1\\wA1\\w20\\w10" || sides.Text == L"TARGET_V1\\wA1\\w10\\w20")
-      << sides.Text.size();
+  // The size splits at its first "x", in the order the symbol writes it: its sides as the target
+  // gives them, or a text a drafter wrote.
+  const QEXIDftDatumTarget_var symbol(QEXAnnotationAuthoring::Counterpart(target).Get());
+  ASSERT_FALSE(symbol.IsNull());
+  QEXUnicodeString size;
+  ASSERT_EQ(symbol->GetUpperLabel(size), S_OK);
+  EXPECT_EQ(size, QEXUnicodeString("10x20"));
+  EXPECT_EQ(ContentOf(target).Text, L"TARGET_V1\\wA1\\w10\\w20");
+  ASSERT_EQ(symbol->SetUpperLabel("8x12.5x3"), S_OK);
+  const Content written = ContentOf(target);
+  EXPECT_EQ(written.Result, S_OK);
+  EXPECT_EQ(written.Text, L"TARGET_V1\\wA1\\w8\\w12.5x3");
 
   AnnotatedPart shaft([](QEXPartAuthoring& ioPart) { return ioPart.Shaft(4, 10); });
   const QEX_var<QEXITPS> onShaft = shaft.Annotations.Datum(shaft.Face("Bottom"), L"B", {40, 40}, {5, 5});
@@ -198,6 +215,47 @@ TEST_F(textContents, ADimensionListsItsValueAndDeviationsUnderItsValueType) {
   const QEX_var<QEXITPS> shown =
       part.Annotations.NonSemanticDimension(part.Face("Left"), part.Face("Right"), {50, 40});
   EXPECT_TRUE(ContentOf(shown).Text.starts_with(L"DIMENSION_V1\\w\\w100\\w")) << "no value type";
+}
+
+// A dimension without limits of its own is listed as tabulated only when its drafting dimension shows
+// a tolerance: two different limits, or a deviation that is not blank.
+TEST_F(textContents, ADimensionWithoutLimitsIsTabulatedWhereItsDraftingShowsATolerance) {
+  struct Case {
+    const char* What;
+    bool LimitsShown;
+    double Upper;
+    double Lower;
+    const wchar_t* Fields;  // fields 0 to 4
+  };
+  const Case cases[] = {
+      {"different limits", true, 0.1, -0.1, L"DIMENSION_V1\\wTAB\\w25.1\\w24.9\\w\\w\\w"},
+      {"identical limits", true, 0, 0, L"DIMENSION_V1\\w\\w25\\w25\\w\\w\\w"},
+      {"deviations", false, 0.1, -0.1, L"DIMENSION_V1\\wTAB\\w25\\w\\w+0.1\\w-0.1\\w"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.What);
+    AnnotatedPart part;
+    const QEX_var<QEXITPS> thickness =
+        part.Annotations.Dimension(1, part.Face("Top"), part.Face("Bottom"), {120, 10});
+    ASSERT_EQ(QEXITPSDimensionLimits_var(thickness)->SetLimits(-0.1, 0.1), S_OK);
+    part.Annotations.Update();
+    ASSERT_EQ(QEXITPSDimensionLimits_var(thickness)->SetValueType(
+                  static_cast<int>(QEXTPSDimensionValueType::Unlimited)),
+              S_OK);
+    // What the drafting dimension shows, set there as a drafter does.
+    QEXIDrwDimValue_var value;
+    ASSERT_EQ(QEXIDrwDimDimension_var(thickness)->GetValue(value.Out()), S_OK);
+    QEXIDrwDimValueComponent_var main;
+    ASSERT_EQ(value->GetMainValue(main.Out()), S_OK);
+    ASSERT_EQ(main->SetLimitsShown(test.LimitsShown ? 1 : 0), S_OK);
+    QEXIDrwDimTolerance_var tolerance;
+    ASSERT_EQ(main->GetTolerance(tolerance.Out()), S_OK);
+    ASSERT_EQ(QEXIDrwDimToleranceNum_var(tolerance.Get())->SetDeviations(test.Upper, test.Lower), S_OK);
+    const Content content = ContentOf(thickness);
+    EXPECT_EQ(content.Result, S_OK);
+    EXPECT_TRUE(content.Text.starts_with(test.Fields))
+        << std::string(content.Text.begin(), content.Text.end());
+  }
 }
 }  // namespace
 
@@ -441,6 +499,98 @@ TEST_F(textContents, AToleranceListsItsModifiersInOrder) {
   const Content content = ContentOf(position);
   EXPECT_EQ(content.Result, S_OK);
   EXPECT_EQ(content.Text, L"POS_V1\\w\u2316\\wS\u2300\\w0.1\\w\\wA\\w\\w\\w\\w\\w");
+}
+
+// A shifted profile writes its zone's shift after the unequally disposed symbol; the content gives the
+// value alone and puts the symbol with the shift before the modifiers, with or without datums.
+TEST_F(textContents, AShiftedProfileListsItsShiftBeforeItsModifiers) {
+  struct Case {
+    const char* What;
+    int Type;
+    const wchar_t* Content;
+    std::vector<std::string> Strings;
+  };
+  const Case cases[] = {
+      {"to a datum", 21, L"SL_PROF_V1\\w\u2313\\w0.4\\w\u24CA0.1\\wB\\w\\w\\w", {"[⌓|0.4Ⓤ0.1|B]"}},
+      {"without datums", 15, L"SL_PROF_V1\\w\u2313\\w0.4\\w\u24CA0.1\\w\\w\\w\\w", {"[⌓|0.4Ⓤ0.1]"}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.What);
+    TolerancedPart part;
+    const bool withFrame = test.Type == 21;
+    const QEX_var<QEXITPS> profile =
+        withFrame ? part.Annotations.ToleranceWithDRF(test.Type, part.Top(), 0.4, {120, 70}, {30, 35})
+                  : part.Annotations.ToleranceWithoutDRF(test.Type, part.Top(), 0.4, {120, 70}, {30, 35});
+    if (withFrame) part.Annotations.ReferenceFrame(profile, L"B", L"", L"");
+    // The zone shifted as the shifted-profile command does it: 0.1 of the 0.4 on one side.
+    ASSERT_EQ(QEXITPSFactoryServices_var(part.Annotations.Set().Get())->AddShiftedProfileBloc(profile.Get()),
+              S_OK);
+    Store(profile, "ShiftedProf", true);
+    const QEXICkeParm_var shift(Stored<QEXISpecObject_var>(profile, "ProfNumValue").Get());
+    ASSERT_EQ(shift->SetRealValue(0.0001), S_OK);
+    double shown = 0.0;
+    ASSERT_EQ(QEXITPSShiftedProfileTolerance_var(profile)->GetShiftValue(&shown, 0), S_OK);
+    EXPECT_NEAR(shown, 0.1, 1e-9);
+    part.Annotations.Update();
+    const Content content = ContentOf(profile);
+    EXPECT_EQ(content.Result, S_OK);
+    EXPECT_EQ(content.Text, test.Content);
+    EXPECT_EQ(Strings(profile), test.Strings);
+
+    // Back to an even zone: the value alone.
+    Store(profile, "ShiftedProf", false);
+    part.Annotations.Update();
+    EXPECT_TRUE(ContentOf(profile).Text.starts_with(L"SL_PROF_V1\\w\u2313\\w0.4\\w\\w"));
+  }
+}
+
+// A projected zone lists the lengths of its basic dimensions at the end of the layouts that have them,
+// after the projected and tangent-plane modifiers: an orientation in thirteen fields, a position in ten.
+TEST_F(textContents, AProjectedZoneListsItsLengths) {
+  struct Case {
+    const char* What;
+    int Type;
+    bool Tangent;
+    const wchar_t* Content;
+  };
+  const Case cases[] = {
+      {"a perpendicularity", tolerance_type::kPerpendicularity, true,
+       L"APPCSR_V1\\w\u27C2\\w\u2300\\w0.1\\w\u24C5\u24C9\\wA\\w\\w\\w\\w\\w\\w\\w25\\w2"},
+      {"a position", tolerance_type::kPosition, false,
+       L"POS_V1\\w\u2316\\w\u2300\\w0.1\\w\u24C5\\wA\\w\\w\\w\\w25\\w2"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.What);
+    // A block 25 high with a through hole, and a pocket 2 deep in its top.
+    AnnotatedPart part;
+    const QEXISpecObject_var hole = part.Part.Hole({30, 30, 25}, {0, 0, -1}, 10);
+    part.Part.Slot({70, 30, 25}, {1, 0, 0}, {0, 0, -1}, 20, 6, 2);
+    const QEXFaceName pocket = part.Part.FaceAt({70, 30, 23});
+    QEXAttributes(part.Annotations.Set().Get()).Write(Attribute<int>("StandardVersion"), 2);
+    part.Annotations.Datum(part.Face("Top"), L"A", {40, 40}, {5, 5});
+    const QEX_var<QEXITPS> tolerance = part.Annotations.ToleranceWithDRF(
+        test.Type, QEXPartAuthoring::NameOf(hole, "Side"), 0.1, {120, 70}, {30, 35});
+    part.Annotations.ReferenceFrame(tolerance, L"A", L"", L"");
+    // The zone projected 25 beyond the top, 2 from it, as the projected-zone command gives it.
+    QEXITPSFactoryServices_var(part.Annotations.Set().Get())->AddProjectedToleranceBloc(tolerance.Get());
+    Store(tolerance, "ProjTolZone", true);
+    const QEX_var<QEXITPS> length =
+        part.Annotations.BasicDimension(part.Face("Top"), part.Face("Bottom"), {120, 10});
+    const QEX_var<QEXITPS> offset = part.Annotations.BasicDimension(part.Face("Top"), pocket, {120, 20});
+    Store(tolerance, "Dimension1", QEXISpecObject_var(length));
+    Store(tolerance, "Dimension2", QEXISpecObject_var(offset));
+    // The tangent plane switched on as its command does; the modifier then answers for it.
+    if (test.Tangent) {
+      Store(tolerance, "TangentPlane", 1);
+      int tangent = 0;
+      ASSERT_EQ(QEXITPSTangentPlane_var(tolerance)->GetTangentPlane(&tangent), S_OK);
+      EXPECT_EQ(tangent, 1);
+    }
+    part.Annotations.Update();
+    const Content content = ContentOf(tolerance);
+    EXPECT_EQ(content.Result, S_OK);
+    EXPECT_EQ(content.Text, test.Content);
+  }
 }
 
 // Only the characteristics that have a layout offer a content.

@@ -1,10 +1,14 @@
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "QEXTPSFeature/QEXFrameTesting.h"
 #include "QEXTestFixture.h"
+#include "runtime/QEXLibrary.h"
+#include "tolerancing/QEXHostComponents.h"
 #include "tolerancing/QEXITPSDRFModifiers.h"
+#include "tolerancing/QEXITPSMaterialCondition.h"
 #include "tolerancing/QEXITPSSituationFeatures.h"
 #include "tolerancing/QEXITPSVariableDistance.h"
 
@@ -285,6 +289,8 @@ TEST_F(frameModifiers, ADatumTakesTheBasicLocation) {
   EXPECT_EQ(TextsOf(frame), (std::array<std::string, 3>{"A[BSC]", "B", "C[BSC]"}));
   RebuildFrame(frame);
   EXPECT_EQ(TextsOf(frame), (std::array<std::string, 3>{"A[BSC]", "B", "C[BSC]"})) << "kept through a build";
+  EXPECT_EQ(basic->GetBasicModifier(1, part.Simple(A).Get(), &on), S_OK);
+  EXPECT_TRUE(on) << "read back after a build";
   EXPECT_EQ(basic->SetBasicModifier(1, part.Simple(A).Get(), true), S_FALSE);
   ASSERT_EQ(basic->SetBasicModifier(3, part.Simple(C).Get(), false), S_OK);
   EXPECT_EQ(TextsOf(frame), (std::array<std::string, 3>{"A[BSC]", "B", "C"}));
@@ -342,5 +348,108 @@ TEST_F(frameModifiers, ALaterCompartmentTakesTheTranslationModifier) {
   EXPECT_EQ(translation->GetTranslationModifier(2, nullptr), E_INVALIDARG);
   ASSERT_EQ(translation->SetTranslationModifier(2, false), S_OK);
   EXPECT_EQ(TextsOf(frame)[1], "B");
+}
+
+// ---- An expert that fails
+
+// The frame expert replaced by one that fails as its fault says (see the test plug-in).
+void FailFrameExpert(const char* iFault) {
+  using Stand = QEXComponentCreator (*)(const char*);
+  static const Stand standIn = [] {
+    std::string error;
+    EXPECT_EQ(QEXLoadLibrary("QEXTestPlugin", &error), S_OK) << error;
+    return reinterpret_cast<Stand>(QEXLibrarySymbol("QEXTestPlugin", "QEXTestFailingFrameExpert"));
+  }();
+  QEXHostComponents::SetStandIn(QEXKEBComponentNumber::FrameExpert, iFault ? standIn(iFault) : nullptr);
+}
+
+// What the expert fails with reaches the caller where the operation opens the expert itself; where it
+// only reads a compartment through it, the read fails. A modifier that the expert cannot tell is
+// neither read nor changed. Nothing is written.
+TEST_F(frameModifiers, AFailingExpertChangesNothing) {
+  ModifiedPart asme("ASME");
+  const QEX_var<QEXITPSReferenceFrame> american = asme.Frame();
+  ASSERT_EQ(SetTexts(american, L"A", L"B", L"C[BASIC]"), "");
+  ModifiedPart iso("ISO");
+  const QEX_var<QEXITPSReferenceFrame> international = iso.Frame();
+  ASSERT_EQ(SetTexts(international, L"A-B-C", L"", L""), "");
+  const std::array<std::string, 3> americanTexts = TextsOf(american);
+  const std::array<std::string, 3> internationalTexts = TextsOf(international);
+  QEXListValQEXBaseUnknown_var group = DatumsOf(iso, {A, B});
+  const QEX_var<QEXITPSDatumBSCModifier> basic(american);
+  const QEX_var<QEXITPSDatumTranslationModifier> translation(american);
+  const QEX_var<QEXITPSMaterialCondition> conditions(american);
+  const QEX_var<QEXITPSSituationFeatures> situations(international);
+  const QEX_var<QEXITPSVariableDistance> distance(international);
+  bool on = true;
+  int count = 0;
+  const std::function<HRESULT()> setBasic = [&] {
+    return basic->SetBasicModifier(1, asme.Simple(A).Get(), true);
+  };
+  const std::function<HRESULT()> getBasic = [&] {
+    on = true;
+    const HRESULT read = basic->GetBasicModifier(3, asme.Simple(C).Get(), &on);
+    EXPECT_FALSE(SUCCEEDED(read) && on) << "a modifier not told is no basic location";
+    return read;
+  };
+  const std::function<HRESULT()> setTranslation = [&] {
+    return translation->SetTranslationModifier(2, true);
+  };
+  const std::function<HRESULT()> getTranslation = [&] { return translation->GetTranslationModifier(2, &on); };
+  const std::function<HRESULT()> setCondition = [&] {
+    return conditions->SetMaterialCondition(1, asme.Simple(B).Get());
+  };
+  const std::function<HRESULT()> setSituation = [&] {
+    return situations->SetSituationFeature(1, 1, true, 0, &group);
+  };
+  const std::function<HRESULT()> countSituations = [&] {
+    return situations->GetSituationFeatureCount(0, 1, &count);
+  };
+  const std::function<HRESULT()> setDistance = [&] { return distance->SetVariableDistance(1, true, &group); };
+  const std::function<HRESULT()> countGroups = [&] { return distance->GetGroupCount(1, &count); };
+  const struct {
+    const char* Fault;
+    const char* Operation;
+    const std::function<HRESULT()>& Call;
+    HRESULT Result;
+  } cases[] = {
+      {"SetAnnotation", "SetBasicModifier", setBasic, E_UNEXPECTED},
+      {"SetAnnotation", "GetBasicModifier", getBasic, E_UNEXPECTED},
+      {"SetAnnotation", "SetTranslationModifier", setTranslation, E_UNEXPECTED},
+      {"SetAnnotation", "GetTranslationModifier", getTranslation, E_UNEXPECTED},
+      {"SetAnnotation", "SetMaterialCondition", setCondition, E_UNEXPECTED},
+      {"SetAnnotation", "SetSituationFeature", setSituation, E_FAIL},
+      {"SetAnnotation", "GetSituationFeatureCount", countSituations, E_FAIL},
+      {"SetAnnotation", "SetVariableDistance", setDistance, E_FAIL},
+      {"SetAnnotation", "GetGroupCount", countGroups, E_FAIL},
+      {"Load", "SetBasicModifier", setBasic, E_UNEXPECTED},
+      {"Load", "GetBasicModifier", getBasic, E_UNEXPECTED},
+      {"Load", "SetTranslationModifier", setTranslation, E_UNEXPECTED},
+      {"Load", "GetTranslationModifier", getTranslation, E_UNEXPECTED},
+      {"Load", "SetSituationFeature", setSituation, E_FAIL},
+      {"Load", "SetVariableDistance", setDistance, E_FAIL},
+      {"Apply", "SetBasicModifier", setBasic, E_UNEXPECTED},
+      {"Apply", "SetTranslationModifier", setTranslation, E_UNEXPECTED},
+      {"Apply", "SetMaterialCondition", setCondition, E_UNEXPECTED},
+      {"Apply", "SetSituationFeature", setSituation, E_UNEXPECTED},
+      {"Apply", "SetVariableDistance", setDistance, E_UNEXPECTED},
+      {"NoLabels", "SetBasicModifier", setBasic, E_FAIL},
+      {"NoLabels", "GetBasicModifier", getBasic, S_OK},
+      {"UnknownModifier", "SetBasicModifier", setBasic, E_FAIL},
+      {"UnknownModifier", "GetBasicModifier", getBasic, S_OK},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(std::string(test.Fault) + " in " + test.Operation);
+    FailFrameExpert(test.Fault);
+    EXPECT_EQ(test.Call(), test.Result);
+    FailFrameExpert(nullptr);
+    EXPECT_EQ(TextsOf(american), americanTexts);
+    EXPECT_EQ(TextsOf(international), internationalTexts);
+  }
+  // The material condition is written without loading the frame first.
+  FailFrameExpert("Load");
+  EXPECT_EQ(setCondition(), S_OK);
+  FailFrameExpert(nullptr);
+  EXPECT_EQ(TextsOf(american)[1], "B(M)");
 }
 }  // namespace

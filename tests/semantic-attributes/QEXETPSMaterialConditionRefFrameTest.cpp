@@ -200,6 +200,7 @@ TEST_F(frameConditions, AGroupComesBeforeTheDatumsOfNoGroup) {
   } cases[] = {
       {L"C-(A-B)-E", {"B A", "E"}},
       {L"E-(A-B)(M)", {"B A", "E"}},
+      {L"(A-B)(M)-E", {"B A", "E"}},
       {L"(A-(B-E))-C", {"E B A", "E B"}},
   };
   const QEX_var<QEXITPSMaterialCondition> conditions(frame);

@@ -8,6 +8,7 @@
 #include "drafting/QEXTPSToleranceValueConversionToolBox.h"
 #include "features/QEXIProperty.h"
 #include "runtime/QEX_var.h"
+#include "settings/QEXSettingRepository.h"
 
 namespace {
 // The property of an annotation that holds its numerical display code.
@@ -32,6 +33,19 @@ const QEXCompiledStandard* StandardOf(QEXBaseUnknown* iElement) {
 int StandardCode(QEXBaseUnknown* iAnnotation) {
   const QEXCompiledStandard* standard = StandardOf(iAnnotation);
   return standard ? standard->ToleranceDisplay : QEXNumericalDisplay::kDefaultCode;
+}
+
+// The decimal separator of the user's regional format.
+constexpr std::string_view kRegionalRepository = "QEXRegionalFormat";
+constexpr std::string_view kRegionalSeparator = "DecimalSeparator";
+constexpr wchar_t kPoint = L'.';
+constexpr wchar_t kComma = L',';
+
+wchar_t RegionalSeparator() {
+  const QEXSettingRepository* regional = QEXSettingRepository::GetRepository(kRegionalRepository);
+  QEXUnicodeString separator;
+  if (!regional || FAILED(regional->ReadSetting(kRegionalSeparator, &separator, 1))) return kPoint;
+  return separator.Wide() == std::wstring(1, kComma) ? kComma : kPoint;
 }
 
 std::string Displayed(double iValue, const QEXNumericalDisplay& iDisplay) {
@@ -103,6 +117,15 @@ HRESULT QEXTPSToleranceValueConversionToolBox::ConvertToDouble(const QEXUnicodeS
   const std::optional<double> value = QEXParseNumber(text);
   if (!value) return E_FAIL;
   oValue = *value;
+  return S_OK;
+}
+
+HRESULT QEXTPSToleranceValueConversionToolBox::ReplaceSeperatorAsPerRegionalFormat(QEXUnicodeString& ioText) {
+  std::wstring text = ioText.Wide();
+  const std::size_t separator = text.find_first_of(L".,");
+  if (separator == std::wstring::npos) return S_OK;
+  text[separator] = RegionalSeparator();
+  ioText = QEXUnicodeString(text);
   return S_OK;
 }
 

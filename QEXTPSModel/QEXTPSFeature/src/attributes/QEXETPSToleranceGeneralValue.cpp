@@ -423,6 +423,7 @@ struct SheetLookup {
   QEXUnicodeString ValueText(double iValue) const {
     QEXUnicodeString text;
     QEXTPSToleranceValueConversionToolBox::ComputeStringAsPerNumFormatProp(&Dimension, iValue, text);
+    QEXTPSToleranceValueConversionToolBox::ReplaceSeperatorAsPerRegionalFormat(text);
     return text;
   }
 

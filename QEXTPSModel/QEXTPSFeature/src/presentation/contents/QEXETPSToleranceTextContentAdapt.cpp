@@ -381,7 +381,8 @@ HRESULT QEXETPSToleranceTextContentAdapt::ReadSecondValue(QEXUnicodeString& oVal
 }
 
 HRESULT QEXETPSToleranceTextContentAdapt::SplitUnequallyDisposed(QEXUnicodeString& ioValue,
-                                                                 QEXUnicodeString& ioModifiers) {
+                                                                 QEXUnicodeString& ioModifiers,
+                                                                 bool iWholeWhenEven) {
   const QEXIDrwGDT_var frame = Frame();
   if (!frame) return E_FAIL;
   QEXUnicodeString text;
@@ -390,7 +391,7 @@ HRESULT QEXETPSToleranceTextContentAdapt::SplitUnequallyDisposed(QEXUnicodeStrin
   const std::wstring& whole = text.Wide();
   const std::size_t at = whole.find(kUnequally);
   if (at == std::wstring::npos) {
-    ioValue = QEXUnicodeString(WithoutModifiers(whole));
+    if (iWholeWhenEven) ioValue = QEXUnicodeString(WithoutModifiers(whole));
     return S_OK;
   }
   ioValue = QEXUnicodeString(WithoutModifiers(whole.substr(0, at)));
@@ -454,8 +455,9 @@ HRESULT QEXETPSToleranceWithoutDRFTextContent::GetFields(QEXUnicodeString** oFie
   if (form) {
     if (result == S_OK) result = ReadValue(field, layout, zoneForm);
   } else {
-    // A profile's value is read whatever came before.
-    const HRESULT value = ReadValue(field, layout, zoneForm);
+    // A profile's value is read whatever came before; a shifted zone's shift is no part of it.
+    HRESULT value = ReadValue(field, layout, zoneForm);
+    if (value == S_OK) value = SplitUnequallyDisposed(field[layout.Value], modifiers, false);
     if (result == S_OK) result = value;
   }
   if (result == S_OK) result = ReadFrameText(field[layout.FrameText]);

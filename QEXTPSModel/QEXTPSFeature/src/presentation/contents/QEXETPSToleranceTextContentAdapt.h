@@ -52,8 +52,10 @@ class QEXETPSToleranceTextContentAdapt : public QEXETPSTextContentAdapt {
   HRESULT ReadProjectedLengths(QEXUnicodeString* oLengths);
   // The second row's value of a composite frame, without its zone form and modifier characters.
   HRESULT ReadSecondValue(QEXUnicodeString& oValue, const QEXUnicodeString& iZoneForm);
-  // Splits a profile's value at its unequally disposed modifier.
-  HRESULT SplitUnequallyDisposed(QEXUnicodeString& ioValue, QEXUnicodeString& ioModifiers);
+  // Splits a profile's value at its unequally disposed modifier, the shift going before the modifiers.
+  // A value without one is the whole first row's text, or, unless iWholeWhenEven, left as it was read.
+  HRESULT SplitUnequallyDisposed(QEXUnicodeString& ioValue, QEXUnicodeString& ioModifiers,
+                                 bool iWholeWhenEven = true);
 
   // The fields of a layout, created, with the symbol in place.
   static std::unique_ptr<QEXUnicodeString[]> FieldsOf(const Layout& iLayout, const QEXUnicodeString& iSymbol);
