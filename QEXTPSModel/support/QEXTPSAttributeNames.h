@@ -93,6 +93,89 @@ inline constexpr Attribute<double> Length{"Length"};
 // name of a result set, of another type on another kind of feature).
 inline constexpr Attribute<QEXISpecObject_var> ViewName{"ViewName"};
 inline constexpr Attribute<QEXISpecObject_var> ViewNameLiteral{"Name"};
+// The drafting view a view shows its annotations in now.
+inline constexpr Attribute<QEXISpecObject_var> DraftingView{"DraftingView"};
+// The view a projected view is placed from, and its offset along its normal, millimetres.
+inline constexpr Attribute<QEXISpecObject_var> MotherView{"MotherView"};
+inline constexpr Attribute<double> ZFromMotherView{"ZFromMotherView"};
+// The 2D layout view a view is shown in.
+inline constexpr Attribute<QEXISpecObject_var> AnnotationSketch{"AnnotationSketch"};
+// An extraction view's profile sketch: in its own document, or as a link into another (a list of
+// one external link).
+inline constexpr Attribute<QEXISpecObject_var> SketchProfile{"SketchProfile"};
+inline constexpr Attribute<QEXISpecObject_var> ExtSketchProfile{"ExtSketchProfile"};
+// The extraction view takes the other side of its profile.
+inline constexpr Attribute<bool> IsInverted{"IsInverted"};
+}  // namespace attr
+
+// Annotation sets.
+namespace attr {
+// The members of a set that has no aggregated features, from position 1.
+inline constexpr Attribute<QEXISpecObject_var> Members{"Members"};
+// A set read as a tolerancing schema: its two texts, then the set's change stamp ("%d") when taken.
+inline constexpr Attribute<QEXUnicodeString> SchemaData{"SchemaData"};
+}  // namespace attr
+
+// Captures. Lists run from position 1; "ExtLink" lists, the legacy lists ("Zg") and
+// "CapturedPartInstAndBody" hold links into other documents, read with a resolution mode.
+namespace attr {
+// The capture is its set's current capture.
+inline constexpr Attribute<bool> IsCurrent{"IsCurrent"};
+// What it captures: annotations, views, nested captures, constructed geometries, part instances and
+// bodies, 2D layout views of its own document, and of others.
+inline constexpr Attribute<QEXISpecObject_var> CapturedTPSs{"CapturedTPSs"};
+inline constexpr Attribute<QEXISpecObject_var> ExtLinkCapturedTPSs{"ExtLinkCapturedTPSs"};
+inline constexpr Attribute<QEXISpecObject_var> CapturedViews{"CapturedViews"};
+inline constexpr Attribute<QEXISpecObject_var> ExtLinkCapturedViews{"ExtLinkCapturedViews"};
+inline constexpr Attribute<QEXISpecObject_var> CapturedCaptures{"CapturedCaptures"};
+inline constexpr Attribute<QEXISpecObject_var> ExtLinkCapturedCaptures{"ExtLinkCapturedCaptures"};
+inline constexpr Attribute<QEXISpecObject_var> CapturedCGs{"CapturedCGs"};
+inline constexpr Attribute<QEXISpecObject_var> ExtLinkCapturedCGs{"ExtLinkCapturedCGs"};
+inline constexpr Attribute<QEXISpecObject_var> SpecCapturedPartInstAndBody{"SpecCapturedPartInstAndBody"};
+inline constexpr Attribute<QEXISpecObject_var> CapturedPartInstAndBody{"CapturedPartInstAndBody"};
+inline constexpr Attribute<QEXISpecObject_var> Captured2DLViews{"Captured2DLViews"};
+// Older captures: linkable objects, and a parallel list of 1 (captured) or 0 a position.
+inline constexpr Attribute<QEXISpecObject_var> CapturedZgTPSs{"CapturedZgTPSs"};
+inline constexpr Attribute<int> ZgTPSIndex{"ZgTPSIndex"};
+inline constexpr Attribute<QEXISpecObject_var> CapturedZgViews{"CapturedZgViews"};
+inline constexpr Attribute<int> ZgViewIndex{"ZgViewIndex"};
+// The camera feature, and the view that was active with whether it and the viewpoint are saved.
+inline constexpr Attribute<QEXISpecObject_var> Camera{"Camera"};
+inline constexpr Attribute<QEXISpecObject_var> ActiveView{"ActiveView"};
+inline constexpr Attribute<bool> ActiveViewSaved{"ActiveViewSaved"};
+inline constexpr Attribute<bool> ViewPointSaved{"ViewPointSaved"};
+inline constexpr Attribute<bool> ClippingPlaneActive{"ClippingPlaneActive"};
+// The cached camera, as the camera gives its values, while "Valuate" holds.
+inline constexpr Attribute<bool> Valuate{"Valuate"};
+inline constexpr Attribute<double> XOrigin{"XOrigin"};
+inline constexpr Attribute<double> YOrigin{"YOrigin"};
+inline constexpr Attribute<double> ZOrigin{"ZOrigin"};
+inline constexpr Attribute<double> XDirection{"XDirection"};
+inline constexpr Attribute<double> YDirection{"YDirection"};
+inline constexpr Attribute<double> ZDirection{"ZDirection"};
+inline constexpr Attribute<double> XZenith{"XZenith"};
+inline constexpr Attribute<double> YZenith{"YZenith"};
+inline constexpr Attribute<double> ZZenith{"ZZenith"};
+inline constexpr Attribute<double> XTarget{"XTarget"};
+inline constexpr Attribute<double> YTarget{"YTarget"};
+inline constexpr Attribute<double> ZTarget{"ZTarget"};
+// The view angle (spelled as a constructed plane's angle parameter, of another type on another kind of
+// feature).
+inline constexpr Attribute<double> CameraAngle{"Angle"};
+inline constexpr Attribute<double> Zoom{"Zoom"};
+// Shown as a 3D view, on the frame of its origin and first and second directions.
+inline constexpr Attribute<bool> View3DState{"View3DState"};
+inline constexpr Attribute<double> ViewXOrigin{"ViewXOrigin"};
+inline constexpr Attribute<double> ViewYOrigin{"ViewYOrigin"};
+inline constexpr Attribute<double> ViewZOrigin{"ViewZOrigin"};
+inline constexpr Attribute<double> XFstDir{"XFstDir"};
+inline constexpr Attribute<double> YFstDir{"YFstDir"};
+inline constexpr Attribute<double> ZFstDir{"ZFstDir"};
+inline constexpr Attribute<double> XSndDir{"XSndDir"};
+inline constexpr Attribute<double> YSndDir{"YSndDir"};
+inline constexpr Attribute<double> ZSndDir{"ZSndDir"};
+// The view mode type, as callers give it.
+inline constexpr Attribute<int> ViewModeType{"ViewModeType"};
 }  // namespace attr
 
 // The drafting representation of an annotation or a capture.
@@ -198,8 +281,10 @@ namespace attr {
 inline constexpr Attribute<QEXISpecObject_var> DatumLabel{"TPSCke"};
 // The datum targets of a datum, from position 1; positions may be empty.
 inline constexpr Attribute<QEXISpecObject_var> Targets{"Targets"};
-// The datum's type, declared once its bloc is added.
+// The datum's type, declared once its bloc is added; a capture's cached camera type goes by the same
+// name.
 inline constexpr Attribute<int> DatumType{"Type"};
+inline constexpr Attribute<int> CameraType = DatumType;
 inline constexpr Attribute<bool> ContactingFeature{"ContactingFeature"};
 inline constexpr Attribute<QEXISpecObject_var> ContactingFeatureTTRS{"ContactingFeatureTTRS"};
 inline constexpr Attribute<bool> TheoreticallyExactSize{"TheoreticallyExactSize"};

@@ -14,42 +14,43 @@ constexpr const char* kMembers = "_FtrList";
 
 class QEXPartMembers final : public QEXExtension<QEXIDescendants> {
  public:
-  void AddChild(QEXISpecObject_var& iChild) override { Insert(iChild, GetChildCount() + 1); }
-  void AddChildAtFirst(QEXISpecObject_var& iChild) override { Insert(iChild, 1); }
-  void AddChildAt(QEXISpecObject_var& iChild, int iPosition) override {
-    if (iPosition >= 1) Insert(iChild, std::min(iPosition, GetChildCount() + 1));
+  void Append(const QEXISpecObject_var& iMember) override { Insert(iMember, GetMemberCount() + 1); }
+  void AddMember(const QEXISpecObject_var& iMember) override { Append(iMember); }
+  void InsertMemberAt(const QEXISpecObject_var& iMember, int iPosition) override {
+    if (iPosition >= 1) Insert(iMember, std::min(iPosition, GetMemberCount() + 1));
   }
-  void RemoveChild(QEXISpecObject_var& iChild) override {
+  void RemoveMember(const QEXISpecObject_var& iMember) override {
     const QEX_var<QEXISpecAttrAccess> access = Access();
-    if (QEXISpecAttrKey* key = Key(access); key && iChild) access->RemoveListValue(key, iChild.Get());
+    if (QEXISpecAttrKey* key = Key(access); key && iMember) access->RemoveListValue(key, iMember.Get());
   }
-  int GetPosition(QEXISpecObject_var& iChild) override {
+  int GetMemberPosition(const QEXISpecObject_var& iMember) override {
     const QEX_var<QEXISpecAttrAccess> access = Access();
     QEXISpecAttrKey* key = Key(access);
-    return key && iChild ? access->LocateListItem(key, iChild.Get()) : 0;
+    return key && iMember ? access->LocateListItem(key, iMember.Get()) : 0;
   }
-  void SetChildPosition(QEXISpecObject_var& iChild, int iPosition) override {
+  void SetMemberPosition(const QEXISpecObject_var& iMember, int iPosition) override {
     const QEX_var<QEXISpecAttrAccess> access = Access();
-    if (QEXISpecAttrKey* key = Key(access); key && iChild)
-      access->SetListItemPosition(key, iChild.Get(), iPosition);
+    if (QEXISpecAttrKey* key = Key(access); key && iMember)
+      access->SetListItemPosition(key, iMember.Get(), iPosition);
   }
-  QEXISpecObject_var GetChildAt(int iPosition) override {
+  QEXISpecObject_var GetMemberAt(int iPosition) override {
     const QEX_var<QEXISpecAttrAccess> access = Access();
     QEXISpecAttrKey* key = Key(access);
     if (!key || iPosition < 1 || iPosition > access->GetListSize(key)) return {};
     return QEXISpecObject_var(
         QEXBaseUnknown_var::Adopt(access->GetListItem(key, QEXLinkResolution::LoadedOnly, iPosition)));
   }
-  int GetChildCount() override {
+  int GetMemberCount() override {
     const QEX_var<QEXISpecAttrAccess> access = Access();
     QEXISpecAttrKey* key = Key(access);
     return key ? access->GetListSize(key) : 0;
   }
-  void GetChildren(const char* iInterfaceName, QEXListValQEXISpecObject_var& ioList) override {
-    Collect(iInterfaceName, ioList, false);
-  }
+  // A part's members include its members' members.
   void GetAllChildren(const char* iInterfaceName, QEXListValQEXISpecObject_var& ioList) override {
-    Collect(iInterfaceName, ioList, true);
+    Collect(iInterfaceName, ioList);
+  }
+  void ListAllMembersOfType(const char* iInterfaceName, QEXListValQEXISpecObject_var& ioList) override {
+    GetAllChildren(iInterfaceName, ioList);
   }
 
  private:
@@ -59,21 +60,20 @@ class QEXPartMembers final : public QEXExtension<QEXIDescendants> {
   static QEXISpecAttrKey* Key(const QEX_var<QEXISpecAttrAccess>& iAccess) {
     return iAccess ? iAccess->GetAttrKey(kMembers) : nullptr;
   }
-  void Insert(QEXISpecObject_var& iChild, int iPosition) {
+  void Insert(const QEXISpecObject_var& iMember, int iPosition) {
     const QEX_var<QEXISpecAttrAccess> access = Access();
-    if (QEXISpecAttrKey* key = Key(access); key && iChild)
-      access->InsertListItem(key, iChild.Get(), iPosition);
+    if (QEXISpecAttrKey* key = Key(access); key && iMember)
+      access->InsertListItem(key, iMember.Get(), iPosition);
   }
   // A null interface name selects every member, an unknown one none.
-  void Collect(const char* iInterfaceName, QEXListValQEXISpecObject_var& ioList, bool iDeep) {
+  void Collect(const char* iInterfaceName, QEXListValQEXISpecObject_var& ioList) {
     const QEXIID* interface = iInterfaceName ? QEXDictionary::FindInterface(iInterfaceName) : nullptr;
     if (iInterfaceName && !interface) return;
-    for (int position = 1; position <= GetChildCount(); ++position) {
-      QEXISpecObject_var member = GetChildAt(position);
+    for (int position = 1; position <= GetMemberCount(); ++position) {
+      QEXISpecObject_var member = GetMemberAt(position);
       if (!member) continue;
       if (!interface || QEXAnswers(member.Get(), *interface)) ioList.Append(member);
-      if (iDeep)
-        if (QEX_var<QEXIDescendants> nested(member); nested) nested->GetAllChildren(iInterfaceName, ioList);
+      if (QEX_var<QEXIDescendants> nested(member); nested) nested->GetAllChildren(iInterfaceName, ioList);
     }
   }
 };

@@ -13,7 +13,7 @@ class QEXIKEBTolerancingSchema : public QEXBaseUnknown {
   // Writes the two texts as the schema's first and second items. E_INVALIDARG when either is null;
   // E_FAIL when a write fails.
   virtual HRESULT SetSchemaStrings(const QEXUnicodeString* iFirst, const QEXUnicodeString* iSecond) = 0;
-  // The two texts. E_FAIL while fewer than two are written.
+  // The two texts. E_INVALIDARG for a null output; E_FAIL while fewer than two are written.
   virtual HRESULT GetSchemaStrings(QEXUnicodeString* oFirst, QEXUnicodeString* oSecond) = 0;
   // Records the set's change stamp as the schema's third item. E_FAIL while fewer than two texts are
   // written.

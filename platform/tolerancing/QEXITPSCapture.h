@@ -10,11 +10,13 @@ class QEXITPSView;
 class QEXITPSViewList;
 class QEXIUnknownList;
 
-// The older interface of a capture: the operations of QEXIKEBCapture of the same names, with its set
-// as a QEXITPSSet. Every operation answers an HRESULT.
+// The older interface of a capture: each operation runs the one of QEXIKEBCapture of the same name,
+// with the same arguments and answers, except GetSet, which gives the set as a QEXITPSSet. Every
+// operation answers an HRESULT.
 class QEXITPSCapture : public IUnknown {
   QEX_INTERFACE(QEXITPSCapture, "4D6B8F02-1E35-4A7C-9B60-2C8E5F1A7D32");
 
+  // E_FAIL for null, an unbound capture or when no set is found.
   virtual HRESULT GetSet(QEXITPSSet** oSet) = 0;
   virtual HRESULT IsCurrent(bool* oCurrent) = 0;
   virtual HRESULT SetCurrent(bool iCurrent) = 0;

@@ -31,11 +31,13 @@
 #include "drafting/QEXIPositioningContext.h"
 #include "drafting/QEXIView.h"
 #include "drafting/QEXIViewNameOwner.h"
+#include "tolerancing/QEXIKEBCapture.h"
 #include "tolerancing/QEXIKEBFireUpdateFromCapture.h"
 #include "tolerancing/QEXIKEBMCXCreationManager.h"
 #include "tolerancing/QEXIKEBPMIPresentationRep.h"
 #include "tolerancing/QEXIKEBRestrictedArea.h"
 #include "tolerancing/QEXIKEBSemanticStatusCacheManagement.h"
+#include "tolerancing/QEXITPSBuildSkip.h"
 #include "tolerancing/QEXITPSEditorUIKEBInfraSettingAtt.h"
 #include "tolerancing/QEXITPSFactoryServices.h"
 #include "tolerancing/QEXITPSGeometryFactory.h"
@@ -50,6 +52,7 @@
 #include "tolerancing/QEXKEBComponent17.h"
 #include "tolerancing/QEXKEBComponent23.h"
 #include "tolerancing/QEXKEBComponent40.h"
+#include "tolerancing/QEXTPSBaseComponent45.h"
 #include "tolerancing/QEXTPSComponent1.h"
 #include "tolerancing/QEXTPSComponent12.h"
 #include "tolerancing/QEXTPSComponent17.h"
@@ -70,6 +73,7 @@
 #include "tolerancing/semantic/QEXITPSOrientationPlane.h"
 #include "tolerancing/semantic/QEXITPSSeparateFeatures.h"
 #include "tolerancing/semantic/QEXITPSShiftedProfileTolerance.h"
+#include "tolerancing/sets/QEXITPSSetVisu.h"
 #include "ttrs/QEXIRGETopology.h"
 #include "ttrs/QEXITTRS.h"
 #include "ttrs/QEXITTRSAdvanced.h"
@@ -426,6 +430,16 @@ TEST_F(runtime, OperationsStayWhereCallersCountThem) {
        QEXOwnOperationPosition(&QEXITPSShiftedProfileTolerance::ReservedSlot6), 6},
       {"QEXITPSSeparateFeatures::ReservedSlot2",
        QEXOwnOperationPosition(&QEXITPSSeparateFeatures::ReservedSlot2), 2},
+      // A capture's two unused places, named after where they stand, and its last operation.
+      {"QEXIKEBCapture::Reserved56", QEXOwnOperationPosition(&QEXIKEBCapture::Reserved56), 40},
+      {"QEXIKEBCapture::Reserved78", QEXOwnOperationPosition(&QEXIKEBCapture::Reserved78), 62},
+      {"QEXIKEBCapture::GetCapturedBodies", QEXOwnOperationPosition(&QEXIKEBCapture::GetCapturedBodies), 67},
+      {"QEXITPSSetVisu::GetState", QEXPlainOperationPosition(&QEXITPSSetVisu::GetState), 3},
+      {"QEXITPSSetVisu::ShowInTree", QEXPlainOperationPosition(&QEXITPSSetVisu::ShowInTree), 4},
+      // The skip flag, which views answer under a second name.
+      {"QEXITPSBuildSkip::SetSkip", QEXPlainOperationPosition(&QEXITPSBuildSkip::SetSkip), 1},
+      {"QEXITPSBuildSkip::GetSkip", QEXPlainOperationPosition(&QEXITPSBuildSkip::GetSkip), 2},
+      {"QEXTPSViewChain::GetViews", QEXOwnOperationPosition(&QEXTPSViewChain::GetViews), 1},
   };
   for (const Case& test : cases) EXPECT_EQ(test.Position, test.Expected) << test.Operation;
 

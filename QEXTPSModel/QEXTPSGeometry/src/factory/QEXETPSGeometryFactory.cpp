@@ -25,11 +25,6 @@
 #include "tolerancing/QEXITPSThread.h"
 #include "ttrs/QEXITTRS.h"
 
-namespace attr {
-// The set's list of its constructed geometries, and the bloc that keeps what it owns.
-inline constexpr Attribute<QEXISpecObject_var> SetMembers{"Members"};
-}  // namespace attr
-
 namespace {
 constexpr const char* kCatalog = "TPSGeometry.feat";
 constexpr const char* kOwnedFeaturesBloc = "AgregatedBloc";
@@ -141,8 +136,8 @@ HRESULT QEXETPSGeometryFactory::LoadGeometryCatalog() {
 
 HRESULT QEXETPSGeometryFactory::AddGeometryToSet(QEXISpecObject* iFeature, int iGeomType) {
   QEXAttributes set(&Target());
-  if (!set.Declares(attr::SetMembers)) return E_FAIL;
-  set.Write(attr::SetMembers, QEXISpecObject_var(iFeature), set.Size(attr::SetMembers) + 1);
+  if (!set.Declares(attr::Members)) return E_FAIL;
+  set.Write(attr::Members, QEXISpecObject_var(iFeature), set.Size(attr::Members) + 1);
   const HRESULT named = SetDefaultGeometryName(iFeature, iGeomType);
 
   if (!set.Declares(attr::GeometryFeatures)) {

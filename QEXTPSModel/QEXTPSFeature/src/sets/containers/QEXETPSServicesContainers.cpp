@@ -396,8 +396,7 @@ HRESULT QEXETPSServicesContainers::FindOrCreateDocumentSet(QEXBaseUnknown* iDocu
 HRESULT QEXETPSServicesContainers::AddSetToPart(QEXIKEBSet* iSet, const QEXBaseUnknown_var& iPart) {
   if (!iSet || !iPart) return E_FAIL;
   if (QEX_var<QEXIDescendants> part(iPart); part) {
-    QEXISpecObject_var set(iSet);
-    part->AddChild(set);
+    part->Append(QEXISpecObject_var(iSet));
   }
   const QEXAttributes part(iPart.Get());
   for (int position = 1; position <= part.Size(kAggregated); ++position) {
@@ -522,7 +521,7 @@ void QEXETPSServicesContainers::ResultSetOfPart(QEXBaseUnknown* iDocument, int i
   CreateResultSetIn(QEXIContainer_var(container).Get(), iLightSetText, oSet, oCreated);
   if (!*oSet) return;
   QEXISpecObject_var made(*oSet);
-  if (QEX_var<QEXIDescendants> descendants(PartOf(container)); descendants) descendants->AddChild(made);
+  if (QEX_var<QEXIDescendants> descendants(PartOf(container)); descendants) descendants->Append(made);
 }
 
 void QEXETPSServicesContainers::ResultSetOfProduct(QEXBaseUnknown* iProduct, QEXBaseUnknown* iDocument,
