@@ -4,10 +4,43 @@
 #include "features/LifeCycleObject.h"
 #include "features/QEXIContainer.h"
 #include "features/QEXISpecObject.h"
+#include "knowledge/QEXICkeParmRange.h"
+#include "knowledge/QEXIParmTolerance.h"
 #include "knowledge/QEXParmDictionary.h"
 #include "runtime/QEXDictionary.h"
 
 QEX_TIE(QEXCkeContainerServices, QEXICkeParmFactory, kQEXContainerLateType);
+
+namespace {
+// Gives the copy the source's range and step, when the kind has them.
+HRESULT CopyRange(QEXICkeParm& iSource, QEXICkeParm& ioCopy) {
+  const QEXICkeParmRange_var source = iSource.GetRangeAndStep();
+  const QEXICkeParmRange_var copy = ioCopy.GetRangeAndStep();
+  if (!source || !copy) return S_OK;
+  double lower = 0;
+  double upper = 0;
+  double step = 0;
+  QEXCkeBound lowerKind = QEXCkeBound::None;
+  QEXCkeBound upperKind = QEXCkeBound::None;
+  QEX_TRY(source->GetRange(lower, lowerKind, upper, upperKind));
+  QEX_TRY(copy->SetRange(lower, lowerKind, upper, upperKind));
+  QEX_TRY(source->GetStep(step));
+  return copy->SetStep(step);
+}
+
+// Gives the copy the source's tolerance, when it has one.
+HRESULT CopyTolerance(QEXICkeParm& iSource, QEXICkeParm& ioCopy) {
+  const QEXIParmTolerance_var source(&iSource);
+  if (!source || !source->HasTolerance()) return S_OK;
+  const QEXIParmTolerance_var copy(&ioCopy);
+  double first = 0;
+  double second = 0;
+  if (!copy) return E_FAIL;
+  QEX_TRY(source->GetTolerance(first, second));
+  QEX_TRY(copy->SetFirstBound(first));
+  return copy->SetSecondBound(second);
+}
+}  // namespace
 
 template <class Valuate>
 QEXICkeParm_var QEXCkeContainerServices::Create(QEXCkeParmKind iKind, const QEXUnicodeString& iName,
@@ -59,4 +92,16 @@ QEXICkeParm_var QEXCkeContainerServices::CreateString(const QEXUnicodeString& iN
                                                       const QEXUnicodeString& iValue) {
   return Create(QEXCkeParmKind::String, iName,
                 [&](QEXICkeParm& iParameter) { return iParameter.SetValueText(iValue); });
+}
+
+QEXICkeParm_var QEXCkeContainerServices::Copy(const QEXICkeParm_var& iSource, bool) {
+  if (!iSource || iSource->GetKind() == QEXCkeParmKind::None) return {};
+  QEXUnicodeString value;
+  if (FAILED(iSource->GetValueText(value))) return {};
+  return Create(iSource->GetKind(), iSource->GetName(), [&](QEXICkeParm& iCopy) {
+    QEX_TRY(iCopy.SetValueText(value));
+    QEX_TRY(CopyRange(*iSource, iCopy));
+    QEX_TRY(CopyTolerance(*iSource, iCopy));
+    return iCopy.SetReadOnly(iSource->IsReadOnly());
+  });
 }

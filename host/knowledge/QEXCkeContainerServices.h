@@ -16,6 +16,7 @@ class QEXCkeContainerServices final : public QEXExtension<QEXICkeParmFactory> {
   QEXICkeParm_var CreateInteger(const QEXUnicodeString& iName, int iValue) override;
   QEXICkeParm_var CreateBoolean(const QEXUnicodeString& iName, bool iValue) override;
   QEXICkeParm_var CreateString(const QEXUnicodeString& iName, const QEXUnicodeString& iValue) override;
+  QEXICkeParm_var Copy(const QEXICkeParm_var& iSource, bool iWithRelation) override;
 
   QEXCkeModelScale ModelScale() const { return _modelScale; }
   void SetModelScale(QEXCkeModelScale iScale) { _modelScale = iScale; }

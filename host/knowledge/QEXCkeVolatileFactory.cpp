@@ -55,6 +55,9 @@ class QEXCkeVolatileFactory final : public QEXObjectWith<QEXICkeParmFactory> {
   QEXICkeParm_var CreateString(const QEXUnicodeString& iName, const QEXUnicodeString& iValue) override {
     return Create([&](QEXICkeParmFactory& iFactory) { return iFactory.CreateString(iName, iValue); });
   }
+  QEXICkeParm_var Copy(const QEXICkeParm_var& iSource, bool iWithRelation) override {
+    return Create([&](QEXICkeParmFactory& iFactory) { return iFactory.Copy(iSource, iWithRelation); });
+  }
 
  private:
   // The parameter that iMake creates through the parameter factory of a new container, handed out

@@ -22,6 +22,11 @@ class QEXICkeParmFactory : public QEXBaseUnknown {
   virtual QEXICkeParm_var CreateInteger(const QEXUnicodeString& iName, int iValue) = 0;
   virtual QEXICkeParm_var CreateBoolean(const QEXUnicodeString& iName, bool iValue) = 0;
   virtual QEXICkeParm_var CreateString(const QEXUnicodeString& iName, const QEXUnicodeString& iValue) = 0;
+  // A new parameter of the source's kind and name holding its value, range, step, tolerance and access
+  // flag; null for a null or removed source. iWithRelation: whether the relation driving the source
+  // drives the copy too (false: the copy holds the value alone); a host without formulas has none to
+  // keep.
+  virtual QEXICkeParm_var Copy(const QEXICkeParm_var& iSource, bool iWithRelation) = 0;
   // The same as CreateString, under the name the publication services use.
   QEXICkeParm_var CreateStringParameter(const QEXUnicodeString& iName, const QEXUnicodeString& iValue) {
     return CreateString(iName, iValue);

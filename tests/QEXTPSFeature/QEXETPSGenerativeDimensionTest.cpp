@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "QEXTestFixture.h"
 #include "drafting/QEXIDrwDimDimension.h"
 #include "drafting/QEXIDrwDimTolerance.h"
@@ -20,33 +22,44 @@ constexpr int kLinear = 1;
 const Attribute<QEXISpecObject_var> kGeneratingFeature{"MFeature"};
 const Attribute<QEXISpecObject_var> kParameters{"MfParameters"};
 
+// The parameter factory of the annotation's document.
+QEXICkeParmFactory_var ParametersBeside(const QEX_var<QEXITPS>& iAnnotation) {
+  const auto container = QEX_var<QEXIContainer>::Adopt(QEXISpecObject_var(iAnnotation)->GetOwningContainer());
+  return QEXICkeParmFactory_var(container);
+}
+
+// Generates the dimension from the feature and its parameter, as the generating command writes them.
+QEXITPSGenerativeDimension_var GenerateFrom(const QEX_var<QEXITPS>& iDimension,
+                                            const QEXISpecObject_var& iFeature,
+                                            const QEXICkeParm_var& iParameter) {
+  QEX_var<QEXITPSSet> set;
+  EXPECT_EQ(iDimension->GetSet(set.Out()), S_OK);
+  EXPECT_EQ(QEXITPSFactoryServices_var(set)->AddGenerativeDimBloc(iDimension.Get()), S_OK);
+  QEXAttributes attributes(QEXISpecObject_var(iDimension).Get());
+  EXPECT_EQ(attributes.Write(kGeneratingFeature, iFeature), S_OK);
+  EXPECT_EQ(attributes.Write(kParameters, QEXISpecObject_var(iParameter.Get())), S_OK);
+  const QEXITPSGenerativeDimension_var generated(iDimension);
+  EXPECT_TRUE(generated);
+  if (!generated) return generated;
+  QEXRawCollPV parameters;
+  parameters.Append(static_cast<QEXBaseUnknown*>(QEXISpecObject_var(iParameter).Get()));
+  EXPECT_EQ(generated->SetGeneratingFeature(parameters, iFeature.Get()), S_OK);
+  return generated;
+}
+
 // A hole of diameter 20 dimensioned by its diameter, and a radius parameter of 10 ±0.05 that the
 // dimension may be generated from.
 struct GeneratedDiameter : SemanticPart {
-  GeneratedDiameter() {
-    const auto container = QEX_var<QEXIContainer>::Adopt(QEXISpecObject_var(Diameter)->GetOwningContainer());
-    Radius = QEXICkeParmFactory_var(container)->CreateLength("Radius", 0.01);
+  explicit GeneratedDiameter(double iParameterMetres = 0.01) {
+    Radius = ParametersBeside(Diameter)->CreateLength("Radius", iParameterMetres);
     const QEXIParmTolerance_var tolerance(Radius);
     tolerance->SetFirstBound(-0.05);
     tolerance->SetSecondBound(0.05);
-    QEX_var<QEXITPSSet> set;
-    Diameter->GetSet(set.Out());
-    QEXITPSFactoryServices_var(set)->AddGenerativeDimBloc(Diameter.Get());
   }
 
   // Links the hole and the radius as the command that generates the dimension writes them, then
   // through the dimension itself, which follows the radius from then on.
-  QEXITPSGenerativeDimension_var Generate() {
-    QEXAttributes attributes(QEXISpecObject_var(Diameter).Get());
-    EXPECT_EQ(attributes.Write(kGeneratingFeature, LargeHole), S_OK);
-    EXPECT_EQ(attributes.Write(kParameters, QEXISpecObject_var(Radius.Get())), S_OK);
-    const QEXITPSGenerativeDimension_var generated(Diameter);
-    EXPECT_TRUE(generated);
-    QEXRawCollPV parameters;
-    parameters.Append(static_cast<QEXBaseUnknown*>(QEXISpecObject_var(Radius).Get()));
-    EXPECT_EQ(generated->SetGeneratingFeature(parameters, LargeHole.Get()), S_OK);
-    return generated;
-  }
+  QEXITPSGenerativeDimension_var Generate() const { return GenerateFrom(Diameter, LargeHole, Radius); }
   std::pair<double, double> Limits() const {
     double lower = -1;
     double upper = -1;
@@ -162,19 +175,9 @@ TEST_F(generatedDimensions, ADraftingDimensionShowsThatItsParameterHasNoToleranc
   SemanticPart part;
   const QEX_var<QEXITPS> width = part.Annotations.NonSemanticDimension(
       part.Face(part.Block, "Left"), part.Face(part.Block, "Right"), {25, 50});
-  const auto container = QEX_var<QEXIContainer>::Adopt(QEXISpecObject_var(width)->GetOwningContainer());
-  const QEXICkeParm_var parameter = QEXICkeParmFactory_var(container)->CreateLength("Width", 0.05);
-  QEX_var<QEXITPSSet> set;
-  ASSERT_EQ(width->GetSet(set.Out()), S_OK);
-  ASSERT_EQ(QEXITPSFactoryServices_var(set)->AddGenerativeDimBloc(width.Get()), S_OK);
-  QEXAttributes attributes(QEXISpecObject_var(width).Get());
-  ASSERT_EQ(attributes.Write(kGeneratingFeature, part.Block), S_OK);
-  ASSERT_EQ(attributes.Write(kParameters, QEXISpecObject_var(parameter.Get())), S_OK);
-  const QEXITPSGenerativeDimension_var generated(width);
+  const QEXICkeParm_var parameter = ParametersBeside(width)->CreateLength("Width", 0.05);
+  const QEXITPSGenerativeDimension_var generated = GenerateFrom(width, part.Block, parameter);
   ASSERT_TRUE(generated);
-  QEXRawCollPV parameters;
-  parameters.Append(static_cast<QEXBaseUnknown*>(QEXISpecObject_var(parameter).Get()));
-  ASSERT_EQ(generated->SetGeneratingFeature(parameters, part.Block.Get()), S_OK);
 
   EXPECT_EQ(generated->UpdateLimitsFromParameter(), S_OK);
   QEXIDrwDimValue_var value;
@@ -184,4 +187,80 @@ TEST_F(generatedDimensions, ADraftingDimensionShowsThatItsParameterHasNoToleranc
   QEXUnicodeString designation;
   ASSERT_EQ(QEXIDrwDimToleranceAlphaNum_var(tolerance)->GetDesignation(designation), S_OK);
   EXPECT_EQ(designation, QEXUnicodeString("(no tolerance)"));
+}
+
+// The dimension scales the parameter's tolerance by how its own value compares with the parameter's:
+// a radius shown as a diameter doubles it, a diameter shown as a radius halves it, anything else keeps
+// it; limits written back are scaled the other way.
+TEST_F(generatedDimensions, TheToleranceIsScaledByTheValuesRatio) {
+  struct Case {
+    double ParameterMetres;  // the dimension shows a diameter of 20 mm
+    double Ratio;
+  };
+  for (const Case& test : {Case{0.01, 2.0}, Case{0.04, 0.5}, Case{0.02, 1.0}, Case{0.03, 1.0}}) {
+    SCOPED_TRACE(test.ParameterMetres);
+    GeneratedDiameter part(test.ParameterMetres);
+    const QEXITPSGenerativeDimension_var generated = part.Generate();
+    ASSERT_TRUE(generated);
+    ExpectPair(part.Limits(), -0.05 * test.Ratio, 0.05 * test.Ratio);
+    ASSERT_EQ(QEXITPSDimensionLimits_var(part.Diameter)->SetLimits(-0.2, 0.4), S_OK);
+    ASSERT_EQ(generated->UpdateParameterFromLimits(), S_OK);
+    ExpectPair(part.Tolerance(), -0.2 / test.Ratio, 0.4 / test.Ratio);
+  }
+}
+
+// An angular dimension generated from an angle: the parameter's tolerance, in degrees, becomes limits
+// in radians, and limits written back return to degrees.
+TEST_F(generatedDimensions, AnAngleCarriesItsToleranceInDegrees) {
+  SemanticPart part;
+  constexpr int kAngular = 2;
+  const QEX_var<QEXITPS> angle = part.Annotations.Dimension(kAngular, part.Face(part.Block, "Top"),
+                                                            part.Face(part.Block, "Front"), {70, 20});
+  const QEXICkeParm_var parameter = ParametersBeside(angle)->CreateAngle("Corner", std::numbers::pi / 2);
+  const QEXIParmTolerance_var tolerance(parameter);
+  ASSERT_EQ(tolerance->SetFirstBound(-0.5), S_OK);
+  ASSERT_EQ(tolerance->SetSecondBound(1.0), S_OK);
+  const QEXITPSGenerativeDimension_var generated = GenerateFrom(angle, part.Block, parameter);
+  ASSERT_TRUE(generated);
+  EXPECT_EQ(generated->UpdateLimitsFromParameter(), S_OK);
+  double lower = 0;
+  double upper = 0;
+  ASSERT_EQ(QEXITPSDimensionLimits_var(angle)->GetLimits(&lower, &upper), S_OK);
+  EXPECT_NEAR(lower, -0.5 * std::numbers::pi / 180, 1.0e-6) << "radians, kept to six digits";
+  EXPECT_NEAR(upper, std::numbers::pi / 180, 1.0e-6);
+  double first = 0;
+  double second = 0;
+  bool isAngle = false;
+  ASSERT_EQ(generated->GetParameterTolerance(&first, &second, &isAngle, nullptr), S_OK);
+  EXPECT_TRUE(isAngle);
+  EXPECT_DOUBLE_EQ(first, -0.5) << "degrees";
+
+  ASSERT_EQ(QEXITPSDimensionLimits_var(angle)->SetLimits(-std::numbers::pi / 180, std::numbers::pi / 90),
+            S_OK);
+  ASSERT_EQ(generated->UpdateParameterFromLimits(), S_OK);
+  ASSERT_EQ(tolerance->GetTolerance(first, second), S_OK);
+  EXPECT_NEAR(first, -1.0, 1.0e-5) << "degrees";
+  EXPECT_NEAR(second, 2.0, 1.0e-5);
+}
+
+// Only what lies in the dimension's own document is linked: a feature of another document leaves the
+// generating feature as it was, and parameters of another are left out.
+TEST_F(generatedDimensions, NothingOfAnotherDocumentIsLinked) {
+  GeneratedDiameter part;
+  const QEXITPSGenerativeDimension_var generated = part.Generate();
+  SemanticPart other;
+  const auto container = QEX_var<QEXIContainer>::Adopt(other.Block->GetOwningContainer());
+  const QEXICkeParm_var foreign = QEXICkeParmFactory_var(container)->CreateLength("Foreign", 0.01);
+  QEXRawCollPV parameters;
+  parameters.Append(static_cast<QEXBaseUnknown*>(QEXISpecObject_var(foreign).Get()));
+  parameters.Append(static_cast<QEXBaseUnknown*>(QEXISpecObject_var(part.Radius).Get()));
+  EXPECT_EQ(generated->SetGeneratingFeature(parameters, other.Block.Get()), S_OK);
+  const QEXAttributes attributes(QEXISpecObject_var(part.Diameter).Get());
+  QEXISpecObject_var feature;
+  ASSERT_EQ(attributes.Read(kGeneratingFeature, feature), S_OK);
+  EXPECT_TRUE(QEXComCmp(feature.Get(), part.LargeHole.Get())) << "the feature stays";
+  ASSERT_EQ(attributes.Size(kParameters), 1);
+  QEXISpecObject_var listed;
+  ASSERT_EQ(attributes.Read(kParameters, listed, 1), S_OK);
+  EXPECT_TRUE(QEXComCmp(listed.Get(), QEXISpecObject_var(part.Radius).Get()));
 }

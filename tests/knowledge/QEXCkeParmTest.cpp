@@ -17,6 +17,7 @@
 #include "knowledge/QEXIParmAsStored.h"
 #include "knowledge/QEXIParmEvents.h"
 #include "knowledge/QEXIParmPublisher.h"
+#include "knowledge/QEXIParmTolerance.h"
 #include "knowledge/QEXParmDictionary.h"
 #include "runtime/QEXLog.h"
 
@@ -221,6 +222,51 @@ TEST_F(knowledge, RangeAndStepAreInStoredUnitsAndBindValuations) {
   ASSERT_EQ(count->GetRangeAndStep()->SetRange(1, QEXCkeBound::Inclusive, 0, QEXCkeBound::None), S_OK);
   EXPECT_EQ(count->SetIntegerValue(0), E_INVALIDARG);
   EXPECT_EQ(count->SetIntegerValue(1000), S_OK) << "no upper bound";
+}
+
+// A copy is a parameter of its own, of the source's kind, name and value, with its range, step,
+// tolerance and access flag; a null or removed source gives none.
+TEST_F(knowledge, ACopyTakesTheWholeParameter) {
+  Document document;
+  QEXISpecObject_var owner = document.Create("TestFeatureType", "owner");
+  QEXICkeParmFactory_var factory = FactoryOf(owner);
+  QEXICkeParm_var count = factory->CreateInteger("Count", 3);
+  ASSERT_EQ(count->GetRangeAndStep()->SetRange(1, QEXCkeBound::Inclusive, 9, QEXCkeBound::Exclusive), S_OK);
+  ASSERT_EQ(count->SetReadOnly(true), S_OK);
+  QEXICkeParm_var length = factory->CreateLength("Offset", 0.002);
+  ASSERT_EQ(QEXIParmTolerance_var(length)->SetSecondBound(0.1), S_OK);
+  QEXICkeParm_var label = factory->CreateString("Label", "A-B");
+  QEXICkeParm_var shown = factory->CreateBoolean("Shown", true);
+  for (QEXICkeParmFactory* copier : {factory.Get(), QEXCkeGlobalFunctions::GetVolatileFactory()}) {
+    for (const QEXICkeParm_var& source : {count, length, label, shown}) {
+      SCOPED_TRACE(source->GetName().ConvertToChar());
+      const QEXICkeParm_var copy = copier->Copy(source, false);
+      ASSERT_TRUE(copy);
+      EXPECT_FALSE(QEXComCmp(copy.Get(), source.Get()));
+      EXPECT_EQ(copy->GetKind(), source->GetKind());
+      EXPECT_EQ(copy->GetName().ConvertToChar(), source->GetName().ConvertToChar());
+      QEXUnicodeString copied;
+      QEXUnicodeString original;
+      copy->GetValueText(copied);
+      source->GetValueText(original);
+      EXPECT_EQ(copied.ConvertToChar(), original.ConvertToChar());
+      EXPECT_EQ(copy->IsReadOnly(), source->IsReadOnly());
+    }
+    const QEXICkeParm_var counted = copier->Copy(count, false);
+    EXPECT_EQ(counted->SetIntegerValue(9), E_INVALIDARG) << "the range came along";
+    EXPECT_EQ(counted->SetIntegerValue(8), S_OK);
+    EXPECT_EQ(Real(count), 3.0) << "the source is untouched";
+    double first = -1;
+    double second = -1;
+    ASSERT_EQ(QEXIParmTolerance_var(copier->Copy(length, true))->GetTolerance(first, second), S_OK);
+    EXPECT_EQ(first, 0.0);
+    EXPECT_EQ(second, 0.1);
+    EXPECT_FALSE(copier->Copy(QEXICkeParm_var(), false));
+  }
+  QEX_var<QEXIEarlySpec>(owner)->AddBloc("TestBlocData", "TestBloc", 1024, 1, 1);
+  QEX_var<QEXIEarlySpec>(owner)->SetAggregatedItem(length.Get(), 1, 0, 0);
+  QEX_var<LifeCycleObject>(owner)->remove(0);
+  EXPECT_FALSE(QEXCkeGlobalFunctions::GetVolatileFactory()->Copy(length, false)) << "removed with its owner";
 }
 
 TEST_F(knowledge, WritingAParameterPutsItsOwnerOutOfDate) {

@@ -1,14 +1,19 @@
 #include <numbers>
 
 #include "QEXSemanticPartTesting.h"
+#include "QEXTPSGeometry/QEXConstructedTesting.h"
 #include "QEXTestFixture.h"
 #include "features/QEXAttributes.h"
 #include "knowledge/QEXCkeGlobalFunctions.h"
 #include "knowledge/QEXICkeParm.h"
+#include "knowledge/QEXICkeParmRange.h"
+#include "knowledge/QEXIParmTolerance.h"
 #include "tolerancing/QEXGeomType.h"
+#include "tolerancing/QEXITPSAdvDim.h"
 #include "tolerancing/QEXITPSAssociatedBasicDim.h"
 #include "tolerancing/QEXITPSFactoryServices.h"
 #include "tolerancing/QEXITPSGeometry.h"
+#include "tolerancing/QEXITPSPlane.h"
 #include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTPSToleranceMarkers.h"
@@ -18,6 +23,9 @@
 #include "tolerancing/semantic/QEXITPSOrientationPlane.h"
 #include "tolerancing/semantic/QEXITPSTangentPlane.h"
 #include "tolerancing/semantic/QEXITPSToleranceAuxFeatIndicator.h"
+#include "ttrs/QEXITTRS.h"
+#include "ttrs/QEXITTRSList.h"
+#include "ttrs/QEXITTRSWorkModeStatus.h"
 
 namespace {
 using auxiliaryPlanes = QEXTestFixture;
@@ -28,7 +36,7 @@ const Attribute<int> kGeomType{"GeomType"};
 // A position on the hole, with the plane blocs its commands add, and datum A on the front face, which
 // the hole runs along.
 struct PlanedPosition : SemanticPart {
-  PlanedPosition() {
+  explicit PlanedPosition(const QEXMathAxis& iPlacement = {}) : SemanticPart("ISO", 5, iPlacement) {
     QEX_var<QEXITPSSet> set;
     Position->GetSet(set.Out());
     const QEXITPSFactoryServices_var services(set);
@@ -53,6 +61,58 @@ struct PlanedPosition : SemanticPart {
 QEXICkeParm_var Degrees(double iDegrees) {
   return QEXCkeGlobalFunctions::GetVolatileFactory()->CreateAngle("Angle",
                                                                   iDegrees * std::numbers::pi / 180.0);
+}
+
+// The angle plane and the basic dimension of an orientation plane set to an angle to datum A.
+struct AngledPlane {
+  QEXITPSGeometry_var Geometry;
+  QEXITPSBasicDim_var Dimension;
+};
+AngledPlane AngledOf(const PlanedPosition& iPart) {
+  const QEXITPSToleranceAuxFeatIndicator_var indicators(iPart.Position);
+  AngledPlane angled;
+  EXPECT_EQ(indicators->GetOrientationPlaneAngleCG(angled.Geometry), S_OK);
+  EXPECT_EQ(indicators->GetOrientationPlaneAngleTED(angled.Dimension), S_OK);
+  return angled;
+}
+
+// The first TTRS of an annotation or a constructed geometry.
+QEX_var<QEXITTRS> FirstTTRSOfObject(IUnknown* iObject) {
+  QEX_var<QEXITTRSList> list;
+  QEX_var<QEXITTRS> first;
+  if (const QEX_var<QEXITPS> annotation(iObject); annotation)
+    annotation->GetTTRS(list.Out());
+  else if (const QEXITPSGeometry_var geometry(iObject); geometry)
+    geometry->GetTTRS(list.Out());
+  if (list && list->GetCount() > 0) list->GetItem(0, first.Out());
+  return first;
+}
+
+// The angle plane holds the hole's axis and turns from datum A's face, the front face (normal to Y),
+// by the angle; its basic dimension is an angle between the plane and that face.
+void ExpectAngled(const PlanedPosition& iPart, const AngledPlane& iAngled, double iDegrees) {
+  const QEX_var<QEXITPSPlane> built(iAngled.Geometry);
+  ASSERT_TRUE(built);
+  const QEXMathPoint origin = PointOf(built.Get(), &QEXITPSPlane::GetPosition);
+  const QEXMathPoint leftDown = PointOf(built.Get(), &QEXITPSPlane::GetLeftDownPoint);
+  const QEXMathPoint leftUp = PointOf(built.Get(), &QEXITPSPlane::GetLeftUpPoint);
+  const QEXMathPoint rightDown = PointOf(built.Get(), &QEXITPSPlane::GetRightDownPoint);
+  const QEXMathDirection normal((rightDown - leftDown).Cross(leftDown - leftUp));
+  EXPECT_NEAR(normal.Dot(iPart.Along({0, 0, 1})), 0.0, 1.0e-6) << "along the axis";
+  EXPECT_NEAR(normal.Dot(iPart.At({10, 20, 0}) - origin), 0.0, 1.0e-6) << "through the axis";
+  EXPECT_NEAR(std::abs(normal.Dot(iPart.Along({0, 1, 0}))), std::cos(iDegrees * std::numbers::pi / 180.0),
+              1.0e-6)
+      << "turned from the front face";
+
+  ASSERT_TRUE(iAngled.Dimension);
+  int kind = 0;
+  ASSERT_EQ(QEXITPSAdvDim_var(iAngled.Dimension)->GetDimensionType(&kind), S_OK);
+  EXPECT_EQ(kind, 2) << "an angular dimension";
+  QEXListValQEXBaseUnknown_var between;
+  ASSERT_EQ(FirstTTRSOfObject(iAngled.Dimension.Get())->GetComponents(between), S_OK);
+  ASSERT_EQ(between.Size(), 2);
+  EXPECT_TRUE(QEXComCmp(between[1].Get(), FirstTTRSOfObject(iAngled.Geometry.Get()).Get())) << "the plane";
+  EXPECT_TRUE(QEXComCmp(between[2].Get(), FirstTTRSOfObject(iPart.DatumA.Get()).Get())) << "datum A";
 }
 
 bool IsGone(IUnknown* iFeature) {
@@ -166,4 +226,93 @@ TEST_F(auxiliaryPlanes, TheTangentPlaneIsOfferedOnceWritten) {
   EXPECT_EQ(tangent->GetTangentPlane(&value), S_OK);
   EXPECT_EQ(value, 0);
   EXPECT_FALSE(QEXITPSTangentPlane_var(part.Position)) << "no longer carried";
+}
+
+// The orientation plane's angle plane and basic dimension follow its angle wherever the part stands; a
+// new angle keeps a valid dimension and replaces one no longer valid.
+TEST_F(auxiliaryPlanes, TheAnglePlaneHoldsTheAxisAtItsAngleToTheDatum) {
+  for (const QEXMathAxis& placement : kPlacements) {
+    SCOPED_TRACE(&placement == &kPlacements[0] ? "model axes" : "oblique");
+    PlanedPosition part(placement);
+    const QEXITPSOrientationPlane_var plane(part.Position);
+    ASSERT_EQ(plane->SetOrientationPlane(&IID_QEXITPSAngularity), S_OK);
+    ASSERT_EQ(plane->SetOrientationPlaneDatum(QEXBaseUnknown_var(part.DatumA.Get())), S_OK);
+    ASSERT_EQ(plane->SetOrientationPlaneAngle(Degrees(30)), S_OK);
+    part.Annotations.Update();
+    const AngledPlane first = AngledOf(part);
+    ASSERT_TRUE(first.Geometry);
+    ASSERT_TRUE(first.Dimension);
+    ExpectAngled(part, first, 30);
+
+    ASSERT_EQ(plane->SetOrientationPlaneAngle(Degrees(45)), S_OK);
+    part.Annotations.Update();
+    const AngledPlane kept = AngledOf(part);
+    EXPECT_TRUE(QEXComCmp(kept.Dimension.Get(), first.Dimension.Get())) << "a valid dimension stays";
+    ExpectAngled(part, kept, 45);
+
+    // Its TTRS shown only, the dimension is no longer valid.
+    ASSERT_EQ(QEX_var<QEXITTRSWorkModeStatus>(first.Dimension)
+                  ->SetWorkMode(static_cast<int>(QEXTTRSWorkMode::Visualisation)),
+              S_OK);
+    ASSERT_EQ(plane->SetOrientationPlaneAngle(Degrees(60)), S_OK);
+    part.Annotations.Update();
+    const AngledPlane replaced = AngledOf(part);
+    ASSERT_TRUE(replaced.Dimension);
+    EXPECT_FALSE(QEXComCmp(replaced.Dimension.Get(), first.Dimension.Get())) << "an invalid one is replaced";
+    EXPECT_TRUE(IsGone(first.Dimension.Get()));
+    EXPECT_EQ(part.BasicDimensionCount(), 1);
+    ExpectAngled(part, replaced, 60);
+  }
+}
+
+// The angle handed out is a copy of the plane's: its tolerance and range come with it, and editing it
+// leaves the plane as it is.
+TEST_F(auxiliaryPlanes, TheAngleHandedOutIsAWholeCopy) {
+  PlanedPosition part;
+  const QEXITPSOrientationPlane_var plane(part.Position);
+  ASSERT_EQ(plane->SetOrientationPlane(&IID_QEXITPSAngularity), S_OK);
+  ASSERT_EQ(plane->SetOrientationPlaneDatum(QEXBaseUnknown_var(part.DatumA.Get())), S_OK);
+  ASSERT_EQ(plane->SetOrientationPlaneAngle(Degrees(30)), S_OK);
+  QEXISpecObject_var held;
+  ASSERT_EQ(QEXAttributes(AngledOf(part).Geometry.Get()).Read(Attribute<QEXISpecObject_var>("Angle"), held),
+            S_OK);
+  const QEXICkeParm_var own(held);
+  ASSERT_TRUE(own);
+  ASSERT_EQ(QEXIParmTolerance_var(own)->SetFirstBound(-0.5), S_OK);
+  ASSERT_EQ(QEXIParmTolerance_var(own)->SetSecondBound(1.0), S_OK);
+  ASSERT_EQ(own->GetRangeAndStep()->SetRange(0, QEXCkeBound::Inclusive, 90, QEXCkeBound::Exclusive), S_OK);
+  ASSERT_EQ(own->GetRangeAndStep()->SetStep(5), S_OK);
+
+  QEXICkeParm_var copy;
+  ASSERT_EQ(plane->GetOrientationPlaneAngle(copy), S_OK);
+  ASSERT_TRUE(copy);
+  EXPECT_FALSE(QEXComCmp(copy.Get(), own.Get()));
+  EXPECT_EQ(copy->GetName(), own->GetName());
+  double radians = 0;
+  ASSERT_EQ(copy->GetRealValue(radians), S_OK);
+  EXPECT_NEAR(radians, std::numbers::pi / 6.0, 1.0e-12);
+  double first = 0;
+  double second = 0;
+  ASSERT_EQ(QEXIParmTolerance_var(copy)->GetTolerance(first, second), S_OK);
+  EXPECT_DOUBLE_EQ(first, -0.5);
+  EXPECT_DOUBLE_EQ(second, 1.0);
+  double lower = -1;
+  double upper = -1;
+  double step = -1;
+  QEXCkeBound lowerKind = QEXCkeBound::None;
+  QEXCkeBound upperKind = QEXCkeBound::None;
+  const QEXICkeParmRange_var range = copy->GetRangeAndStep();
+  ASSERT_TRUE(range);
+  ASSERT_EQ(range->GetRange(lower, lowerKind, upper, upperKind), S_OK);
+  EXPECT_DOUBLE_EQ(lower, 0.0);
+  EXPECT_EQ(lowerKind, QEXCkeBound::Inclusive);
+  EXPECT_DOUBLE_EQ(upper, 90.0);
+  EXPECT_EQ(upperKind, QEXCkeBound::Exclusive);
+  ASSERT_EQ(range->GetStep(step), S_OK);
+  EXPECT_DOUBLE_EQ(step, 5.0);
+  EXPECT_EQ(copy->SetRealValue(std::numbers::pi / 2.0), E_INVALIDARG) << "the range came with it";
+
+  ASSERT_EQ(copy->SetRealValue(std::numbers::pi / 4.0), S_OK);
+  ASSERT_EQ(own->GetRealValue(radians), S_OK);
+  EXPECT_NEAR(radians, std::numbers::pi / 6.0, 1.0e-12) << "the plane's own angle is untouched";
 }

@@ -168,6 +168,104 @@ TEST_F(frameModifiers, ADatumSetBesideAGroupKeepsItsGroup) {
   }
 }
 
+// A run of datums that starts or ends inside a group, without holding it whole, makes no group: a group
+// around it would cross that one. A run that holds a group closes after it and its modifiers.
+TEST_F(frameModifiers, AModifierOfARunHoldsTheGroupsItEntersWhole) {
+  ModifiedPart part("ISO");
+  const QEX_var<QEXITPSReferenceFrame> frame = part.Frame();
+  const QEX_var<QEXITPSSituationFeatures> situations(frame);
+  const QEX_var<QEXITPSVariableDistance> distance(frame);
+  enum class Modifier { Point, VariableDistance };
+  const struct {
+    Modifier Kind;
+    const wchar_t* Text;
+    std::vector<std::size_t> Run;
+    bool On;
+    HRESULT Result;
+    const char* Written;
+  } cases[] = {
+      {Modifier::VariableDistance, L"A-(B-C)[DV]", {A, B}, true, E_FAIL, "A-(B-C)[DV]"},
+      {Modifier::VariableDistance, L"A-(B-C)[DV]", {A, B}, false, E_FAIL, "A-(B-C)[DV]"},
+      {Modifier::VariableDistance, L"(A-B)-C", {B, C}, true, E_FAIL, "(A-B)-C"},
+      {Modifier::VariableDistance, L"A-(B-C)-D", {A, B, C}, true, S_OK, "(A-(B-C))[DV]-D"},
+      {Modifier::VariableDistance, L"A-(B-C)(M)-D", {A, B, C}, true, S_OK, "(A-(B-C)(M))[DV]-D"},
+      {Modifier::VariableDistance, L"(A-B)(M)-C-D", {A, B, C}, true, S_OK, "((A-B)(M)-C)[DV]-D"},
+      {Modifier::Point, L"A-(B-C)[DV]", {A, B}, true, E_FAIL, "A-(B-C)[DV]"},
+      {Modifier::Point, L"A-(B-C)[PT]", {A, B}, false, E_FAIL, "A-(B-C)[PT]"},
+      {Modifier::Point, L"(A-B)[DV]-C", {B, C}, true, E_FAIL, "(A-B)[DV]-C"},
+      {Modifier::Point, L"A-(B-C)[DV]", {A, B, C}, true, S_OK, "(A-(B-C)[DV])[PT]"},
+      {Modifier::Point, L"(A-B)[DV]-C", {A, B, C}, true, S_OK, "((A-B)[DV]-C)[PT]"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(QEXUnicodeString(test.Text).ConvertToChar());
+    ASSERT_EQ(SetTexts(frame, test.Text, L"", L""), "");
+    QEXListValQEXBaseUnknown_var run;
+    for (std::size_t datum : test.Run) run.Append(part.Datum(datum));
+    EXPECT_EQ(test.Kind == Modifier::Point ? situations->SetSituationFeature(1, 1, test.On, 0, &run)
+                                           : distance->SetVariableDistance(1, test.On, &run),
+              test.Result);
+    EXPECT_EQ(TextsOf(frame)[0], test.Written);
+  }
+}
+
+// "[DV]" is found among a group's other modifiers, a material condition before it included.
+TEST_F(frameModifiers, AVariableDistanceIsFoundAfterTheGroupsCondition) {
+  ModifiedPart part("ISO");
+  const QEX_var<QEXITPSReferenceFrame> frame = part.Frame();
+  ASSERT_EQ(SetTexts(frame, L"A-(B-C)(M)[DV]", L"", L""), "");
+  const QEX_var<QEXITPSVariableDistance> distance(frame);
+  const int first = 1;
+  const auto carries = [&] {
+    bool on = false;
+    EXPECT_EQ(distance->HasVariableDistance(1, &on, &first), S_OK);
+    return on;
+  };
+  EXPECT_TRUE(carries());
+  QEXListValQEXBaseUnknown_var run = DatumsOf(part, {B, C});
+  EXPECT_EQ(distance->SetVariableDistance(1, true, &run), S_FALSE);
+  ASSERT_EQ(distance->SetVariableDistance(1, false, &run), S_OK);
+  EXPECT_EQ(TextsOf(frame)[0], "A-(B-C)(M)");
+  EXPECT_FALSE(carries());
+  EXPECT_EQ(distance->SetVariableDistance(1, false, &run), S_FALSE);
+  ASSERT_EQ(distance->SetVariableDistance(1, true, &run), S_OK);
+  const std::string written = TextsOf(frame)[0];
+  EXPECT_EQ(written.find("[DV]"), written.rfind("[DV]")) << written << " carries it once";
+  EXPECT_TRUE(carries());
+  EXPECT_EQ(distance->SetVariableDistance(1, true, &run), S_FALSE);
+}
+
+// The whole compartment's group closes before the notations that close the compartment.
+TEST_F(frameModifiers, TheWholeCompartmentsVariableDistanceStandsBeforeItsConstraints) {
+  const struct {
+    const wchar_t* Text;
+    const char* Written;
+    const char* Removed;
+  } cases[] = {
+      {L"B-C><", "(B-C)[DV]><", "(B-C)><"},
+      {L"B-C▷", "(B-C)[DV]▷", "(B-C)▷"},
+      {L"B-C▷><", "(B-C)[DV]▷><", "(B-C)▷><"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.Written);
+    ModifiedPart part("ISO");
+    const QEX_var<QEXITPSReferenceFrame> frame = part.Frame();
+    ASSERT_EQ(SetTexts(frame, L"A", test.Text, L""), "");
+    const QEX_var<QEXITPSVariableDistance> distance(frame);
+    bool on = true;
+    EXPECT_EQ(distance->HasVariableDistance(2, &on, nullptr), S_OK);
+    EXPECT_FALSE(on);
+    ASSERT_EQ(distance->SetVariableDistance(2, true, nullptr), S_OK);
+    EXPECT_EQ(TextsOf(frame)[1], test.Written);
+    RebuildFrame(frame);
+    EXPECT_EQ(TextsOf(frame)[1], test.Written) << "kept through a build";
+    EXPECT_EQ(distance->HasVariableDistance(2, &on, nullptr), S_OK);
+    EXPECT_TRUE(on);
+    EXPECT_EQ(distance->SetVariableDistance(2, true, nullptr), S_FALSE);
+    ASSERT_EQ(distance->SetVariableDistance(2, false, nullptr), S_OK);
+    EXPECT_EQ(TextsOf(frame)[1], test.Removed);
+  }
+}
+
 // ---- Situation features
 
 // A group closes after its last datum's own modifiers, which stay that datum's.
@@ -271,6 +369,32 @@ TEST_F(frameModifiers, ASituationFeatureStandsBeforeTheNextCommonDatum) {
   EXPECT_EQ(situations->GetSituationFeatureCount(0, 1, nullptr), E_INVALIDARG);
   EXPECT_EQ(situations->GetSituationFeatureKind(1, 1, nullptr), E_INVALIDARG);
   EXPECT_EQ(situations->GetSituationFeatureDatums(2, 1, 1, nullptr), E_INVALIDARG);
+}
+
+// A datum's situation feature stands between its label and the next datum, joined by "-" or set beside
+// it.
+TEST_F(frameModifiers, ADatumSetBesideAnotherKeepsItsOwnSituationFeature) {
+  ModifiedPart part("ISO");
+  const QEX_var<QEXITPSReferenceFrame> frame = part.Frame();
+  ASSERT_EQ(SetTexts(frame, L"(A)[SL] (B)[PT]", L"", L""), "");
+  const QEX_var<QEXITPSSituationFeatures> situations(frame);
+  QEXListValQEXBaseUnknown_var first = DatumsOf(part, {A});
+  QEXListValQEXBaseUnknown_var second = DatumsOf(part, {B});
+  EXPECT_EQ(situations->SetSituationFeature(1, 1, false, 0, &first), S_FALSE);
+  EXPECT_EQ(situations->SetSituationFeature(2, 1, false, 0, &second), S_FALSE);
+  EXPECT_EQ(TextsOf(frame)[0], "(A)[SL] (B)[PT]");
+  ASSERT_EQ(situations->SetSituationFeature(2, 1, false, 0, &first), S_OK);
+  EXPECT_EQ(TextsOf(frame)[0], "(A) (B)[PT]");
+  ASSERT_EQ(situations->SetSituationFeature(1, 1, true, 0, &first), S_OK);
+  EXPECT_EQ(TextsOf(frame)[0], "(A)[PT] (B)[PT]");
+  int count = 0;
+  EXPECT_EQ(situations->GetSituationFeatureCount(1, 1, &count), S_OK);
+  EXPECT_EQ(count, 2);
+  for (int index = 1; index <= 2; ++index) {
+    QEXListValQEXBaseUnknown_var datums;
+    EXPECT_EQ(situations->GetSituationFeatureDatums(1, 1, index, &datums), S_OK);
+    EXPECT_EQ(Labels(datums), index == 1 ? "A" : "B");
+  }
 }
 
 // ---- Basic location, orientation only, translation

@@ -231,6 +231,89 @@ TEST_F(frameConditions, AGroupComesBeforeTheDatumsOfNoGroup) {
   EXPECT_EQ(condition, kNone);
 }
 
+// A datum's condition stands between its label and the next datum, joined to it by "-" or set beside
+// it: the condition of a datum set beside it is never its own.
+TEST_F(frameConditions, ADatumSetBesideAnotherKeepsItsOwnCondition) {
+  for (const char* standard : {"ISO", "ASME"}) {
+    SCOPED_TRACE(standard);
+    HoledFrame part(standard);
+    const QEX_var<QEXITPSReferenceFrame> frame = part.Frame();
+    ASSERT_EQ(SetTexts(frame, L"A B(M)", L"", L""), "");
+    const QEX_var<QEXITPSMaterialCondition> conditions(frame);
+    const struct {
+      int Condition;
+      HRESULT Result;
+      const char* Text;
+      int First;
+    } steps[] = {{kNone, S_FALSE, "A B(M)", kNone},
+                 {kMaximum, S_OK, "A(M) B(M)", kMaximum},
+                 {kNone, S_OK, "A B(M)", kNone},
+                 {kLeast, S_OK, "A(L) B(M)", kLeast},
+                 {kNone, S_OK, "A B(M)", kNone}};
+    for (const auto& step : steps) {
+      SCOPED_TRACE(std::to_string(step.Condition) + " to " + step.Text);
+      EXPECT_EQ(conditions->SetMaterialCondition(step.Condition, part.Simple(A)), step.Result);
+      EXPECT_EQ(TextsOf(frame)[0], step.Text);
+      EXPECT_EQ(ConditionOf(conditions, part.Simple(A)), step.First);
+      EXPECT_EQ(ConditionOf(conditions, part.Simple(B)), kMaximum);
+    }
+    RebuildFrame(frame);
+    EXPECT_EQ(TextsOf(frame)[0], "A B(M)");
+  }
+
+  // A group set beside a datum: the datum's condition is not the group's.
+  HoledFrame part("ISO");
+  const QEX_var<QEXITPSReferenceFrame> frame = part.Frame();
+  ASSERT_EQ(SetTexts(frame, L"(A-B) E(M)", L"", L""), "");
+  const QEX_var<QEXITPSMaterialCondition> conditions(frame);
+  const auto elementCondition = [&](int iIndex) {
+    int condition = -2;
+    EXPECT_EQ(conditions->GetDatumMaterialCondition(1, iIndex, &condition), S_OK);
+    return condition;
+  };
+  QEXListValQEXBaseUnknown_var group;
+  ASSERT_EQ(conditions->GetDatum(1, 1, &group), S_OK);
+  ASSERT_EQ(group.Size(), 2) << "the group first, then E";
+  EXPECT_EQ(elementCondition(1), kNone);
+  EXPECT_EQ(elementCondition(2), kMaximum);
+  EXPECT_EQ(conditions->SetDatumMaterialCondition(1, kNone, 1, nullptr), S_FALSE);
+  EXPECT_EQ(TextsOf(frame)[0], "(A-B) E(M)");
+  ASSERT_EQ(conditions->SetDatumMaterialCondition(1, kLeast, 1, nullptr), S_OK);
+  EXPECT_EQ(TextsOf(frame)[0], "(A-B)(L) E(M)");
+  EXPECT_EQ(elementCondition(1), kLeast);
+  EXPECT_EQ(elementCondition(2), kMaximum);
+  EXPECT_EQ(ConditionOf(conditions, part.Simple(E)), kMaximum);
+}
+
+// A group written around datums holds whole the groups it enters, and closes after those that end
+// with it; datums that start or end inside another group take no condition as a group.
+TEST_F(frameConditions, AGroupConditionHoldsTheGroupsItEntersWhole) {
+  HoledFrame part("ISO");
+  const QEX_var<QEXITPSReferenceFrame> frame = part.Frame();
+  const QEX_var<QEXITPSMaterialCondition> conditions(frame);
+  const struct {
+    const wchar_t* Text;
+    std::vector<std::size_t> Group;
+    HRESULT Result;
+    const char* Written;
+  } cases[] = {
+      {L"A-(B-E)[DV]", {A, B}, E_FAIL, "A-(B-E)[DV]"},
+      {L"(A-B)[DV]-E", {B, E}, E_FAIL, "(A-B)[DV]-E"},
+      {L"A-(B-E)", {A, B, E}, S_OK, "(A-(B-E))(M)"},
+      {L"(A-B)[DV]-E", {A, B, E}, S_OK, "((A-B)[DV]-E)(M)"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(QEXUnicodeString(test.Text).ConvertToChar());
+    ASSERT_EQ(SetTexts(frame, test.Text, L"", L""), "");
+    QEXListValQEXBaseUnknown_var group;
+    for (std::size_t datum : test.Group) group.Append(QEXBaseUnknown_var(part.Datums[datum].Get()));
+    EXPECT_EQ(conditions->SetDatumMaterialCondition(1, kMaximum, 0, &group), test.Result);
+    EXPECT_EQ(TextsOf(frame)[0], test.Written);
+    EXPECT_EQ(conditions->SetDatumMaterialCondition(1, kNone, 0, &group),
+              FAILED(test.Result) ? E_FAIL : S_OK);
+  }
+}
+
 // The condition goes to the datum's own label, never to a letter of another modifier.
 TEST_F(frameConditions, UnderASMEADatumTakesItsConditionInItsOwnCompartment) {
   HoledFrame part("ASME");

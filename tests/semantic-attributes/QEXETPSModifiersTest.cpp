@@ -1,4 +1,6 @@
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "QEXSemanticPartTesting.h"
 #include "QEXTestFixture.h"
@@ -7,6 +9,7 @@
 #include "knowledge/QEXICkeParm.h"
 #include "runtime/QEXJournal.h"
 #include "tolerancing/QEXITPSAssociatedBasicDim.h"
+#include "tolerancing/QEXITPSAssociatedDimVisu.h"
 #include "tolerancing/QEXITPSFactoryServices.h"
 #include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXITPSToleranceZone.h"
@@ -16,6 +19,7 @@
 #include "tolerancing/semantic/QEXITPSMedianFeature.h"
 #include "tolerancing/semantic/QEXITPSParticularTolElem.h"
 #include "tolerancing/semantic/QEXITPSShiftedProfileTolerance.h"
+#include "ttrs/QEXITTRSList.h"
 
 namespace {
 using semanticModifiers = QEXTestFixture;
@@ -51,6 +55,13 @@ class JournalMode {
     QEXJournal::SetMode(QEXJournalMode::None);
   }
 };
+
+// A new TTRS list of these, in order.
+QEX_var<QEXITTRSList> ListOf(std::initializer_list<QEX_var<QEXITTRS>> iTTRS) {
+  auto list = QEX_var<QEXITTRSList>::Adopt(QEXCreateQEXITTRSList());
+  for (const QEX_var<QEXITTRS>& ttrs : iTTRS) list->InsertItem(list->GetCount(), ttrs.Get());
+  return list;
+}
 
 int FreeStateOf(const QEXITPSFreeState_var& iFreeState) {
   int value = -7;
@@ -110,30 +121,57 @@ TEST_F(semanticModifiers, AnOlderDimensionHasNoFreeState) {
   EXPECT_EQ(FreeStateOf(dimension), 1);
 }
 
-// The controlled radius is offered for radii under the ASME family only.
+// The controlled radius is offered for radii under the ASME family only: a second linear dimension,
+// or a linear one of the radius sub-type; never an angle, nor a dimension that shows another
+// annotation's size. A flag without a value neither reads nor is written.
 TEST_F(semanticModifiers, AControlledRadiusIsOfferedForRadiiUnderASME) {
+  constexpr int kAngular = 2;
+  constexpr int kSecondLinear = 3;
   struct Case {
     const char* Standard;
+    int Kind;
     int SubType;
     bool Offered;
   };
-  const Case cases[] = {{"ASME", 2, true}, {"ASME", 0, false}, {"ISO", 2, false}};
+  const Case cases[] = {{"ASME", kLinear, 2, true},       {"ASME", kLinear, 0, false},
+                        {"ISO", kLinear, 2, false},       {"ASME", kSecondLinear, 0, true},
+                        {"ISO", kSecondLinear, 0, false}, {"ASME", kAngular, 2, false}};
   for (const Case& test : cases) {
-    SCOPED_TRACE(std::string(test.Standard) + " sub-type " + std::to_string(test.SubType));
+    SCOPED_TRACE(std::string(test.Standard) + " kind " + std::to_string(test.Kind) + " sub-type " +
+                 std::to_string(test.SubType));
     ModifiedPart part(test.Standard);
-    const QEX_var<QEXITPS> height = part.Height();
-    ASSERT_EQ(QEXAttributes(QEXISpecObject_var(height).Get()).Write(kSubType, test.SubType), S_OK);
-    const QEXITPSControledRadius_var radius(height);
+    const char* to = test.Kind == kAngular ? "Front" : "Bottom";
+    const QEX_var<QEXITPS> dimension = part.Annotations.Dimension(test.Kind, part.Face(part.Block, "Top"),
+                                                                  part.Face(part.Block, to), {70, 20});
+    ASSERT_TRUE(dimension);
+    ASSERT_EQ(QEXAttributes(QEXISpecObject_var(dimension).Get()).Write(kSubType, test.SubType), S_OK);
+    const QEXITPSControledRadius_var radius(dimension);
     EXPECT_EQ(!radius.IsNull(), test.Offered);
     if (!radius) continue;
-    ASSERT_EQ(radius->SetControlRadius(1), S_OK);
     int value = -7;
+    EXPECT_EQ(radius->GetControlRadius(&value), S_OK);
+    EXPECT_EQ(value, 0) << "a new dimension has it off";
+    ASSERT_EQ(radius->SetControlRadius(1), S_OK);
     EXPECT_EQ(radius->GetControlRadius(&value), S_OK);
     EXPECT_EQ(value, 1);
     ASSERT_EQ(radius->SetControlRadius(2), S_OK);
     EXPECT_EQ(radius->GetControlRadius(&value), S_OK);
     EXPECT_EQ(value, 0) << "any value but 1 switches it off";
     EXPECT_EQ(radius->GetControlRadius(nullptr), E_INVALIDARG);
+    // Emptied, the flag neither reads nor takes a value.
+    ASSERT_EQ(QEXAttributes(QEXISpecObject_var(dimension).Get()).Unset(Attribute<bool>("ControlRadius")),
+              S_OK);
+    value = -7;
+    EXPECT_EQ(radius->GetControlRadius(&value), E_FAIL);
+    EXPECT_EQ(value, -1);
+    EXPECT_EQ(radius->SetControlRadius(1), E_FAIL);
+    EXPECT_EQ(radius->GetControlRadius(&value), E_FAIL) << "nothing written";
+
+    // Shown as a datum's size, the dimension no longer offers it.
+    const QEX_var<QEXITPS> datum =
+        part.Annotations.Datum(part.Face(part.Block, "Top"), L"A", {70, 0}, {30, 30});
+    ASSERT_EQ(QEXITPSAssociatedDimVisu_var(datum)->AddDimensionVisu(dimension.Get()), S_OK);
+    EXPECT_FALSE(QEXITPSControledRadius_var(dimension));
   }
 }
 
@@ -178,6 +216,25 @@ TEST_F(semanticModifiers, BasicDimensionsKeepTheirPositions) {
   QEXITPSComponent_var item;
   listed->GetItem(2, item.Out());
   EXPECT_TRUE(QEXComCmp(item.Get(), second.Get()));
+
+  // An entry that holds nothing leaves its position empty; the others keep theirs.
+  auto gapped = QEXITPSList_var::Adopt(QEXCreateQEXITPSList());
+  gapped->InsertItem(0, QEXITPSComponent_var(first.Get()).Get());
+  gapped->InsertEmptyItem(1);
+  gapped->InsertItem(2, QEXITPSComponent_var(second.Get()).Get());
+  ASSERT_EQ(associated->SetBasicDimensions(gapped.Get()), S_OK);
+  const QEXAttributes attributes(QEXISpecObject_var(flatness).Get());
+  const Attribute<QEXISpecObject_var> basicDim{"BasicDim"};
+  ASSERT_EQ(attributes.Size(basicDim), 3);
+  for (const auto& [position, expected] : {std::pair{1, first.Get()}, {2, nullptr}, {3, second.Get()}}) {
+    QEXISpecObject_var held;
+    attributes.Read(basicDim, held, position);
+    EXPECT_TRUE(expected ? QEXComCmp(held.Get(), expected) : !held) << position;
+  }
+  QEXITPSList* appended = nullptr;
+  ASSERT_EQ(associated->GetBasicDimensions(&appended), S_OK);
+  EXPECT_EQ(appended->GetCount(), 2) << "the empty position is skipped";
+  appended->Release();
 
   ASSERT_EQ(associated->SetBasicDimensions(nullptr), E_FAIL);
   QEXITPSList* none = nullptr;
@@ -230,6 +287,28 @@ TEST_F(semanticModifiers, AShiftedProfileShowsItsShiftAndItsSide) {
   }
 }
 
+// A shifted profile standing on nothing has no point to show its shift from: the points stay
+// unwritten, and there is no side point.
+TEST_F(semanticModifiers, AShiftedProfileOnNothingHasNoPoints) {
+  ModifiedPart part;
+  const QEX_var<QEXITPS> profile = part.Annotations.ToleranceWithoutDRF(
+      kProfileOfASurface, part.Face(part.Block, "Top"), 0.4, {70, 20}, {30, 30});
+  ASSERT_EQ(part.Services()->AddShiftedProfileBloc(profile.Get()), S_OK);
+  ASSERT_EQ(QEXAttributes(QEXISpecObject_var(profile).Get()).Write(Attribute<bool>("ShiftedProf"), true),
+            S_OK);
+  ASSERT_EQ(profile->SetTTRS(ListOf({}).Get()), S_OK);
+  const QEXITPSShiftedProfileTolerance_var shifted(profile);
+  ASSERT_TRUE(shifted);
+  double* start = nullptr;
+  double* end = nullptr;
+  EXPECT_EQ(shifted->GetShiftPoints(&start, &end), S_OK);
+  EXPECT_EQ(start, nullptr);
+  EXPECT_EQ(end, nullptr);
+  double* side = nullptr;
+  EXPECT_EQ(shifted->GetShiftSidePoint(&side), E_FAIL);
+  EXPECT_EQ(side, nullptr);
+}
+
 // The median feature is offered under the newer ISO standards for a position of a hole to a plane
 // normal to it and for the straightness of an axis; an older tolerance gets it switched on.
 TEST_F(semanticModifiers, TheMedianFeatureIsOfferedForAxesUnderTheNewerISO) {
@@ -247,6 +326,7 @@ TEST_F(semanticModifiers, TheMedianFeatureIsOfferedForAxesUnderTheNewerISO) {
   ASSERT_EQ(median->SetMedianFeature(false), S_OK);
   EXPECT_EQ(median->GetMedianFeature(&on), S_OK);
   EXPECT_FALSE(on);
+  EXPECT_EQ(median->GetMedianFeature(nullptr), E_FAIL);
 
   const QEX_var<QEXITPS> straightness = part.Annotations.ToleranceWithoutDRF(
       kAxisStraightness, part.Face(part.Hole, "Side"), 0.1, {70, 20}, {13, 20});
@@ -257,4 +337,62 @@ TEST_F(semanticModifiers, TheMedianFeatureIsOfferedForAxesUnderTheNewerISO) {
   EXPECT_FALSE(QEXITPSMedianFeature_var(older.Annotations.ToleranceWithoutDRF(
       kAxisStraightness, older.Face(older.Hole, "Side"), 0.1, {70, 20}, {13, 20})))
       << "not before the fourth level";
+}
+
+// Which features of several faces offer the median feature: a composite position of a pattern of holes
+// (a plain position does not); a hole with the plane normal to it, located to a parallel hole, for an
+// orientation or a position; the four walls of a rectangular hole located to the top, for an
+// orientation but never for a symmetry, which is decided by rules of its own; and no tolerance standing
+// on two TTRS.
+TEST_F(semanticModifiers, TheMedianFeatureOfFeaturesOfSeveralFaces) {
+  constexpr int kParallelism = 6;
+  constexpr int kCompositePosition = 12;
+  constexpr int kSymmetry = 16;
+  enum class On { HolePattern, HoleAndTop, RectangularHole };
+  enum class To { Nothing, SecondHole, Top };
+  struct Case {
+    const char* Name;
+    int Type;
+    On Feature;
+    To Datum;
+    bool Offered;
+  };
+  const Case cases[] = {
+      {"composite position of holes", kCompositePosition, On::HolePattern, To::Nothing, true},
+      {"position of holes", kPosition, On::HolePattern, To::Nothing, false},
+      {"parallelism of a hole and a plane", kParallelism, On::HoleAndTop, To::SecondHole, true},
+      {"position of a hole and a plane", kPosition, On::HoleAndTop, To::SecondHole, true},
+      {"a hole and a plane to nothing", kParallelism, On::HoleAndTop, To::Nothing, false},
+      {"parallelism of a rectangular hole", kParallelism, On::RectangularHole, To::Top, true},
+      {"symmetry of a rectangular hole", kSymmetry, On::RectangularHole, To::Top, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Name);
+    ModifiedPart part;
+    const QEXISpecObject_var second = part.Part.Hole({30, 20, 30}, {0, 0, -1}, 6);
+    // Through the block, 20 by 6 about (25, 32): two pairs of parallel walls.
+    part.Part.Slot({25, 32, 30}, {1, 0, 0}, {0, 0, -1}, 20, 6, 30);
+    const QEX_var<QEXITPS> tolerance =
+        part.Annotations.ToleranceWithDRF(test.Type, part.Face(part.Hole, "Side"), 0.1, {70, 20}, {13, 20});
+    std::vector<QEXFaceName> faces;
+    if (test.Feature == On::HolePattern) faces = {part.Face(part.Hole, "Side"), part.Face(second, "Side")};
+    if (test.Feature == On::HoleAndTop) faces = {part.Face(part.Hole, "Side"), part.Face(part.Block, "Top")};
+    if (test.Feature == On::RectangularHole)
+      faces = {part.Part.FaceAt({25, 29, 15}), part.Part.FaceAt({25, 35, 15}), part.Part.FaceAt({15, 32, 15}),
+               part.Part.FaceAt({35, 32, 15})};
+    ASSERT_EQ(tolerance->SetTTRS(ListOf({part.Annotations.TTRS(faces)}).Get()), S_OK);
+    if (test.Datum == To::SecondHole)
+      part.Annotations.Datum(part.Face(second, "Side"), L"B", {70, 0}, {33, 20});
+    if (test.Datum == To::Top) part.Annotations.Datum(part.Face(part.Block, "Top"), L"B", {70, 0}, {40, 10});
+    if (test.Datum != To::Nothing) part.Annotations.ReferenceFrame(tolerance, L"B", L"", L"");
+    EXPECT_EQ(!QEXITPSMedianFeature_var(tolerance).IsNull(), test.Offered);
+  }
+
+  ModifiedPart part;
+  const QEX_var<QEXITPS> straightness = part.Annotations.ToleranceWithoutDRF(
+      kAxisStraightness, part.Face(part.Hole, "Side"), 0.1, {70, 20}, {13, 20});
+  ASSERT_TRUE(QEXITPSMedianFeature_var(straightness)) << "the hole's axis";
+  ASSERT_EQ(straightness->SetTTRS(ListOf({part.TTRS(part.Hole, "Side"), part.TTRS(part.Block, "Top")}).Get()),
+            S_OK);
+  EXPECT_FALSE(QEXITPSMedianFeature_var(straightness)) << "two TTRS are not classified";
 }

@@ -1,16 +1,22 @@
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "QEXRepresentationStringsTesting.h"
+#include "QEXScopedEnvironment.h"
 #include "QEXSemanticPartTesting.h"
 #include "QEXTPSGeometry/QEXConstructedTesting.h"
 #include "QEXTestFixture.h"
 #include "features/QEXAttributes.h"
+#include "features/QEXIEarlySpec.h"
 #include "knowledge/QEXICkeParm.h"
+#include "tolerancing/QEXHostComponents.h"
 #include "tolerancing/QEXIKEBDatumSimple.h"
 #include "tolerancing/QEXIKEBExtendedCylinder.h"
 #include "tolerancing/QEXIKEBGeometry.h"
 #include "tolerancing/QEXIKEBProjectedExtension.h"
+#include "tolerancing/QEXITPSAssociatedBasicDim.h"
+#include "tolerancing/QEXITPSFactoryServices.h"
 #include "tolerancing/QEXITPSGeometryFactory.h"
 #include "tolerancing/QEXKEBComponent40.h"
 #include "tolerancing/QEXTPSDimensionModifiers.h"
@@ -27,8 +33,9 @@ constexpr int kPosition = 9;
 
 // A position on the hole, and the extended cylinders that draw its projected zone.
 struct ProjectedPosition : SemanticPart {
-  explicit ProjectedPosition(int iLevel = 5, const QEXMathAxis& iPlacement = {})
-      : SemanticPart("ISO", iLevel, iPlacement) {}
+  explicit ProjectedPosition(int iLevel = 5, const QEXMathAxis& iPlacement = {},
+                             const char* iStandard = "ISO")
+      : SemanticPart(iStandard, iLevel, iPlacement) {}
 
   QEX_var<QEXITPS> Position(const QEXISpecObject_var& iHole) {
     return Annotations.ToleranceWithDRF(kPosition, Face(iHole, "Side"), 0.1, {70, 20}, {13, 20});
@@ -145,6 +152,11 @@ TEST_F(projectedZones, TheZoneOfAnObliqueHoleFollowsIt) {
   ExpectCoordinates(axis.Point, part.At({10, 20, 30}));
   const QEXMathVector out = part.Along({0, 0, 1});
   ExpectCoordinates(axis.Direction, {out.X, out.Y, out.Z});
+  double length = 0;
+  EXPECT_EQ(zone->GetFirstLength(&length), S_OK);
+  EXPECT_DOUBLE_EQ(length, 25.0) << "lengths do not turn with the part";
+  EXPECT_EQ(zone->GetSecondLength(&length), S_OK);
+  EXPECT_DOUBLE_EQ(length, 2.0);
 }
 
 // A pattern of holes: every hole needs its cylinder, and the lengths count only when they agree.
@@ -322,4 +334,135 @@ TEST_F(projectedZones, TheFrameShowsTheProjectedZoneAndTheFreeState) {
   ASSERT_EQ(QEXITPSFreeState_var(position)->SetFreeState(1), S_OK);
   part.Annotations.Update();
   EXPECT_EQ(Strings(position), std::vector<std::string>{"[⌖|0.1]"});
+}
+
+// A tolerance made before the extension flag existed keeps its projected zone once the extension's bloc
+// is added: the flag is declared empty, so the older flag still tells. Once written, the flag tells.
+TEST_F(projectedZones, AnOlderZoneSurvivesTheExtensionBloc) {
+  ProjectedPosition part;
+  const QEX_var<QEXITPS> position = part.Position(part.Hole);
+  ASSERT_EQ(QEXAttributes(QEXISpecObject_var(position).Get()).Write(Attribute<bool>("ProjTolZone"), true),
+            S_OK);
+  ASSERT_EQ(
+      QEXITPSFactoryServices_var(part.Annotations.Set().Get())->AddProjectedToleranceBloc(position.Get()),
+      S_OK);
+  const QEXITPSProjectedExtension_var extension(position);
+  bool on = false;
+  EXPECT_EQ(extension->GetExtendedFeature(&on), S_OK);
+  EXPECT_TRUE(on) << "read from the older flag";
+  EXPECT_TRUE(QEXITPSProjectedToleranceZone_var(position)) << "the zone is offered";
+  ASSERT_EQ(extension->SetExtendedFeature(false), S_OK);
+  EXPECT_EQ(extension->GetExtendedFeature(&on), S_OK);
+  EXPECT_FALSE(on);
+  EXPECT_FALSE(QEXITPSProjectedToleranceZone_var(position));
+
+  // A new datum has both flags declared and empty: nothing to read until they are written.
+  const QEX_var<QEXITPS> datum =
+      part.Annotations.Datum(part.Face(part.Hole, "Side"), L"A", {70, 0}, {13, 20});
+  const QEXIKEBProjectedExtension_var datumExtension(datum);
+  ASSERT_TRUE(datumExtension);
+  on = true;
+  bool shown = true;
+  EXPECT_EQ(datumExtension->GetExtendedFeature(&on), E_FAIL);
+  EXPECT_EQ(datumExtension->GetExtendedFeatureShowInDRF(&shown), E_FAIL);
+  EXPECT_EQ(QEXIKEBDatumSimple_var(datum)->GetExtendedFeature(&on), E_FAIL);
+  EXPECT_TRUE(on);
+  EXPECT_TRUE(shown);
+  ASSERT_EQ(datumExtension->SetExtendedFeatureShowInDRF(false), S_OK) << "the setter needs the flag declared";
+  EXPECT_EQ(datumExtension->GetExtendedFeatureShowInDRF(&shown), S_OK);
+  EXPECT_FALSE(shown);
+}
+
+// Without the TTRS services no cylinder can be found: the feature counts as having none.
+TEST_F(projectedZones, WithoutTheTTRSServicesNoCylinderIsFound) {
+  ProjectedPosition part;
+  const QEX_var<QEXITPS> position = part.Position(part.Hole);
+  ASSERT_EQ(QEXITPSProjectedExtension_var(position)->SetExtendedFeature(true), S_OK);
+  ASSERT_EQ(ProjectedPosition::Draw(position, {part.Cylinder(FirstTTRSOf(position), 25, 2)}), S_OK);
+  const QEXIKEBProjectedExtension_var extension(position);
+  QEXHostComponents::SetAvailable(QEXKEBComponentNumber::TTRSReferences, false);
+  bool missing = false;
+  bool uniform = false;
+  double offset = -1;
+  double length = -1;
+  const HRESULT data = extension->GetExtendedFeatureData(&missing, &uniform, &offset, &length, nullptr);
+  bool noOffset = false;
+  bool sameOffset = false;
+  bool sameLength = false;
+  const HRESULT consistency = extension->GetExtendedFeatureConsistency(&noOffset, &sameOffset, &sameLength);
+  QEXHostComponents::SetAvailable(QEXKEBComponentNumber::TTRSReferences, true);
+  EXPECT_EQ(data, S_OK);
+  EXPECT_TRUE(missing);
+  EXPECT_TRUE(uniform);
+  EXPECT_DOUBLE_EQ(offset, 0.0);
+  EXPECT_DOUBLE_EQ(length, 0.0);
+  EXPECT_EQ(consistency, S_OK);
+  EXPECT_TRUE(noOffset) << "the cylinder's offset of 2 is not seen";
+  EXPECT_TRUE(sameOffset);
+  EXPECT_TRUE(sameLength);
+}
+
+// From the third standard level the zone is the extended cylinder, unless the standard is ISO's or the
+// older ISO model is asked for; from the fourth, always. The factory adds the data of the model that
+// applies, and the zone reads its lengths from it: the cylinder's 25, or the older first length of 20.
+TEST_F(projectedZones, TheStandardLevelChoosesTheZoneModel) {
+  struct Case {
+    const char* Standard;
+    int Level;
+    bool KeepOlderISO;
+    double FirstLength;
+  };
+  const Case cases[] = {{"ISO", 3, false, 20.0}, {"ASME", 3, false, 25.0}, {"ASME", 3, true, 20.0},
+                        {"ASME", 4, true, 25.0}, {"ISO", 4, true, 25.0},   {"ASME", 2, false, 20.0}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(std::string(test.Standard) + " level " + std::to_string(test.Level) +
+                 (test.KeepOlderISO ? " keeping the older model" : ""));
+    std::optional<QEXScopedEnvironment> older;
+    if (test.KeepOlderISO) older.emplace("KEB_ISO1101_2012_NOT", "1");
+    ProjectedPosition part(test.Level, {}, test.Standard);
+    const QEX_var<QEXITPS> position = part.Position(part.Hole);
+    ASSERT_EQ(QEXAttributes(QEXISpecObject_var(position).Get()).Write(Attribute<bool>("ProjTolZone"), true),
+              S_OK);
+    ASSERT_EQ(
+        QEXITPSFactoryServices_var(part.Annotations.Set().Get())->AddProjectedToleranceBloc(position.Get()),
+        S_OK);
+    // Switched on where the extension's data was added.
+    QEXIKEBProjectedExtension_var(position)->SetExtendedFeature(true);
+    part.Cylinder(FirstTTRSOf(position), 25, 2);
+    const QEXITPSProjectedToleranceZone_var zone(position);
+    ASSERT_TRUE(zone);
+    double length = 0;
+    EXPECT_EQ(zone->GetFirstLength(&length), S_OK);
+    EXPECT_DOUBLE_EQ(length, test.FirstLength);
+  }
+}
+
+// Under ISO 1101 of 2012 the zone's length dimensions are the basic dimensions of its cylinders,
+// appended after what the list held.
+TEST_F(projectedZones, TheLengthDimensionsAreTheCylindersBasicDimensions) {
+  ProjectedPosition part;
+  const QEX_var<QEXITPS> position = part.Position(part.Hole);
+  ASSERT_EQ(QEXITPSProjectedExtension_var(position)->SetExtendedFeature(true), S_OK);
+  const QEXIKEBExtendedCylinder_var cylinder = part.Cylinder(FirstTTRSOf(position), 25, 2);
+  ASSERT_EQ(ProjectedPosition::Draw(position, {cylinder}), S_OK);
+  const QEX_var<QEXITPS> length = part.Annotations.BasicDimension(part.Face(part.Block, "Top"),
+                                                                  part.Face(part.Block, "Bottom"), {70, 10});
+  const QEX_var<QEXITPS> offset = part.Annotations.BasicDimension(part.Face(part.Block, "Left"),
+                                                                  part.Face(part.Block, "Right"), {70, 30});
+  QEX_var<QEXIEarlySpec>(cylinder)->AddBloc("QEXTPSAssociatedBasicDimData", "BasicDimBloc", 1024, 1, 1);
+  auto both = QEXITPSList_var::Adopt(QEXCreateQEXITPSList());
+  both->InsertItem(0, QEXITPSComponent_var(length.Get()).Get());
+  both->InsertItem(1, QEXITPSComponent_var(offset.Get()).Get());
+  ASSERT_EQ(QEXITPSAssociatedBasicDim_var(cylinder)->SetBasicDimensions(both.Get()), S_OK);
+
+  auto listed = QEXITPSList_var::Adopt(QEXCreateQEXITPSList());
+  listed->InsertItem(0, QEXITPSComponent_var(position.Get()).Get());
+  QEXITPSList* read = listed.Get();
+  ASSERT_EQ(QEXITPSProjectedToleranceZone_var(position)->GetLengthDimensions(&read), S_OK);
+  ASSERT_EQ(listed->GetCount(), 3);
+  for (const auto& [index, expected] : {std::pair{1, length.Get()}, {2, offset.Get()}}) {
+    QEXITPSComponent_var item;
+    listed->GetItem(index, item.Out());
+    EXPECT_TRUE(QEXComCmp(item.Get(), expected)) << index;
+  }
 }

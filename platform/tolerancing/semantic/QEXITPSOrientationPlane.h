@@ -26,7 +26,8 @@ class QEXITPSOrientationPlane : public QEXBaseUnknown {
   // set (else E_FAIL): the angle plane is made on first use, and the basic dimension made anew unless
   // the one linked is valid. S_FALSE, nothing changed, for the angle the plane has.
   virtual HRESULT SetOrientationPlaneAngle(const QEXICkeParm_var& iAngle) = 0;
-  // 6. A new volatile copy of the angle, for the caller. E_FAIL without an angle plane.
+  // 6. A new volatile copy of the angle, its tolerance and range with it, for the caller. E_FAIL without
+  // an angle plane.
   virtual HRESULT GetOrientationPlaneAngle(QEXICkeParm_var& oAngle) = 0;
 };
 QEX_IID(QEXITPSOrientationPlane);

@@ -52,11 +52,11 @@ QEXKEBComponent1_var TTRSServices() {
 std::optional<bool> QEXETPSProjectedExtension::ReadExtendedFeature(bool iWithOlderFlag) const {
   const QEXAttributes attributes = Attributes();
   bool on = false;
-  if (attributes.Declares(attr::ExtendedFeature)) {
+  if (attributes.Holds(attr::ExtendedFeature)) {
     attributes.Read(attr::ExtendedFeature, on);
     return on;
   }
-  if (!iWithOlderFlag || !attributes.Declares(attr::ProjTolZone)) return std::nullopt;
+  if (!iWithOlderFlag || !attributes.Holds(attr::ProjTolZone)) return std::nullopt;
   attributes.Read(attr::ProjTolZone, on);
   return on;
 }
@@ -87,7 +87,7 @@ HRESULT QEXETPSProjectedExtension::SetExtendedFeatureShowInDRF(const bool& iShow
 
 HRESULT QEXETPSProjectedExtension::GetExtendedFeatureShowInDRF(bool* oShow) {
   const QEXAttributes attributes = Attributes();
-  if (!oShow || !attributes.Declares(attr::ExtendedFeatureShowInDRF)) return E_FAIL;
+  if (!oShow || !attributes.Holds(attr::ExtendedFeatureShowInDRF)) return E_FAIL;
   return attributes.Read(attr::ExtendedFeatureShowInDRF, *oShow);
 }
 
@@ -142,7 +142,7 @@ HRESULT QEXETPSProjectedExtension::FindExtendedCylinder(QEXITTRS* iTTRS, QEXKEBC
 }
 
 QEXETPSProjectedExtension::ComponentExtents QEXETPSProjectedExtension::ComponentCylinders(
-    QEXITTRS& iPattern, QEXKEBComponent1& iServices, const Cylinders& iOwn) {
+    QEXITTRS& iPattern, QEXKEBComponent1* iServices, const Cylinders& iOwn) {
   ComponentExtents extents;
   for (const QEX_var<QEXITTRS>& component : ComponentsOf(iPattern)) {
     const std::optional<Extent> extent =
@@ -157,10 +157,10 @@ QEXETPSProjectedExtension::ComponentExtents QEXETPSProjectedExtension::Component
 }
 
 std::optional<QEXETPSProjectedExtension::Extent> QEXETPSProjectedExtension::CylinderExtent(
-    QEXITTRS& iTTRS, QEXKEBComponent1& iServices, const Cylinders& iOwn) {
+    QEXITTRS& iTTRS, QEXKEBComponent1* iServices, const Cylinders& iOwn) {
   QEXIKEBExtendedCylinder_var cylinder;
   Extent extent;
-  if (FindExtendedCylinder(&iTTRS, &iServices, iOwn, cylinder, extent) != S_OK || !cylinder)
+  if (FindExtendedCylinder(&iTTRS, iServices, iOwn, cylinder, extent) != S_OK || !cylinder)
     return std::nullopt;
   return extent;
 }
@@ -176,9 +176,8 @@ HRESULT QEXETPSProjectedExtension::GetExtendedFeatureData(bool* oMissing, bool* 
   const QEX_var<QEXITTRS> ttrs = iTTRS ? QEX_var<QEXITTRS>(iTTRS) : QEXFirstTTRSOf(&Object());
   if (!ttrs) return S_OK;
   const QEXKEBComponent1_var services = TTRSServices();
-  if (!services) return E_FAIL;
   if (ttrs->IsComposite() != QEXTTRSComposition::Composite) {
-    const std::optional<Extent> extent = CylinderExtent(*ttrs, *services, OwnCylinders());
+    const std::optional<Extent> extent = CylinderExtent(*ttrs, services.Get(), OwnCylinders());
     *oMissing = !extent;
     if (extent) {
       *oOffset = extent->Offset;
@@ -186,7 +185,7 @@ HRESULT QEXETPSProjectedExtension::GetExtendedFeatureData(bool* oMissing, bool* 
     }
     return S_OK;
   }
-  const ComponentExtents components = ComponentCylinders(*ttrs, *services, OwnCylinders());
+  const ComponentExtents components = ComponentCylinders(*ttrs, services.Get(), OwnCylinders());
   *oMissing = components.Missing;
   if (components.Found.empty()) return S_OK;
   const Extent& first = components.Found.front();
@@ -208,9 +207,8 @@ HRESULT QEXETPSProjectedExtension::GetExtendedFeatureConsistency(bool* oNoOffset
   const QEX_var<QEXITTRS> ttrs = QEXFirstTTRSOf(&Object());
   if (!ttrs) return S_OK;
   const QEXKEBComponent1_var services = TTRSServices();
-  if (!services) return E_FAIL;
   if (ttrs->IsComposite() != QEXTTRSComposition::Composite) {
-    const std::optional<Extent> extent = CylinderExtent(*ttrs, *services, OwnCylinders());
+    const std::optional<Extent> extent = CylinderExtent(*ttrs, services.Get(), OwnCylinders());
     if (extent && extent->Offset != 0.0) *oNoOffset = false;
     return S_OK;
   }
@@ -218,7 +216,7 @@ HRESULT QEXETPSProjectedExtension::GetExtendedFeatureConsistency(bool* oNoOffset
   unsigned mask = QEXBits(QEXTTRSKindMask::Preset);
   if (!advanced || FAILED(advanced->GetKindMask(mask)) || !(mask & QEXBits(QEXTTRSKindMask::AnyPattern)))
     return S_OK;
-  const ComponentExtents components = ComponentCylinders(*ttrs, *services, OwnCylinders());
+  const ComponentExtents components = ComponentCylinders(*ttrs, services.Get(), OwnCylinders());
   if (components.Missing) {
     *oSameLength = false;
     *oSameOffset = false;

@@ -32,10 +32,11 @@ class QEXETPSProjectedExtension final : public QEXFeatureExtension<QEXIKEBProjec
   };
 
  private:
-  // The flag, or on an older tolerance without it (when asked) the projected-zone flag; none when
-  // neither can be read.
+  // The flag when it holds a value, or else (when asked) the older projected-zone flag when that holds
+  // one; none when neither does. The blocs declare the flag empty, so an older tolerance keeps its zone
+  // once its extension bloc is added.
   std::optional<bool> ReadExtendedFeature(bool iWithOlderFlag) const;
-  // Whether the extension is on: the flag declared and true.
+  // Whether the extension is on: the flag holds true.
   bool IsOn() const;
   // The cylinders the annotation lists as its own; a TTRS shared by several annotations relates the
   // cylinders of all of them.
@@ -47,15 +48,15 @@ class QEXETPSProjectedExtension final : public QEXFeatureExtension<QEXIKEBProjec
   static HRESULT FindExtendedCylinder(QEXITTRS* iTTRS, QEXKEBComponent1* iServices, const Cylinders& iOwn,
                                       QEXIKEBExtendedCylinder_var& oCylinder, Extent& oExtent);
   // The extents of the cylinders of a pattern's components, in order, up to the first component without
-  // one, and whether there was such a component.
+  // one, and whether there was such a component. Without TTRS services (null) no component has one.
   struct ComponentExtents {
     std::vector<Extent> Found;
     bool Missing = false;
   };
-  static ComponentExtents ComponentCylinders(QEXITTRS& iPattern, QEXKEBComponent1& iServices,
+  static ComponentExtents ComponentCylinders(QEXITTRS& iPattern, QEXKEBComponent1* iServices,
                                              const Cylinders& iOwn);
-  // The extent of the cylinder of one TTRS; none when it has none.
-  static std::optional<Extent> CylinderExtent(QEXITTRS& iTTRS, QEXKEBComponent1& iServices,
+  // The extent of the cylinder of one TTRS; none when it has none or there are no TTRS services.
+  static std::optional<Extent> CylinderExtent(QEXITTRS& iTTRS, QEXKEBComponent1* iServices,
                                               const Cylinders& iOwn);
 };
 

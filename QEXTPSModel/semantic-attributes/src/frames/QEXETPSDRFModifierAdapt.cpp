@@ -12,6 +12,8 @@
 
 namespace {
 constexpr std::wstring_view kCommon = L"-";
+// The notations that close a compartment: the translation modifier, then the orientation constraint only.
+constexpr std::array<std::wstring_view, 2> kConstraints = {L"▷", L"><"};
 // How the frame expert writes a datum's own text here: conditions as "(M)" and "(L)", with its modifiers.
 constexpr int kPlainConditions = 1;
 constexpr bool kWithModifiers = true;
@@ -59,8 +61,14 @@ int QEXDRFCompartment::LastLabel(const std::wstring& iLabel) const {
 }
 
 int QEXDRFCompartment::StretchEnd(int iPosition) const {
-  const int separator = FindToken(iPosition, Tokens.Size() + 1, kCommon);
-  return separator != 0 ? separator : Tokens.Size() + 1;
+  for (int position = std::max(iPosition + 1, 1); position <= Tokens.Size(); ++position)
+    if (Is(position, QEXDRFTokenKind::Label) || Tokens[position].Wide() == kCommon) return position;
+  return Tokens.Size() + 1;
+}
+
+bool QEXDRFCompartment::IsConstraint(int iPosition) const {
+  if (iPosition < 1 || iPosition > Tokens.Size()) return false;
+  return std::ranges::find(kConstraints, std::wstring_view(Tokens[iPosition].Wide())) != kConstraints.end();
 }
 
 int QEXDRFCompartment::FindToken(int iFrom, int iTo, std::wstring_view iText) const {
@@ -134,6 +142,43 @@ std::size_t QEXETPSDRFModifierAdapt::DatumTextEnd(const QEXDRFCompartment& iComp
       iCompartment.Text.compare(label.Start, text.size(), text) != 0)
     return label.Start + label.Length;
   return label.Start + text.size();
+}
+
+std::optional<std::size_t> QEXETPSDRFModifierAdapt::RunEnd(const QEXDRFCompartment& iCompartment,
+                                                           int iFirstLabel, std::size_t iLastDatumEnd) {
+  if (!iCompartment.Is(iFirstLabel, QEXDRFTokenKind::Label) || iCompartment.Spans.empty())
+    return std::nullopt;
+  int openedBefore = 0;
+  for (int position = iFirstLabel - 1; iCompartment.Is(position, QEXDRFTokenKind::GroupOpening); --position)
+    ++openedBefore;
+  int open = 0;
+  int position = iFirstLabel;
+  for (; position <= iCompartment.TokenCount() && iCompartment.SpanOf(position).Start < iLastDatumEnd;
+       ++position) {
+    if (iCompartment.Is(position, QEXDRFTokenKind::GroupOpening)) {
+      ++open;
+    } else if (iCompartment.Is(position, QEXDRFTokenKind::GroupClosing)) {
+      if (open > 0)
+        --open;
+      else if (openedBefore-- == 0)
+        return std::nullopt;  // a group that opens before the run and holds more than its start
+    }
+  }
+  std::size_t end = iLastDatumEnd;
+  const auto through = [&](int iPosition) {
+    const QEXDRFSpan& span = iCompartment.SpanOf(iPosition);
+    end = span.Start + span.Length;
+  };
+  while (open > 0) {
+    // A group that the run opens must close right after its last datum.
+    if (!iCompartment.Is(position, QEXDRFTokenKind::GroupClosing)) return std::nullopt;
+    --open;
+    through(position++);
+    while (!iCompartment.IsConstraint(position) && (iCompartment.Is(position, QEXDRFTokenKind::Bracketed) ||
+                                                    iCompartment.Is(position, QEXDRFTokenKind::Modifier)))
+      through(position++);
+  }
+  return end;
 }
 
 void QEXETPSDRFModifierAdapt::GetGroupDatumLabels(int iPosition, const QEXDRFCompartment& iCompartment,

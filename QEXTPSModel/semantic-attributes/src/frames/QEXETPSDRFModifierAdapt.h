@@ -21,6 +21,8 @@ enum class QEXDRFTokenKind : int {
   GroupOpening = 3,
   GroupClosing = 4,
   Separator = 5,
+  // A material condition, or the translation modifier.
+  Modifier = 6,
 };
 
 inline constexpr int kDRFBoxes = 3;
@@ -56,8 +58,13 @@ struct QEXDRFCompartment {
   // is matched as a whole token, never inside another label or a modifier.
   int FirstLabel(const std::wstring& iLabel) const;
   int LastLabel(const std::wstring& iLabel) const;
-  // The position of the first "-" after the token; one past the last token when none follows.
+  // Where the stretch of a datum's own modifiers, and of the groups it closes, ends: the position of
+  // the first "-" or datum label after the token, so that a datum set beside it keeps its own; one past
+  // the last token when neither follows.
   int StretchEnd(int iPosition) const;
+  // Whether the token is a notation that closes the compartment after its datums and groups: the
+  // translation modifier or the orientation constraint only.
+  bool IsConstraint(int iPosition) const;
   // The position of the first token after iFrom and before iTo that reads the text; 0 for none.
   int FindToken(int iFrom, int iTo, std::wstring_view iText) const;
   // The datum's own text as the expert writes it in the compartment: its label and own modifiers, the
@@ -104,6 +111,13 @@ class QEXETPSDRFModifierAdapt {
   // otherwise. A group closed after a datum closes after its own modifiers.
   static std::size_t DatumTextEnd(const QEXDRFCompartment& iCompartment, const QEXBaseUnknown_var& iDatum,
                                   int iBox, int iLabelToken);
+  // Where a group around a run of datums closes in the compartment text: after the last datum's own
+  // text (which ends at iLastDatumEnd) and after each group that the run opens and that closes there,
+  // with that group's modifiers. A group opened right before the first label may close inside the run.
+  // None when the run starts or ends inside a group that it does not hold whole: a group around it
+  // would cross that one.
+  static std::optional<std::size_t> RunEnd(const QEXDRFCompartment& iCompartment, int iFirstLabel,
+                                           std::size_t iLastDatumEnd);
 
  protected:
   QEXETPSDRFModifierAdapt() = default;

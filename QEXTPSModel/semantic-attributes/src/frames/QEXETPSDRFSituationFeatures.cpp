@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -135,6 +136,14 @@ HRESULT QEXETPSDRFSituationFeatures::SetSituationFeature(int iKind, int iBox, bo
   QEX_TRY(QEXDRFDatumLabel(group[group.Size()], lastLabel));
   const int last = compartment.LastLabel(lastLabel);
   if (last == 0) return E_FAIL;
+  std::wstring firstLabel;
+  QEX_TRY(QEXDRFDatumLabel(group[1], firstLabel));
+  const int first = compartment.FirstLabel(firstLabel);
+  if (first == 0) return E_FAIL;
+  // A group that the datums start or end inside of, without holding it whole, is no part of theirs.
+  const std::optional<std::size_t> groupEnd =
+      RunEnd(compartment, first, DatumTextEnd(compartment, group[group.Size()], iBox, last));
+  if (!groupEnd) return E_FAIL;
   const int stretchEnd = compartment.StretchEnd(last);
   if (iKind < 1 || iKind > static_cast<int>(kSituationTexts.size())) return E_FAIL;
   const std::wstring_view modifier = kSituationTexts[static_cast<std::size_t>(iKind) - 1];
@@ -143,12 +152,7 @@ HRESULT QEXETPSDRFSituationFeatures::SetSituationFeature(int iKind, int iBox, bo
 
   std::wstring text = compartment.Text;
   if (iOn) {
-    std::wstring firstLabel;
-    QEX_TRY(QEXDRFDatumLabel(group[1], firstLabel));
-    const int first = compartment.FirstLabel(firstLabel);
-    if (first == 0) return E_FAIL;
-    text = EncloseGroup(text, compartment.SpanOf(first).Start,
-                        DatumTextEnd(compartment, group[group.Size()], iBox, last), modifier);
+    text = EncloseGroup(text, compartment.SpanOf(first).Start, *groupEnd, modifier);
   } else {
     const QEXDRFSpan& span = compartment.SpanOf(present);
     text.erase(span.Start, span.Length);

@@ -1,5 +1,6 @@
 #include "frames/QEXETPSDRFVariableDistance.h"
 
+#include <optional>
 #include <string_view>
 
 #include "tolerancing/QEXITPSDatumSimple.h"
@@ -159,23 +160,6 @@ HRESULT QEXETPSDRFVariableDistance::EditRun(const QEXDRFCompartment& iCompartmen
                                             std::wstring& oText) const {
   std::wstring lastLabel;
   if (FAILED(QEXDRFDatumLabel(iRun[iRun.Size()], lastLabel))) return E_FAIL;
-  // The run carries the modifier when its last datum's group closes and "[DV]" follows among the
-  // bracketed modifiers right after.
-  bool present = false;
-  const int lastToken = iCompartment.FirstLabel(lastLabel);
-  int closing = lastToken;
-  while (closing != 0 && closing <= iCompartment.TokenCount() &&
-         !iCompartment.Is(closing, QEXDRFTokenKind::GroupClosing))
-    ++closing;
-  for (int position = closing + 1; closing != 0 && position <= iCompartment.TokenCount(); ++position) {
-    if (!iCompartment.Is(position, QEXDRFTokenKind::Bracketed)) break;
-    if (iCompartment.Tokens[position].Wide() == kVariableDistance) {
-      present = true;
-      break;
-    }
-  }
-  if (present == iOn) return S_FALSE;
-
   std::size_t firstStart = 0;
   std::wstring firstText;
   int firstToken = 0;
@@ -184,6 +168,19 @@ HRESULT QEXETPSDRFVariableDistance::EditRun(const QEXDRFCompartment& iCompartmen
   std::wstring lastText;
   int lastDatumToken = 0;
   QEX_TRY(LocateDatumText(iCompartment, iRun[iRun.Size()], iBox, lastStart, lastText, lastDatumToken));
+  // Datums that start or end inside a group without holding it whole make no group of the compartment.
+  const std::optional<std::size_t> groupEnd = RunEnd(iCompartment, firstToken, lastStart + lastText.size());
+  if (!groupEnd) return E_FAIL;
+  // The run carries the modifier when its last datum's group closes and "[DV]" follows among the
+  // group's modifiers right after.
+  const int lastToken = iCompartment.FirstLabel(lastLabel);
+  int closing = lastToken;
+  while (closing != 0 && closing <= iCompartment.TokenCount() &&
+         !iCompartment.Is(closing, QEXDRFTokenKind::GroupClosing))
+    ++closing;
+  const bool present = closing != 0 && FollowedByVariableDistance(iCompartment, closing + 1);
+  if (present == iOn) return S_FALSE;
+
   oText = iCompartment.Text;
   if (!iOn) {
     const int distance =
@@ -193,7 +190,7 @@ HRESULT QEXETPSDRFVariableDistance::EditRun(const QEXDRFCompartment& iCompartmen
     oText.erase(span.Start, span.Length);
     return S_OK;
   }
-  oText = EncloseGroup(oText, firstStart, lastStart + lastText.size(), kVariableDistance);
+  oText = EncloseGroup(oText, firstStart, *groupEnd, kVariableDistance);
   return S_OK;
 }
 
@@ -204,8 +201,14 @@ HRESULT QEXETPSDRFVariableDistance::EditWhole(const QEXDRFCompartment& iCompartm
   const bool present = FollowedByVariableDistance(iCompartment, GroupMarkPosition(iCompartment, groups));
   if (present == iOn) return S_FALSE;
   if (iOn) {
+    // The group closes before the notations that close the compartment.
+    std::size_t closing = iCompartment.Text.size();
+    for (int position = iCompartment.TokenCount();
+         !iCompartment.Spans.empty() && iCompartment.IsConstraint(position); --position)
+      closing = iCompartment.SpanOf(position).Start;
     oText = L"(";
-    oText.append(iCompartment.Text).append(L")").append(kVariableDistance);
+    oText.append(iCompartment.Text, 0, closing).append(L")").append(kVariableDistance);
+    oText.append(iCompartment.Text, closing);
     return S_OK;
   }
   oText = iCompartment.Text;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -418,26 +419,29 @@ HRESULT QEXETPSMaterialConditionRefFrame::WriteGroupCondition(int iBox, int iCon
   QEXIKEBDRFExpert& expert = *compartment.Expert;
   const QEXBaseUnknown_var& last = iGroup[iGroup.Size()];
   if (!QEX_var<QEXITPSDatumSimple>(last.Get())) return E_FAIL;
+  std::wstring label;
+  QEX_TRY(QEXDRFDatumLabel(last, label));
+  std::wstring firstLabel;
+  QEX_TRY(QEXDRFDatumLabel(iGroup[1], firstLabel));
+  const int first = compartment.FirstLabel(firstLabel);
+  const int lastToken = compartment.LastLabel(label);
+  if (first == 0 || lastToken == 0) return E_FAIL;
+  // The group opens before its first datum and closes, with the condition, after its last datum's own
+  // text and the groups it holds that close there. Datums that start or end inside a group without
+  // holding it whole make no group of the compartment.
+  const std::optional<std::size_t> groupEnd =
+      RunEnd(compartment, first, DatumTextEnd(compartment, last, iBox, lastToken));
+  if (!groupEnd) return E_FAIL;
   int current = kNoReadableCondition;
   if (FAILED(ReadConditionAfter(expert, compartment.Text, last, current)) || current == kNoReadableCondition)
     return E_FAIL;
   if (current == iCondition) return S_FALSE;
-  std::wstring label;
-  QEX_TRY(QEXDRFDatumLabel(last, label));
   ConditionPlace place;
   if (FAILED(LocateCondition(expert, compartment.Text, label, place))) return E_FAIL;
-  const QEXDRFCompartment& located = place.Compartment;
-  // The group opens before its first datum and closes, with the condition, after its last datum's own
-  // text.
   std::wstring text;
   const HRESULT changed =
       EditCondition(place, iCondition, text, [&](const std::wstring& iText, std::wstring& oText) {
-        std::wstring firstLabel;
-        QEX_TRY(QEXDRFDatumLabel(iGroup[1], firstLabel));
-        const int first = located.FirstLabel(firstLabel);
-        if (first == 0) return E_FAIL;
-        oText = EncloseGroup(located.Text, located.SpanOf(first).Start,
-                             DatumTextEnd(located, last, iBox, place.Label), iText);
+        oText = EncloseGroup(compartment.Text, compartment.SpanOf(first).Start, *groupEnd, iText);
         return S_OK;
       });
   if (changed != S_OK) return changed;

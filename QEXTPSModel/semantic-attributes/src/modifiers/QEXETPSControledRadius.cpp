@@ -20,7 +20,7 @@ constexpr int kRadiusSubType = 2;
 
 HRESULT QEXETPSControledRadius::SetControlRadius(int iValue) {
   QEXAttributes attributes = Attributes();
-  if (!attributes.Declares(attr::ControlRadius)) return E_FAIL;
+  if (!attributes.Holds(attr::ControlRadius)) return E_FAIL;
   return attributes.Write(attr::ControlRadius, iValue == kModifierOn);
 }
 

@@ -205,9 +205,8 @@ HRESULT QEXETPSOrientationPlane::GetOrientationPlaneAngle(QEXICkeParm_var& oAngl
     return E_FAIL;
   const QEXICkeParm_var angle = GetAngleParameter(geometry.Get());
   QEXICkeParmFactory* volatiles = QEXCkeGlobalFunctions::GetVolatileFactory();
-  double radians = 0.0;
-  if (!angle || !volatiles || FAILED(angle->GetRealValue(radians))) return E_FAIL;
-  oAngle = volatiles->CreateAngle(angle->GetName(), radians);
+  if (!angle || !volatiles) return E_FAIL;
+  oAngle = volatiles->Copy(angle, false);
   return oAngle ? S_OK : E_FAIL;
 }
 
