@@ -1,5 +1,7 @@
+#include <clocale>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -440,37 +442,99 @@ TEST_F(generalTolerances, ASheetsDeviationsTakeTheRegionalDecimalSeparator) {
   }
 }
 
-// An angle's sheet row gives its deviations as texts of degrees, minutes and seconds; a minus makes
-// the whole deviation negative, so the lower limit lies below the nominal angle.
-TEST_F(generalTolerances, AnAnglesSheetRowReadsItsDeviationsInDegreesAndMinutes) {
+// The limits and texts the class "Shop" of the sheet gives the angle between a wedge's slope and its
+// front, whose shorter leg is 40 long; none when the dimension gives no limits.
+struct AngleTolerance {
+  double Lower;
+  double Upper;
+  Texts Shown;
+};
+std::optional<AngleTolerance> ShopOnAWedge(const Rows& iSheet) {
+  DimensionedSolid solid("ISO", Wedge(80, 40));
+  solid.Annotations.GeneralToleranceSheet(iSheet);
+  const QEX_var<QEXITPS> angle = solid.Dimension(kAngular);
+  const QEX_var<QEXITPSToleranceGeneralValue> general(angle);
+  AngleTolerance read{};
+  if (FAILED(general->SetGeneralToleranceText("Shop")) ||
+      FAILED(QEXITPSDimensionLimits_var(angle)->GetLimits(&read.Lower, &read.Upper)))
+    return std::nullopt;
+  read.Shown = TextsOf(*general);
+  return read;
+}
+
+// An angle's sheet row gives its deviations as texts of degrees, minutes and seconds, or in the unit
+// of angles its unit column names, and they are shown in degrees and minutes again; a minus makes the
+// whole deviation negative, so the lower limit lies below the nominal angle. Its ranges are of the
+// shorter leg in millimetres, with a unit column or without: the wedge's leg of 40 lies in the second.
+TEST_F(generalTolerances, AnAnglesSheetRowIsFoundByItsLegAndShownInDegreesAndMinutes) {
   struct Case {
+    const char* Unit;  // null: the sheet has no unit column
     const char* Lower;
     const char* Upper;
     double LowerDegrees;
     double UpperDegrees;
+    const wchar_t* Deviation;
   };
   const Case cases[] = {
-      {"-1\u00B0", "1\u00B0", -1, 1},
-      {"-1\u00B030'", "+1\u00B030'", -1.5, 1.5},
-      {"-30'", "30'", -0.5, 0.5},
-      {"-0\u00B030'", "12\u00B030'", -0.5, 12.5},
-      {"-0\u00B00'36\"", "1\u00B00'36\"", -0.01, 1.01},
+      {nullptr, "-1\u00B0", "1\u00B0", -1, 1, L"-1\u00B0 / 1\u00B0"},
+      {nullptr, "-1\u00B030'", "+1\u00B030'", -1.5, 1.5, L"-1\u00B030' / 1\u00B030'"},
+      {nullptr, "-30'", "30'", -0.5, 0.5, L"-0\u00B030' / 0\u00B030'"},
+      {nullptr, "-0\u00B030'", "12\u00B030'", -0.5, 12.5, L"-0\u00B030' / 12\u00B030'"},
+      {nullptr, "-0\u00B00'36\"", "1\u00B00'36\"", -0.01, 1.01, L"-0\u00B00'36\" / 1\u00B00'36\""},
+      {nullptr, "0\u00B0", "0\u00B00'1.5\"", 0, 1.5 / 3600, L"0\u00B0 / 0\u00B00'1.5\""},
+      // Blanks between the parts.
+      {nullptr, "-1\u00B0 30'", " 1\u00B0 30' ", -1.5, 1.5, L"-1\u00B030' / 1\u00B030'"},
+      {nullptr, "- 0\u00B0 20' 30\"", "2\u00B0 0' 30\"", -(20 + 30 / 60.0) / 60, 2 + 30 / 3600.0,
+       L"-0\u00B020'30\" / 2\u00B00'30\""},
+      // Each row in its unit.
+      {"degree,minute,second", "-0\u00B030'", "0\u00B020'", -0.5, 1 / 3.0, L"-0\u00B030' / 0\u00B020'"},
+      {"Degree", "-0.25\u00B0", "0.5\u00B0", -0.25, 0.5, L"-0\u00B015' / 0\u00B030'"},
+      {"grade", "-0.5", "1", -0.45, 0.9, L"-0\u00B027' / 0\u00B054'"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(std::string(test.Lower) + " / " + test.Upper);
-    DimensionedSolid solid("ISO", Wedge(80, 40));
-    // Ranges of the shorter leg in millimetres, up to 10 and then up to 50.
-    solid.Annotations.GeneralToleranceSheet({
-        {"ISO.AngularSize", "Shop", "0", "10", "-5\u00B0", "5\u00B0", "50", test.Lower, test.Upper},
-    });
-    const QEX_var<QEXITPS> angle = solid.Dimension(kAngular);
-    ASSERT_EQ(QEX_var<QEXITPSToleranceGeneralValue>(angle)->SetGeneralToleranceText("Shop"), S_OK);
-    double lower = 0.0;
-    double upper = 0.0;
-    ASSERT_EQ(QEXITPSDimensionLimits_var(angle)->GetLimits(&lower, &upper), S_OK);
-    EXPECT_NEAR(lower, test.LowerDegrees * QEXDegreeToRadian, 1e-12);
-    EXPECT_NEAR(upper, test.UpperDegrees * QEXDegreeToRadian, 1e-12);
+    // Ranges of the shorter leg, up to 10 and then up to 50.
+    Rows sheet = {
+        {"ISO.AngularSize", "Shop", "0", "10", "-5\u00B0", "5\u00B0", "50", test.Lower, test.Upper}};
+    if (test.Unit) {
+      sheet.back().push_back(test.Unit);
+      sheet.insert(sheet.begin(), kHeader);
+    }
+    const std::optional<AngleTolerance> shop = ShopOnAWedge(sheet);
+    ASSERT_TRUE(shop.has_value());
+    EXPECT_NEAR(shop->Lower, test.LowerDegrees * QEXDegreeToRadian, 1e-12);
+    EXPECT_NEAR(shop->Upper, test.UpperDegrees * QEXDegreeToRadian, 1e-12);
+    EXPECT_EQ(shop->Shown.Deviation, test.Deviation);
+    EXPECT_EQ(shop->Shown.Full, std::wstring(L"Shop\n( ") + test.Deviation + L")");
   }
+}
+
+// The tables' numbers and a sheet's angles read the same under a locale that writes a decimal comma,
+// as an application that takes the user's locale runs.
+TEST_F(generalTolerances, DeviationsIgnoreTheLocale) {
+  const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+  // Where the machine has such a locale.
+  std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+  DimensionedSolid plate("ISO", Plate(6));
+  const QEX_var<QEXITPSToleranceGeneralValue> length(plate.Dimension(kLinear));
+  ASSERT_EQ(length->SetGeneralToleranceText("ISO 2768 - m"), S_OK);
+  double lower = 0.0;
+  double upper = 0.0;
+  EXPECT_EQ(length->GetDeviations(&lower, &upper), S_OK);
+  EXPECT_DOUBLE_EQ(lower, -0.1);
+  EXPECT_DOUBLE_EQ(upper, 0.1);
+  EXPECT_EQ(TextsOf(*length).Deviation, L"-0.1 / +0.1");
+
+  DimensionedSolid wedge("ISO", Wedge(80, 40));
+  wedge.Annotations.GeneralToleranceSheet(
+      {{"ISO.AngularSize", "Shop", "0", "50", "-1.5\u00B0", "0\u00B00'0.5\""}});
+  const QEX_var<QEXITPSToleranceGeneralValue> angle(wedge.Dimension(kAngular));
+  ASSERT_EQ(angle->SetGeneralToleranceText("Shop"), S_OK);
+  EXPECT_EQ(angle->GetDeviations(&lower, &upper), S_OK);
+  EXPECT_NEAR(lower, -1.5 * QEXDegreeToRadian, 1e-12);
+  EXPECT_NEAR(upper, 0.5 / 3600 * QEXDegreeToRadian, 1e-12);
+  EXPECT_EQ(TextsOf(*angle).Deviation, L"-1\u00B030' / 0\u00B00'0.5\"");
+  std::setlocale(LC_NUMERIC, previous.c_str());
 }
 
 // A set under JIS reads the JIS rows first, then the ISO ones.

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <cwchar>
 #include <cwctype>
 #include <iterator>
 #include <optional>
@@ -70,9 +69,10 @@ std::wstring_view KindSuffix(int iType, int iSubType) {
 
 // ---- The built-in tables
 
-// A deviation in millimetres as the tables write it; empty where the table has a dash.
-using Length = std::wstring_view;
-constexpr Length kNone{};
+// A deviation in millimetres; 0 where the table has a dash. Its text is the shortest that reads back
+// to it, as the tables write it ("0.05", "2").
+using Length = double;
+constexpr Length kNone = 0.0;
 
 // A row of sizes: over the previous row's upper bound (from 0.5, included, for the first row) up to
 // this one, and the deviation of each class.
@@ -83,23 +83,25 @@ struct LengthRow {
 };
 
 // Linear sizes, the seven classes 0 to 6.
+// clang-format off
 constexpr LengthRow<7> kLinearRows[] = {
-    {3, {L"0.05", L"0.1", L"0.2", kNone, L"0.05", L"0.1", kNone}},
-    {6, {L"0.05", L"0.1", L"0.3", L"0.5", L"0.05", L"0.1", L"0.2"}},
-    {30, {L"0.1", L"0.2", L"0.5", L"1", L"0.1", L"0.2", L"0.5"}},
-    {120, {L"0.15", L"0.3", L"0.8", L"1.5", L"0.15", L"0.3", L"0.8"}},
-    {315, {L"0.2", L"0.5", L"1.2", L"2.5", L"0.2", L"0.5", L"1.2"}},
-    {400, {L"0.2", L"0.5", L"1.2", L"2.5", L"0.3", L"0.8", L"2"}},
-    {1000, {L"0.3", L"0.8", L"2", L"4", L"0.3", L"0.8", L"2"}},
-    {2000, {L"0.5", L"1.2", L"3", L"6", L"0.5", L"1.2", L"3"}},
-    {4000, {kNone, L"2", L"4", L"8", kNone, kNone, kNone}},
+    {3,    {0.05,  0.1, 0.2, kNone, 0.05,  0.1,   kNone}},
+    {6,    {0.05,  0.1, 0.3, 0.5,   0.05,  0.1,   0.2}},
+    {30,   {0.1,   0.2, 0.5, 1,     0.1,   0.2,   0.5}},
+    {120,  {0.15,  0.3, 0.8, 1.5,   0.15,  0.3,   0.8}},
+    {315,  {0.2,   0.5, 1.2, 2.5,   0.2,   0.5,   1.2}},
+    {400,  {0.2,   0.5, 1.2, 2.5,   0.3,   0.8,   2}},
+    {1000, {0.3,   0.8, 2,   4,     0.3,   0.8,   2}},
+    {2000, {0.5,   1.2, 3,   6,     0.5,   1.2,   3}},
+    {4000, {kNone, 2,   4,   8,     kNone, kNone, kNone}},
 };
+// clang-format on
 // Chamfers in the ISO classes 0 to 3; the ANSI classes read the linear rows.
 constexpr LengthRow<4> kChamferRows[] = {
-    {3, {L"0.2", L"0.2", L"0.4", L"0.4"}},
-    {6, {L"0.5", L"0.5", L"1", L"1"}},
-    {2000, {L"1", L"1", L"2", L"2"}},
-    {4000, {kNone, L"1", L"2", L"2"}},
+    {3, {0.2, 0.2, 0.4, 0.4}},
+    {6, {0.5, 0.5, 1, 1}},
+    {2000, {1, 1, 2, 2}},
+    {4000, {kNone, 1, 2, 2}},
 };
 // The sizes the length tables cover.
 constexpr double kSmallestLength = 0.5;
@@ -133,6 +135,15 @@ constexpr AngleRow kAngleRows[] = {
       Angle{0, 10, L"-0\u00B010' / +0\u00B010' ", L"ISO 2768-c\n( -0\u00B010'  / +0\u00B010' )"},
       Angle{0, 20}, kNoAngle}},
 };
+
+// A number written with a point and no exponent, in the fewest digits that read back to it ("0.05",
+// "2", "30"), whatever the locale.
+std::wstring DecimalText(double iValue) {
+  std::array<char, 64> buffer{};
+  const auto [end, error] =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), iValue, std::chars_format::fixed);
+  return error == std::errc() ? std::wstring(buffer.data(), end) : std::wstring();
+}
 
 // Written as the tables write it: whole degrees without minutes ("1°"), otherwise "1°30'", "0°5'".
 std::wstring AngleText(const Angle& iAngle) {
@@ -199,13 +210,12 @@ bool BuiltInEntry(int iType, int iClass, double iSize, QEXETPSToleranceGeneralVa
     if (const auto* row = LengthRowOf<7>(kLinearRows, iSize))
       length = &row->ByClass[static_cast<std::size_t>(iClass)];
   }
-  if (!length || length->empty()) return false;
-  const std::wstring symmetric = SymmetricText(*length);
-  const double millimetres = std::wcstod(std::wstring(*length).c_str(), nullptr);
+  if (!length || *length == kNone) return false;
+  const std::wstring symmetric = SymmetricText(DecimalText(*length));
   oEntry.DeviationText = symmetric;
   oEntry.FullText = FullText(label, symmetric);
-  oEntry.Lower = -millimetres;
-  oEntry.Upper = millimetres;
+  oEntry.Lower = -*length;
+  oEntry.Upper = *length;
   return true;
 }
 
@@ -273,16 +283,22 @@ double ToMillimetres(double iValue, std::wstring_view iUnit) {
   return system * kMillimetresPerMetre;
 }
 
-// The leading number of a text, read as a C-locale decimal (sign, digits, point); 0 when none.
+// The leading number of a text after any blanks, read as a decimal with a point whatever the locale
+// (sign, digits, point); 0 when none.
 double LeadingNumber(std::wstring_view iText) {
-  std::size_t end = 0;
+  const std::size_t start = std::min(iText.find_first_not_of(L" \t"), iText.size());
+  std::size_t end = start;
   while (end < iText.size() &&
          (std::iswdigit(iText[end]) || iText[end] == L'.' || iText[end] == L'-' || iText[end] == L'+'))
     ++end;
-  const std::string digits(iText.begin(), iText.begin() + static_cast<std::ptrdiff_t>(end));
-  char* stop = nullptr;
-  const double value = std::strtod(digits.c_str(), &stop);
-  return stop == digits.c_str() ? 0.0 : value;
+  std::string digits(iText.begin() + static_cast<std::ptrdiff_t>(start),
+                     iText.begin() + static_cast<std::ptrdiff_t>(end));
+  // A plus sign is allowed where the number reader takes none.
+  if (digits.starts_with('+')) digits.erase(0, 1);
+  double value = 0.0;
+  const auto [stop, error] =
+      std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
+  return error == std::errc() ? value : 0.0;
 }
 
 // A text of degrees, minutes and seconds (12°30'15"), in radians. A minus anywhere makes the whole
@@ -305,6 +321,25 @@ double DegreeMinuteSecondText(std::wstring_view iText) {
   const double seconds = part(L'"');
   const double magnitude = degrees + minutes / 60.0 + seconds / 3600.0;
   return (anyMinus ? -magnitude : magnitude) * QEXDegreeToRadian;
+}
+
+// An angle in radians written as the sheet and the built-in tables write angles: its whole degrees,
+// then its minutes and seconds where they are not 0 ("-1\u00B030'", "0\u00B00'36\"", "2\u00B0"). The
+// seconds keep a fraction down to a millionth, below which lies what reading the text back left.
+std::wstring DegreeMinuteSecondTextOf(double iRadians) {
+  constexpr long long kPerSecond = 1'000'000;
+  constexpr long long kPerMinute = 60 * kPerSecond;
+  constexpr long long kPerDegree = 60 * kPerMinute;
+  const long long total =
+      std::llround(std::abs(iRadians) * QEXRadianToDegree * static_cast<double>(kPerDegree));
+  const long long degrees = total / kPerDegree;
+  const long long minutes = total % kPerDegree / kPerMinute;
+  const long long seconds = total % kPerMinute;
+  std::wstring text = iRadians < 0.0 && total != 0 ? L"-" : L"";
+  text.append(std::to_wstring(degrees)).append(L"\u00B0");
+  if (minutes != 0 || seconds != 0) text.append(std::to_wstring(minutes)).append(L"'");
+  if (seconds != 0) text.append(DecimalText(static_cast<double>(seconds) / kPerSecond)).append(L"\"");
+  return text;
 }
 
 // ---- The sheet
@@ -406,12 +441,11 @@ struct SheetLookup {
     if (UnitColumn()) return Lowered(Table.Cell(iRow, Table.Columns).Wide());
     return std::wstring(Angular ? kDegreeMinuteSecond : kMillimetre);
   }
-  // A bound of a range in the row's unit, as the size compares with it.
+  // A bound of a range in the row's unit, as the size compares with it. An angle's ranges are of its
+  // shorter leg, in millimetres whatever unit its deviations are given in.
   double Bound(int iRow, int iColumn, const std::wstring& iUnit) const {
-    if (!IsDegreeUnit(iUnit)) {
-      const double converted = ToMillimetres(Table.Number(iRow, iColumn), iUnit);
-      return Angular ? converted * QEXRadianToDegree : converted;
-    }
+    if (Angular) return Table.Number(iRow, iColumn);
+    if (!IsDegreeUnit(iUnit)) return ToMillimetres(Table.Number(iRow, iColumn), iUnit);
     return UnitColumn() ? DegreeMinuteSecondText(Table.Cell(iRow, iColumn).Wide())
                         : Table.Number(iRow, iColumn);
   }
@@ -420,9 +454,14 @@ struct SheetLookup {
     if (!IsDegreeUnit(iUnit)) return ToMillimetres(Table.Number(iRow, iColumn), iUnit);
     return DegreeMinuteSecondText(Table.Cell(iRow, iColumn).Wide());
   }
+  // A deviation as the dimension shows it: a length by its numerical display, an angle in degrees,
+  // minutes and seconds; either with the regional decimal separator.
   QEXUnicodeString ValueText(double iValue) const {
     QEXUnicodeString text;
-    QEXTPSToleranceValueConversionToolBox::ComputeStringAsPerNumFormatProp(&Dimension, iValue, text);
+    if (Angular)
+      text = QEXUnicodeString(DegreeMinuteSecondTextOf(iValue));
+    else
+      QEXTPSToleranceValueConversionToolBox::ComputeStringAsPerNumFormatProp(&Dimension, iValue, text);
     QEXTPSToleranceValueConversionToolBox::ReplaceSeperatorAsPerRegionalFormat(text);
     return text;
   }
