@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "QEXTPSReferenceFrameRedraw.h"
+#include "drafting/QEXAnnIndicators.h"
 #include "drafting/QEXIDftAnnDataFromStd.h"
 #include "drafting/QEXIDftAnnotation.h"
 #include "drafting/QEXIDftGDT.h"
@@ -16,6 +18,7 @@
 #include "runtime/QEXDictionary.h"
 #include "runtime/QEXExtension.h"
 #include "tolerancing/QEXIKEBDrawable.h"
+#include "tolerancing/QEXITPSDatumSimple.h"
 #include "tolerancing/QEXITPSMaterialCondition.h"
 #include "tolerancing/QEXITPSRedraw.h"
 #include "tolerancing/QEXITPSToleranceZone.h"
@@ -24,9 +27,12 @@
 #include "tolerancing/QEXTPSToleranceMarkers.h"
 #include "tolerancing/QEXTolerancingComponents.h"
 #include "tolerancing/semantic/QEXITPSCZModifier.h"
+#include "tolerancing/semantic/QEXITPSCollectionPlane.h"
 #include "tolerancing/semantic/QEXITPSCompositeTolerance.h"
 #include "tolerancing/semantic/QEXITPSIndividualElementControl.h"
+#include "tolerancing/semantic/QEXITPSIntersectionPlane.h"
 #include "tolerancing/semantic/QEXITPSNotesForGDT.h"
+#include "tolerancing/semantic/QEXITPSOrientationPlane.h"
 #include "tolerancing/semantic/QEXITPSProjectedToleranceZone.h"
 #include "tolerancing/semantic/QEXITPSReciprocity.h"
 #include "tolerancing/semantic/QEXITPSShiftedProfileTolerance.h"
@@ -107,6 +113,56 @@ constexpr std::string_view kWordings = "QEXTPSTolFeatFrame";
 constexpr std::string_view kISOWordings[] = {"ISO_EachElement", "ISO_EachRadialElement"};
 constexpr std::string_view kASMEWordings[] = {"ASME_EachElement", "ASME_EachRadialElement"};
 
+// The auxiliary feature indicators, each an indicator frame adjoining the tolerance frame after its
+// first row, in this order: the intersection plane, the orientation plane, the collection plane. Each
+// shows the symbol of its plane's kind and the label of its datum feature.
+constexpr QEXAdjacentIndicatorKind kIntersectionPlaneForm = QEXAdjacentIndicatorKind::Leading;
+constexpr QEXAdjacentIndicatorKind kOrientationPlaneForm = QEXAdjacentIndicatorKind::Enclosed;
+constexpr QEXAdjacentIndicatorKind kCollectionPlaneForm = QEXAdjacentIndicatorKind::Ringed;
+struct PlaneSymbol {
+  const QEXIID* Kind;
+  std::string_view Tag;
+};
+constexpr PlaneSymbol kPlaneSymbols[] = {
+    {&IID_QEXITPSPerpendicularity, "<PERPENDICULAR>"},
+    {&IID_QEXITPSParallelism, "<PARALLEL>"},
+    {&IID_QEXITPSAngularity, "<ANGULAR>"},
+    {&IID_QEXITPSSymmetry, "<SYMMETRY>"},
+};
+
+// An indicator frame as the tolerance frame holds it.
+struct Indicator {
+  int Kind = 0;
+  QEXUnicodeString Tag;
+  QEXUnicodeString Text;
+  bool operator==(const Indicator&) const = default;
+};
+
+QEXUnicodeString LabelOf(QEXITPSDatumSimple* iDatum) {
+  wchar_t* label = nullptr;
+  if (!iDatum || FAILED(iDatum->GetLabel(&label)) || !label) return QEXUnicodeString();
+  QEXUnicodeString text(label);
+  std::free(label);
+  return text;
+}
+
+// The indicator of one auxiliary plane of the tolerance, when the tolerance names its kind.
+template <class Plane>
+void AppendPlaneIndicator(QEXBaseUnknown& iTolerance, QEXAdjacentIndicatorKind iForm,
+                          HRESULT (Plane::*iGetKind)(const QEXIID**),
+                          HRESULT (Plane::*iGetDatum)(QEXITPSDatumSimple_var&),
+                          std::vector<Indicator>& ioShown) {
+  const QEX_var<Plane> plane(&iTolerance);
+  const QEXIID* kind = nullptr;
+  if (!plane || ((*plane).*iGetKind)(&kind) != S_OK || !kind) return;
+  const auto symbol = std::ranges::find_if(
+      kPlaneSymbols, [kind](const PlaneSymbol& iSymbol) { return *iSymbol.Kind == *kind; });
+  if (symbol == std::end(kPlaneSymbols)) return;
+  QEXITPSDatumSimple_var datum;
+  ((*plane).*iGetDatum)(datum);
+  ioShown.push_back({static_cast<int>(iForm), QEXUnicodeString(symbol->Tag), LabelOf(datum.Get())});
+}
+
 bool Answers(QEXObject& iObject, const QEXIID& iIID) {
   QEXBaseUnknown_var answered;
   return SUCCEEDED(iObject.Query(iIID, answered.OutVoid()));
@@ -128,6 +184,8 @@ struct FurtherRow {
 // - the rows that follow with the same characteristic: the refinement and third segments of a
 //   composite tolerance with their repeated compartments, or else the restrictive value per unit
 //   basis. Rows of another characteristic stand for other requirements and stay as they are;
+// - the indicator frames that adjoin the first row: the intersection, orientation and collection
+//   planes, each its kind's symbol and its datum's label;
 // - the text above the frame (the upper note) and the text below it (the wording of the individual
 //   element control, then the lower note), where the tolerance keeps them.
 class QEXTPSToleranceRedraw final : public QEXExtension<QEXITPSRedraw> {
@@ -145,6 +203,7 @@ class QEXTPSToleranceRedraw final : public QEXExtension<QEXITPSRedraw> {
     if (FAILED(WriteValue(*frame))) return E_FAIL;
     if (FAILED(QEXWriteDatumReferences(Object(), *frame))) return E_FAIL;
     if (FAILED(WriteFurtherRows(*frame))) return E_FAIL;
+    if (FAILED(WriteIndicators(*frame))) return E_FAIL;
     return SUCCEEDED(WriteTextsAround(*frame)) ? S_OK : E_FAIL;
   }
 
@@ -419,6 +478,55 @@ class QEXTPSToleranceRedraw final : public QEXExtension<QEXITPSRedraw> {
       references.push_back(text);
     }
     return references;
+  }
+
+  // ---- The indicator frames
+
+  std::vector<Indicator> Indicators() const {
+    std::vector<Indicator> shown;
+    AppendPlaneIndicator(Object(), kIntersectionPlaneForm, &QEXITPSIntersectionPlane::GetIntersectionPlane,
+                         &QEXITPSIntersectionPlane::GetIntersectionPlaneDatum, shown);
+    AppendPlaneIndicator(Object(), kOrientationPlaneForm, &QEXITPSOrientationPlane::GetOrientationPlane,
+                         &QEXITPSOrientationPlane::GetOrientationPlaneDatum, shown);
+    AppendPlaneIndicator(Object(), kCollectionPlaneForm, &QEXITPSCollectionPlane::GetCollectionPlane,
+                         &QEXITPSCollectionPlane::GetCollectionPlaneDatum, shown);
+    return shown;
+  }
+
+  static std::vector<Indicator> IndicatorsOf(QEXIAnnIndicatorSet& iFrame) {
+    std::vector<Indicator> held;
+    int count = 0;
+    iFrame.GetAdjacentIndicatorCount(kToleranceRow, count);
+    for (int index = 1; index <= count; ++index) {
+      QEXBaseUnknown_var found;
+      iFrame.GetAdjacentIndicator(kToleranceRow, index, found.Out());
+      const QEXIAnnAdjacentIndicator_var indicator(found.Get());
+      Indicator read;
+      if (indicator) {
+        indicator->GetKind(read.Kind);
+        indicator->GetSymbolTag(read.Tag);
+        indicator->GetText(read.Text);
+      }
+      held.push_back(read);
+    }
+    return held;
+  }
+
+  // The indicator frames after the first row are the tolerance's auxiliary indicators; they are written
+  // again, all of them, when they differ.
+  HRESULT WriteIndicators(QEXIDftGDT& ioFrame) const {
+    const QEXIAnnIndicatorSet_var indicators(&ioFrame);
+    if (!indicators) return E_FAIL;
+    const std::vector<Indicator> wanted = Indicators();
+    const std::vector<Indicator> held = IndicatorsOf(*indicators);
+    if (held == wanted) return S_OK;
+    for (std::size_t index = held.size(); index > 0; --index)
+      if (FAILED(indicators->RemoveAdjacentIndicator(kToleranceRow, static_cast<int>(index)))) return E_FAIL;
+    for (const Indicator& indicator : wanted)
+      if (FAILED(indicators->AddAdjacentIndicator(kToleranceRow, indicator.Kind, indicator.Tag,
+                                                  indicator.Text, nullptr)))
+        return E_FAIL;
+    return S_OK;
   }
 
   // ---- The texts around the frame

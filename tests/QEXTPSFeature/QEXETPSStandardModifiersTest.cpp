@@ -1,6 +1,10 @@
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "QEXTPSGeometry/QEXConstructedTesting.h"
 #include "QEXTestFixture.h"
+#include "drafting/QEXIDftGDT.h"
 #include "semantic-attributes/QEXTolerancedPartTesting.h"
 #include "tolerancing/QEXTPSDimensionModifiers.h"
 #include "tolerancing/semantic/QEXIKEBIndependency.h"
@@ -123,6 +127,12 @@ TEST_F(standardModifiers, IndividualElementControlIsWrittenBelowTheFrame) {
   bool applicable = false;
   EXPECT_EQ(control->IsApplicable(&applicable), 1) << "the answer is the result";
   EXPECT_TRUE(applicable);
+  // No control on a frame without a text below leaves nothing to empty: it succeeds, adding no text.
+  ASSERT_EQ(control->SetIndividualElementControl(0), S_OK);
+  EXPECT_EQ(Stored<int>(perpendicularity, "CtrlIndElem"), 0);
+  QEXIDftTextRangeEditor_var below;
+  EXPECT_EQ(QEXIDftGDT_var(perpendicularity)->GetBoxText(0, 1, below.Out()), S_FALSE);
+  EXPECT_TRUE(below.IsNull());
   const struct {
     int Control;
     int Stored;
@@ -174,5 +184,80 @@ TEST_F(standardModifiers, TheFeaturesClassDecidesWhichControlItTakes) {
   EXPECT_EQ(QEXIKEBIndividualElementControl_var(position)->IsApplicable(&applicable), 0);
   EXPECT_FALSE(applicable);
   EXPECT_EQ(QEXITPSIndividualElementControl_var(position)->SetIndividualElementControl(1), E_FAIL);
+}
+
+// A solid made in an axis system, its first shape's faces toleranced, seen in the plane of the
+// system's first two directions.
+using PlacedSolid = std::function<QEXISpecObject_var(QEXPartAuthoring&, const QEXMathAxis&)>;
+struct PlacedPart {
+  PlacedPart(const PlacedSolid& iSolid, const QEXMathAxis& iPlacement) : Shape(iSolid(Part, iPlacement)) {
+    Annotations.View(QEXDrwViewType::Projection,
+                     QEXMathPlane(iPlacement.GetOrigin(), iPlacement.GetFirstDirection(),
+                                  iPlacement.GetSecondDirection()));
+  }
+  QEXPartDocument Document;
+  QEXPartAuthoring Part{Document};
+  QEXISpecObject_var Shape;
+  QEXAnnotationAuthoring Annotations{Part};
+};
+
+QEXISpecObject_var Block(QEXPartAuthoring& ioPart, const QEXMathAxis& iPlacement) {
+  return ioPart.Block(100, 60, 20, iPlacement);
+}
+
+// Whether a tolerance takes each element and each radial element depends on its feature's class, the
+// same however the solid stands: a plane takes both; a hole, two planes at an angle and a cone each
+// radial element only; a sphere and a torus neither, though they are faces; a position is no
+// orientation tolerance.
+TEST_F(standardModifiers, EachKindOfFaceTakesItsControlsHoweverThePartStands) {
+  const PlacedSolid hole = [](QEXPartAuthoring& ioPart, const QEXMathAxis& iPlacement) {
+    Block(ioPart, iPlacement);
+    const QEXMathPoint entry = iPlacement.GetOrigin() + 30.0 * iPlacement.GetFirstDirection() +
+                               30.0 * iPlacement.GetSecondDirection() + 20.0 * iPlacement.GetThirdDirection();
+    return ioPart.Hole(entry, -iPlacement.GetThirdDirection(), 10);
+  };
+  const PlacedSolid cone = [](QEXPartAuthoring& ioPart, const QEXMathAxis& iPlacement) {
+    return ioPart.Cone(20, 10, 30, iPlacement);
+  };
+  const PlacedSolid sphere = [](QEXPartAuthoring& ioPart, const QEXMathAxis& iPlacement) {
+    return ioPart.Sphere(20, iPlacement);
+  };
+  const PlacedSolid torus = [](QEXPartAuthoring& ioPart, const QEXMathAxis& iPlacement) {
+    return ioPart.Torus(30, 5, iPlacement);
+  };
+  struct Case {
+    const char* What;
+    const PlacedSolid& Solid;
+    std::vector<const char*> Faces;
+    int Type;
+    bool Applicable;
+    HRESULT EachElement;
+    HRESULT EachRadialElement;
+  };
+  const PlacedSolid block = Block;
+  const Case cases[] = {
+      {"a plane", block, {"Top"}, kPerpendicularity, true, S_OK, S_OK},
+      {"a hole", hole, {"Side"}, kPerpendicularity, true, E_FAIL, S_OK},
+      {"two planes at an angle", block, {"Top", "Left"}, kPerpendicularity, true, E_FAIL, S_OK},
+      {"a cone", cone, {"Side"}, kPerpendicularity, true, E_FAIL, S_OK},
+      {"a sphere", sphere, {"Surface"}, kPerpendicularity, true, E_FAIL, E_FAIL},
+      {"a torus", torus, {"Surface"}, kPerpendicularity, true, E_FAIL, E_FAIL},
+      {"a position of a plane", block, {"Top"}, tolerance_type::kPosition, false, E_FAIL, E_FAIL},
+  };
+  for (const QEXMathAxis& placement : kPlacements) {
+    for (const Case& test : cases) {
+      SCOPED_TRACE(test.What);
+      PlacedPart part(test.Solid, placement);
+      std::vector<QEXFaceName> faces;
+      for (const char* role : test.Faces) faces.push_back(QEXPartAuthoring::NameOf(part.Shape, role));
+      const QEX_var<QEXITPS> tolerance =
+          part.Annotations.ToleranceWithDRF(test.Type, faces.front(), 0.1, {120, 70}, {30, 35});
+      const QEXITTRSList_var list = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
+      list->InsertItem(0, part.Annotations.TTRS(faces).Get());
+      ASSERT_EQ(tolerance->SetTTRS(list.Get()), S_OK);
+      part.Annotations.Update();
+      ExpectElementControls(tolerance, test.Applicable, test.EachElement, test.EachRadialElement);
+    }
+  }
 }
 }  // namespace

@@ -56,6 +56,7 @@
 #include "ttrs/QEXITTRSList.h"
 #include "ttrs/QEXMathRGE.h"
 #include "ttrs/QEXTTRSSet.h"
+#include "ttrs/QEXTTRSTesting.h"
 
 namespace {
 using datums = QEXTestFixture;
@@ -141,16 +142,7 @@ QEX_var<QEXITTRS> TTRSOfCell(DatumPart& iPart, QEXBaseUnknown* iCell) {
 
 // The composite TTRS of TTRS of the part.
 QEX_var<QEXITTRS> CompositeOf(DatumPart& iPart, std::initializer_list<QEX_var<QEXITTRS>> iMembers) {
-  QEX_var<QEXITTRSFactory> factory;
-  QEXITTRSSet_var set;
-  QEX_var<QEXITTRSCreationContext> context;
-  EXPECT_EQ(QEXGetTTRSContext(iPart.Document.PartFeature().Get(), factory.Out(), set.Out(), context.Out()),
-            S_OK);
-  QEXListValQEXBaseUnknown_var members;
-  for (const QEX_var<QEXITTRS>& member : iMembers) members.Append(QEXBaseUnknown_var(member.Get()));
-  QEX_var<QEXITTRS> composite;
-  EXPECT_EQ(factory->CreateTTRS(members, composite.Out(), nullptr), S_OK);
-  return composite;
+  return ::CompositeOf(iPart.Document, iMembers);
 }
 
 QEXCell_var CellAt(DatumPart& iPart, int iDimension, const QEXMathPoint& iAt) {

@@ -1,5 +1,8 @@
 #include <numbers>
+#include <string>
+#include <vector>
 
+#include "QEXRepresentationStringsTesting.h"
 #include "QEXSemanticPartTesting.h"
 #include "QEXTPSGeometry/QEXConstructedTesting.h"
 #include "QEXTestFixture.h"
@@ -11,10 +14,12 @@
 #include "tolerancing/QEXGeomType.h"
 #include "tolerancing/QEXITPSAdvDim.h"
 #include "tolerancing/QEXITPSAssociatedBasicDim.h"
+#include "tolerancing/QEXITPSDatumSimple.h"
 #include "tolerancing/QEXITPSFactoryServices.h"
 #include "tolerancing/QEXITPSGeometry.h"
 #include "tolerancing/QEXITPSPlane.h"
 #include "tolerancing/QEXITPSSet.h"
+#include "tolerancing/QEXITPSTextContent.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTPSToleranceMarkers.h"
 #include "tolerancing/semantic/QEXITPSCollectionPlane.h"
@@ -61,6 +66,12 @@ struct PlanedPosition : SemanticPart {
 QEXICkeParm_var Degrees(double iDegrees) {
   return QEXCkeGlobalFunctions::GetVolatileFactory()->CreateAngle("Angle",
                                                                   iDegrees * std::numbers::pi / 180.0);
+}
+
+std::wstring ContentOf(const QEX_var<QEXITPS>& iTolerance) {
+  QEXUnicodeString text;
+  EXPECT_EQ(QEX_var<QEXITPSTextContent>(iTolerance)->GetContent(text), S_OK);
+  return text.Wide();
 }
 
 // The angle plane and the basic dimension of an orientation plane set to an angle to datum A.
@@ -172,6 +183,46 @@ TEST_F(auxiliaryPlanes, AnAngledOrientationPlaneMakesAndDeletesItsGeometry) {
   EXPECT_EQ(indicators->GetOrientationPlaneAngleCG(geometry), E_FAIL);
 }
 
+// The frame shows each plane the tolerance names as an indicator frame after its first row, in the
+// order the standard draws them: intersection, orientation, collection; each its kind's symbol and its
+// datum's label, as they stand at the update. The value's compartments and the content keep theirs.
+TEST_F(auxiliaryPlanes, TheFrameShowsEachPlaneAsAnIndicatorFrame) {
+  PlanedPosition part;
+  const QEX_var<QEXITPS> datumB =
+      part.Annotations.Datum(part.Face(part.Block, "Left"), L"B", {-10, 20}, {0, 20});
+  part.Annotations.ReferenceFrame(part.Position, L"A", L"", L"");
+  part.Annotations.Update();
+  const std::vector<std::string> bare = Strings(part.Position);
+  ASSERT_EQ(bare, std::vector<std::string>{"[⌖|⌀0.1|A]"});
+  const std::wstring content = ContentOf(part.Position);
+
+  const QEXITPSOrientationPlane_var orientation(part.Position);
+  const QEXITPSIntersectionPlane_var intersection(part.Position);
+  const QEXITPSCollectionPlane_var collection(part.Position);
+  ASSERT_EQ(collection->SetCollectionPlane(&IID_QEXITPSSymmetry), S_OK);
+  ASSERT_EQ(collection->SetCollectionPlaneDatum(QEXBaseUnknown_var(datumB.Get())), S_OK);
+  ASSERT_EQ(orientation->SetOrientationPlane(&IID_QEXITPSPerpendicularity), S_OK);
+  ASSERT_EQ(orientation->SetOrientationPlaneDatum(QEXBaseUnknown_var(datumB.Get())), S_OK);
+  ASSERT_EQ(intersection->SetIntersectionPlane(&IID_QEXITPSParallelism), S_OK);
+  ASSERT_EQ(intersection->SetIntersectionPlaneDatum(QEXBaseUnknown_var(part.DatumA.Get())), S_OK);
+  for (int update = 0; update < 2; ++update) {
+    part.Annotations.Update();
+    EXPECT_EQ(Strings(part.Position), std::vector<std::string>{"[⌖|⌀0.1|A]<[∥|A]<[⟂|B]>O[⌯|B]"});
+  }
+  EXPECT_EQ(ContentOf(part.Position), content) << "the content has no field for them";
+
+  ASSERT_EQ(QEXITPSDatumSimple_var(datumB)->SetLabel(L"D"), S_OK);
+  ASSERT_EQ(orientation->SetOrientationPlane(&IID_QEXITPSAngularity), S_OK);
+  ASSERT_EQ(intersection->SetIntersectionPlane(nullptr), S_OK);
+  part.Annotations.Update();
+  EXPECT_EQ(Strings(part.Position), std::vector<std::string>{"[⌖|⌀0.1|A]<[∠|D]>O[⌯|D]"});
+
+  ASSERT_EQ(orientation->SetOrientationPlane(nullptr), S_OK);
+  ASSERT_EQ(collection->SetCollectionPlane(nullptr), S_OK);
+  part.Annotations.Update();
+  EXPECT_EQ(Strings(part.Position), bare);
+}
+
 // Each plane takes the kinds of its table; the collection plane and the direction feature keep their
 // reserved operations.
 TEST_F(auxiliaryPlanes, EachPlaneTakesTheKindsOfItsTable) {
@@ -200,8 +251,18 @@ TEST_F(auxiliaryPlanes, EachPlaneTakesTheKindsOfItsTable) {
   EXPECT_EQ(code, 0);
   QEXITPSDatumSimple_var datum;
   EXPECT_EQ(collection->GetCollectionPlaneDatum(datum), E_FAIL) << "its datum emptied";
-  EXPECT_EQ(collection->ReservedSlot5(), E_NOTIMPL);
-  EXPECT_EQ(QEXITPSDirectionFeature_var(part.Position)->ReservedSlot1(), E_NOTIMPL);
+  // The operations the planes leave to the shared base answer E_NOTIMPL, on a tolerance that keeps
+  // its indicators.
+  for (HRESULT (QEXITPSCollectionPlane::*operation)() :
+       {&QEXITPSCollectionPlane::ReservedSlot5, &QEXITPSCollectionPlane::ReservedSlot6})
+    EXPECT_EQ(((*collection).*operation)(), E_NOTIMPL);
+  const QEXITPSDirectionFeature_var direction(part.Position);
+  ASSERT_TRUE(direction);
+  for (HRESULT (QEXITPSDirectionFeature::*operation)() :
+       {&QEXITPSDirectionFeature::ReservedSlot1, &QEXITPSDirectionFeature::ReservedSlot2,
+        &QEXITPSDirectionFeature::ReservedSlot3, &QEXITPSDirectionFeature::ReservedSlot4,
+        &QEXITPSDirectionFeature::ReservedSlot5, &QEXITPSDirectionFeature::ReservedSlot6})
+    EXPECT_EQ(((*direction).*operation)(), E_NOTIMPL);
 
   // A tolerance without the plane data: every plane operation fails.
   const QEX_var<QEXITPS> bare =

@@ -107,7 +107,11 @@ TEST_F(modifiersInFrame, TheElementWordingAndTheNotesSurroundTheFrame) {
             (std::vector<std::string>{"[⟂|0.1|A]", "EACH RADIAL ELEMENT\nALL OVER"}));
   EXPECT_TRUE(ContentOf(perpendicularity).ends_with(L"EACH RADIAL ELEMENT\nALL OVER\\w\\w"));
 
+  // Taking the control away removes its wording at once, and the lower note stays.
+  ASSERT_EQ(notes->SetNoteText(0, "2X"), S_OK);
   ASSERT_EQ(control->SetIndividualElementControl(0), S_OK);
+  EXPECT_EQ(Strings(perpendicularity), (std::vector<std::string>{"2X", "[⟂|0.1|A]", "ALL OVER"}));
+  ASSERT_EQ(notes->SetNoteText(0, ""), S_OK);
   part.Annotations.Update();
   EXPECT_EQ(Strings(perpendicularity), (std::vector<std::string>{"[⟂|0.1|A]", "ALL OVER"}));
   ASSERT_EQ(notes->SetNoteText(2, ""), S_OK);
@@ -158,17 +162,7 @@ TEST_F(modifiersInFrame, AnObliqueBlockGivesTheSameFramesAndOffers) {
     const QEX_var<QEXITPS> tolerance = part.WithFrame(test.Type, test.Face);
     part.Annotations.ReferenceFrame(tolerance, L"A", L"", L"");
     part.Annotations.Update();
-    bool applicable = !test.Applicable;
-    EXPECT_EQ(QEXIKEBIndividualElementControl_var(tolerance)->IsApplicable(&applicable),
-              test.Applicable ? 1 : 0);
-    EXPECT_EQ(applicable, test.Applicable);
-    const QEXITPSIndividualElementControl_var control(tolerance);
-    if (!control) {
-      EXPECT_FALSE(test.Applicable);
-      continue;
-    }
-    EXPECT_EQ(control->SetIndividualElementControl(1), test.EachElement);
-    EXPECT_EQ(control->SetIndividualElementControl(2), test.EachRadialElement);
+    ExpectElementControls(tolerance, test.Applicable, test.EachElement, test.EachRadialElement);
   }
 }
 }  // namespace

@@ -14,6 +14,8 @@
 #include "knowledge/QEXICkeParm.h"
 #include "tolerancing/QEXITPSDatumSimple.h"
 #include "tolerancing/QEXITPSReferenceFrame.h"
+#include "tolerancing/semantic/QEXIKEBIndividualElementControl.h"
+#include "tolerancing/semantic/QEXITPSIndividualElementControl.h"
 #include "ttrs/QEXITTRSList.h"
 
 // Tolerance type codes, as the annotation model reads them.
@@ -108,4 +110,20 @@ inline double MetresOf(const QEX_var<QEXITPS>& iAnnotation, const char* iLength)
             S_OK)
       << iLength;
   return metres;
+}
+
+// Whether the tolerance's individual element control applies, and what setting each element (1) and
+// each radial element (2) answers; a tolerance it does not apply to may not offer the control at all.
+inline void ExpectElementControls(const QEX_var<QEXITPS>& iTolerance, bool iApplicable, HRESULT iEachElement,
+                                  HRESULT iEachRadialElement) {
+  bool applicable = !iApplicable;
+  EXPECT_EQ(QEXIKEBIndividualElementControl_var(iTolerance)->IsApplicable(&applicable), iApplicable ? 1 : 0);
+  EXPECT_EQ(applicable, iApplicable);
+  const QEXITPSIndividualElementControl_var control(iTolerance);
+  if (!control) {
+    EXPECT_FALSE(iApplicable);
+    return;
+  }
+  EXPECT_EQ(control->SetIndividualElementControl(1), iEachElement);
+  EXPECT_EQ(control->SetIndividualElementControl(2), iEachRadialElement);
 }

@@ -8,7 +8,24 @@
 #include "documents/QEXPart.h"
 #include "documents/QEXPartDocument.h"
 #include "ttrs/QEXITTRS.h"
+#include "ttrs/QEXITTRSFactory.h"
 #include "ttrs/QEXTTRSFeatures.h"
+#include "ttrs/QEXTTRSSet.h"
+
+// The composite of TTRS of the document's part, made by the part's TTRS factory as a command makes a
+// pattern of them.
+inline QEX_var<QEXITTRS> CompositeOf(QEXPartDocument& iDocument,
+                                     std::initializer_list<QEX_var<QEXITTRS>> iMembers) {
+  QEX_var<QEXITTRSFactory> factory;
+  QEXITTRSSet_var set;
+  QEX_var<QEXITTRSCreationContext> context;
+  EXPECT_EQ(QEXGetTTRSContext(iDocument.PartFeature().Get(), factory.Out(), set.Out(), context.Out()), S_OK);
+  QEXListValQEXBaseUnknown_var members;
+  for (const QEX_var<QEXITTRS>& member : iMembers) members.Append(QEXBaseUnknown_var(member.Get()));
+  QEX_var<QEXITTRS> composite;
+  EXPECT_EQ(factory->CreateTTRS(members, composite.Out(), nullptr), S_OK);
+  return composite;
+}
 
 // A part, with the TTRS container of its document, in which to make RGEs and TTRS on its faces.
 struct TTRSPart {
