@@ -65,6 +65,7 @@
 #include "sets/containers/QEXTPSContainerMarkers.h"
 #include "sets/containers/QEXTPSPLMAppliContServices.h"
 #include "sets/containers/QEXTTRSContExtensions.h"
+#include "views/QEXEBuildTPSExtrView.h"
 #include "views/QEXETPSViewAlias.h"
 #include "views/QEXETPSViewNameOwner.h"
 #include "views/QEXETPSViewReframeAreaDefinition.h"
@@ -385,6 +386,7 @@ QEX_TIE(QEXEUpgradeTPSView, QEXIUpgrade, kView);
 QEX_TIE(QEXTPSExtractionViewImpl, QEXITPSExtractionView, kExtractionView);
 QEX_TIE(QEXTPSExtractionViewImpl, QEXITPSView, kExtractionView);
 QEX_TIE(QEXEUpgradeTPSExtrView, QEXIUpgrade, kExtractionView);
+QEX_TIE(QEXEBuildTPSExtrView, QEXIBuild, kExtractionView);
 
 // Presentation: the drawables, the associativity of the drafting representation, leaders, the zero-Z
 // control of dimensions and the plane of the flat display.

@@ -19,6 +19,7 @@
 #include "tolerancing/QEXTPSBaseComponent45.h"
 #include "tolerancing/QEXTPSComponent45.h"
 #include "tolerancing/QEXTPSLists.h"
+#include "ttrs/QEXITTRSList.h"
 
 // An extraction view's profile is the chain of the segments of its sketch, in the order they were
 // drawn. Each segment carries one view, whose plane holds the segment and the sketch's normal: its
@@ -167,8 +168,11 @@ class QEXTPSExtractionViews final : public QEXObjectWith<QEXTPSComponent45> {
     const std::vector<QEX_var<QEXITPSView>> sources = SourcesOf(extraction.Get());
     auto views = QEX_var<QEXITPSViewList>::Adopt(QEXCreateQEXITPSViewList());
     if (!views) return E_FAIL;
-    // The source views that stand are placed again; a segment without one gets a new view.
+    // The source views that stand are placed again; a segment without one gets a new view, defined by
+    // the TTRS of the first source view so that it stays a source view.
     const QEXDrwViewType kind = iType % 2 == 0 ? QEXDrwViewType::SectionView : QEXDrwViewType::SectionCut;
+    QEX_var<QEXITTRSList> ttrs;
+    if (!sources.empty()) sources.front()->GetTTRSs(ttrs.Out());
     for (int position = 0; SegmentOfView(iType, position) < profile->Segments.size(); ++position) {
       const QEXMathPlane plane =
           PlaneOf(profile->Segments[SegmentOfView(iType, position)], profile->Normal, iInverted);
@@ -177,8 +181,10 @@ class QEXTPSExtractionViews final : public QEXObjectWith<QEXTPSComponent45> {
         view = sources[static_cast<std::size_t>(position)];
         if (!Place(view.Get(), plane)) return E_FAIL;
       } else if (!factory || FAILED(factory->CreateView(view.Out(), &plane, static_cast<int>(kind), false,
-                                                        nullptr, nullptr, 2, nullptr, 0.0, 0))) {
+                                                        ttrs.Get(), nullptr, 2, nullptr, 0.0, 0))) {
         return E_FAIL;
+      } else if (ttrs && ttrs->GetCount() > 0) {
+        view->SetDefinedByTTRS(true);
       }
       views->InsertItem(views->GetCount(), view.Get());
     }

@@ -5,12 +5,15 @@
 #include "QEXTPSFeature/QEXTPSViewTesting.h"
 #include "QEXTestFixture.h"
 #include "documents/QEXISketch.h"
+#include "features/QEXIBuild.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "features/QEXIUpgrade.h"
 #include "tolerancing/QEXIKEBViewFactory.h"
 #include "tolerancing/QEXITPSComponent.h"
 #include "tolerancing/QEXITPSExtractionView.h"
+#include "tolerancing/QEXTPSBaseComponent45.h"
 #include "tolerancing/QEXTPSLists.h"
+#include "tolerancing/QEXTolerancingComponents.h"
 #include "ttrs/QEXITTRSVersionningServices.h"
 
 namespace {
@@ -33,7 +36,35 @@ struct ExtractedBlock : ViewedBlock {
     return extraction;
   }
   QEX_var<QEXITPSView> AsView() const { return QEX_var<QEXITPSView>(Extraction); }
+
+  // Gives the extraction view a profile of segments through the points, in a sketch on XY at the
+  // model's origin.
+  void Profile(const std::vector<QEXMathPoint2D>& iPoints) {
+    const QEXISpecObject_var sketch = Author.Sketch();
+    for (std::size_t point = 1; point < iPoints.size(); ++point)
+      Author.SketchElement(sketch, QEXSketchElementKind::Segment, {iPoints[point - 1], iPoints[point]});
+    EXPECT_EQ(Extraction->SetSketchProfile(QEXISketch_var(sketch).Get()), S_OK);
+  }
+
+  // A section view on the plane, standing on the block's top face, added to the source views.
+  QEX_var<QEXITPSView> Source(const QEXMathPlane& iPlane, bool iDefinedByTTRS = true) {
+    const QEX_var<QEXITPSView> view = View(QEXDrwViewType::SectionView, iPlane);
+    EXPECT_EQ(view->InitViewBlocks(ListOf({Top}).Get()), S_OK);
+    EXPECT_EQ(view->SetDefinedByTTRS(iDefinedByTTRS), S_OK);
+    QEX_var<QEXITPSViewList> views;
+    EXPECT_EQ(Extraction->GetViews(views.Out()), S_OK);
+    views->InsertItem(views->GetCount(), view.Get());
+    EXPECT_EQ(Extraction->SetViews(views.Get()), S_OK);
+    return view;
+  }
 };
+
+QEXMathPlane PlaneOf(const QEX_var<QEXITPSView>& iView) {
+  QEXMathPlane* plane = nullptr;
+  EXPECT_EQ(iView->GetMathPlane(&plane), S_OK);
+  const std::unique_ptr<QEXMathPlane> owned(plane);
+  return owned ? *owned : QEXMathPlane();
+}
 
 QEX_var<QEXITPSViewList> ViewsOf(std::initializer_list<QEX_var<QEXITPSView>> iViews) {
   auto list = QEX_var<QEXITPSViewList>::Adopt(QEXCreateQEXITPSViewList());
@@ -216,30 +247,14 @@ struct OlderExtraction : ExtractedBlock {
   // profile's start turned against it, as older data stored an inverted extraction.
   OlderExtraction(int iType, const std::vector<QEXMathPoint2D>& iProfile, int iLevel, bool iInverted) {
     Extraction->SetExtractionType(iType);
-    const QEXISpecObject_var sketch = Author.Sketch();
-    for (std::size_t point = 1; point < iProfile.size(); ++point)
-      Author.SketchElement(sketch, QEXSketchElementKind::Segment, {iProfile[point - 1], iProfile[point]});
-    EXPECT_EQ(Extraction->SetSketchProfile(QEXISketch_var(sketch).Get()), S_OK);
+    Profile(iProfile);
     const std::size_t views = iType >= 2 ? iProfile.size() / 2 : iProfile.size() - 1;
     const QEXMathPlane turned(QEXMathPoint{0, 0, 0}, QEXMathVector{-1, 0, 0}, QEXMathVector{0, 0, 1});
-    auto list = QEX_var<QEXITPSViewList>::Adopt(QEXCreateQEXITPSViewList());
-    for (std::size_t index = 0; index < views; ++index) {
-      Sources.push_back(View(QEXDrwViewType::SectionView, turned));
-      EXPECT_EQ(Sources.back()->InitViewBlocks(ListOf({Top}).Get()), S_OK);
-      list->InsertItem(list->GetCount(), Sources.back().Get());
-    }
-    EXPECT_EQ(Extraction->SetViews(list.Get()), S_OK);
+    for (std::size_t index = 0; index < views; ++index) Sources.push_back(Source(turned));
     QEXITTRSVersionningServices_var levels;
     EXPECT_EQ(CreateQEXITTRSVersionningServices(levels.Out()), S_OK);
     EXPECT_EQ(levels->SetDataLevel(Top.Get(), iLevel, nullptr), S_OK);
     QEXAttributes(Extraction.Get()).Write(attr::IsInverted, iInverted);
-  }
-
-  static QEXMathPlane PlaneOf(const QEX_var<QEXITPSView>& iView) {
-    QEXMathPlane* plane = nullptr;
-    EXPECT_EQ(iView->GetMathPlane(&plane), S_OK);
-    const std::unique_ptr<QEXMathPlane> owned(plane);
-    return owned ? *owned : QEXMathPlane();
   }
 };
 
@@ -263,7 +278,7 @@ TEST_F(extractionViews, TheUpgradeTurnsRoundInvertedExtractionsOfOlderLevelsOnly
     if (expected.Turned) std::ranges::reverse(order);
     EXPECT_EQ(SourcesOf(part.Extraction), order) << expected.Type << " " << expected.Level;
     for (std::size_t position = 0; position < part.Sources.size(); ++position) {
-      const QEXMathPlane plane = OlderExtraction::PlaneOf(part.Sources[position]);
+      const QEXMathPlane plane = PlaneOf(part.Sources[position]);
       // Placed turned round on its own segment: the view that stood at j on the segment that carries j.
       const std::size_t segment = expected.Type >= 2 ? 2 * position : position;
       const QEXMathPoint2D start = expected.Turned ? expected.Profile[segment] : QEXMathPoint2D{0, 0};
@@ -275,5 +290,106 @@ TEST_F(extractionViews, TheUpgradeTurnsRoundInvertedExtractionsOfOlderLevelsOnly
       }
     }
   }
+}
+
+// A segment's view stands on the plane that holds the segment and the sketch's normal, its first
+// direction along the segment, against it on the inverted side.
+TEST_F(extractionViews, TheBuildKeepsTheSourcesDefinedByTTRSAndMakesThoseTheProfileLacks) {
+  ExtractedBlock part;
+  part.Profile(kAligned);
+  const QEXMathPlane first(QEXMathPoint{0, 0, 0}, QEXMathVector{1, 0, 0}, QEXMathVector{0, 0, 1});
+  const QEX_var<QEXITPSView> kept = part.Source(first);
+  const QEX_var<QEXITPSView> loose = part.Source(first, false);
+  ASSERT_EQ(QEX_var<QEXIBuild>(part.Extraction)->Build(), S_OK);
+  const std::vector<QEXITPSView*> sources = SourcesOf(part.Extraction);
+  ASSERT_EQ(sources.size(), 2u) << "the loose view dropped, the second segment given a new one";
+  EXPECT_EQ(sources[0], kept.Get());
+  EXPECT_NE(sources[1], loose.Get());
+  const QEXMathPlane made = PlaneOf(QEX_var<QEXITPSView>(sources[1]));
+  EXPECT_NEAR(made.GetOrigin().X, 10, 1e-9);
+  EXPECT_NEAR(made.GetFirstDirection().Y, 1, 1e-9);
+  EXPECT_NEAR(made.GetSecondDirection().Z, 1, 1e-9);
+  bool inverted = true;
+  ASSERT_EQ(part.Extraction->IsInverted(&inverted), S_OK);
+  EXPECT_FALSE(inverted);
+
+  ASSERT_EQ(QEX_var<QEXIBuild>(part.Extraction)->Build(), S_OK);
+  EXPECT_EQ(SourcesOf(part.Extraction), sources) << "a second build finds nothing to do";
+}
+
+TEST_F(extractionViews, TheBuildTurnsTheSideWhenTheSourcesLookFromTheOtherSide) {
+  ExtractedBlock part;
+  part.Profile(kAligned);
+  const QEXMathPlane turned(QEXMathPoint{0, 0, 0}, QEXMathVector{-1, 0, 0}, QEXMathVector{0, 0, 1});
+  const QEX_var<QEXITPSView> first = part.Source(turned);
+  const QEXMathPlane second(QEXMathPoint{10, 0, 0}, QEXMathVector{0, -1, 0}, QEXMathVector{0, 0, 1});
+  const QEX_var<QEXITPSView> next = part.Source(second);
+  ASSERT_EQ(QEX_var<QEXIBuild>(part.Extraction)->Build(), S_OK);
+  bool inverted = false;
+  ASSERT_EQ(part.Extraction->IsInverted(&inverted), S_OK);
+  EXPECT_TRUE(inverted);
+  EXPECT_EQ(SourcesOf(part.Extraction), (std::vector<QEXITPSView*>{first.Get(), next.Get()}));
+  EXPECT_NEAR(PlaneOf(next).GetFirstDirection().Y, -1, 1e-9) << "placed again on the inverted side";
+  EXPECT_NEAR(PlaneOf(next).GetOrigin().X, 10, 1e-9);
+
+  // Without a profile the build leaves the views as they stand.
+  ExtractedBlock bare;
+  const QEX_var<QEXITPSView> alone = bare.Source(turned);
+  EXPECT_EQ(QEX_var<QEXIBuild>(bare.Extraction)->Build(), S_OK);
+  EXPECT_EQ(SourcesOf(bare.Extraction), (std::vector<QEXITPSView*>{alone.Get()}));
+}
+
+TEST_F(extractionViews, APlaneSeenInASourceViewIsCarriedOntoTheFirstSourceView) {
+  ExtractedBlock part;
+  const QEXMathPlane onXY;
+  const QEXMathPlane across(QEXMathPoint{100, 0, 0}, QEXMathVector{0, 1, 0}, QEXMathVector{0, 0, 1});
+  part.Source(onXY);
+  const QEX_var<QEXITPSView> other = part.Source(across);
+  const QEX_var<QEXITPS> annotation = part.Annotation("QEXTPSToleranceWithoutDRF");
+  DrawAs(annotation, TextIn(part.DraftingViewOf(other), 20, 40));
+  // A point 5 along the second direction of the other view lands 5 along the first view's.
+  QEXMathPlane plane(QEXMathPoint{100, 0, 5}, QEXMathVector{0, 1, 0}, QEXMathVector{0, 0, 1});
+  int data = 0;
+  ASSERT_EQ(part.Extraction->ComputeTransformation(QEXITPSComponent_var(annotation).Get(), &data, &plane),
+            S_OK);
+  EXPECT_NEAR(plane.GetOrigin().X, 0, 1e-9);
+  EXPECT_NEAR(plane.GetOrigin().Y, 5, 1e-9);
+  EXPECT_NEAR(plane.GetOrigin().Z, 0, 1e-9);
+  EXPECT_NEAR(plane.GetFirstDirection().X, 1, 1e-9);
+  EXPECT_NEAR(plane.GetSecondDirection().Y, 1, 1e-9);
+
+  const QEX_var<QEXITPS> elsewhere = part.Annotation("QEXTPSToleranceWithoutDRF");
+  const QEXMathPlane before = plane;
+  EXPECT_EQ(part.Extraction->ComputeTransformation(QEXITPSComponent_var(elsewhere).Get(), &data, &plane),
+            E_FAIL);
+  EXPECT_NEAR(plane.GetOrigin().Y, before.GetOrigin().Y, 1e-9)
+      << "an object no source view draws moves nothing";
+}
+
+TEST_F(extractionViews, TheChainOfAViewHoldsTheViewsProjectedFromItInOrder) {
+  ExtractedBlock part;
+  const QEXMathPlane plane(QEXMathPoint{0, 0, 10}, QEXMathVector{1, 0, 0}, QEXMathVector{0, 1, 0});
+  const auto made = [&](int iType, QEXITPSView* iMother) {
+    QEX_var<QEXITPSView> view;
+    EXPECT_EQ(part.Factory->CreateView(view.Out(), &plane, iType, false, nullptr, nullptr, 2, iMother, 0, 0),
+              S_OK);
+    return view;
+  };
+  const QEX_var<QEXITPSView> front = made(static_cast<int>(QEXDrwViewType::Projection), nullptr);
+  const QEX_var<QEXITPSView> left = made(static_cast<int>(QEXDrwViewType::Left), front.Get());
+  const QEX_var<QEXITPSView> top = made(static_cast<int>(QEXDrwViewType::Top), left.Get());
+  const QEX_var<QEXITPSView> right = made(static_cast<int>(QEXDrwViewType::Right), front.Get());
+  QEXTPSBaseComponent45_var chains;
+  ASSERT_EQ(QEXTPSInstantiateComponentBase(QEXTPSBaseComponentNumber::ExtractionViews,
+                                           IID_QEXTPSBaseComponent45, reinterpret_cast<void**>(chains.Out())),
+            S_OK);
+  QEX_var<QEXTPSViewChain> chain;
+  ASSERT_EQ(chains->GetViewChain(front.Get(), chain.Out()), S_OK);
+  QEX_var<QEXITPSViewList> views;
+  ASSERT_EQ(chain->GetViews(views.Out()), S_OK);
+  EXPECT_EQ(Items<QEXITPSView>(views.Get()),
+            (std::vector<QEXITPSView*>{front.Get(), left.Get(), top.Get(), right.Get()}));
+  EXPECT_EQ(chains->GetViewChain(top.Get(), chain.Out()), E_FAIL) << "nothing hangs from it";
+  EXPECT_TRUE(chain.IsNull());
 }
 }  // namespace
