@@ -5,6 +5,8 @@
 #include "QEXTPSFeature/QEXTPSViewTesting.h"
 #include "QEXTestFixture.h"
 #include "documents/QEXISketch.h"
+#include "drafting/QEXDbiViewToolbox.h"
+#include "features/QEXIAlias.h"
 #include "features/QEXIBuild.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "features/QEXIUpgrade.h"
@@ -231,6 +233,19 @@ TEST_F(extractionViews, WhatOnlyAViewWithItsOwnDraftingViewAnswersIsRefused) {
   QEX_var<QEXITPSSet> set;
   ASSERT_EQ(view->GetSet(set.Out()), S_OK);
   EXPECT_TRUE(QEXComCmp(set.Get(), part.ViewSet.Get()));
+}
+
+TEST_F(extractionViews, TheAliasIsTheViewNamesAndARenameWritesIt) {
+  ExtractedBlock part;
+  const QEXIAlias_var alias(part.Extraction);
+  ASSERT_FALSE(alias.IsNull());
+  EXPECT_EQ(alias->GetAlias(), QEXUnicodeString("A")) << "the set's first free identifier";
+  alias->SetAlias("K");
+  EXPECT_EQ(alias->GetAlias(), QEXUnicodeString("K"));
+  QEXUnicodeString prefix, ident, suffix, title, shown;
+  ASSERT_EQ(QEXDbiViewToolbox::GetViewNameValues(part.Extraction.Get(), prefix, ident, suffix, title, shown),
+            S_OK);
+  EXPECT_EQ(ident, QEXUnicodeString("K"));
 }
 }  // namespace
 
