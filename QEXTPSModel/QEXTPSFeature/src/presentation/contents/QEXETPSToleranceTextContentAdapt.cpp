@@ -117,10 +117,12 @@ const Layout& LayoutWithFrame(Family iFamily) {
 constexpr int kFirstRow = 1;
 constexpr int kSecondRow = 2;
 constexpr int kMostDatums = 3;
-// The texts around the frame (its row 0): below it, then above it.
+// The texts around the frame (its row 0), the first that says something: below it, above it, then
+// beside it.
 constexpr int kTextRow = 0;
 constexpr int kTextBelow = 1;
 constexpr int kTextAbove = 0;
+constexpr int kTextBeside = 2;
 
 // The modifier characters.
 constexpr wchar_t kMaximumMaterial = L'\u24C2';
@@ -335,7 +337,7 @@ HRESULT QEXETPSToleranceTextContentAdapt::ReadDatums(int iRow, QEXUnicodeString*
 HRESULT QEXETPSToleranceTextContentAdapt::ReadFrameText(QEXUnicodeString& oText) {
   const QEXIDftGDT_var frame(&Object());
   if (!frame) return S_OK;
-  for (const int box : {kTextBelow, kTextAbove}) {
+  for (const int box : {kTextBelow, kTextAbove, kTextBeside}) {
     QEXIDftTextRangeEditor_var text;
     if (frame->GetBoxText(kTextRow, box, text.Out()) != S_OK || !text) continue;
     QEXUnicodeString string;
