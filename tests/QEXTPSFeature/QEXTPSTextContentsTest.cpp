@@ -350,14 +350,14 @@ TEST_F(textContents, AToleranceListsWhatItsFrameShows) {
        S_OK,
        L"SFCC_V1\\w\u23E5\\w\\w0.1\\w\\w\\w\\w\\wALL OVER",
        {"2X", "[⏥|0.1]", "ALL OVER"}},
-      {"a note beside the frame, its only text",
+      {"a note beside the frame, which the content leaves to the frame",
        tolerance_type::kFlatness,
        false,
        [](const QEX_var<QEXITPS>& iTolerance) {
          ASSERT_EQ(QEXITPSNotesForGDT_var(iTolerance)->SetNoteText(1, "EACH SIDE"), S_OK);
        },
        S_OK,
-       L"SFCC_V1\\w\u23E5\\w\\w0.1\\w\\w\\w\\w\\wEACH SIDE",
+       L"SFCC_V1\\w\u23E5\\w\\w0.1\\w\\w\\w\\w\\w",
        {"[⏥|0.1] EACH SIDE"}},
       {"a composite position",
        tolerance_type::kCompositePosition,

@@ -117,12 +117,11 @@ const Layout& LayoutWithFrame(Family iFamily) {
 constexpr int kFirstRow = 1;
 constexpr int kSecondRow = 2;
 constexpr int kMostDatums = 3;
-// The texts around the frame (its row 0), the first that says something: below it, above it, then
-// beside it.
+// The texts around the frame (its row 0), the first that says something: below it, then above it.
+// The text beside the frame is not one of them.
 constexpr int kTextRow = 0;
 constexpr int kTextBelow = 1;
 constexpr int kTextAbove = 0;
-constexpr int kTextBeside = 2;
 
 // The modifier characters.
 constexpr wchar_t kMaximumMaterial = L'\u24C2';
@@ -337,7 +336,7 @@ HRESULT QEXETPSToleranceTextContentAdapt::ReadDatums(int iRow, QEXUnicodeString*
 HRESULT QEXETPSToleranceTextContentAdapt::ReadFrameText(QEXUnicodeString& oText) {
   const QEXIDftGDT_var frame(&Object());
   if (!frame) return S_OK;
-  for (const int box : {kTextBelow, kTextAbove, kTextBeside}) {
+  for (const int box : {kTextBelow, kTextAbove}) {
     QEXIDftTextRangeEditor_var text;
     if (frame->GetBoxText(kTextRow, box, text.Out()) != S_OK || !text) continue;
     QEXUnicodeString string;
