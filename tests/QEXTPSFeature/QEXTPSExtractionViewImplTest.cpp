@@ -14,6 +14,7 @@
 #include "tolerancing/QEXITPSComponent.h"
 #include "tolerancing/QEXITPSExtractionView.h"
 #include "tolerancing/QEXTPSBaseComponent45.h"
+#include "tolerancing/QEXTPSComponent45.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTolerancingComponents.h"
 #include "ttrs/QEXITTRSVersionningServices.h"
@@ -406,5 +407,42 @@ TEST_F(extractionViews, TheChainOfAViewHoldsTheViewsProjectedFromItInOrder) {
             (std::vector<QEXITPSView*>{front.Get(), left.Get(), top.Get(), right.Get()}));
   EXPECT_EQ(chains->GetViewChain(top.Get(), chain.Out()), E_FAIL) << "nothing hangs from it";
   EXPECT_TRUE(chain.IsNull());
+}
+
+TEST_F(extractionViews, ASourceViewsPlaneIsThatOfTheSegmentThatCarriesIt) {
+  ExtractedBlock part;
+  part.Extraction->SetExtractionType(2);
+  part.Profile(kOffset);
+  const QEXMathPlane onXY;
+  part.Source(onXY);
+  const QEX_var<QEXITPSView> second = part.Source(onXY);
+  const QEX_var<QEXITPSView> stranger = part.View(QEXDrwViewType::SectionView, onXY);
+  QEXTPSComponent45_var planes;
+  ASSERT_EQ(QEXTPSInstantiateComponent(QEXTPSComponentNumber::ExtractionViews, IID_QEXTPSComponent45,
+                                       reinterpret_cast<void**>(planes.Out())),
+            S_OK);
+  QEXListValQEXBaseUnknown_var segments;
+  bool turned = true;
+  QEXMathPlane plane;
+  ASSERT_EQ(
+      planes->ComputeExtractionPlanes(part.Extraction.Get(), false, &turned, &segments, second.Get(), &plane),
+      S_OK);
+  EXPECT_EQ(segments.Size(), 5) << "one entry a segment";
+  EXPECT_FALSE(turned) << "not asked";
+  // The second view of an offset extraction stands on the third segment, (10, 10) to (20, 10).
+  EXPECT_NEAR(plane.GetOrigin().X, 10, 1e-9);
+  EXPECT_NEAR(plane.GetOrigin().Y, 10, 1e-9);
+  EXPECT_NEAR(plane.GetFirstDirection().X, 1, 1e-9);
+  EXPECT_NEAR(plane.GetSecondDirection().Z, 1, 1e-9);
+  EXPECT_EQ(
+      planes->ComputeExtractionPlanes(part.Extraction.Get(), false, &turned, nullptr, stranger.Get(), &plane),
+      E_FAIL);
+  EXPECT_EQ(planes->ComputeExtractionPlanes(nullptr, false, &turned, nullptr, nullptr, nullptr),
+            E_INVALIDARG);
+
+  ExtractedBlock bare;
+  EXPECT_EQ(planes->ComputeExtractionPlanes(bare.Extraction.Get(), true, &turned, nullptr, nullptr, nullptr),
+            E_FAIL)
+      << "no profile";
 }
 }  // namespace
