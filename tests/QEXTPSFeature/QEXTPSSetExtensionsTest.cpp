@@ -15,6 +15,7 @@
 #include "tolerancing/QEXIKEBSet.h"
 #include "tolerancing/QEXIKEBTolerancingSchema.h"
 #include "tolerancing/QEXITPSFactory.h"
+#include "tolerancing/QEXITPSPrivateSet.h"
 #include "tolerancing/QEXITPSSetFactory.h"
 #include "tolerancing/QEXTPSToleranceMarkers.h"
 #include "tolerancing/QEXTolerancingComponents.h"
@@ -287,5 +288,15 @@ TEST_F(setExtensions, ShowingInTheTreeSetsTheDisplayStateAndRedrawsTheSetsNode) 
   EXPECT_EQ(redraws, 2);
   ASSERT_EQ(QEXITPSSetVisu_var(set)->ShowInTree(true), S_OK);
   EXPECT_TRUE(Shown(*display, false));
+}
+
+TEST_F(setExtensions, AResultSetKeepsNoDraftingAnnotationsToLoad) {
+  AnnotatedBlock part;
+  QEXISpecObject_var resultSet;
+  ASSERT_EQ(QEX_var<QEXITPSSetFactory>(&part.Document.Container())->CreateResultSet(L"", resultSet.Out()),
+            S_OK);
+  const QEX_var<QEXITPSPrivateSet> privateSet(resultSet);
+  ASSERT_FALSE(privateSet.IsNull());
+  EXPECT_EQ(privateSet->LoadDrwAnnotations(), E_NOTIMPL);
 }
 }  // namespace
