@@ -65,6 +65,9 @@
 #include "sets/containers/QEXTPSContainerMarkers.h"
 #include "sets/containers/QEXTPSPLMAppliContServices.h"
 #include "sets/containers/QEXTTRSContExtensions.h"
+#include "views/QEXEBuildTPSView.h"
+#include "views/QEXEKEBView.h"
+#include "views/QEXEKEBViewManageMathPlane.h"
 #include "views/QEXETPSViewAlias.h"
 #include "views/QEXETPSViewNameOwner.h"
 #include "views/QEXETPSViewReframeAreaDefinition.h"
@@ -378,6 +381,12 @@ QEX_TIE_IF(QEXETPSExtractionViewTextAccess, QEXITPSViewTextAccess, kExtractionVi
 QEX_TIE(QEXETPSViewAlias, QEXIAlias, kView);
 QEX_TIE(QEXETPSViewReframeAreaDefinition, QEXIDftReframeAreaDefinition, kViews);
 QEX_TIE(QEXEUpgradeTPSView, QEXIUpgrade, kView);
+
+// Views: the build that keeps a view's plane in step with what defines it, what a view keeps in
+// memory beside its feature, and the plane moved as a whole.
+QEX_TIE(QEXEBuildTPSView, QEXIBuild, kView);
+QEX_TIE(QEXEKEBView, QEXIKEBView, kView);
+QEX_TIE(QEXEKEBViewManageMathPlane, QEXIKEBViewManageMathPlane, kView);
 
 // Presentation: the drawables, the associativity of the drafting representation, leaders, the zero-Z
 // control of dimensions and the plane of the flat display.
