@@ -15,6 +15,7 @@
 #include "math/QEXMathAxis.h"
 #include "math/QEXMathTransformation.h"
 #include "runtime/QEXLibrary.h"
+#include "tolerancing/QEXHostComponents.h"
 #include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXIKEBView.h"
 #include "tolerancing/QEXIKEBViewFactory.h"
@@ -179,6 +180,47 @@ TEST_F(views, AViewOnAFaceFollowsItWhenTheBlockGrows) {
   }
 }
 
+// The drafting views of the set's drafting container.
+int DraftingViewCount(const QEXISpecObject_var& iSet) {
+  QEX_var<QEXIContainer> drafting;
+  EXPECT_EQ(QEXIKEBSet_var(iSet)->GetDrwContainer(drafting.Out()), S_OK);
+  QEXListValQEXBaseUnknown_var views;
+  EXPECT_EQ(drafting->ListMembersOfType(QEXIDftView::kInterfaceName, views), S_OK);
+  return views.Size();
+}
+
+// An old drafting view that still holds a drafting element no annotation moved stays among the old
+// ones, and the element with it; without the view services the view keeps its drafting view, and
+// the build fails leaving no drafting view behind.
+TEST_F(views, ADraftingViewThatStillHoldsSomethingIsKept) {
+  BlockWithViews part;
+  const QEX_var<QEXITPSView> view = part.TopView();
+  part.Text(view);
+  const QEXISpecObject_var first = DraftingViewOf(view);
+  QEXBaseUnknown_var loose;
+  ASSERT_EQ(QEXIDrwAnnotationFactory_var(first)->CreateText(loose.Out(), "B", 60, 20), S_OK);
+  part.Grow(25);
+
+  QEXHostComponents::SetAvailable(QEXTPSComponentNumber::ViewServices, false);
+  const int drafted = DraftingViewCount(part.Set);
+  EXPECT_EQ(Rebuild(view), E_FAIL);
+  EXPECT_TRUE(QEXComCmp(DraftingViewOf(view).Get(), first.Get()));
+  EXPECT_NEAR(PlaneOf(view).GetOrigin().Z, 10, kTolerance);
+  EXPECT_EQ(DraftingViewCount(part.Set), drafted);
+
+  QEXHostComponents::SetAvailable(QEXTPSComponentNumber::ViewServices, true);
+  ASSERT_EQ(Rebuild(view), S_OK);
+  EXPECT_NEAR(PlaneOf(view).GetOrigin().Z, 25, kTolerance);
+  ASSERT_FALSE(first.IsNull());
+  QEXISpecObject_var old;
+  ASSERT_EQ(QEXAttributes(view.Get()).Read(attr::OldDraftingViews, old, 1), S_OK);
+  EXPECT_TRUE(QEXComCmp(old.Get(), first.Get()));
+  QEXListValQEXBaseUnknown_var left;
+  ASSERT_EQ(QEXIDftView_var(first)->GetComponents(left), S_OK);
+  ASSERT_EQ(left.Size(), 1);
+  EXPECT_TRUE(QEXComCmp(left[1].Get(), loose.Get()));
+}
+
 // Built without a stored placement, a view keeps its plane and stores the one that takes the axes of
 // its TTRS to it; from then on the face carries it.
 TEST_F(views, AViewWithoutPlacementStoresItAtItsFirstBuild) {
@@ -273,6 +315,27 @@ TEST_F(views, APendingPlaneIsAppliedOnce) {
        {keb->GetTransientFlag(nullptr), keb->GetPendingPlane(nullptr), keb->SetPendingPlane(nullptr),
         keb->IsPlanePending(nullptr), keb->SetPlanePending(nullptr)})
     EXPECT_EQ(refused, E_INVALIDARG);
+}
+
+// The sketch a view is laid out in is the one its annotations are drawn in; a view that keeps none
+// answers so with an empty sketch.
+TEST_F(views, AViewSketchIsTheAnnotationSketch) {
+  BlockWithViews part;
+  const QEX_var<QEXITPSView> view = part.View(QEXDrwViewType::Projection, QEXMathPlane());
+  const QEXIKEBView_var keb(view);
+  QEXBaseUnknown_var sketch(part.Set.Get());
+  EXPECT_EQ(keb->GetAnnotationSketch(sketch), E_FAIL) << "declared, empty";
+  EXPECT_TRUE(sketch.IsNull());
+  const QEXBaseUnknown_var layout(DraftingViewOf(view).Get());
+  ASSERT_EQ(keb->SetViewSketch(layout), S_OK);
+  ASSERT_EQ(keb->GetAnnotationSketch(sketch), S_OK);
+  EXPECT_TRUE(QEXComCmp(sketch.Get(), layout.Get()));
+  ASSERT_EQ(keb->SetViewSketch(QEXBaseUnknown_var()), S_OK);
+  EXPECT_EQ(keb->GetAnnotationSketch(sketch), E_FAIL);
+
+  QEXISpecObject_var bare;
+  ASSERT_EQ(part.Container.CreateFeature("QEXTPSView", "bare", bare.Out()), S_OK);
+  EXPECT_EQ(QEXIKEBView_var(bare)->GetAnnotationSketch(sketch), E_FAIL) << "no sketch bloc";
 }
 
 // Moving a view's plane as a whole moves its origin and keeps its directions; without drafting view
