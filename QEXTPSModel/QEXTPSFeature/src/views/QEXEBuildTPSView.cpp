@@ -207,7 +207,7 @@ bool QEXEBuildTPSView::ComputePlaneFromTTRS(QEXITPSView& iView, QEXMathPlane& io
     const std::unique_ptr<QEXMathPlane> current = CurrentPlane(iView);
     if (!current) return false;
     QEXMathTransformation placement;
-    services->ComputeTransformation(axisPlane, *current, placement);
+    if (FAILED(services->ComputeTransformation(axisPlane, *current, placement))) return false;
     const std::array<double, kCoefficientCount> coefficients = placement.GetCoef();
     for (std::size_t index = 0; index < kCoefficientCount; ++index)
       access->SetDouble(key, coefficients[index], static_cast<int>(index) + 1);
