@@ -9,12 +9,15 @@
 #include "drafting/QEXDrwViewType.h"
 #include "drafting/QEXIDftAnnotation.h"
 #include "drafting/QEXIDftView.h"
+#include "drafting/QEXIDftViewNameListener.h"
+#include "drafting/QEXIDftViewNameObservable.h"
 #include "drafting/QEXIDrwAnnotationFactory.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXIEarlySpec.h"
 #include "math/QEXMathAxis.h"
 #include "math/QEXMathTransformation.h"
 #include "runtime/QEXLibrary.h"
+#include "runtime/QEXObject.h"
 #include "tolerancing/QEXHostComponents.h"
 #include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXIKEBView.h"
@@ -219,6 +222,32 @@ TEST_F(views, ADraftingViewThatStillHoldsSomethingIsKept) {
   ASSERT_EQ(QEXIDftView_var(first)->GetComponents(left), S_OK);
   ASSERT_EQ(left.Size(), 1);
   EXPECT_TRUE(QEXComCmp(left[1].Get(), loose.Get()));
+}
+
+// Hears the renames of a view.
+class RenameCounter final : public QEXObjectWith<QEXIDftViewNameListener> {
+ public:
+  RenameCounter() : QEXObjectWith(QEXLateType::Declare("TestViewRenameCounter")) {}
+  QEXBaseUnknown* Identity() { return static_cast<QEXObject*>(this); }
+  int Heard = 0;
+  HRESULT ViewNameChanged(QEXBaseUnknown*) override {
+    ++Heard;
+    return S_OK;
+  }
+};
+
+// A listener of a view's name hears its renames after the view moved to a new drafting view.
+TEST_F(views, ListenersOfAViewNameHearItAfterItsDraftingViewWasReplaced) {
+  BlockWithViews part;
+  const QEX_var<QEXITPSView> view = part.TopView();
+  const auto listener = QEX_var<RenameCounter>::Adopt(new RenameCounter());
+  ASSERT_EQ(QEXIDftViewNameObservable_var(view)->AddViewNameListener(listener->Identity()), S_OK);
+  part.Grow(25);
+  ASSERT_EQ(Rebuild(view), S_OK);
+  const int heard = listener->Heard;
+  ASSERT_EQ(QEXDbiViewToolbox::SetViewName(view.Get(), "", "K", "", ""), S_OK);
+  EXPECT_EQ(listener->Heard, heard + 1);
+  EXPECT_EQ(QEXIDftViewNameObservable_var(view)->RemoveViewNameListener(listener->Identity()), S_OK);
 }
 
 // Built without a stored placement, a view keeps its plane and stores the one that takes the axes of

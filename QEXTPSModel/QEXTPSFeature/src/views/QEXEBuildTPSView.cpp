@@ -340,6 +340,8 @@ HRESULT QEXEBuildTPSView::ReplaceDraftingView(const QEXMathPlane* iPlane) {
       access->SetListItem(current, replacement.Get(), 0);
       access->SetListItem(olds, replaced.Get(), 0);
       CopyViewName(QEXBaseUnknown_var(replaced.Get()), QEXBaseUnknown_var(replacement.Get()));
+      // Whoever listens to the view's name hears the new drafting view's from now on.
+      if (const QEXIViewNameOwner_var owner(&Object()); owner) owner->UpdateViewName();
       bool keptOut = false;
       result = services->TransferAnnotations(view.Get(), annotations.Get(), 0, &keptOut, false, 0.0);
       // The old drafting view goes once nothing is left in it.
