@@ -69,6 +69,9 @@
 #include "sets/containers/QEXTPSPLMAppliContServices.h"
 #include "sets/containers/QEXTTRSContExtensions.h"
 #include "views/QEXEBuildTPSExtrView.h"
+#include "views/QEXEBuildTPSView.h"
+#include "views/QEXEKEBView.h"
+#include "views/QEXEKEBViewManageMathPlane.h"
 #include "views/QEXETPSViewAlias.h"
 #include "views/QEXETPSViewNameOwner.h"
 #include "views/QEXETPSViewReframeAreaDefinition.h"
@@ -399,6 +402,11 @@ QEX_TIE(QEXTPSExtractionViewImpl, QEXITPSExtractionView, kExtractionView);
 QEX_TIE(QEXTPSExtractionViewImpl, QEXITPSView, kExtractionView);
 QEX_TIE(QEXEUpgradeTPSExtrView, QEXIUpgrade, kExtractionView);
 QEX_TIE(QEXEBuildTPSExtrView, QEXIBuild, kExtractionView);
+// Views: the build that keeps a view's plane in step with what defines it, what a view keeps in
+// memory beside its feature, and the plane moved as a whole.
+QEX_TIE(QEXEBuildTPSView, QEXIBuild, kView);
+QEX_TIE(QEXEKEBView, QEXIKEBView, kView);
+QEX_TIE(QEXEKEBViewManageMathPlane, QEXIKEBViewManageMathPlane, kView);
 
 // Presentation: the drawables, the associativity of the drafting representation, leaders, the zero-Z
 // control of dimensions and the plane of the flat display.

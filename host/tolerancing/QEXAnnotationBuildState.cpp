@@ -43,3 +43,7 @@ class QEXAnnotationBuildState final : public QEXExtension<QEXITPSBuildSkip, QEXI
 
 QEX_TIE(QEXAnnotationBuildState, QEXITPSBuildSkip, kQEXAnnotationLateTypes);
 QEX_TIE(QEXAnnotationBuildState, QEXIKEBPMIPresentationRep, kQEXAnnotationLateTypes);
+
+// Views too can be told to leave out their next build.
+constexpr std::string_view kViewLateTypes[] = {"QEXTPSView", "QEXTPSExtractionView"};
+QEX_TIE_MORE(QEXAnnotationBuildState, QEXITPSBuildSkip, kViewLateTypes);

@@ -6,7 +6,7 @@
 
 // What an annotation view keeps in memory beside its feature (a transient flag, a plane waiting to be
 // applied, never stored), and its sketches and semantic status. Every operation answers an HRESULT;
-// the flag and plane accessors always S_OK.
+// the flag and plane accessors S_OK, E_INVALIDARG for a null pointer.
 class QEXIKEBView : public QEXBaseUnknown {
   QEX_INTERFACE(QEXIKEBView, "E7E54258-24B3-4056-8A9D-0BD4A2142488");
 

@@ -3,6 +3,7 @@
 #include "drafting/QEXIDibView.h"
 #include "features/LifeCycleObject.h"
 #include "features/QEXISpecAttrAccess.h"
+#include "tolerancing/QEXHostComponents.h"
 #include "tolerancing/QEXITPSComponent.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "visu/QEX3DRep.h"
@@ -216,11 +217,14 @@ TEST_F(views, TheDraftingSidesContextValueAndBoundsGoThroughTheView) {
   EXPECT_EQ(without->GetBoundInfo(first, second), E_FAIL);
 }
 
-TEST_F(views, ALayoutViewMustBeOneAndAViewThatKeepsNoSketchSaysSo) {
+TEST_F(views, ALayoutViewMustBeOneAndNoneLeavesTheViewWithoutSketch) {
   ViewedBlock part;
   QEX_var<QEXITPSView> view = part.View(QEXDrwViewType::Projection);
   EXPECT_EQ(view->Set2DLayoutView(part.ViewSet.Get()), E_INVALIDARG);
-  EXPECT_EQ(view->Set2DLayoutView(nullptr), S_FALSE);
+  EXPECT_EQ(view->Set2DLayoutView(nullptr), S_OK);
+  const QEX_var<QEXIEarlySpec> blocs(view);
+  ASSERT_EQ(blocs->SelectBloc("ViewSketchBloc"), S_OK) << "the bloc is there, its sketch empty";
+  EXPECT_TRUE(QEXISpecObject_var::Adopt(blocs->GetSpecItem(1)).IsNull());
   EXPECT_EQ(view->BuildVisu(nullptr, nullptr), E_FAIL) << "no annotation sketch to show";
   QEXBaseUnknown_var sketch;
   QEX3DRep* rep = nullptr;
@@ -243,10 +247,18 @@ TEST_F(views, AViewThatNoSetListsHasNoSet) {
 }
 
 // The view services that apply a plane to a view are not offered: the view says it could not.
-TEST_F(views, AViewPlaneAppliedWithoutTheViewServicesFails) {
+TEST_F(views, AViewPlaneIsAppliedByTheViewServicesAndFailsWithoutThem) {
   ViewedBlock part;
   const QEXMathPlane plane(QEXMathPoint{0, 0, 5}, QEXMathVector{1, 0, 0}, QEXMathVector{0, 1, 0});
-  EXPECT_EQ(part.View(QEXDrwViewType::Projection)->ComputeWithViewService(&plane), E_FAIL);
+  const QEX_var<QEXITPSView> view = part.View(QEXDrwViewType::Projection);
+  ASSERT_EQ(view->ComputeWithViewService(&plane), S_OK);
+  QEXMathPlane* read = nullptr;
+  ASSERT_EQ(view->GetMathPlane(&read), S_OK);
+  const std::unique_ptr<QEXMathPlane> owned(read);
+  EXPECT_EQ(read->GetOrigin().Z, 5);
+
+  QEXHostComponents::SetAvailable(QEXTPSComponentNumber::ViewServices, false);
+  EXPECT_EQ(view->ComputeWithViewService(&plane), E_FAIL);
 }
 
 // A removed view answers every question with a failure, and leaves the caller's values as they were.

@@ -14,6 +14,7 @@
 #include "tolerancing/QEXITPSView.h"
 
 namespace attr {
+inline constexpr Attribute<QEXISpecObject_var> DraftingView{"DraftingView"};
 inline constexpr Attribute<QEXISpecObject_var> OldDraftingViews{"OldDraftingViews"};
 inline constexpr Attribute<double> ViewTransf{"ViewTransf"};
 }  // namespace attr

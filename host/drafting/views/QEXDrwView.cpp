@@ -110,6 +110,16 @@ HRESULT QEXDrwViewAdopt(QEXBaseUnknown* iView, QEXISpecObject* iElement) {
   return attributes.Write(attr::Elements, QEXISpecObject_var(iElement));
 }
 
+HRESULT QEXDrwViewTakeElement(QEXBaseUnknown* iView, QEXISpecObject* iElement) {
+  const QEXISpecObject_var view = LiveView(iView);
+  if (view.IsNull() || !iElement || !QEXIDftAnnotation_var(iElement)) return E_INVALIDARG;
+  QEXAttributes attributes(iElement);
+  QEXISpecObject_var in;
+  if (SUCCEEDED(attributes.Read(drw::attr::View, in)) && QEXComCmp(in.Get(), view.Get())) return S_FALSE;
+  QEX_TRY(attributes.Write(drw::attr::View, view));
+  return QEXDrwViewAdopt(view.Get(), iElement);
+}
+
 HRESULT QEXDrwNewViewName(QEXBaseUnknown* iOwner) {
   const QEXISpecObject_var owner(iOwner);
   if (owner.IsNull() || !QEXFeature::From(owner.Get())) return E_INVALIDARG;

@@ -28,6 +28,10 @@ inline constexpr std::string_view kQEXDrwViewNameLateType = "QEXDrwViewName";
 // The view takes the element into its elements: the element goes when the view goes. E_INVALIDARG for
 // anything that is no live drafting view or no feature.
 QEX_HOST_API HRESULT QEXDrwViewAdopt(QEXBaseUnknown* iView, QEXISpecObject* iElement);
+// The element, with what it owns (its leaders), leaves its drafting view for this one, keeping its
+// view coordinates. S_FALSE when it lies there already; E_INVALIDARG for anything that is no live
+// drafting view or no drafting element.
+QEX_HOST_API HRESULT QEXDrwViewTakeElement(QEXBaseUnknown* iView, QEXISpecObject* iElement);
 
 // A new view name of the feature's container, empty, owned by the feature in its attribute
 // "ViewName" (which it must declare), as a drafting view owns its own. E_INVALIDARG for a null or

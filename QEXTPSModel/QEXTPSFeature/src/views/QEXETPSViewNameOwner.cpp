@@ -62,6 +62,19 @@ HRESULT QEXETPSViewNameOwner::CreateViewName(QEXIViewName**) {
 }
 
 HRESULT QEXETPSViewNameOwner::UpdateViewName() {
+  // A view that took a new drafting view follows that one's name from now on.
+  if (_callback == 0) return S_OK;
+  QEXEventCallbacks::RemoveCallback(_callback);
+  _callback = 0;
+  return FollowName();
+}
+
+HRESULT QEXETPSViewNameOwner::FollowName() {
+  const QEXICkeParm_var literal = GetViewNameAsLiteral();
+  const QEX_var<QEXIParmEvents> events = NameEvents(literal);
+  if (!events) return E_UNEXPECTED;
+  _callback = QEXEventCallbacks::AddCallback(literal.Get(), events->GetChangeEvent(),
+                                             [this] { OnViewNameChanged(); });
   return S_OK;
 }
 
@@ -85,13 +98,7 @@ HRESULT QEXETPSViewNameOwner::AddViewNameListener(QEXBaseUnknown* iListener) {
   if (!check::Pointer(iListener, QEX_HERE)) return E_UNEXPECTED;
   if (!check::Handle(QEX_var<QEXIDftViewNameListener>(iListener), QEX_HERE)) return E_UNEXPECTED;
   if (!_observable) _observable = std::make_unique<QEXDbiObservable>(kObservableName);
-  if (_callback == 0) {
-    const QEXICkeParm_var literal = GetViewNameAsLiteral();
-    const QEX_var<QEXIParmEvents> events = NameEvents(literal);
-    if (!events) return E_UNEXPECTED;
-    _callback = QEXEventCallbacks::AddCallback(literal.Get(), events->GetChangeEvent(),
-                                               [this] { OnViewNameChanged(); });
-  }
+  if (_callback == 0 && FAILED(FollowName())) return E_UNEXPECTED;
   return _observable->AddListener(iListener);
 }
 

@@ -20,6 +20,8 @@ class QEXETPSViewNameOwner final : public QEXExtension<QEXIViewNameOwner, QEXIDf
 
   // The drafting side makes view names, never the annotation view: E_FAIL.
   HRESULT CreateViewName(QEXIViewName** oName) override;
+  // Once the view has a new drafting view, its listeners follow that one's name. S_OK, also with no
+  // listener; E_UNEXPECTED when the new name cannot be followed.
   HRESULT UpdateViewName() override;
   QEXIViewName_var GetViewName() override;
   QEXICkeParm_var GetViewNameAsLiteral() override;
@@ -32,6 +34,8 @@ class QEXETPSViewNameOwner final : public QEXExtension<QEXIViewNameOwner, QEXIDf
  private:
   // The drafting view, reported when it is missing.
   QEXIView_var DraftingView();
+  // Registers the callback on the parameter of the name the view shows now; E_UNEXPECTED without one.
+  HRESULT FollowName();
   // Tells every listener that the name changed.
   void OnViewNameChanged();
 
