@@ -2,8 +2,6 @@
 
 #include "QEXComponentJournal.h"
 #include "QEXComponentRegistration.h"
-#include "documents/QEXIPrdInstance.h"
-#include "documents/QEXIProduct.h"
 #include "documents/QEXIPrtPart.h"
 #include "documents/QEXPathElement.h"
 #include "drafting/QEXIDftAnnotation.h"
@@ -21,20 +19,13 @@
 #include "tolerancing/QEXTPSComponent34.h"
 
 namespace {
-// The part instances and bodies of what a set annotates: the instances of a product, in the order
-// they were added; a part's body, which is the part feature that holds its solid.
+// The part instances and bodies of the part a set annotates: a part's one body is the part feature,
+// which holds its solid.
 HRESULT InstancesAndBodiesOf(IUnknown* iAnnotated, std::vector<QEXBaseUnknown_var>& oItems) {
-  QEXBaseUnknown_var annotated;
-  if (!iAnnotated || FAILED(iAnnotated->QueryInterface(IID_QEXBaseUnknown, annotated.OutVoid())))
-    return E_FAIL;
-  if (const QEXIProduct_var product(annotated.Get()); product) {
-    QEXListValQEXBaseUnknown_var instances;
-    if (FAILED(product->ListChildren(IID_QEXIPrdInstance, instances))) return E_FAIL;
-    for (const QEXBaseUnknown_var& instance : instances) oItems.push_back(instance);
-    return S_OK;
-  }
-  if (QEXIPrtPart_var(annotated.Get()).IsNull()) return E_FAIL;
-  oItems.push_back(annotated);
+  QEXBaseUnknown_var part;
+  if (!iAnnotated || FAILED(iAnnotated->QueryInterface(IID_QEXBaseUnknown, part.OutVoid()))) return E_FAIL;
+  if (QEXIPrtPart_var(part.Get()).IsNull()) return E_FAIL;
+  oItems.push_back(part);
   return S_OK;
 }
 
