@@ -1,5 +1,6 @@
 #include <numbers>
 
+#include "QEXTPSGeometry/QEXConstructedTesting.h"
 #include "QEXTestFixture.h"
 #include "drafting/QEXIDrwDimDimension.h"
 #include "drafting/QEXIDrwDimTolerance.h"
@@ -48,9 +49,10 @@ QEXITPSGenerativeDimension_var GenerateFrom(const QEX_var<QEXITPS>& iDimension,
 }
 
 // A hole of diameter 20 dimensioned by its diameter, and a radius parameter of 10 ±0.05 that the
-// dimension may be generated from.
+// dimension may be generated from; the part stands in the placement given.
 struct GeneratedDiameter : SemanticPart {
-  explicit GeneratedDiameter(double iParameterMetres = 0.01) {
+  explicit GeneratedDiameter(double iParameterMetres = 0.01, const QEXMathAxis& iPlacement = {})
+      : SemanticPart("ISO", 5, iPlacement) {
     Radius = ParametersBeside(Diameter)->CreateLength("Radius", iParameterMetres);
     const QEXIParmTolerance_var tolerance(Radius);
     tolerance->SetFirstBound(-0.05);
@@ -78,7 +80,7 @@ struct GeneratedDiameter : SemanticPart {
     return feature->Update();
   }
 
-  QEXISpecObject_var LargeHole = Part.Hole({30, 20, 30}, {0, 0, -1}, 20);
+  QEXISpecObject_var LargeHole = Part.Hole(At({30, 20, 30}), Along({0, 0, -1}), 20);
   QEX_var<QEXITPS> Diameter = Annotations.Dimension(kLinear, Face(LargeHole, "Side"), {70, 20});
   QEXICkeParm_var Radius;
 };
@@ -90,40 +92,44 @@ void ExpectPair(const std::pair<double, double>& iActual, double iFirst, double 
 }  // namespace
 
 // A diameter generated from a radius shows the radius's tolerance doubled, writes its own limits back
-// halved, and keeps them once it is unlinked and rebuilt.
+// halved, and keeps them once it is unlinked and rebuilt, on a part in the model's axes and on one
+// standing askew, where the diameter is measured across the turned hole.
 TEST_F(generatedDimensions, ADiameterFollowsItsRadiusBothWays) {
-  GeneratedDiameter part;
-  EXPECT_FALSE(QEXITPSGenerativeDimension_var(part.Diameter)) << "not generated yet";
-  const QEXITPSGenerativeDimension_var generated = part.Generate();
-  ASSERT_TRUE(generated);
-  ExpectPair(part.Limits(), -0.1, 0.1);
-  double first = 0;
-  double second = 0;
-  bool angle = true;
-  QEXISpecObject_var parameter;
-  ASSERT_EQ(generated->GetParameterTolerance(&first, &second, &angle, parameter.Out()), S_OK);
-  EXPECT_DOUBLE_EQ(first, -0.1);
-  EXPECT_DOUBLE_EQ(second, 0.1);
-  EXPECT_FALSE(angle);
-  EXPECT_TRUE(QEXComCmp(parameter.Get(), part.Radius.Get()));
+  for (const QEXMathAxis& placement : kPlacements) {
+    SCOPED_TRACE(&placement == &kPlacements[0] ? "model axes" : "oblique");
+    GeneratedDiameter part(0.01, placement);
+    EXPECT_FALSE(QEXITPSGenerativeDimension_var(part.Diameter)) << "not generated yet";
+    const QEXITPSGenerativeDimension_var generated = part.Generate();
+    ASSERT_TRUE(generated);
+    ExpectPair(part.Limits(), -0.1, 0.1);
+    double first = 0;
+    double second = 0;
+    bool angle = true;
+    QEXISpecObject_var parameter;
+    ASSERT_EQ(generated->GetParameterTolerance(&first, &second, &angle, parameter.Out()), S_OK);
+    EXPECT_DOUBLE_EQ(first, -0.1);
+    EXPECT_DOUBLE_EQ(second, 0.1);
+    EXPECT_FALSE(angle);
+    EXPECT_TRUE(QEXComCmp(parameter.Get(), part.Radius.Get()));
 
-  // A new tolerance of the radius reaches the diameter as it changes.
-  ASSERT_EQ(QEXIParmTolerance_var(part.Radius)->SetSecondBound(0.075), S_OK);
-  ExpectPair(part.Limits(), -0.1, 0.15);
+    // A new tolerance of the radius reaches the diameter as it changes.
+    ASSERT_EQ(QEXIParmTolerance_var(part.Radius)->SetSecondBound(0.075), S_OK);
+    ExpectPair(part.Limits(), -0.1, 0.15);
 
-  ASSERT_EQ(QEXITPSDimensionLimits_var(part.Diameter)->SetLimits(-0.2, 0.2), S_OK);
-  ASSERT_EQ(generated->UpdateParameterFromLimits(), S_OK);
-  ExpectPair(part.Tolerance(), -0.1, 0.1);
-  ASSERT_EQ(part.Rebuild(), S_OK);
-  ExpectPair(part.Limits(), -0.2, 0.2);
+    ASSERT_EQ(QEXITPSDimensionLimits_var(part.Diameter)->SetLimits(-0.2, 0.2), S_OK);
+    ASSERT_EQ(generated->UpdateParameterFromLimits(), S_OK);
+    ExpectPair(part.Tolerance(), -0.1, 0.1);
+    ASSERT_EQ(part.Rebuild(), S_OK);
+    ExpectPair(part.Limits(), -0.2, 0.2);
 
-  ASSERT_EQ(generated->RemoveGeneratingFeature(), S_OK);
-  EXPECT_EQ(generated->UpdateLimitsFromParameter(), S_OK);
-  ExpectPair(part.Limits(), -0.2, 0.2);
-  EXPECT_FALSE(QEXITPSGenerativeDimension_var(part.Diameter)) << "no longer generated";
-  ASSERT_EQ(QEXIParmTolerance_var(part.Radius)->SetFirstBound(-0.5), S_OK);
-  ASSERT_EQ(part.Rebuild(), S_OK);
-  ExpectPair(part.Limits(), -0.2, 0.2);
+    ASSERT_EQ(generated->RemoveGeneratingFeature(), S_OK);
+    EXPECT_EQ(generated->UpdateLimitsFromParameter(), S_OK);
+    ExpectPair(part.Limits(), -0.2, 0.2);
+    EXPECT_FALSE(QEXITPSGenerativeDimension_var(part.Diameter)) << "no longer generated";
+    ASSERT_EQ(QEXIParmTolerance_var(part.Radius)->SetFirstBound(-0.5), S_OK);
+    ASSERT_EQ(part.Rebuild(), S_OK);
+    ExpectPair(part.Limits(), -0.2, 0.2);
+  }
 }
 
 // A value parameter without a tolerance gives limits of 0 and 0; without parameters of its own, a
@@ -166,6 +172,24 @@ TEST_F(generatedDimensions, LimitsGiveAToleranceToARadiusWithoutOne) {
   ASSERT_TRUE(QEXIParmTolerance_var(part.Radius)->HasTolerance());
   ExpectPair(part.Tolerance(), -0.1, 0.1);
   ASSERT_EQ(part.Rebuild(), S_OK);
+  ExpectPair(part.Limits(), -0.2, 0.2);
+}
+
+// A dimension whose parameter has no tolerance but which cannot take the limits 0 and 0, having lost
+// its lower limit, is left as it stood, and the update succeeds: nothing was changed.
+TEST_F(generatedDimensions, LimitsTheDimensionRefusesLeaveItAsItStood) {
+  GeneratedDiameter part;
+  ASSERT_EQ(QEXIParmTolerance_var(part.Radius)->RemoveTolerance(), S_OK);
+  const QEXITPSGenerativeDimension_var generated = part.Generate();
+  ASSERT_TRUE(generated);
+  const QEXITPSDimensionLimits_var limits(part.Diameter);
+  ASSERT_EQ(limits->SetLimits(-0.2, 0.2), S_OK);
+  ASSERT_EQ(QEXAttributes(QEXISpecObject_var(part.Diameter).Get())
+                .Unset(Attribute<QEXISpecObject_var>("LowerLimit")),
+            S_OK);
+  ASSERT_EQ(limits->SetLimits(0.0, 0.0), E_FAIL) << "a dimension without its lower limit takes none";
+
+  EXPECT_EQ(generated->UpdateLimitsFromParameter(), S_OK);
   ExpectPair(part.Limits(), -0.2, 0.2);
 }
 
@@ -244,7 +268,8 @@ TEST_F(generatedDimensions, AnAngleCarriesItsToleranceInDegrees) {
 }
 
 // Only what lies in the dimension's own document is linked: a feature of another document leaves the
-// generating feature as it was, and parameters of another are left out.
+// generating feature as it was, one of the same document takes its place, and parameters of another
+// document are left out.
 TEST_F(generatedDimensions, NothingOfAnotherDocumentIsLinked) {
   GeneratedDiameter part;
   const QEXITPSGenerativeDimension_var generated = part.Generate();
@@ -254,13 +279,23 @@ TEST_F(generatedDimensions, NothingOfAnotherDocumentIsLinked) {
   QEXRawCollPV parameters;
   parameters.Append(static_cast<QEXBaseUnknown*>(QEXISpecObject_var(foreign).Get()));
   parameters.Append(static_cast<QEXBaseUnknown*>(QEXISpecObject_var(part.Radius).Get()));
-  EXPECT_EQ(generated->SetGeneratingFeature(parameters, other.Block.Get()), S_OK);
-  const QEXAttributes attributes(QEXISpecObject_var(part.Diameter).Get());
-  QEXISpecObject_var feature;
-  ASSERT_EQ(attributes.Read(kGeneratingFeature, feature), S_OK);
-  EXPECT_TRUE(QEXComCmp(feature.Get(), part.LargeHole.Get())) << "the feature stays";
-  ASSERT_EQ(attributes.Size(kParameters), 1);
-  QEXISpecObject_var listed;
-  ASSERT_EQ(attributes.Read(kParameters, listed, 1), S_OK);
-  EXPECT_TRUE(QEXComCmp(listed.Get(), QEXISpecObject_var(part.Radius).Get()));
+  struct Case {
+    const char* Name;
+    QEXISpecObject* Feature;
+    QEXISpecObject* Linked;
+  };
+  const Case cases[] = {{"another document's block", other.Block.Get(), part.LargeHole.Get()},
+                        {"the same document's block", part.Block.Get(), part.Block.Get()}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Name);
+    EXPECT_EQ(generated->SetGeneratingFeature(parameters, test.Feature), S_OK);
+    const QEXAttributes attributes(QEXISpecObject_var(part.Diameter).Get());
+    QEXISpecObject_var feature;
+    ASSERT_EQ(attributes.Read(kGeneratingFeature, feature), S_OK);
+    EXPECT_TRUE(QEXComCmp(feature.Get(), test.Linked));
+    ASSERT_EQ(attributes.Size(kParameters), 1);
+    QEXISpecObject_var listed;
+    ASSERT_EQ(attributes.Read(kParameters, listed, 1), S_OK);
+    EXPECT_TRUE(QEXComCmp(listed.Get(), QEXISpecObject_var(part.Radius).Get()));
+  }
 }

@@ -1,16 +1,23 @@
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "QEXSemanticPartTesting.h"
+#include "QEXTPSGeometry/QEXConstructedTesting.h"
 #include "QEXTestFixture.h"
 #include "features/QEXAttributes.h"
+#include "features/QEXIContainer.h"
 #include "features/QEXIEarlySpec.h"
 #include "knowledge/QEXICkeParm.h"
+#include "knowledge/QEXICkeParmFactory.h"
+#include "knowledge/QEXIParmTolerance.h"
 #include "runtime/QEXJournal.h"
+#include "tolerancing/QEXIKEBProjectedExtension.h"
 #include "tolerancing/QEXITPSAssociatedBasicDim.h"
 #include "tolerancing/QEXITPSAssociatedDimVisu.h"
 #include "tolerancing/QEXITPSFactoryServices.h"
+#include "tolerancing/QEXITPSGenerativeDimension.h"
 #include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXITPSToleranceZone.h"
 #include "tolerancing/QEXTPSDimensionModifiers.h"
@@ -18,6 +25,8 @@
 #include "tolerancing/semantic/QEXITPSControledRadius.h"
 #include "tolerancing/semantic/QEXITPSMedianFeature.h"
 #include "tolerancing/semantic/QEXITPSParticularTolElem.h"
+#include "tolerancing/semantic/QEXITPSProjectedExtension.h"
+#include "tolerancing/semantic/QEXITPSProjectedToleranceZone.h"
 #include "tolerancing/semantic/QEXITPSShiftedProfileTolerance.h"
 #include "ttrs/QEXITTRSList.h"
 
@@ -35,7 +44,8 @@ const Attribute<int> kToleranceType{"ToleranceType"};
 const Attribute<int> kSubType{"LinearDimSubType"};
 
 struct ModifiedPart : SemanticPart {
-  explicit ModifiedPart(const char* iStandard = "ISO", int iLevel = 5) : SemanticPart(iStandard, iLevel) {}
+  explicit ModifiedPart(const char* iStandard = "ISO", int iLevel = 5, const QEXMathAxis& iPlacement = {})
+      : SemanticPart(iStandard, iLevel, iPlacement) {}
   QEX_var<QEXITPS> Flatness() {
     return Annotations.ToleranceWithoutDRF(kFlatness, Face(Block, "Top"), 0.1, {70, 20}, {30, 30});
   }
@@ -246,44 +256,58 @@ TEST_F(semanticModifiers, BasicDimensionsKeepTheirPositions) {
 }
 
 // A shifted profile shows its shift as the profile value less half the tolerance value, and its side
-// five units from the tolerance's point along or against the face's normal.
+// five units from the tolerance's point on the top face along or against the face's outward normal,
+// on a part in the model's axes and on one standing askew.
 TEST_F(semanticModifiers, AShiftedProfileShowsItsShiftAndItsSide) {
   struct Case {
     double Profile;  // millimetres
-    double SideZ;
+    double Side;     // along the top face's outward normal
   };
-  const Case cases[] = {{0.1, 25.0}, {0.3, 35.0}, {0.2, 25.0}};
-  for (const Case& test : cases) {
-    SCOPED_TRACE(test.Profile);
-    ModifiedPart part;
-    const QEX_var<QEXITPS> profile = part.Annotations.ToleranceWithoutDRF(
-        kProfileOfASurface, part.Face(part.Block, "Top"), 0.4, {70, 20}, {30, 30});
-    EXPECT_FALSE(QEXITPSShiftedProfileTolerance_var(profile)) << "not shifted";
-    ASSERT_EQ(part.Services()->AddShiftedProfileBloc(profile.Get()), S_OK);
-    QEXAttributes attributes(QEXISpecObject_var(profile).Get());
-    ASSERT_EQ(attributes.Write(Attribute<bool>("ShiftedProf"), true), S_OK);
-    QEXISpecObject_var held;
-    attributes.Read(Attribute<QEXISpecObject_var>("ProfNumValue"), held);
-    ASSERT_EQ(QEXICkeParm_var(held)->SetRealValue(test.Profile / 1000.0), S_OK);
-    const QEXITPSShiftedProfileTolerance_var shifted(profile);
-    ASSERT_TRUE(shifted);
-    double value = 0;
-    EXPECT_EQ(shifted->GetShiftValue(&value, 0), S_OK);
-    EXPECT_NEAR(value, std::abs(test.Profile - 0.2), 1.0e-9);
-    double* side = nullptr;
-    ASSERT_EQ(shifted->GetShiftSidePoint(&side), S_OK);
-    EXPECT_NEAR(side[2], test.SideZ, 1.0e-6) << "a shift of 0 shows against the normal too";
-    delete[] side;
-    double* start = nullptr;
-    double* end = nullptr;
-    ASSERT_EQ(shifted->GetShiftPoints(&start, &end), S_OK);
-    ASSERT_NE(start, nullptr);
-    ASSERT_NE(end, nullptr);
-    EXPECT_NEAR(start[2], 30.0, 1.0e-6);
-    EXPECT_NEAR(end[2], 35.0, 1.0e-6);
-    delete[] start;
-    delete[] end;
-    EXPECT_EQ(shifted->GetShiftPoints(nullptr, &end), E_FAIL);
+  const Case cases[] = {{0.1, -5.0}, {0.3, 5.0}, {0.2, -5.0}};
+  for (const QEXMathAxis& placement : kPlacements) {
+    for (const Case& test : cases) {
+      SCOPED_TRACE(std::string(&placement == &kPlacements[0] ? "model axes, " : "oblique, ") +
+                   std::to_string(test.Profile));
+      ModifiedPart part("ISO", 5, placement);
+      const QEX_var<QEXITPS> profile = part.Annotations.ToleranceWithoutDRF(
+          kProfileOfASurface, part.Face(part.Block, "Top"), 0.4, {70, 20}, {30, 30});
+      EXPECT_FALSE(QEXITPSShiftedProfileTolerance_var(profile)) << "not shifted";
+      ASSERT_EQ(part.Services()->AddShiftedProfileBloc(profile.Get()), S_OK);
+      QEXAttributes attributes(QEXISpecObject_var(profile).Get());
+      ASSERT_EQ(attributes.Write(Attribute<bool>("ShiftedProf"), true), S_OK);
+      QEXISpecObject_var held;
+      attributes.Read(Attribute<QEXISpecObject_var>("ProfNumValue"), held);
+      ASSERT_EQ(QEXICkeParm_var(held)->SetRealValue(test.Profile / 1000.0), S_OK);
+      const QEXITPSShiftedProfileTolerance_var shifted(profile);
+      ASSERT_TRUE(shifted);
+      double value = 0;
+      EXPECT_EQ(shifted->GetShiftValue(&value, 0), S_OK);
+      EXPECT_NEAR(value, std::abs(test.Profile - 0.2), 1.0e-9);
+      double* side = nullptr;
+      ASSERT_EQ(shifted->GetShiftSidePoint(&side), S_OK);
+      const QEXMathPoint sidePoint{side[0], side[1], side[2]};
+      delete[] side;
+      double* start = nullptr;
+      double* end = nullptr;
+      ASSERT_EQ(shifted->GetShiftPoints(&start, &end), S_OK);
+      ASSERT_NE(start, nullptr);
+      ASSERT_NE(end, nullptr);
+      const QEXMathPoint from{start[0], start[1], start[2]};
+      const QEXMathPoint to{end[0], end[1], end[2]};
+      delete[] start;
+      delete[] end;
+
+      QEXMathTransformation back;
+      ASSERT_EQ(part.Motion.GetInverse(back), S_OK);
+      const QEXMathPoint local = back * from;
+      EXPECT_NEAR(local.Z, 30.0, 1.0e-6) << "on the top face";
+      EXPECT_TRUE(local.X > 0.0 && local.X < 50.0 && local.Y > 0.0 && local.Y < 40.0)
+          << local.X << ", " << local.Y;
+      const QEXMathVector out = part.Along({0, 0, 1});
+      ExpectPoint(to, from + out * 5.0, 1.0e-6);
+      ExpectPoint(sidePoint, from + out * test.Side, 1.0e-6);
+      EXPECT_EQ(shifted->GetShiftPoints(nullptr, &end), E_FAIL);
+    }
   }
 }
 
@@ -307,6 +331,130 @@ TEST_F(semanticModifiers, AShiftedProfileOnNothingHasNoPoints) {
   double* side = nullptr;
   EXPECT_EQ(shifted->GetShiftSidePoint(&side), E_FAIL);
   EXPECT_EQ(side, nullptr);
+}
+
+// The getters that hand out values of the extension, the projected zone, the shifted profile and the
+// generated dimension refuse a null output with E_FAIL, on annotations whose values they give.
+TEST_F(semanticModifiers, GettersRefuseANullOutput) {
+  ModifiedPart part;
+  const QEX_var<QEXITPS> datum =
+      part.Annotations.Datum(part.Face(part.Hole, "Side"), L"A", {70, 0}, {13, 20});
+  const QEXITPSProjectedExtension_var datumExtension(datum);
+  ASSERT_TRUE(datumExtension);
+  ASSERT_EQ(datumExtension->SetExtendedFeature(true), S_OK);
+  ASSERT_EQ(datumExtension->SetExtendedFeatureShowInDRF(true), S_OK);
+  const QEXIKEBProjectedExtension_var extension(datum);
+
+  // An older projected zone, which has its lengths and the plane it starts on.
+  ModifiedPart older("ISO", 2);
+  const QEX_var<QEXITPS> position =
+      older.Annotations.ToleranceWithDRF(kPosition, older.Face(older.Hole, "Side"), 0.1, {70, 20}, {13, 20});
+  ASSERT_EQ(older.Services()->AddProjectedToleranceBloc(position.Get()), S_OK);
+  QEXAttributes positionAttributes(QEXISpecObject_var(position).Get());
+  ASSERT_EQ(positionAttributes.Write(Attribute<bool>("ProjTolZone"), true), S_OK);
+  ASSERT_EQ(positionAttributes.Write(Attribute<QEXISpecObject_var>("ProjTolZoneReference"),
+                                     QEXISpecObject_var(older.TTRS(older.Block, "Top").Get())),
+            S_OK);
+  const QEXITPSProjectedToleranceZone_var zone(position);
+  ASSERT_TRUE(zone);
+
+  const QEX_var<QEXITPS> profile = part.Annotations.ToleranceWithoutDRF(
+      kProfileOfASurface, part.Face(part.Block, "Top"), 0.4, {70, 20}, {30, 30});
+  ASSERT_EQ(part.Services()->AddShiftedProfileBloc(profile.Get()), S_OK);
+  ASSERT_EQ(QEXAttributes(QEXISpecObject_var(profile).Get()).Write(Attribute<bool>("ShiftedProf"), true),
+            S_OK);
+  const QEXITPSShiftedProfileTolerance_var shifted(profile);
+  ASSERT_TRUE(shifted);
+
+  // The hole's diameter, generated from a radius parameter of 3 ±0.05.
+  const QEX_var<QEXITPS> diameter =
+      part.Annotations.Dimension(kLinear, part.Face(part.Hole, "Side"), {70, 40});
+  ASSERT_EQ(part.Services()->AddGenerativeDimBloc(diameter.Get()), S_OK);
+  const auto container = QEX_var<QEXIContainer>::Adopt(part.Block->GetOwningContainer());
+  const QEXICkeParm_var radius = QEXICkeParmFactory_var(container)->CreateLength("Radius", 0.003);
+  ASSERT_EQ(QEXIParmTolerance_var(radius)->SetFirstBound(-0.05), S_OK);
+  ASSERT_EQ(QEXIParmTolerance_var(radius)->SetSecondBound(0.05), S_OK);
+  QEXAttributes diameterAttributes(QEXISpecObject_var(diameter).Get());
+  ASSERT_EQ(diameterAttributes.Write(Attribute<QEXISpecObject_var>("MFeature"), part.Hole), S_OK);
+  ASSERT_EQ(diameterAttributes.Write(Attribute<QEXISpecObject_var>("MfParameters"),
+                                     QEXISpecObject_var(radius.Get())),
+            S_OK);
+  const QEXITPSGenerativeDimension_var generated(diameter);
+  ASSERT_TRUE(generated);
+
+  bool flag = false;
+  bool other = false;
+  double first = 0;
+  double second = 0;
+  double point[3] = {};
+  double direction[3] = {};
+  double* side = nullptr;
+  QEXITPSList* dimensions = nullptr;
+  struct Case {
+    const char* Name;
+    std::function<HRESULT()> WithOutputs;
+    std::function<HRESULT()> WithANullOutput;
+  };
+  const Case cases[] = {
+      {"the extension's flag", [&] { return extension->GetExtendedFeature(&flag); },
+       [&] { return extension->GetExtendedFeature(nullptr); }},
+      {"the public extension's flag", [&] { return datumExtension->GetExtendedFeature(&flag); },
+       [&] { return datumExtension->GetExtendedFeature(nullptr); }},
+      {"shown in frames", [&] { return extension->GetExtendedFeatureShowInDRF(&flag); },
+       [&] { return extension->GetExtendedFeatureShowInDRF(nullptr); }},
+      {"shown in frames, public", [&] { return datumExtension->GetExtendedFeatureShowInDRF(&flag); },
+       [&] { return datumExtension->GetExtendedFeatureShowInDRF(nullptr); }},
+      {"the extension's data without missing",
+       [&] { return extension->GetExtendedFeatureData(&flag, &other, &first, &second, nullptr); },
+       [&] { return extension->GetExtendedFeatureData(nullptr, &other, &first, &second, nullptr); }},
+      {"the extension's data without a length",
+       [&] { return extension->GetExtendedFeatureData(&flag, &other, &first, &second, nullptr); },
+       [&] { return extension->GetExtendedFeatureData(&flag, &other, &first, nullptr, nullptr); }},
+      {"the consistency without no-offset",
+       [&] { return extension->GetExtendedFeatureConsistency(&flag, &other, &flag); },
+       [&] { return extension->GetExtendedFeatureConsistency(nullptr, &other, &flag); }},
+      {"the consistency without same-length",
+       [&] { return extension->GetExtendedFeatureConsistency(&flag, &other, &flag); },
+       [&] { return extension->GetExtendedFeatureConsistency(&flag, &other, nullptr); }},
+      {"the zone's start", [&] { return zone->GetZoneAxis(point, direction); },
+       [&] { return zone->GetZoneAxis(nullptr, direction); }},
+      {"the zone's direction", [&] { return zone->GetZoneAxis(point, direction); },
+       [&] { return zone->GetZoneAxis(point, nullptr); }},
+      {"the zone's second length", [&] { return zone->GetSecondLength(&first); },
+       [&] { return zone->GetSecondLength(nullptr); }},
+      {"the zone's dimensions",
+       [&] {
+         const HRESULT result = zone->GetLengthDimensions(&dimensions);
+         if (dimensions) dimensions->Release();
+         dimensions = nullptr;
+         return result;
+       },
+       [&] { return zone->GetLengthDimensions(nullptr); }},
+      {"the shift", [&] { return shifted->GetShiftValue(&first, 0); },
+       [&] { return shifted->GetShiftValue(nullptr, 0); }},
+      {"the shift's side",
+       [&] {
+         const HRESULT result = shifted->GetShiftSidePoint(&side);
+         delete[] side;
+         side = nullptr;
+         return result;
+       },
+       [&] { return shifted->GetShiftSidePoint(nullptr); }},
+      {"the tolerance's first bound",
+       [&] { return generated->GetParameterTolerance(&first, &second, &flag, nullptr); },
+       [&] { return generated->GetParameterTolerance(nullptr, &second, &flag, nullptr); }},
+      {"the tolerance's second bound",
+       [&] { return generated->GetParameterTolerance(&first, &second, &flag, nullptr); },
+       [&] { return generated->GetParameterTolerance(&first, nullptr, &flag, nullptr); }},
+      {"whether the parameter is an angle",
+       [&] { return generated->GetParameterTolerance(&first, &second, &flag, nullptr); },
+       [&] { return generated->GetParameterTolerance(&first, &second, nullptr, nullptr); }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Name);
+    EXPECT_EQ(test.WithOutputs(), S_OK);
+    EXPECT_EQ(test.WithANullOutput(), E_FAIL);
+  }
 }
 
 // The median feature is offered under the newer ISO standards for a position of a hole to a plane

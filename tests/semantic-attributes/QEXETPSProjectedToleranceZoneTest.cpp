@@ -185,6 +185,13 @@ TEST_F(projectedZones, APatternOfHolesAgreesOrHasNoLength) {
   EXPECT_TRUE(missing) << "one hole without its cylinder";
   const QEXITPSProjectedToleranceZone_var zone(position);
   EXPECT_EQ(zone->GetFirstLength(&length), E_FAIL);
+  bool noOffset = false;
+  bool sameOffset = true;
+  bool sameLength = true;
+  EXPECT_EQ(extension->GetExtendedFeatureConsistency(&noOffset, &sameOffset, &sameLength), S_OK);
+  EXPECT_TRUE(noOffset) << "a hole without its cylinder agrees with nothing";
+  EXPECT_FALSE(sameOffset);
+  EXPECT_FALSE(sameLength);
 
   const QEXIKEBExtendedCylinder_var second = part.Cylinder(QEX_var<QEXITTRS>(holes[2].Get()), 10, 0);
   ProjectedPosition::Draw(position, {first, second});
@@ -200,13 +207,20 @@ TEST_F(projectedZones, APatternOfHolesAgreesOrHasNoLength) {
   EXPECT_EQ(extension->GetExtendedFeatureData(&missing, &uniform, &offset, &length, nullptr), S_OK);
   EXPECT_FALSE(uniform);
   EXPECT_EQ(zone->GetFirstLength(&length), E_FAIL) << "cylinders of different lengths";
-  bool noOffset = false;
-  bool sameOffset = false;
-  bool sameLength = true;
   EXPECT_EQ(extension->GetExtendedFeatureConsistency(&noOffset, &sameOffset, &sameLength), S_OK);
   EXPECT_TRUE(noOffset);
   EXPECT_TRUE(sameOffset);
   EXPECT_FALSE(sameLength);
+
+  // The first hole's zone starts on the face, the second's 3 above it: the offsets differ, so they
+  // are no longer all nought either.
+  ASSERT_EQ(second->SetLength(10.0), S_OK);
+  ASSERT_EQ(second->SetOffset(3.0), S_OK);
+  EXPECT_EQ(extension->GetExtendedFeatureConsistency(&noOffset, &sameOffset, &sameLength), S_OK);
+  EXPECT_FALSE(noOffset);
+  EXPECT_FALSE(sameOffset);
+  EXPECT_TRUE(sameLength);
+  EXPECT_EQ(zone->GetSecondLength(&length), E_FAIL) << "cylinders of different offsets";
 }
 
 // A datum and a position on one hole share its TTRS, and each extends it by its own cylinder: the
@@ -238,6 +252,35 @@ TEST_F(projectedZones, EachAnnotationOnAHoleHasItsOwnExtension) {
   EXPECT_FALSE(missing);
   EXPECT_DOUBLE_EQ(offset, 0.0);
   EXPECT_DOUBLE_EQ(length, 10.0);
+}
+
+// A new position, at the newest standard level as at an older one, has its extension's flag unwritten
+// and the older flag written false by its factory: the extension reads off, and there is no zone.
+// Without the older flag either, whether the extension is on cannot be read.
+TEST_F(projectedZones, ANewPositionReadsItsOlderFlagUntilNeitherIsWritten) {
+  for (const int level : {5, 2}) {
+    SCOPED_TRACE(level);
+    ProjectedPosition part(level);
+    const QEX_var<QEXITPS> position = part.Position(part.Hole);
+    const QEXIKEBProjectedExtension_var model(position);
+    const QEXITPSProjectedExtension_var extension(position);
+    ASSERT_TRUE(model);
+    ASSERT_TRUE(extension);
+    bool on = true;
+    EXPECT_EQ(model->GetExtendedFeature(&on), S_OK);
+    EXPECT_FALSE(on);
+    on = true;
+    EXPECT_EQ(extension->GetExtendedFeature(&on), S_OK);
+    EXPECT_FALSE(on);
+    EXPECT_FALSE(QEXITPSProjectedToleranceZone_var(position));
+
+    ASSERT_EQ(QEXAttributes(QEXISpecObject_var(position).Get()).Unset(Attribute<bool>("ProjTolZone")), S_OK);
+    on = true;
+    EXPECT_EQ(model->GetExtendedFeature(&on), E_FAIL);
+    EXPECT_EQ(extension->GetExtendedFeature(&on), E_FAIL);
+    EXPECT_TRUE(on) << "untouched";
+    EXPECT_FALSE(QEXITPSProjectedToleranceZone_var(position));
+  }
 }
 
 // Before ISO 1101 of 2012 the tolerance holds the zone's lengths and the plane it starts on; a zone
@@ -285,6 +328,27 @@ TEST_F(projectedZones, AnOlderZoneHasItsOwnLengthsAndPlane) {
   ASSERT_NE(dimensions, nullptr);
   EXPECT_EQ(dimensions->GetCount(), 0);
   dimensions->Release();
+
+  // The basic dimensions of the two lengths follow what the list held, the first length's first,
+  // whatever order they were given in.
+  const QEX_var<QEXITPS> first = part.Annotations.BasicDimension(part.Face(part.Block, "Top"),
+                                                                 part.Face(part.Block, "Bottom"), {70, 10});
+  const QEX_var<QEXITPS> second = part.Annotations.BasicDimension(part.Face(part.Block, "Left"),
+                                                                  part.Face(part.Block, "Right"), {70, 30});
+  ASSERT_EQ(attributes.Write(Attribute<QEXISpecObject_var>("Dimension2"), QEXISpecObject_var(second.Get())),
+            S_OK);
+  ASSERT_EQ(attributes.Write(Attribute<QEXISpecObject_var>("Dimension1"), QEXISpecObject_var(first.Get())),
+            S_OK);
+  auto listed = QEXITPSList_var::Adopt(QEXCreateQEXITPSList());
+  listed->InsertItem(0, QEXITPSComponent_var(position.Get()).Get());
+  QEXITPSList* read = listed.Get();
+  ASSERT_EQ(zone->GetLengthDimensions(&read), S_OK);
+  ASSERT_EQ(listed->GetCount(), 3);
+  for (const auto& [index, expected] : {std::pair{1, first.Get()}, {2, second.Get()}}) {
+    QEXITPSComponent_var item;
+    listed->GetItem(index, item.Out());
+    EXPECT_TRUE(QEXComCmp(item.Get(), expected)) << index;
+  }
 }
 
 // Where the extension applies: cylinders, not planes; datums only outside the ASME family; and what

@@ -232,10 +232,11 @@ HRESULT QEXETPSGenerativeDimension::UpdateLimits() {
   }
   if (!limits || !toleranceRead) {
     // A dimension that shows "(no tolerance)" has been brought up to date, its limits written or not;
-    // any other that was left as it stood needs no refresh.
+    // any other whose limits were not written stands as it did, so it needs no refresh, and a write
+    // it refused changed nothing.
     if (ShowNoTolerance())
       result = S_OK;
-    else if (!written && SUCCEEDED(result))
+    else if (!written)
       return S_OK;
   }
   if (const QEXIDrwTextProperties_var text(&Object()); text) text->Refresh();
