@@ -2,6 +2,7 @@
 
 #include "QEXTPSFeature/QEXAnnotationTesting.h"
 #include "QEXTestFixture.h"
+#include "documents/QEXIMechanicalTool.h"
 #include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXIUnknownList.h"
 #include "tolerancing/QEXTPSComponent34.h"
@@ -32,6 +33,7 @@ TEST_F(tolerancing, CaptureServicesListThePartBodiesOfASet) {
   QEXBaseUnknown_var body;
   list->GetItem(0, body.Out());
   EXPECT_TRUE(QEXComCmp(body.Get(), part.Document.PartFeature().Get()));
+  EXPECT_FALSE(QEXIMechanicalTool_var(body.Get()).IsNull()) << "a body of solids";
 
   QEXIUnknownList* given = list.Get();
   ASSERT_EQ(services->ListPartInstancesAndBodies(set.Get(), &given), S_OK);
