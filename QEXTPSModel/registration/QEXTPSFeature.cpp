@@ -65,12 +65,15 @@
 #include "sets/containers/QEXTPSContainerMarkers.h"
 #include "sets/containers/QEXTPSPLMAppliContServices.h"
 #include "sets/containers/QEXTTRSContExtensions.h"
+#include "views/QEXEBuildTPSExtrView.h"
 #include "views/QEXETPSViewAlias.h"
 #include "views/QEXETPSViewNameOwner.h"
 #include "views/QEXETPSViewReframeAreaDefinition.h"
 #include "views/QEXETPSViewTextAccess.h"
+#include "views/QEXEUpgradeTPSExtrView.h"
 #include "views/QEXEUpgradeTPSView.h"
 #include "views/QEXEViewTPSExtractionView.h"
+#include "views/QEXTPSExtractionViewImpl.h"
 #include "views/QEXTPSViewImpl.h"
 
 QEX_TIE(QEXETPS, QEXITPS, types::kAnnotations);
@@ -375,9 +378,15 @@ QEX_TIE_IF(QEXETPSExtractionViewTextAccess, QEXIDrwViewTextAccess, kExtractionVi
            QEXTPSConditionTPSViewTextAccess);
 QEX_TIE_IF(QEXETPSExtractionViewTextAccess, QEXITPSViewTextAccess, kExtractionView,
            QEXTPSConditionTPSViewTextAccess);
-QEX_TIE(QEXETPSViewAlias, QEXIAlias, kView);
+QEX_TIE(QEXETPSViewAlias, QEXIAlias, kViews);
 QEX_TIE(QEXETPSViewReframeAreaDefinition, QEXIDftReframeAreaDefinition, kViews);
 QEX_TIE(QEXEUpgradeTPSView, QEXIUpgrade, kView);
+
+// Extraction views: their source views, profile and side, and what they answer as views.
+QEX_TIE(QEXTPSExtractionViewImpl, QEXITPSExtractionView, kExtractionView);
+QEX_TIE(QEXTPSExtractionViewImpl, QEXITPSView, kExtractionView);
+QEX_TIE(QEXEUpgradeTPSExtrView, QEXIUpgrade, kExtractionView);
+QEX_TIE(QEXEBuildTPSExtrView, QEXIBuild, kExtractionView);
 
 // Presentation: the drawables, the associativity of the drafting representation, leaders, the zero-Z
 // control of dimensions and the plane of the flat display.

@@ -255,19 +255,21 @@ TEST_F(viewFactory, ViewsTakeTheSetsDisplayRatioAndTheReleaseStamp) {
 }
 
 // An extraction view gets its blocs, a display ratio of 1 while the set gives none, and a name bloc
-// unless view texts are off. Extraction views do not answer as such yet: the caller gets a failure
-// and no view.
+// unless view texts are off; the caller gets it as an extraction view of the type asked for.
 TEST_F(viewFactory, AnExtractionViewGetsItsBlocsAndANameBlocUnlessViewTextsAreOff) {
   for (bool viewTexts : {true, false}) {
     std::optional<QEXScopedEnvironment> noViewTexts;
     if (!viewTexts) noViewTexts.emplace("QEX_NOT_VTE", "1");
     FactoryBlock part;
     QEX_var<QEXITPSExtractionView> view;
-    EXPECT_EQ(part.Factory->CreateExtractionView(view.Out(), 2), E_FAIL);
-    EXPECT_TRUE(view.IsNull());
+    ASSERT_EQ(part.Factory->CreateExtractionView(view.Out(), 2), S_OK);
+    int type = -1;
+    EXPECT_EQ(view->GetExtractionType(&type), S_OK);
+    EXPECT_EQ(type, 2);
     const QEXISpecObject_var feature = part.Made();
+    EXPECT_TRUE(QEXComCmp(feature.Get(), view.Get()));
     ASSERT_FALSE(feature.IsNull());
-    EXPECT_EQ(feature->GetName(), QEXUnicodeString("QEXTPSExtractionView "));
+    EXPECT_NE(feature->GetName(), QEXUnicodeString("QEXTPSExtractionView ")) << "renamed by the services";
     QEX_var<QEXIEarlySpec> blocs(feature);
     for (const char* bloc : {"ExtractionBloc", "DisplayRatioBloc", "SketchProfBloc"})
       EXPECT_TRUE(blocs->HasBloc(bloc)) << bloc;

@@ -1,7 +1,6 @@
 #include "QEXTPSFeature/QEXTPSViewTesting.h"
 #include "QEXTestFixture.h"
 #include "drafting/QEXIDibView.h"
-#include "drafting/QEXIDrwAnnotationFactory.h"
 #include "features/LifeCycleObject.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "tolerancing/QEXITPSComponent.h"
@@ -10,20 +9,6 @@
 
 namespace {
 using views = QEXTestFixture;
-
-// The drafting text a view's annotation is drawn as, at a point of the view.
-QEXBaseUnknown_var TextIn(const QEXISpecObject_var& iDraftingView, double iX, double iY) {
-  QEXBaseUnknown_var text;
-  EXPECT_EQ(QEXIDrwAnnotationFactory_var(iDraftingView)->CreateText(text.Out(), "A", iX, iY), S_OK);
-  return text;
-}
-
-// Draws the annotation as the drafting element.
-void DrawAs(const QEX_var<QEXITPS>& iAnnotation, const QEXBaseUnknown_var& iElement) {
-  QEX_var<QEXIEarlySpec> blocs(iAnnotation);
-  ASSERT_EQ(blocs->AddBloc("QEXTPSAnnotData", "AnnotBloc", 1, 1, 0), S_OK);
-  ASSERT_EQ(blocs->SetSpecItem(iElement.Get(), 1, 0, 0), S_OK);
-}
 
 // The annotations of the view, appended to the caller's list when one is given.
 std::vector<QEXITPSComponent*> AnnotationsOf(const QEX_var<QEXITPSView>& iView,

@@ -319,7 +319,6 @@ TEST_F(viewNames, AnExtractionViewWithoutSourceViewsHasNoTextToFindOrMake) {
   NamedViews part;
   QEX_var<QEXITPSExtractionView> extraction;
   part.Factory->CreateExtractionView(extraction.Out(), 0);
-  // The factory makes the feature even though nothing answers for extraction views yet.
   const QEXITPSViewTextAccess_var access(part.LastListed());
   ASSERT_FALSE(access.IsNull());
   QEX_var<QEXITPSText> text;
@@ -337,12 +336,12 @@ TEST_F(viewNames, AnExtractionViewOwnsItsNameAndTellsListenersOfRenames) {
   const QEXIView_var asDrafting(feature);
   ASSERT_FALSE(owner.IsNull());
   ASSERT_FALSE(asDrafting.IsNull());
-  // The factory made its name; it takes no identifier while nothing answers for extraction views.
+  // The factory made its name, with the set's first free identifier.
   ASSERT_FALSE(owner->GetViewName().IsNull());
   EXPECT_TRUE(QEXComCmp(asDrafting->GetViewName().Get(), owner->GetViewName().Get()));
-  EXPECT_EQ(ValuesOf(feature.Get()).Ident, QEXUnicodeString(""));
+  EXPECT_EQ(ValuesOf(feature.Get()).Ident, QEXUnicodeString("A"));
   EXPECT_FALSE(owner->GetViewNameAsLiteral().IsNull());
-  EXPECT_EQ(asDrafting->GetViewTypeCode(), static_cast<int>(QEXDrwViewType::Unknown));
+  EXPECT_EQ(asDrafting->GetViewTypeCode(), static_cast<int>(QEXDrwViewType::SectionCut));
   EXPECT_TRUE(asDrafting->GetViewNameText().IsEmpty());
   EXPECT_TRUE(asDrafting->GetSketch().IsNull());
 

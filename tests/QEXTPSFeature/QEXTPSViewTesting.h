@@ -3,6 +3,7 @@
 #include "QEXTPSFeature/QEXAnnotationTesting.h"
 #include "drafting/QEXDrwViewType.h"
 #include "drafting/QEXIDftView.h"
+#include "drafting/QEXIDrwAnnotationFactory.h"
 #include "drafting/QEXIDrwFactory.h"
 #include "drafting/QEXIGenerSpec.h"
 #include "drafting/QEXIView.h"
@@ -54,3 +55,17 @@ struct ViewedBlock : AnnotatedBlock {
     return QEXISpecObject_var(drafting.Get());
   }
 };
+
+// The drafting text a view's annotation is drawn as, at a point of the view.
+inline QEXBaseUnknown_var TextIn(const QEXISpecObject_var& iDraftingView, double iX, double iY) {
+  QEXBaseUnknown_var text;
+  EXPECT_EQ(QEXIDrwAnnotationFactory_var(iDraftingView)->CreateText(text.Out(), "A", iX, iY), S_OK);
+  return text;
+}
+
+// Draws the annotation as the drafting element.
+inline void DrawAs(const QEX_var<QEXITPS>& iAnnotation, const QEXBaseUnknown_var& iElement) {
+  QEX_var<QEXIEarlySpec> blocs(iAnnotation);
+  ASSERT_EQ(blocs->AddBloc("QEXTPSAnnotData", "AnnotBloc", 1, 1, 0), S_OK);
+  ASSERT_EQ(blocs->SetSpecItem(iElement.Get(), 1, 0, 0), S_OK);
+}

@@ -19,16 +19,16 @@ constexpr std::array kTurnedOverLevels = {51200, 51201, 51300};
 constexpr const char* kViewModelServices = "QEXTPSViewModelServices";
 }  // namespace
 
-int QEXEUpgradeTPSView::FirstTTRSLevel(QEXBaseUnknown& iView) {
-  const QEX_var<QEXITPSView> view(&iView);
+std::optional<int> QEXTPSFirstTTRSLevel(QEXBaseUnknown* iView) {
+  const QEX_var<QEXITPSView> view(iView);
   QEX_var<QEXITTRSList> ttrs;
-  if (!view || FAILED(view->GetTTRSs(ttrs.Out())) || !ttrs || ttrs->GetCount() == 0) return 0;
+  if (!view || FAILED(view->GetTTRSs(ttrs.Out())) || !ttrs || ttrs->GetCount() == 0) return std::nullopt;
   QEX_var<QEXITTRS> first;
   QEXITTRSVersionningServices_var services;
   int level = 0;
   if (FAILED(ttrs->GetItem(0, first.Out())) || FAILED(CreateQEXITTRSVersionningServices(services.Out())) ||
       !services || FAILED(services->GetDataLevel(first.Get(), &level, nullptr)))
-    return 0;
+    return std::nullopt;
   return level;
 }
 
@@ -44,7 +44,9 @@ void QEXEUpgradeTPSView::Upgrade(QEXBaseUnknown*) {
   if (!view) return;
   bool definedByTTRS = false;
   if (FAILED(view->IsDefinedByTTRS(&definedByTTRS)) || !definedByTTRS) return;
-  if (std::ranges::find(kTurnedOverLevels, FirstTTRSLevel(Object())) == kTurnedOverLevels.end()) return;
+  if (std::ranges::find(kTurnedOverLevels, QEXTPSFirstTTRSLevel(&Object()).value_or(0)) ==
+      kTurnedOverLevels.end())
+    return;
   QEXIDftView_var drafting;
   QEXMathPlane* plane = nullptr;
   if (FAILED(view->GetDftView(drafting.Out())) || FAILED(view->GetMathPlane(&plane)) || !plane) return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "features/QEXIUpgrade.h"
 #include "runtime/QEXExtension.h"
 
@@ -11,7 +13,8 @@ class QEXEUpgradeTPSView final : public QEXExtension<QEXIUpgrade> {
   void Upgrade(QEXBaseUnknown* iContext) override;
 
  private:
-  // The data level of the first TTRS that defines the view; 0 when it cannot be read.
-  static int FirstTTRSLevel(QEXBaseUnknown& iView);
   bool IsSourceOfExtractionView();
 };
+
+// The data level of the first TTRS that defines the view; none when it cannot be read.
+std::optional<int> QEXTPSFirstTTRSLevel(QEXBaseUnknown* iView);
