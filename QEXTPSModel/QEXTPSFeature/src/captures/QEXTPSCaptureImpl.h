@@ -135,6 +135,9 @@ class QEXTPSCaptureImpl final
   void GetBaseTypeIID(const QEXIID** oIID) override;
 
  private:
+  // The sorting of a setter's items into the lists they belong to (QEXTPSCaptureContent.cpp).
+  friend class QEXTPSCaptureContentWriter;
+
   // QEXTPSCaptureContent.cpp: the writers the setters share; each writes only a changed list.
   // Replaces a list of features of the capture's document.
   static HRESULT WriteFeatureList(QEXISpecAttrAccess& iAccess, const QEXISpecAttrKey& iKey,
