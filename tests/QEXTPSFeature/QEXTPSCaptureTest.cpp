@@ -11,6 +11,7 @@
 #include "tolerancing/QEXIKEBCapture.h"
 #include "tolerancing/QEXIKEBSet.h"
 #include "tolerancing/QEXITPSCapture.h"
+#include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXITPSPrivateAccess.h"
 #include "tolerancing/QEXIUnknownList.h"
 #include "tolerancing/QEXTPSLists.h"
