@@ -522,16 +522,16 @@ TEST_F(lifecycle, AResultSetUpToDateIsRedrawnInTheTree) {
   QEXClearVisuJournal();
 }
 
-// A view that is no annotation view is reported and stays.
-TEST_F(lifecycle, AViewThatIsNoAnnotationViewStays) {
+// An extraction view goes as a view does, though it is never the active one.
+TEST_F(lifecycle, AnExtractionViewGoesAsAView) {
   AnnotatedPlate plate;
   QEXISpecObject_var extraction;
   ASSERT_EQ(plate.Document.Container().CreateFeature("QEXTPSExtractionView", "extraction", extraction.Out()),
             S_OK);
-  ASSERT_TRUE(QEX_var<QEXITPSView>(extraction).IsNull());
+  ASSERT_FALSE(QEX_var<QEXITPSView>(extraction).IsNull());
   QEXLog::Clear();
   Remove(extraction.Get());
-  EXPECT_FALSE(extraction.IsNull());
-  ASSERT_FALSE(QEXLog::Records().empty());
-  EXPECT_NE(QEXLog::Records().back().Text.find("NULL handler"), std::string::npos);
+  EXPECT_TRUE(extraction.IsNull());
+  EXPECT_EQ(extraction.Get()->GetComponentState(), static_cast<int>(QEXComponentState::Removed));
+  EXPECT_TRUE(QEXLog::Records().empty()) << "nothing to report";
 }
