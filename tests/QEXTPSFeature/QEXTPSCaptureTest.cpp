@@ -13,8 +13,10 @@
 #include "tolerancing/QEXIKEBCapture.h"
 #include "tolerancing/QEXIKEBSet.h"
 #include "tolerancing/QEXITPSCapture.h"
+#include "tolerancing/QEXITPSFactory.h"
 #include "tolerancing/QEXITPSPrivateAccess.h"
 #include "tolerancing/QEXITPSSet.h"
+#include "tolerancing/QEXITPSText.h"
 #include "tolerancing/QEXIUnknownList.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTPSMarkers.h"
@@ -202,6 +204,7 @@ TEST_F(captures, AnnotationsAreCapturedByDocument) {
   EXPECT_EQ(FeatureOf(capture.Get())->GetChangeStamp(), stamp) << "the same content is not written again";
 
   ASSERT_EQ(capture->SetCapturedTPSs(part.AnnotationList({}).Get()), S_OK);
+  EXPECT_NE(FeatureOf(capture.Get())->GetChangeStamp(), stamp);
   EXPECT_TRUE(Stored(capture, "CapturedTPSs").empty());
   EXPECT_TRUE(Stored(capture, "ExtLinkCapturedTPSs").empty());
   EXPECT_EQ(capture->SetCapturedTPSs(nullptr), E_FAIL);
@@ -376,4 +379,16 @@ TEST_F(captures, CaptureFromSelectionRefusesMissingArguments) {
   EXPECT_EQ(factory->CreateCaptureFromSelection(nullptr, QEXITPSView_var(), false, false, capture),
             E_UNEXPECTED);
   EXPECT_FALSE(capture);
+}
+
+// A new annotation joins the set's current captures, and only those.
+TEST_F(captures, NewAnnotationsJoinTheCurrentCaptures) {
+  CapturedBlock part;
+  const QEXIKEBCapture_var current = part.Capture();
+  const QEXIKEBCapture_var other = part.Capture();
+  ASSERT_EQ(current->SetCurrent(true), S_OK);
+  QEX_var<QEXITPSText> text;
+  ASSERT_EQ(QEX_var<QEXITPSFactory>(part.CaptureSet)->CreateText(text.Out()), S_OK);
+  EXPECT_EQ(Stored(current, "CapturedTPSs"), std::vector<QEXBaseUnknown*>{Identity(text.Get())});
+  EXPECT_TRUE(Stored(other, "CapturedTPSs").empty());
 }
