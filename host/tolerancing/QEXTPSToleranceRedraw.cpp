@@ -94,16 +94,18 @@ constexpr int kInFreeState = 0;
 // The first row of a frame: the characteristic and the tolerance value.
 constexpr int kToleranceRow = 1;
 // The texts around the frame, in its row 0: above it the upper note; below it the wording of the
-// individual element control, then the lower note, a line each.
+// individual element control, then the lower note, a line each; beside it, to the right of its first
+// row, the middle note.
 constexpr int kAroundRow = 0;
 constexpr int kAboveBox = 0;
 constexpr int kBelowBox = 1;
+constexpr int kBesideBox = 2;
 constexpr int kUpperNote = 0;
+constexpr int kMiddleNote = 1;
 constexpr int kLowerNote = 2;
 constexpr std::string_view kLineBreak = "\n";
 
 // The unit basis: a length, or the two sides of an area ("0.05/100X100").
-constexpr int kUnitBasisArea = 2;
 constexpr std::string_view kPerUnit = "/";
 constexpr std::string_view kAreaSides = "X";
 
@@ -186,8 +188,9 @@ struct FurtherRow {
 //   basis. Rows of another characteristic stand for other requirements and stay as they are;
 // - the indicator frames that adjoin the first row: the intersection, orientation and collection
 //   planes, each its kind's symbol and its datum's label;
-// - the text above the frame (the upper note) and the text below it (the wording of the individual
-//   element control, then the lower note), where the tolerance keeps them.
+// - the text above the frame (the upper note), the text below it (the wording of the individual
+//   element control, then the lower note) and the text beside it (the middle note), where the
+//   tolerance keeps them.
 class QEXTPSToleranceRedraw final : public QEXExtension<QEXITPSRedraw> {
  public:
   // S_OK once the frame shows the tolerance, its reference frame included; S_FALSE when the tolerance
@@ -334,9 +337,10 @@ class QEXTPSToleranceRedraw final : public QEXExtension<QEXITPSRedraw> {
     return tags;
   }
 
-  // The unit of a tolerance per unit basis, "/L1XL2" for an area and "/L1" for a length, its lengths
-  // written as the tolerance writes its numbers; empty for a tolerance that applies as a whole (the
-  // lengths are offered only while the unit basis is on). None when a length cannot be written.
+  // The unit of a tolerance per unit basis, "/L1XL2" for an area of either form and "/L1" for a
+  // length, its lengths written as the tolerance writes its numbers; empty for a tolerance that applies
+  // as a whole (the lengths are offered only while the unit basis is on). None when a length cannot be
+  // written.
   std::optional<QEXUnicodeString> UnitBasis() const {
     const QEXITPSToleranceUnitBasisValue_var unit(&Object());
     double first = 0.0;
@@ -350,7 +354,7 @@ class QEXTPSToleranceRedraw final : public QEXExtension<QEXITPSRedraw> {
     if (!length || !width) return std::nullopt;
     QEXUnicodeString text(kPerUnit);
     text.Append(*length);
-    if (form == kUnitBasisArea) {
+    if (QEXTPSIsUnitBasisArea(form)) {
       text.Append(kAreaSides);
       text.Append(*width);
     }
@@ -559,6 +563,8 @@ class QEXTPSToleranceRedraw final : public QEXExtension<QEXITPSRedraw> {
   HRESULT WriteTextsAround(QEXIDftGDT& ioFrame) const {
     if (const std::optional<QEXUnicodeString> upper = Note(kUpperNote); upper)
       if (FAILED(WriteTextAround(ioFrame, kAboveBox, *upper))) return E_FAIL;
+    if (const std::optional<QEXUnicodeString> middle = Note(kMiddleNote); middle)
+      if (FAILED(WriteTextAround(ioFrame, kBesideBox, *middle))) return E_FAIL;
     const std::optional<QEXUnicodeString> lower = Note(kLowerNote);
     QEXUnicodeString below = ElementWording();
     // Without a lower note to keep, the text below is the wording's alone, when there is one.
@@ -570,22 +576,26 @@ class QEXTPSToleranceRedraw final : public QEXExtension<QEXITPSRedraw> {
     return WriteTextAround(ioFrame, kBelowBox, below);
   }
 
-  // Gives the frame the text above or below it; an empty text removes it.
+  // Gives the frame its text above, below or beside it; an empty text removes it.
   static HRESULT WriteTextAround(QEXIDftGDT& ioFrame, int iBox, const QEXUnicodeString& iText) {
     QEXIDftTextRangeEditor_var text;
     if (FAILED(ioFrame.GetBoxText(kAroundRow, iBox, text.Out()))) return E_FAIL;
-    if (iText.IsEmpty()) {
-      if (!text) return S_OK;
-      return iBox == kAboveBox ? ioFrame.RemoveUpperText() : ioFrame.RemoveLowerText();
-    }
-    if (!text &&
-        FAILED(iBox == kAboveBox ? ioFrame.AddUpperText(text.Out()) : ioFrame.AddLowerText(text.Out())))
-      return E_FAIL;
+    if (iText.IsEmpty()) return text ? RemoveTextAround(ioFrame, iBox) : S_OK;
+    if (!text && FAILED(AddTextAround(ioFrame, iBox, text.Out()))) return E_FAIL;
     if (!text) return E_FAIL;
     QEXUnicodeString shown;
     const int whole = static_cast<int>(QEXTextRangeMode::Whole);
     if (SUCCEEDED(text->GetString(shown, whole)) && shown == iText) return S_OK;
     return text->SetString(iText, whole);
+  }
+
+  static HRESULT AddTextAround(QEXIDftGDT& ioFrame, int iBox, QEXIDftTextRangeEditor** oText) {
+    if (iBox == kAboveBox) return ioFrame.AddUpperText(oText);
+    return iBox == kBelowBox ? ioFrame.AddLowerText(oText) : ioFrame.AddSideText(oText);
+  }
+  static HRESULT RemoveTextAround(QEXIDftGDT& ioFrame, int iBox) {
+    if (iBox == kAboveBox) return ioFrame.RemoveUpperText();
+    return iBox == kBelowBox ? ioFrame.RemoveLowerText() : ioFrame.RemoveSideText();
   }
 };
 }  // namespace

@@ -26,10 +26,11 @@ enum class QEXDftToleranceSymbol {
 
 // A drafting tolerance frame, row by row. Rows count from 1; each row has compartments ("boxes")
 // counted from 0: the tolerance value in box 0, then one box a datum reference. Row 0 holds the texts
-// around the frame: box 0 the text above it, box 1 the text below. Every box is a text
-// (QEXIDftTextRangeEditor) that the frame keeps; a handle on it reads and writes the frame. A row out
-// of range, or a box the row does not have, gives E_INVALIDARG; every operation answers E_FAIL once the
-// frame is removed. Callers count these operations by position.
+// around the frame: box 0 the text above it, box 1 the text below, box 2 the text beside it, to the
+// right of its first row. Every box is a text (QEXIDftTextRangeEditor) that the frame keeps; a handle
+// on it reads and writes the frame. A row out of range, or a box the row does not have, gives
+// E_INVALIDARG; every operation answers E_FAIL once the frame is removed. Callers count these
+// operations by position.
 class QEXIDftGDT : public QEXBaseUnknown {
   QEX_INTERFACE(QEXIDftGDT, "5E1D7A30-2C4B-4F8E-A6D3-7B9C0E1F2A02");
   // 1. The number of rows, not counting row 0.
@@ -43,7 +44,7 @@ class QEXIDftGDT : public QEXBaseUnknown {
   virtual HRESULT GetRowMode(int iRow, int& oMode) = 0;
   // 5. E_INVALIDARG for a mode that is no QEXDftToleranceSymbol.
   virtual HRESULT SetRowMode(int iRow, int iMode) = 0;
-  // 6. The index of the row's last box: 0 for a row of its tolerance value alone; 1 for row 0.
+  // 6. The index of the row's last box: 0 for a row of its tolerance value alone; 2 for row 0.
   virtual HRESULT GetLastBoxIndex(int iRow, int& oLast) = 0;
   // 7. A new empty box at the end of the row (the box must be its last index + 1), whose text it
   // hands out (may be null).
@@ -65,9 +66,13 @@ class QEXIDftGDT : public QEXBaseUnknown {
   QEX_RESERVED_SLOT(17)
   QEX_RESERVED_SLOT(18)
   QEX_RESERVED_SLOT(19)
-  // 20. The text of a box, for the caller: S_OK; S_FALSE and null for row 0's box 0 or 1 while the
-  // frame has no text above or below; E_INVALIDARG for a null output or another box.
+  // 20. The text of a box, for the caller: S_OK; S_FALSE and null for a box of row 0 while the frame
+  // has no text there; E_INVALIDARG for a null output or another box.
   virtual HRESULT GetBoxText(int iRow, int iBox, QEXIDftTextRangeEditor** oText) = 0;
+  // 21. Gives the frame its text beside it (empty), or hands out the one it has (may be null).
+  virtual HRESULT AddSideText(QEXIDftTextRangeEditor** oText) = 0;
+  // 22. S_FALSE when the frame has no text beside it.
+  virtual HRESULT RemoveSideText() = 0;
 };
 QEX_IID(QEXIDftGDT);
 using QEXIDftGDT_var = QEX_var<QEXIDftGDT>;

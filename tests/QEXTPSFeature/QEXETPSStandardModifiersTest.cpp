@@ -11,6 +11,7 @@
 #include "tolerancing/semantic/QEXIKEBIndividualElementControl.h"
 #include "tolerancing/semantic/QEXIKEBStatisticalTolerancing.h"
 #include "tolerancing/semantic/QEXITPSIndividualElementControl.h"
+#include "tolerancing/semantic/QEXITPSUnitBasisRefinement.h"
 
 namespace {
 using standardModifiers = QEXTestFixture;
@@ -65,6 +66,40 @@ TEST_F(standardModifiers, StatisticalToleranceShowsInTheFrameAndGoes) {
   EXPECT_FALSE(applicable);
   EXPECT_EQ(tolerancing->SetStatisticalTolerancing(true), E_FAIL) << "an older standard has none";
   EXPECT_FALSE(IsStatistical(flatness, E_FAIL));
+}
+
+// Per unit basis the tag stands after the value, before the unit, both as it is set and as the update
+// draws it; a restrictive value takes the unit to the second row.
+TEST_F(standardModifiers, StatisticalToleranceStandsBeforeTheUnit) {
+  struct Case {
+    const char* What;
+    bool Restrictive;
+    std::vector<std::string> Plain;
+    std::vector<std::string> Statistical;
+  };
+  const Case cases[] = {
+      {"a unit area", false, {"[⏥|0.1/20X20]"}, {"[⏥|0.1⟨ST⟩/20X20]"}},
+      {"a restrictive value", true, {"[⏥|0.1]", "[ |0.05/20X20]"}, {"[⏥|0.1⟨ST⟩]", "[ |0.05/20X20]"}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.What);
+    TolerancedPart part;
+    const QEX_var<QEXITPS> flatness = part.WithoutFrame(kFlatness, part.Top());
+    const QEXITPSUnitBasisRefinement_var unitBasis(flatness);
+    ASSERT_EQ(unitBasis->SetUnitBasis(true), S_OK);
+    ASSERT_EQ(unitBasis->SetRestrictiveValue(test.Restrictive), S_OK);
+    part.Annotations.Update();
+    ASSERT_EQ(Strings(flatness), test.Plain);
+    const QEXITPSStatisticalTolerancing_var tolerancing(flatness);
+    for (const bool on : {true, false}) {
+      SCOPED_TRACE(on);
+      ASSERT_EQ(tolerancing->SetStatisticalTolerancing(on), S_OK);
+      const std::vector<std::string>& shown = on ? test.Statistical : test.Plain;
+      EXPECT_EQ(Strings(flatness), shown) << "as set";
+      part.Annotations.Update();
+      EXPECT_EQ(Strings(flatness), shown) << "as drawn";
+    }
+  }
 }
 
 // A dimension shows it after its value too, and so does its independency under ASME.

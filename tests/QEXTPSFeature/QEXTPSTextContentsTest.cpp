@@ -294,6 +294,7 @@ TEST_F(textContents, AToleranceListsWhatItsFrameShows) {
     HRESULT Result;
     const wchar_t* Content;
     std::vector<std::string> Strings;
+    const char* Standard = nullptr;  // the set's own, or the one given
   };
   const auto perUnitBasis = [](const QEX_var<QEXITPS>& iTolerance) {
     ASSERT_EQ(QEXITPSUnitBasisRefinement_var(iTolerance)->SetUnitBasis(true), S_OK);
@@ -317,6 +318,18 @@ TEST_F(textContents, AToleranceListsWhatItsFrameShows) {
        S_OK,
        L"SFCC_V1\\w\u23E5\\w\\w0.1\\w\\w\\w100\\w\\w",
        {"[⏥|0.1/100]"}},
+      {"a flatness per unit area of two sides, an ASME form",
+       tolerance_type::kFlatness,
+       false,
+       [](const QEX_var<QEXITPS>& iTolerance) {
+         ASSERT_EQ(QEXITPSUnitBasisRefinement_var(iTolerance)->SetUnitBasis(true), S_OK);
+         ASSERT_EQ(QEXITPSUnitBasisRefinement_var(iTolerance)->SetUnitBasisAreaRadio(1), S_OK);
+         ASSERT_EQ(QEXITPSToleranceUnitBasisValue_var(iTolerance)->SetUnitBasisValues(25, 50), S_OK);
+       },
+       S_OK,
+       L"SFCC_V1\\w\u23E5\\w\\w0.1\\w\\w\\w25\\w50\\w",
+       {"[⏥|0.1/25X50]"},
+       "ASME"},
       {"a flatness with a restrictive value",
        tolerance_type::kFlatness,
        false,
@@ -337,6 +350,15 @@ TEST_F(textContents, AToleranceListsWhatItsFrameShows) {
        S_OK,
        L"SFCC_V1\\w\u23E5\\w\\w0.1\\w\\w\\w\\w\\wALL OVER",
        {"2X", "[⏥|0.1]", "ALL OVER"}},
+      {"a note beside the frame, which the content leaves to the frame",
+       tolerance_type::kFlatness,
+       false,
+       [](const QEX_var<QEXITPS>& iTolerance) {
+         ASSERT_EQ(QEXITPSNotesForGDT_var(iTolerance)->SetNoteText(1, "EACH SIDE"), S_OK);
+       },
+       S_OK,
+       L"SFCC_V1\\w\u23E5\\w\\w0.1\\w\\w\\w\\w\\w",
+       {"[⏥|0.1] EACH SIDE"}},
       {"a composite position",
        tolerance_type::kCompositePosition,
        true,
@@ -368,6 +390,7 @@ TEST_F(textContents, AToleranceListsWhatItsFrameShows) {
   for (const Case& test : cases) {
     SCOPED_TRACE(test.What);
     TolerancedPart part;
+    if (test.Standard) part.SetStandard(test.Standard);
     const QEX_var<QEXITPS> tolerance =
         test.WithFrame ? part.WithFrame(test.Type, part.Wall()) : part.WithoutFrame(test.Type, part.Top());
     if (test.WithFrame) part.Annotations.ReferenceFrame(tolerance, L"A", L"B", L"C");
@@ -417,7 +440,8 @@ TEST_F(textContents, AHandDrawnSecondRowLosesItsZoneForm) {
   }
 }
 
-// A tolerance that leaves its unit basis, restrictive value or notes shows them no more.
+// A tolerance that leaves its unit basis, restrictive value or notes shows them no more. The note
+// beside the frame stands by its first row; the text below comes first in the content.
 TEST_F(textContents, AFrameLosesWhatTheToleranceNoLongerSays) {
   TolerancedPart part;
   const QEX_var<QEXITPS> flatness = part.WithoutFrame(tolerance_type::kFlatness, part.Top());
@@ -425,14 +449,23 @@ TEST_F(textContents, AFrameLosesWhatTheToleranceNoLongerSays) {
   ASSERT_EQ(unitBasis->SetUnitBasis(true), S_OK);
   ASSERT_EQ(unitBasis->SetRestrictiveValue(true), S_OK);
   ASSERT_EQ(QEXITPSNotesForGDT_var(flatness)->SetNoteText(0, "2X"), S_OK);
+  ASSERT_EQ(QEXITPSNotesForGDT_var(flatness)->SetNoteText(1, "EACH SIDE"), S_OK);
   ASSERT_EQ(QEXITPSNotesForGDT_var(flatness)->SetNoteText(2, "ALL OVER"), S_OK);
   part.Annotations.Update();
-  EXPECT_EQ(Strings(flatness), (std::vector<std::string>{"2X", "[⏥|0.1]", "[ |0.05/20X20]", "ALL OVER"}));
+  EXPECT_EQ(Strings(flatness),
+            (std::vector<std::string>{"2X", "[⏥|0.1] EACH SIDE", "[ |0.05/20X20]", "ALL OVER"}));
+  EXPECT_TRUE(ContentOf(flatness).Text.ends_with(L"\\wALL OVER"));
 
   ASSERT_EQ(unitBasis->SetRestrictiveValue(false), S_OK);
   ASSERT_EQ(QEXITPSNotesForGDT_var(flatness)->SetNoteText(0, ""), S_OK);
+  ASSERT_EQ(QEXITPSNotesForGDT_var(flatness)->SetNoteText(1, ""), S_OK);
   part.Annotations.Update();
   EXPECT_EQ(Strings(flatness), (std::vector<std::string>{"[⏥|0.1/20X20]", "ALL OVER"}));
+  QEXIDftTextRangeEditor_var beside;
+  EXPECT_EQ(
+      QEXIDftGDT_var(QEXAnnotationAuthoring::Counterpart(flatness).Get())->GetBoxText(0, 2, beside.Out()),
+      S_FALSE)
+      << "an empty note takes its text away";
   ASSERT_EQ(unitBasis->SetUnitBasis(false), S_OK);
   ASSERT_EQ(QEXITPSNotesForGDT_var(flatness)->SetNoteText(2, ""), S_OK);
   part.Annotations.Update();

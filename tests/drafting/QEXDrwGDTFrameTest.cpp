@@ -64,7 +64,7 @@ TEST_F(drafting, FrameRowsAndBoxesReadBack) {
   frame->GetLastBoxIndex(2, last);
   EXPECT_EQ(last, 1);
   frame->GetLastBoxIndex(0, last);
-  EXPECT_EQ(last, 1);
+  EXPECT_EQ(last, 2);
   EXPECT_EQ(TextOf(*frame, 1, 0), QEXUnicodeString("<DIAMETER>0.1"));
   EXPECT_EQ(TextOf(*frame, 1, 2), QEXUnicodeString("B"));
   EXPECT_EQ(TextOf(*frame, 2, 1), QEXUnicodeString("A"));
@@ -72,6 +72,19 @@ TEST_F(drafting, FrameRowsAndBoxesReadBack) {
   QEXIDftTextRangeEditor_var below;
   EXPECT_EQ(frame->GetBoxText(0, 1, below.Out()), S_FALSE);
   EXPECT_TRUE(below.IsNull());
+  EXPECT_EQ(frame->GetBoxText(0, 3, below.Out()), E_INVALIDARG);
+
+  // The text beside the frame is row 0's third box, until the frame lets it go.
+  QEXIDftTextRangeEditor_var beside;
+  EXPECT_EQ(frame->GetBoxText(0, 2, beside.Out()), S_FALSE);
+  ASSERT_EQ(frame->AddSideText(beside.Out()), S_OK);
+  beside->SetText(L"EACH");
+  EXPECT_EQ(TextOf(*frame, 0, 2), QEXUnicodeString("EACH"));
+  EXPECT_EQ(TextOf(*frame, 0, 0), QEXUnicodeString("4X")) << "the text above stays";
+  ASSERT_EQ(frame->RemoveSideText(), S_OK);
+  EXPECT_EQ(frame->RemoveSideText(), S_FALSE);
+  EXPECT_EQ(TextOf(*frame, 0, 2), QEXUnicodeString("<none>"));
+  EXPECT_EQ(beside->SetText(L"lost"), E_FAIL);
 
   const QEXIDrwGDT_var values = frame;
   int count = 0;

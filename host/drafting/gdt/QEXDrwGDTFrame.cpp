@@ -53,6 +53,7 @@ namespace {
 constexpr int kValueBox = 0;
 constexpr int kUpperTextBox = 0;
 constexpr int kLowerTextBox = 1;
+constexpr int kSideTextBox = 2;
 
 bool IsToleranceSymbol(int iCode) {
   return iCode >= static_cast<int>(QEXDftToleranceSymbol::NoTolerance) &&
@@ -79,6 +80,7 @@ QEXDrwGDTFrame::Content::~Content() {
   for (Row& row : Rows) LetGo(row);
   RemoveFrameText(Upper);
   RemoveFrameText(Lower);
+  RemoveFrameText(Side);
 }
 
 QEXDrwGDTFrame::Row* QEXDrwGDTFrame::RowAt(int iRow) {
@@ -141,7 +143,7 @@ HRESULT QEXDrwGDTFrame::SetRowMode(int iRow, int iMode) {
 HRESULT QEXDrwGDTFrame::GetLastBoxIndex(int iRow, int& oLast) {
   if (Removed()) return E_FAIL;
   if (iRow == 0) {
-    oLast = kLowerTextBox;
+    oLast = kSideTextBox;
     return S_OK;
   }
   const Row* row = RowAt(iRow);
@@ -201,14 +203,36 @@ HRESULT QEXDrwGDTFrame::RemoveLowerText() {
   return RemoveFrameText(_content->Lower);
 }
 
+HRESULT QEXDrwGDTFrame::AddSideText(QEXIDftTextRangeEditor** oText) {
+  return AddFrameText(_content->Side, oText);
+}
+
+HRESULT QEXDrwGDTFrame::RemoveSideText() {
+  if (Removed()) return E_FAIL;
+  return RemoveFrameText(_content->Side);
+}
+
+QEXDrwSymbolText_var* QEXDrwGDTFrame::TextAround(int iBox) {
+  switch (iBox) {
+    case kUpperTextBox:
+      return &_content->Upper;
+    case kLowerTextBox:
+      return &_content->Lower;
+    case kSideTextBox:
+      return &_content->Side;
+    default:
+      return nullptr;
+  }
+}
+
 HRESULT QEXDrwGDTFrame::GetBoxText(int iRow, int iBox, QEXIDftTextRangeEditor** oText) {
   if (!oText) return E_INVALIDARG;
   *oText = nullptr;
   if (Removed()) return E_FAIL;
   if (iRow == 0) {
-    if (iBox != kUpperTextBox && iBox != kLowerTextBox) return E_INVALIDARG;
-    const QEXDrwSymbolText_var& text = iBox == kUpperTextBox ? _content->Upper : _content->Lower;
-    return text.Get() ? QEXDrwHandOut(text, oText) : S_FALSE;
+    const QEXDrwSymbolText_var* text = TextAround(iBox);
+    if (!text) return E_INVALIDARG;
+    return text->Get() ? QEXDrwHandOut(*text, oText) : S_FALSE;
   }
   const Row* row = RowAt(iRow);
   if (!row || iBox < 0 || iBox >= static_cast<int>(row->Boxes.size())) return E_INVALIDARG;

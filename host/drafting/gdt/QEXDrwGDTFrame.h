@@ -14,8 +14,8 @@ class QEXDrwAdjacentIndicator;
 class QEXDrwInlineIndication;
 
 // A drafting tolerance frame: rows of boxes, each box a text with a modifier code, the texts above and
-// below the frame, and the indicators of each row. Every text and indicator is an object the frame
-// keeps, so that a handle on one reads and writes the frame until the frame lets it go.
+// below the frame and beside its first row, and the indicators of each row. Every text and indicator is an
+// object the frame keeps, so that a handle on one reads and writes the frame until the frame lets it go.
 class QEX_HOST_API QEXDrwGDTFrame final : public QEXExtension<QEXIDftGDT, QEXIDrwGDT, QEXIAnnIndicatorSet> {
  public:
   QEXDrwGDTFrame();
@@ -34,6 +34,8 @@ class QEX_HOST_API QEXDrwGDTFrame final : public QEXExtension<QEXIDftGDT, QEXIDr
   HRESULT AddLowerText(QEXIDftTextRangeEditor** oText) override;
   HRESULT RemoveLowerText() override;
   HRESULT GetBoxText(int iRow, int iBox, QEXIDftTextRangeEditor** oText) override;
+  HRESULT AddSideText(QEXIDftTextRangeEditor** oText) override;
+  HRESULT RemoveSideText() override;
   // QEXIDrwGDT
   HRESULT GetToleranceValue(int iRow, QEXUnicodeString& oText, int& oModifier) override;
   HRESULT SetToleranceValue(int iRow, const QEXUnicodeString& iText, int iModifier) override;
@@ -72,6 +74,7 @@ class QEX_HOST_API QEXDrwGDTFrame final : public QEXExtension<QEXIDftGDT, QEXIDr
     std::vector<Row> Rows;
     QEXDrwSymbolText_var Upper;
     QEXDrwSymbolText_var Lower;
+    QEXDrwSymbolText_var Side;
   };
 
   bool Removed() const { return Target().IsRemoved(); }
@@ -80,9 +83,11 @@ class QEX_HOST_API QEXDrwGDTFrame final : public QEXExtension<QEXIDftGDT, QEXIDr
   Box NewBox();
   // Lets go of everything the row holds.
   static void LetGo(Row& ioRow);
-  // Row 0's text above or below the frame: made when missing, and handed out.
+  // A text of row 0, around the frame: made when missing, and handed out.
   HRESULT AddFrameText(QEXDrwSymbolText_var& ioText, QEXIDftTextRangeEditor** oText);
   static HRESULT RemoveFrameText(QEXDrwSymbolText_var& ioText);
+  // The text of row 0's box; null for a box that row does not have.
+  QEXDrwSymbolText_var* TextAround(int iBox);
   // The box of a row for a datum reference's index (from 1), or for the tolerance value (index 0).
   HRESULT WriteBox(int iRow, int iBox, const QEXUnicodeString& iText, int iModifier);
   HRESULT ReadBox(int iRow, int iBox, QEXUnicodeString& oText, int& oModifier);

@@ -31,18 +31,23 @@ QEXUnicodeString TextOf(QEXIDftGDT& iFrame, int iRow, int iBox) {
   return string;
 }
 
-// A frame: the symbol's square and the boxes of its widest row, a row's height a row, and a row's
-// height for each of the texts above and below.
+// A frame: the symbol's square and the boxes of its widest row, the text beside the frame continuing
+// its first row; a row's height a row, and a row's height for each of the texts above and below.
 HRESULT FrameExtent(QEXISpecObject& iElement, double& oWidth, double& oHeight) {
   const QEXIDftGDT_var frame(&iElement);
   int rows = 0;
   if (!frame || FAILED(frame->GetRowCount(rows))) return E_FAIL;
+  constexpr int kAroundRow = 0;
+  constexpr int kSideBox = 2;
   double width = kRowHeight;
   for (int row = 1; row <= rows; ++row) {
     int last = 0;
     frame->GetLastBoxIndex(row, last);
     double rowWidth = kRowHeight;
     for (int box = 0; box <= last; ++box) rowWidth += BoxWidth(TextOf(*frame, row, box));
+    QEXIDftTextRangeEditor_var side;
+    if (row == 1 && frame->GetBoxText(kAroundRow, kSideBox, side.Out()) == S_OK)
+      rowWidth += BoxWidth(TextOf(*frame, kAroundRow, kSideBox));
     width = std::max(width, rowWidth);
   }
   int around = 0;

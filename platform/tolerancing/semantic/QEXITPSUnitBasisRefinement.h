@@ -4,6 +4,15 @@
 #include "runtime/QEXBaseUnknown.h"
 #include "runtime/QEX_var.h"
 
+// The forms of a unit basis, as SetUnitBasisAreaRadio takes them: an area of two sides, which only the
+// standards of the ASME kind offer, and the square area. Either is written with both its sides
+// ("/25X50"); any other form is a length, written with the first side alone ("/25").
+enum class QEXTPSUnitBasisForm : int { Area = 1, SquareArea = 2 };
+constexpr bool QEXTPSIsUnitBasisArea(int iForm) {
+  return iForm == static_cast<int>(QEXTPSUnitBasisForm::Area) ||
+         iForm == static_cast<int>(QEXTPSUnitBasisForm::SquareArea);
+}
+
 // The per-unit-basis form of a tolerance: its value holds for any portion of the toleranced feature of
 // two given lengths (or a square area), with an optional restrictive value. The lengths and the
 // restrictive value are knowledge parameters that the tolerance links (length parameters in metres;
@@ -19,8 +28,8 @@ class QEXITPSUnitBasisRefinement : public QEXBaseUnknown {
   virtual HRESULT SetUnitBasis(bool iOn) = 0;
   // 2.
   virtual HRESULT GetUnitBasis(bool* oOn) = 0;
-  // 3. The form of the unit basis: 2 the square area; 1 is refused (E_FAIL) unless the tolerance's
-  // standard is of the ASME kind. Keeps the square-area flag in step.
+  // 3. The form of the unit basis (QEXTPSUnitBasisForm); the area is refused (E_FAIL) unless the
+  // tolerance's standard is of the ASME kind. Keeps the square-area flag in step.
   virtual HRESULT SetUnitBasisAreaRadio(int iForm) = 0;
   // 4.
   virtual HRESULT GetUnitBasisAreaRadio(int* oForm) = 0;

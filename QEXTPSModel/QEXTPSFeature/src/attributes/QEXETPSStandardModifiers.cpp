@@ -28,8 +28,10 @@ namespace {
 // The dimension kinds that take no independency: chamfers and oriented dimensions.
 constexpr int kWithoutIndependency[] = {4, 5, 6};
 
-// The symbol tag of statistical tolerancing, and the frame's box that shows it after the value.
+// The symbol tag of statistical tolerancing, and the frame's box that shows it after the value and its
+// other modifiers, before the unit of a tolerance per unit basis ("0.1<ST>/20X20").
 constexpr const char* kStatisticalTag = "<ST>";
+constexpr wchar_t kPerUnit = L'/';
 constexpr int kValueRow = 1;
 constexpr int kValueBox = 0;
 
@@ -126,7 +128,7 @@ HRESULT QEXETPSStatisticalTolerancing::ShowInFrame(bool iOn) {
   const std::size_t found = shown.find(symbol.Wide());
   if (iOn == (found != std::wstring::npos)) return S_OK;
   if (iOn)
-    shown.append(symbol.Wide());
+    shown.insert(std::min(shown.find(kPerUnit), shown.size()), symbol.Wide());
   else
     shown.erase(found, symbol.Wide().size());
   return box->SetString(QEXUnicodeString(shown), static_cast<int>(QEXTextRangeMode::Whole));

@@ -12,10 +12,13 @@ constexpr std::array<const char*, 15> kSymbolTags = {
     "<LINEPROFILE>", "<SURFPROFILE>", "<ANGULAR>",  "<PERPENDICULAR>",  "<PARALLEL>",
     "<POSITION>",    "<CONCENTRIC>",  "<SYMMETRY>", "<CIRCULARRUNOUT>", "<TOTALRUNOUT>"};
 
-// The row's text, as the frame keeps it.
+// The texts around the frame, in its row 0: above it, below it, and beside its first row, written
+// after that row's line and a blank.
 constexpr int kAboveColumn = 0;
 constexpr int kBelowColumn = 1;
+constexpr int kBesideColumn = 2;
 constexpr int kAroundRow = 0;
+constexpr int kFirstRow = 1;
 
 // How an adjacent indicator is written around its symbol S and text V; null for a kind not written.
 struct IndicatorForm {
@@ -74,6 +77,12 @@ HRESULT QEXEKEBRepresentationStringsGDT::GetKindStrings(QEXListValQEXUnicodeStri
     QEXUnicodeString indicators;
     AddIndicatorTexts(*frame, row, indicators);
     line.Append(indicators);
+    QEXUnicodeString beside;
+    if (row == kFirstRow) GetFrameText(*frame, kAroundRow, kBesideColumn, beside);
+    if (!beside.IsEmpty()) {
+      line.Append(" ");
+      line.Append(beside);
+    }
     oStrings.Append(line);
   }
 

@@ -13,7 +13,7 @@ namespace {
 constexpr int kMaximumMaterial = 1;
 constexpr int kLeastMaterial = 2;
 
-// The note texts by index: above the frame, in its middle, below it.
+// The note texts by index: above the frame, in its middle (beside its first row), below it.
 constexpr std::array<const Attribute<QEXUnicodeString>*, 3> kNotes = {
     &attr::TOLUpperText, &attr::TOLMiddleText, &attr::TOLLowerText};
 const Attribute<QEXUnicodeString>* NoteOf(int iIndex) {

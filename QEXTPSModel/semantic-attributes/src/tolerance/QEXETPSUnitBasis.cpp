@@ -26,8 +26,6 @@ constexpr double kDefaultLength = 0.02;
 // The step of the restrictive value, millimetres, where the editor's settings give none.
 constexpr double kDefaultStep = 0.01;
 
-// The forms of a unit basis that have a meaning here.
-enum class UnitBasisForm : int { Lengths = 1, SquareArea = 2 };
 // What the restrictive value is.
 enum class RestrictiveType : int { Length = 0, Text = 1, Refused = 2 };
 
@@ -119,7 +117,7 @@ HRESULT QEXETPSUnitBasisRefinement::EnsureUnitBasisBloc() {
   attributes.Write(attr::UnitBasis, true);
   if (attributes.Declares(attr::UnitBasisSquareArea)) attributes.Write(attr::UnitBasisSquareArea, false);
   if (attributes.Declares(attr::UnitBasisAreaRadio))
-    attributes.Write(attr::UnitBasisAreaRadio, static_cast<int>(UnitBasisForm::SquareArea));
+    attributes.Write(attr::UnitBasisAreaRadio, static_cast<int>(QEXTPSUnitBasisForm::SquareArea));
   return S_OK;
 }
 
@@ -129,8 +127,8 @@ HRESULT QEXETPSUnitBasisRefinement::GetUnitBasis(bool* oOn) {
 }
 
 HRESULT QEXETPSUnitBasisRefinement::SetUnitBasisAreaRadio(int iForm) {
-  if (iForm == static_cast<int>(UnitBasisForm::Lengths)) {
-    // Two lengths are a form of the ASME kind of standards alone.
+  if (iForm == static_cast<int>(QEXTPSUnitBasisForm::Area)) {
+    // An area of two sides is a form of the ASME kind of standards alone.
     const QEXTPSStandard standard =
         QEX_var<QEXITPS>(&Object()) ? QEXTPSStandardOf(Object()) : QEXTPSStandard();
     if (standard.ISO || !standard.NewerModifiers) return E_FAIL;
@@ -138,7 +136,8 @@ HRESULT QEXETPSUnitBasisRefinement::SetUnitBasisAreaRadio(int iForm) {
   QEXAttributes attributes = Attributes();
   if (!attributes.Declares(attr::UnitBasisAreaRadio)) return E_FAIL;
   WriteChanged(attributes, attr::UnitBasisAreaRadio, iForm);
-  WriteChanged(attributes, attr::UnitBasisSquareArea, iForm == static_cast<int>(UnitBasisForm::SquareArea));
+  WriteChanged(attributes, attr::UnitBasisSquareArea,
+               iForm == static_cast<int>(QEXTPSUnitBasisForm::SquareArea));
   return S_OK;
 }
 

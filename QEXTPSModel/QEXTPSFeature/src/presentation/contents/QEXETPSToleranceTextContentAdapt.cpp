@@ -117,7 +117,8 @@ const Layout& LayoutWithFrame(Family iFamily) {
 constexpr int kFirstRow = 1;
 constexpr int kSecondRow = 2;
 constexpr int kMostDatums = 3;
-// The texts around the frame (its row 0): below it, then above it.
+// The texts around the frame (its row 0), the first that says something: below it, then above it.
+// The text beside the frame is not one of them.
 constexpr int kTextRow = 0;
 constexpr int kTextBelow = 1;
 constexpr int kTextAbove = 0;
