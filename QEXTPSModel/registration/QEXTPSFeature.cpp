@@ -58,6 +58,9 @@
 #include "sets/QEXEKEBSetsObservable.h"
 #include "sets/QEXEQEXTPSSetKEBCapturesObservable.h"
 #include "sets/QEXEQEXTPSSetKEBViewsObservable.h"
+#include "sets/QEXETPSSetAsSchema.h"
+#include "sets/QEXETPSSetDescendants.h"
+#include "sets/QEXETPSSetVisu.h"
 #include "sets/QEXTPSResultSetEarlyEmulator.h"
 #include "sets/QEXTPSSetEarlyEmulator.h"
 #include "sets/QEXTPSSetImpl.h"
@@ -336,6 +339,15 @@ QEX_TIE(QEXETPSPrincipalFeature, QEXITPSPrincipalFeature, kPrincipalKinds);
 QEX_TIE(QEXEKEBComplementaryFeature, QEXIKEBComplementaryFeature, types::kComplementaryKinds);
 QEX_TIE(QEXEKEBConsumable, QEXIKEBConsumable, kConsumableKinds);
 QEX_TIE(QEXEKEBConsumable, QEXITPSConsumable, kConsumableKinds);
+
+// Sets: their schema, aggregated members, update behaviour and display state.
+extern "C" int QEXTPSConditionSetAsSchema(QEXBaseUnknown*, const QEXIID&);
+QEX_TIE_IF(QEXETPSSetAsSchema, QEXIKEBTolerancingSchema, kSet, QEXTPSConditionSetAsSchema);
+QEX_TIE(QEXETPSSetDescendants, QEXIDescendants, kSet);
+QEX_TIE(QEXEKEBUpdateBehaviorTPSSet, QEXIGPSUpdateBehavior, kSet);
+QEX_TIE(QEXETPSSetVisu, QEXIKEBSetCacheMngt, kSet);
+QEX_TIE(QEXETPSSetVisu, QEXIKEBSetVisu, kSet);
+QEX_TIE(QEXETPSSetVisu, QEXITPSSetVisu, kSet);
 
 // Sets: what observers hear of a set's captures and views, and of a part's sets.
 constexpr std::string_view kPart = "MechanicalPart";

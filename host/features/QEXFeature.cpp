@@ -442,6 +442,41 @@ HRESULT QEXFeature::AppendLinkedItem(const QEXISpecAttrKey* iKey, QEXBaseUnknown
   return InsertListItem(iKey, iLinkable, static_cast<int>(place.Values().size()) + 1) == S_OK ? S_OK : E_FAIL;
 }
 
+int QEXFeature::GetUpdateState(const QEXISpecAttrKey* iKey) {
+  const Place place = Find(iKey);
+  if (!place.Bloc) return 0;
+  return TakesPartInUpdate(place.Declared()) ? 1 : 0;
+}
+
+HRESULT QEXFeature::SetUpdateState(const QEXISpecAttrKey* iKey, bool iActive) {
+  const Place place = FindFeatureList(iKey);
+  if (!place.Bloc) return E_FAIL;
+  const std::string& name = place.Declared().Name;
+  std::erase(_outOfUpdate, name);
+  if (!iActive) _outOfUpdate.push_back(name);
+  return S_OK;
+}
+
+bool QEXFeature::TakesPartInUpdate(const QEXFeatureLayout::Slot& iSlot) const {
+  return std::find(_outOfUpdate.begin(), _outOfUpdate.end(), iSlot.Name) == _outOfUpdate.end();
+}
+
+HRESULT QEXFeature::ListObjectsOfType(const QEXISpecAttrKey* iKey, const char* iInterfaceName,
+                                      QEXListValQEXBaseUnknown_var& ioObjects) {
+  const Place place = FindFeatureList(iKey);
+  if (!place.Bloc) return E_FAIL;
+  const QEXIID* asked = iInterfaceName ? QEXDictionary::FindInterface(iInterfaceName) : nullptr;
+  if (iInterfaceName && !asked) return E_FAIL;
+  for (const QEXFeatureValue& value : place.Values()) {
+    QEXFeature* member = Target(value);
+    if (!member || member->IsRemoved()) continue;
+    QEXBaseUnknown_var answer;
+    if (asked && FAILED(member->Query(*asked, answer.OutVoid()))) continue;
+    ioObjects.Append(QEXBaseUnknown_var(static_cast<QEXISpecObject*>(member)));
+  }
+  return S_OK;
+}
+
 HRESULT QEXFeature::FinishUpdate(int, int) {
   if (IsRemoved()) return E_FAIL;
   Edited();
@@ -676,8 +711,8 @@ HRESULT QEXFeature::AddAttribute(const char* iName, QEXAttrKind iKind, QEXAttrKi
 
 std::vector<QEXFeature*> QEXFeature::Inputs() {
   std::vector<QEXFeature*> inputs;
-  ForEachValue([&](const QEXFeatureLayout::Slot&, const QEXFeatureValue& iValue) {
-    QEXFeature* target = Target(iValue);
+  ForEachValue([&](const QEXFeatureLayout::Slot& iSlot, const QEXFeatureValue& iValue) {
+    QEXFeature* target = TakesPartInUpdate(iSlot) ? Target(iValue) : nullptr;
     if (target && !target->IsRemoved() && std::find(inputs.begin(), inputs.end(), target) == inputs.end())
       inputs.push_back(target);
   });
@@ -687,8 +722,8 @@ std::vector<QEXFeature*> QEXFeature::Inputs() {
 bool QEXFeature::IsBuiltAfterInputs() {
   if (IsRemoved() || _forcedOutOfDate || _builtStamp < _changeStamp) return false;
   bool upToDate = true;
-  ForEachValue([&](const QEXFeatureLayout::Slot&, const QEXFeatureValue& iValue) {
-    const QEXFeature* input = Target(iValue);
+  ForEachValue([&](const QEXFeatureLayout::Slot& iSlot, const QEXFeatureValue& iValue) {
+    const QEXFeature* input = TakesPartInUpdate(iSlot) ? Target(iValue) : nullptr;
     if (input && input->_changeStamp > _builtStamp) upToDate = false;
   });
   return upToDate;
@@ -705,8 +740,8 @@ bool QEXFeature::IsUpToDateOnWalk(std::uint64_t iWalk) {
   _walk = iWalk;
   _upToDateOnWalk = true;  // until judged: a cycle that closes here ends on it
   bool upToDate = IsBuiltAfterInputs();
-  ForEachValue([&](const QEXFeatureLayout::Slot&, const QEXFeatureValue& iValue) {
-    QEXFeature* input = Target(iValue);
+  ForEachValue([&](const QEXFeatureLayout::Slot& iSlot, const QEXFeatureValue& iValue) {
+    QEXFeature* input = TakesPartInUpdate(iSlot) ? Target(iValue) : nullptr;
     if (upToDate && input && !input->IsRemoved()) upToDate = input->IsUpToDateOnWalk(iWalk);
   });
   _upToDateOnWalk = upToDate;

@@ -86,6 +86,10 @@ class QEXFeature final
   HRESULT FinishUpdate(int, int) override;
   QEXList<QEX_var<QEXISpecAttrKey>> ListAttributes() override;
   std::unique_ptr<QEXListValQEXBaseUnknown_var> ListPointingObjects(const QEXIID& iIID, int, int) override;
+  int GetUpdateState(const QEXISpecAttrKey* iKey) override;
+  HRESULT SetUpdateState(const QEXISpecAttrKey* iKey, bool iActive) override;
+  HRESULT ListObjectsOfType(const QEXISpecAttrKey* iKey, const char* iInterfaceName,
+                            QEXListValQEXBaseUnknown_var& ioObjects) override;
 
   // QEXIEarlySpec
   HRESULT AddBloc(const char* iType, const char* iName, int, int, int) override;
@@ -193,7 +197,9 @@ class QEXFeature final
   void ForgetTarget(QEXFeature* iTarget);
   // The child leaves this feature: its items and its father.
   void ForgetChild(QEXFeature* iChild);
+  // The features the feature builds from: what its attributes hold, but the lists kept out of updates.
   std::vector<QEXFeature*> Inputs();
+  bool TakesPartInUpdate(const QEXFeatureLayout::Slot& iSlot) const;
   // Built after its own last edit and after the last change of each input.
   bool IsBuiltAfterInputs();
   // Up to date as the walk of that number finds it; each feature is judged once a walk.
@@ -219,6 +225,8 @@ class QEXFeature final
   std::vector<std::pair<QEXFeature*, int>>
       _pointedBy;  // sources in the order they first pointed, with counts
   std::map<std::string, Property, std::less<>> _properties;
+  // The list attributes whose features are kept out of this one's updates, by name.
+  std::vector<std::string> _outOfUpdate;
   std::int64_t _changeStamp;
   std::int64_t _builtStamp = 0;
   bool _forcedOutOfDate = false;

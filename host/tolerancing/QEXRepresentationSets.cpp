@@ -5,11 +5,15 @@
 #include "runtime/QEXObject.h"
 #include "tolerancing/QEXIKEBResultSet.h"
 #include "tolerancing/QEXIKEBSet.h"
+#include "tolerancing/QEXIKEBVisuServices.h"
 #include "tolerancing/QEXITPSSetFactory.h"
 #include "tolerancing/QEXITPSSetManager.h"
 #include "tolerancing/QEXKEBComponent62.h"
 #include "tolerancing/QEXTPSComponent60.h"
 #include "tolerancing/QEXTPSLists.h"
+#include "tolerancing/QEXTPSSetTreeVisibility.h"
+#include "visu/QEXIKEBSetVisuManagement.h"
+#include "visu/QEXIRedrawEvent.h"
 
 namespace {
 // The part container of a representation of a part; empty for any other object.
@@ -32,7 +36,7 @@ QEXITPSList_var SetsOf(QEXBaseUnknown* iRepresentation) {
   return sets;
 }
 
-class QEXModelSets final : public QEXObjectWith<QEXTPSComponent60> {
+class QEXModelSets final : public QEXObjectWith<QEXTPSComponent60, QEXTPSSetTreeVisibility> {
  public:
   QEXModelSets() : QEXObjectWith(QEXLateType::Declare("QEXModelSets")) {}
 
@@ -61,11 +65,23 @@ class QEXModelSets final : public QEXObjectWith<QEXTPSComponent60> {
     return S_OK;
   }
 
+  // A set's node in the tree is the set itself: its visibility is the set's display state.
+  HRESULT SetVisibility(QEXIKEBSet* iSet, int iCode, int iScope, int) override {
+    QEXIKEBSetVisuManagement_var display(iSet);
+    if (!display) return E_INVALIDARG;
+    return display->SetVisuMode(iCode, iScope);
+  }
+  HRESULT Refresh(QEXIKEBSet* iSet, int) override {
+    QEXIRedrawEvent_var node(iSet);
+    if (!node) return E_INVALIDARG;
+    return node->SendNodeRedraw();
+  }
+
  private:
   ~QEXModelSets() override = default;
 };
 
-class QEXSetVisuServices final : public QEXObjectWith<QEXKEBComponent62> {
+class QEXSetVisuServices final : public QEXObjectWith<QEXKEBComponent62, QEXIKEBVisuServices> {
  public:
   QEXSetVisuServices() : QEXObjectWith(QEXLateType::Declare("QEXSetVisuServices")) {}
 
@@ -77,6 +93,9 @@ class QEXSetVisuServices final : public QEXObjectWith<QEXKEBComponent62> {
     *oSets = sets.Detach();
     return S_OK;
   }
+
+  // The host's editors run the modelling workbench alone.
+  bool TestWorkbench() override { return false; }
 
  private:
   ~QEXSetVisuServices() override = default;

@@ -83,5 +83,18 @@ class QEXISpecAttrAccess : public QEXBaseUnknown {
   virtual std::unique_ptr<QEXListValQEXBaseUnknown_var> ListPointingObjects(const QEXIID& iIID,
                                                                             int iReserved1 = 0,
                                                                             int iReserved2 = 0) = 0;
+
+  // Whether the features of a list attribute take part in the update of this one: 1 (the default) or
+  // 0; 0 for an attribute the feature lacks.
+  virtual int GetUpdateState(const QEXISpecAttrKey* iKey) = 0;
+  // Lets the features of a list attribute take part in updates, or keeps them out: while they are out,
+  // this feature neither builds them first nor goes out of date with them. E_FAIL for an attribute the
+  // feature lacks or that holds no features.
+  virtual HRESULT SetUpdateState(const QEXISpecAttrKey* iKey, bool iActive) = 0;
+  // Appends the live features of a list attribute that answer the interface named (a null name: every
+  // one), in list order, each with a reference held by the list. E_FAIL for an attribute the feature
+  // lacks or that holds no features, or a name no interface bears.
+  virtual HRESULT ListObjectsOfType(const QEXISpecAttrKey* iKey, const char* iInterfaceName,
+                                    QEXListValQEXBaseUnknown_var& ioObjects) = 0;
 };
 QEX_IID(QEXISpecAttrAccess);

@@ -43,6 +43,7 @@
 #include "tolerancing/QEXIKEBResultSet.h"
 #include "tolerancing/QEXIKEBServicesContainers.h"
 #include "tolerancing/QEXIKEBSet.h"
+#include "tolerancing/QEXIKEBTolerancingSchema.h"
 #include "tolerancing/QEXITPSExtension.h"
 #include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXITPSSetFactory.h"
@@ -690,13 +691,15 @@ TEST_F(containers, ASetSchemaBlocIsAddedOnceAndTheSchemaIsAskedOfTheSet) {
   ASSERT_EQ(FactoryOf(part)->CreateSet(L"ISO", set.Out()), S_OK);
   EXPECT_EQ(services->AddSetSchemaBloc(nullptr), E_INVALIDARG);
   EXPECT_EQ(services->AddSetSchemaBloc(static_cast<QEXObject*>(&part.Document.Object())), E_FAIL);
-  // The set reads as a tolerancing schema once it carries the bloc; that reading is not served yet.
+  // The set reads as a tolerancing schema once it carries the bloc.
+  EXPECT_TRUE(QEXIKEBTolerancingSchema_var(set).IsNull());
   const HRESULT first = services->AddSetSchemaBloc(set.Get());
   QEX_var<QEXIEarlySpec> blocs(set);
   EXPECT_TRUE(blocs->HasBloc("QEXTPSSetSchemaData"));
   EXPECT_TRUE(QEX_var<QEXISpecAttrAccess>(set)->HasAttribute("SchemaData"));
-  EXPECT_EQ(services->AddSetSchemaBloc(set.Get()), first) << "the bloc is there already";
-  EXPECT_TRUE(FAILED(first));
+  EXPECT_EQ(first, S_OK);
+  EXPECT_FALSE(QEXIKEBTolerancingSchema_var(set).IsNull());
+  EXPECT_EQ(services->AddSetSchemaBloc(set.Get()), S_OK) << "the bloc is there already";
 }
 
 TEST_F(containers, TheCurrentPartIsTheOneTheCurrentEditorWorksIn) {

@@ -4,15 +4,19 @@
 
 #include "QEXTPSFeature/QEXAnnotationTesting.h"
 #include "QEXTestFixture.h"
+#include "documents/QEXILinkableObject.h"
 #include "features/QEXAttributes.h"
+#include "features/QEXIContainer.h"
 #include "features/QEXIEarlySpec.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "runtime/QEXObject.h"
 #include "tolerancing/QEXIKEBCapture.h"
 #include "tolerancing/QEXIKEBSet.h"
 #include "tolerancing/QEXITPSCapture.h"
-#include "tolerancing/QEXITPSSet.h"
+#include "tolerancing/QEXITPSFactory.h"
 #include "tolerancing/QEXITPSPrivateAccess.h"
+#include "tolerancing/QEXITPSSet.h"
+#include "tolerancing/QEXITPSText.h"
 #include "tolerancing/QEXIUnknownList.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTPSMarkers.h"
@@ -107,7 +111,8 @@ TEST_F(captures, FactoryListsNamesAndAnnouncesEachCapture) {
   const QEXIKEBCapture_var first = part.Capture();
   const QEXIKEBCapture_var second = part.Capture();
   ASSERT_TRUE(first && second);
-  EXPECT_EQ(events->Heard, (std::vector<std::string>{"created", "created"}));
+  // Each is named before it is announced.
+  EXPECT_EQ(events->Heard, (std::vector<std::string>{"renamed", "created", "renamed", "created"}));
 
   EXPECT_TRUE(QEXComCmp(ListedCapture(part, 1).Get(), first.Get()));
   EXPECT_TRUE(QEXComCmp(ListedCapture(part, 2).Get(), second.Get()));
@@ -144,8 +149,9 @@ TEST_F(captures, FactoryListsNamesAndAnnouncesEachCapture) {
   const QEXIID* base = nullptr;
   QEX_var<QEXITPSPrivateAccess>(first)->GetTypeIID(&type);
   QEX_var<QEXITPSPrivateAccess>(first)->GetBaseTypeIID(&base);
-  EXPECT_EQ(type, &IID_QEXITPSCapture);
-  EXPECT_EQ(base, &IID_QEXITPSNonSemantic);
+  ASSERT_TRUE(type && base);
+  EXPECT_TRUE(*type == IID_QEXITPSCapture);
+  EXPECT_TRUE(*base == IID_QEXITPSNonSemantic);
   ASSERT_EQ(QEX_var<QEXIKEBCapturesObservable>(part.CaptureSet)->RemoveObserver(events->Identity()), S_OK);
 }
 
@@ -198,6 +204,7 @@ TEST_F(captures, AnnotationsAreCapturedByDocument) {
   EXPECT_EQ(FeatureOf(capture.Get())->GetChangeStamp(), stamp) << "the same content is not written again";
 
   ASSERT_EQ(capture->SetCapturedTPSs(part.AnnotationList({}).Get()), S_OK);
+  EXPECT_NE(FeatureOf(capture.Get())->GetChangeStamp(), stamp);
   EXPECT_TRUE(Stored(capture, "CapturedTPSs").empty());
   EXPECT_TRUE(Stored(capture, "ExtLinkCapturedTPSs").empty());
   EXPECT_EQ(capture->SetCapturedTPSs(nullptr), E_FAIL);
@@ -257,6 +264,15 @@ TEST_F(captures, ListAttributesReadFromTheStartAndEmpty) {
   EXPECT_EQ(capture->GetExtLinkCapturedTPSs(&raw, nullptr, &read), E_INVALIDARG);
   EXPECT_EQ(capture->GetExtLinkCapturedTPSs(nullptr, &size, &read), E_INVALIDARG);
   EXPECT_EQ(capture->SetExtLinkCapturedTPSs(nullptr), S_FALSE);
+
+  // What cannot be linked (a container is no feature) is left out, and the write says so.
+  const QEXILinkableObject_var container(static_cast<QEXIContainer*>(&other.Container));
+  ASSERT_TRUE(container);
+  auto mixed = QEX_var<QEXIUnknownList>::Adopt(QEXCreateQEXIUnknownList());
+  mixed->InsertItem(0, container.Get());
+  mixed->InsertItem(1, before.Get());
+  EXPECT_EQ(capture->SetExtLinkCapturedTPSs(mixed.Get()), E_FAIL);
+  EXPECT_EQ(Stored(capture, "ExtLinkCapturedTPSs"), std::vector<QEXBaseUnknown*>{Identity(before.Get())});
   ASSERT_EQ(
       capture->SetExtLinkCapturedTPSs(QEX_var<QEXIUnknownList>::Adopt(QEXCreateQEXIUnknownList()).Get()),
       S_OK);
@@ -353,4 +369,26 @@ TEST_F(captures, Init3DViewAddsItsBlocsOnce) {
   const QEX_var<QEXIEarlySpec> blocs(capture);
   EXPECT_TRUE(blocs->HasBloc("3DView"));
   EXPECT_TRUE(blocs->HasBloc("AnnotBloc"));
+}
+
+// A capture of what a view shows needs a father path and a view.
+TEST_F(captures, CaptureFromSelectionRefusesMissingArguments) {
+  CapturedBlock part;
+  const QEXIKEBCaptureFactory_var factory(part.CaptureSet);
+  QEXIKEBCapture_var capture;
+  EXPECT_EQ(factory->CreateCaptureFromSelection(nullptr, QEXITPSView_var(), false, false, capture),
+            E_UNEXPECTED);
+  EXPECT_FALSE(capture);
+}
+
+// A new annotation joins the set's current captures, and only those.
+TEST_F(captures, NewAnnotationsJoinTheCurrentCaptures) {
+  CapturedBlock part;
+  const QEXIKEBCapture_var current = part.Capture();
+  const QEXIKEBCapture_var other = part.Capture();
+  ASSERT_EQ(current->SetCurrent(true), S_OK);
+  QEX_var<QEXITPSText> text;
+  ASSERT_EQ(QEX_var<QEXITPSFactory>(part.CaptureSet)->CreateText(text.Out()), S_OK);
+  EXPECT_EQ(Stored(current, "CapturedTPSs"), std::vector<QEXBaseUnknown*>{Identity(text.Get())});
+  EXPECT_TRUE(Stored(other, "CapturedTPSs").empty());
 }

@@ -302,6 +302,54 @@ TEST_F(features, AFeatureIsOutOfDateWhenAnythingItDependsOnIs) {
   EXPECT_FALSE(b->IsUpToDate());
 }
 
+TEST_F(features, AListKeptOutOfUpdatesIsNeitherBuiltFirstNorFollowed) {
+  Document document;
+  const auto before = Built().size();
+  QEXISpecObject_var a = document.Create("TestBuilt", "a"), b = document.Create("TestBuilt", "b");
+  Link(a, b);
+  QEX_var<QEXISpecAttrAccess> access(a);
+  const QEXISpecAttrKey* inputs = access->GetAttrKey("Inputs");
+  EXPECT_EQ(access->GetUpdateState(inputs), 1);
+  ASSERT_EQ(access->SetUpdateState(inputs, false), S_OK);
+  EXPECT_EQ(access->GetUpdateState(inputs), 0);
+  ASSERT_EQ(a->Update(), S_OK);
+  EXPECT_EQ(BuiltSince(before), std::vector<std::string>{"a"}) << "b is not built first";
+  QEX_var<QEXISpecAttrAccess> bAccess(b);
+  bAccess->SetInteger(bAccess->GetAttrKey("Builds"), 7);
+  EXPECT_TRUE(a->IsUpToDate());
+
+  ASSERT_EQ(access->SetUpdateState(inputs, true), S_OK);
+  EXPECT_FALSE(a->IsUpToDate());
+  ASSERT_EQ(a->Update(), S_OK);
+  EXPECT_EQ(BuiltSince(before), (std::vector<std::string>{"a", "b", "a"}));
+
+  // Only lists of features have an update state; a missing attribute has none.
+  EXPECT_EQ(access->SetUpdateState(access->GetAttrKey("Builds"), false), E_FAIL);
+  EXPECT_EQ(access->GetUpdateState(nullptr), 0);
+}
+
+TEST_F(features, AListsFeaturesAreSelectedByTheInterfaceTheyAnswer) {
+  Document document;
+  QEXISpecObject_var a = document.Create("TestBuilt", "a"), built = document.Create("TestBuilt", "built");
+  QEXISpecObject_var plain = document.Create("TestFeatureType", "plain");
+  QEXISpecObject_var removed = document.Create("TestBuilt", "removed");
+  for (const QEXISpecObject_var& input : {built, plain, removed}) Link(a, input);
+  QEX_var<LifeCycleObject>(removed)->remove(0);
+  QEX_var<QEXISpecAttrAccess> access(a);
+  const QEXISpecAttrKey* inputs = access->GetAttrKey("Inputs");
+  QEXListValQEXBaseUnknown_var found;
+  found.Append(QEXBaseUnknown_var(a.Get()));
+  ASSERT_EQ(access->ListObjectsOfType(inputs, "QEXIBuild", found), S_OK);
+  ASSERT_EQ(found.Size(), 2) << "appended; the removed feature is left out";
+  EXPECT_TRUE(QEXComCmp(found[2].Get(), built.Get()));
+  QEXListValQEXBaseUnknown_var every;
+  ASSERT_EQ(access->ListObjectsOfType(inputs, nullptr, every), S_OK);
+  EXPECT_EQ(every.Size(), 2);
+  QEXListValQEXBaseUnknown_var none;
+  EXPECT_EQ(access->ListObjectsOfType(inputs, "NoSuchInterface", none), E_FAIL);
+  EXPECT_EQ(access->ListObjectsOfType(access->GetAttrKey("Builds"), nullptr, none), E_FAIL);
+  EXPECT_TRUE(none.IsEmpty());
+}
 TEST_F(features, ABuildMayUpdateOtherFeaturesAndReenterItsOwnUpdate) {
   Document document;
   const auto before = Built().size();
