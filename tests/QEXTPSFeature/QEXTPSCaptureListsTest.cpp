@@ -187,6 +187,29 @@ TEST_F(captures, ThePartBodyAndTheMCXFeaturesOfTheSet) {
   ASSERT_EQ(inPart->ApplyPartInstAndBodyDisplay(bodies.Out()), S_OK);
   EXPECT_EQ(Objects(bodies.Get()), Expected({part.Document.PartFeature().Get()}));
 
+  // Managing the bodies, the capture shows the part's body after the set's objects and gives it as a
+  // body of solids; on level 7 data the body display is the older one.
+  ASSERT_EQ(inPart->SetManageHideShowBody(true), S_OK);
+  QEX_var<QEXIUnknownList> managed;
+  ASSERT_EQ(inPart->GetCapturedBodies(managed.Out()), S_OK);
+  EXPECT_EQ(Objects(managed.Get()), Expected({part.Document.PartFeature().Get()}));
+  QEX_var<QEXIUnknownList> displayed;
+  ASSERT_EQ(inPart->GetDisplayedObjects(displayed.Out()), S_OK);
+  ASSERT_FALSE(Objects(displayed.Get()).empty());
+  EXPECT_EQ(Objects(displayed.Get()).back(), Expected({part.Document.PartFeature().Get()}).front());
+  bool older = true;
+  ASSERT_EQ(inPart->IsHideShowBodyOnLevel7(&older), S_OK);
+  EXPECT_FALSE(older) << "a new capture is of level 9";
+  QEXITTRSVersionningServices_var services;
+  ASSERT_EQ(CreateQEXITTRSVersionningServices(services.Out()), S_OK);
+  int level = 0;
+  const QEXBaseUnknown_var feature(inPart.Get());
+  ASSERT_EQ(services->GetDataLevel(feature.Get(), &level, nullptr), S_OK);
+  const int seven = 7;
+  ASSERT_EQ(services->SetDataLevel(feature.Get(), level, &seven), S_OK);
+  ASSERT_EQ(inPart->IsHideShowBodyOnLevel7(&older), S_OK);
+  EXPECT_TRUE(older);
+
   QEXListValQEXBaseUnknown_var features;
   EXPECT_EQ(part.Capture->GetMCXFeatures(features), E_FAIL);
   EXPECT_EQ(features.Size(), 0);
