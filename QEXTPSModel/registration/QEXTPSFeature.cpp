@@ -17,6 +17,8 @@
 #include "behaviours/QEXETPSAlias.h"
 #include "behaviours/QEXETPSPrincipalFeature.h"
 #include "behaviours/QEXETPSWorkModeStatus.h"
+#include "captures/QEXTPSCaptureImpl.h"
+#include "factories/QEXETPSCaptureFactory.h"
 #include "factories/QEXETPSFactory.h"
 #include "factories/QEXETPSFactoryServices.h"
 #include "factories/QEXETPSSetFactory.h"
@@ -377,6 +379,14 @@ QEX_TIE(QEXTPSViewImpl, QEXITPSView, kView);
 QEX_TIE(QEXTPSDbiViewImpl, QEXIDibView, kView);
 QEX_TIE(QEXETPSViewFactory, QEXIKEBViewFactory, kSet);
 QEX_TIE(QEXETPSViewFactory, QEXITPSViewFactory, kSet);
+
+// Captures: the capture over its feature, its removal hook, and the set's capture factory.
+QEX_TIE(QEXTPSCaptureImpl, QEXIKEBCapture, kCapture);
+QEX_TIE(QEXTPSCaptureImpl, QEXITPSCapture, kCapture);
+QEX_TIE(QEXTPSCaptureImpl, QEXITPSPrivateAccess, kCapture);
+QEX_EARLY_EMULATOR(QEXTPSCaptureEarlyEmulator, kCapture);
+QEX_TIE(QEXETPSCaptureFactory, QEXIKEBCaptureFactory, kSet);
+QEX_TIE(QEXETPSCaptureFactory, QEXITPSCaptureFactory, kSet);
 
 // Views: the name a view's drafting view gives it and its text, on data made with them; the alias,
 // the area to frame and the upgrade of older data.

@@ -8,6 +8,7 @@
 
 #include "QEXBRepSelection.h"
 #include "QEXShapeFeatures.h"
+#include "documents/QEXIMechanicalTool.h"
 #include "features/QEXAttributes.h"
 #include "geometry/QEXDomain.h"
 #include "geometry/QEXGeometry.h"
@@ -744,3 +745,9 @@ HRESULT QEXPart::SelectionsOf(const QEXListPtrQEXCell& iFaces, int iKinds,
 QEX_TIE(QEXPart, QEXIBuild, kQEXPartLateType);
 QEX_TIE(QEXPart, QEXIPrtPart, kQEXPartLateType);
 QEX_TIE(QEXPart, QEXIMfGeometryAccess, kQEXPartLateType);
+
+// A part's one body of solids is its part feature.
+namespace {
+class QEXPartBody final : public QEXExtension<QEXIMechanicalTool> {};
+}  // namespace
+QEX_TIE(QEXPartBody, QEXIMechanicalTool, kQEXPartLateType);

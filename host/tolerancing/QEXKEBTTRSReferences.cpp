@@ -1,10 +1,16 @@
+#include <algorithm>
+#include <vector>
+
 #include "QEXComponentRegistration.h"
 #include "QEXTTRSElements.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "runtime/QEXObject.h"
 #include "tolerancing/QEXIKEBGeometry.h"
+#include "tolerancing/QEXITPS.h"
+#include "tolerancing/QEXIUnknownList.h"
 #include "tolerancing/QEXKEBBaseComponent1.h"
 #include "tolerancing/QEXKEBComponent1.h"
+#include "tolerancing/QEXKEBGeometryRelations.h"
 #include "tolerancing/QEXTTRSElementLevel.h"
 #include "tolerancing/geometry/QEXConstructedGeometryData.h"
 #include "ttrs/QEXITTRSList.h"
@@ -69,13 +75,45 @@ class QEXKEBTTRSReferences final : public QEXObjectWith<QEXKEBComponent1> {
   }
 };
 
-// The same elements, as the framework's base library gives them.
-class QEXKEBBaseTTRSServices final : public QEXObjectWith<QEXKEBBaseComponent1> {
+// The same elements, as the framework's base library gives them, and what a constructed geometry
+// relates to.
+class QEXKEBBaseTTRSServices final : public QEXObjectWith<QEXKEBBaseComponent1, QEXKEBGeometryRelations> {
  public:
   QEXKEBBaseTTRSServices() : QEXObjectWith(QEXLateType::Declare("QEXKEBBaseTTRSServices")) {}
 
   HRESULT GetElementaryTTRS(QEXITTRS* iTTRS, int iLevel, QEXIUnknownList** ioList, QEXBaseUnknown*) override {
     return QEXListTTRSElements(iTTRS, iLevel, ioList);
+  }
+
+  // The annotations on the TTRS the geometry stands for, each once in the order the TTRS are given,
+  // then those TTRS, which it is built from.
+  HRESULT GetRelatedObjects(QEXBaseUnknown* iGeometry, QEXIUnknownList** oObjects) override {
+    if (!iGeometry || !oObjects) return E_INVALIDARG;
+    *oObjects = QEXCreateQEXIUnknownList();
+    const QEXIKEBGeometry_var geometry(iGeometry);
+    QEX_var<QEXITTRSList> represented;
+    if (geometry.IsNull() || FAILED(geometry->GetRepresentedTTRS(represented.Out())) || represented.IsNull())
+      return S_OK;
+    std::vector<QEXBaseUnknown_var> annotations;
+    std::vector<QEXBaseUnknown_var> sources;
+    for (int position = 0; position < represented->GetCount(); ++position) {
+      QEX_var<QEXITTRS> ttrs;
+      if (FAILED(represented->GetItem(position, ttrs.Out())) || ttrs.IsNull()) continue;
+      sources.emplace_back(ttrs.Get());
+      const QEX_var<QEXISpecAttrAccess> access(ttrs.Get());
+      const auto pointing = access.IsNull() ? nullptr : access->ListPointingObjects(QEXITPS::kIID);
+      if (!pointing) continue;
+      for (const QEXBaseUnknown_var& annotation : *pointing)
+        if (std::none_of(annotations.begin(), annotations.end(),
+                         [&annotation](const QEXBaseUnknown_var& iKnown) {
+                           return QEXComCmp(iKnown.Get(), annotation.Get());
+                         }))
+          annotations.push_back(annotation);
+    }
+    for (const auto* group : {&annotations, &sources})
+      for (const QEXBaseUnknown_var& object : *group)
+        (*oObjects)->InsertItem((*oObjects)->GetCount(), object.Get());
+    return S_OK;
   }
 
  private:

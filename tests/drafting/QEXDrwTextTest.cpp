@@ -7,8 +7,10 @@
 #include "QEXDraftingTesting.h"
 #include "QEXTestFixture.h"
 #include "drafting/QEXDrwAnnotRepServices.h"
+#include "drafting/QEXIDftAnnotDuplicator.h"
 #include "drafting/QEXIDftComplexText.h"
 #include "drafting/QEXIDftText.h"
+#include "drafting/QEXIDftView.h"
 #include "drafting/QEXIDrwAnnotation.h"
 #include "drafting/QEXIDrwAnnotationComponent.h"
 #include "drafting/QEXIDrwAnnotationFactory.h"
@@ -228,4 +230,42 @@ TEST_F(drafting, WhatDelegatesToATextAnswersForIt) {
   EXPECT_EQ(x, 11);
   EXPECT_EQ(y, 21);
   EXPECT_EQ(holder->RemoveDelegatedInterface(text->GetImpl()), 0);
+}
+
+// A view copies a text of another view: string, position and font come along, the original stays, and
+// only texts can be copied.
+TEST_F(drafting, ViewDuplicatesTexts) {
+  DraftedBlock part;
+  const QEXBaseUnknown_var text = NewText(part, "Capture.1");
+  QEXIDrwTextProperties_var(text.Get())->SetFontSize(5);
+  const QEXISpecObject_var other = part.MakeView(QEXMathPlane(QEXMathO, {1, 0, 0}, {0, 1, 0}));
+  const QEXIDftAnnotDuplicator_var duplicator(other.Get());
+  ASSERT_FALSE(duplicator.IsNull());
+
+  QEXBaseUnknown_var copy;
+  ASSERT_EQ(duplicator->Duplicate(text.Get(), copy.Out(), 0), S_OK);
+  ASSERT_TRUE(copy);
+  EXPECT_NE(copy.Get(), text.Get());
+  QEXUnicodeString string;
+  QEXIDrwText_var(copy.Get())->GetString(string);
+  EXPECT_EQ(string, QEXUnicodeString("Capture.1"));
+  double x = 0;
+  double y = 0;
+  QEXIDrwAnnotation_var(copy.Get())->GetPosition(x, y);
+  EXPECT_DOUBLE_EQ(x, 10);
+  EXPECT_DOUBLE_EQ(y, 20);
+  double size = 0;
+  QEXIDrwTextProperties_var(copy.Get())->GetFontSize(size);
+  EXPECT_DOUBLE_EQ(size, 5);
+  for (const QEXISpecObject_var& view : {part.View, other}) {
+    QEXListValQEXBaseUnknown_var components;
+    QEXIDftView_var(view.Get())->GetComponents(components);
+    EXPECT_EQ(components.Size(), 1);
+  }
+
+  QEXBaseUnknown_var none;
+  EXPECT_EQ(duplicator->Duplicate(part.View.Get(), none.Out(), 0), E_FAIL);
+  EXPECT_FALSE(none);
+  EXPECT_EQ(duplicator->Duplicate(nullptr, none.Out(), 0), E_INVALIDARG);
+  EXPECT_EQ(duplicator->Duplicate(text.Get(), nullptr, 0), E_INVALIDARG);
 }

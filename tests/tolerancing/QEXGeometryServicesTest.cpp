@@ -16,6 +16,7 @@
 #include "documents/QEXPathElement.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXIContainer.h"
+#include "features/QEXIEarlySpec.h"
 #include "geometry/QEXEdge.h"
 #include "geometry/QEXTopOperator.h"
 #include "math/QEXMathTransformation.h"
@@ -31,9 +32,11 @@
 #include "tolerancing/QEXITPSPlane.h"
 #include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXITPSThread.h"
+#include "tolerancing/QEXIUnknownList.h"
 #include "tolerancing/QEXKEBComponent1.h"
 #include "tolerancing/QEXKEBComponent17.h"
 #include "tolerancing/QEXKEBComponent40.h"
+#include "tolerancing/QEXKEBGeometryRelations.h"
 #include "tolerancing/QEXTPSComponent1.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTolerancingComponents.h"
@@ -372,5 +375,36 @@ TEST_F(tolerancing, ATTRSWithoutAConstructedThreadHasNone) {
   EXPECT_EQ(elements->GetThreadOfTTRS(part.TTRS(part.Hole, "Side").Get(), thread.Out()), E_FAIL);
   EXPECT_TRUE(thread.IsNull());
   EXPECT_EQ(elements->GetThreadOfTTRS(nullptr, thread.Out()), E_FAIL);
+}
+// A constructed geometry relates to the annotations on the TTRS it stands for, each once, and then to
+// those TTRS; anything else relates to nothing.
+TEST_F(tolerancing, ConstructedGeometryRelatesToItsAnnotationsAndTTRS) {
+  PlacedShaft part;
+  const QEXIKEBGeometry_var axis = AxisOf(part);
+  ASSERT_FALSE(axis.IsNull());
+  QEXISpecObject_var annotation;
+  ASSERT_EQ(part.Container.CreateFeature("QEXTPSToleranceWithoutDRF", "annotation", annotation.Out()), S_OK);
+  QEX_var<QEXIEarlySpec>(annotation.Get())->AddBloc("QEXTPSTTRSData", "TTRSBloc", 1, 1, 0);
+  QEXAttributes(annotation.Get())
+      .Write(Attribute<QEXISpecObject_var>("TTRS"), QEXISpecObject_var(part.Side.Get()), 1);
+
+  QEX_var<QEXKEBGeometryRelations> relations;
+  ASSERT_EQ(QEXInstantiate(QEXKEBBaseComponentNumber::TTRSServices, relations.Out()), S_OK);
+  QEX_var<QEXIUnknownList> related;
+  ASSERT_EQ(relations->GetRelatedObjects(axis.Get(), related.Out()), S_OK);
+  ASSERT_EQ(related->GetCount(), 2U);
+  QEXBaseUnknown_var first;
+  QEXBaseUnknown_var second;
+  related->GetItem(0, first.Out());
+  related->GetItem(1, second.Out());
+  EXPECT_TRUE(QEXComCmp(first.Get(), annotation.Get()));
+  EXPECT_TRUE(QEXComCmp(second.Get(), part.Side.Get()));
+
+  QEX_var<QEXIUnknownList> none;
+  EXPECT_EQ(relations->GetRelatedObjects(part.Side.Get(), none.Out()), S_OK);
+  EXPECT_EQ(none->GetCount(), 0U);
+  QEX_var<QEXIUnknownList> refused;
+  EXPECT_EQ(relations->GetRelatedObjects(nullptr, refused.Out()), E_INVALIDARG);
+  EXPECT_EQ(relations->GetRelatedObjects(axis.Get(), nullptr), E_INVALIDARG);
 }
 }  // namespace

@@ -514,6 +514,38 @@ HRESULT QEXDrwViewFactory::CreateViewNameText(int iKind, QEXICkeParm* iName, QEX
   return S_OK;
 }
 
+// ---- The view's copies of texts
+
+HRESULT QEXDrwViewDuplicator::Duplicate(QEXBaseUnknown* iAnnotation, QEXBaseUnknown** oCopy, int) {
+  if (!oCopy || !iAnnotation) return E_INVALIDARG;
+  *oCopy = nullptr;
+  const QEXIDrwText_var original(iAnnotation);
+  const QEXIDrwAnnotation_var placed(iAnnotation);
+  const QEXIDrwTextProperties_var font(iAnnotation);
+  if (!original || !placed || !font || !IsText(iAnnotation)) return E_FAIL;
+  QEXUnicodeString string;
+  double x = 0.0;
+  double y = 0.0;
+  QEXUnicodeString fontName;
+  double fontSize = 0.0;
+  int anchor = 0;
+  QEX_TRY(original->GetString(string));
+  QEX_TRY(placed->GetPosition(x, y));
+  QEX_TRY(font->GetFontName(fontName));
+  QEX_TRY(font->GetFontSize(fontSize));
+  QEX_TRY(font->GetAnchorPoint(anchor));
+  QEXISpecObject_var text;
+  if (FAILED(QEXCreateDrwText(&Target(), string, {x, y}, text))) return E_FAIL;
+  const QEXIDrwTextProperties_var copied(text.Get());
+  if (FAILED(copied->SetFontName(fontName)) || FAILED(copied->SetFontSize(fontSize)) ||
+      FAILED(copied->SetAnchorPoint(anchor))) {
+    QEXFeature::From(text.Get())->RemoveFromModel(false);
+    return E_FAIL;
+  }
+  *oCopy = QEXBaseUnknown_var(text.Get()).Detach();
+  return S_OK;
+}
+
 QEX_TIE(QEXDrwText, QEXIDrwText, kQEXDrwTextLateType);
 QEX_TIE(QEXDrwText, QEXIDftText, kQEXDrwTextLateType);
 QEX_TIE(QEXDrwText, QEXIDrwTextProperties, kQEXDrwTextLateType);
@@ -522,3 +554,4 @@ QEX_TIE(QEXDrwText, QEXIDftComplexText, kQEXDrwTextLateType);
 QEX_TIE(QEXDrwText, QEXIDrwParmLinks, kQEXDrwTextLateType);
 QEX_TIE(QEXDrwText, QEXIDrwParmLinksMediator, kQEXDrwTextLateType);
 QEX_TIE(QEXDrwViewFactory, QEXIDrwAnnotationFactory, kQEXDrwViewLateType);
+QEX_TIE(QEXDrwViewDuplicator, QEXIDftAnnotDuplicator, kQEXDrwViewLateType);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "drafting/QEXIDftAnnotDuplicator.h"
 #include "drafting/QEXIDftComplexText.h"
 #include "drafting/QEXIDftText.h"
 #include "drafting/QEXIDrwAnnotationFactory.h"
@@ -74,4 +75,10 @@ class QEX_HOST_API QEXDrwViewFactory final : public QEXExtension<QEXIDrwAnnotati
   HRESULT CreateText(QEXBaseUnknown** oText, const QEXUnicodeString& iString, double iX, double iY) override;
   HRESULT CreateViewNameText(int iKind, QEXICkeParm* iName, QEXBaseUnknown* iReserved,
                              QEXBaseUnknown** oText) override;
+};
+
+// The copying of texts into a drafting view.
+class QEX_HOST_API QEXDrwViewDuplicator final : public QEXExtension<QEXIDftAnnotDuplicator> {
+ public:
+  HRESULT Duplicate(QEXBaseUnknown* iAnnotation, QEXBaseUnknown** oCopy, int iReserved) override;
 };

@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "QEXTPSFeature/QEXCaptureTesting.h"
+#include "QEXTPSFeature/QEXTPSViewTesting.h"
+#include "QEXTestFixture.h"
+#include "drafting/QEXIDftAnnotation.h"
+#include "drafting/QEXIDftReframeAreaDefinition.h"
+#include "drafting/QEXIDrwAnnotationFactory.h"
+#include "drafting/QEXIDrwEltWithLeader.h"
+#include "drafting/QEXIDrwText.h"
+#include "drafting/gdt/QEXDrwGDTKinds.h"
+#include "drafting/gdt/QEXDrwSymbolKinds.h"
+#include "features/QEXIAlias.h"
+#include "math/QEXMathConstants.h"
+#include "math/QEXMathExpect.h"
+#include "tolerancing/QEXIKEBCapture.h"
+#include "tolerancing/QEXIKEBDrawable.h"
+#include "tolerancing/QEXTPSObservables.h"
+#include "tolerancing/QEXTPSObservers.h"
+#include "tolerancing/captures/QEXIKEBCaptureFactory.h"
+#include "visu/QEX3DViewpoint.h"
+#include "visu/QEXFrm3DCamera.h"
+#include "visu/QEXI3DCamera.h"
+
+namespace {
+using captures = QEXTestFixture;
+
+// The holed block with a set, a view on the XY plane and a new capture of the set.
+struct CapturedBlock : ViewedBlock {
+  QEX_var<QEXITPSView> Top = View(QEXDrwViewType::Projection, QEXMathPlane(QEXMathO, {1, 0, 0}, {0, 1, 0}));
+  QEX_var<QEXIKEBCapture> Capture = NewCapture(ViewSet);
+
+  QEXAttributes Attributes() const { return QEXAttributes(Capture.Get()); }
+
+  // Saves the view as the capture's active view, its area to frame the rectangle.
+  void SaveView(const QEXMathPoint2D& iCorner, double iWidth, double iHeight) {
+    ASSERT_EQ(Capture->SetActiveView(Top.Get()), S_OK);
+    ASSERT_EQ(Capture->SetActiveViewSaved(true), S_OK);
+    ASSERT_EQ(QEXIDftReframeAreaDefinition_var(Top.Get())->SetReframeArea(&iCorner, iWidth, iHeight), S_OK);
+  }
+};
+
+// A capture observer that writes down which changes it hears of.
+class CaptureChanges final : public QEXObjectWith<QEXIKEBCapturesObserver> {
+ public:
+  CaptureChanges() : QEXObjectWith(QEXLateType::Declare("TestCaptureChanges")) {}
+  std::vector<std::string> Heard;
+
+  HRESULT OnCaptureRemoved(QEXBaseUnknown*, QEXBaseUnknown*, QEXBaseUnknown*) override {
+    return Hear("removed");
+  }
+  HRESULT OnCaptureCreated(QEXBaseUnknown*, QEXBaseUnknown*) override { return Hear("created"); }
+  HRESULT OnCapturesReordered(QEXBaseUnknown*) override { return Hear("reordered"); }
+  HRESULT OnCaptureRenamed(QEXBaseUnknown*, QEXBaseUnknown*) override { return Hear("renamed"); }
+  HRESULT OnActiveViewChanged(QEXBaseUnknown*, QEXBaseUnknown*) override { return Hear("active view"); }
+  HRESULT OnCurrentCaptureChanged(QEXBaseUnknown*, QEXBaseUnknown*) override { return Hear("current"); }
+  HRESULT OnCameraChanged(QEXBaseUnknown*, QEXBaseUnknown*) override { return Hear("camera"); }
+
+ private:
+  HRESULT Hear(const char* iChange) {
+    Heard.emplace_back(iChange);
+    return S_OK;
+  }
+};
+
+QEX_var<QEXI3DCamera> CameraAt(const QEXMathPoint& iOrigin, const QEXMathDirection& iDirection,
+                               const QEXMathDirection& iZenith) {
+  const auto camera =
+      QEX_var<QEXFrm3DCamera>::Adopt(QEXFrm3DCamera::Create("Camera", iOrigin, iDirection, iZenith));
+  camera->SetTarget(iOrigin + iDirection * 40.0);
+  camera->SetType(static_cast<int>(QEXCameraType::Cylindric));
+  camera->SetViewAngle(20);
+  camera->SetZoom(2.5);
+  return QEX_var<QEXI3DCamera>(camera.Get());
+}
+
+// Every setting of the active view (the same one again too), of whether it is saved and of the camera
+// is told to the set's capture observers; a refused view and the viewpoint flag are not.
+TEST_F(captures, TheSetsObserversHearOfTheActiveViewAndTheCamera) {
+  CapturedBlock part;
+  ASSERT_TRUE(part.Capture);
+  const auto changes = QEX_var<CaptureChanges>::Adopt(new CaptureChanges());
+  const QEX_var<QEXIKEBCapturesObservable> observable(part.ViewSet.Get());
+  ASSERT_EQ(observable->AddObserver(static_cast<QEXObject*>(changes.Get())), S_OK);
+
+  ASSERT_EQ(part.Capture->SetActiveView(part.Top.Get()), S_OK);
+  const QEXISpecObject_var stored = [&part] {
+    QEXISpecObject_var view;
+    part.Attributes().Read(Attribute<QEXISpecObject_var>("ActiveView"), view);
+    return view;
+  }();
+  ASSERT_EQ(part.Capture->SetActiveView(part.Top.Get()), S_OK) << "the same view again";
+  EXPECT_EQ(part.Capture->SetActiveView(nullptr), E_FAIL);
+  ASSERT_EQ(part.Capture->SetActiveViewSaved(true), S_OK);
+  ASSERT_EQ(part.Capture->SetViewPointSaved(true), S_OK);
+  ASSERT_EQ(part.Capture->SetCamera(nullptr), S_OK);
+  EXPECT_EQ(changes->Heard,
+            (std::vector<std::string>{"active view", "active view", "active view", "camera"}));
+  EXPECT_TRUE(QEXComCmp(stored.Get(), part.Top.Get()));
+  QEX_var<QEXITPSView> active;
+  ASSERT_EQ(part.Capture->GetActiveView(active.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(active.Get(), part.Top.Get()));
+  bool saved = false;
+  ASSERT_EQ(part.Capture->GetViewPointSaved(&saved), S_OK);
+  EXPECT_TRUE(saved);
+  observable->RemoveObserver(static_cast<QEXObject*>(changes.Get()));
+}
+
+// A camera that is no feature is kept as its values: it comes back rebuilt, under the name of a
+// cached camera, until a null camera makes the cache invalid.
+TEST_F(captures, ACameraRoundTripsThroughTheCache) {
+  CapturedBlock part;
+  ASSERT_TRUE(part.Capture);
+  const QEX_var<QEXI3DCamera> camera = CameraAt({10, 20, 30}, {0, 0, -1}, {0, 1, 0});
+  ASSERT_EQ(part.Capture->SetCamera(camera.Get()), S_OK);
+
+  QEX_var<QEXI3DCamera> back;
+  ASSERT_EQ(part.Capture->GetCamera(back.Out()), S_OK);
+  ASSERT_TRUE(back);
+  EXPECT_FALSE(QEXComCmp(back.Get(), camera.Get()));
+  EXPECT_EQ(QEXICamera_var(back.Get())->GetName(), QEXUnicodeString("UndefCam"));
+  EXPECT_TRUE(Near(back->GetOrigin(), QEXMathPoint{10, 20, 30}, 1e-9));
+  EXPECT_TRUE(Near(back->GetDirection(), QEXMathVector{0, 0, -1}, 1e-9));
+  EXPECT_TRUE(Near(back->GetZenith(), QEXMathVector{0, 1, 0}, 1e-9));
+  EXPECT_TRUE(Near(back->GetTarget(), QEXMathPoint{10, 20, -10}, 1e-9));
+  EXPECT_DOUBLE_EQ(back->GetViewAngle(), 20);
+  EXPECT_DOUBLE_EQ(back->GetZoom(), 2.5);
+  EXPECT_EQ(back->GetType(), static_cast<int>(QEXCameraType::Cylindric));
+  QEX_var<QEXI3DCamera> linked;
+  EXPECT_EQ(part.Capture->GetCameraObject(linked.Out()), E_FAIL) << "no camera feature is linked";
+
+  ASSERT_EQ(part.Capture->SetCamera(nullptr), S_OK);
+  bool valid = true;
+  part.Attributes().Read(Attribute<bool>("Valuate"), valid);
+  EXPECT_FALSE(valid);
+  QEX_var<QEXI3DCamera> none;
+  EXPECT_EQ(part.Capture->GetCamera(none.Out()), E_FAIL);
+  EXPECT_FALSE(none);
+  EXPECT_EQ(part.Capture->GetCamera(nullptr), E_FAIL);
+}
+
+// Cached directions come back as unit directions; a zero one as the first axis.
+TEST_F(captures, CachedDirectionsComeBackAsUnitDirections) {
+  struct Case {
+    QEXMathVector Stored;
+    QEXMathVector Expected;
+  };
+  const Case cases[] = {{{0, 0, 0}, {1, 0, 0}}, {{0, 0, 2}, {0, 0, 1}}, {{3, 4, 0}, {0.6, 0.8, 0}}};
+  CapturedBlock part;
+  ASSERT_TRUE(part.Capture);
+  ASSERT_EQ(part.Capture->SetCamera(CameraAt({0, 0, 0}, {1, 0, 0}, {0, 0, 1}).Get()), S_OK);
+  for (const Case& each : cases) {
+    QEXAttributes attributes = part.Attributes();
+    attributes.Write(Attribute<double>("XDirection"), each.Stored.X);
+    attributes.Write(Attribute<double>("YDirection"), each.Stored.Y);
+    attributes.Write(Attribute<double>("ZDirection"), each.Stored.Z);
+    QEX_var<QEXI3DCamera> camera;
+    ASSERT_EQ(part.Capture->GetCamera(camera.Out()), S_OK);
+    EXPECT_TRUE(Near(camera->GetDirection(), each.Expected, 1e-9));
+  }
+}
+
+// Without a camera, the capture is shown looking down against its saved view's normal at the middle of
+// the view's area, framed by the sphere across the area: its width counts when the area is wider
+// than the window. An empty area gives way to the view's bounds, which, empty too, are widened by 10
+// on every side.
+TEST_F(captures, TheDisplayCameraFramesTheSavedViewsArea) {
+  struct Case {
+    QEXMathPoint2D Corner;
+    double Width;
+    double Height;
+    QEXMathPoint Target;
+    double Radius;
+  };
+  const Case cases[] = {
+      {{0, 0}, 200, 100, {100, 50, 0}, 200 * 500.0 / 1600},
+      {{0, 0}, 100, 100, {50, 50, 0}, 50},
+      {{5, 5}, 0, 0, {0, 0, 0}, 10},
+  };
+  for (const Case& each : cases) {
+    CapturedBlock part;
+    ASSERT_TRUE(part.Capture);
+    part.SaveView(each.Corner, each.Width, each.Height);
+    QEX_var<QEXI3DCamera> camera;
+    ASSERT_EQ(part.Capture->ComputeDisplayCamera(camera.Out()), S_OK);
+    ASSERT_TRUE(camera);
+    EXPECT_TRUE(Near(camera->GetTarget(), each.Target, 1e-9));
+    EXPECT_TRUE(Near(camera->GetDirection(), QEXMathVector{0, 0, -1}, 1e-9));
+    EXPECT_TRUE(Near(camera->GetZenith(), QEXMathVector{0, 1, 0}, 1e-9));
+    const double halfAngle = std::atan(each.Radius / QEX3DViewpoint::kDefaultFocusDistance);
+    EXPECT_NEAR(camera->GetViewAngle(), 2 * halfAngle * QEXRadianToDegree, 1e-4);
+  }
+}
+
+// The capture's own camera wins; without one and without a saved view there is nothing to show.
+TEST_F(captures, TheDisplayCameraIsTheCapturesOwnOrNone) {
+  CapturedBlock part;
+  ASSERT_TRUE(part.Capture);
+  QEX_var<QEXI3DCamera> none;
+  EXPECT_EQ(part.Capture->ComputeDisplayCamera(none.Out()), E_FAIL);
+  EXPECT_EQ(part.Capture->ComputeDisplayCamera(nullptr), E_INVALIDARG);
+  part.SaveView({0, 0}, 200, 100);
+  ASSERT_EQ(part.Capture->SetCamera(CameraAt({1, 2, 3}, {1, 0, 0}, {0, 0, 1}).Get()), S_OK);
+  QEX_var<QEXI3DCamera> camera;
+  ASSERT_EQ(part.Capture->ComputeDisplayCamera(camera.Out()), S_OK);
+  EXPECT_TRUE(Near(camera->GetOrigin(), QEXMathPoint{1, 2, 3}, 1e-9));
+}
+
+// A capture shown as a 3D view gets one drafting text with its name, in its view's drafting view.
+TEST_F(captures, A3DViewShowsTheCapturesName) {
+  CapturedBlock part;
+  ASSERT_TRUE(part.Capture);
+  bool shown = true;
+  ASSERT_EQ(part.Capture->Get3DView(&shown), S_OK);
+  EXPECT_FALSE(shown) << "no 3D view yet";
+  EXPECT_EQ(part.Capture->Get3DView(nullptr), E_FAIL);
+
+  ASSERT_EQ(part.Capture->SetActiveView(part.Top.Get()), S_OK);
+  ASSERT_EQ(part.Capture->Set3DView(true), S_OK);
+  ASSERT_EQ(part.Capture->Get3DView(&shown), S_OK);
+  EXPECT_TRUE(shown);
+  QEXIDftAnnotation_var text;
+  ASSERT_EQ(QEXIKEBDrawable_var(part.Capture.Get())->GetAnnotation(text.Out()), S_OK);
+  QEXUnicodeString string;
+  QEXIDrwText_var(text.Get())->GetString(string);
+  EXPECT_EQ(string, QEXIAlias_var(part.Capture.Get())->GetAlias());
+  ASSERT_EQ(part.Capture->Set3DView(false), S_OK) << "the text is written whatever the state";
+  QEXListValQEXBaseUnknown_var components;
+  QEXIDftView_var(ViewedBlock::DraftingViewOf(part.Top).Get())->GetComponents(components);
+  EXPECT_EQ(components.Size(), 1);
+}
+
+// A new camera moves the 3D-view text into the capture's drafting view as a copy, the original gone;
+// a text that cannot be copied stays the capture's. A null camera takes the leaders off the text.
+TEST_F(captures, ANewCameraMovesThe3DViewTextOnlyOnceItIsCopied) {
+  CapturedBlock part;
+  ASSERT_TRUE(part.Capture);
+  ASSERT_EQ(part.Capture->SetActiveView(part.Top.Get()), S_OK);
+  ASSERT_EQ(part.Capture->Set3DView(true), S_OK);
+  const QEXIKEBDrawable_var drawable(part.Capture.Get());
+  QEXIDftAnnotation_var original;
+  ASSERT_EQ(drawable->GetAnnotation(original.Out()), S_OK);
+  ASSERT_EQ(part.Capture->SetCamera(CameraAt({0, 0, 100}, {0, 0, -1}, {0, 1, 0}).Get()), S_OK);
+  QEXIDftAnnotation_var copy;
+  ASSERT_EQ(drawable->GetAnnotation(copy.Out()), S_OK);
+  EXPECT_FALSE(QEXComCmp(copy.Get(), original.Get()));
+  QEXListValQEXBaseUnknown_var components;
+  QEXIDftView_var(ViewedBlock::DraftingViewOf(part.Top).Get())->GetComponents(components);
+  ASSERT_EQ(components.Size(), 1) << "the original is gone";
+  EXPECT_TRUE(QEXComCmp(components[1].Get(), copy.Get()));
+  QEXUnicodeString string;
+  QEXIDrwText_var(copy.Get())->GetString(string);
+  EXPECT_EQ(string, QEXIAlias_var(part.Capture.Get())->GetAlias());
+
+  // A datum target symbol is no text: it cannot be copied, and the capture keeps it.
+  QEXISpecObject_var notAText;
+  ASSERT_EQ(QEXCreateDrwSymbol(ViewedBlock::DraftingViewOf(part.Top).Get(), kQEXDrwDatumTargetLateType,
+                               "symbol", {}, notAText),
+            S_OK);
+  ASSERT_EQ(drawable->SetAnnotation(notAText.Get()), S_OK);
+  ASSERT_EQ(part.Capture->SetCamera(CameraAt({0, 0, 50}, {0, 0, -1}, {0, 1, 0}).Get()), S_OK);
+  QEXIDftAnnotation_var kept;
+  drawable->GetAnnotation(kept.Out());
+  EXPECT_TRUE(QEXComCmp(kept.Get(), notAText.Get()));
+
+  ASSERT_EQ(drawable->SetAnnotation(copy.Get()), S_OK);
+  const QEX_var<QEXIDrwEltWithLeader> leaders(copy.Get());
+  for (const QEXMathPoint2D& anchor : {QEXMathPoint2D{1, 1}, QEXMathPoint2D{2, 2}})
+    ASSERT_EQ(leaders->AddLeader(anchor, nullptr), S_OK);
+  ASSERT_EQ(part.Capture->SetCamera(nullptr), S_OK);
+  int count = -1;
+  leaders->GetLeaderCount(count);
+  EXPECT_EQ(count, 0);
+}
+
+TEST_F(captures, The3DViewFrameIsStoredAsGiven) {
+  CapturedBlock part;
+  ASSERT_TRUE(part.Capture);
+  const QEXMathPlane frame({1, 2, 3}, {1, 0, 0}, {0, 0, 1});
+  ASSERT_EQ(part.Capture->Set3DViewFrame(&frame), S_OK);
+  const QEXAttributes attributes = part.Attributes();
+  const std::pair<const char*, double> expected[] = {
+      {"ViewXOrigin", 1}, {"ViewYOrigin", 2}, {"ViewZOrigin", 3}, {"XFstDir", 1}, {"YFstDir", 0},
+      {"ZFstDir", 0},     {"XSndDir", 0},     {"YSndDir", 0},     {"ZSndDir", 1}};
+  for (const auto& [name, value] : expected) {
+    double stored = -1;
+    ASSERT_EQ(attributes.Read(Attribute<double>(name), stored), S_OK) << name;
+    EXPECT_DOUBLE_EQ(stored, value) << name;
+  }
+  EXPECT_EQ(part.Capture->Set3DViewFrame(nullptr), E_FAIL);
+}
+}  // namespace
