@@ -8,9 +8,10 @@
 namespace {
 // The repositories the application offers, and the user's regional format ("QEXRegionalFormat"). They
 // start empty: a reader applies its own default to whatever is not stored.
-constexpr std::string_view kRepositoryNames[] = {"QEXTPSEditor",           "QEXTPSEditorVisu",
-                                                 "QEXTPSEditorUIKEBInfra", "QEXTPSProjects",
-                                                 "QEXTPSGlobalSetting",    "QEXRegionalFormat"};
+constexpr std::string_view kRepositoryNames[] = {"QEXTPSEditor", "QEXTPSEditorVisu", "QEXTPSEditorUIKEBInfra",
+                                                 "QEXTPSProjects", "QEXTPSGlobalSetting", "QEXRegionalFormat",
+                                                 // The annotation editor's settings of captures.
+                                                 "QEXTPSEditorUIKEB"};
 
 class QEXMemorySettingRepository final : public QEXSettingRepository {
  public:

@@ -177,6 +177,9 @@ struct Placement {
   Objects Features;
   Objects External;
   std::vector<int> Index;
+  // The legacy items stored when the write started: only those are matched, so an item given twice
+  // that was not stored is appended twice.
+  int LegacyStored = 0;
   bool AllPlaced = true;
 };
 }  // namespace
@@ -201,8 +204,7 @@ bool PlaceLegacy(QEXBaseUnknown& iFeature, const Store& iStore, const ContentLis
     return false;
   const QEXISpecAttrKey* legacy = iStore.Key(iLists.Legacy);
   if (!legacy) return false;
-  const int stored = static_cast<int>(ioPlacement.Index.size());
-  for (int position = 1; position <= stored && position <= iStore.Size(legacy); ++position)
+  for (int position = 1; position <= ioPlacement.LegacyStored; ++position)
     if (QEXComCmp(iStore.Linked(legacy, QEXLinkResolution::LoadedOnly, position).Get(), linkable.Get())) {
       ioPlacement.Index[static_cast<std::size_t>(position - 1)] = 1;
       return true;
@@ -228,7 +230,8 @@ HRESULT QEXTPSCaptureContentWriter::Write(QEXTPSCaptureImpl& iCapture, QEXBaseUn
   if (iLists.Legacy) {
     EnsureBloc(iFeature, *iLists.IndexBloc);
     const QEXISpecAttrKey* legacy = store.Key(iLists.Legacy);
-    placement.Index.assign(static_cast<std::size_t>(legacy ? store.Size(legacy) : 0), 0);
+    placement.LegacyStored = legacy ? store.Size(legacy) : 0;
+    placement.Index.assign(static_cast<std::size_t>(placement.LegacyStored), 0);
   }
   for (const QEXBaseUnknown_var& item : iItems) {
     if (QEXISpecObject_var feature(item.Get()); feature) {
