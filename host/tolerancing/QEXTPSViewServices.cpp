@@ -37,6 +37,23 @@ bool HoldsElements(const QEXISpecObject_var& iDraftingView) {
   return view && SUCCEEDED(view->GetComponents(elements)) && elements.Size() > 0;
 }
 
+namespace attr {
+// The drafting views an annotation view was drawn in before its current one.
+inline constexpr Attribute<QEXISpecObject_var> OldDraftingViews{"OldDraftingViews"};
+}  // namespace attr
+
+// Whether one of the view's earlier drafting views, other than its current one, still holds
+// elements, whether or not they are annotations.
+bool OldViewsHoldElements(QEXITPSView* iView, const QEXISpecObject_var& iCurrent) {
+  const QEXAttributes attributes(iView);
+  for (int position = 1; position <= attributes.Size(attr::OldDraftingViews); ++position) {
+    QEXISpecObject_var old;
+    attributes.Read(attr::OldDraftingViews, old, position);
+    if (old && !QEXComCmp(old.Get(), iCurrent.Get()) && HoldsElements(old)) return true;
+  }
+  return false;
+}
+
 // The view services: an annotation view's new plane given to its drafting view, and annotations
 // moved into a view's current drafting view, each drafting element keeping its view coordinates (so
 // that it follows the plane).
@@ -56,7 +73,8 @@ class QEXTPSViewServices final : public QEXObjectWith<QEXTPSComponent41> {
 
   // Every listed annotation drawn in another drafting view moves, with its drafting element, into the
   // view's current one; an annotation drawn as nothing stays as it is. *oKeptOut := whether a
-  // drafting view that an annotation left still holds elements (then it must not go). iMode,
+  // drafting view that an annotation left, or one of the view's earlier drafting views, still holds
+  // elements (then it must not go), loose elements as much as annotations. iMode,
   // iOption and iValue ask for nothing more here. E_INVALIDARG for a null argument; E_FAIL for a view
   // without drafting view or an element that would not move.
   HRESULT TransferAnnotations(QEXITPSView* iView, QEXITPSList* iAnnotations, int, bool* oKeptOut, bool,
@@ -80,7 +98,7 @@ class QEXTPSViewServices final : public QEXObjectWith<QEXTPSComponent41> {
     }
     for (const QEXISpecObject_var& source : left)
       if (!QEXComCmp(source.Get(), target.Get()) && HoldsElements(source)) *oKeptOut = true;
-    if (FAILED(result)) *oKeptOut = true;
+    if (FAILED(result) || OldViewsHoldElements(iView, target)) *oKeptOut = true;
     return result;
   }
 

@@ -224,6 +224,29 @@ TEST_F(views, ADraftingViewThatStillHoldsSomethingIsKept) {
   EXPECT_TRUE(QEXComCmp(left[1].Get(), loose.Get()));
 }
 
+// An old drafting view is kept for what it holds even when no annotation was ever drawn in it.
+TEST_F(views, AnOldDraftingViewWithOnlyALooseElementIsKept) {
+  BlockWithViews part;
+  const QEX_var<QEXITPSView> view = part.TopView();
+  const QEXISpecObject_var first = DraftingViewOf(view);
+  QEXBaseUnknown_var loose;
+  ASSERT_EQ(QEXIDrwAnnotationFactory_var(first)->CreateText(loose.Out(), "B", 60, 20), S_OK);
+  ASSERT_TRUE(AnnotationsOf(view).empty());
+  part.Grow(25);
+
+  ASSERT_EQ(Rebuild(view), S_OK);
+  EXPECT_NEAR(PlaneOf(view).GetOrigin().Z, 25, kTolerance);
+  EXPECT_FALSE(QEXComCmp(DraftingViewOf(view).Get(), first.Get()));
+  ASSERT_FALSE(first.IsNull()) << "the loose text went with its drafting view";
+  QEXISpecObject_var old;
+  ASSERT_EQ(QEXAttributes(view.Get()).Read(attr::OldDraftingViews, old, 1), S_OK);
+  EXPECT_TRUE(QEXComCmp(old.Get(), first.Get()));
+  QEXListValQEXBaseUnknown_var left;
+  ASSERT_EQ(QEXIDftView_var(first)->GetComponents(left), S_OK);
+  ASSERT_EQ(left.Size(), 1);
+  EXPECT_TRUE(QEXComCmp(left[1].Get(), loose.Get()));
+}
+
 // Hears the renames of a view.
 class RenameCounter final : public QEXObjectWith<QEXIDftViewNameListener> {
  public:

@@ -187,6 +187,28 @@ TEST_F(viewNames, NamesAndTextsServeOnlyDataMadeWithThemUnlessSwitchedOff) {
   EXPECT_FALSE(QEXIAlias_var(view).IsNull()) << "the alias serves every view";
 }
 
+// A view that other views are placed from keeps its name but leaves the text to its chain; the views
+// at the chain's end, and extraction views, have texts of their own.
+TEST_F(viewNames, OnlyAViewNoViewIsPlacedFromHasATextAccess) {
+  NamedViews part;
+  const QEX_var<QEXITPSView> mother = part.Made(QEXDrwViewType::Projection);
+  EXPECT_FALSE(QEXITPSViewTextAccess_var(mother).IsNull()) << "nothing hangs from it yet";
+  const QEX_var<QEXITPSView> placed = part.Made(QEXDrwViewType::Top, mother.Get());
+  const QEX_var<QEXITPSView> placedFromPlaced = part.Made(QEXDrwViewType::Left, placed.Get());
+  const struct {
+    const QEX_var<QEXITPSView>& View;
+    bool HasText;
+  } cases[] = {{mother, false}, {placed, false}, {placedFromPlaced, true}};
+  for (const auto& expected : cases) {
+    EXPECT_EQ(QEXIDrwViewTextAccess_var(expected.View).IsNull(), !expected.HasText) << expected.HasText;
+    EXPECT_EQ(QEXITPSViewTextAccess_var(expected.View).IsNull(), !expected.HasText) << expected.HasText;
+    EXPECT_FALSE(QEXIViewNameOwner_var(expected.View).IsNull()) << "every view owns its name";
+  }
+  QEX_var<QEXITPSExtractionView> extraction;
+  ASSERT_EQ(part.Factory->CreateExtractionView(extraction.Out(), 0), S_OK);
+  EXPECT_FALSE(QEXITPSViewTextAccess_var(part.LastListed()).IsNull());
+}
+
 TEST_F(viewNames, ListenersHearEachRenameOnceWhileRegistered) {
   NamedViews part;
   const QEX_var<QEXITPSView> view = part.Made(QEXDrwViewType::SectionView);

@@ -16,6 +16,7 @@
 #include "tolerancing/QEXITPSExtractionView.h"
 #include "tolerancing/QEXITPSFactory.h"
 #include "tolerancing/QEXITPSSet.h"
+#include "tolerancing/QEXTPSBaseComponent45.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTolerancingComponents.h"
 #include "views/QEXETPSViewNameOwner.h"
@@ -169,7 +170,21 @@ HRESULT QEXETPSExtractionViewTextAccess::CreateDraftingText(QEXBaseUnknown* iDra
   return factory->CreateViewNameText(TextKind(), literal.Get(), nullptr, oText.Out());
 }
 
+namespace {
+// Whether views are placed from the view: the text of such a view belongs to its chain.
+bool HeadsAViewChain(QEXITPSView* iView) {
+  QEX_var<QEXTPSBaseComponent45> services;
+  if (FAILED(QEXInstantiate(QEXTPSBaseComponentNumber::ExtractionViews, services.Out())) || !services)
+    return false;
+  QEX_var<QEXTPSViewChain> chain;
+  return SUCCEEDED(services->GetViewChain(iView, chain.Out())) && chain;
+}
+}  // namespace
+
 extern "C" QEX_LIBRARY_API int QEXTPSConditionTPSViewTextAccess(QEXBaseUnknown* iObject, const QEXIID&) {
   if (!iObject || QEXTPSViewTextsSwitchedOff()) return 0;
-  return QEXTPSDataBeforeViewTexts(iObject) ? 0 : 1;
+  if (QEXTPSDataBeforeViewTexts(iObject)) return 0;
+  if (const QEX_var<QEXITPSExtractionView> extraction(iObject); extraction) return 1;
+  if (const QEX_var<QEXITPSView> view(iObject); view) return HeadsAViewChain(view.Get()) ? 0 : 1;
+  return 1;
 }

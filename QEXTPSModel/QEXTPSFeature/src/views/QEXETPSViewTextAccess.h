@@ -48,5 +48,6 @@ class QEXETPSExtractionViewTextAccess final : public QEXTPSViewTextAccessBase {
 };
 
 // Whether the view text accesses serve the object: annotation data made with view texts, unless view
-// texts are switched off.
+// texts are switched off; of such views, every extraction view and each view from which no other view
+// is placed.
 extern "C" QEX_LIBRARY_API int QEXTPSConditionTPSViewTextAccess(QEXBaseUnknown* iObject, const QEXIID& iIID);
