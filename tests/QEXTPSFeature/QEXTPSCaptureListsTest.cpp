@@ -103,6 +103,45 @@ TEST_F(captures, TheCapturedObjectsComeKindByKind) {
   EXPECT_EQ(part.Capture->GetCapturedObjects(nullptr), E_FAIL);
 }
 
+// A capture takes the part's body as captured; an annotation or a view is no part instance nor body,
+// and a list holding one is refused whole, leaving what was captured.
+TEST_F(captures, OnlyPartInstancesAndBodiesAreCapturedAsSuch) {
+  CaptureSet part;
+  ASSERT_TRUE(part.Capture);
+  const QEXBaseUnknown_var body(part.Document.PartFeature().Get());
+  const auto listOf = [](std::initializer_list<QEXBaseUnknown*> iItems) {
+    auto list = QEX_var<QEXIUnknownList>::Adopt(QEXCreateQEXIUnknownList());
+    for (QEXBaseUnknown* item : iItems) list->InsertItem(list->GetCount(), item);
+    return list;
+  };
+  // The objects captured, by their implementations.
+  const auto captured = [&part] {
+    QEX_var<QEXIUnknownList> read;
+    EXPECT_EQ(part.Capture->GetCapturedPartInstAndBody(read.Out()), S_OK);
+    std::vector<QEXBaseUnknown*> objects;
+    for (QEXBaseUnknown* object : Objects(read.Get())) objects.push_back(object->GetImpl());
+    return objects;
+  };
+  const std::vector<QEXBaseUnknown*> onlyTheBody = {body->GetImpl()};
+  ASSERT_EQ(part.Capture->SetCapturedPartInstAndBody(listOf({body.Get()}).Get()), S_OK);
+  ASSERT_EQ(captured(), onlyTheBody);
+
+  const QEXBaseUnknown_var annotation(part.First.Get());
+  const QEXBaseUnknown_var view(part.Top.Get());
+  struct Case {
+    const char* What;
+    std::initializer_list<QEXBaseUnknown*> Items;
+  };
+  const Case refused[] = {{"an annotation", {annotation.Get()}},
+                          {"a view", {view.Get()}},
+                          {"a body and then a view", {body.Get(), view.Get()}}};
+  for (const Case& each : refused) {
+    SCOPED_TRACE(each.What);
+    EXPECT_EQ(part.Capture->SetCapturedPartInstAndBody(listOf(each.Items).Get()), E_INVALIDARG);
+    EXPECT_EQ(captured(), onlyTheBody) << "nothing is written";
+  }
+}
+
 // The level stamped on the capture and its document's generation, read by the versioning services.
 TEST_F(captures, TheDataLevelTestsReadTheStampedLevel) {
   struct Case {

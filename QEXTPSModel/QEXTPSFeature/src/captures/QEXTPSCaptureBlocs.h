@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/QEX_var.h"
 #include "support/QEXBlocWriter.h"
 
 // The blocs of captures, and the set's list of its captures.
@@ -26,4 +27,16 @@ inline constexpr QEXBlocDecl Text{"TextBloc", "QEXTPSTextData", {1024, 1, 1}};
 inline constexpr QEXBlocDecl ViewMode{"ViewModeBloc", "QEXTPSCaptureViewModeData", {1024, 0, 1}};
 // On the set: object items 1 to n, its captures in order.
 inline constexpr QEXBlocDecl SetCaptures{"SetCaptureBloc", "QEXTPSSetCaptureData", {1, 0, 1}};
+
+// Whether the feature has the bloc.
+inline bool Has(QEXBaseUnknown& iFeature, const QEXBlocDecl& iBloc) {
+  const QEX_var<QEXIEarlySpec> blocs(&iFeature);
+  return blocs && blocs->HasBloc(iBloc.Name);
+}
+
+// Adds the bloc to the feature unless it has one of that name.
+inline void Ensure(QEXBaseUnknown& iFeature, const QEXBlocDecl& iBloc) {
+  if (const QEX_var<QEXIEarlySpec> blocs(&iFeature); blocs && !blocs->HasBloc(iBloc.Name))
+    QEXAddBloc(*blocs, iBloc);
+}
 }  // namespace captureblocs

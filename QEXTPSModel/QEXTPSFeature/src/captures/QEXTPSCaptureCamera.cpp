@@ -1,3 +1,4 @@
+#include "captures/QEXTPSCaptureBlocs.h"
 #include "captures/QEXTPSCaptureImpl.h"
 
 #include <array>
@@ -37,13 +38,6 @@
 #include "visu/QEXITPSVisuUpdate.h"
 
 namespace {
-// The blocs that hold the cached camera and the 3D view, as the capture factory adds them.
-constexpr const char* kCameraCacheBloc = "CacheCam";
-constexpr const char* kCameraCacheType = "QEXTPSCameraCache";
-constexpr const char* k3DViewBloc = "3DView";
-constexpr const char* k3DViewType = "QEXTPSCaptureView3DData";
-constexpr const char* kAnnotationBloc = "AnnotBloc";
-
 // The name of a camera rebuilt from the cache.
 constexpr const char* kCachedCameraName = "UndefCam";
 
@@ -102,17 +96,6 @@ void WriteTriple(QEXBaseUnknown& iCapture, const CoordinateNames& iNames, const 
   const std::array<double, 3> values = {iValues.X, iValues.Y, iValues.Z};
   for (std::size_t index = 0; index < iNames.size(); ++index)
     WriteValuated(iCapture, *iNames[index], values[index]);
-}
-
-// Adds a bloc of the capture unless it has one of that name.
-void EnsureBloc(QEXBaseUnknown& iCapture, const char* iType, const char* iName) {
-  const QEX_var<QEXIEarlySpec> blocs(&iCapture);
-  if (blocs && !blocs->HasBloc(iName)) blocs->AddBloc(iType, iName, 1, 0, 1);
-}
-
-bool HasBloc(QEXBaseUnknown& iCapture, const char* iName) {
-  const QEX_var<QEXIEarlySpec> blocs(&iCapture);
-  return blocs && blocs->HasBloc(iName);
 }
 
 // Tells the capture observers of the set that the capture changed, by the observers' operation.
@@ -388,7 +371,7 @@ HRESULT QEXTPSCaptureImpl::SetCameraCache(QEXI3DCamera* iCamera) {
   QEXBaseUnknown& capture = Object();
   if (!iCamera || !QEX_var<QEXISpecAttrAccess>(&capture)) return S_OK;
   const CameraValues values = ValuesOf(*iCamera);
-  EnsureBloc(capture, kCameraCacheType, kCameraCacheBloc);
+  captureblocs::Ensure(capture, captureblocs::CameraCache);
   WriteValuated(capture, attr::Valuate, true);
   WriteTriple(capture, kOriginNames, values.Origin - QEXMathO);
   WriteTriple(capture, kDirectionNames, values.Direction);
@@ -443,20 +426,22 @@ HRESULT QEXTPSCaptureImpl::ComputeDisplayCamera(QEXI3DCamera** oCamera) {
 HRESULT QEXTPSCaptureImpl::Get3DView(bool* oState) {
   if (!oState) return E_FAIL;
   *oState = false;
-  if (HasBloc(Object(), k3DViewBloc)) ReadValuated(Object(), attr::View3DState, *oState);
+  if (captureblocs::Has(Object(), captureblocs::View3D)) ReadValuated(Object(), attr::View3DState, *oState);
   return S_OK;
 }
 
 HRESULT QEXTPSCaptureImpl::Set3DView(bool iState) {
   QEXBaseUnknown& capture = Object();
   if (!IsBound() || !QEX_var<QEXIEarlySpec>(&capture)) return E_FAIL;
-  if (!HasBloc(capture, k3DViewBloc) || !HasBloc(capture, kAnnotationBloc)) {
+  if (!captureblocs::Has(capture, captureblocs::View3D) ||
+      !captureblocs::Has(capture, captureblocs::Annotation)) {
     QEX_var<QEXIKEBSet> set;
     if (SUCCEEDED(GetSet(set.Out())) && set)
       if (const QEX_var<QEXIKEBCaptureFactory> factory(set.Get()); factory)
         factory->Init3DView(static_cast<QEXIKEBCapture*>(this));
   }
-  if (!HasBloc(capture, k3DViewBloc) || !Valuated(capture, attr::View3DState)) return E_FAIL;
+  if (!captureblocs::Has(capture, captureblocs::View3D) || !Valuated(capture, attr::View3DState))
+    return E_FAIL;
   QEXAttributes(&capture).Write(attr::View3DState, iState);
 
   QEXBaseUnknown_var text(TextOf(capture).Get());
@@ -475,7 +460,7 @@ HRESULT QEXTPSCaptureImpl::Set3DView(bool iState) {
 HRESULT QEXTPSCaptureImpl::Set3DViewFrame(const QEXMathPlane* iPlane) {
   if (!iPlane) return E_FAIL;
   QEXBaseUnknown& capture = Object();
-  EnsureBloc(capture, k3DViewType, k3DViewBloc);
+  captureblocs::Ensure(capture, captureblocs::View3D);
   WriteTriple(capture, kFrameOriginNames, iPlane->GetOrigin() - QEXMathO);
   WriteTriple(capture, kFrameFirstNames, iPlane->GetFirstDirection());
   WriteTriple(capture, kFrameSecondNames, iPlane->GetSecondDirection());

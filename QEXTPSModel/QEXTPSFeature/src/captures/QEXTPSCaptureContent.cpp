@@ -1,6 +1,7 @@
 #include "captures/QEXTPSCaptureBlocs.h"
 #include "captures/QEXTPSCaptureImpl.h"
 #include "documents/QEXILinkableObject.h"
+#include "documents/QEXIMechanicalTool.h"
 #include "documents/QEXIPLMNavOccurrence.h"
 #include "documents/QEXIPrdObject.h"
 #include "documents/QEXIPrdRepInstance.h"
@@ -79,16 +80,6 @@ QEXBaseUnknown_var DocumentOf(QEXKEBComponent46& iDocuments, QEXBaseUnknown* iOb
   return document;
 }
 
-bool HasBloc(QEXBaseUnknown& iFeature, const QEXBlocDecl& iBloc) {
-  const QEX_var<QEXIEarlySpec> blocs(&iFeature);
-  return blocs && blocs->HasBloc(iBloc.Name);
-}
-
-void EnsureBloc(QEXBaseUnknown& iFeature, const QEXBlocDecl& iBloc) {
-  if (QEX_var<QEXIEarlySpec> blocs(&iFeature); blocs && !blocs->HasBloc(iBloc.Name))
-    QEXAddBloc(*blocs, iBloc);
-}
-
 // Appends to the list, after its items, what the capture holds of one kind that answers the item's
 // interface: its features, its links into other documents, then its legacy items marked captured.
 template <class Item, class List>
@@ -101,7 +92,8 @@ void ReadContent(QEXBaseUnknown& iFeature, const Store& iStore, const ContentLis
   if (const QEXISpecAttrKey* key = iStore.Valuated(iLists.ExternalLinks); key)
     for (int position = 1; position <= iStore.Size(key); ++position)
       add(iStore.Linked(key, QEXLinkResolution::LoadedOnly, position).Get());
-  if (!iLists.Legacy || !HasBloc(iFeature, *iLists.LegacyBloc) || !HasBloc(iFeature, *iLists.IndexBloc))
+  if (!iLists.Legacy || !captureblocs::Has(iFeature, *iLists.LegacyBloc) ||
+      !captureblocs::Has(iFeature, *iLists.IndexBloc))
     return;
   const QEXISpecAttrKey* index = iStore.Valuated(iLists.Index);
   const QEXISpecAttrKey* legacy = iStore.Valuated(iLists.Legacy);
@@ -166,9 +158,11 @@ HRESULT ReadCapturedContent(QEXBaseUnknown& iFeature, const ContentLists& iLists
 constexpr const char* kLoadComponents = "QEX_KEB_DisplayCapture_LoadComponents";
 
 // What a capture takes as a part instance or a body: an occurrence or representation instance of
-// the product structure, or a feature of the part (its bodies and tools).
+// the product structure, or a body of the part (of solids, or of surfaces and wireframe). Any other
+// feature of the part, an annotation or a view, is none of them.
 bool IsInstanceOrBody(QEXBaseUnknown* iObject) {
-  return QEXIPLMNavOccurrence_var(iObject) || QEXIPrdRepInstance_var(iObject) || QEXISpecObject_var(iObject);
+  return QEXIPLMNavOccurrence_var(iObject) || QEXIPrdRepInstance_var(iObject) ||
+         QEXIMechanicalTool_var(iObject) || QEXIBasicTool_var(iObject);
 }
 
 // What a setter sends where: features of the capture's document, objects of other documents, and
@@ -197,7 +191,7 @@ namespace {
 // item cannot be held as a legacy item.
 bool PlaceLegacy(QEXBaseUnknown& iFeature, const Store& iStore, const ContentLists& iLists,
                  QEXBaseUnknown* iItem, const QEXIID& iItemIID, Placement& ioPlacement) {
-  EnsureBloc(iFeature, *iLists.LegacyBloc);
+  captureblocs::Ensure(iFeature, *iLists.LegacyBloc);
   const QEXILinkableObject_var linkable(iItem);
   QEXBaseUnknown_var asItem;
   if (FAILED(iItem->QueryInterface(iItemIID, reinterpret_cast<void**>(asItem.Out()))) || !asItem)
@@ -228,7 +222,7 @@ HRESULT QEXTPSCaptureContentWriter::Write(QEXTPSCaptureImpl& iCapture, QEXBaseUn
 
   Placement placement;
   if (iLists.Legacy) {
-    EnsureBloc(iFeature, *iLists.IndexBloc);
+    captureblocs::Ensure(iFeature, *iLists.IndexBloc);
     const QEXISpecAttrKey* legacy = store.Key(iLists.Legacy);
     placement.LegacyStored = legacy ? store.Size(legacy) : 0;
     placement.Index.assign(static_cast<std::size_t>(placement.LegacyStored), 0);
@@ -322,7 +316,7 @@ HRESULT QEXTPSCaptureImpl::GetCapturedCaptures(QEXITPSCaptureList** ioList) {
 HRESULT QEXTPSCaptureImpl::SetCapturedCaptures(QEXITPSCaptureList* iList) {
   if (!iList || !IsBound()) return E_FAIL;
   const Store store(Target());
-  if (!store.Valuated(kCaptures.Features)) EnsureBloc(Target(), captureblocs::CapturedCaptures);
+  if (!store.Valuated(kCaptures.Features)) captureblocs::Ensure(Target(), captureblocs::CapturedCaptures);
   return QEXTPSCaptureContentWriter::Write(*this, Target(), kCaptures, ItemsOf<QEXITPSCapture>(*iList), true,
                                            nullptr, true);
 }
@@ -360,8 +354,8 @@ HRESULT QEXTPSCaptureImpl::SetCapturedCGs(QEXIUnknownList* iList) {
   const Objects items = ItemsOf<QEXBaseUnknown>(*iList);
   for (const QEXBaseUnknown_var& item : items)
     if (!QEX_var<QEXITPSGeometry>(item.Get())) return E_INVALIDARG;
-  EnsureBloc(Target(), captureblocs::CGs);
-  EnsureBloc(Target(), captureblocs::ExtLinkCGs);
+  captureblocs::Ensure(Target(), captureblocs::CGs);
+  captureblocs::Ensure(Target(), captureblocs::ExtLinkCGs);
   return QEXTPSCaptureContentWriter::Write(*this, Target(), kGeometries, items, false, nullptr, true);
 }
 
@@ -390,7 +384,7 @@ HRESULT QEXTPSCaptureImpl::SetCapturedPartInstAndBody(QEXIUnknownList* iList) {
   const Objects items = ItemsOf<QEXBaseUnknown>(*iList);
   for (const QEXBaseUnknown_var& item : items)
     if (!IsInstanceOrBody(item.Get())) return E_INVALIDARG;
-  EnsureBloc(Target(), captureblocs::PartBody);
+  captureblocs::Ensure(Target(), captureblocs::PartBody);
   // Product objects are linked across documents; bodies are features of the part.
   Objects features;
   Objects external;
@@ -442,7 +436,7 @@ HRESULT QEXTPSCaptureImpl::SetCaptured2DLViews(QEXIUnknownList* iList) {
   const QEXBaseUnknown_var document = DocumentOf(*documents, &Target());
   if (!document) return E_FAIL;
   const Objects items = ItemsOf<QEXBaseUnknown>(*iList);
-  if (items.Size() > 0) EnsureBloc(Target(), captureblocs::Captured2DLViews);
+  if (items.Size() > 0) captureblocs::Ensure(Target(), captureblocs::Captured2DLViews);
   // Layout views of other documents have no list of their own: they are not captured.
   Objects features;
   bool allPlaced = static_cast<int>(iList->GetCount()) == items.Size();

@@ -18,11 +18,6 @@ const QEXISpecAttrKey* DeclaredKey(QEXBaseUnknown& iFeature, const Attribute<Val
   return key && oAccess->IsValuated(key) ? key : nullptr;
 }
 
-// Whether the feature has the bloc; attributes a bloc brings are read only then.
-bool HasBloc(QEXBaseUnknown& iFeature, const QEXBlocDecl& iBloc) {
-  const QEX_var<QEXIEarlySpec> blocs(&iFeature);
-  return blocs && blocs->HasBloc(iBloc.Name);
-}
 }  // namespace
 
 HRESULT QEXTPSCaptureImpl::GetClippingPlaneActive(bool* oActive) {
@@ -76,7 +71,7 @@ HRESULT QEXTPSCaptureImpl::SetManagedProperty(const char* iName, bool iManage) {
 }
 
 HRESULT QEXTPSCaptureImpl::GetText(wchar_t** oText) {
-  if (!oText || !HasBloc(Target(), captureblocs::Text)) return E_FAIL;
+  if (!oText || !captureblocs::Has(Target(), captureblocs::Text)) return E_FAIL;
   QEX_var<QEXISpecAttrAccess> access;
   const QEXISpecAttrKey* key = DeclaredKey(Target(), attr::Text, access);
   if (!key) return E_FAIL;
@@ -88,7 +83,7 @@ HRESULT QEXTPSCaptureImpl::SetText(const wchar_t* iText) {
   if (!iText) return E_FAIL;
   QEX_var<QEXIEarlySpec> blocs(&Target());
   if (!blocs) return S_OK;
-  if (!blocs->HasBloc(captureblocs::Text.Name)) QEXAddBloc(*blocs, captureblocs::Text);
+  captureblocs::Ensure(Target(), captureblocs::Text);
   QEX_var<QEXISpecAttrAccess> access;
   if (const QEXISpecAttrKey* key = DeclaredKey(Target(), attr::Text, access); key)
     access->SetString(key, QEXUnicodeString(iText));
@@ -96,7 +91,7 @@ HRESULT QEXTPSCaptureImpl::SetText(const wchar_t* iText) {
 }
 
 HRESULT QEXTPSCaptureImpl::GetViewModeType(int* oType) {
-  if (!oType || !HasBloc(Target(), captureblocs::ViewMode)) return E_FAIL;
+  if (!oType || !captureblocs::Has(Target(), captureblocs::ViewMode)) return E_FAIL;
   QEX_var<QEXISpecAttrAccess> access;
   const QEXISpecAttrKey* key = DeclaredKey(Target(), attr::ViewModeType, access);
   if (!key) return E_FAIL;
@@ -107,7 +102,7 @@ HRESULT QEXTPSCaptureImpl::GetViewModeType(int* oType) {
 HRESULT QEXTPSCaptureImpl::SetViewModeType(int iType) {
   QEX_var<QEXIEarlySpec> blocs(&Target());
   if (!blocs) return E_FAIL;
-  if (!blocs->HasBloc(captureblocs::ViewMode.Name)) QEXAddBloc(*blocs, captureblocs::ViewMode);
+  captureblocs::Ensure(Target(), captureblocs::ViewMode);
   QEX_var<QEXISpecAttrAccess> access;
   const QEXISpecAttrKey* key = DeclaredKey(Target(), attr::ViewModeType, access);
   if (!key) return E_FAIL;
