@@ -192,6 +192,19 @@ int DraftingViewCount(const QEXISpecObject_var& iSet) {
   return views.Size();
 }
 
+// The view's first old drafting view is the one given, still there and holding only the element.
+void ExpectKeptHolding(const QEX_var<QEXITPSView>& iView, const QEXISpecObject_var& iOld,
+                       const QEXBaseUnknown_var& iElement) {
+  ASSERT_FALSE(iOld.IsNull()) << "the element went with its drafting view";
+  QEXISpecObject_var old;
+  ASSERT_EQ(QEXAttributes(iView.Get()).Read(attr::OldDraftingViews, old, 1), S_OK);
+  EXPECT_TRUE(QEXComCmp(old.Get(), iOld.Get()));
+  QEXListValQEXBaseUnknown_var left;
+  ASSERT_EQ(QEXIDftView_var(iOld)->GetComponents(left), S_OK);
+  ASSERT_EQ(left.Size(), 1);
+  EXPECT_TRUE(QEXComCmp(left[1].Get(), iElement.Get()));
+}
+
 // An old drafting view that still holds a drafting element no annotation moved stays among the old
 // ones, and the element with it; without the view services the view keeps its drafting view, and
 // the build fails leaving no drafting view behind.
@@ -214,14 +227,7 @@ TEST_F(views, ADraftingViewThatStillHoldsSomethingIsKept) {
   QEXHostComponents::SetAvailable(QEXTPSComponentNumber::ViewServices, true);
   ASSERT_EQ(Rebuild(view), S_OK);
   EXPECT_NEAR(PlaneOf(view).GetOrigin().Z, 25, kTolerance);
-  ASSERT_FALSE(first.IsNull());
-  QEXISpecObject_var old;
-  ASSERT_EQ(QEXAttributes(view.Get()).Read(attr::OldDraftingViews, old, 1), S_OK);
-  EXPECT_TRUE(QEXComCmp(old.Get(), first.Get()));
-  QEXListValQEXBaseUnknown_var left;
-  ASSERT_EQ(QEXIDftView_var(first)->GetComponents(left), S_OK);
-  ASSERT_EQ(left.Size(), 1);
-  EXPECT_TRUE(QEXComCmp(left[1].Get(), loose.Get()));
+  ExpectKeptHolding(view, first, loose);
 }
 
 // An old drafting view is kept for what it holds even when no annotation was ever drawn in it.
@@ -237,14 +243,7 @@ TEST_F(views, AnOldDraftingViewWithOnlyALooseElementIsKept) {
   ASSERT_EQ(Rebuild(view), S_OK);
   EXPECT_NEAR(PlaneOf(view).GetOrigin().Z, 25, kTolerance);
   EXPECT_FALSE(QEXComCmp(DraftingViewOf(view).Get(), first.Get()));
-  ASSERT_FALSE(first.IsNull()) << "the loose text went with its drafting view";
-  QEXISpecObject_var old;
-  ASSERT_EQ(QEXAttributes(view.Get()).Read(attr::OldDraftingViews, old, 1), S_OK);
-  EXPECT_TRUE(QEXComCmp(old.Get(), first.Get()));
-  QEXListValQEXBaseUnknown_var left;
-  ASSERT_EQ(QEXIDftView_var(first)->GetComponents(left), S_OK);
-  ASSERT_EQ(left.Size(), 1);
-  EXPECT_TRUE(QEXComCmp(left[1].Get(), loose.Get()));
+  ExpectKeptHolding(view, first, loose);
 }
 
 // Hears the renames of a view.
