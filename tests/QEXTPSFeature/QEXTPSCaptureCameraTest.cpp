@@ -44,29 +44,6 @@ struct CapturedBlock : ViewedBlock {
   }
 };
 
-// A capture observer that writes down which changes it hears of.
-class CaptureChanges final : public QEXObjectWith<QEXIKEBCapturesObserver> {
- public:
-  CaptureChanges() : QEXObjectWith(QEXLateType::Declare("TestCaptureChanges")) {}
-  std::vector<std::string> Heard;
-
-  HRESULT OnCaptureRemoved(QEXBaseUnknown*, QEXBaseUnknown*, QEXBaseUnknown*) override {
-    return Hear("removed");
-  }
-  HRESULT OnCaptureCreated(QEXBaseUnknown*, QEXBaseUnknown*) override { return Hear("created"); }
-  HRESULT OnCapturesReordered(QEXBaseUnknown*) override { return Hear("reordered"); }
-  HRESULT OnCaptureRenamed(QEXBaseUnknown*, QEXBaseUnknown*) override { return Hear("renamed"); }
-  HRESULT OnActiveViewChanged(QEXBaseUnknown*, QEXBaseUnknown*) override { return Hear("active view"); }
-  HRESULT OnCurrentCaptureChanged(QEXBaseUnknown*, QEXBaseUnknown*) override { return Hear("current"); }
-  HRESULT OnCameraChanged(QEXBaseUnknown*, QEXBaseUnknown*) override { return Hear("camera"); }
-
- private:
-  HRESULT Hear(const char* iChange) {
-    Heard.emplace_back(iChange);
-    return S_OK;
-  }
-};
-
 QEX_var<QEXI3DCamera> CameraAt(const QEXMathPoint& iOrigin, const QEXMathDirection& iDirection,
                                const QEXMathDirection& iZenith) {
   const auto camera =
@@ -83,9 +60,9 @@ QEX_var<QEXI3DCamera> CameraAt(const QEXMathPoint& iOrigin, const QEXMathDirecti
 TEST_F(captures, TheSetsObserversHearOfTheActiveViewAndTheCamera) {
   CapturedBlock part;
   ASSERT_TRUE(part.Capture);
-  const auto changes = QEX_var<CaptureChanges>::Adopt(new CaptureChanges());
+  const auto changes = CaptureEvents::Make();
   const QEX_var<QEXIKEBCapturesObservable> observable(part.ViewSet.Get());
-  ASSERT_EQ(observable->AddObserver(static_cast<QEXObject*>(changes.Get())), S_OK);
+  ASSERT_EQ(observable->AddObserver(changes->Identity()), S_OK);
 
   ASSERT_EQ(part.Capture->SetActiveView(part.Top.Get()), S_OK);
   const QEXISpecObject_var stored = [&part] {
@@ -107,7 +84,7 @@ TEST_F(captures, TheSetsObserversHearOfTheActiveViewAndTheCamera) {
   bool saved = false;
   ASSERT_EQ(part.Capture->GetViewPointSaved(&saved), S_OK);
   EXPECT_TRUE(saved);
-  observable->RemoveObserver(static_cast<QEXObject*>(changes.Get()));
+  observable->RemoveObserver(changes->Identity());
 }
 
 // A camera that is no feature is kept as its values: it comes back rebuilt, under the name of a

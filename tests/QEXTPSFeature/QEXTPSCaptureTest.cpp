@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "QEXTPSFeature/QEXAnnotationTesting.h"
+#include "QEXTPSFeature/QEXCaptureTesting.h"
 #include "QEXTestFixture.h"
 #include "documents/QEXILinkableObject.h"
 #include "features/QEXAttributes.h"
@@ -29,32 +30,6 @@
 using captures = QEXTestFixture;
 
 namespace {
-// Hears what a set tells of its captures, by call.
-class CaptureEvents final : public QEXObjectWith<QEXIKEBCapturesObserver> {
- public:
-  CaptureEvents() : QEXObjectWith(QEXLateType::Declare("TestCaptureEvents")) {}
-  static QEX_var<CaptureEvents> Make() { return QEX_var<CaptureEvents>::Adopt(new CaptureEvents()); }
-  QEXBaseUnknown* Identity() { return static_cast<QEXObject*>(this); }
-
-  std::vector<std::string> Heard;
-
-  HRESULT OnCaptureRemoved(QEXBaseUnknown*, QEXBaseUnknown*, QEXBaseUnknown*) override {
-    return Hear("removed");
-  }
-  HRESULT OnCaptureCreated(QEXBaseUnknown*, QEXBaseUnknown*) override { return Hear("created"); }
-  HRESULT OnCapturesReordered(QEXBaseUnknown*) override { return Hear("reordered"); }
-  HRESULT OnCaptureRenamed(QEXBaseUnknown*, QEXBaseUnknown*) override { return Hear("renamed"); }
-  HRESULT OnActiveViewChanged(QEXBaseUnknown*, QEXBaseUnknown*) override { return Hear("active view"); }
-  HRESULT OnCurrentCaptureChanged(QEXBaseUnknown*, QEXBaseUnknown*) override { return Hear("current"); }
-  HRESULT OnCameraChanged(QEXBaseUnknown*, QEXBaseUnknown*) override { return Hear("camera"); }
-
- private:
-  HRESULT Hear(const char* iCall) {
-    Heard.emplace_back(iCall);
-    return S_OK;
-  }
-};
-
 // The holed block with a set whose captures are made by its factory.
 struct CapturedBlock : AnnotatedBlock {
   QEXISpecObject_var CaptureSet = Set();

@@ -1,5 +1,8 @@
 #include "captures/QEXTPSCaptureBlocs.h"
 #include "captures/QEXTPSCaptureImpl.h"
+
+#include <utility>
+
 #include "documents/QEXILinkableObject.h"
 #include "documents/QEXIMechanicalTool.h"
 #include "documents/QEXIPLMNavOccurrence.h"
@@ -126,8 +129,8 @@ bool EnsureList(List** ioList, List* (*iCreate)(), bool& oCreated) {
 template <class List>
 void DropCreated(List** ioList, bool iCreated) {
   if (!iCreated) return;
-  (*ioList)->Release();
-  *ioList = nullptr;
+  // The handle releases the list as it goes.
+  QEX_var<List>::Adopt(std::exchange(*ioList, nullptr));
 }
 
 QEXITPSList* NewAnnotationList() {

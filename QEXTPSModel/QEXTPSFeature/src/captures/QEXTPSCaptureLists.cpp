@@ -1,6 +1,7 @@
 #include "captures/QEXTPSCaptureImpl.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "documents/QEXILinkableObject.h"
@@ -355,9 +356,8 @@ HRESULT QEXTPSCaptureImpl::ApplyPartInstAndBodyDisplay(QEXIUnknownList** ioList)
     RemoveCaptured(ItemsOf(captured.Get()), **ioList);
     return S_OK;
   }
-  // Never a partly computed list.
-  if (*ioList) (*ioList)->Release();
-  *ioList = nullptr;
+  // Never a partly computed list: the handle releases it as it goes.
+  QEX_var<QEXIUnknownList>::Adopt(std::exchange(*ioList, nullptr));
   return E_FAIL;
 }
 
@@ -367,8 +367,7 @@ HRESULT QEXTPSCaptureImpl::GetCapturedBodies(QEXIUnknownList** ioList) {
   if (made) *ioList = QEXCreateQEXIUnknownList();
   QEX_var<QEXITPSSet> set;
   if (FAILED(GetSet(set.Out())) || !set) {
-    if (made && *ioList) (*ioList)->Release();
-    if (made) *ioList = nullptr;
+    if (made) QEX_var<QEXIUnknownList>::Adopt(std::exchange(*ioList, nullptr));
     return E_FAIL;
   }
   if (!ManagesBodies(*this)) return S_OK;
@@ -392,10 +391,7 @@ HRESULT QEXTPSCaptureImpl::GetAllCapturedRecursively(unsigned iLevel, QEXIUnknow
   if (!*ioList) return E_FAIL;
   Items chain;
   if (FAILED(ActiveViewChain(*this, chain))) {
-    if (made) {
-      (*ioList)->Release();
-      *ioList = nullptr;
-    }
+    if (made) QEX_var<QEXIUnknownList>::Adopt(std::exchange(*ioList, nullptr));
     return E_FAIL;
   }
   Captured captured;
