@@ -11,6 +11,7 @@
 #include "features/QEXIBuild.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "features/QEXIUpgrade.h"
+#include "math/QEXMathExpect.h"
 #include "tolerancing/QEXIKEBViewFactory.h"
 #include "tolerancing/QEXITPSComponent.h"
 #include "tolerancing/QEXITPSExtractionView.h"
@@ -373,17 +374,9 @@ TEST_F(extractionViews, TheBuildPlacesTheViewsOfAProfileOnAnInclinedPlane) {
   ASSERT_EQ(part.Extraction->IsInverted(&inverted), S_OK);
   EXPECT_FALSE(inverted) << "the kept view looks from the profile's own side";
   const QEXMathPlane made = PlaneOf(QEX_var<QEXITPSView>(sources[1]));
-  const struct {
-    const char* Name;
-    QEXMathVector Got, Expected;
-  } cases[] = {{"origin", made.GetOrigin() - QEXMathO, {10, 0, 0}},
-               {"first direction", QEXMathVector(made.GetFirstDirection()), {0, r, r}},
-               {"second direction", QEXMathVector(made.GetSecondDirection()), {0, -r, r}}};
-  for (const auto& expected : cases) {
-    EXPECT_NEAR(expected.Got.X, expected.Expected.X, 1e-9) << expected.Name;
-    EXPECT_NEAR(expected.Got.Y, expected.Expected.Y, 1e-9) << expected.Name;
-    EXPECT_NEAR(expected.Got.Z, expected.Expected.Z, 1e-9) << expected.Name;
-  }
+  EXPECT_TRUE(Near(made.GetOrigin(), QEXMathPoint{10, 0, 0}, 1e-9));
+  EXPECT_TRUE(Near(made.GetFirstDirection(), QEXMathVector{0, r, r}, 1e-9));
+  EXPECT_TRUE(Near(made.GetSecondDirection(), QEXMathVector{0, -r, r}, 1e-9));
 }
 
 TEST_F(extractionViews, TheBuildTurnsTheSideWhenTheSourcesLookFromTheOtherSide) {
@@ -426,6 +419,19 @@ TEST_F(extractionViews, APlaneSeenInASourceViewIsCarriedOntoTheFirstSourceView) 
   EXPECT_NEAR(plane.GetOrigin().Z, 0, 1e-9);
   EXPECT_NEAR(plane.GetFirstDirection().X, 1, 1e-9);
   EXPECT_NEAR(plane.GetSecondDirection().Y, 1, 1e-9);
+
+  // A source turned half round the oblique axis (1, 1, 0), at (100, 50, 30): directions (0, 1, 0) and
+  // (1, 0, 0), normal (0, 0, -1). Its point 5, 7 and 2 along them, (107, 55, 28), lands at (5, 7, 2)
+  // for the first source, and its directions on the first source's.
+  const QEX_var<QEXITPSView> turned =
+      part.Source(QEXMathPlane(QEXMathPoint{100, 50, 30}, QEXMathVector{0, 1, 0}, QEXMathVector{1, 0, 0}));
+  const QEX_var<QEXITPS> inTurned = part.Annotation("QEXTPSToleranceWithoutDRF");
+  DrawAs(inTurned, TextIn(part.DraftingViewOf(turned), 20, 40));
+  QEXMathPlane seen(QEXMathPoint{107, 55, 28}, QEXMathVector{0, 1, 0}, QEXMathVector{1, 0, 0});
+  ASSERT_EQ(part.Extraction->ComputeTransformation(QEXITPSComponent_var(inTurned).Get(), &data, &seen), S_OK);
+  EXPECT_TRUE(Near(seen.GetOrigin(), QEXMathPoint{5, 7, 2}, 1e-9));
+  EXPECT_TRUE(Near(seen.GetFirstDirection(), QEXMathVector{1, 0, 0}, 1e-9));
+  EXPECT_TRUE(Near(seen.GetSecondDirection(), QEXMathVector{0, 1, 0}, 1e-9));
 
   const QEX_var<QEXITPS> elsewhere = part.Annotation("QEXTPSToleranceWithoutDRF");
   const QEXMathPlane before = plane;
