@@ -214,4 +214,18 @@ TEST_F(captures, TheCapturedObjectsPutTheGeometriesFirst) {
                       B(part.Top.Get()), B(part.Front.Get()), B(part.Shown3D.Get()), B(part.NotShown3D.Get()),
                       part.FrontLayout, part.LooseLayout}));
 }
+
+// The MCX features of the set's TTRS are added to what the list held: the set has none, so a list
+// that held a feature already answers S_OK and keeps it alone, an empty one E_FAIL.
+TEST_F(captures, TheMCXFeaturesAreAddedToTheList) {
+  LevelledBlock part;
+  ASSERT_TRUE(part.Capture);
+  QEXListValQEXBaseUnknown_var none;
+  EXPECT_EQ(part.Capture->GetMCXFeatures(none), E_FAIL);
+  QEXListValQEXBaseUnknown_var held;
+  held.Append(QEXBaseUnknown_var(part.OnTop.Get()));
+  EXPECT_EQ(part.Capture->GetMCXFeatures(held), S_OK);
+  ASSERT_EQ(held.Size(), 1);
+  EXPECT_TRUE(QEXComCmp(held[1].Get(), part.OnTop.Get()));
+}
 }  // namespace
