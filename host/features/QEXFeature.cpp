@@ -319,7 +319,8 @@ bool QEXFeature::HasValue(const QEXISpecAttrKey* iKey) {
   const Place place = Find(iKey);
   if (!place.Bloc) return false;
   return std::any_of(place.Values().begin(), place.Values().end(), [](const QEXFeatureValue& iValue) {
-    return !std::holds_alternative<std::monostate>(iValue);
+    const auto* held = std::get_if<QEXHeldLink>(&iValue);
+    return held ? !held->Object->IsRemoved() : !std::holds_alternative<std::monostate>(iValue);
   });
 }
 
