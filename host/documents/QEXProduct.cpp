@@ -369,6 +369,11 @@ HRESULT QEXProductInstance::GetTarget(QEXBaseUnknown** oTarget) {
                      reinterpret_cast<void**>(oTarget));
 }
 
+HRESULT QEXProductInstance::GetLinkableObject(QEXILinkableObject** oObject) {
+  return QEXAnswerAs(_father && !IsRemoved() ? static_cast<QEXObject*>(this) : nullptr,
+                     IID_QEXILinkableObject, reinterpret_cast<void**>(oObject));
+}
+
 HRESULT QEXProductInstance::GetAlternateTarget(QEXBaseUnknown** oTarget) {
   QEXProduct* reference = Reference();
   return QEXAnswerAs(reference ? static_cast<QEXObject*>(reference) : nullptr, IID_QEXBaseUnknown,

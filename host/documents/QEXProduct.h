@@ -141,6 +141,7 @@ class QEX_HOST_API QEXProductInstance final
   // QEXIPrdLinkableObjectMediator: links designate an instance by itself, and else by its reference.
   HRESULT GetTarget(QEXBaseUnknown** oTarget) override;
   HRESULT GetAlternateTarget(QEXBaseUnknown** oTarget) override;
+  HRESULT GetLinkableObject(QEXILinkableObject** oObject) override;
 
  private:
   ~QEXProductInstance() override = default;

@@ -15,6 +15,9 @@ class QEXIPrdLinkableObjectMediator : public QEXBaseUnknown {
   // What stands in its place when the target is gone: the reference product it shows, with a reference
   // for the caller. E_INVALIDARG for a null output, E_FAIL when that is closed too.
   virtual HRESULT GetAlternateTarget(QEXBaseUnknown** oTarget) = 0;
+  // The target as a linkable object, with a reference for the caller. E_INVALIDARG for a null output,
+  // E_FAIL once it is closed or has left its product.
+  virtual HRESULT GetLinkableObject(QEXILinkableObject** oObject) = 0;
 };
 QEX_IID(QEXIPrdLinkableObjectMediator);
 using QEXIPrdLinkableObjectMediator_var = QEX_var<QEXIPrdLinkableObjectMediator>;

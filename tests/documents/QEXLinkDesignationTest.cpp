@@ -57,6 +57,9 @@ TEST_F(documents, LinksDesignateFeaturesAndInstancesAndAreWrittenWhole) {
   ASSERT_EQ(mediator->GetAlternateTarget(alternate.Out()), S_OK);
   EXPECT_EQ(ImplementationOf(alternate.Get()),
             static_cast<QEXObject*>(placed.Part.Object().ReferenceProduct()));
+  QEXILinkableObject_var linkable;
+  ASSERT_EQ(mediator->GetLinkableObject(linkable.Out()), S_OK);
+  EXPECT_EQ(ImplementationOf(linkable.Get()), ImplementationOf(placed.Placed()));
 
   QEX_var<QEXIPLOFactory> factory;
   ASSERT_EQ(QEXGetPLOFactory(factory.Out()), S_OK);
@@ -92,4 +95,5 @@ TEST_F(documents, LinksDesignateFeaturesAndInstancesAndAreWrittenWhole) {
   EXPECT_FALSE(access->HasValue(members)) << "a closed instance is no value";
   EXPECT_EQ(mediator->GetTarget(target.Out()), E_FAIL);
   EXPECT_EQ(mediator->GetAlternateTarget(alternate.Out()), E_FAIL);
+  EXPECT_EQ(mediator->GetLinkableObject(linkable.Out()), E_FAIL);
 }
