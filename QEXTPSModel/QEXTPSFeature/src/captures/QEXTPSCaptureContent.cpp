@@ -184,8 +184,9 @@ QEXBaseUnknown_var Designated(const QEXBaseUnknown_var& iStored) {
   return QEXBaseUnknown_var(QEXILinkableObject_var(target.Get()).Get());
 }
 
-// The designation of a product object for an external link: its representation instance's product
-// object when it is one; null when the services give none.
+// The designation of a product object for an external link, given by the assembly services; a
+// representation instance is designated through the product object it relates to, when it has one.
+// Null when the services give none.
 QEXBaseUnknown_var ProductDesignation(const QEXBaseUnknown_var& iItem) {
   QEX_var<QEXIKEBMCXServices> services;
   if (FAILED(CreateQEXIKEBMCXServices(services.Out())) || !services) return {};
