@@ -14,6 +14,7 @@
 #include "documents/QEXWireframeFeatures.h"
 #include "drafting/QEXDrwViewType.h"
 #include "features/QEXAttributes.h"
+#include "features/QEXFeatureCatalog.h"
 #include "features/QEXIAlias.h"
 #include "features/QEXIContainer.h"
 #include "features/QEXIEarlySpec.h"
@@ -193,6 +194,28 @@ TEST_F(views, AViewPlaneTurnsWithATransformation) {
   EXPECT_TRUE(part.GeometricalSets().empty()) << "no debug geometry unless asked for";
 }
 
+// A view whose drafting view refuses the moved plane reports the refusal and keeps its plane.
+TEST_F(views, AViewPlaneThatCannotBeWrittenStaysAndSaysSo) {
+  PartWithViews part;
+  const QEX_var<QEXITPSView> view = part.View(QEXMathPlane());
+  std::string error;
+  ASSERT_EQ(QEXLoadLibrary("QEXTestPlugin", &error), S_OK) << error;
+  constexpr std::string_view kFrozen = "TestFrozenDraftingView";
+  if (!QEXFeatureCatalog::KnowsFeatureType(kFrozen)) QEXFeatureCatalog::DeclareFeatureType({kFrozen, {}, {}});
+  QEXISpecObject_var frozen;
+  ASSERT_EQ(part.Document.Container().CreateFeature(std::string(kFrozen).c_str(), "frozen", frozen.Out()),
+            S_OK);
+  const QEX_var<QEXIEarlySpec> blocs(view);
+  ASSERT_EQ(blocs->SelectBloc("ViewBloc"), S_OK);
+  ASSERT_EQ(blocs->SetSpecItem(frozen.Get(), 1, 0, 0), S_OK);
+  const QEXMathPlane frozenPlane({0, 0, 5}, {1, 0, 0}, {0, 1, 0});
+  ExpectPlane(PlaneOf(view), frozenPlane);
+
+  const QEXIKEBViewManageMathPlane_var manage(view);
+  EXPECT_EQ(manage->ApplyTransformationToViewMathPlane(&kThirdOfATurn, view), E_FAIL);
+  ExpectPlane(PlaneOf(view), frozenPlane);
+}
+
 // The red features of a debug set: a plane on the plane and points at its origin and 10 mm along
 // each direction, starting at the element given.
 void ExpectDebugPlane(const std::vector<QEXISpecObject_var>& iElements, std::size_t iFirst,
@@ -246,11 +269,12 @@ TEST_F(views, ADebugMoveDrawsItsPlanesInTheViewsSet) {
   ASSERT_EQ(elements.size(), 8U);
   ExpectDebugPlane(elements, 0, kOblique);
   ExpectDebugPlane(elements, 4, kTurned);
-  for (const char* stage :
-       {"ReflectionPlane Origin", "InitialOrigin Normal", "ProjectedReflectionPlane FirstDir",
-        "CheckProjectedReflectionPlane SecondDir",
-        "CheckAfterModifyVisuProjectedReflectionPlane Origin [15.000000, -7.000000, 4.000000]"})
-    EXPECT_NE(trace.find(stage), std::string::npos) << stage;
+  // Each plane's lines, the reflection plane's too although a turn has none.
+  for (const char* line :
+       {"\t\tReflectionPlane Origin [", "\t\tInitialOrigin Normal [",
+        "\t\tProjectedReflectionPlane FirstDir [", "\t\tCheckProjectedReflectionPlane SecondDir [",
+        "\t\tCheckAfterModifyVisuProjectedReflectionPlane Origin [15.000000, -7.000000, 4.000000]\n"})
+    EXPECT_NE(trace.find(line), std::string::npos) << line;
 
   QEXMathTransformation back;
   ASSERT_EQ(kThirdOfATurn.GetInverse(back), S_OK);
