@@ -42,9 +42,12 @@ inline constexpr Attribute<QEXISpecObject_var> Elements{"Elements"};
 inline constexpr Attribute<int> Status{"Status"};
 }  // namespace names
 
-// A block in a part whose annotation set lives in the part container, with views made by the set's
-// view factory.
+// A block in a part whose annotation set lives in the part container, or in its TTRS container, with
+// views made by the set's view factory.
 struct PartWithViews {
+  explicit PartWithViews(bool iInPartContainer = true) : InPartContainer(iInPartContainer) {}
+
+  bool InPartContainer;
   const bool Loaded = [] {
     std::string error;
     EXPECT_EQ(QEXLoadLibrary("QEXTPSModel", &error), S_OK) << error;
@@ -55,7 +58,9 @@ struct PartWithViews {
   QEXISpecObject_var Block = Author.Block(100, 60, 10);
   QEXISpecObject_var Set = [this] {
     QEXISpecObject_var set;
-    EXPECT_EQ(Document.Container().CreateFeature("QEXTPSSet", "set", set.Out()), S_OK);
+    QEXFeatureContainer& container =
+        InPartContainer ? Document.Container() : Document.Applicative("QEXTTRSCont");
+    EXPECT_EQ(container.CreateFeature("QEXTPSSet", "set", set.Out()), S_OK);
     return set;
   }();
 
@@ -283,5 +288,18 @@ TEST_F(views, ADebugMoveDrawsItsPlanesInTheViewsSet) {
   const auto more = part.Listed(sets[0].Get(), names::Elements);
   ASSERT_EQ(more.size(), 16U);
   ExpectDebugPlane(more, 12, kOblique);
+}
+
+// A view whose container makes no wireframe moves all the same, drawing nothing.
+TEST_F(views, ADebugMoveOutsideThePartContainerDrawsNothing) {
+  PartWithViews part(false);
+  const QEX_var<QEXITPSView> view = part.View(kOblique);
+  const DebugVariable debug;
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(SUCCEEDED(
+      QEXIKEBViewManageMathPlane_var(view)->ApplyTransformationToViewMathPlane(&kThirdOfATurn, view)));
+  testing::internal::GetCapturedStderr();
+  ExpectPlane(PlaneOf(view), kTurned);
+  EXPECT_TRUE(part.GeometricalSets().empty());
 }
 }  // namespace
