@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -27,6 +28,7 @@
 #include "tolerancing/QEXITPSView.h"
 #include "tolerancing/views/QEXIKEBViewManageMathPlane.h"
 #include "visu/QEXIVisProperties.h"
+#include "visu/QEXVisuJournal.h"
 
 namespace {
 using views = QEXTestFixture;
@@ -242,6 +244,11 @@ void ExpectDebugPlane(const std::vector<QEXISpecObject_var>& iElements, std::siz
     ExpectNear(position - QEXMathO, expected[point] - QEXMathO, "debug point");
   }
   for (std::size_t element = iFirst; element < iFirst + 4; ++element) {
+    EXPECT_TRUE(iElements[element]->IsUpToDate());
+    const void* identity = QEXVisuIdentity(iElements[element].Get());
+    EXPECT_TRUE(std::ranges::any_of(QEXVisuJournal(), [&](const QEXVisuEvent& iEvent) {
+      return iEvent.Sender == identity && iEvent.Kind == QEXVisuEventKind::ModelModified;
+    })) << "shown";
     QEXVisPropertiesValues colour;
     const bool isPlane = element == iFirst;
     const auto kind = isPlane ? QEXVisGeomType::Surfaces : QEXVisGeomType::Points;
@@ -261,6 +268,7 @@ TEST_F(views, ADebugMoveDrawsItsPlanesInTheViewsSet) {
   const QEX_var<QEXITPSView> view = part.View(kOblique);
   const QEXIKEBViewManageMathPlane_var manage(view);
   const DebugVariable debug;
+  QEXClearVisuJournal();
   testing::internal::CaptureStderr();
   EXPECT_TRUE(SUCCEEDED(manage->ApplyTransformationToViewMathPlane(&kThirdOfATurn, view)));
   const std::string trace = testing::internal::GetCapturedStderr();
