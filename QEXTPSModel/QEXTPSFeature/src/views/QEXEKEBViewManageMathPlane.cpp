@@ -97,7 +97,7 @@ HRESULT QEXEKEBViewManageMathPlane::ApplyTransformationToViewMathPlane(
     if (SUCCEEDED(view->IsDefinedByTTRS(&definedByTTRS)) && definedByTTRS)
       std::fputs("\t\tThe view is associative to a geometrical element\n", stderr);
   }
-  // The reflection plane is left as it stands when the transformation is none.
+  // Only the trace shows it: the model's XY plane when the transformation is no reflection.
   QEXMathPlane reflection;
   iTransformation->IsReflection(reflection);
   if (tracing) {
