@@ -343,28 +343,33 @@ TEST_F(captures, Init3DViewAgainKeepsItsDataAndMakesANewStyledText) {
   }
 }
 
-// A capture removed through its feature is heard of by the set's observers, leaves the set's list
-// and the captures that held it, and its display is dropped.
+// A capture removed through its feature is heard of by the set's observers and leaves the set's list
+// and the captures that held it; its display is dropped, unless its document is closing, when the
+// observers alone are told.
 TEST_F(captures, ARemovedCaptureLeavesItsSetAndIsNoLongerShown) {
-  CapturingBlock part;
-  const QEXIKEBCapture_var kept = NewCapture(part.ViewSet);
-  const QEXIKEBCapture_var removed = NewCapture(part.ViewSet);
-  auto nested = Adopted(QEXCreateQEXITPSCaptureList());
-  nested->InsertItem(0, QEXITPSCapture_var(removed).Get());
-  ASSERT_EQ(kept->SetCapturedCaptures(nested.Get()), S_OK);
-  const auto events = CaptureEvents::Make();
-  ASSERT_EQ(QEX_var<QEXIKEBCapturesObservable>(part.ViewSet)->AddObserver(events->Identity()), S_OK);
-  QEXClearVisuJournal();
-  const void* const identity = QEXVisuIdentity(removed.Get());
+  for (const int closing : {0, 1}) {
+    SCOPED_TRACE(closing);
+    CapturingBlock part;
+    const QEXIKEBCapture_var kept = NewCapture(part.ViewSet);
+    const QEXIKEBCapture_var removed = NewCapture(part.ViewSet);
+    auto nested = Adopted(QEXCreateQEXITPSCaptureList());
+    nested->InsertItem(0, QEXITPSCapture_var(removed).Get());
+    ASSERT_EQ(kept->SetCapturedCaptures(nested.Get()), S_OK);
+    const auto events = CaptureEvents::Make();
+    ASSERT_EQ(QEX_var<QEXIKEBCapturesObservable>(part.ViewSet)->AddObserver(events->Identity()), S_OK);
+    QEXClearVisuJournal();
+    const void* const identity = QEXVisuIdentity(removed.Get());
 
-  QEXRemoveFeature(removed.Get(), 0);
-  EXPECT_EQ(events->Heard, std::vector<std::string>{"removed"});
-  EXPECT_TRUE(SameObjects(part.Listed(), std::vector<QEXIKEBCapture*>{kept.Get()}));
-  EXPECT_TRUE(CapturedCaptures(kept).empty());
-  EXPECT_TRUE(std::ranges::any_of(QEXVisuJournal(), [&](const QEXVisuEvent& iEvent) {
-    return iEvent.Sender == identity && iEvent.Kind == QEXVisuEventKind::RedrawAll;
-  }));
-  ASSERT_EQ(QEX_var<QEXIKEBCapturesObservable>(part.ViewSet)->RemoveObserver(events->Identity()), S_OK);
+    QEXRemoveFeature(removed.Get(), closing);
+    EXPECT_EQ(events->Heard, std::vector<std::string>{"removed"});
+    EXPECT_TRUE(SameObjects(part.Listed(), std::vector<QEXIKEBCapture*>{kept.Get()}));
+    EXPECT_TRUE(CapturedCaptures(kept).empty());
+    const bool redrawn = std::ranges::any_of(QEXVisuJournal(), [&](const QEXVisuEvent& iEvent) {
+      return iEvent.Sender == identity && iEvent.Kind == QEXVisuEventKind::RedrawAll;
+    });
+    EXPECT_EQ(redrawn, closing == 0);
+    ASSERT_EQ(QEX_var<QEXIKEBCapturesObservable>(part.ViewSet)->RemoveObserver(events->Identity()), S_OK);
+  }
 }
 
 // The reserved operation says it should not be called, in a report of its own source.
