@@ -3,6 +3,7 @@
 #include <string>
 
 #include "QEXTPSFeature/QEXTPSViewTesting.h"
+#include "QEXTPSFeature/QEXViewBuildTesting.h"
 #include "QEXTestFixture.h"
 #include "authoring/QEXPartAuthoring.h"
 #include "drafting/QEXDbiViewToolbox.h"
@@ -31,46 +32,14 @@
 
 namespace {
 using views = QEXTestFixture;
+using namespace viewbuild;
 
-constexpr double kTolerance = 1e-9;
 constexpr double kTilt = 30.0 * 3.14159265358979323846 / 180.0;
 
 // The model's axes, and axes tilted 30 degrees about X through (10, 20, 5).
 const QEXMathAxis kModelAxes;
 const QEXMathAxis kTiltedAxes{
     {10, 20, 5}, {1, 0, 0}, {0, std::cos(kTilt), std::sin(kTilt)}, {0, -std::sin(kTilt), std::cos(kTilt)}};
-
-void ExpectNear(const QEXMathVector& iActual, const QEXMathVector& iExpected, const std::string& iWhat) {
-  EXPECT_NEAR(iActual.X, iExpected.X, kTolerance) << iWhat;
-  EXPECT_NEAR(iActual.Y, iExpected.Y, kTolerance) << iWhat;
-  EXPECT_NEAR(iActual.Z, iExpected.Z, kTolerance) << iWhat;
-}
-
-QEXMathPlane PlaneOf(const QEX_var<QEXITPSView>& iView) {
-  QEXMathPlane* read = nullptr;
-  EXPECT_EQ(iView->GetMathPlane(&read), S_OK);
-  const std::unique_ptr<QEXMathPlane> owned(read);
-  return owned ? *owned : QEXMathPlane();
-}
-
-void ExpectPlane(const QEXMathPlane& iPlane, const QEXMathPoint& iOrigin, const QEXMathVector& iFirst,
-                 const QEXMathVector& iSecond) {
-  ExpectNear(iPlane.GetOrigin() - QEXMathO, iOrigin - QEXMathO, "origin");
-  ExpectNear(iPlane.GetFirstDirection(), iFirst, "first direction");
-  ExpectNear(iPlane.GetSecondDirection(), iSecond, "second direction");
-}
-
-QEXISpecObject_var DraftingViewOf(const QEX_var<QEXITPSView>& iView) {
-  QEXISpecObject_var drafting;
-  QEXAttributes(iView.Get()).Read(attr::DraftingView, drafting);
-  return drafting;
-}
-
-HRESULT Rebuild(const QEX_var<QEXITPSView>& iView) {
-  const QEXISpecObject_var feature(iView.Get());
-  feature->SetUpToDateState(false);
-  return feature->Update();
-}
 
 // A 100 x 60 x 10 block standing in the axes, with an annotation set made in its TTRS container, the
 // TTRS of its top face and views made by the set's factory.

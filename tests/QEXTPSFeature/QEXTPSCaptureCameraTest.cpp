@@ -7,6 +7,7 @@
 #include "QEXTPSFeature/QEXCaptureTesting.h"
 #include "QEXTPSFeature/QEXTPSViewTesting.h"
 #include "QEXTestFixture.h"
+#include "authoring/QEXPartAuthoring.h"
 #include "drafting/QEXIDftAnnotation.h"
 #include "drafting/QEXIDftReframeAreaDefinition.h"
 #include "drafting/QEXIDrwAnnotationFactory.h"
@@ -17,8 +18,10 @@
 #include "features/QEXIAlias.h"
 #include "math/QEXMathConstants.h"
 #include "math/QEXMathExpect.h"
+#include "runtime/QEXLibrary.h"
 #include "tolerancing/QEXIKEBCapture.h"
 #include "tolerancing/QEXIKEBDrawable.h"
+#include "tolerancing/QEXIKEBViewFactory.h"
 #include "tolerancing/QEXTPSObservables.h"
 #include "tolerancing/QEXTPSObservers.h"
 #include "tolerancing/captures/QEXIKEBCaptureFactory.h"
@@ -120,6 +123,33 @@ TEST_F(captures, ACameraRoundTripsThroughTheCache) {
   EXPECT_EQ(part.Capture->GetCamera(nullptr), E_FAIL);
 }
 
+// A linked feature wins over a valid cache, also when it is no camera: then there is no camera. A
+// camera that is no feature keeps the link; a null camera empties it.
+TEST_F(captures, ALinkedFeatureWinsOverTheCache) {
+  CapturedBlock part;
+  ASSERT_TRUE(part.Capture);
+  ASSERT_EQ(part.Capture->SetCamera(CameraAt({10, 20, 30}, {0, 0, -1}, {0, 1, 0}).Get()), S_OK);
+  ASSERT_EQ(
+      part.Attributes().Write(Attribute<QEXISpecObject_var>("Camera"), QEXISpecObject_var(part.Top.Get())),
+      S_OK);
+  const auto noCamera = [&part] {
+    QEX_var<QEXI3DCamera> camera;
+    QEX_var<QEXI3DCamera> linked;
+    EXPECT_TRUE(FAILED(part.Capture->GetCamera(camera.Out())));
+    EXPECT_TRUE(FAILED(part.Capture->GetCameraObject(linked.Out())));
+    EXPECT_FALSE(camera);
+    EXPECT_FALSE(linked);
+  };
+  noCamera();
+  ASSERT_EQ(part.Capture->SetCamera(CameraAt({1, 2, 3}, {1, 0, 0}, {0, 0, 1}).Get()), S_OK);
+  noCamera();
+
+  ASSERT_EQ(part.Capture->SetCamera(nullptr), S_OK);
+  QEXISpecObject_var link;
+  part.Attributes().Read(Attribute<QEXISpecObject_var>("Camera"), link);
+  EXPECT_FALSE(link);
+}
+
 // Cached directions come back as unit directions; a zero one as the first axis.
 TEST_F(captures, CachedDirectionsComeBackAsUnitDirections) {
   struct Case {
@@ -157,6 +187,8 @@ TEST_F(captures, TheDisplayCameraFramesTheSavedViewsArea) {
       {{0, 0}, 200, 100, {100, 50, 0}, 200 * 500.0 / 1600},
       {{0, 0}, 100, 100, {50, 50, 0}, 50},
       {{5, 5}, 0, 0, {0, 0, 0}, 10},
+      // An area narrower than the drafting resolution is degenerate too: widened about its corner.
+      {{5, 5}, 1e-4, 1e-4, {5, 5, 0}, 10},
   };
   for (const Case& each : cases) {
     CapturedBlock part;
@@ -165,12 +197,63 @@ TEST_F(captures, TheDisplayCameraFramesTheSavedViewsArea) {
     QEX_var<QEXI3DCamera> camera;
     ASSERT_EQ(part.Capture->ComputeDisplayCamera(camera.Out()), S_OK);
     ASSERT_TRUE(camera);
-    EXPECT_TRUE(Near(camera->GetTarget(), each.Target, 1e-9));
+    EXPECT_TRUE(Near(camera->GetTarget(), each.Target, 1e-3));
     EXPECT_TRUE(Near(camera->GetDirection(), QEXMathVector{0, 0, -1}, 1e-9));
     EXPECT_TRUE(Near(camera->GetZenith(), QEXMathVector{0, 1, 0}, 1e-9));
     const double halfAngle = std::atan(each.Radius / QEX3DViewpoint::kDefaultFocusDistance);
     EXPECT_NEAR(camera->GetViewAngle(), 2 * halfAngle * QEXRadianToDegree, 1e-4);
   }
+}
+
+// The vector turned by the angle (radians) about the unit axis.
+QEXMathVector Turned(const QEXMathVector& iVector, const QEXMathVector& iAxis, double iAngle) {
+  return std::cos(iAngle) * iVector + std::sin(iAngle) * iAxis.Cross(iVector) +
+         (1 - std::cos(iAngle)) * iAxis.Dot(iVector) * iAxis;
+}
+
+// A view on the top face of a block turned 40 degrees about (1, 2, 2) through (10, 20, 5): the display
+// camera looks against the face's normal at the middle of the view's area, that middle taken along
+// the face's two directions from the view's origin, the foot of the model origin on the face.
+TEST_F(captures, TheDisplayCameraFollowsAnObliqueView) {
+  const QEXMathVector axis = QEXMathVector{1, 2, 2} * (1.0 / 3.0);
+  const double angle = 40 * QEXDegreeToRadian;
+  const QEXMathVector first = Turned({1, 0, 0}, axis, angle);
+  const QEXMathVector second = Turned({0, 1, 0}, axis, angle);
+  const QEXMathVector normal = Turned({0, 0, 1}, axis, angle);
+  const QEXMathPoint corner{10, 20, 5};
+  constexpr double kHeight = 10;
+
+  TTRSPart part;
+  std::string error;
+  ASSERT_EQ(QEXLoadLibrary("QEXTPSModel", &error), S_OK) << error;
+  const QEXISpecObject_var block =
+      part.Author.Block(100, 60, kHeight, QEXMathAxis(corner, first, second, normal));
+  const QEX_var<QEXITTRS> top = part.TTRS(block, "Top");
+  QEXISpecObject_var set;
+  ASSERT_EQ(part.Container.CreateFeature("QEXTPSSet", "set", set.Out()), S_OK);
+  const QEXMathPoint onTop = corner + kHeight * normal;
+  const QEXMathPoint origin = QEXMathO + (onTop - QEXMathO).Dot(normal) * normal;
+  const QEXMathPlane face(origin, first, second);
+  QEX_var<QEXITPSView> view;
+  ASSERT_EQ(
+      QEXIKEBViewFactory_var(set)->CreateView(view.Out(), &face, static_cast<int>(QEXDrwViewType::Projection),
+                                              false, ListOf({top}).Get(), nullptr, 1, nullptr, 0, 0),
+      S_OK);
+  const QEX_var<QEXIKEBCapture> capture = NewCapture(set);
+  ASSERT_TRUE(capture);
+  ASSERT_EQ(capture->SetActiveView(view.Get()), S_OK);
+  ASSERT_EQ(capture->SetActiveViewSaved(true), S_OK);
+  const QEXMathPoint2D areaCorner{10, 20};
+  ASSERT_EQ(QEXIDftReframeAreaDefinition_var(view.Get())->SetReframeArea(&areaCorner, 200, 100), S_OK);
+
+  QEX_var<QEXI3DCamera> camera;
+  ASSERT_EQ(capture->ComputeDisplayCamera(camera.Out()), S_OK);
+  ASSERT_TRUE(camera);
+  EXPECT_TRUE(Near(camera->GetTarget(), origin + 110.0 * first + 70.0 * second, 1e-3));
+  EXPECT_TRUE(Near(camera->GetDirection(), -1.0 * normal, 1e-6));
+  EXPECT_TRUE(Near(camera->GetZenith(), second, 1e-6));
+  const double halfAngle = std::atan(200 * 500.0 / 1600 / QEX3DViewpoint::kDefaultFocusDistance);
+  EXPECT_NEAR(camera->GetViewAngle(), 2 * halfAngle * QEXRadianToDegree, 1e-4);
 }
 
 // The capture's own camera wins; without one and without a saved view there is nothing to show.

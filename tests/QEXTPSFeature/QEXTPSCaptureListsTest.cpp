@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "QEXTPSFeature/QEXCaptureTesting.h"
 #include "QEXTPSFeature/QEXTPSViewTesting.h"
 #include "QEXTestFixture.h"
+#include "documents/QEXProductDocument.h"
 #include "drafting/QEXIDrwAnnotationFactory.h"
+#include "runtime/QEXLibrary.h"
 #include "tolerancing/QEXIKEBCapture.h"
 #include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXITPSCapture.h"
@@ -203,6 +206,38 @@ TEST_F(captures, TheDocumentLevelAndTheVersioningCheckFollowTheDataLevel) {
     EXPECT_EQ(level, each.DocumentLevel);
     EXPECT_EQ(clear, each.Clear);
   }
+}
+
+// Of the first generation, a part whose set holds the proxy of an assembly-level twin is 2 and a
+// product 3; of the second generation, a set holding such a proxy is 5.
+TEST_F(captures, TheDocumentLevelTellsProxiesAndProducts) {
+  std::string error;
+  ASSERT_EQ(QEXLoadLibrary("QEXTestPlugin", &error), S_OK) << error;
+  CaptureSet part;
+  ASSERT_TRUE(part.Capture);
+  ASSERT_EQ(QEXISpecObject_var(part.First.Get())->SetName("proxy twin"), S_OK);
+  QEXITTRSVersionningServices_var services;
+  ASSERT_EQ(CreateQEXITTRSVersionningServices(services.Out()), S_OK);
+  const auto levelAt = [&services](const QEX_var<QEXIKEBCapture>& iCapture, int iVersion) {
+    EXPECT_EQ(services->SetDataLevel(QEXBaseUnknown_var(iCapture.Get()).Get(),
+                                     QEXDataLevelOf(iVersion, 230, 0), nullptr),
+              S_OK);
+    int level = -1;
+    EXPECT_EQ(iCapture->GetDocumentModelLevel(&level), S_OK);
+    return level;
+  };
+  EXPECT_EQ(levelAt(part.Capture, 5), 2);
+  EXPECT_EQ(levelAt(part.Capture, 6), 5);
+
+  QEXProductDocument product;
+  QEXFeatureContainer* container = product.Object().CreateApplicative("QEXTTRSCont");
+  ASSERT_TRUE(container);
+  QEXISpecObject_var productSet;
+  ASSERT_EQ(container->CreateFeature("QEXTPSSet", "set", productSet.Out()), S_OK);
+  const QEX_var<QEXIKEBCapture> inProduct = NewCapture(productSet);
+  ASSERT_TRUE(inProduct);
+  EXPECT_EQ(levelAt(inProduct, 5), 3);
+  EXPECT_EQ(levelAt(inProduct, 6), 4);
 }
 
 // The part's body is shown (the capture holds none); a set of no part shows none, and a set without

@@ -230,10 +230,11 @@ HRESULT GetViewBox(const QEXBaseUnknown_var& iView, std::array<double, 4>& ioBox
   HRESULT outcome = area->GetReframeArea(&low, &width, &length);
   if (!check::Condition(SUCCEEDED(outcome), QEX_HERE)) return E_UNEXPECTED;
   if (outcome == S_FALSE) {
-    // No area of its own: the view's bounds.
+    // No area of its own: the view's bounds. Bounds that cannot be read leave the corner the area
+    // gave, and the box is widened from there.
     const QEX_var<QEXITPSView> view(iView.Get());
-    double first[2] = {0.0, 0.0};
-    double second[2] = {0.0, 0.0};
+    double first[2] = {low.X, low.Y};
+    double second[2] = {high.X, high.Y};
     outcome = view ? view->GetBoundInfo(first, second) : E_FAIL;
     low = {first[0], first[1]};
     high = {second[0], second[1]};

@@ -8,6 +8,7 @@
 #include "drafting/QEXDbiViewToolbox.h"
 #include "drafting/QEXDrwViewType.h"
 #include "drafting/QEXIDftView.h"
+#include "drafting/QEXIDrwConnectorFeatureAccess.h"
 #include "drafting/QEXIDrwFactory.h"
 #include "drafting/QEXIGenerSpec.h"
 #include "drafting/QEXIView.h"
@@ -106,6 +107,14 @@ constexpr QEXDrwViewType kKeptDraftingTypes[] = {
     QEXDrwViewType::Projection,  QEXDrwViewType::Left,       QEXDrwViewType::Right,
     QEXDrwViewType::Top,         QEXDrwViewType::Bottom,     QEXDrwViewType::Rear,
     QEXDrwViewType::SectionView, QEXDrwViewType::SectionCut, QEXDrwViewType::Axonometric};
+
+// Whether the element is an axis system, itself or as the feature a drafting connector stands for.
+bool IsAxisSystem(QEXBaseUnknown* iElement) {
+  if (QEXIMf3DAxisSystem_var(iElement)) return true;
+  const QEXIDrwConnectorFeatureAccess_var connector(iElement);
+  QEXISpecObject_var feature;
+  return connector && SUCCEEDED(connector->GetFeature(feature)) && QEXIMf3DAxisSystem_var(feature.Get());
+}
 
 int KeptDraftingType(int iCode) {
   for (const QEXDrwViewType type : kKeptDraftingTypes)
@@ -297,7 +306,7 @@ HRESULT QEXEBuildTPSView::IsDefinedByAxisSystem(bool* oResult) {
   const auto owned = QEX_var<QEXIUnknownList>::Adopt(represented);
   QEXBaseUnknown_var element;
   if (!owned || owned->GetCount() == 0 || FAILED(owned->GetItem(0, element.Out()))) return S_OK;
-  *oResult = !QEXIMf3DAxisSystem_var(element.Get()).IsNull();
+  *oResult = IsAxisSystem(element.Get());
   return S_OK;
 }
 
