@@ -1,5 +1,6 @@
 #include "QEXComponentRegistration.h"
 #include "QEXTTRSElements.h"
+#include "documents/QEXFrmEditor.h"
 #include "runtime/QEXObject.h"
 #include "tolerancing/QEXITPSRedraw.h"
 #include "tolerancing/QEXKEBComponent23.h"
@@ -7,7 +8,7 @@
 
 namespace {
 // The annotation framework's services that the host gives beside the library's container services:
-// an object shown anew, and TTRS described by the faces they stand on.
+// an object shown anew, TTRS described by the faces they stand on, and the object the user works in.
 class QEXKEBServices final : public QEXObjectWith<QEXKEBComponent23> {
  public:
   QEXKEBServices() : QEXObjectWith(QEXLateType::Declare("QEXKEBServices")) {}
@@ -21,6 +22,17 @@ class QEXKEBServices final : public QEXObjectWith<QEXKEBComponent23> {
 
   HRESULT DescribeTTRS(QEXITTRS* iTTRS, QEXBaseUnknown** oDescription) override {
     return QEXDescribeTTRS(iTTRS, oDescription);
+  }
+
+  HRESULT GetCurrentObject(QEXBaseUnknown** oObject, int) override {
+    if (!oObject) return E_INVALIDARG;
+    *oObject = nullptr;
+    QEXFrmEditor* editor = QEXFrmEditor::GetCurrentEditor();
+    if (!editor) return E_FAIL;
+    const auto path = QEX_var<QEXPathElement>::Adopt(editor->GetUIActiveObject());
+    if (!path || path->GetSize() == 0) return E_FAIL;
+    *oObject = QEXBaseUnknown_var(path->GetElement(path->GetSize())).Detach();
+    return S_OK;
   }
 
  private:

@@ -24,7 +24,9 @@ class QEX_HOST_API QEXDbiViewToolbox {
   static HRESULT GetAliasFromViewNameOwner(QEXBaseUnknown* iOwner, QEXUnicodeString& ioAlias,
                                            QEXBaseUnknown* iReserved);
   // The alias becomes the name: the identifier up to its first ".", the suffix from there ("A.1" gives
-  // "A" and ".1"); the prefix and the title stay.
+  // "A" and ".1"); the prefix and the title stay. A default name of the annotation model (a type code
+  // of 32 hexadecimal digits, a view's followed by the eight letters of its kind, then "." and a
+  // number) names no view: the name is left for the drafting side to number, S_FALSE.
   static HRESULT SetAliasInViewNameOwner(QEXBaseUnknown* iOwner, const QEXUnicodeString& iAlias);
   // Identifiers as numbers, in the order of columns of capital letters: "A" 1, "Z" 26, "AA" 27. Any
   // other text is 0, and 0 or less the empty identifier.

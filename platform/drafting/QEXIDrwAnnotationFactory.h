@@ -29,7 +29,8 @@ class QEXIDrwAnnotationFactory : public QEXBaseUnknown {
                              double iY) = 0;
   // 10: a new drafting text of the view that shows a view's name: linked to the parameter that holds the
   // name (QEXIDrwSubString), at the view's origin, keeping the kind of title it is (QEXDrwViewTitle);
-  // iReserved is null. E_INVALIDARG for a null name or output.
+  // iReserved is null. It becomes the view's view text (QEXIDrwViewTextAccess) while the view has none.
+  // E_INVALIDARG for a null name or output.
   virtual HRESULT CreateViewNameText(int iKind, QEXICkeParm* iName, QEXBaseUnknown* iReserved,
                                      QEXBaseUnknown** oText) = 0;
 };

@@ -9,7 +9,8 @@ class QEXITTRS;
 // What the annotation framework's component QEXKEBComponentNumber::ServicesContainers answers beside
 // the library's container services: the update of an object's visualisation, and the description of
 // a TTRS by what it stands on, which the TTRS matcher (QEXTPSComponent26::CreateMatcher) compares
-// with other TTRS. Callers reach the visualisation update by its position. Stateless.
+// with other TTRS, and the object the user works in. Callers reach the visualisation update by its
+// position. Stateless.
 class QEXKEBComponent23 : public QEXBaseUnknown {
   QEX_INTERFACE(QEXKEBComponent23, "6B1E0D47-93A2-4C58-8F1D-2E7A9C3B5D23");
 
@@ -69,6 +70,11 @@ class QEXKEBComponent23 : public QEXBaseUnknown {
   // of the faces (cells) its RGEs stand on, at any depth, in order. E_INVALIDARG for a null TTRS or
   // output; E_FAIL, with null, for a TTRS that stands on no face now.
   virtual HRESULT DescribeTTRS(QEXITTRS* iTTRS, QEXBaseUnknown** oDescription) = 0;
+  // The object the user works in, for what is made on its behalf (the source views an extraction view
+  // rebuilds along its profile): the UI-active object of the current editor, the leaf of its path, with
+  // a reference for the caller. iReserved is 0. E_INVALIDARG for a null output; E_FAIL, with null,
+  // while no editor is current.
+  virtual HRESULT GetCurrentObject(QEXBaseUnknown** oObject, int iReserved) = 0;
 };
 QEX_IID(QEXKEBComponent23);
 using QEXKEBComponent23_var = QEX_var<QEXKEBComponent23>;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "features/QEXIBuild.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "features/QEXIUpgrade.h"
+#include "math/QEXMathExpect.h"
 #include "tolerancing/QEXIKEBViewFactory.h"
 #include "tolerancing/QEXITPSComponent.h"
 #include "tolerancing/QEXITPSExtractionView.h"
@@ -40,10 +42,10 @@ struct ExtractedBlock : ViewedBlock {
   }
   QEX_var<QEXITPSView> AsView() const { return QEX_var<QEXITPSView>(Extraction); }
 
-  // Gives the extraction view a profile of segments through the points, in a sketch on XY at the
-  // model's origin.
-  void Profile(const std::vector<QEXMathPoint2D>& iPoints) {
-    const QEXISpecObject_var sketch = Author.Sketch();
+  // Gives the extraction view a profile of segments through the points, in a sketch on the plane (XY
+  // at the model's origin unless told otherwise).
+  void Profile(const std::vector<QEXMathPoint2D>& iPoints, const QEXMathAxis& iPlane = {}) {
+    const QEXISpecObject_var sketch = Author.Sketch(iPlane);
     for (std::size_t point = 1; point < iPoints.size(); ++point)
       Author.SketchElement(sketch, QEXSketchElementKind::Segment, {iPoints[point - 1], iPoints[point]});
     EXPECT_EQ(Extraction->SetSketchProfile(QEXISketch_var(sketch).Get()), S_OK);
@@ -208,6 +210,21 @@ TEST_F(extractionViews, TheBoxIsTheFirstSourcesWithTheAnnotatedOthersSeenFromIt)
   EXPECT_NEAR(box[2], other[2] + 100, 1e-9) << "seen from the first source, 100 along its x";
   EXPECT_NEAR(box[3], other[3], 1e-9);
 
+  // A source turned half round the oblique axis (1, 1, 0) and moved to (100, 50, 30): its directions
+  // are (0, 1, 0) and (1, 0, 0), so its point (u, v) is (100 + v, 50 + u, 30) in space, and (100 + v,
+  // 50 + u) seen from the first source.
+  const QEXMathPlane turned(QEXMathPoint{100, 50, 30}, QEXMathVector{0, 1, 0}, QEXMathVector{1, 0, 0});
+  const auto oblique = part.View(QEXDrwViewType::SectionView, turned);
+  const QEX_var<QEXITPS> inOblique = part.Annotation("QEXTPSToleranceWithoutDRF");
+  DrawAs(inOblique, TextIn(part.DraftingViewOf(oblique), 20, 40));
+  ASSERT_EQ(part.Extraction->SetViews(ViewsOf({first, oblique}).Get()), S_OK);
+  const std::vector<double> obliqueOwn = BoxOf(oblique.Get());
+  const std::vector<double> seen = BoxOf(part.AsView().Get());
+  EXPECT_EQ(seen[0], own[0]);
+  EXPECT_EQ(seen[1], own[1]);
+  EXPECT_NEAR(seen[2], 100 + obliqueOwn[3], 1e-9) << "its second direction runs along the first source's x";
+  EXPECT_NEAR(seen[3], 50 + obliqueOwn[2], 1e-9) << "its first direction along the first source's y";
+
   ASSERT_EQ(part.Extraction->SetViews(ViewsOf({}).Get()), S_OK);
   EXPECT_EQ(BoxOf(part.AsView().Get()), (std::vector<double>{0, 0, 0, 0})) << "no source, an empty box";
 }
@@ -303,7 +320,13 @@ TEST_F(extractionViews, TheUpgradeTurnsRoundInvertedExtractionsOfOlderLevelsOnly
       EXPECT_NEAR(plane.GetNormal().Z, 0, 1e-9);
       if (!expected.Turned) {
         EXPECT_NEAR(plane.GetFirstDirection().X, -1, 1e-9) << "left as stored";
+        continue;
       }
+      // Turned round: along its segment.
+      const QEXMathPoint2D end = expected.Profile[segment + 1];
+      const double length = std::hypot(end.X - start.X, end.Y - start.Y);
+      EXPECT_NEAR(plane.GetFirstDirection().X, (end.X - start.X) / length, 1e-9) << position;
+      EXPECT_NEAR(plane.GetFirstDirection().Y, (end.Y - start.Y) / length, 1e-9) << position;
     }
   }
 }
@@ -331,6 +354,29 @@ TEST_F(extractionViews, TheBuildKeepsTheSourcesDefinedByTTRSAndMakesThoseTheProf
 
   ASSERT_EQ(QEX_var<QEXIBuild>(part.Extraction)->Build(), S_OK);
   EXPECT_EQ(SourcesOf(part.Extraction), sources) << "a second build finds nothing to do";
+}
+
+// On a sketch tilted 45 degrees about x (first direction (1, 0, 0), second (0, r, r) with r = 1/sqrt(2),
+// normal (0, -r, r)), the profile (0, 0), (10, 0), (10, 10) runs from the origin to (10, 0, 0) and on
+// to (10, 10r, 10r); the second segment's view stands at (10, 0, 0) along (0, r, r), looking across it.
+TEST_F(extractionViews, TheBuildPlacesTheViewsOfAProfileOnAnInclinedPlane) {
+  ExtractedBlock part;
+  const double r = 1 / std::sqrt(2.0);
+  part.Profile(kAligned, QEXMathAxis(QEXMathO, QEXMathVector{1, 0, 0}, QEXMathVector{0, r, r},
+                                     QEXMathVector{0, -r, r}));
+  const QEX_var<QEXITPSView> kept =
+      part.Source(QEXMathPlane(QEXMathO, QEXMathVector{1, 0, 0}, QEXMathVector{0, -r, r}));
+  ASSERT_EQ(QEX_var<QEXIBuild>(part.Extraction)->Build(), S_OK);
+  const std::vector<QEXITPSView*> sources = SourcesOf(part.Extraction);
+  ASSERT_EQ(sources.size(), 2u);
+  EXPECT_EQ(sources[0], kept.Get());
+  bool inverted = true;
+  ASSERT_EQ(part.Extraction->IsInverted(&inverted), S_OK);
+  EXPECT_FALSE(inverted) << "the kept view looks from the profile's own side";
+  const QEXMathPlane made = PlaneOf(QEX_var<QEXITPSView>(sources[1]));
+  EXPECT_TRUE(Near(made.GetOrigin(), QEXMathPoint{10, 0, 0}, 1e-9));
+  EXPECT_TRUE(Near(made.GetFirstDirection(), QEXMathVector{0, r, r}, 1e-9));
+  EXPECT_TRUE(Near(made.GetSecondDirection(), QEXMathVector{0, -r, r}, 1e-9));
 }
 
 TEST_F(extractionViews, TheBuildTurnsTheSideWhenTheSourcesLookFromTheOtherSide) {
@@ -373,6 +419,19 @@ TEST_F(extractionViews, APlaneSeenInASourceViewIsCarriedOntoTheFirstSourceView) 
   EXPECT_NEAR(plane.GetOrigin().Z, 0, 1e-9);
   EXPECT_NEAR(plane.GetFirstDirection().X, 1, 1e-9);
   EXPECT_NEAR(plane.GetSecondDirection().Y, 1, 1e-9);
+
+  // A source turned half round the oblique axis (1, 1, 0), at (100, 50, 30): directions (0, 1, 0) and
+  // (1, 0, 0), normal (0, 0, -1). Its point 5, 7 and 2 along them, (107, 55, 28), lands at (5, 7, 2)
+  // for the first source, and its directions on the first source's.
+  const QEX_var<QEXITPSView> turned =
+      part.Source(QEXMathPlane(QEXMathPoint{100, 50, 30}, QEXMathVector{0, 1, 0}, QEXMathVector{1, 0, 0}));
+  const QEX_var<QEXITPS> inTurned = part.Annotation("QEXTPSToleranceWithoutDRF");
+  DrawAs(inTurned, TextIn(part.DraftingViewOf(turned), 20, 40));
+  QEXMathPlane seen(QEXMathPoint{107, 55, 28}, QEXMathVector{0, 1, 0}, QEXMathVector{1, 0, 0});
+  ASSERT_EQ(part.Extraction->ComputeTransformation(QEXITPSComponent_var(inTurned).Get(), &data, &seen), S_OK);
+  EXPECT_TRUE(Near(seen.GetOrigin(), QEXMathPoint{5, 7, 2}, 1e-9));
+  EXPECT_TRUE(Near(seen.GetFirstDirection(), QEXMathVector{1, 0, 0}, 1e-9));
+  EXPECT_TRUE(Near(seen.GetSecondDirection(), QEXMathVector{0, 1, 0}, 1e-9));
 
   const QEX_var<QEXITPS> elsewhere = part.Annotation("QEXTPSToleranceWithoutDRF");
   const QEXMathPlane before = plane;

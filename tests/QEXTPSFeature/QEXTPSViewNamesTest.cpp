@@ -11,7 +11,9 @@
 #include "drafting/QEXIDftViewNameObservable.h"
 #include "drafting/QEXIDrwViewTextAccess.h"
 #include "drafting/QEXIViewNameOwner.h"
+#include "features/QEXFeatureCatalog.h"
 #include "features/QEXIAlias.h"
+#include "features/QEXISpecAttrAccess.h"
 #include "features/QEXIUpgrade.h"
 #include "features/QEXSpecLifeCycleObjectExt.h"
 #include "runtime/QEXObject.h"
@@ -19,7 +21,6 @@
 #include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXIKEBViewFactory.h"
 #include "tolerancing/QEXITPSExtractionView.h"
-#include "tolerancing/QEXITPSFactory.h"
 #include "tolerancing/QEXITPSViewTextAccess.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTPSObservables.h"
@@ -28,6 +29,11 @@
 
 namespace {
 using viewNames = QEXTestFixture;
+
+namespace attr {
+// The kind of title a drafting text of a view name is.
+inline constexpr Attribute<int> TitleKind{"TitleKind"};
+}  // namespace attr
 
 // Writes down each view it is told was renamed, by a view or by the set it observes; it hears
 // nothing else of the set's views.
@@ -83,6 +89,16 @@ struct NamedViews : ViewedBlock {
                                   iMother, 0, iSuffix),
               S_OK);
     return view;
+  }
+
+  // An extraction view of the type, drawn from the source views.
+  QEX_var<QEXITPSExtractionView> Extraction(int iType, std::initializer_list<QEXITPSView*> iSources) {
+    QEX_var<QEXITPSExtractionView> extraction;
+    EXPECT_EQ(Factory->CreateExtractionView(extraction.Out(), iType), S_OK);
+    auto sources = QEX_var<QEXITPSViewList>::Adopt(QEXCreateQEXITPSViewList());
+    for (QEXITPSView* source : iSources) sources->InsertItem(sources->GetCount(), source);
+    EXPECT_EQ(extraction->SetViews(sources.Get()), S_OK);
+    return extraction;
   }
 
   // The last view the set lists.
@@ -271,11 +287,19 @@ TEST_F(viewNames, RenamingAViewTellsTheSetsListenersAndWritesItsName) {
   alias->SetAlias("C.3");
   EXPECT_EQ(listener->Heard, 2);
   EXPECT_TRUE(QEXComCmp(listener->Last.Get(), view.Get()));
-  const ViewValues values = ValuesOf(view.Get());
+  ViewValues values = ValuesOf(view.Get());
   EXPECT_EQ(values.Ident, QEXUnicodeString("C"));
   EXPECT_EQ(values.Suffix, QEXUnicodeString(".3"));
   EXPECT_EQ(alias->GetAlias(), QEXUnicodeString("C.3"));
   EXPECT_EQ(QEXISpecObject_var(view)->GetName(), QEXUnicodeString("C.3"));
+
+  // A view whose name shows nothing yet takes the alias into its name all the same.
+  const QEX_var<QEXITPSView> unnamed = part.View(QEXDrwViewType::Projection);
+  ASSERT_TRUE(QEXIViewNameOwner_var(unnamed)->GetViewName()->GetText(values.Shown) == S_OK &&
+              values.Shown.IsEmpty());
+  QEXIAlias_var(unnamed)->SetAlias("G.2");
+  EXPECT_EQ(ValuesOf(unnamed.Get()).Ident, QEXUnicodeString("G"));
+  EXPECT_EQ(ValuesOf(unnamed.Get()).Suffix, QEXUnicodeString(".2"));
   set->RemoveObserver(listener->Identity());
   listener->Last = nullptr;
 }
@@ -304,8 +328,6 @@ TEST_F(viewNames, AViewTextIsMadeOnceAndFoundFromItsDraftingText) {
   EXPECT_EQ(access->GetViewText(text.Out()), S_FALSE);
   EXPECT_TRUE(text.IsNull());
 
-  if (QEX_var<QEXITPSText> probe; FAILED(QEX_var<QEXITPSFactory>(part.ViewSet)->CreateText(probe.Out())))
-    GTEST_SKIP() << "text annotations do not answer as texts yet";
   const int before = part.TextCount();
   ASSERT_EQ(access->CreateViewText(), S_OK);
   ASSERT_EQ(access->GetViewText(text.Out()), S_OK);
@@ -347,6 +369,57 @@ TEST_F(viewNames, AnExtractionViewWithoutSourceViewsHasNoTextToFindOrMake) {
   EXPECT_EQ(access->GetViewText(text.Out()), S_FALSE);
   EXPECT_EQ(access->CreateViewText(), E_UNEXPECTED);
   EXPECT_EQ(part.TextCount(), 0);
+}
+
+// An extraction view's text lies in the drafting view of its first source view, as that view's text,
+// titled as a section view or a section cut after the extraction's type.
+TEST_F(viewNames, AnExtractionViewsTextIsMadeOnceInItsFirstSourceView) {
+  const struct {
+    int Type;
+    QEXDrwViewTitle Title;
+  } cases[] = {{0, QEXDrwViewTitle::SectionView},
+               {1, QEXDrwViewTitle::SectionCut},
+               {2, QEXDrwViewTitle::SectionView},
+               {3, QEXDrwViewTitle::SectionCut}};
+  for (const auto& expected : cases) {
+    NamedViews part;
+    const QEX_var<QEXITPSView> source = part.Made(QEXDrwViewType::SectionView);
+    const QEX_var<QEXITPSView> other = part.Made(QEXDrwViewType::SectionView);
+    const QEXITPSViewTextAccess_var access(part.Extraction(expected.Type, {source.Get(), other.Get()}));
+    ASSERT_FALSE(access.IsNull());
+
+    ASSERT_EQ(access->CreateViewText(), S_OK) << expected.Type;
+    QEX_var<QEXITPSText> text;
+    ASSERT_EQ(access->GetViewText(text.Out()), S_OK) << "found again, " << expected.Type;
+    EXPECT_EQ(QEXIAlias_var(text)->GetAlias(), QEXUnicodeString("View Text.1"));
+    QEXBaseUnknown_var draftingText;
+    ASSERT_EQ(QEXIDrwViewTextAccess_var(ViewedBlock::DraftingViewOf(source))->GetViewText(draftingText), 0);
+    QEXIDftAnnotation_var drawn;
+    ASSERT_EQ(QEX_var<QEXIKEBDrawable>(text)->GetAnnotation(drawn.Out()), S_OK);
+    EXPECT_TRUE(QEXComCmp(drawn.Get(), draftingText.Get()));
+    int title = -1;
+    ASSERT_EQ(QEXAttributes(QEXISpecObject_var(draftingText.Get()).Get()).Read(attr::TitleKind, title), S_OK);
+    EXPECT_EQ(title, static_cast<int>(expected.Title)) << expected.Type;
+
+    EXPECT_EQ(access->CreateViewText(), S_FALSE) << "one text, " << expected.Type;
+    EXPECT_EQ(part.TextCount(), 1);
+  }
+}
+
+// While its first source view has a text of its own, an extraction view shows that one.
+TEST_F(viewNames, AnExtractionViewWhoseFirstSourceHasATextMakesNone) {
+  NamedViews part;
+  const QEX_var<QEXITPSView> source = part.Made(QEXDrwViewType::SectionView);
+  const QEXITPSViewTextAccess_var own(source);
+  ASSERT_EQ(own->CreateViewText(), S_OK);
+  const QEXITPSViewTextAccess_var access(part.Extraction(0, {source.Get()}));
+  EXPECT_EQ(access->CreateViewText(), S_FALSE);
+  QEX_var<QEXITPSText> sourceText;
+  QEX_var<QEXITPSText> shown;
+  ASSERT_EQ(own->GetViewText(sourceText.Out()), S_OK);
+  ASSERT_EQ(access->GetViewText(shown.Out()), S_OK);
+  EXPECT_TRUE(QEXComCmp(shown.Get(), sourceText.Get()));
+  EXPECT_EQ(part.TextCount(), 1);
 }
 
 TEST_F(viewNames, AnExtractionViewOwnsItsNameAndTellsListenersOfRenames) {
@@ -413,13 +486,35 @@ TEST_F(viewNames, AReframeAreaIsSetReadAndReset) {
   EXPECT_EQ(length, 0);
 }
 
+// An area whose bloc lacks its length cannot be read: the length, once asked for, reads 0.
+TEST_F(viewNames, AReframeAreaThatCannotBeReadLeavesNoLength) {
+  static constexpr QEXItemDecl kWithoutLength[] = {
+      {QEXItemKind::Double, "CornerX"}, {QEXItemKind::Double, "CornerY"}, {QEXItemKind::Double, "Width"}};
+  static const bool declared =
+      (QEXFeatureCatalog::DeclareBlocType({"TestReframeAreaWithoutLength", kWithoutLength}), true);
+  ASSERT_TRUE(declared);
+  NamedViews part;
+  const QEX_var<QEXITPSView> view = part.Made(QEXDrwViewType::Projection);
+  ASSERT_EQ(QEX_var<QEXIEarlySpec>(view)->AddBloc("TestReframeAreaWithoutLength", "ReframeArea", 1, 0, 1),
+            S_OK);
+  QEXAttributes(view.Get()).Write(Attribute<double>{"Width"}, 30.0);
+  QEXMathPoint2D corner{-1, -1};
+  double width = -1;
+  double length = -1;
+  EXPECT_EQ(QEXIDftReframeAreaDefinition_var(view)->GetReframeArea(&corner, &width, &length), E_UNEXPECTED);
+  EXPECT_EQ(width, 30);
+  EXPECT_EQ(length, 0);
+}
+
 TEST_F(viewNames, TheUpgradeTurnsRoundViewsOfTheLevelsThatStoredThemTurnedOver) {
   const struct {
     int Level;
     bool DefinedByTTRS;
+    bool Extracted;
     bool Turned;
-  } cases[] = {{51200, true, true},  {51201, true, true},  {51300, true, true},
-               {51202, true, false}, {63600, true, false}, {51200, false, false}};
+  } cases[] = {{51200, true, false, true},  {51201, true, false, true},  {51300, true, false, true},
+               {51202, true, false, false}, {63600, true, false, false}, {51200, false, false, false},
+               {51300, true, true, false}};
   for (const auto& expected : cases) {
     NamedViews part;
     const QEXMathPlane plane(QEXMathPoint{0, 0, 10}, QEXMathVector{1, 0, 0}, QEXMathVector{0, 1, 0});
@@ -431,14 +526,17 @@ TEST_F(viewNames, TheUpgradeTurnsRoundViewsOfTheLevelsThatStoredThemTurnedOver) 
     ASSERT_EQ(CreateQEXITTRSVersionningServices(levels.Out()), S_OK);
     ASSERT_EQ(levels->SetDataLevel(part.Top.Get(), expected.Level, nullptr), S_OK);
     view->SetDefinedByTTRS(expected.DefinedByTTRS);
+    // A source view of an extraction view is placed by the extraction's profile, not here.
+    if (expected.Extracted) part.Extraction(0, {view.Get()});
 
     QEXIUpgrade_var(view)->Upgrade(nullptr);
     QEXMathPlane* after = nullptr;
     ASSERT_EQ(view->GetMathPlane(&after), S_OK);
     const std::unique_ptr<QEXMathPlane> owned(after);
     const double facing = expected.Turned ? -1 : 1;
-    EXPECT_EQ(after->GetNormal().Z, facing) << expected.Level << expected.DefinedByTTRS;
-    EXPECT_EQ(after->GetFirstDirection().X, facing) << expected.Level << expected.DefinedByTTRS;
+    EXPECT_EQ(after->GetNormal().Z, facing) << expected.Level << expected.DefinedByTTRS << expected.Extracted;
+    EXPECT_EQ(after->GetFirstDirection().X, facing)
+        << expected.Level << expected.DefinedByTTRS << expected.Extracted;
     EXPECT_EQ(after->GetSecondDirection().Y, 1);
     EXPECT_EQ(after->GetOrigin().Z, 10);
   }

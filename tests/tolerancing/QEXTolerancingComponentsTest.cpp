@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "QEXTestFixture.h"
+#include "documents/QEXFrmEditor.h"
 #include "documents/QEXProductDocument.h"
 #include "features/QEXIEarlySpec.h"
 #include "geometry/QEXFace.h"
@@ -610,4 +611,25 @@ TEST_F(tolerancing, BodyOfATTRSHoldsItsFaces) {
   EXPECT_EQ(markups->GetTTRSBody(nullptr, top.Get(), none.Out()), E_INVALIDARG);
   EXPECT_TRUE(none.IsNull());
   QEXCloseCGMContainer(container.Get());
+}
+
+// The object the user works in is the leaf of the current editor's UI-active path.
+TEST_F(tolerancing, TheCurrentObjectIsWhatTheCurrentEditorWorksIn) {
+  HoledBlock part;
+  const auto services = Component<QEXKEBComponent23>(QEXKEBComponentNumber::ServicesContainers);
+  QEXBaseUnknown_var current = QEXBaseUnknown_var(part.Block.Get());
+  EXPECT_EQ(services->GetCurrentObject(current.Out(), 0), E_FAIL) << "no editor";
+  EXPECT_TRUE(current.IsNull());
+  EXPECT_EQ(services->GetCurrentObject(nullptr, 0), E_INVALIDARG);
+
+  const QEXISpecObject_var root = part.Document.PartFeature();
+  const auto editor = QEX_var<QEXFrmEditor>::Adopt(QEXCreateEditor(root.Get()));
+  ASSERT_EQ(services->GetCurrentObject(current.Out(), 0), S_OK);
+  EXPECT_TRUE(QEXComCmp(current.Get(), root.Get())) << "nothing active but the edited part";
+  const auto path = QEX_var<QEXPathElement>::Adopt(QEXCreatePathElement());
+  path->AddChildElement(root.Get());
+  path->AddChildElement(part.Block.Get());
+  ASSERT_EQ(editor->SetUIActiveObject(path.Get()), S_OK);
+  ASSERT_EQ(services->GetCurrentObject(current.Out(), 0), S_OK);
+  EXPECT_TRUE(QEXComCmp(current.Get(), part.Block.Get()));
 }

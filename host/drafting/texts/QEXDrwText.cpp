@@ -506,7 +506,8 @@ HRESULT QEXDrwViewFactory::CreateViewNameText(int iKind, QEXICkeParm* iName, QEX
   QEX_TRY(QEXCreateDrwText(&Target(), "", {}, text));
   QEXAttributes attributes(text.Get());
   const QEXIDftText_var linked(text.Get());
-  if (FAILED(attributes.Write(attr::TitleKind, iKind)) || FAILED(linked->SetParameterLink(iName))) {
+  if (FAILED(attributes.Write(attr::TitleKind, iKind)) || FAILED(linked->SetParameterLink(iName)) ||
+      FAILED(QEXDrwViewKeepViewText(&Target(), text.Get()))) {
     QEXFeature::From(text.Get())->RemoveFromModel(false);
     return E_INVALIDARG;
   }

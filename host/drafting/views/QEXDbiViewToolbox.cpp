@@ -1,6 +1,8 @@
 #include "drafting/QEXDbiViewToolbox.h"
 
+#include <algorithm>
 #include <climits>
+#include <cwctype>
 #include <string>
 
 #include "drafting/QEXIViewNameOwner.h"
@@ -15,6 +17,16 @@ HRESULT NameOf(QEXBaseUnknown* iOwner, QEXIViewName_var& oName) {
   if (owner.IsNull()) return E_FAIL;
   oName = owner->GetViewName();
   return oName.IsNull() ? E_FAIL : S_OK;
+}
+
+// Whether the identifier part of an alias is a type code: 32 hexadecimal digits, alone or followed by
+// the eight letters of a view's kind.
+bool IsTypeCode(const std::wstring& iIdent) {
+  constexpr std::size_t kCodeLength = 32;
+  constexpr std::size_t kViewCodeLength = kCodeLength + 8;
+  if (iIdent.size() != kCodeLength && iIdent.size() != kViewCodeLength) return false;
+  return std::all_of(iIdent.begin(), iIdent.begin() + kCodeLength,
+                     [](wchar_t iDigit) { return std::iswxdigit(iDigit); });
 }
 }  // namespace
 
@@ -64,6 +76,7 @@ HRESULT QEXDbiViewToolbox::SetAliasInViewNameOwner(QEXBaseUnknown* iOwner, const
   const std::wstring& alias = iAlias.Wide();
   const std::size_t point = alias.find(L'.');
   const std::wstring ident = alias.substr(0, point);
+  if (point != std::wstring::npos && IsTypeCode(ident)) return S_FALSE;
   const std::wstring suffix = point == std::wstring::npos ? std::wstring() : alias.substr(point);
   return name->SetValues(values[0], ident, suffix, values[3]);
 }

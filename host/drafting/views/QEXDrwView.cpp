@@ -110,6 +110,14 @@ HRESULT QEXDrwViewAdopt(QEXBaseUnknown* iView, QEXISpecObject* iElement) {
   return attributes.Write(attr::Elements, QEXISpecObject_var(iElement));
 }
 
+HRESULT QEXDrwViewKeepViewText(QEXBaseUnknown* iView, QEXISpecObject* iText) {
+  const QEXISpecObject_var view = LiveView(iView);
+  if (view.IsNull() || !QEXFeature::From(iText)) return E_INVALIDARG;
+  if (!Owned(view, attr::ViewText).IsNull()) return S_FALSE;
+  QEXAttributes attributes(view.Get());
+  return attributes.Write(attr::ViewText, QEXISpecObject_var(iText));
+}
+
 HRESULT QEXDrwViewTakeElement(QEXBaseUnknown* iView, QEXISpecObject* iElement) {
   const QEXISpecObject_var view = LiveView(iView);
   if (view.IsNull() || !iElement || !QEXIDftAnnotation_var(iElement)) return E_INVALIDARG;
@@ -334,9 +342,9 @@ HRESULT QEXDrwView::CreateViewText() {
   QEXBaseUnknown_var text;
   const QEXICkeParm_var literal = ParameterOf(Owned(view, attr::ViewName), attr::Name);
   if (factory.IsNull() || literal.IsNull()) return E_FAIL;
+  // The factory keeps the new text as the view's text.
   QEX_TRY(factory->CreateViewNameText(static_cast<int>(title), literal.Get(), nullptr, text.Out()));
-  QEXAttributes attributes(view.Get());
-  return attributes.Write(attr::ViewText, QEXISpecObject_var(text.Get()));
+  return S_OK;
 }
 
 // ---- Its name

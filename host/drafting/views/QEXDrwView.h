@@ -33,6 +33,12 @@ QEX_HOST_API HRESULT QEXDrwViewAdopt(QEXBaseUnknown* iView, QEXISpecObject* iEle
 // drafting view or no drafting element.
 QEX_HOST_API HRESULT QEXDrwViewTakeElement(QEXBaseUnknown* iView, QEXISpecObject* iElement);
 
+// The drafting text becomes the view's view text (QEXIDrwViewTextAccess) unless the view has one, so
+// that a text made to show a view's name is found again, whoever asked the view's factory for it.
+// S_FALSE when the view keeps another; E_INVALIDARG for anything that is no live drafting view or no
+// feature.
+QEX_HOST_API HRESULT QEXDrwViewKeepViewText(QEXBaseUnknown* iView, QEXISpecObject* iText);
+
 // A new view name of the feature's container, empty, owned by the feature in its attribute
 // "ViewName" (which it must declare), as a drafting view owns its own. E_INVALIDARG for a null or
 // removed feature; E_FAIL when the feature has no such attribute.

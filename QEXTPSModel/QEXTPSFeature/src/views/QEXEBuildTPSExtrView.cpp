@@ -8,6 +8,7 @@
 #include "support/QEXTPSAttributeNames.h"
 #include "tolerancing/QEXITPSExtractionView.h"
 #include "tolerancing/QEXITPSView.h"
+#include "tolerancing/QEXKEBComponent23.h"
 #include "tolerancing/QEXTPSComponent45.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTolerancingComponents.h"
@@ -92,7 +93,12 @@ void QEXEBuildTPSExtrView::RebuildSources(QEXITPSExtractionView& iExtraction, QE
   QEX_var<QEXISketch> profile;
   QEX_var<QEXITPSView> view(&Object());
   if (FAILED(iExtraction.GetSketchProfile(profile.Out())) || !view) return;
-  // The views are made below what the current editor works on, when one does.
+  // The views are made for the object the user works in and below what the current editor works on,
+  // when there are such.
+  QEXBaseUnknown_var current;
+  if (QEX_var<QEXKEBComponent23> services;
+      SUCCEEDED(QEXInstantiate(QEXKEBComponentNumber::ServicesContainers, services.Out())) && services)
+    services->GetCurrentObject(current.Out(), 0);
   QEX_var<QEXPathElement> path;
   if (QEXFrmEditor* editor = QEXFrmEditor::GetCurrentEditor(); editor)
     if (QEXBaseUnknown* edited = editor->GetEditorObject(); edited) {
@@ -100,7 +106,7 @@ void QEXEBuildTPSExtrView::RebuildSources(QEXITPSExtractionView& iExtraction, QE
       if (path) path->AddChildElement(edited);
     }
   QEX_var<QEXITPSViewList> rebuilt;
-  if (SUCCEEDED(iPlanes.RebuildExtractionViews(view.Get(), profile.Get(), nullptr, iType, path.Get(),
+  if (SUCCEEDED(iPlanes.RebuildExtractionViews(view.Get(), profile.Get(), current.Get(), iType, path.Get(),
                                                rebuilt.Out(), iInverted, &iProfilePlanes)) &&
       rebuilt)
     iExtraction.SetViews(rebuilt.Get());

@@ -11,13 +11,6 @@ bool QEXETPSViewAlias::HasViewName() {
   return owner && owner->GetViewName();
 }
 
-bool QEXETPSViewAlias::ShowsViewName() {
-  if (!HasViewName()) return false;
-  QEXUnicodeString shown;
-  return SUCCEEDED(QEXDbiViewToolbox::GetAliasFromViewNameOwner(Object().GetImpl(), shown, nullptr)) &&
-         !shown.IsEmpty();
-}
-
 QEXUnicodeString QEXETPSViewAlias::GetAlias() {
   QEXUnicodeString alias = QEXETPSAlias::GetAlias();
   if (!HasViewName()) return alias;
@@ -26,11 +19,8 @@ QEXUnicodeString QEXETPSViewAlias::GetAlias() {
 }
 
 void QEXETPSViewAlias::SetAlias(const QEXUnicodeString& iAlias) {
-  // A view name that shows nothing yet stands for no alias (GetAlias then shows the feature's): it is
-  // left for the view factory to number, and the alias only renames the feature.
-  const bool intoViewName = ShowsViewName();
   QEXETPSAlias::SetAlias(iAlias);
-  if (intoViewName) QEXDbiViewToolbox::SetAliasInViewNameOwner(Object().GetImpl(), iAlias);
+  if (HasViewName()) QEXDbiViewToolbox::SetAliasInViewNameOwner(Object().GetImpl(), iAlias);
   const QEX_var<QEXITPSView> view(Object().GetImpl());
   QEX_var<QEXITPSSet> set;
   if (!view || FAILED(view->GetSet(set.Out())) || !set) return;

@@ -2,8 +2,8 @@
 
 #include "behaviours/QEXETPSAlias.h"
 
-// The alias of annotation views and extraction views. A view whose drafting view name shows a name
-// takes its alias from that name and writes a new alias into it; every rename is announced to the
+// The alias of annotation views and extraction views. A view with a view name takes its alias from
+// that name while it shows one, and writes every new alias into it; every rename is announced to the
 // observers of the view's set, also one that changes nothing.
 class QEXETPSViewAlias final : public QEXETPSAlias {
  public:
@@ -11,7 +11,6 @@ class QEXETPSViewAlias final : public QEXETPSAlias {
   QEXUnicodeString GetAlias() override;
 
  private:
-  // Whether the view has a view name, and whether that name shows a text.
+  // Whether the view has a view name.
   bool HasViewName();
-  bool ShowsViewName();
 };

@@ -11,6 +11,8 @@ constexpr const char* kBlocName = "ReframeArea";
 // The four values in the order they are written and read.
 constexpr std::array<const Attribute<double>*, 4> kArea = {&attr::CornerX, &attr::CornerY, &attr::Width,
                                                            &attr::Length};
+// Where the extent (width, length) starts among them.
+constexpr std::size_t kFirstExtent = 2;
 }  // namespace
 
 bool QEXETPSViewReframeAreaDefinition::HasArea() const {
@@ -40,9 +42,12 @@ HRESULT QEXETPSViewReframeAreaDefinition::GetReframeArea(QEXMathPoint2D* oCorner
   if (!HasArea()) return S_FALSE;
   const QEXAttributes attributes = Attributes();
   const std::array<double*, 4> outputs = {&oCorner->X, &oCorner->Y, oWidth, oLength};
-  for (std::size_t index = 0; index < kArea.size(); ++index)
+  for (std::size_t index = 0; index < kArea.size(); ++index) {
+    // An extent value reads as none from the moment it is asked for, even when it cannot be read.
+    if (index >= kFirstExtent) *outputs[index] = 0.0;
     if (!attributes.Declares(*kArea[index]) || FAILED(attributes.Read(*kArea[index], *outputs[index])))
       return E_UNEXPECTED;
+  }
   return *oWidth > 0.0 && *oLength > 0.0 ? S_OK : S_FALSE;
 }
 
