@@ -6,6 +6,7 @@
 
 #include "QEXAnswers.h"
 #include "QEXDocument.h"
+#include "documents/QEXIPLMNavRepInstance.h"
 #include "documents/QEXIPLMPort.h"
 #include "documents/QEXIPrdRepInstance.h"
 #include "features/QEXFeature.h"
@@ -67,7 +68,7 @@ class QEXProductPort final : public QEXObjectWith<QEXIPLMPort, QEXILinkableObjec
 };
 // The representation instance of a part's reference product: it places the part document there.
 class QEXRepresentationInstance final
-    : public QEXObjectWith<QEXIPrdRepInstance, QEXIPrdObject, QEXILinkableObject> {
+    : public QEXObjectWith<QEXIPrdRepInstance, QEXIPLMNavRepInstance, QEXIPrdObject, QEXILinkableObject> {
  public:
   explicit QEXRepresentationInstance(QEXProduct& iFather)
       : QEXObjectWith(QEXLateType::Declare("QEXRepInstance")), _father(&iFather) {}
@@ -361,4 +362,20 @@ HRESULT QEXProductInstance::BuildPath(QEXPathElement* iFatherPath, QEXPathElemen
 
 QEXBaseUnknown* QEXProductInstance::GetDocument() {
   return _father && !IsRemoved() ? _father->GetDocument() : nullptr;
+}
+
+HRESULT QEXProductInstance::GetTarget(QEXBaseUnknown** oTarget) {
+  return QEXAnswerAs(_father && !IsRemoved() ? static_cast<QEXObject*>(this) : nullptr, IID_QEXBaseUnknown,
+                     reinterpret_cast<void**>(oTarget));
+}
+
+HRESULT QEXProductInstance::GetLinkableObject(QEXILinkableObject** oObject) {
+  return QEXAnswerAs(_father && !IsRemoved() ? static_cast<QEXObject*>(this) : nullptr,
+                     IID_QEXILinkableObject, reinterpret_cast<void**>(oObject));
+}
+
+HRESULT QEXProductInstance::GetAlternateTarget(QEXBaseUnknown** oTarget) {
+  QEXProduct* reference = Reference();
+  return QEXAnswerAs(reference ? static_cast<QEXObject*>(reference) : nullptr, IID_QEXBaseUnknown,
+                     reinterpret_cast<void**>(oTarget));
 }

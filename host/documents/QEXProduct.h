@@ -10,6 +10,7 @@
 #include "documents/QEXIPLMNavOccurrence.h"
 #include "documents/QEXIPLMRepInstances.h"
 #include "documents/QEXIPrdInstance.h"
+#include "documents/QEXIPrdLinkableObjectMediator.h"
 #include "documents/QEXIPrdObject.h"
 #include "documents/QEXIPrdReferenceServices.h"
 #include "documents/QEXIProduct.h"
@@ -96,7 +97,7 @@ class QEX_HOST_API QEXProduct final
 class QEX_HOST_API QEXProductInstance final
     : public QEXObjectWith<QEXIProduct, QEXIPrdObject, QEXIPrdReferenceServices, QEXIPLMRepInstances,
                            QEXIPrdInstance, QEXIMovable, QEXIPLMNavOccurrence, QEXIBuildPath,
-                           QEXILinkableObject> {
+                           QEXILinkableObject, QEXIPrdLinkableObjectMediator> {
  public:
   QEXProductInstance(std::string iName, QEXProduct& iFather, QEXDocument& iPart,
                      const QEXMathTransformation& iPlacement);
@@ -137,6 +138,10 @@ class QEX_HOST_API QEXProductInstance final
   HRESULT BuildPath(QEXPathElement* iFatherPath, QEXPathElement** oPath) override;
   // QEXILinkableObject
   QEXBaseUnknown* GetDocument() override;
+  // QEXIPrdLinkableObjectMediator: links designate an instance by itself, and else by its reference.
+  HRESULT GetTarget(QEXBaseUnknown** oTarget) override;
+  HRESULT GetAlternateTarget(QEXBaseUnknown** oTarget) override;
+  HRESULT GetLinkableObject(QEXILinkableObject** oObject) override;
 
  private:
   ~QEXProductInstance() override = default;

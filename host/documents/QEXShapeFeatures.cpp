@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "QEXWireframeFeatures.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXFeatureCatalog.h"
 
@@ -52,12 +53,12 @@ constexpr QEXItemDecl kSketchElementItems[] = {{QEXItemKind::Integer, "Kind"},
                                                {QEXItemKind::Double, "Points", true}};
 // "SolidVersion" counts the solids the part has built: each is an edit of the part, which puts what
 // stands on its faces out of date.
-// The part also owns its axis systems and sketches, which build no solid.
-constexpr QEXItemDecl kPartItems[] = {{QEXItemKind::Integer, "SolidVersion"},
-                                      {QEXItemKind::Owned, "_FtrList", true},
-                                      {QEXItemKind::Object, "Sizes", true},
-                                      {QEXItemKind::Owned, "AxisSystems", true},
-                                      {QEXItemKind::Owned, "Sketches", true}};
+// The part also owns its axis systems, sketches and geometrical sets, which build no solid.
+constexpr QEXItemDecl kPartItems[] = {
+    {QEXItemKind::Integer, "SolidVersion"},        {QEXItemKind::Owned, "_FtrList", true},
+    {QEXItemKind::Object, "Sizes", true},          {QEXItemKind::Owned, "AxisSystems", true},
+    {QEXItemKind::Owned, "Sketches", true},        {QEXItemKind::Owned, "GeometricalSets", true},
+    {QEXItemKind::Object, "CurrentGeometricalSet"}};
 
 inline constexpr Attribute<double> kAxis{"Axis"};
 constexpr int kAxisNumbers = 9;
@@ -100,6 +101,7 @@ void QEXDeclarePartFeatureTypes() {
     QEXFeatureCatalog::DeclareFeatureType({kQEXSketchElementLateType, {}, kSketchElementItems});
     QEXFeatureCatalog::DeclareFeatureType(
         {kQEXSketchAxisLateType, kSketchAxisSuperTypes, kSketchElementItems});
+    QEXDeclareWireframeFeatureTypes();
     return true;
   }();
   (void)declared;

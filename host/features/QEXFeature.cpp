@@ -319,7 +319,8 @@ bool QEXFeature::HasValue(const QEXISpecAttrKey* iKey) {
   const Place place = Find(iKey);
   if (!place.Bloc) return false;
   return std::any_of(place.Values().begin(), place.Values().end(), [](const QEXFeatureValue& iValue) {
-    return !std::holds_alternative<std::monostate>(iValue);
+    const auto* held = std::get_if<QEXHeldLink>(&iValue);
+    return held ? !held->Object->IsRemoved() : !std::holds_alternative<std::monostate>(iValue);
   });
 }
 
@@ -361,6 +362,13 @@ QEXISpecObject* QEXFeature::GetSpecObject(const QEXISpecAttrKey* iKey, int iPosi
 }
 
 QEXBaseUnknown* QEXFeature::GetListItem(const QEXISpecAttrKey* iKey, QEXLinkResolution, int iPosition) {
+  if (const QEXFeatureValue* value = Read(Find(iKey), iPosition))
+    if (const auto* held = std::get_if<QEXHeldLink>(value)) {
+      QEXObject* object = held->Object.Get();
+      if (!object || object->IsRemoved()) return nullptr;
+      object->AddRef();
+      return object;
+    }
   // Every target lies in this document: loading it or not resolves alike.
   const QEXISpecObject_var target = QEXISpecObject_var::Adopt(GetSpecObject(iKey, iPosition));
   return QEXBaseUnknown_var(target).Detach();
@@ -432,6 +440,29 @@ HRESULT QEXFeature::SetListItemPosition(const QEXISpecAttrKey* iKey, QEXBaseUnkn
     std::rotate(first, first + 1, last);
   else
     std::rotate(first, last - 1, last);
+  Touched(place.Declared());
+  return S_OK;
+}
+
+HRESULT QEXFeature::ReplaceLinks(std::string_view iName, const std::vector<QEXBaseUnknown_var>& iObjects) {
+  if (IsRemoved()) return E_FAIL;
+  const Place place = Find(iName);
+  if (!place.Bloc || !place.Declared().IsList || place.Declared().Kind != QEXItemKind::Object) return E_FAIL;
+  std::vector<QEXFeatureValue> values;
+  for (const QEXBaseUnknown_var& object : iObjects) {
+    if (QEXFeature* feature = From(object.Get())) {
+      if (feature->IsRemoved()) return E_FAIL;
+      values.emplace_back(feature);
+      continue;
+    }
+    auto* held = object ? dynamic_cast<QEXObject*>(object->GetImpl()) : nullptr;
+    if (!held || held->IsRemoved()) return E_FAIL;
+    values.emplace_back(QEXHeldLink{QEXRef<QEXObject>::Share(held)});
+  }
+  auto& stored = place.Values();
+  for (const QEXFeatureValue& value : stored) Detach(place.Declared(), value);
+  stored = std::move(values);
+  for (const QEXFeatureValue& value : stored) Attach(place.Declared(), value);
   Touched(place.Declared());
   return S_OK;
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -25,9 +26,19 @@ struct QEXFeatureType {
   bool AcceptsAddedAttributes;
 };
 
+// An item of a list of links that designates no feature: an object of a product structure, held while
+// the list holds it. It reads as nothing once that object is closed.
+struct QEXHeldLink {
+  QEXRef<QEXObject> Object;
+  friend bool operator==(const QEXHeldLink& iLeft, const QEXHeldLink& iRight) {
+    return iLeft.Object.Get() == iRight.Object.Get();
+  }
+};
+
 // A stored value. Links hold their target without owning it; the modeler's inverse index empties them
 // when the target goes.
-using QEXFeatureValue = std::variant<std::monostate, bool, int, double, QEXUnicodeString, QEXFeature*>;
+using QEXFeatureValue =
+    std::variant<std::monostate, bool, int, double, QEXUnicodeString, QEXFeature*, QEXHeldLink>;
 
 // A feature: typed data blocs and named attributes over one storage, links indexed both ways, owned
 // children, properties and build state.
@@ -90,6 +101,11 @@ class QEXFeature final
   HRESULT SetUpdateState(const QEXISpecAttrKey* iKey, bool iActive) override;
   HRESULT ListObjectsOfType(const QEXISpecAttrKey* iKey, const char* iInterfaceName,
                             QEXListValQEXBaseUnknown_var& ioObjects) override;
+
+  // Replaces a list of links whole: features of any document are linked, other live objects of the
+  // host (objects of product structures) are held. E_FAIL, with the list untouched, for an attribute
+  // that is no list of links or an object that is neither.
+  HRESULT ReplaceLinks(std::string_view iName, const std::vector<QEXBaseUnknown_var>& iObjects);
 
   // QEXIEarlySpec
   HRESULT AddBloc(const char* iType, const char* iName, int, int, int) override;

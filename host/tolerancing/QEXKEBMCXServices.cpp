@@ -1,3 +1,4 @@
+#include "documents/QEXProduct.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "features/QEXISpecObject.h"
 #include "runtime/QEXObject.h"
@@ -45,6 +46,19 @@ class QEXKEBMCXServices final : public QEXObjectWith<QEXIKEBMCXServices> {
   HRESULT ListMCXFeatures(QEXITTRSList* iTTRSs, QEXListValQEXBaseUnknown_var& ioFeatures) override {
     if (!iTTRSs) return E_INVALIDARG;
     ioFeatures.Append(MCXFeaturesOf(*iTTRSs));
+    return S_OK;
+  }
+
+  // An instance designates itself; this host designates no other product object.
+  HRESULT GetExternalObject(QEXBaseUnknown* iProductObject, int, QEXBaseUnknown*,
+                            QEXBaseUnknown** oDesignation) override {
+    if (oDesignation) *oDesignation = nullptr;
+    if (!iProductObject || !oDesignation) return E_INVALIDARG;
+    QEXProductInstance* instance = QEXProductInstance::From(iProductObject);
+    const QEXIPrdLinkableObjectMediator_var mediator(instance ? static_cast<QEXObject*>(instance) : nullptr);
+    QEXBaseUnknown_var target;
+    if (!mediator || FAILED(mediator->GetTarget(target.Out()))) return E_FAIL;
+    *oDesignation = QEXBaseUnknown_var(mediator).Detach();
     return S_OK;
   }
 

@@ -4,9 +4,11 @@
 #include "QEXConstructedGeometries.h"
 #include "QEXModelEvents.h"
 #include "QEXVisuJournal.h"
+#include "documents/QEXWireframeFeatures.h"
 #include "features/QEXISpecObject.h"
 #include "runtime/QEXDictionary.h"
 #include "runtime/QEXExtension.h"
+#include "visu/QEXIGraphicProperties.h"
 #include "visu/QEXIVisProperties.h"
 
 namespace {
@@ -65,7 +67,29 @@ class QEXFeatureGraphics final : public QEXExtension<QEXIVisProperties> {
  private:
   std::array<QEXVisPropertiesValues, 4> _values;
 };
+
+// The colour of a wireframe feature, kept by its graphic properties for every kind of its geometry.
+class QEXFeatureColour final : public QEXExtension<QEXIGraphicProperties> {
+ public:
+  HRESULT SetColor(int iRed, int iGreen, int iBlue) override {
+    const QEXIVisProperties_var properties(&Object());
+    if (properties.IsNull() || QEXISpecObject_var(&Target()).IsNull()) return E_FAIL;
+    for (int component : {iRed, iGreen, iBlue})
+      if (component < 0 || component > 255) return E_INVALIDARG;
+    QEXVisPropertiesValues colour;
+    colour.SetColor(static_cast<unsigned>(iRed), static_cast<unsigned>(iGreen), static_cast<unsigned>(iBlue));
+    for (int kind = static_cast<int>(QEXVisGeomType::Surfaces);
+         kind <= static_cast<int>(QEXVisGeomType::Points); ++kind)
+      QEX_TRY(properties->SetPropertiesAtt(colour, static_cast<int>(QEXVisPropertyType::Colour), kind, 0, 0));
+    return S_OK;
+  }
+};
 }  // namespace
 
 QEX_TIE(QEXFeatureGraphics, QEXIVisProperties, kConstructedGeometries);
 QEX_TIE(QEXRecordedModelEvents, QEXIModelEvents, kConstructedGeometries);
+
+// A part's wireframe features carry graphic properties too.
+QEX_TIE_MORE(QEXFeatureGraphics, QEXIVisProperties, kQEXWireframeLateTypes);
+QEX_TIE(QEXFeatureColour, QEXIGraphicProperties, kQEXWireframeLateTypes);
+QEX_TIE_MORE(QEXRecordedModelEvents, QEXIModelEvents, kQEXWireframeLateTypes);

@@ -25,6 +25,15 @@ class QEXIKEBMCXServices : public QEXBaseUnknown {
   // The same features appended to ioFeatures, after what it holds (those it holds already too). S_OK;
   // E_INVALIDARG for a null list.
   virtual HRESULT ListMCXFeatures(QEXITTRSList* iTTRSs, QEXListValQEXBaseUnknown_var& ioFeatures) = 0;
+
+  // Designations of product objects for links from other documents.
+  // What a link designates of a product object (the representation instance, when given, is the one the
+  // object shows), with a reference for the caller: an object that answers
+  // QEXIPrdLinkableObjectMediator. The integer is reserved (0). E_INVALIDARG for a null product object or
+  // output, E_FAIL for an object that has no designation (this host designates live instances only).
+  virtual HRESULT GetExternalObject(QEXBaseUnknown* iProductObject, int iReserved,
+                                    QEXBaseUnknown* iRepresentationInstance,
+                                    QEXBaseUnknown** oDesignation) = 0;
 };
 QEX_IID(QEXIKEBMCXServices);
 using QEXIKEBMCXServices_var = QEX_var<QEXIKEBMCXServices>;

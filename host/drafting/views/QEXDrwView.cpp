@@ -57,6 +57,7 @@ void DeclareViewTypes() {
     QEXDeclarePartFeatureTypes();
     QEXFeatureCatalog::DeclareFeatureType({kQEXDrwViewLateType, {}, kViewItems});
     QEXFeatureCatalog::DeclareFeatureType({kQEXDrwViewNameLateType, {}, kViewNameItems});
+    QEXFeatureCatalog::DeclareFeatureType({kQEX2DLayoutViewLateType, {}, {}});
     return true;
   }();
   (void)declared;

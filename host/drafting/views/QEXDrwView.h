@@ -23,6 +23,9 @@
 // model (its elements lie in that plane, at view coordinates (u, v) in millimetres along the plane's
 // first and second directions from its origin), its view name and its elements.
 inline constexpr std::string_view kQEXDrwViewLateType = "QEXDrwView";
+// A view of a 2D layout, which an annotation view can be shown in (QEXI2DLayoutView, QEXI2DLView); it
+// holds nothing. Its type is declared with the drafting views'.
+inline constexpr std::string_view kQEX2DLayoutViewLateType = "QEX2DLayoutView";
 inline constexpr std::string_view kQEXDrwViewNameLateType = "QEXDrwViewName";
 
 // The view takes the element into its elements: the element goes when the view goes. E_INVALIDARG for

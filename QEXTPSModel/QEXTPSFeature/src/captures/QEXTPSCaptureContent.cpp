@@ -1,18 +1,24 @@
 #include "captures/QEXTPSCaptureBlocs.h"
 #include "captures/QEXTPSCaptureImpl.h"
 
+#include <initializer_list>
 #include <utility>
 
 #include "documents/QEXILinkableObject.h"
 #include "documents/QEXIMechanicalTool.h"
 #include "documents/QEXIPLMNavOccurrence.h"
+#include "documents/QEXIPLMNavRepInstance.h"
+#include "documents/QEXIPLOFactory.h"
+#include "documents/QEXIPrdLinkableObjectMediator.h"
 #include "documents/QEXIPrdObject.h"
 #include "documents/QEXIPrdRepInstance.h"
+#include "features/QEXFmFeatureFacade.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "features/QEXISpecObject.h"
 #include "runtime/QEXEnvironment.h"
 #include "support/QEXTPSAttributeNames.h"
 #include "tolerancing/QEXIKEBFireDeathFromCapture.h"
+#include "tolerancing/QEXIKEBMCXServices.h"
 #include "tolerancing/QEXIKEBSet.h"
 #include "tolerancing/QEXITPS.h"
 #include "tolerancing/QEXITPSSet.h"
@@ -164,8 +170,56 @@ constexpr const char* kLoadComponents = "QEX_KEB_DisplayCapture_LoadComponents";
 // the product structure, or a body of the part (of solids, or of surfaces and wireframe). Any other
 // feature of the part, an annotation or a view, is none of them.
 bool IsInstanceOrBody(QEXBaseUnknown* iObject) {
-  return QEXIPLMNavOccurrence_var(iObject) || QEXIPrdRepInstance_var(iObject) ||
+  return QEXIPLMNavOccurrence_var(iObject) || QEXIPLMNavRepInstance_var(iObject) ||
          QEXIMechanicalTool_var(iObject) || QEXIBasicTool_var(iObject);
+}
+
+// What a stored product link stands for: the mediator's target, or its alternate when the target is
+// gone, as a linkable object; any other object as it is. Null when nothing stands for it.
+QEXBaseUnknown_var Designated(const QEXBaseUnknown_var& iStored) {
+  const QEXIPrdLinkableObjectMediator_var mediator(iStored.Get());
+  if (!mediator) return iStored;
+  QEXBaseUnknown_var target;
+  if (FAILED(mediator->GetTarget(target.Out())) || !target) mediator->GetAlternateTarget(target.Out());
+  return QEXBaseUnknown_var(QEXILinkableObject_var(target.Get()).Get());
+}
+
+// The designation of a product object for an external link, given by the assembly services; a
+// representation instance is designated through the product object it relates to, when it has one.
+// Null when the services give none.
+QEXBaseUnknown_var ProductDesignation(const QEXBaseUnknown_var& iItem) {
+  QEX_var<QEXIKEBMCXServices> services;
+  if (FAILED(CreateQEXIKEBMCXServices(services.Out())) || !services) return {};
+  QEXBaseUnknown_var product = iItem;
+  QEXBaseUnknown_var representation;
+  if (QEXIPrdRepInstance_var(iItem.Get())) {
+    QEXBaseUnknown_var related;
+    if (SUCCEEDED(QEXIPrdObject_var(iItem.Get())
+                      ->GetRelatedObject(IID_QEXIPrdObject, reinterpret_cast<void**>(related.Out()))) &&
+        related) {
+      representation = iItem;
+      product = related;
+    }
+  }
+  QEXBaseUnknown_var designation;
+  if (FAILED(services->GetExternalObject(product.Get(), 0, representation.Get(), designation.Out())))
+    return {};
+  return designation;
+}
+
+// The designation of an object for an external link: its object in context, or for a product object
+// that cannot have one, that of the linkable object its mediator stands for; null for none.
+QEXOmbObjectInContext_var ObjectInContext(const QEXBaseUnknown_var& iObject) {
+  QEXOmbObjectInContext_var designation;
+  if (SUCCEEDED(QEXOmbObjectInContext::CreateObjectInContext(designation.Out(), nullptr, iObject.Get())) &&
+      designation)
+    return designation;
+  const QEXILinkableObject_var linkable(QEXIPrdLinkableObjectMediator_var(iObject.Get()).Get());
+  QEX_var<QEXIPLOFactory> factory;
+  if (!linkable || FAILED(QEXGetPLOFactory(factory.Out())) || !factory) return {};
+  QEXOmbObjectInContext_var fromFactory;
+  if (FAILED(factory->CreateObjectInContext(linkable.Get(), fromFactory.Out()))) return {};
+  return fromFactory;
 }
 
 // What a setter sends where: features of the capture's document, objects of other documents, and
@@ -186,7 +240,7 @@ class QEXTPSCaptureContentWriter {
  public:
   static HRESULT Write(QEXTPSCaptureImpl& iCapture, QEXBaseUnknown& iFeature, const ContentLists& iLists,
                        const Objects& iItems, bool iNeedsDocument, const QEXIID* iLegacyItemIID,
-                       bool iFeatureListMustStand);
+                       bool iFeatureListMustStand, std::initializer_list<const QEXBlocDecl*> iBlocs = {});
 };
 
 namespace {
@@ -215,13 +269,16 @@ bool PlaceLegacy(QEXBaseUnknown& iFeature, const Store& iStore, const ContentLis
 HRESULT QEXTPSCaptureContentWriter::Write(QEXTPSCaptureImpl& iCapture, QEXBaseUnknown& iFeature,
                                           const ContentLists& iLists, const Objects& iItems,
                                           bool iNeedsDocument, const QEXIID* iLegacyItemIID,
-                                          bool iFeatureListMustStand) {
+                                          bool iFeatureListMustStand,
+                                          std::initializer_list<const QEXBlocDecl*> iBlocs) {
   QEX_var<QEXKEBComponent46> documents;
   if (FAILED(QEXInstantiate(QEXKEBComponentNumber::Documents, documents.Out())) || !documents) return E_FAIL;
   const QEXBaseUnknown_var document = DocumentOf(*documents, &iFeature);
   if (iNeedsDocument && !document) return E_FAIL;
   const Store store(iFeature);
   if (!store) return E_FAIL;
+  // Only a capture whose document is known gets the blocs of its lists.
+  for (const QEXBlocDecl* bloc : iBlocs) captureblocs::Ensure(iFeature, *bloc);
 
   Placement placement;
   if (iLists.Legacy) {
@@ -319,9 +376,11 @@ HRESULT QEXTPSCaptureImpl::GetCapturedCaptures(QEXITPSCaptureList** ioList) {
 HRESULT QEXTPSCaptureImpl::SetCapturedCaptures(QEXITPSCaptureList* iList) {
   if (!iList || !IsBound()) return E_FAIL;
   const Store store(Target());
-  if (!store.Valuated(kCaptures.Features)) captureblocs::Ensure(Target(), captureblocs::CapturedCaptures);
+  if (store.Valuated(kCaptures.Features))
+    return QEXTPSCaptureContentWriter::Write(*this, Target(), kCaptures, ItemsOf<QEXITPSCapture>(*iList),
+                                             true, nullptr, true);
   return QEXTPSCaptureContentWriter::Write(*this, Target(), kCaptures, ItemsOf<QEXITPSCapture>(*iList), true,
-                                           nullptr, true);
+                                           nullptr, true, {&captureblocs::CapturedCaptures});
 }
 
 HRESULT QEXTPSCaptureImpl::GetCapturedViews(QEXITPSViewList** ioList) {
@@ -357,9 +416,8 @@ HRESULT QEXTPSCaptureImpl::SetCapturedCGs(QEXIUnknownList* iList) {
   const Objects items = ItemsOf<QEXBaseUnknown>(*iList);
   for (const QEXBaseUnknown_var& item : items)
     if (!QEX_var<QEXITPSGeometry>(item.Get())) return E_INVALIDARG;
-  captureblocs::Ensure(Target(), captureblocs::CGs);
-  captureblocs::Ensure(Target(), captureblocs::ExtLinkCGs);
-  return QEXTPSCaptureContentWriter::Write(*this, Target(), kGeometries, items, false, nullptr, true);
+  return QEXTPSCaptureContentWriter::Write(*this, Target(), kGeometries, items, false, nullptr, true,
+                                           {&captureblocs::CGs, &captureblocs::ExtLinkCGs});
 }
 
 HRESULT QEXTPSCaptureImpl::GetCapturedPartInstAndBody(QEXIUnknownList** ioList) {
@@ -373,7 +431,7 @@ HRESULT QEXTPSCaptureImpl::GetCapturedPartInstAndBody(QEXIUnknownList** ioList) 
       QEXGetEnv(kLoadComponents) ? QEXLinkResolution::Load : QEXLinkResolution::LoadedOnly;
   if (const QEXISpecAttrKey* key = store.Valuated(attr::CapturedPartInstAndBody.Name()); key)
     for (int position = 1; position <= store.Size(key); ++position)
-      if (const QEXBaseUnknown_var object = store.Linked(key, mode, position); object)
+      if (const QEXBaseUnknown_var object = Designated(store.Linked(key, mode, position)); object)
         (*ioList)->InsertItem((*ioList)->GetCount(), object.Get());
   if (const QEXISpecAttrKey* key = store.Valuated(attr::SpecCapturedPartInstAndBody.Name()); key)
     for (int position = 1; position <= store.Size(key); ++position)
@@ -388,24 +446,23 @@ HRESULT QEXTPSCaptureImpl::SetCapturedPartInstAndBody(QEXIUnknownList* iList) {
   for (const QEXBaseUnknown_var& item : items)
     if (!IsInstanceOrBody(item.Get())) return E_INVALIDARG;
   captureblocs::Ensure(Target(), captureblocs::PartBody);
-  // Product objects are linked across documents; bodies are features of the part.
+  // Product objects are linked across documents through their designation; any other item is a
+  // feature of the part, such as a body.
   Objects features;
   Objects external;
   bool allPlaced = static_cast<int>(iList->GetCount()) == items.Size();
   for (const QEXBaseUnknown_var& item : items) {
-    QEXBaseUnknown_var designated = item;
-    if (const QEXIPrdObject_var product(item.Get()); product && QEXIPrdRepInstance_var(item.Get())) {
-      QEXBaseUnknown_var related;
-      if (SUCCEEDED(product->GetRelatedObject(IID_QEXIPrdObject, reinterpret_cast<void**>(related.Out()))) &&
-          related)
-        designated = related;
-    }
-    if (QEXIPrdObject_var(designated.Get()) || QEXIPLMNavOccurrence_var(designated.Get()))
-      external.Append(designated);
-    else if (QEXISpecObject_var(designated.Get()))
-      features.Append(designated);
-    else
+    if (QEXIPrdObject_var(item.Get())) {
+      const QEXBaseUnknown_var designation = ProductDesignation(item);
+      if (designation)
+        external.Append(designation);
+      else
+        allPlaced = false;
+    } else if (QEXISpecObject_var feature(item.Get()); feature) {
+      features.Append(item);
+    } else {
       allPlaced = false;
+    }
   }
   const Store store(Target());
   HRESULT written = S_OK;
@@ -508,35 +565,28 @@ HRESULT QEXTPSCaptureImpl::WriteExternalLinkList(const char* iName, const Object
     if (!differs) return S_OK;
   }
 
-  // The new list is built whole before the stored one is touched: an object that cannot be linked
-  // (no feature of an open document) is left out and fails the write, the others are written.
-  Objects linked;
+  // The new value is built whole before the stored list is touched: an object that cannot be
+  // designated is left out and fails the write, the others are written.
+  QEXFmAttributeValue value;
   bool allLinked = true;
   for (const QEXBaseUnknown_var& object : *iObjects) {
     if (!object) continue;
-    if (QEXISpecObject_var(object.Get()) && QEXILinkableObject_var(object.Get()))
-      linked.Append(object);
-    else
+    if (const QEXOmbObjectInContext_var designation = ObjectInContext(object); designation) {
+      QEXFmAttributeValue item;
+      item.SetExternalObject(designation.Get());
+      value.Append(item);
+    } else {
       allLinked = false;
+    }
   }
-  Objects previous;
-  for (int position = 1; position <= stored; ++position)
-    if (QEXBaseUnknown_var held = store.Linked(key, QEXLinkResolution::Load, position); held)
-      previous.Append(held);
-
-  const auto replace = [&access, key](const Objects& iLinks) {
-    if (FAILED(access.UnsetAttribute(key))) return false;
-    for (const QEXBaseUnknown_var& link : iLinks)
-      if (FAILED(access.AppendLinkedItem(key, link.Get(), 0, 0))) return false;
-    return true;
-  };
-  if (replace(linked)) return allLinked ? S_OK : E_FAIL;
+  // The facade writes the whole list or nothing: a failed write keeps what the capture held, also the
+  // links that no longer resolve.
+  QEXFmFeatureFacade facade(QEXFmCredentials(), &access);
+  if (SUCCEEDED(facade.SetValue(QEXFmAttributeName(iName), value))) return allLinked ? S_OK : E_FAIL;
   if (iObjects->Size() == 0 && iClearWhenEmpty) {
     for (int position = store.Size(key); position >= 1; --position) access.RemoveListItem(key, position);
     return S_OK;
   }
-  // A failed write keeps what the capture held.
-  replace(previous);
   return E_FAIL;
 }
 
