@@ -22,6 +22,8 @@
 #include "tolerancing/QEXIKEBCapture.h"
 #include "tolerancing/QEXIKEBDrawable.h"
 #include "tolerancing/QEXIKEBViewFactory.h"
+#include "tolerancing/QEXITPSExtractionView.h"
+#include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTPSObservables.h"
 #include "tolerancing/QEXTPSObservers.h"
 #include "tolerancing/captures/QEXIKEBCaptureFactory.h"
@@ -44,6 +46,26 @@ struct CapturedBlock : ViewedBlock {
     ASSERT_EQ(Capture->SetActiveView(Top.Get()), S_OK);
     ASSERT_EQ(Capture->SetActiveViewSaved(true), S_OK);
     ASSERT_EQ(QEXIDftReframeAreaDefinition_var(Top.Get())->SetReframeArea(&iCorner, iWidth, iHeight), S_OK);
+  }
+
+  // Shows the capture as a 3D view, its text in the view's drafting view.
+  void Show3D() {
+    ASSERT_EQ(Capture->SetActiveView(Top.Get()), S_OK);
+    ASSERT_EQ(Capture->Set3DView(true), S_OK);
+  }
+
+  // The capture's drafting text; null for none.
+  QEXIDftAnnotation_var Text() const {
+    QEXIDftAnnotation_var text;
+    QEXIKEBDrawable_var(Capture.Get())->GetAnnotation(text.Out());
+    return text;
+  }
+
+  // What the view's drafting view holds.
+  QEXListValQEXBaseUnknown_var Drafted() const {
+    QEXListValQEXBaseUnknown_var components;
+    QEXIDftView_var(DraftingViewOf(Top).Get())->GetComponents(components);
+    return components;
   }
 };
 
@@ -213,7 +235,9 @@ QEXMathVector Turned(const QEXMathVector& iVector, const QEXMathVector& iAxis, d
 
 // A view on the top face of a block turned 40 degrees about (1, 2, 2) through (10, 20, 5): the display
 // camera looks against the face's normal at the middle of the view's area, that middle taken along
-// the face's two directions from the view's origin, the foot of the model origin on the face.
+// the face's two directions from the view's origin, the foot of the model origin on the face. An
+// extraction view of that view is seen on the plane of its source, framing its own area; one without
+// sources has no plane, and there is no camera.
 TEST_F(captures, TheDisplayCameraFollowsAnObliqueView) {
   const QEXMathVector axis = QEXMathVector{1, 2, 2} * (1.0 / 3.0);
   const double angle = 40 * QEXDegreeToRadian;
@@ -234,26 +258,63 @@ TEST_F(captures, TheDisplayCameraFollowsAnObliqueView) {
   const QEXMathPoint onTop = corner + kHeight * normal;
   const QEXMathPoint origin = QEXMathO + (onTop - QEXMathO).Dot(normal) * normal;
   const QEXMathPlane face(origin, first, second);
+  const QEXIKEBViewFactory_var factory(set);
   QEX_var<QEXITPSView> view;
-  ASSERT_EQ(
-      QEXIKEBViewFactory_var(set)->CreateView(view.Out(), &face, static_cast<int>(QEXDrwViewType::Projection),
-                                              false, ListOf({top}).Get(), nullptr, 1, nullptr, 0, 0),
-      S_OK);
+  ASSERT_EQ(factory->CreateView(view.Out(), &face, static_cast<int>(QEXDrwViewType::Projection), false,
+                                ListOf({top}).Get(), nullptr, 1, nullptr, 0, 0),
+            S_OK);
+  const auto extractionOf = [&factory](std::initializer_list<QEX_var<QEXITPSView>> iSources) {
+    QEX_var<QEXITPSExtractionView> extraction;
+    EXPECT_EQ(factory->CreateExtractionView(extraction.Out(), 0), S_OK);
+    auto sources = QEX_var<QEXITPSViewList>::Adopt(QEXCreateQEXITPSViewList());
+    for (const QEX_var<QEXITPSView>& source : iSources)
+      sources->InsertItem(sources->GetCount(), source.Get());
+    EXPECT_EQ(extraction->SetViews(sources.Get()), S_OK);
+    return QEX_var<QEXITPSView>(extraction.Get());
+  };
   const QEX_var<QEXIKEBCapture> capture = NewCapture(set);
   ASSERT_TRUE(capture);
-  ASSERT_EQ(capture->SetActiveView(view.Get()), S_OK);
   ASSERT_EQ(capture->SetActiveViewSaved(true), S_OK);
-  const QEXMathPoint2D areaCorner{10, 20};
-  ASSERT_EQ(QEXIDftReframeAreaDefinition_var(view.Get())->SetReframeArea(&areaCorner, 200, 100), S_OK);
 
-  QEX_var<QEXI3DCamera> camera;
-  ASSERT_EQ(capture->ComputeDisplayCamera(camera.Out()), S_OK);
-  ASSERT_TRUE(camera);
-  EXPECT_TRUE(Near(camera->GetTarget(), origin + 110.0 * first + 70.0 * second, 1e-3));
-  EXPECT_TRUE(Near(camera->GetDirection(), -1.0 * normal, 1e-6));
-  EXPECT_TRUE(Near(camera->GetZenith(), second, 1e-6));
-  const double halfAngle = std::atan(200 * 500.0 / 1600 / QEX3DViewpoint::kDefaultFocusDistance);
-  EXPECT_NEAR(camera->GetViewAngle(), 2 * halfAngle * QEXRadianToDegree, 1e-4);
+  struct Case {
+    const char* What;
+    QEX_var<QEXITPSView> Active;
+    QEXMathPoint2D AreaCorner;
+    double Size[2];
+    QEXMathPoint Target;
+    double Radius;
+  };
+  const Case cases[] = {
+      {"the view", view, {10, 20}, {200, 100}, origin + 110.0 * first + 70.0 * second, 200 * 500.0 / 1600},
+      {"an extraction view of it",
+       extractionOf({view}),
+       {0, 0},
+       {100, 100},
+       origin + 50.0 * first + 50.0 * second,
+       50},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.What);
+    ASSERT_TRUE(each.Active);
+    ASSERT_EQ(capture->SetActiveView(each.Active.Get()), S_OK);
+    ASSERT_EQ(QEXIDftReframeAreaDefinition_var(each.Active.Get())
+                  ->SetReframeArea(&each.AreaCorner, each.Size[0], each.Size[1]),
+              S_OK);
+    QEX_var<QEXI3DCamera> camera;
+    ASSERT_EQ(capture->ComputeDisplayCamera(camera.Out()), S_OK);
+    ASSERT_TRUE(camera);
+    EXPECT_TRUE(Near(camera->GetTarget(), each.Target, 1e-3));
+    EXPECT_TRUE(Near(camera->GetDirection(), -1.0 * normal, 1e-6));
+    EXPECT_TRUE(Near(camera->GetZenith(), second, 1e-6));
+    const double halfAngle = std::atan(each.Radius / QEX3DViewpoint::kDefaultFocusDistance);
+    EXPECT_NEAR(camera->GetViewAngle(), 2 * halfAngle * QEXRadianToDegree, 1e-4);
+  }
+
+  const QEX_var<QEXITPSView> sourceless = extractionOf({});
+  ASSERT_EQ(capture->SetActiveView(sourceless.Get()), S_OK);
+  QEX_var<QEXI3DCamera> none;
+  EXPECT_EQ(capture->ComputeDisplayCamera(none.Out()), E_FAIL) << "the failure of reading the camera";
+  EXPECT_FALSE(none);
 }
 
 // The capture's own camera wins; without one and without a saved view there is nothing to show.
@@ -279,19 +340,16 @@ TEST_F(captures, A3DViewShowsTheCapturesName) {
   EXPECT_FALSE(shown) << "no 3D view yet";
   EXPECT_EQ(part.Capture->Get3DView(nullptr), E_FAIL);
 
-  ASSERT_EQ(part.Capture->SetActiveView(part.Top.Get()), S_OK);
-  ASSERT_EQ(part.Capture->Set3DView(true), S_OK);
+  part.Show3D();
   ASSERT_EQ(part.Capture->Get3DView(&shown), S_OK);
   EXPECT_TRUE(shown);
-  QEXIDftAnnotation_var text;
-  ASSERT_EQ(QEXIKEBDrawable_var(part.Capture.Get())->GetAnnotation(text.Out()), S_OK);
+  const QEXIDftAnnotation_var text = part.Text();
+  ASSERT_TRUE(text);
   QEXUnicodeString string;
   QEXIDrwText_var(text.Get())->GetString(string);
   EXPECT_EQ(string, QEXIAlias_var(part.Capture.Get())->GetAlias());
   ASSERT_EQ(part.Capture->Set3DView(false), S_OK) << "the text is written whatever the state";
-  QEXListValQEXBaseUnknown_var components;
-  QEXIDftView_var(ViewedBlock::DraftingViewOf(part.Top).Get())->GetComponents(components);
-  EXPECT_EQ(components.Size(), 1);
+  EXPECT_EQ(part.Drafted().Size(), 1);
 }
 
 // A new camera moves the 3D-view text into the capture's drafting view as a copy, the original gone;
@@ -299,17 +357,15 @@ TEST_F(captures, A3DViewShowsTheCapturesName) {
 TEST_F(captures, ANewCameraMovesThe3DViewTextOnlyOnceItIsCopied) {
   CapturedBlock part;
   ASSERT_TRUE(part.Capture);
-  ASSERT_EQ(part.Capture->SetActiveView(part.Top.Get()), S_OK);
-  ASSERT_EQ(part.Capture->Set3DView(true), S_OK);
+  part.Show3D();
   const QEXIKEBDrawable_var drawable(part.Capture.Get());
-  QEXIDftAnnotation_var original;
-  ASSERT_EQ(drawable->GetAnnotation(original.Out()), S_OK);
+  const QEXIDftAnnotation_var original = part.Text();
+  ASSERT_TRUE(original);
   ASSERT_EQ(part.Capture->SetCamera(CameraAt({0, 0, 100}, {0, 0, -1}, {0, 1, 0}).Get()), S_OK);
-  QEXIDftAnnotation_var copy;
-  ASSERT_EQ(drawable->GetAnnotation(copy.Out()), S_OK);
+  const QEXIDftAnnotation_var copy = part.Text();
+  ASSERT_TRUE(copy);
   EXPECT_FALSE(QEXComCmp(copy.Get(), original.Get()));
-  QEXListValQEXBaseUnknown_var components;
-  QEXIDftView_var(ViewedBlock::DraftingViewOf(part.Top).Get())->GetComponents(components);
+  const QEXListValQEXBaseUnknown_var components = part.Drafted();
   ASSERT_EQ(components.Size(), 1) << "the original is gone";
   EXPECT_TRUE(QEXComCmp(components[1].Get(), copy.Get()));
   QEXUnicodeString string;
@@ -323,9 +379,7 @@ TEST_F(captures, ANewCameraMovesThe3DViewTextOnlyOnceItIsCopied) {
             S_OK);
   ASSERT_EQ(drawable->SetAnnotation(notAText.Get()), S_OK);
   ASSERT_EQ(part.Capture->SetCamera(CameraAt({0, 0, 50}, {0, 0, -1}, {0, 1, 0}).Get()), S_OK);
-  QEXIDftAnnotation_var kept;
-  drawable->GetAnnotation(kept.Out());
-  EXPECT_TRUE(QEXComCmp(kept.Get(), notAText.Get()));
+  EXPECT_TRUE(QEXComCmp(part.Text().Get(), notAText.Get()));
 
   ASSERT_EQ(drawable->SetAnnotation(copy.Get()), S_OK);
   const QEX_var<QEXIDrwEltWithLeader> leaders(copy.Get());
@@ -335,6 +389,25 @@ TEST_F(captures, ANewCameraMovesThe3DViewTextOnlyOnceItIsCopied) {
   int count = -1;
   leaders->GetLeaderCount(count);
   EXPECT_EQ(count, 0);
+}
+
+// A copy of the 3D-view text that the capture refuses to take is taken away again: the capture keeps
+// its text, and its drafting view holds nothing more.
+TEST_F(captures, ARefusedCopyOfThe3DViewTextDoesNotStayBehind) {
+  std::string error;
+  ASSERT_EQ(QEXLoadLibrary("QEXTestPlugin", &error), S_OK) << error;
+  CapturedBlock part;
+  ASSERT_TRUE(part.Capture);
+  part.Show3D();
+  const QEXIDftAnnotation_var original = part.Text();
+  ASSERT_TRUE(original);
+  ASSERT_EQ(QEXISpecObject_var(part.Capture.Get())->SetName("refusing capture"), S_OK);
+
+  ASSERT_EQ(part.Capture->SetCamera(CameraAt({0, 0, 100}, {0, 0, -1}, {0, 1, 0}).Get()), S_OK);
+  EXPECT_TRUE(QEXComCmp(part.Text().Get(), original.Get()));
+  const QEXListValQEXBaseUnknown_var components = part.Drafted();
+  ASSERT_EQ(components.Size(), 1) << "no copy is left in the view";
+  EXPECT_TRUE(QEXComCmp(components[1].Get(), original.Get()));
 }
 
 TEST_F(captures, The3DViewFrameIsStoredAsGiven) {

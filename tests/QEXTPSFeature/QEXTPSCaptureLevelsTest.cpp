@@ -9,6 +9,7 @@
 #include "documents/QEXPartDocument.h"
 #include "drafting/QEXIDrwFactory.h"
 #include "features/QEXIContainer.h"
+#include "tolerancing/QEXGeomType.h"
 #include "tolerancing/QEXIKEBCapture.h"
 #include "tolerancing/QEXIKEBGeometry.h"
 #include "tolerancing/QEXIKEBView.h"
@@ -24,7 +25,8 @@ namespace {
 using captures = QEXTestFixture;
 
 constexpr int kFlatness = 6;
-constexpr int kPlaneGeometry = 18;
+// A plane through its TTRS: a member of the set, as a thread's planes are not.
+constexpr int kPlaneGeometry = static_cast<int>(QEXGeomType::PassingPlane);
 
 QEX_var<QEXITTRS> FirstTTRSOf(const QEX_var<QEXITPS>& iAnnotation) {
   QEX_var<QEXITTRSList> list;
@@ -102,6 +104,20 @@ struct LevelledBlock {
     return list;
   }
 
+  // A new drafting view of the set's drafting container, as the annotation sketch of the view if any.
+  QEXBaseUnknown_var Sketch(const QEX_var<QEXITPSView>& iOf) {
+    QEX_var<QEXIContainer> drafting;
+    EXPECT_EQ(Annotations.Set()->GetDrwContainer(drafting.Out()), S_OK);
+    QEXISpecObject_var sketch;
+    EXPECT_EQ(QEXIDrwFactory_var(drafting)->CreateDrwView(IID_QEXISpecObject,
+                                                          reinterpret_cast<void**>(sketch.Out())),
+              S_OK);
+    if (iOf) {
+      EXPECT_EQ(QEXIKEBView_var(iOf.Get())->SetViewSketch(QEXBaseUnknown_var(sketch.Get())), S_OK);
+    }
+    return QEXBaseUnknown_var(sketch.Get());
+  }
+
  private:
   // A view projected below the top view, made the set's active view.
   QEX_var<QEXITPSView> Projected(const QEXMathPlane& iPlane) {
@@ -123,20 +139,6 @@ struct LevelledBlock {
     represented->InsertItem(0, iTTRS.Get());
     EXPECT_EQ(QEXIKEBGeometry_var(plane.Get())->SetRepresentedTTRS(represented.Get()), S_OK);
     return QEXBaseUnknown_var(plane.Get());
-  }
-
-  // A new drafting view of the set's drafting container, as the annotation sketch of the view if any.
-  QEXBaseUnknown_var Sketch(const QEX_var<QEXITPSView>& iOf) {
-    QEX_var<QEXIContainer> drafting;
-    EXPECT_EQ(Annotations.Set()->GetDrwContainer(drafting.Out()), S_OK);
-    QEXISpecObject_var sketch;
-    EXPECT_EQ(QEXIDrwFactory_var(drafting)->CreateDrwView(IID_QEXISpecObject,
-                                                          reinterpret_cast<void**>(sketch.Out())),
-              S_OK);
-    if (iOf) {
-      EXPECT_EQ(QEXIKEBView_var(iOf.Get())->SetViewSketch(QEXBaseUnknown_var(sketch.Get())), S_OK);
-    }
-    return QEXBaseUnknown_var(sketch.Get());
   }
 
   QEX_var<QEXIKEBCapture> TextInFront(bool i3DView) {
@@ -213,6 +215,22 @@ TEST_F(captures, TheCapturedObjectsPutTheGeometriesFirst) {
                       B(part.OnFront.Get()), B(part.AreaOnFront.Get()), B(part.LooseArea.Get()),
                       B(part.Top.Get()), B(part.Front.Get()), B(part.Shown3D.Get()), B(part.NotShown3D.Get()),
                       part.FrontLayout, part.LooseLayout}));
+}
+
+// What the capture shows of its set: the set's constructed geometries before what the list held, then
+// its annotations, views and captures, then the 2D layout views of its views, each less what the
+// capture holds.
+TEST_F(captures, TheDisplayedObjectsPutTheSetsGeometriesFirst) {
+  LevelledBlock part;
+  ASSERT_TRUE(part.Capture);
+  const QEXBaseUnknown_var topLayout = part.Sketch(part.Top);
+  ASSERT_EQ(part.Capture->SetCapturedCGs(LevelledBlock::ListOf({part.LooseGeometry}).Get()), S_OK);
+  ASSERT_EQ(part.Capture->SetCaptured2DLViews(LevelledBlock::ListOf({part.FrontLayout}).Get()), S_OK);
+  const QEX_var<QEXIUnknownList> list = LevelledBlock::ListOf({part.SetFeature});
+  QEXIUnknownList* given = list.Get();
+  ASSERT_EQ(part.Capture->GetDisplayedObjects(&given), S_OK);
+  EXPECT_EQ(Objects(list.Get()), Expected({part.GeometryOnFront, part.SetFeature,
+                                           QEXBaseUnknown_var(part.Capture.Get()), topLayout}));
 }
 
 // The MCX features of the set's TTRS are added to what the list held: the set has none, so a list

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,12 +12,16 @@
 #include "runtime/QEXLibrary.h"
 #include "tolerancing/QEXIKEBCapture.h"
 #include "tolerancing/QEXIKEBDrawable.h"
+#include "tolerancing/QEXIKEBServicesContainers.h"
 #include "tolerancing/QEXITPSCapture.h"
 #include "tolerancing/QEXIUnknownList.h"
 #include "tolerancing/QEXTPSLists.h"
+#include "tolerancing/QEXTolerancingComponents.h"
 #include "tolerancing/captures/QEXIKEBCaptureFactory.h"
 #include "ttrs/QEXITTRSVersionningServices.h"
 #include "ttrs/QEXTTRSVersionningServices.h"
+#include "visu/QEXFrm3DCamera.h"
+#include "visu/QEXI3DCamera.h"
 
 namespace {
 using captures = QEXTestFixture;
@@ -168,10 +173,13 @@ TEST_F(captures, TheDataLevelTestsReadTheStampedLevel) {
               S_OK);
     int atLeast8 = -1;
     int atLeast9 = -1;
+    bool olderBodyDisplay = true;
     EXPECT_EQ(part.Capture->IsModelLevelAtLeast8(&atLeast8), S_OK);
     EXPECT_EQ(part.Capture->IsModelLevelAtLeast9(&atLeast9), S_OK);
+    EXPECT_EQ(part.Capture->IsHideShowBodyOnLevel7(&olderBodyDisplay), S_OK);
     EXPECT_EQ(atLeast8, each.AtLeast8);
     EXPECT_EQ(atLeast9, each.AtLeast9);
+    EXPECT_FALSE(olderBodyDisplay) << "a capture that does not manage bodies has no body display";
   }
   EXPECT_EQ(part.Capture->IsModelLevelAtLeast8(nullptr), E_INVALIDARG);
   EXPECT_EQ(part.Capture->IsModelLevelAtLeast9(nullptr), E_INVALIDARG);
@@ -179,6 +187,59 @@ TEST_F(captures, TheDataLevelTestsReadTheStampedLevel) {
   EXPECT_EQ(part.Capture->IsVersioningCheckClear(nullptr), E_INVALIDARG);
   EXPECT_EQ(part.Capture->IsHideShowBodyOnLevel7(nullptr), E_INVALIDARG);
 }
+// A capture taken out of its document has no view, camera, frame or lists left to give or take; it
+// reads no document level, and no data level stands in the way of the versioning check.
+TEST_F(captures, ARemovedCaptureRefusesWhatItNoLongerHolds) {
+  CaptureSet part;
+  ASSERT_TRUE(part.Capture);
+  QEX_var<QEXIKEBServicesContainers> services;
+  ASSERT_EQ(QEXInstantiate(QEXKEBComponentNumber::ServicesContainers, services.Out()), S_OK);
+  ASSERT_EQ(services->DeleteFeature(part.Capture.Get()), S_OK);
+
+  QEXIKEBCapture& capture = *part.Capture;
+  const auto camera =
+      QEX_var<QEXFrm3DCamera>::Adopt(QEXFrm3DCamera::Create("Camera", {0, 0, 100}, {0, 0, -1}, {0, 1, 0}));
+  const QEXMathPlane frame({1, 2, 3}, {1, 0, 0}, {0, 0, 1});
+  struct Case {
+    const char* Operation;
+    std::function<HRESULT()> Call;
+  };
+  const Case refused[] = {
+      {"GetActiveView",
+       [&capture] {
+         QEX_var<QEXITPSView> view;
+         return capture.GetActiveView(view.Out());
+       }},
+      {"SetActiveView", [&capture, &part] { return capture.SetActiveView(part.Top.Get()); }},
+      {"SetCameraCache",
+       [&capture, &camera] { return capture.SetCameraCache(QEXI3DCamera_var(camera).Get()); }},
+      {"GetCamera",
+       [&capture] {
+         QEX_var<QEXI3DCamera> read;
+         return capture.GetCamera(read.Out());
+       }},
+      {"GetDisplayedObjects",
+       [&capture] {
+         QEX_var<QEXIUnknownList> displayed;
+         return capture.GetDisplayedObjects(displayed.Out());
+       }},
+      {"GetCapturedBodies",
+       [&capture] {
+         QEX_var<QEXIUnknownList> bodies;
+         return capture.GetCapturedBodies(bodies.Out());
+       }},
+      {"Set3DViewFrame", [&capture, &frame] { return capture.Set3DViewFrame(&frame); }},
+  };
+  for (const Case& each : refused) EXPECT_EQ(each.Call(), E_FAIL) << each.Operation;
+
+  int level = -1;
+  EXPECT_EQ(capture.GetDocumentModelLevel(&level), S_OK);
+  EXPECT_EQ(level, 0);
+  int clear = -1;
+  EXPECT_EQ(capture.IsVersioningCheckClear(&clear), E_FAIL);
+  EXPECT_EQ(clear, 1);
+}
+
 // The document's generation of data models and the versioning check, from the data level stamped on
 // the capture: a part document of the first generation is 1, of the second 4, later ones 0; data
 // older than the checked release clear the check.

@@ -156,6 +156,13 @@ void ProjectOnPlane(const QEXMathPoint& iPoint, const QEXMathPlane& iPlane, doub
   oV = offset.Dot(iPlane.GetSecondDirection());
 }
 
+// Takes a drafting element out of its view and its document.
+void DeleteDrafted(QEXBaseUnknown* iElement) {
+  QEX_var<QEXIKEBServicesContainers> containers;
+  if (SUCCEEDED(QEXInstantiate(QEXKEBComponentNumber::ServicesContainers, containers.Out())))
+    containers->DeleteFeature(iElement);
+}
+
 // Shows the capture's 3D-view text where the camera stands: a copy of the text in the capture's
 // drafting view takes its place. Any missing piece leaves things as they are.
 void PlaceCaptureText(QEXIKEBCapture& iCapture, QEXBaseUnknown& iFeature, const QEXMathPoint& iPoint) {
@@ -177,10 +184,12 @@ void PlaceCaptureText(QEXIKEBCapture& iCapture, QEXBaseUnknown& iFeature, const 
     duplicator->Duplicate(text.Get(), copy.Out(), 0);
   // The text goes only once its copy stands in the capture's view: without one the capture keeps it.
   if (!copy) return;
-  if (FAILED(drawable->SetAnnotation(copy.Get()))) return;
-  QEX_var<QEXIKEBServicesContainers> containers;
-  if (SUCCEEDED(QEXInstantiate(QEXKEBComponentNumber::ServicesContainers, containers.Out())))
-    containers->DeleteFeature(text.Get());
+  // A copy that the capture refuses would stay in its view, shown for nothing: it goes instead.
+  if (FAILED(drawable->SetAnnotation(copy.Get()))) {
+    DeleteDrafted(copy.Get());
+    return;
+  }
+  DeleteDrafted(text.Get());
 
   double u = 0.0;
   double v = 0.0;
@@ -459,7 +468,7 @@ HRESULT QEXTPSCaptureImpl::Set3DView(bool iState) {
 }
 
 HRESULT QEXTPSCaptureImpl::Set3DViewFrame(const QEXMathPlane* iPlane) {
-  if (!iPlane) return E_FAIL;
+  if (!iPlane || !IsBound()) return E_FAIL;
   QEXBaseUnknown& capture = Object();
   captureblocs::Ensure(capture, captureblocs::View3D);
   WriteTriple(capture, kFrameOriginNames, iPlane->GetOrigin() - QEXMathO);
