@@ -13,6 +13,8 @@
 #include "runtime/QEXObject.h"
 #include "tolerancing/QEXIKEBCapture.h"
 #include "tolerancing/QEXIKEBDrawable.h"
+#include "tolerancing/QEXIKEBSet.h"
+#include "tolerancing/QEXITPSFactoryServices.h"
 #include "tolerancing/QEXITPSSet.h"
 #include "tolerancing/QEXITPSView.h"
 #include "tolerancing/QEXIUnknownList.h"
@@ -40,6 +42,18 @@ QEXIDftView_var DraftingViewOf(QEXIKEBCapture& iCapture) {
   if (FAILED(iCapture.GetActiveView(view.Out())) || !view) return {};
   drafting = nullptr;
   if (FAILED(view->GetDftView(drafting.Out()))) return {};
+  return drafting;
+}
+
+// Where a new 3D-view text of the capture goes: its drafting view, else the drafting view of no type on
+// which its set's drafting annotations live (a capture just made has neither text nor view yet).
+QEXIDftView_var TextViewOf(QEXIKEBCapture& iCapture) {
+  if (QEXIDftView_var drafting = DraftingViewOf(iCapture); drafting) return drafting;
+  QEXIKEBSet_var set;
+  if (FAILED(iCapture.GetSet(set.Out())) || !set) return {};
+  const QEXITPSFactoryServices_var services(set.Get());
+  QEXIDftView_var drafting;
+  if (!services || FAILED(services->GetDraftingView(drafting.Out()))) return {};
   return drafting;
 }
 
@@ -77,7 +91,7 @@ class QEXTPSCaptureServices final : public QEXObjectWith<QEXTPSComponent34> {
     *oText = nullptr;
     if (!iCapture) return E_FAIL;
     const QEXIKEBDrawable_var drawable(iCapture);
-    const QEXIDrwAnnotationFactory_var factory(DraftingViewOf(*iCapture).Get());
+    const QEXIDrwAnnotationFactory_var factory(TextViewOf(*iCapture).Get());
     if (!drawable || !factory) return E_FAIL;
     const QEXIAlias_var alias(iCapture);
     const QEXUnicodeString name = alias ? alias->GetAlias() : QEXUnicodeString();

@@ -11,9 +11,9 @@
 #include "visu/QEXITPSVisuUpdate.h"
 
 namespace {
-// The display of an annotation view: one representation of the view in the viewer, in the display
-// mode asked, and the events it was sent. Its members are the annotations it shows, which keep their
-// own displays.
+// The display of an annotation view or a capture: one representation of it in the viewer, in the
+// display mode asked, and the events it was sent. A view's members are the annotations it shows, which
+// keep their own displays.
 class QEXViewVisu final : public QEXExtension<QEXITPSVisuUpdate> {
  public:
   QEXViewVisu() = default;
@@ -98,7 +98,8 @@ class QEXViewVisu final : public QEXExtension<QEXITPSVisuUpdate> {
   QEX3DRep_var _rep;
 };
 
-constexpr std::string_view kViewLateTypes[] = {"QEXTPSView", "QEXTPSExtractionView"};
+// A capture is drawn, refreshed and dropped as a view is.
+constexpr std::string_view kShownAsViews[] = {"QEXTPSView", "QEXTPSExtractionView", "QEXTPSCapture"};
 }  // namespace
 
-QEX_TIE(QEXViewVisu, QEXITPSVisuUpdate, kViewLateTypes);
+QEX_TIE(QEXViewVisu, QEXITPSVisuUpdate, kShownAsViews);

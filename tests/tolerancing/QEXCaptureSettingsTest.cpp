@@ -1,5 +1,6 @@
 #include "QEXTestFixture.h"
 #include "runtime/QEXComponents.h"
+#include "settings/QEXHostSettings.h"
 #include "settings/QEXSettingRepository.h"
 #include "tolerancing/QEXITPSEditorUIKEBSettingAtt.h"
 
@@ -22,6 +23,10 @@ TEST_F(tolerancing, EditorSettingsReadOverTheCallersPresets) {
       {"DefaultAnnotationGeometry", &QEXITPSEditorUIKEBSettingAtt::GetDefaultAnnotationGeometrySetting}};
   QEXSettingRepository* repository = QEXSettingRepository::GetRepository("QEXTPSEditorUIKEB");
   ASSERT_TRUE(repository);
+  // The repository is the process's: it is left empty, as every test finds it, however the test ends.
+  struct EmptiedAtTheEnd {
+    ~EmptiedAtTheEnd() { QEXHostSettings::Reset(); }
+  } emptied;
   for (const Case& each : cases) {
     SCOPED_TRACE(each.Key);
     for (const bool preset : {false, true}) {

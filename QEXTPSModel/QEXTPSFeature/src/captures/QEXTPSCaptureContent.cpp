@@ -660,12 +660,13 @@ QEX_CAPTURE_LIST_ATTRIBUTE(GetExtLinkCapturedCGs, SetExtLinkCapturedCGs, attr::E
 bool QEXTPSCaptureEarlyEmulator::OnRemove(QEXISpecObject* iFeature, bool iClosing) {
   if (!iFeature) return true;
   const QEXIKEBCapture_var capture(iFeature);
-  if (!capture) return true;
-  if (QEXIKEBSet_var set; SUCCEEDED(capture->GetSet(set.Out())) && set)
+  if (QEXIKEBSet_var set; capture && SUCCEEDED(capture->GetSet(set.Out())) && set)
     if (QEX_var<QEXIKEBCapturesObservable> observable(set); observable)
       observable->FireCaptureRemoved(QEXBaseUnknown_var(iFeature));
   if (iClosing) return true;
-  if (QEX_var<QEXIKEBFireDeathFromCapture> death(iFeature); death) death->FireCaptureDeath(capture.Get());
+  if (QEX_var<QEXIKEBFireDeathFromCapture> death(iFeature); death && capture)
+    death->FireCaptureDeath(capture.Get());
+  // Whatever answers for the capture, its display is dropped and the viewer redrawn.
   if (QEX_var<QEXITPSVisuUpdate> visu(iFeature); visu) visu->RedrawAll();
   return true;
 }

@@ -3,6 +3,7 @@
 #include "captures/QEXTPSCaptureBlocs.h"
 #include "documents/QEXIBuildPath.h"
 #include "documents/QEXPathElement.h"
+#include "drafting/QEXDftStandardToolbox.h"
 #include "drafting/QEXIDrwViewTextAccess.h"
 #include "features/QEXCreateEarlySpec.h"
 #include "features/QEXIAlias.h"
@@ -40,6 +41,9 @@ constexpr int kSectionCut = 2;
 constexpr const char* kFeatureListNotSet = "TPSFeatListNotSet";
 // Set when the drafting side does not follow the capture's path.
 constexpr const char* kNoCapturePath = "QEX_VCUI_LA";
+// The drafting standard's style of texts, as the standard defines it.
+constexpr const char* kTextStyle = "Text";
+constexpr int kStyleAsDefined = 0;
 
 QEXIKEBCapture_var CaptureAtLeaf(QEXPathElement& iPath) {
   iPath.InitToLeafElement();
@@ -130,7 +134,13 @@ HRESULT QEXETPSCaptureFactory::Init3DView(QEXIKEBCapture* iCapture) {
   QEX_var<QEXTPSComponent34> drafting;
   if (FAILED(QEXInstantiate(QEXTPSComponentNumber::Captures, drafting.Out())) || !drafting) return S_OK;
   QEXBaseUnknown_var text;
-  return drafting->Create3DViewText(iCapture, text.Out());
+  const HRESULT made = drafting->Create3DViewText(iCapture, text.Out());
+  if (FAILED(made)) return made;
+  // The text takes the drawing's text style; a style that cannot be applied leaves it as made.
+  QEXBaseUnknown_var capture;
+  if (SUCCEEDED(iCapture->QueryInterface(IID_QEXBaseUnknown, capture.OutVoid())))
+    QEXDftStandardToolbox::ApplyStyle(capture.Get(), kTextStyle, "", kStyleAsDefined, kStyleAsDefined, "");
+  return made;
 }
 
 HRESULT QEXETPSCaptureFactory::CreateCaptureFromSelection(QEXPathElement* iFatherPath,
