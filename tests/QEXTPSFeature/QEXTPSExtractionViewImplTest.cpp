@@ -349,6 +349,35 @@ TEST_F(extractionViews, InitialisingTheContainerUpgradesItsExtractionViews) {
   }
 }
 
+// On the sketch tilted 45 degrees about x (r = 1/sqrt(2), normal (0, -r, r)), the profile runs from the
+// origin to (10, 0, 0) and on to (10, 10r, 10r). An older inverted extraction stored its first view at
+// the origin looking along (-1, 0, 0); the upgrade turns the list round and puts each view on its own
+// segment's plane, along the segment, looking across it.
+TEST_F(extractionViews, TheUpgradePlacesTheViewsOfAnInclinedProfileOnTheirSegments) {
+  ExtractedBlock part;
+  const double r = 1 / std::sqrt(2.0);
+  const QEXMathVector normal{0, -r, r};
+  part.Profile(kAligned, QEXMathAxis(QEXMathO, QEXMathVector{1, 0, 0}, QEXMathVector{0, r, r}, normal));
+  const QEX_var<QEXITPSView> first = part.Source(QEXMathPlane(QEXMathO, QEXMathVector{-1, 0, 0}, normal));
+  const QEX_var<QEXITPSView> second =
+      part.Source(QEXMathPlane(QEXMathPoint{10, 10 * r, 10 * r}, QEXMathVector{0, -r, -r}, normal));
+  QEXITTRSVersionningServices_var levels;
+  ASSERT_EQ(CreateQEXITTRSVersionningServices(levels.Out()), S_OK);
+  ASSERT_EQ(levels->SetDataLevel(part.Top.Get(), 51200, nullptr), S_OK);
+  QEXAttributes(part.Extraction.Get()).Write(attr::IsInverted, true);
+
+  QEXIUpgrade_var(part.Extraction)->Upgrade(nullptr);
+  EXPECT_EQ(SourcesOf(part.Extraction), (std::vector<QEXITPSView*>{second.Get(), first.Get()}));
+  const QEXMathPlane onFirst = PlaneOf(first);
+  EXPECT_TRUE(Near(onFirst.GetOrigin(), QEXMathO, 1e-9));
+  EXPECT_TRUE(Near(onFirst.GetFirstDirection(), QEXMathVector{1, 0, 0}, 1e-9));
+  EXPECT_TRUE(Near(onFirst.GetSecondDirection(), normal, 1e-9));
+  const QEXMathPlane onSecond = PlaneOf(second);
+  EXPECT_TRUE(Near(onSecond.GetOrigin(), QEXMathPoint{10, 0, 0}, 1e-9));
+  EXPECT_TRUE(Near(onSecond.GetFirstDirection(), QEXMathVector{0, r, r}, 1e-9));
+  EXPECT_TRUE(Near(onSecond.GetSecondDirection(), normal, 1e-9));
+}
+
 // A segment's view stands on the plane that holds the segment and the sketch's normal, its first
 // direction along the segment, against it on the inverted side.
 TEST_F(extractionViews, TheBuildKeepsTheSourcesDefinedByTTRSAndMakesThoseTheProfileLacks) {
@@ -372,6 +401,50 @@ TEST_F(extractionViews, TheBuildKeepsTheSourcesDefinedByTTRSAndMakesThoseTheProf
 
   ASSERT_EQ(QEX_var<QEXIBuild>(part.Extraction)->Build(), S_OK);
   EXPECT_EQ(SourcesOf(part.Extraction), sources) << "a second build finds nothing to do";
+}
+
+// An offset extraction carries a view on every other segment, so its sources fall short once twice
+// their count no longer exceeds the segments: five segments want three views, four want two.
+TEST_F(extractionViews, TheBuildOfAnOffsetExtractionMakesViewsWhenTwiceTheSourcesDoNotExceedTheSegments) {
+  const std::vector<QEXMathPoint2D> fourSegments(kOffset.begin(), kOffset.end() - 1);
+  const struct {
+    const std::vector<QEXMathPoint2D>& Profile;
+    std::size_t Sources;
+    std::size_t Built;
+    bool Placed;
+  } cases[] = {{kOffset, 2, 3, true}, {kOffset, 3, 3, false}, {fourSegments, 2, 2, true}};
+  for (const auto& expected : cases) {
+    ExtractedBlock part;
+    part.Extraction->SetExtractionType(2);
+    part.Profile(expected.Profile);
+    // On XY the sources look neither from the profile's side nor from the other, so the side stands.
+    std::vector<QEXITPSView*> before;
+    for (std::size_t index = 0; index < expected.Sources; ++index)
+      before.push_back(part.Source(QEXMathPlane()).Get());
+    ASSERT_EQ(QEX_var<QEXIBuild>(part.Extraction)->Build(), S_OK);
+    const std::vector<QEXITPSView*> sources = SourcesOf(part.Extraction);
+    const std::size_t segments = expected.Profile.size() - 1;
+    ASSERT_EQ(sources.size(), expected.Built) << segments << " segments, " << expected.Sources << " sources";
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), sources.begin())) << "the sources stay first";
+    for (std::size_t position = 0; position < sources.size(); ++position) {
+      const QEXMathPlane plane = PlaneOf(QEX_var<QEXITPSView>(sources[position]));
+      if (!expected.Placed) {
+        EXPECT_TRUE(Near(plane.GetOrigin(), QEXMathO, 1e-9)) << "left on XY: " << position;
+        EXPECT_TRUE(Near(plane.GetFirstDirection(), QEXMathVector{1, 0, 0}, 1e-9));
+        EXPECT_TRUE(Near(plane.GetSecondDirection(), QEXMathVector{0, 1, 0}, 1e-9));
+        continue;
+      }
+      // On the segment that carries it, from its start along it, looking across it.
+      const QEXMathPoint2D start = expected.Profile[2 * position];
+      const QEXMathPoint2D end = expected.Profile[2 * position + 1];
+      const double length = std::hypot(end.X - start.X, end.Y - start.Y);
+      EXPECT_TRUE(Near(plane.GetOrigin(), QEXMathPoint{start.X, start.Y, 0}, 1e-9))
+          << segments << " " << position;
+      EXPECT_TRUE(Near(plane.GetFirstDirection(),
+                       QEXMathVector{(end.X - start.X) / length, (end.Y - start.Y) / length, 0}, 1e-9));
+      EXPECT_TRUE(Near(plane.GetSecondDirection(), QEXMathVector{0, 0, 1}, 1e-9));
+    }
+  }
 }
 
 // On a sketch tilted 45 degrees about x (first direction (1, 0, 0), second (0, r, r) with r = 1/sqrt(2),
@@ -457,6 +530,49 @@ TEST_F(extractionViews, APlaneSeenInASourceViewIsCarriedOntoTheFirstSourceView) 
             E_FAIL);
   EXPECT_NEAR(plane.GetOrigin().Y, before.GetOrigin().Y, 1e-9)
       << "an object no source view draws moves nothing";
+}
+
+// The first source stands at (10, 20, 30), turned so that its directions are (0, 1, 0) and (0, 0, 1)
+// and its normal (1, 0, 0). The other stands at (50, 0, 0) on a parallel plane, its directions
+// (0, 0, 1) and (0, -1, 0): its point (u, v) is (50, -v, u) in space, and (-20 - v, u - 30) seen from
+// the first.
+TEST_F(extractionViews, AnObliqueFirstSourceIsWhatTheOthersAreCarriedOntoAndSeenFrom) {
+  ExtractedBlock part;
+  const QEX_var<QEXITPSView> first =
+      part.Source(QEXMathPlane(QEXMathPoint{10, 20, 30}, QEXMathVector{0, 1, 0}, QEXMathVector{0, 0, 1}));
+  const QEX_var<QEXITPSView> other =
+      part.Source(QEXMathPlane(QEXMathPoint{50, 0, 0}, QEXMathVector{0, 0, 1}, QEXMathVector{0, -1, 0}));
+  const QEX_var<QEXITPS> inFirst = part.Annotation("QEXTPSToleranceWithoutDRF");
+  const QEX_var<QEXITPS> inOther = part.Annotation("QEXTPSToleranceWithoutDRF");
+  DrawAs(inFirst, TextIn(part.DraftingViewOf(first), 100, 100));
+  DrawAs(inOther, TextIn(part.DraftingViewOf(other), 20, 40));
+  int data = 0;
+
+  // The point 3, 4 and 5 along the other source's directions and normal, (55, -4, 3), lands 3, 4 and 5
+  // along the first's: (15, 23, 34); the other's directions land on the first's.
+  QEXMathPlane carried(QEXMathPoint{55, -4, 3}, QEXMathVector{0, 0, 1}, QEXMathVector{0, -1, 0});
+  ASSERT_EQ(part.Extraction->ComputeTransformation(QEXITPSComponent_var(inOther).Get(), &data, &carried),
+            S_OK);
+  EXPECT_TRUE(Near(carried.GetOrigin(), QEXMathPoint{15, 23, 34}, 1e-9));
+  EXPECT_TRUE(Near(carried.GetFirstDirection(), QEXMathVector{0, 1, 0}, 1e-9));
+  EXPECT_TRUE(Near(carried.GetSecondDirection(), QEXMathVector{0, 0, 1}, 1e-9));
+  // What the first source draws stays where it is.
+  QEXMathPlane kept(QEXMathPoint{12, 25, 31}, QEXMathVector{0, 0, 1}, QEXMathVector{1, 0, 0});
+  ASSERT_EQ(part.Extraction->ComputeTransformation(QEXITPSComponent_var(inFirst).Get(), &data, &kept), S_OK);
+  EXPECT_TRUE(Near(kept.GetOrigin(), QEXMathPoint{12, 25, 31}, 1e-9));
+  EXPECT_TRUE(Near(kept.GetFirstDirection(), QEXMathVector{0, 0, 1}, 1e-9));
+  EXPECT_TRUE(Near(kept.GetSecondDirection(), QEXMathVector{1, 0, 0}, 1e-9));
+
+  // The first source's box stands as it is; the other's, turned, lies below and to the left of it.
+  const std::vector<double> own = BoxOf(first.Get());
+  const std::vector<double> seen = BoxOf(other.Get());
+  ASSERT_LT(seen[2] - 30, own[1]);
+  ASSERT_LT(-20 - seen[1], own[0]);
+  const std::vector<double> box = BoxOf(part.AsView().Get());
+  EXPECT_NEAR(box[0], -20 - seen[3], 1e-9) << "the other's second direction runs against the first's first";
+  EXPECT_NEAR(box[1], seen[0] - 30, 1e-9) << "its first direction along the first's second";
+  EXPECT_NEAR(box[2], own[2], 1e-9);
+  EXPECT_NEAR(box[3], own[3], 1e-9);
 }
 
 TEST_F(extractionViews, TheChainOfAViewHoldsTheViewsProjectedFromItInOrder) {

@@ -16,6 +16,7 @@
 #include "features/QEXISpecAttrAccess.h"
 #include "features/QEXIUpgrade.h"
 #include "features/QEXSpecLifeCycleObjectExt.h"
+#include "math/QEXMathExpect.h"
 #include "runtime/QEXObject.h"
 #include "tolerancing/QEXIKEBConsumable.h"
 #include "tolerancing/QEXIKEBDrawable.h"
@@ -506,6 +507,27 @@ TEST_F(viewNames, AReframeAreaThatCannotBeReadLeavesNoLength) {
   EXPECT_EQ(length, 0);
 }
 
+// A view of the part's set on the plane, defined by the block's top face, stored at the data level.
+QEX_var<QEXITPSView> StoredView(NamedViews& ioPart, const QEXMathPlane& iPlane, int iLevel) {
+  QEX_var<QEXITPSView> view;
+  EXPECT_EQ(ioPart.Factory->CreateView(view.Out(), &iPlane, 1, false, ListOf({ioPart.Top}).Get(), nullptr, 2,
+                                       nullptr, 0, 0),
+            S_OK);
+  QEXITTRSVersionningServices_var levels;
+  EXPECT_EQ(CreateQEXITTRSVersionningServices(levels.Out()), S_OK);
+  EXPECT_EQ(levels->SetDataLevel(ioPart.Top.Get(), iLevel, nullptr), S_OK);
+  return view;
+}
+
+// The view's plane once it has been upgraded.
+QEXMathPlane UpgradedPlane(const QEX_var<QEXITPSView>& iView) {
+  QEXIUpgrade_var(iView)->Upgrade(nullptr);
+  QEXMathPlane* after = nullptr;
+  EXPECT_EQ(iView->GetMathPlane(&after), S_OK);
+  const std::unique_ptr<QEXMathPlane> owned(after);
+  return owned ? *owned : QEXMathPlane();
+}
+
 TEST_F(viewNames, TheUpgradeTurnsRoundViewsOfTheLevelsThatStoredThemTurnedOver) {
   const struct {
     int Level;
@@ -518,27 +540,36 @@ TEST_F(viewNames, TheUpgradeTurnsRoundViewsOfTheLevelsThatStoredThemTurnedOver) 
   for (const auto& expected : cases) {
     NamedViews part;
     const QEXMathPlane plane(QEXMathPoint{0, 0, 10}, QEXMathVector{1, 0, 0}, QEXMathVector{0, 1, 0});
-    QEX_var<QEXITPSView> view;
-    ASSERT_EQ(part.Factory->CreateView(view.Out(), &plane, 1, false, ListOf({part.Top}).Get(), nullptr, 2,
-                                       nullptr, 0, 0),
-              S_OK);
-    QEXITTRSVersionningServices_var levels;
-    ASSERT_EQ(CreateQEXITTRSVersionningServices(levels.Out()), S_OK);
-    ASSERT_EQ(levels->SetDataLevel(part.Top.Get(), expected.Level, nullptr), S_OK);
+    const QEX_var<QEXITPSView> view = StoredView(part, plane, expected.Level);
     view->SetDefinedByTTRS(expected.DefinedByTTRS);
     // A source view of an extraction view is placed by the extraction's profile, not here.
     if (expected.Extracted) part.Extraction(0, {view.Get()});
 
-    QEXIUpgrade_var(view)->Upgrade(nullptr);
-    QEXMathPlane* after = nullptr;
-    ASSERT_EQ(view->GetMathPlane(&after), S_OK);
-    const std::unique_ptr<QEXMathPlane> owned(after);
+    const QEXMathPlane after = UpgradedPlane(view);
     const double facing = expected.Turned ? -1 : 1;
-    EXPECT_EQ(after->GetNormal().Z, facing) << expected.Level << expected.DefinedByTTRS << expected.Extracted;
-    EXPECT_EQ(after->GetFirstDirection().X, facing)
+    EXPECT_EQ(after.GetNormal().Z, facing) << expected.Level << expected.DefinedByTTRS << expected.Extracted;
+    EXPECT_EQ(after.GetFirstDirection().X, facing)
         << expected.Level << expected.DefinedByTTRS << expected.Extracted;
-    EXPECT_EQ(after->GetSecondDirection().Y, 1);
-    EXPECT_EQ(after->GetOrigin().Z, 10);
+    EXPECT_EQ(after.GetSecondDirection().Y, 1);
+    EXPECT_EQ(after.GetOrigin().Z, 10);
+  }
+}
+
+// On an oblique plane the view is turned round about its second direction where it stands: its first
+// direction reversed, its second and its origin kept.
+TEST_F(viewNames, TheUpgradeTurnsAnObliqueViewRoundAboutItsSecondDirection) {
+  const QEXMathPoint origin{5, -3, 7};
+  const QEXMathVector second{0, 0, 1};
+  for (const int level : {51200, 51201}) {
+    NamedViews part;
+    const QEX_var<QEXITPSView> view =
+        StoredView(part, QEXMathPlane(origin, QEXMathVector{0.6, 0.8, 0}, second), level);
+    view->SetDefinedByTTRS(true);
+    const QEXMathPlane after = UpgradedPlane(view);
+    EXPECT_TRUE(Near(after.GetOrigin(), origin, 1e-9)) << level;
+    EXPECT_TRUE(Near(after.GetFirstDirection(), QEXMathVector{-0.6, -0.8, 0}, 1e-9)) << level;
+    EXPECT_TRUE(Near(after.GetSecondDirection(), second, 1e-9)) << level;
+    EXPECT_TRUE(Near(after.GetNormal(), QEXMathVector{-0.8, 0.6, 0}, 1e-9)) << level;
   }
 }
 }  // namespace
