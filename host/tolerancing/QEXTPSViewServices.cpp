@@ -42,16 +42,16 @@ namespace attr {
 inline constexpr Attribute<QEXISpecObject_var> OldDraftingViews{"OldDraftingViews"};
 }  // namespace attr
 
-// Whether one of the view's earlier drafting views, other than its current one, still holds
-// elements, whether or not they are annotations.
-bool OldViewsHoldElements(QEXITPSView* iView, const QEXISpecObject_var& iCurrent) {
+// The drafting view the view left last: the latest of its earlier drafting views, when that is not its
+// current one; null when it records none.
+QEXISpecObject_var LastLeft(QEXITPSView* iView, const QEXISpecObject_var& iCurrent) {
   const QEXAttributes attributes(iView);
-  for (int position = 1; position <= attributes.Size(attr::OldDraftingViews); ++position) {
-    QEXISpecObject_var old;
-    attributes.Read(attr::OldDraftingViews, old, position);
-    if (old && !QEXComCmp(old.Get(), iCurrent.Get()) && HoldsElements(old)) return true;
-  }
-  return false;
+  const int count = attributes.Size(attr::OldDraftingViews);
+  if (count == 0) return {};
+  QEXISpecObject_var last;
+  attributes.Read(attr::OldDraftingViews, last, count);
+  if (!last || QEXComCmp(last.Get(), iCurrent.Get())) return {};
+  return last;
 }
 
 // The view services: an annotation view's new plane given to its drafting view, and annotations
@@ -72,11 +72,12 @@ class QEXTPSViewServices final : public QEXObjectWith<QEXTPSComponent41> {
   }
 
   // Every listed annotation drawn in another drafting view moves, with its drafting element, into the
-  // view's current one; an annotation drawn as nothing stays as it is. *oKeptOut := whether a
-  // drafting view that an annotation left, or one of the view's earlier drafting views, still holds
-  // elements (then it must not go), loose elements as much as annotations. iMode,
-  // iOption and iValue ask for nothing more here. E_INVALIDARG for a null argument; E_FAIL for a view
-  // without drafting view or an element that would not move.
+  // view's current one; an annotation drawn as nothing stays as it is. *oKeptOut := whether the
+  // drafting view the view left last (the latest of its earlier ones) still holds elements, loose
+  // ones as much as annotations, so that it must not go; for a view that records none, whether a
+  // drafting view an annotation left does. Older drafting views the view keeps for what they hold
+  // play no part. iMode, iOption and iValue ask for nothing more here. E_INVALIDARG for a null
+  // argument; E_FAIL, kept out, for a view without drafting view or an element that would not move.
   HRESULT TransferAnnotations(QEXITPSView* iView, QEXITPSList* iAnnotations, int, bool* oKeptOut, bool,
                               double) override {
     if (!iView || !iAnnotations || !oKeptOut) return E_INVALIDARG;
@@ -96,9 +97,12 @@ class QEXTPSViewServices final : public QEXObjectWith<QEXTPSComponent41> {
       if (FAILED(moved)) result = E_FAIL;
       if (moved == S_OK && source) left.push_back(source);
     }
-    for (const QEXISpecObject_var& source : left)
-      if (!QEXComCmp(source.Get(), target.Get()) && HoldsElements(source)) *oKeptOut = true;
-    if (FAILED(result) || OldViewsHoldElements(iView, target)) *oKeptOut = true;
+    if (const QEXISpecObject_var last = LastLeft(iView, target); last)
+      *oKeptOut = HoldsElements(last);
+    else
+      for (const QEXISpecObject_var& source : left)
+        if (!QEXComCmp(source.Get(), target.Get()) && HoldsElements(source)) *oKeptOut = true;
+    if (FAILED(result)) *oKeptOut = true;
     return result;
   }
 

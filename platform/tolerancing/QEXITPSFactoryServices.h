@@ -27,7 +27,7 @@ class QEXITPSFactoryServices : public IUnknown {
   // argument.
   virtual HRESULT GetNameWithoutSuffix(IUnknown* iObject, QEXUnicodeString* oName) = 0;
   // 4: the drafting view of no type on which the set's drafting annotations live, made once, with a
-  // reference for the caller. E_INVALIDARG for a null output; E_FAIL without drafting container.
+  // reference for the caller. E_FAIL for a null output or without drafting container.
   virtual HRESULT GetDraftingView(QEXIDftView** oView) = 0;
   // 5: the projected zone of a tolerance: under the newer standards the extension of its feature,
   // otherwise the two lengths of the zone (20 mm and 0), each added when missing.

@@ -199,7 +199,8 @@ TEST_F(views, ADraftingViewThatStillHoldsSomethingIsKept) {
   ExpectKeptHolding(view, first, loose);
 }
 
-// An old drafting view is kept for what it holds even when no annotation was ever drawn in it.
+// An old drafting view is kept for what it holds even when no annotation was ever drawn in it; the
+// empty drafting views the view leaves after it go, however many changes follow.
 TEST_F(views, AnOldDraftingViewWithOnlyALooseElementIsKept) {
   BlockWithViews part;
   const QEX_var<QEXITPSView> view = part.TopView();
@@ -211,8 +212,18 @@ TEST_F(views, AnOldDraftingViewWithOnlyALooseElementIsKept) {
 
   ASSERT_EQ(Rebuild(view), S_OK);
   EXPECT_NEAR(PlaneOf(view).GetOrigin().Z, 25, kTolerance);
-  EXPECT_FALSE(QEXComCmp(DraftingViewOf(view).Get(), first.Get()));
+  const QEXISpecObject_var second = DraftingViewOf(view);
+  EXPECT_FALSE(QEXComCmp(second.Get(), first.Get()));
   ExpectKeptHolding(view, first, loose);
+
+  for (const double height : {40.0, 55.0}) {
+    part.Grow(height);
+    ASSERT_EQ(Rebuild(view), S_OK);
+    EXPECT_NEAR(PlaneOf(view).GetOrigin().Z, height, kTolerance);
+    EXPECT_EQ(QEXAttributes(view.Get()).Size(attr::OldDraftingViews), 1) << height;
+    ExpectKeptHolding(view, first, loose);
+  }
+  EXPECT_TRUE(second.IsNull()) << "left empty, it went";
 }
 
 // Hears the renames of a view.
@@ -256,6 +267,30 @@ TEST_F(views, AViewWithoutPlacementStoresItAtItsFirstBuild) {
   ASSERT_EQ(Rebuild(view), S_OK);
   ExpectPlane(PlaneOf(view), part.TopPlane().GetOrigin(), kTiltedAxes.GetFirstDirection(),
               kTiltedAxes.GetSecondDirection());
+}
+
+// A view one of whose TTRS lost its geometry waits for it to be pointed at new geometry: it keeps its
+// plane, though the face it stands on moved, and gets no new drafting view.
+TEST_F(views, AViewWhoseTTRSMustBeRepointedKeepsItsPlane) {
+  BlockWithViews part;
+  const QEXISpecObject_var hole = part.Author.Hole({50, 30, 10}, {0, 0, -1}, 10);
+  const QEX_var<QEXITTRS> side = part.TTRS(hole, "Side");
+  const QEXMathPlane plane = part.TopPlane();
+  QEX_var<QEXITPSView> view;
+  ASSERT_EQ(part.Factory->CreateView(view.Out(), &plane, static_cast<int>(QEXDrwViewType::Projection), false,
+                                     ListOf({part.Top, side}).Get(), nullptr, 1, nullptr, 0, 0),
+            S_OK);
+  const QEXISpecObject_var first = DraftingViewOf(view);
+  const int drafted = DraftingViewCount(part.Set);
+
+  part.Author.Remove(hole);
+  ASSERT_EQ(QEXISpecObject_var(side)->Update(), S_OK);
+  part.Grow(25);
+  ASSERT_EQ(Rebuild(view), S_OK);
+  ExpectPlane(PlaneOf(view), {0, 0, 10}, {1, 0, 0}, {0, 1, 0});
+  EXPECT_TRUE(QEXComCmp(DraftingViewOf(view).Get(), first.Get()));
+  EXPECT_EQ(DraftingViewCount(part.Set), drafted);
+  EXPECT_EQ(QEXAttributes(view.Get()).Size(attr::OldDraftingViews), 0);
 }
 
 // A raised skip flag makes one build do nothing and is lowered by it.

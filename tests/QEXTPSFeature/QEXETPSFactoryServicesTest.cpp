@@ -290,7 +290,7 @@ TEST_F(factoryServices, TheDraftingViewOfTheSetIsItsDraftingContainersViewOfNoTy
   QEXIDftView_var second;
   ASSERT_EQ(part.Services->GetDraftingView(second.Out()), S_OK);
   EXPECT_TRUE(QEXComCmp(first.Get(), second.Get())) << "made once";
-  EXPECT_EQ(part.Services->GetDraftingView(nullptr), E_INVALIDARG);
+  EXPECT_EQ(part.Services->GetDraftingView(nullptr), E_FAIL);
 }
 
 TEST_F(factoryServices, CurrentCapturesOfASetWithoutCapturesTakeNothing) {

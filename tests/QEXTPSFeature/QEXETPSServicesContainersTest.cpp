@@ -312,7 +312,10 @@ TEST_F(containers, NullArgumentsAreRefused) {
   EXPECT_EQ(factory->CreateSetUnder(nullptr, set.Out()), E_UNEXPECTED);
   EXPECT_EQ(factory->GetOrCreatePartSet(nullptr), E_UNEXPECTED);
   EXPECT_EQ(factory->CreateResultSet(L"blob", nullptr), E_FAIL);
-  EXPECT_EQ(services->HasPartContainer(DocumentOf(part.Document), nullptr), E_UNEXPECTED);
+  EXPECT_EQ(services->HasPartContainer(DocumentOf(part.Document), nullptr), E_FAIL);
+  bool unknown = true;
+  EXPECT_EQ(services->HasPartContainer(nullptr, &unknown), E_UNEXPECTED);
+  EXPECT_FALSE(unknown);
   EXPECT_EQ(services->GetDefaultStandardName(nullptr), E_FAIL);
   EXPECT_EQ(services->GetOrCreateSet(nullptr, 0, set.Out(), nullptr), E_FAIL);
   EXPECT_EQ(SetsOf(part), 0);

@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "QEXTPSFeature/QEXTPSViewTesting.h"
 #include "QEXTestFixture.h"
 #include "documents/QEXISketch.h"
+#include "documents/QEXInit.h"
 #include "drafting/QEXDbiViewToolbox.h"
 #include "features/QEXIAlias.h"
 #include "features/QEXIBuild.h"
@@ -328,6 +330,22 @@ TEST_F(extractionViews, TheUpgradeTurnsRoundInvertedExtractionsOfOlderLevelsOnly
       EXPECT_NEAR(plane.GetFirstDirection().X, (end.X - start.X) / length, 1e-9) << position;
       EXPECT_NEAR(plane.GetFirstDirection().Y, (end.Y - start.Y) / length, 1e-9) << position;
     }
+  }
+}
+
+// Initialising the TTRS container upgrades what it holds: an inverted extraction view of an older
+// level is turned round, one of a later level is left as stored.
+TEST_F(extractionViews, InitialisingTheContainerUpgradesItsExtractionViews) {
+  for (const auto& [level, turned] : {std::pair{51200, true}, std::pair{51202, false}}) {
+    OlderExtraction part(0, kAligned, level, true);
+    const QEXInit_var initialisation(static_cast<QEXIContainer*>(&part.Container));
+    ASSERT_FALSE(initialisation.IsNull());
+    initialisation->Init(false);
+    std::vector<QEXITPSView*> order;
+    for (const QEX_var<QEXITPSView>& view : part.Sources) order.push_back(view.Get());
+    if (turned) std::ranges::reverse(order);
+    EXPECT_EQ(SourcesOf(part.Extraction), order) << level;
+    EXPECT_NEAR(PlaneOf(part.Sources[0]).GetFirstDirection().X, turned ? 1 : -1, 1e-9) << level;
   }
 }
 

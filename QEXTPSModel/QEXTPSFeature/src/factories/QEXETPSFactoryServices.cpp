@@ -190,7 +190,7 @@ HRESULT QEXETPSFactoryServices::SetDelegation(QEXITPS* iAnnotation, bool iAdd) {
 }
 
 HRESULT QEXETPSFactoryServices::GetDraftingView(QEXIDftView** oView) {
-  if (!oView) return E_INVALIDARG;
+  if (!oView) return E_FAIL;
   *oView = nullptr;
   QEXIKEBSet_var set(&Object());
   QEXIContainer_var container;

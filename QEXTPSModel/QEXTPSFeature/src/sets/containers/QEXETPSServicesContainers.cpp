@@ -767,7 +767,7 @@ HRESULT QEXETPSServicesContainers::GetContainerOfFeature(QEXBaseUnknown* iFeatur
 }
 
 HRESULT QEXETPSServicesContainers::HasPartContainer(QEXBaseUnknown* iObject, bool* oHas) {
-  if (!check::Pointer(oHas, QEX_HERE)) return E_UNEXPECTED;
+  if (!oHas) return E_FAIL;
   *oHas = false;
   if (!check::Pointer(iObject, QEX_HERE)) return E_UNEXPECTED;
   if (QEXIPsiRepRefApplicativeDataAccess_var representation(iObject); representation) {
