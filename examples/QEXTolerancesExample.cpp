@@ -1,10 +1,10 @@
-// A whole part, annotated as an application's commands annotate it: a bracket plate with a bore, a
-// pattern of four holes and a lug hole near its end; its datums A, B and C and their reference frame,
-// a flatness, a perpendicularity, a position of the hole pattern, a fit of the bore and a general
-// tolerance of the plate's length, a roughness, a note, the bore's constructed axis, the view they are
-// drawn in and a capture of them. Then the plate is made shorter: the length dimension follows, and
-// the lug hole, now out of the plate, leaves its perpendicularity broken. Every value printed is read
-// back from the library.
+// A whole part, annotated as an application's commands annotate it: a plate with a bore, a pattern of
+// four holes and a pocket from below; its datums A, B and C and their reference frames, a flatness, a
+// perpendicularity of the bore, a parallelism of the pocket's floor, a position of the hole pattern, a
+// fit of the bore and a general tolerance of the plate's thickness, a roughness, a note, the bore's
+// constructed axis, the views they are drawn in and a capture. Then the plate is made thinner: the
+// thickness dimension and the axis follow, and the pocket, which now runs through, leaves its
+// parallelism without a floor. Every value printed is read back from the library.
 #include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
