@@ -14,6 +14,15 @@ std::map<std::string, void*, std::less<>>& Loaded() {
   return libraries;
 }
 
+// The folder of the host's own library, wherever it is installed: the model library lies beside it.
+std::filesystem::path HostFolder() {
+  Dl_info info{};
+  if (dladdr(reinterpret_cast<const void*>(&QEXLoadLibrary), &info) == 0 || !info.dli_fname) return {};
+  std::error_code error;
+  const auto file = std::filesystem::canonical(info.dli_fname, error);
+  return error ? std::filesystem::path() : file.parent_path();
+}
+
 std::vector<std::filesystem::path> SearchFolders() {
   std::vector<std::filesystem::path> folders;
   if (const char* path = std::getenv("QEX_LIBRARY_PATH")) {
@@ -30,6 +39,7 @@ std::vector<std::filesystem::path> SearchFolders() {
     folders.push_back(program.parent_path());
     folders.push_back(program.parent_path().parent_path() / "lib");
   }
+  if (auto host = HostFolder(); !host.empty()) folders.push_back(std::move(host));
   return folders;
 }
 
