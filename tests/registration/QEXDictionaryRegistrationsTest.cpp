@@ -144,6 +144,7 @@ struct Scene {
       }
     }
     objects.emplace_back(static_cast<QEXObject*>(&Product.Product()));
+    objects.emplace_back(static_cast<QEXObject*>(Product.Instance(1)));
     objects.emplace_back(Document.Part().Solid());
     objects.emplace_back(Part.Face(Block, "Top").Get());
     objects.emplace_back(TTRSList.Get());
@@ -261,8 +262,30 @@ std::vector<const QEXDictionaryEntry*> OwnEntries(const std::vector<QEXRegistrat
   return own;
 }
 
-// Tries the registration on the object: while its condition holds, a query answers the very instance
-// that the registration creates, which answers the object as its identity and itself to a second query.
+// The answer of a query for the registration's interface, asked of iAsked and served for the data of
+// iTarget (the object itself, or an object it delegates to): the very instance that the registration
+// creates, which answers iAsked as its identity and itself to a second query.
+void ExpectServed(const QEXDictionaryEntry& iEntry, QEXObject& iAsked, QEXObject& iTarget) {
+  void* answered = nullptr;
+  ASSERT_EQ(iAsked.QueryInterface(iEntry.Interface, &answered), S_OK);
+  ASSERT_NE(answered, nullptr);
+  auto* unknown = static_cast<IUnknown*>(answered);
+  EXPECT_EQ(answered, iEntry.Create(iAsked, iTarget))
+      << "the query answers another instance than the registration's";
+  void* identity = nullptr;
+  EXPECT_EQ(unknown->QueryInterface(QEXBaseUnknown::kIID, &identity), S_OK);
+  EXPECT_EQ(identity, static_cast<void*>(static_cast<QEXBaseUnknown*>(&iAsked)))
+      << "the object's identity is lost";
+  if (identity) static_cast<IUnknown*>(identity)->Release();
+  void* again = nullptr;
+  EXPECT_EQ(unknown->QueryInterface(iEntry.Interface, &again), S_OK);
+  EXPECT_EQ(again, answered) << "a second query answers another instance";
+  if (again) static_cast<IUnknown*>(again)->Release();
+  unknown->Release();
+}
+
+// Tries the registration on the object: while its condition holds, it answers (unless another
+// registration of a nearer type does).
 void Try(const QEXRegistration& iRegistration, const std::vector<const QEXDictionaryEntry*>& iOwn,
          QEXObject& iObject, Outcome& ioOutcome) {
   const QEXDictionaryEntry& entry = *iRegistration.Entry;
@@ -280,23 +303,34 @@ void Try(const QEXRegistration& iRegistration, const std::vector<const QEXDictio
     ++ioOutcome.Overridden;
     return;
   }
-  void* answered = nullptr;
-  ASSERT_EQ(iObject.QueryInterface(entry.Interface, &answered), S_OK);
-  ASSERT_NE(answered, nullptr);
-  auto* unknown = static_cast<IUnknown*>(answered);
-  EXPECT_EQ(answered, entry.Create(iObject, iObject))
-      << "the query answers another instance than the registration's";
-  void* identity = nullptr;
-  EXPECT_EQ(unknown->QueryInterface(QEXBaseUnknown::kIID, &identity), S_OK);
-  EXPECT_EQ(identity, static_cast<void*>(static_cast<QEXBaseUnknown*>(&iObject)))
-      << "the object's identity is lost";
-  if (identity) static_cast<IUnknown*>(identity)->Release();
-  void* again = nullptr;
-  EXPECT_EQ(unknown->QueryInterface(entry.Interface, &again), S_OK);
-  EXPECT_EQ(again, answered) << "a second query answers another instance";
-  if (again) static_cast<IUnknown*>(again)->Release();
-  unknown->Release();
+  ExpectServed(entry, iObject, iObject);
   ++ioOutcome.Served;
+}
+
+// Tries the registration through each object that delegates to one of its type: where neither the
+// object nor an earlier delegate answers the interface, the delegate's registration serves it under
+// the delegating object's identity. How many it served so.
+int TryDelegated(const QEXRegistration& iRegistration, const std::vector<QEXBaseUnknown_var>& iObjects) {
+  const QEXDictionaryEntry& entry = *iRegistration.Entry;
+  int served = 0;
+  for (const QEXBaseUnknown_var& object : iObjects) {
+    QEXObject* asked = object->GetImpl();
+    if (!asked || QEXDictionary::Find(asked->LateType(), entry.Interface, asked)) continue;
+    for (QEXObject* delegate : asked->Delegates()) {
+      if (!delegate->LateType().IsAKindOf(iRegistration.Type->Name())) {
+        if (QEXDictionary::Find(delegate->LateType(), entry.Interface, delegate)) break;
+        continue;
+      }
+      if (QEXDictionary::Find(delegate->LateType(), entry.Interface, delegate) == &entry) {
+        SCOPED_TRACE(Describe(iRegistration) + ", asked of a " + asked->LateType().Name() +
+                     " that delegates to it");
+        ExpectServed(entry, *asked, *delegate);
+        ++served;
+      }
+      break;
+    }
+  }
+  return served;
 }
 
 // Every (late type, interface) registration of the dictionary, as loading the library and the host
@@ -328,6 +362,7 @@ TEST_F(registration, EveryRegistrationServesTheObjectsOfItsTypeUnderTheirIdentit
     const std::vector<QEXBaseUnknown_var> objects = scene.Objects();
     std::set<std::string> unreached;
     int served = 0;
+    int delegated = 0;
     int gatedNeverHeld = 0;
     for (std::size_t first = 0; first < all.size();) {
       const QEXLateType& type = *all[first].Type;
@@ -362,6 +397,7 @@ TEST_F(registration, EveryRegistrationServesTheObjectsOfItsTypeUnderTheirIdentit
         Outcome outcome;
         for (QEXObject* specimen : specimens) Try(all[index], own, *specimen, outcome);
         if (outcome.Served > 0) ++served;
+        delegated += TryDelegated(all[index], objects);
         if (!specimens.empty() && outcome.Served == 0 && outcome.Overridden == 0) {
           report << "\n  " << all[index].Entry->Class->Name() << " as " << all[index].Entry->InterfaceName
                  << ": its condition is false on each";
@@ -374,8 +410,9 @@ TEST_F(registration, EveryRegistrationServesTheObjectsOfItsTypeUnderTheirIdentit
     for (const std::string& type : unreached)
       ADD_FAILURE() << "nothing made here is of the late type " << type
                     << " or a sub-type of it, and no reason says why";
-    report << all.size() << " registrations, " << served << " served on at least one object, "
-           << gatedNeverHeld << " gated ones whose condition held on no object\n";
+    report << all.size() << " registrations, " << served << " served on at least one object, " << delegated
+           << " times through an object that delegates to one, " << gatedNeverHeld
+           << " gated ones whose condition held on no object\n";
   }
   std::cout << report.str();
 }
