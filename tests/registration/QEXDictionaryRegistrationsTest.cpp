@@ -16,7 +16,11 @@
 #include "documents/QEXPart.h"
 #include "documents/QEXPartDocument.h"
 #include "documents/QEXProductDocument.h"
+#include "drafting/QEXDfsDittoServices.h"
 #include "drafting/QEXDrwViewType.h"
+#include "drafting/QEXI2DDetail.h"
+#include "drafting/QEXIDrwFactory.h"
+#include "drafting/QEXIView.h"
 #include "features/FindStartUp.h"
 #include "features/QEXIContainer.h"
 #include "features/QEXISpecObject.h"
@@ -101,6 +105,7 @@ struct Scene {
     QEX_var<QEXITPSExtractionView> extraction;
     EXPECT_EQ(views->CreateExtractionView(extraction.Out(), 0), S_OK);
     Construct(set);
+    Ditto();
     Annotations.Update();
     Product.AddInstance("Plate", Document, QEXMathTransformation());
   }
@@ -128,6 +133,23 @@ struct Scene {
     EXPECT_EQ(factory->CreateThread(thread.Get(), nullptr, made.Out(), 26, nullptr, nullptr, nullptr), S_OK);
     QEX_var<QEXIKEBExtendedCylinder> extended;
     EXPECT_EQ(factory->CreateExtendedCylinder(side.Get(), top.Get(), extended.Out()), S_OK);
+  }
+
+  // A ditto of the first drafting view's detail, placed in the sketch of a new drafting view.
+  void Ditto() const {
+    QEXFeatureContainer* drafting = Document.Object().FindContainer("QEXDrwCont");
+    ASSERT_NE(drafting, nullptr);
+    QEXListValQEXBaseUnknown_var views;
+    drafting->ListMembersOfType(QEXI2DDetail::kInterfaceName, views);
+    ASSERT_GT(views.Size(), 0);
+    const QEXI2DDetail_var detail(views[1].Get());
+    QEXISpecObject_var sheet;
+    ASSERT_EQ(QEXIDrwFactory_var(static_cast<QEXObject*>(drafting))
+                  ->CreateDrwView(QEXISpecObject::kIID, reinterpret_cast<void**>(sheet.Out())),
+              S_OK);
+    const QEXISketch_var sketch = QEX_var<QEXIView>(sheet)->GetSketch();
+    QEXI2DDitto_var ditto;
+    EXPECT_EQ(QEXDfsDittoServices::CreateDitto(sketch.Get(), detail.Get(), ditto.Out()), S_OK);
   }
 
   // Every object of both documents: the documents, their containers and the containers' members.
@@ -211,7 +233,6 @@ constexpr Unmade kUnmade[] = {
     {"QEXProcess", kProcess},
     {"PhysicalActivity", kProcess},
     {"QEXMfTTRS", "the TTRS type of older data; the host makes its TTRS as QEXMmrTTRS"},
-    {"QEXDrwDitto", "made only by the ditto services, of a detail view placed in another view's sketch"},
     {"QEXImportLink", "made only by a part's external link factory, for a face of another product instance"},
 };
 
