@@ -181,6 +181,13 @@ const QEXDictionaryEntry* QEXDictionary::Find(const QEXLateType& iType, const QE
   return nullptr;
 }
 
+std::vector<QEXRegistration> QEXDictionary::Registrations() {
+  std::vector<QEXRegistration> registrations;
+  for (const auto& [name, type] : TheRegistry().LateTypes)
+    for (const QEXDictionaryEntry* entry : type->_ownEntries) registrations.push_back({type.get(), entry});
+  return registrations;
+}
+
 int QEXDictionary::EntryCount() {
   return static_cast<int>(TheRegistry().Entries.size());
 }

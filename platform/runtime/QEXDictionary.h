@@ -29,6 +29,12 @@ struct QEXDictionaryEntry {
   void* (*Create)(QEXObject& iObject, QEXObject& iTarget);
 };
 
+// A registration as the dictionary holds it: one entry on one of the late types it was made on.
+struct QEXRegistration {
+  const QEXLateType* Type;
+  const QEXDictionaryEntry* Entry;
+};
+
 class QEX_HOST_API QEXDictionary {
  public:
   // Registers an entry on each late type (declaring them). A second unconditional registration of
@@ -47,6 +53,11 @@ class QEX_HOST_API QEXDictionary {
   // The first entry of the type (or of a super-type) for the interface whose condition holds.
   static const QEXDictionaryEntry* Find(const QEXLateType& iType, const QEXIID& iIID,
                                         QEXBaseUnknown* iObject);
+  // Every registration held, for inspection: the late types in the order of their names, each with
+  // its own entries in registration order (a super-type's entries are listed under it alone). An
+  // entry made on several types is listed under each. The list is a copy: later registrations do not
+  // change it, and the types and entries it points to stay for the whole run.
+  static std::vector<QEXRegistration> Registrations();
   // How many entries the dictionary holds, and how many duplicate registrations it reported.
   static int EntryCount();
   static int ReportedDuplicates();

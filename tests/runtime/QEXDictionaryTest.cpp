@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "QEXTestFixture.h"
 #include "plugin/QEXITestCounter.h"
 #include "runtime/QEXComponents.h"
@@ -146,6 +149,42 @@ TEST_F(runtime, DuplicateRegistrationIsReported) {
                                                       nullptr,
                                                       &qex::detail::Serve<QEXETestProbe, QEXITestLabel>);
   EXPECT_EQ(QEXDictionary::ReportedDuplicates(), before + 1);
+}
+
+// The dictionary lists what it holds: each entry under every type it was registered on, with its class,
+// interface and condition, the types in the order of their names and each type's own in registration
+// order.
+TEST_F(runtime, RegistrationsListEachEntryUnderEveryTypeItServes) {
+  PluginSwitch();
+  const std::vector<QEXRegistration> all = QEXDictionary::Registrations();
+  const auto listed = [&](std::string_view iType, const QEXIID& iIID) {
+    std::vector<const QEXDictionaryEntry*> found;
+    for (const QEXRegistration& registration : all)
+      if (registration.Type->Name() == iType && registration.Entry->Interface == iIID)
+        found.push_back(registration.Entry);
+    return found;
+  };
+  const auto onFeature = listed("TestFeature", QEXITestCounter::kIID);
+  const auto onType = listed("TestFeatureType", QEXITestCounter::kIID);
+  ASSERT_EQ(onFeature.size(), 1u);
+  ASSERT_EQ(onType.size(), 1u);
+  EXPECT_EQ(onFeature.front(), onType.front()) << "one entry, made on two types";
+  EXPECT_EQ(onFeature.front()->Class->Name(), "QEXETestCounter");
+  EXPECT_NE(onFeature.front()->Condition, nullptr);
+  const auto label = listed("TestFeature", QEXITestLabel::kIID);
+  ASSERT_FALSE(label.empty());
+  EXPECT_EQ(label.front()->Condition, nullptr);
+  EXPECT_EQ(listed("TestFeatureType", QEXITestPlainCount::kIID).size(), 1u) << "a further line is listed too";
+  EXPECT_TRUE(std::is_sorted(all.begin(), all.end(),
+                             [](const QEXRegistration& iFirst, const QEXRegistration& iSecond) {
+                               return iFirst.Type->Name() < iSecond.Type->Name();
+                             }));
+  std::vector<const QEXDictionaryEntry*> chooser;
+  for (const QEXRegistration& registration : all)
+    if (registration.Type->Name() == "TestChooser") chooser.push_back(registration.Entry);
+  ASSERT_EQ(chooser.size(), 2u);
+  EXPECT_EQ(chooser[0]->Interface, QEXITestLabel::kIID) << "in registration order";
+  EXPECT_EQ(chooser[1]->Interface, QEXITestCounter::kIID);
 }
 
 TEST_F(runtime, MissingLibraryGivesAClearError) {
