@@ -12,3 +12,11 @@ inline std::string QEXSixDigitText(double iValue) {
       std::to_chars(text.data(), text.data() + text.size(), iValue, std::chars_format::general, 6);
   return std::string(text.data(), written.ptr);
 }
+
+// A number as "%f" writes it (six decimals), whatever the locale: "15.000000", "-0.500000".
+inline std::string QEXSixDecimalText(double iValue) {
+  std::array<char, 352> text{};
+  const auto written =
+      std::to_chars(text.data(), text.data() + text.size(), iValue, std::chars_format::fixed, 6);
+  return std::string(text.data(), written.ptr);
+}

@@ -1,7 +1,10 @@
 #include "QEXPart.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -40,6 +43,19 @@ struct Stage {
 // A failure of the geometry, raised for the build to answer.
 void Check(HRESULT iResult) {
   if (FAILED(iResult)) throw QEXError("the geometry failed", iResult);
+}
+
+// A point as a message gives it, "(50.000000, 0.500000, 20.000000)", whatever the locale.
+std::string PointText(const QEXMathPoint& iPoint) {
+  std::string text = "(";
+  for (double coordinate : {iPoint.X, iPoint.Y, iPoint.Z}) {
+    std::array<char, 352> digits{};
+    const auto written =
+        std::to_chars(digits.data(), digits.data() + digits.size(), coordinate, std::chars_format::fixed, 6);
+    if (text.size() > 1) text.append(", ");
+    text.append(digits.data(), written.ptr);
+  }
+  return text.append(")");
 }
 
 // Two directions whose cosine is within this of 1 are one direction for the naming of faces.
@@ -397,8 +413,7 @@ class Builder {
                   const std::string& iFillet) {
     QEXListPtrQEXCell through;
     Check(CellsNear(_geometry, iSolid, 1, iPoint, kOnCellDistance, through));
-    const std::string where = " at (" + std::to_string(iPoint.X) + ", " + std::to_string(iPoint.Y) + ", " +
-                              std::to_string(iPoint.Z) + ")";
+    const std::string where = " at " + PointText(iPoint);
     if (through.Size() != 1)
       throw QEXError(iFillet + (through.IsEmpty() ? " finds no edge" : " finds several edges") + where,
                      E_INVALIDARG);

@@ -537,6 +537,26 @@ TEST_F(generalTolerances, DeviationsIgnoreTheLocale) {
   std::setlocale(LC_NUMERIC, previous.c_str());
 }
 
+// A sheet's unit column and units are found in capitals too, under a locale that lowers the capital I
+// to a dotless one as well.
+TEST_F(generalTolerances, ASheetsUnitsReadTheSameUnderATurkishLocale) {
+  const std::string previous = std::setlocale(LC_CTYPE, nullptr);
+  if (!std::setlocale(LC_CTYPE, "tr_TR.UTF-8")) GTEST_SKIP() << "the machine has no Turkish locale";
+  DimensionedSolid solid("ISO", Plate(20));
+  solid.Annotations.GeneralToleranceSheet({{"Key", "Class", "From", "To", "Lower", "Upper", "UNIT"},
+                                           {"ISO.LinearSize", "Shop", "0", "1", "-0.002", "0.002", "INCH"}});
+  const QEX_var<QEXITPSToleranceGeneralValue> general(solid.Dimension(kLinear));
+  const HRESULT chosen = general->SetGeneralToleranceText("Shop");
+  double lower = 0.0;
+  double upper = 0.0;
+  const HRESULT read = general->GetDeviations(&lower, &upper);
+  std::setlocale(LC_CTYPE, previous.c_str());
+  ASSERT_EQ(chosen, S_OK);
+  EXPECT_EQ(read, S_OK);
+  EXPECT_NEAR(lower, -0.0508, 1e-12);
+  EXPECT_NEAR(upper, 0.0508, 1e-12);
+}
+
 // A set under JIS reads the JIS rows first, then the ISO ones.
 TEST_F(generalTolerances, ASetUnderJISReadsTheISORowsAfterItsOwn) {
   DimensionedSolid solid("JIS", Plate(20));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "math/QEXMathConstants.h"
 #include "math/QEXMathExpect.h"
 #include "runtime/QEXError.h"
+#include "runtime/QEXLog.h"
 
 namespace {
 using documents = QEXTestFixture;
@@ -195,6 +197,21 @@ TEST_F(documents, EachPieceOfASplitFaceIsFound) {
   EXPECT_NEAR(part.Area(left), 45 * 60, 1e-6);
   EXPECT_NEAR(part.Area(right), 65 * 60, 1e-6);
   EXPECT_EQ(part.Author.FaceAt({110, 30, 20}), right);
+}
+
+// A fillet that keeps only its point finds the edge through it at each build: one that an edit leaves
+// on no edge fails the build, which says where the point is, with decimal points whatever the locale.
+TEST_F(documents, AFilletOfAPointThatAnEditLeavesOnNoEdgeSaysWhere) {
+  PartDocument part;
+  const QEXISpecObject_var block = Block(part);
+  const QEXISpecObject_var fillet = part.Author.Fillet(2, {{50, 60, 20}});
+  ASSERT_EQ(QEXAttributes(fillet.Get()).Unset(Attribute<QEXUnicodeString>("Edges")), S_OK);
+  QEXLog::Clear();
+  EXPECT_THROW(part.Author.SetSize(block, "Height", 30), QEXError);
+  const auto& records = QEXLog::Records();
+  EXPECT_TRUE(std::ranges::any_of(records, [](const QEXLogRecord& iRecord) {
+    return iRecord.Text.find("finds no edge at (50.000000, 60.000000, 20.000000)") != std::string::npos;
+  })) << (records.empty() ? "nothing logged" : records.front().Text);
 }
 
 // A fillet rounds the edge that passes through its point, or none: a point off every edge, or on a

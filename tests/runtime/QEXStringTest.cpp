@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <locale>
+#include <string>
 
 #include "runtime/QEXList.h"
 #include "runtime/QEXUnicodeString.h"
@@ -28,7 +29,8 @@ TEST_F(runtime, NumbersIgnoreTheLocale) {
   const std::locale previousLocale =
       std::locale::global(std::locale(std::locale::classic(), new DecimalComma));
   // The C library's locale too, where the machine has one with a decimal comma.
-  const char* previous = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+  const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+  std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
   struct Case {
     double Value;
     const char* Text;
@@ -46,8 +48,8 @@ TEST_F(runtime, NumbersIgnoreTheLocale) {
   EXPECT_EQ(QEXParseInteger("-12"), -12);
   EXPECT_FALSE(QEXParseNumber("12abc").has_value());
   EXPECT_FALSE(QEXParseNumber("").has_value());
-  if (previous) std::setlocale(LC_NUMERIC, "C");
   std::locale::global(previousLocale);
+  std::setlocale(LC_NUMERIC, previous.c_str());
 }
 
 TEST_F(runtime, WideStringsHandedOutAreFreedWithFree) {

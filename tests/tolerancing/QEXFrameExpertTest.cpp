@@ -49,6 +49,9 @@ TEST_F(tolerancing, TheFrameExpertWritesACompartmentAsItReadsIt) {
       {"(A-(B-C)[DV])[PL]", "(A-(B-C)[DV])[PL]"},
       {"A-B▷><", "A-B▷><"},
       {"Δ1-AA", "Δ1-AA"},
+      // Only the blanks of the "C" locale part tokens, whatever the locale: an em space is text.
+      {"A\u2003B", "A\u2003B"},
+      {"A\t-\nB", "A-B"},
   };
   const QEX_var<QEXIKEBDRFExpert> expert = Expert();
   for (const auto& test : cases) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cwctype>
 
+#include "runtime/QEXBlank.h"
 #include "runtime/QEXUnicodeString.h"
 
 namespace frame_text {
@@ -79,7 +79,7 @@ bool Lex(std::wstring_view iText, std::vector<Token>& oTokens, std::wstring& oEr
   while (at < iText.size()) {
     const wchar_t character = iText[at];
     const std::wstring_view rest = iText.substr(at);
-    if (std::iswspace(static_cast<wint_t>(character))) {
+    if (QEXIsBlank(character)) {
       blankBetween = true;
       ++at;
     } else if (rest.starts_with(kOrientationOnly)) {
@@ -110,7 +110,7 @@ bool Lex(std::wstring_view iText, std::vector<Token>& oTokens, std::wstring& oEr
       }
       std::wstring bracketed;
       for (wchar_t inside : rest.substr(0, closing + 1))
-        if (!std::iswspace(static_cast<wint_t>(inside))) bracketed += inside;
+        if (!QEXIsBlank(inside)) bracketed += inside;
       push(std::move(bracketed), TokenKind::Bracketed);
       at += closing + 1;
     } else if (IsSyntax(character)) {
@@ -118,8 +118,7 @@ bool Lex(std::wstring_view iText, std::vector<Token>& oTokens, std::wstring& oEr
       return false;
     } else {
       std::size_t end = at;
-      while (end < iText.size() && !IsSyntax(iText[end]) && !std::iswspace(static_cast<wint_t>(iText[end])))
-        ++end;
+      while (end < iText.size() && !IsSyntax(iText[end]) && !QEXIsBlank(iText[end])) ++end;
       push(std::wstring(iText.substr(at, end - at)), TokenKind::Label);
       at = end;
     }

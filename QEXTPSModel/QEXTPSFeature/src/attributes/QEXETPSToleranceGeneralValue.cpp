@@ -221,8 +221,13 @@ bool BuiltInEntry(int iType, int iClass, double iSize, QEXETPSToleranceGeneralVa
 
 // ---- Texts
 
+// The text with A to Z lowered and nothing else, as the "C" locale lowers it, whatever locale the
+// application takes: a Turkish one would lower the I of "UNIT" to a dotless one.
 std::wstring Lowered(std::wstring iText) {
-  std::ranges::transform(iText, iText.begin(), [](wchar_t iCharacter) { return std::towlower(iCharacter); });
+  std::ranges::transform(iText, iText.begin(), [](wchar_t iCharacter) {
+    return iCharacter >= L'A' && iCharacter <= L'Z' ? static_cast<wchar_t>(iCharacter - L'A' + L'a')
+                                                    : iCharacter;
+  });
   return iText;
 }
 

@@ -12,6 +12,7 @@
 #include "features/QEXIAlias.h"
 #include "features/QEXIContainer.h"
 #include "runtime/QEXEnvironment.h"
+#include "support/QEXNumberText.h"
 #include "support/ReportAssertionFailure.h"
 #include "tolerancing/QEXTPSComponent41.h"
 #include "tolerancing/QEXTolerancingComponents.h"
@@ -36,9 +37,12 @@ bool Tracing() {
 }
 
 void TraceLine(const char* iStage, const char* iPart, double iX, double iY, double iZ) {
-  std::string label(iStage);
-  label.append(" ").append(iPart).append(" [");
-  std::fprintf(stderr, "\t\t%s%f%s%f%s%f%s\n", label.c_str(), iX, ", ", iY, ", ", iZ, "]");
+  std::string line("\t\t");
+  line.append(iStage);
+  line.append(" ").append(iPart).append(" [");
+  line.append(QEXSixDecimalText(iX)).append(", ").append(QEXSixDecimalText(iY)).append(", ");
+  line.append(QEXSixDecimalText(iZ)).append("]\n");
+  std::fputs(line.c_str(), stderr);
 }
 
 // The plane's four lines at a stage of the move: origin, first direction, second direction, normal.

@@ -1,8 +1,8 @@
 #include "frames/QEXETPSDRFModifierAdapt.h"
 
 #include <algorithm>
-#include <cwctype>
 
+#include "runtime/QEXBlank.h"
 #include "runtime/QEXObject.h"
 #include "support/QEXWideText.h"
 #include "tolerancing/QEXITPS.h"
@@ -18,20 +18,16 @@ constexpr std::array<std::wstring_view, 2> kConstraints = {L"▷", L"><"};
 constexpr int kPlainConditions = 1;
 constexpr bool kWithModifiers = true;
 
-bool IsBlank(wchar_t iCharacter) {
-  return std::iswspace(static_cast<wint_t>(iCharacter)) != 0;
-}
-
 // Where each token stands in the text: the expert drops blanks between tokens and inside brackets, and
 // nothing else. Empty when a token is not where it should be.
 std::vector<QEXDRFSpan> SpansOf(const std::wstring& iText, const QEXListValQEXUnicodeString& iTokens) {
   std::vector<QEXDRFSpan> spans;
   std::size_t at = 0;
   for (const QEXUnicodeString& token : iTokens) {
-    while (at < iText.size() && IsBlank(iText[at])) ++at;
+    while (at < iText.size() && QEXIsBlank(iText[at])) ++at;
     const std::size_t start = at;
     for (wchar_t character : token.Wide()) {
-      while (at < iText.size() && IsBlank(iText[at]) && !IsBlank(character)) ++at;
+      while (at < iText.size() && QEXIsBlank(iText[at]) && !QEXIsBlank(character)) ++at;
       if (at >= iText.size() || iText[at] != character) return {};
       ++at;
     }
