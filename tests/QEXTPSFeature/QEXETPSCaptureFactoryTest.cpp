@@ -8,6 +8,7 @@
 #include "QEXTPSFeature/QEXCaptureTesting.h"
 #include "QEXTPSFeature/QEXTPSViewTesting.h"
 #include "QEXTPSGeometry/QEXGeometryTesting.h"
+#include "QEXTestDocument.h"
 #include "QEXTestFixture.h"
 #include "documents/QEXPathElement.h"
 #include "drafting/QEXDbiStandardSwitchToolbox.h"
@@ -15,6 +16,7 @@
 #include "drafting/QEXIDrwTextProperties.h"
 #include "drafting/QEXIDrwViewTextAccess.h"
 #include "features/QEXAttributes.h"
+#include "features/QEXFeatureCatalog.h"
 #include "features/QEXIAlias.h"
 #include "features/QEXIProperty.h"
 #include "features/QEXSpecLifeCycleObjectExt.h"
@@ -31,6 +33,7 @@
 #include "tolerancing/QEXIUnknownList.h"
 #include "tolerancing/QEXTPSLists.h"
 #include "tolerancing/QEXTPSObservables.h"
+#include "ttrs/QEXITTRSVersionningServices.h"
 #include "visu/QEXVisuJournal.h"
 
 namespace {
@@ -157,6 +160,25 @@ std::vector<const void*> HandedPaths() {
     if (call.Operation == "QEXTPSComponent34::SetCapturePath")
       captures.insert(captures.end(), call.Objects.begin(), call.Objects.end());
   return captures;
+}
+
+// The object at a position of one of the set's blocs: its listed captures, or the features it owns.
+QEXISpecObject_var ListedAt(const QEXISpecObject_var& iSet, const char* iBloc, int iPosition) {
+  QEX_var<QEXIEarlySpec> blocs(iSet);
+  EXPECT_EQ(blocs->SelectBloc(iBloc), S_OK);
+  return QEXISpecObject_var::Adopt(std::string_view(iBloc) == "AgregatedBloc"
+                                       ? blocs->GetAggregatedItem(iPosition)
+                                       : blocs->GetSpecItem(iPosition));
+}
+
+// Gives the set the bloc of the features it owns, as the set factory does, already owning one feature.
+void OwnOneFeature(CapturingBlock& iPart, const QEXISpecObject_var& iSet) {
+  QEX_var<QEXIEarlySpec> blocs(iSet);
+  ASSERT_EQ(blocs->AddBloc("QEXTPSFeaturesData", "AgregatedBloc", 1024, 1, 1), S_OK);
+  QEXISpecObject_var owned;
+  ASSERT_EQ(iPart.Container.CreateFeature("QEXTPSView", "owned", owned.Out()), S_OK);
+  ASSERT_EQ(blocs->SetAggregatedItem(owned.Get(), 1, 0, 0), S_OK);
+  ASSERT_EQ(blocs->GetAggregatedItemCount(), 1);
 }
 
 bool VisuHeard(QEXBaseUnknown* iObject, QEXVisuEventKind iKind) {
@@ -419,4 +441,68 @@ TEST_F(captures, GeometriesAreCapturedByDocumentAndJoinTheCurrentCaptures) {
   ASSERT_EQ(notCurrent->SetCapturedCGs(both.Get()), S_OK);
   EXPECT_EQ(QEXISpecObject_var(notCurrent)->GetChangeStamp(), stamp)
       << "the same content is not written again";
+}
+
+// Each new capture is listed after the set's captures and, where the set owns its features, owned
+// after them; it is written at the data level it was read at, as a capture of this release's kind.
+TEST_F(captures, ANewCaptureIsListedOwnedAndLevelled) {
+  QEX_var<QEXITTRSVersionningServices> versioning;
+  ASSERT_EQ(CreateQEXITTRSVersionningServices(versioning.Out()), S_OK);
+  int current = 0;
+  ASSERT_EQ(versioning->GetCurrentDataLevel(&current), S_OK);
+  for (const bool owning : {false, true}) {
+    SCOPED_TRACE(owning);
+    CapturingBlock part;
+    if (owning) OwnOneFeature(part, part.ViewSet);
+    const QEXIKEBCapture_var first = NewCapture(part.ViewSet);
+    const QEXIKEBCapture_var second = NewCapture(part.ViewSet);
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(QEXComCmp(ListedAt(part.ViewSet, "SetCaptureBloc", 1).Get(), first.Get()));
+    EXPECT_TRUE(QEXComCmp(ListedAt(part.ViewSet, "SetCaptureBloc", 2).Get(), second.Get()));
+    EXPECT_EQ(QEX_var<QEXIEarlySpec>(part.ViewSet)->HasBloc("AgregatedBloc"), owning)
+        << "the capture factory gives no set the bloc of the features it owns";
+    if (owning) {
+      EXPECT_TRUE(QEXComCmp(ListedAt(part.ViewSet, "AgregatedBloc", 2).Get(), first.Get()));
+      EXPECT_TRUE(QEXComCmp(ListedAt(part.ViewSet, "AgregatedBloc", 3).Get(), second.Get()));
+    }
+    for (const QEXIKEBCapture_var& capture : {first, second}) {
+      int level = 0;
+      int kindLevel = 0;
+      ASSERT_EQ(versioning->GetDataLevel(QEXBaseUnknown_var(capture).Get(), &level, &kindLevel), S_OK);
+      EXPECT_EQ(level, current);
+      EXPECT_EQ(kindLevel, 9);
+    }
+  }
+}
+
+// A capture that its set cannot name is none for the caller and is not announced, yet it stays as made:
+// listed and owned by the set, stamped, with all its blocs and the name it was made with.
+TEST_F(captures, ACaptureThatCannotBeNamedStaysInItsSetUnannounced) {
+  CapturingBlock part;
+  static constexpr std::string_view kAnnotationSet[] = {"QEXTPSSet"};
+  if (!QEXFeatureCatalog::KnowsFeatureType("TestUnnamingSet"))
+    QEXFeatureCatalog::DeclareFeatureType({"TestUnnamingSet", kAnnotationSet, {}});
+  QEXISpecObject_var set;
+  ASSERT_EQ(part.Container.CreateFeature("TestUnnamingSet", "set", set.Out()), S_OK);
+  OwnOneFeature(part, set);
+  std::vector<std::string>& stamped = qex::test::PlugInRecord("QEXTestStampedFeatures");
+  stamped.clear();
+  const auto events = CaptureEvents::Make();
+  ASSERT_EQ(QEX_var<QEXIKEBCapturesObservable>(set)->AddObserver(events->Identity()), S_OK);
+
+  QEX_var<QEXIKEBCapture> returned;
+  EXPECT_EQ(QEXIKEBCaptureFactory_var(set)->CreateCapture(returned.Out()), E_FAIL);
+  EXPECT_TRUE(returned.IsNull());
+  EXPECT_TRUE(events->Heard.empty());
+  const QEXISpecObject_var capture = ListedAt(set, "SetCaptureBloc", 1);
+  ASSERT_TRUE(capture);
+  EXPECT_EQ(capture->GetType(), "QEXTPSCapture");
+  EXPECT_EQ(std::string(capture->GetName().ConvertToChar()), "QEXTPSCapture");
+  EXPECT_TRUE(QEXComCmp(ListedAt(set, "AgregatedBloc", 2).Get(), capture.Get()));
+  EXPECT_EQ(stamped, std::vector<std::string>{"QEXTPSCapture"});
+  const QEX_var<QEXIEarlySpec> blocs(capture);
+  for (const char* bloc :
+       {"CaptureBloc", "CapturedCaptureBloc", "CaptureViewBloc", "CacheCam", "Captured2DLViewsBloc"})
+    EXPECT_TRUE(blocs->HasBloc(bloc)) << bloc;
+  ASSERT_EQ(QEX_var<QEXIKEBCapturesObservable>(set)->RemoveObserver(events->Identity()), S_OK);
 }

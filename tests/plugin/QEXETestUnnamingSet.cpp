@@ -1,13 +1,16 @@
 #include <string>
 #include <vector>
 
+#include "features/QEXISpecObject.h"
 #include "runtime/QEXDictionary.h"
 #include "tolerancing/QEXITPSFactoryServices.h"
 
 // Sets of the tests' kind "TestUnnamingSet" cannot name what is made in them; the objects and kinds
-// they are asked to add to their current captures are recorded. They offer no other service.
+// they are asked to add to their current captures, and the features they are asked to stamp, are
+// recorded. They offer no other service.
 namespace {
 std::vector<std::string> gCapturedKinds;
+std::vector<std::string> gStamped;
 
 class QEXETestUnnamingSet final : public QEXExtension<QEXITPSFactoryServices> {
  public:
@@ -37,7 +40,12 @@ class QEXETestUnnamingSet final : public QEXExtension<QEXITPSFactoryServices> {
   HRESULT GetDisplayRatio(IUnknown*, double*, QEXUnicodeString*) override { return E_NOTIMPL; }
   HRESULT GetNextViewIdent(QEXITPSView*, QEXUnicodeString*) override { return E_NOTIMPL; }
   HRESULT GetNextNumberOfType(const QEXIID*, int*) override { return E_NOTIMPL; }
-  HRESULT StampRelease(IUnknown*) override { return E_NOTIMPL; }
+  HRESULT StampRelease(IUnknown* iFeature) override {
+    const QEXISpecObject_var feature(iFeature);
+    if (!feature) return E_FAIL;
+    gStamped.push_back(feature->GetName().ConvertToChar());
+    return S_OK;
+  }
   HRESULT AddSegment3Bloc(IUnknown*) override { return E_NOTIMPL; }
   HRESULT AddStatusBloc(QEXBaseUnknown_var&) override { return E_NOTIMPL; }
   HRESULT AddTargetSizeDisplayBloc(IUnknown*) override { return E_NOTIMPL; }
@@ -51,6 +59,10 @@ class QEXETestUnnamingSet final : public QEXExtension<QEXITPSFactoryServices> {
 
 extern "C" QEX_LIBRARY_API std::vector<std::string>* QEXTestCapturedKinds() {
   return &gCapturedKinds;
+}
+
+extern "C" QEX_LIBRARY_API std::vector<std::string>* QEXTestStampedFeatures() {
+  return &gStamped;
 }
 
 QEX_TIE(QEXETestUnnamingSet, QEXITPSFactoryServices, "TestUnnamingSet");
