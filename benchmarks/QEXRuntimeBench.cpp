@@ -2,7 +2,7 @@
 // attribute read each cost no more than one dynamic_cast from the first to the last of a class's
 // five bases, and neither allocates. Features of one type share their layout: each carries its values
 // alone.
-#include <benchmark/benchmark.h>
+#include "QEXBenchmarking.h"
 
 #include <atomic>
 #include <cstdio>
@@ -34,24 +34,6 @@ void operator delete(void* iMemory, std::size_t) noexcept {
 }
 
 namespace {
-// The unit: a cross-cast from the first to the last of five polymorphic bases.
-struct Base1 {
-  virtual ~Base1() = default;
-};
-struct Base2 {
-  virtual ~Base2() = default;
-};
-struct Base3 {
-  virtual ~Base3() = default;
-};
-struct Base4 {
-  virtual ~Base4() = default;
-};
-struct Base5 {
-  virtual ~Base5() = default;
-};
-struct FiveBases final : Base1, Base2, Base3, Base4, Base5 {};
-
 class QEXIBenchValue : public QEXBaseUnknown {
   QEX_INTERFACE(QEXIBenchValue, "4F1A2B3C-5D6E-4F70-8192-A3B4C5D6E701");
   virtual int Value() = 0;
@@ -110,14 +92,6 @@ Fixture& TheFixture() {
   return fixture;
 }
 
-void DynamicCast(benchmark::State& state) {
-  FiveBases object;
-  Base1* first = &object;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(first);
-    benchmark::DoNotOptimize(dynamic_cast<Base5*>(first));
-  }
-}
 BENCHMARK(DynamicCast)->Repetitions(5);
 
 void RepeatedQuery(benchmark::State& state) {
@@ -137,21 +111,6 @@ void TypedAttributeRead(benchmark::State& state) {
 }
 BENCHMARK(TypedAttributeRead)->Repetitions(5);
 
-class Collector : public benchmark::ConsoleReporter {
- public:
-  // The fastest repetition of each benchmark: the figure least disturbed by the rest of the machine.
-  void ReportRuns(const std::vector<Run>& iRuns) override {
-    for (const Run& run : iRuns) {
-      if (run.run_type != Run::RT_Iteration) continue;
-      const std::string name = run.run_name.function_name;
-      const double time = run.GetAdjustedCPUTime();
-      if (!Nanoseconds.contains(name) || time < Nanoseconds[name]) Nanoseconds[name] = time;
-    }
-    ConsoleReporter::ReportRuns(iRuns);
-  }
-  std::map<std::string, double> Nanoseconds;
-};
-
 long AllocationsOf(void (*iWork)()) {
   const long before = gAllocations;
   for (int i = 0; i < 1000; ++i) iWork();
@@ -161,7 +120,7 @@ long AllocationsOf(void (*iWork)()) {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  Collector collector;
+  QEXBenchCollector collector;
   TheFixture();
   benchmark::RunSpecifiedBenchmarks(&collector);
 
@@ -175,23 +134,11 @@ int main(int argc, char** argv) {
     static QEX_var<QEXIBenchValue> value(TheFixture().feature);
     benchmark::DoNotOptimize(value->Value());
   });
-  struct Figure {
-    const char* Name;
-    double Value;
-    double Target;
-  };
-  const Figure figures[] = {
+  const bool met = QEXReportFigures({
       {"repeated query / dynamic_cast", collector.Nanoseconds["RepeatedQuery"] / unit, 1.0},
       {"typed attribute read / dynamic_cast", collector.Nanoseconds["TypedAttributeRead"] / 2 / unit, 1.0},
       {"allocations per 1000 queries", static_cast<double>(queryAllocations), 0.0},
       {"allocations per 1000 typed reads", static_cast<double>(readAllocations), 0.0},
-  };
-  bool met = true;
-  std::printf("\n%-40s %10s %10s\n", "figure", "measured", "target");
-  for (const Figure& figure : figures) {
-    const bool ok = figure.Value <= figure.Target;
-    met = met && ok;
-    std::printf("%-40s %10.2f %10.2f  %s\n", figure.Name, figure.Value, figure.Target, ok ? "met" : "MISSED");
-  }
+  });
   return met ? 0 : 1;
 }

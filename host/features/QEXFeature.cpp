@@ -21,6 +21,7 @@ std::int64_t Tick() {
 }
 // The walks of the up-to-date test, numbered so that each feature is judged once a walk.
 std::uint64_t gWalks = 0;
+std::uint64_t gImpactWalks = 0;
 
 // Attributes whose edits are bookkeeping, not changes of the feature.
 constexpr std::string_view kUnstampedAttributes[] = {"SchemaData", "Requirement"};
@@ -236,13 +237,17 @@ void QEXFeature::Edited() {
 // The edited feature and every feature that depends on it, through links or as a father, each once.
 void QEXFeature::NotifyImpact() {
   if (!QEXOsmEarlyEmulator::AnyRegistered()) return;
+  // Each feature reached is marked with this walk, so that a wide model is walked in time proportional
+  // to its size. The hooks run once the walk is over.
+  const std::uint64_t walk = ++gImpactWalks;
   std::vector<QEXFeature*> impacted{this};
+  _impactWalk = walk;
   for (std::size_t next = 0; next < impacted.size(); ++next) {
     QEXFeature* feature = impacted[next];
     auto reach = [&](QEXFeature* iDependent) {
-      if (iDependent && !iDependent->IsRemoved() &&
-          std::find(impacted.begin(), impacted.end(), iDependent) == impacted.end())
-        impacted.push_back(iDependent);
+      if (!iDependent || iDependent->IsRemoved() || iDependent->_impactWalk == walk) return;
+      iDependent->_impactWalk = walk;
+      impacted.push_back(iDependent);
     };
     for (const auto& [source, count] : feature->_pointedBy) reach(source);
     reach(feature->_father);

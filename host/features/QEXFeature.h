@@ -251,5 +251,6 @@ class QEXFeature final
   bool _isStartUp = false;
   // The last walk of the up-to-date test that met the feature, and what it found.
   std::uint64_t _walk = 0;
+  std::uint64_t _impactWalk = 0;  // the last impact walk that reached the feature
   bool _upToDateOnWalk = false;
 };
