@@ -77,6 +77,12 @@ class Store {
     return QEXBaseUnknown_var::Adopt(_access->GetListItem(iKey, iMode, iPosition));
   }
   int Size(const QEXISpecAttrKey* iKey) const { return _access->GetListSize(iKey); }
+  // Adds the features of a list, in order, at the end of oList; unresolved items are passed over.
+  void AppendFeatures(const QEXISpecAttrKey* iKey, QEXIUnknownList& oList) const {
+    for (int position = 1; position <= Size(iKey); ++position)
+      if (const QEXISpecObject_var feature = Feature(iKey, position); feature)
+        oList.InsertItem(oList.GetCount(), feature.Get());
+  }
 
  private:
   QEX_var<QEXISpecAttrAccess> _access;
@@ -434,9 +440,7 @@ HRESULT QEXTPSCaptureImpl::GetCapturedPartInstAndBody(QEXIUnknownList** ioList) 
       if (const QEXBaseUnknown_var object = Designated(store.Linked(key, mode, position)); object)
         (*ioList)->InsertItem((*ioList)->GetCount(), object.Get());
   if (const QEXISpecAttrKey* key = store.Valuated(attr::SpecCapturedPartInstAndBody.Name()); key)
-    for (int position = 1; position <= store.Size(key); ++position)
-      if (const QEXISpecObject_var feature = store.Feature(key, position); feature)
-        (*ioList)->InsertItem((*ioList)->GetCount(), feature.Get());
+    store.AppendFeatures(key, **ioList);
   return S_OK;
 }
 
@@ -483,9 +487,7 @@ HRESULT QEXTPSCaptureImpl::GetCaptured2DLViews(QEXIUnknownList** ioList) {
   }
   if (const QEXISpecAttrKey* key = store.Key(attr::Captured2DLViews.Name());
       key && store.Access().HasValue(key))
-    for (int position = 1; position <= store.Size(key); ++position)
-      if (const QEXISpecObject_var view = store.Feature(key, position); view)
-        (*ioList)->InsertItem((*ioList)->GetCount(), view.Get());
+    store.AppendFeatures(key, **ioList);
   return S_OK;
 }
 
