@@ -1,0 +1,281 @@
+#include <functional>
+#include <random>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "QEXTPSFeature/QEXFrameTesting.h"
+#include "QEXTestFixture.h"
+#include "features/QEXIAlias.h"
+#include "tolerancing/QEXIKEBRepresentationStrings.h"
+#include "tolerancing/QEXITPSDatumTarget.h"
+#include "tolerancing/semantic/QEXITPSNotesForGDT.h"
+
+// Texts that users and other programs type or paste: each is either taken as given, so that it reads
+// back whole, or refused with the old text left as it was; none breaks what shows it.
+namespace {
+using arbitraryTexts = QEXTestFixture;
+
+constexpr const char* kFailed = "QEXTPSFailedToCreateReferenceFrameData";
+constexpr int kPosition = 9;
+
+std::wstring Repeated(std::wstring_view iPiece, int iCount) {
+  std::wstring text;
+  for (int count = 0; count < iCount; ++count) text.append(iPiece);
+  return text;
+}
+
+struct Arbitrary {
+  const char* Name;
+  std::wstring Text;
+};
+
+const std::vector<Arbitrary>& ArbitraryTexts() {
+  static const std::vector<Arbitrary> texts = {
+      {"empty", L""},
+      {"blanks", L" \t\r\n "},
+      {"a huge word", std::wstring(100000, L'A')},
+      {"a huge list", Repeated(L"Q R-S ", 5000)},
+      {"unbalanced opening", L"((A"},
+      {"unbalanced closing", L"A))"},
+      {"a bracket left open", L"A(M)[2.5"},
+      {"brackets within brackets", L"A(M)[[2]]"},
+      {"deeply nested", Repeated(L"(", 5000) + L"A" + Repeated(L")", 5000)},
+      {"non-ASCII", L"Ä-Ⓜ-データ-\U0001F600"},
+      {"format directives", L"%s%n%x%p%99999999d"},
+      {"control characters", L"\x1b[2J\x7f\x01"},
+      {"no code point", L"\xD800\xFFFE\x10FFFF"},
+      {"the field separator of drawn contents", L"A\\wB\\w"},
+      {"a message parameter", L"{1}{0}{"},
+  };
+  return texts;
+}
+
+std::string Shown(const std::wstring& iText) {
+  return QEXUnicodeString(iText.substr(0, 40)).ConvertToChar();
+}
+
+// The tolerance's representation strings are read whatever its texts hold.
+void ExpectRepresented(const QEX_var<QEXITPS>& iAnnotation) {
+  QEXListValQEXUnicodeString strings;
+  EXPECT_EQ(QEXIKEBRepresentationStrings_var(iAnnotation.Get())->GetRepresentationStrings(strings), S_OK);
+}
+
+// The ways a frame takes its texts: parsed below level 3 or outside the ISO family, handed to the
+// frame expert from level 3 on under ISO; from level 2 on read back through the expert.
+struct Way {
+  int Level;
+  const char* Standard;
+};
+constexpr Way kWays[] = {{1, nullptr}, {2, nullptr}, {4, "ASME"}, {4, "ISO"}};
+constexpr Way kWaysReadByTheExpert[] = {{2, nullptr}, {4, "ISO"}};
+
+// FramedPart with a position on its top, to which its frames are linked.
+struct PositionedPart : FramedPart {
+  QEX_var<QEXITPS> Position = Annotations.ToleranceWithDRF(kPosition, QEXPartAuthoring::NameOf(Block, "Top"),
+                                                           0.1, {120, 70}, {30, 35});
+
+  QEX_var<QEXITPSReferenceFrame> LinkedFrame(const wchar_t* iBox1, const wchar_t* iBox2,
+                                             const wchar_t* iBox3) {
+    return QEX_var<QEXITPSReferenceFrame>(Annotations.ReferenceFrame(Position, iBox1, iBox2, iBox3));
+  }
+};
+
+// Runs the check on a new part for each way.
+template <class Check>
+void ForEachWay(std::span<const Way> iWays, Check&& iCheck) {
+  for (const Way& way : iWays) {
+    SCOPED_TRACE(std::to_string(way.Level) + " " + (way.Standard ? way.Standard : ""));
+    PositionedPart part;
+    part.SetStandardLevel(way.Level);
+    if (way.Standard) part.SetStandard(way.Standard);
+    iCheck(part);
+  }
+}
+
+TEST_F(arbitraryTexts, AFrameRefusesTextsThatNameNoDatumsOfItsSetAndKeepsItsOwn) {
+  ForEachWay(kWays, [](PositionedPart& part) {
+    const QEX_var<QEXITPSReferenceFrame> frame = part.LinkedFrame(L"A", L"B-C", L"D");
+    const std::array<std::string, 3> before = TextsOf(frame);
+    for (const Arbitrary& text : ArbitraryTexts()) {
+      SCOPED_TRACE(text.Name);
+      const wchar_t* arbitrary = text.Text.c_str();
+      // An empty first compartment cannot be followed by others, and no datum has these labels.
+      EXPECT_EQ(SetTexts(frame, arbitrary, L"B-C", L"D"), kFailed);
+      EXPECT_EQ(SetTexts(frame, L"A", arbitrary, L"D"), kFailed);
+      EXPECT_EQ(TextsOf(frame), before);
+      EXPECT_EQ(BoxLabels(frame, 2), "B C");
+    }
+    part.Annotations.Update();
+    EXPECT_EQ(DatumReferences(part.Position), (std::vector<std::string>{"A", "B-C", "D"}));
+    ExpectRepresented(part.Position);
+  });
+}
+
+TEST_F(arbitraryTexts, ADatumTakesAnyLabelAndAFrameNamesItByThatLabelOrRefusesIt) {
+  ForEachWay(kWays, [](PositionedPart& part) {
+    const QEX_var<QEXITPSReferenceFrame> frame = part.LinkedFrame(L"A", L"B", L"");
+    const QEXITPSDatumSimple_var datum(part.Datums[3].Get());
+    for (const Arbitrary& text : ArbitraryTexts()) {
+      SCOPED_TRACE(text.Name);
+      ASSERT_EQ(datum->SetLabel(text.Text.c_str()), S_OK);
+      EXPECT_EQ(LabelOf(QEXBaseUnknown_var(datum.Get())), QEXUnicodeString(text.Text).ConvertToChar());
+      const std::array<std::string, 3> before = TextsOf(frame);
+      const std::string message = SetTexts(frame, L"A", text.Text.c_str(), L"");
+      if (message == kFailed) {
+        EXPECT_EQ(TextsOf(frame), before);
+        continue;
+      }
+      ASSERT_EQ(message, "");
+      // Taken: the compartment names the relabelled datum alone, or none for a blank label.
+      QEXListValQEXBaseUnknown_var named;
+      if (SUCCEEDED(frame->GetBoxDatums(2, named))) {
+        for (const QEXBaseUnknown_var& item : named) EXPECT_TRUE(QEXComCmp(item.Get(), datum.Get()));
+      }
+      part.Annotations.Update();
+      ExpectRepresented(part.Position);
+      ASSERT_EQ(SetTexts(frame, L"A", L"B", L""), "");
+    }
+  });
+}
+
+// Compartment texts put together at random after the notations of a compartment: datums of the set
+// (now and then a label of none) with their modifiers, groups with theirs, nested, and the closing
+// notations; one in five has a piece put in or a character taken out.
+class CompartmentTexts {
+ public:
+  std::wstring Next() {
+    std::wstring text = Sequence(0);
+    if (Chance(0.2)) text.append(L"▷");
+    if (Chance(0.2)) text.append(L"><");
+    if (!Chance(0.2)) return text;
+    const std::size_t at = std::uniform_int_distribution<std::size_t>(0, text.size())(_random);
+    if (Chance(0.5) && at < text.size()) return text.erase(at, 1);
+    return text.insert(at, Pick({L"(", L")", L"-", L" ", L"[", L"]", L"(M)", L"[DV]", L"A", L"▷", L"><"}));
+  }
+  bool Chance(double iProbability) { return std::bernoulli_distribution(iProbability)(_random); }
+
+ private:
+  std::wstring_view Pick(std::initializer_list<std::wstring_view> iChoices) {
+    const std::size_t index = std::uniform_int_distribution<std::size_t>(0, iChoices.size() - 1)(_random);
+    return *(iChoices.begin() + index);
+  }
+  std::wstring Sequence(int iDepth) {
+    std::wstring text = Element(iDepth);
+    while (Chance(0.4)) text.append(Pick({L" ", L"-", L""})).append(Element(iDepth));
+    return text;
+  }
+  std::wstring Element(int iDepth) {
+    if (iDepth < 2 && Chance(0.3)) {
+      std::wstring group = L"(" + Sequence(iDepth + 1) + L")";
+      return group.append(
+          Pick({L"", L"", L"(M)", L"(L)", L"[DV]", L"[PT]", L"[SL]", L"[PL]", L"(M)[DV][PL]"}));
+    }
+    std::wstring datum(Chance(0.05) ? L"Q" : Pick({L"A", L"B", L"C", L"D"}));
+    return datum.append(Pick({L"", L"", L"(M)", L"(L)", L"(M)[]", L"(L)[2.5]", L"[BSC]"}));
+  }
+
+  std::mt19937 _random{20261229};
+};
+
+TEST_F(arbitraryTexts, WhatAFrameShowsOfItsTextsItTakesBackAsItIs) {
+  CompartmentTexts texts;
+  ForEachWay(kWaysReadByTheExpert, [&](PositionedPart& part) {
+    const QEX_var<QEXITPSReferenceFrame> frame = part.Frame();
+    for (int attempt = 0; attempt < 300; ++attempt) {
+      const std::wstring first = texts.Next();
+      const std::wstring second = texts.Chance(0.5) ? texts.Next() : L"";
+      SCOPED_TRACE(QEXUnicodeString(first).ConvertToChar() + " | " +
+                   QEXUnicodeString(second).ConvertToChar());
+      const std::array<std::string, 3> before = TextsOf(frame);
+      if (SetTexts(frame, first.c_str(), second.c_str(), L"") == kFailed) {
+        EXPECT_EQ(TextsOf(frame), before);
+        continue;
+      }
+      const std::array<std::string, 3> shown = TextsOf(frame);
+      // An empty compartment may be handed out as no text at all.
+      std::array<QEXUnicodeString, 3> typed;
+      for (std::size_t box = 0; box < typed.size(); ++box)
+        typed[box] = shown[box] == "(null)" ? "" : shown[box];
+      EXPECT_EQ(
+          SetTexts(frame, typed[0].ConvertToWChar(), typed[1].ConvertToWChar(), typed[2].ConvertToWChar()),
+          "");
+      EXPECT_EQ(TextsOf(frame), shown);
+    }
+  });
+}
+
+// A text that an annotation keeps as it was given: its label, name or notes.
+struct KeptText {
+  const char* Name;
+  std::function<HRESULT(const std::wstring&)> Write;
+  std::function<std::wstring()> Read;
+};
+
+std::wstring TakenText(HRESULT iResult, wchar_t* iText) {
+  return SUCCEEDED(iResult) && iText ? QEXTakeWideText(iText).Wide() : L"(unread)";
+}
+
+TEST_F(arbitraryTexts, LabelsNamesAndNotesAreKeptAsGivenOrLeftAsTheyWere) {
+  PositionedPart part;
+  const QEX_var<QEXITPS>& position = part.Position;
+  part.LinkedFrame(L"A", L"B", L"C");
+  const QEX_var<QEXITPS> target = part.Annotations.DatumTarget(
+      part.Datums[0], QEXPartAuthoring::NameOf(part.Block, "Top"), {60, 60}, {10, 10});
+  const QEXITPSDatumSimple_var datum(part.Datums[0].Get());
+  const QEXITPSDatumTarget_var targetLabel(target.Get());
+  // The target shows its free label rather than one numbered after its datum's.
+  ASSERT_EQ(QEXAttributes(target.Get()).Write(Attribute<bool>("NomageAuto"), false), S_OK);
+  const QEXITPSNotesForGDT_var notes(position.Get());
+  std::vector<KeptText> kept = {
+      {"a datum's label", [&](const std::wstring& iText) { return datum->SetLabel(iText.c_str()); },
+       [&] {
+         wchar_t* label = nullptr;
+         const HRESULT read = datum->GetLabel(&label);
+         return TakenText(read, label);
+       }},
+      {"a target's label", [&](const std::wstring& iText) { return targetLabel->SetLabel(iText.c_str()); },
+       [&] {
+         wchar_t* label = nullptr;
+         const HRESULT read = targetLabel->GetLabel(&label);
+         return TakenText(read, label);
+       }},
+      {"a tolerance's hidden text", [&](const std::wstring& iText) { return position->SetHiddenText(iText); },
+       [&] {
+         QEXUnicodeString text;
+         return SUCCEEDED(position->GetHiddenText(text)) ? text.Wide() : L"(unread)";
+       }},
+  };
+  for (int index = 0; index < 3; ++index)
+    kept.push_back({"a tolerance's note",
+                    [&, index](const std::wstring& iText) { return notes->SetNoteText(index, iText); },
+                    [&, index] {
+                      QEXUnicodeString text;
+                      return SUCCEEDED(notes->GetNoteText(index, text)) ? text.Wide() : L"(unread)";
+                    }});
+  for (const QEX_var<QEXITPS>& named : {position, part.Datums[1], target}) {
+    const QEXIAlias_var alias(named.Get());
+    kept.push_back({"an alias",
+                    [alias](const std::wstring& iText) {
+                      alias->SetAlias(iText);
+                      return S_OK;
+                    },
+                    [alias] { return alias->GetAlias().Wide(); }});
+  }
+
+  for (const Arbitrary& text : ArbitraryTexts()) {
+    for (const KeptText& each : kept) {
+      SCOPED_TRACE(std::string(each.Name) + ", " + text.Name);
+      const std::wstring before = each.Read();
+      const bool taken = SUCCEEDED(each.Write(text.Text));
+      const std::wstring after = each.Read();
+      EXPECT_TRUE(after == (taken ? text.Text : before))
+          << (taken ? "taken" : "refused") << ", reads " << Shown(after);
+    }
+    part.Annotations.Update();
+    for (const QEX_var<QEXITPS>& annotation : {position, part.Datums[0], target})
+      ExpectRepresented(annotation);
+  }
+}
+}  // namespace
