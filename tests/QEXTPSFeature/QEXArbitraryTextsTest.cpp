@@ -179,6 +179,20 @@ class CompartmentTexts {
   std::mt19937 _random{20261229};
 };
 
+// The labels that a text of CompartmentTexts names, in reading order and joined by blanks: its letters
+// of datums outside brackets (the material conditions are of other letters).
+std::string LabelsIn(std::string_view iText) {
+  std::string labels;
+  bool bracketed = false;
+  for (std::size_t at = 0; at < iText.size(); ++at) {
+    const char character = iText[at];
+    bracketed = (bracketed || character == '[') && character != ']';
+    if (bracketed || character < 'A' || character > 'D') continue;
+    labels.append(labels.empty() ? "" : " ").push_back(character);
+  }
+  return labels;
+}
+
 TEST_F(arbitraryTexts, WhatAFrameShowsOfItsTextsItTakesBackAsItIs) {
   CompartmentTexts texts;
   ForEachWay(kWaysReadByTheExpert, [&](PositionedPart& part) {
@@ -194,6 +208,8 @@ TEST_F(arbitraryTexts, WhatAFrameShowsOfItsTextsItTakesBackAsItIs) {
         continue;
       }
       const std::array<std::string, 3> shown = TextsOf(frame);
+      for (int box = 1; box <= 3; ++box)
+        EXPECT_EQ(BoxLabels(frame, box), LabelsIn(shown[static_cast<std::size_t>(box) - 1])) << box;
       // An empty compartment may be handed out as no text at all.
       std::array<QEXUnicodeString, 3> typed;
       for (std::size_t box = 0; box < typed.size(); ++box)
