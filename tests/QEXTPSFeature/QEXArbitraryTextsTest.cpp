@@ -10,6 +10,8 @@
 #include "features/QEXIAlias.h"
 #include "tolerancing/QEXIKEBRepresentationStrings.h"
 #include "tolerancing/QEXITPSDatumTarget.h"
+#include "tolerancing/QEXITPSDimensionLimits.h"
+#include "tolerancing/QEXITPSToleranceGeneralValue.h"
 #include "tolerancing/semantic/QEXITPSNotesForGDT.h"
 
 // Texts that users and other programs type or paste: each is either taken as given, so that it reads
@@ -19,6 +21,7 @@ using arbitraryTexts = QEXTestFixture;
 
 constexpr const char* kFailed = "QEXTPSFailedToCreateReferenceFrameData";
 constexpr int kPosition = 9;
+constexpr int kLinearDimension = 1;
 
 std::wstring Repeated(std::wstring_view iPiece, int iCount) {
   std::wstring text;
@@ -222,7 +225,7 @@ TEST_F(arbitraryTexts, WhatAFrameShowsOfItsTextsItTakesBackAsItIs) {
   });
 }
 
-// A text that an annotation keeps as it was given: its label, name or notes.
+// A text that an annotation keeps as it was given: its label, name, notes or general tolerance.
 struct KeptText {
   const char* Name;
   std::function<HRESULT(const std::wstring&)> Write;
@@ -244,7 +247,20 @@ TEST_F(arbitraryTexts, LabelsNamesAndNotesAreKeptAsGivenOrLeftAsTheyWere) {
   // The target shows its free label rather than one numbered after its datum's.
   ASSERT_EQ(QEXAttributes(target.Get()).Write(Attribute<bool>("NomageAuto"), false), S_OK);
   const QEXITPSNotesForGDT_var notes(position.Get());
+  const QEX_var<QEXITPS> dimension =
+      part.Annotations.Dimension(kLinearDimension, QEXPartAuthoring::NameOf(part.Block, "Left"),
+                                 QEXPartAuthoring::NameOf(part.Block, "Right"), {50, 80});
+  ASSERT_EQ(QEXITPSDimensionLimits_var(dimension)->SetValueType(
+                static_cast<int>(QEXTPSDimensionValueType::GeneralTolerance)),
+            S_OK);
+  const QEXITPSToleranceGeneralValue_var general(dimension.Get());
   std::vector<KeptText> kept = {
+      {"a dimension's general tolerance",
+       [&](const std::wstring& iText) { return general->SetGeneralToleranceText(iText); },
+       [&] {
+         QEXUnicodeString name;
+         return SUCCEEDED(general->GetGeneralToleranceText(&name)) ? name.Wide() : L"(unread)";
+       }},
       {"a datum's label", [&](const std::wstring& iText) { return datum->SetLabel(iText.c_str()); },
        [&] {
          wchar_t* label = nullptr;
@@ -290,8 +306,14 @@ TEST_F(arbitraryTexts, LabelsNamesAndNotesAreKeptAsGivenOrLeftAsTheyWere) {
           << (taken ? "taken" : "refused") << ", reads " << Shown(after);
     }
     part.Annotations.Update();
-    for (const QEX_var<QEXITPS>& annotation : {position, part.Datums[0], target})
+    for (const QEX_var<QEXITPS>& annotation : {position, part.Datums[0], target, dimension})
       ExpectRepresented(annotation);
+    // A class of no such name gives the dimension no deviations.
+    double lower = 1;
+    double upper = 1;
+    EXPECT_EQ(general->GetDeviations(&lower, &upper), S_OK);
+    EXPECT_EQ(lower, 0);
+    EXPECT_EQ(upper, 0);
   }
 }
 }  // namespace
