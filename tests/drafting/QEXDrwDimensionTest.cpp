@@ -404,7 +404,7 @@ TEST_F(drafting, DimensionValuesGiveTheirPrecisionAndUnit) {
   ASSERT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(QEXIContainer_var(&part.Container).Get(), "JIS"),
             S_OK);
   ASSERT_EQ(numerical->GetPrecision(2, precision), S_OK);
-  EXPECT_EQ(precision, 0.01) << "the dual value follows the standard";
+  EXPECT_EQ(precision, 0.001) << "the dual value follows the standard";
   for (const int outside : {0, 3}) EXPECT_EQ(numerical->GetPrecision(outside, precision), E_INVALIDARG);
 
   struct Case {
