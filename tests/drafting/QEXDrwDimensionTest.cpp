@@ -265,9 +265,10 @@ TEST_F(drafting, DimensionTextsFollowItsTolerance) {
   EXPECT_EQ(drawn.Text2.ConvertToChar(), "20.1");
   EXPECT_EQ(drawn.Text3.ConvertToChar(), "19.95");
   main->SetLimitsShown(0);
-  for (const double none : {0.0, 0.004}) {
-    tolerance->SetUpperValue(none);
-    EXPECT_EQ(fields().Text2.ConvertToChar(), "0") << none;
+  // A deviation is never rounded away: it takes the decimals it needs; none takes no sign.
+  for (const auto& [deviation, written] : {std::pair{0.0, "0"}, std::pair{0.004, "+0.004"}}) {
+    tolerance->SetUpperValue(deviation);
+    EXPECT_EQ(fields().Text2.ConvertToChar(), written) << deviation;
   }
 
   // An alphanumerical tolerance: its designation and the texts it shows.

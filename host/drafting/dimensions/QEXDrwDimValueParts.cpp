@@ -205,3 +205,10 @@ QEXUnicodeString QEXDrwDimValueComponent::Written(QEXBaseUnknown& iElement, doub
       iNumber, QEXDimensionValueDisplayCode(&iElement, _numericalDisplay), text);
   return text;
 }
+
+QEXUnicodeString QEXDrwDimValueComponent::WrittenDeviation(QEXBaseUnknown& iElement,
+                                                           double iDeviation) const {
+  QEXUnicodeString text;
+  QEXWriteTolerance(iDeviation, QEXDimensionValueDisplayCode(&iElement, _numericalDisplay), text);
+  return text;
+}

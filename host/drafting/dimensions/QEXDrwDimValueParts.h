@@ -74,6 +74,9 @@ class QEX_HOST_API QEXDrwDimValueComponent final
   // the document of the element (the dimension) writes dimension values; empty for a number that
   // cannot be written.
   QEXUnicodeString Written(QEXBaseUnknown& iElement, double iNumber) const;
+  // A deviation written as Written writes numbers, but never rounded away: with more decimals where
+  // the code's would round it.
+  QEXUnicodeString WrittenDeviation(QEXBaseUnknown& iElement, double iDeviation) const;
   struct Texts {
     QEXUnicodeString Prefix, Suffix, Upper, Lower, Before, After;
   };

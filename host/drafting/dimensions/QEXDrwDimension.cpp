@@ -20,7 +20,7 @@ constexpr const char* kDiameterTag = "<DIAMETER>";
 // A deviation with its sign, as the value writes numbers: "+0.1", "-0.05", "0".
 QEXUnicodeString WrittenDeviation(const QEXDrwDimValueComponent& iValue, QEXBaseUnknown& iElement,
                                   double iDeviation) {
-  QEXUnicodeString text = iValue.Written(iElement, iDeviation);
+  QEXUnicodeString text = iValue.WrittenDeviation(iElement, iDeviation);
   // A deviation written as zero takes no sign either.
   double written = 0.0;
   if (iDeviation <= 0.0 || FAILED(QEXTPSToleranceValueConversionToolBox::ConvertToDouble(text, written)) ||
