@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "QEXTPSFeature/QEXCaptureTesting.h"
 #include "QEXTPSFeature/QEXFrameTesting.h"
 #include "QEXTestFixture.h"
 #include "features/QEXIAlias.h"
@@ -12,6 +13,7 @@
 #include "tolerancing/QEXITPSDatumTarget.h"
 #include "tolerancing/QEXITPSDimensionLimits.h"
 #include "tolerancing/QEXITPSToleranceGeneralValue.h"
+#include "tolerancing/QEXITPSView.h"
 #include "tolerancing/semantic/QEXITPSNotesForGDT.h"
 
 // Texts that users and other programs type or paste: each is either taken as given, so that it reads
@@ -225,7 +227,8 @@ TEST_F(arbitraryTexts, WhatAFrameShowsOfItsTextsItTakesBackAsItIs) {
   });
 }
 
-// A text that an annotation keeps as it was given: its label, name, notes or general tolerance.
+// A text that an annotation, a capture or a view keeps as it was given: its label, name, notes, general
+// tolerance or text.
 struct KeptText {
   const char* Name;
   std::function<HRESULT(const std::wstring&)> Write;
@@ -236,7 +239,7 @@ std::wstring TakenText(HRESULT iResult, wchar_t* iText) {
   return SUCCEEDED(iResult) && iText ? QEXTakeWideText(iText).Wide() : L"(unread)";
 }
 
-TEST_F(arbitraryTexts, LabelsNamesAndNotesAreKeptAsGivenOrLeftAsTheyWere) {
+TEST_F(arbitraryTexts, LabelsNamesNotesAndTextsAreKeptAsGivenOrLeftAsTheyWere) {
   PositionedPart part;
   const QEX_var<QEXITPS>& position = part.Position;
   part.LinkedFrame(L"A", L"B", L"C");
@@ -286,7 +289,18 @@ TEST_F(arbitraryTexts, LabelsNamesAndNotesAreKeptAsGivenOrLeftAsTheyWere) {
                       QEXUnicodeString text;
                       return SUCCEEDED(notes->GetNoteText(index, text)) ? text.Wide() : L"(unread)";
                     }});
-  for (const QEX_var<QEXITPS>& named : {position, part.Datums[1], target}) {
+  const QEX_var<QEXIKEBCapture> capture = NewCapture(QEXISpecObject_var(part.Annotations.Set().Get()));
+  kept.push_back({"a capture's text",
+                  [&](const std::wstring& iText) { return capture->SetText(iText.c_str()); },
+                  [&] {
+                    wchar_t* text = nullptr;
+                    const HRESULT read = capture->GetText(&text);
+                    return TakenText(read, text);
+                  }});
+  const QEX_var<QEXITPSView> view =
+      part.Annotations.View(QEXDrwViewType::Projection, QEXMathPlane(QEXMathO, {1, 0, 0}, {0, 0, 1}));
+  for (const QEXBaseUnknown_var& named :
+       std::initializer_list<QEXBaseUnknown_var>{position, part.Datums[1], target, capture, view}) {
     const QEXIAlias_var alias(named.Get());
     kept.push_back({"an alias",
                     [alias](const std::wstring& iText) {
