@@ -12,6 +12,9 @@
 #include "tolerancing/QEXIKEBRepresentationStrings.h"
 #include "tolerancing/QEXITPSDatumTarget.h"
 #include "tolerancing/QEXITPSDimensionLimits.h"
+#include "tolerancing/QEXITPSFlagNote.h"
+#include "tolerancing/QEXITPSNoa.h"
+#include "tolerancing/QEXITPSText.h"
 #include "tolerancing/QEXITPSToleranceGeneralValue.h"
 #include "tolerancing/QEXITPSView.h"
 #include "tolerancing/semantic/QEXITPSNotesForGDT.h"
@@ -235,16 +238,33 @@ struct KeptText {
   std::function<std::wstring()> Read;
 };
 
-std::wstring TakenText(HRESULT iResult, wchar_t* iText) {
-  return SUCCEEDED(iResult) && iText ? QEXTakeWideText(iText).Wide() : L"(unread)";
+// A text written as a wide string and read back as a new one that the caller frees.
+template <class Write, class Read>
+KeptText WideText(const char* iName, Write iWrite, Read iRead) {
+  return {iName, [iWrite](const std::wstring& iText) { return iWrite(iText.c_str()); },
+          [iRead] {
+            wchar_t* text = nullptr;
+            const HRESULT read = iRead(&text);
+            return SUCCEEDED(read) && text ? QEXTakeWideText(text).Wide() : L"(unread)";
+          }};
+}
+
+// A text written and read as a string of the runtime.
+template <class Write, class Read>
+KeptText StringText(const char* iName, Write iWrite, Read iRead) {
+  return {iName, [iWrite](const std::wstring& iText) { return iWrite(QEXUnicodeString(iText)); },
+          [iRead] {
+            QEXUnicodeString text;
+            return SUCCEEDED(iRead(text)) ? text.Wide() : L"(unread)";
+          }};
 }
 
 TEST_F(arbitraryTexts, LabelsNamesNotesAndTextsAreKeptAsGivenOrLeftAsTheyWere) {
   PositionedPart part;
   const QEX_var<QEXITPS>& position = part.Position;
   part.LinkedFrame(L"A", L"B", L"C");
-  const QEX_var<QEXITPS> target = part.Annotations.DatumTarget(
-      part.Datums[0], QEXPartAuthoring::NameOf(part.Block, "Top"), {60, 60}, {10, 10});
+  const QEXFaceName top = QEXPartAuthoring::NameOf(part.Block, "Top");
+  const QEX_var<QEXITPS> target = part.Annotations.DatumTarget(part.Datums[0], top, {60, 60}, {10, 10});
   const QEXITPSDatumSimple_var datum(part.Datums[0].Get());
   const QEXITPSDatumTarget_var targetLabel(target.Get());
   // The target shows its free label rather than one numbered after its datum's.
@@ -257,46 +277,55 @@ TEST_F(arbitraryTexts, LabelsNamesNotesAndTextsAreKeptAsGivenOrLeftAsTheyWere) {
                 static_cast<int>(QEXTPSDimensionValueType::GeneralTolerance)),
             S_OK);
   const QEXITPSToleranceGeneralValue_var general(dimension.Get());
+  const QEX_var<QEXITPS> textAnnotation = part.Annotations.Text(top, L"NOTE", {10, 70}, {20, 20});
+  const QEX_var<QEXITPS> flagAnnotation = part.Annotations.FlagNote(top, L"FLAG", {30, 70}, {20, 30});
+  const QEX_var<QEXITPS> noaAnnotation = part.Annotations.Noa(top, L"NOA", {50, 70}, {20, 40});
+  const QEXITPSText_var text(textAnnotation);
+  const QEXITPSFlagNote_var flagNote(flagAnnotation);
+  const QEXITPSNoa_var noa(noaAnnotation);
   std::vector<KeptText> kept = {
-      {"a dimension's general tolerance",
-       [&](const std::wstring& iText) { return general->SetGeneralToleranceText(iText); },
-       [&] {
-         QEXUnicodeString name;
-         return SUCCEEDED(general->GetGeneralToleranceText(&name)) ? name.Wide() : L"(unread)";
-       }},
-      {"a datum's label", [&](const std::wstring& iText) { return datum->SetLabel(iText.c_str()); },
-       [&] {
-         wchar_t* label = nullptr;
-         const HRESULT read = datum->GetLabel(&label);
-         return TakenText(read, label);
-       }},
-      {"a target's label", [&](const std::wstring& iText) { return targetLabel->SetLabel(iText.c_str()); },
-       [&] {
-         wchar_t* label = nullptr;
-         const HRESULT read = targetLabel->GetLabel(&label);
-         return TakenText(read, label);
-       }},
-      {"a tolerance's hidden text", [&](const std::wstring& iText) { return position->SetHiddenText(iText); },
-       [&] {
-         QEXUnicodeString text;
-         return SUCCEEDED(position->GetHiddenText(text)) ? text.Wide() : L"(unread)";
-       }},
+      StringText(
+          "a dimension's general tolerance",
+          [&](const QEXUnicodeString& iText) { return general->SetGeneralToleranceText(iText); },
+          [&](QEXUnicodeString& oText) { return general->GetGeneralToleranceText(&oText); }),
+      WideText(
+          "a datum's label", [&](const wchar_t* iText) { return datum->SetLabel(iText); },
+          [&](wchar_t** oText) { return datum->GetLabel(oText); }),
+      WideText(
+          "a target's label", [&](const wchar_t* iText) { return targetLabel->SetLabel(iText); },
+          [&](wchar_t** oText) { return targetLabel->GetLabel(oText); }),
+      StringText(
+          "a tolerance's hidden text",
+          [&](const QEXUnicodeString& iText) { return position->SetHiddenText(iText); },
+          [&](QEXUnicodeString& oText) { return position->GetHiddenText(oText); }),
+      WideText(
+          "a text", [&](const wchar_t* iText) { return text->SetText(iText); },
+          [&](wchar_t** oText) { return text->GetText(oText); }),
+      WideText(
+          "a flag note", [&](const wchar_t* iText) { return flagNote->SetText(iText); },
+          [&](wchar_t** oText) { return flagNote->GetText(oText); }),
+      WideText(
+          "a flag note's stored text", [&](const wchar_t* iText) { return flagNote->SetTextData(iText); },
+          [&](wchar_t** oText) { return flagNote->GetTextData(oText); }),
+      WideText(
+          "a note's first text", [&](const wchar_t* iText) { return noa->SetText1(iText); },
+          [&](wchar_t** oText) { return noa->GetText1(oText); }),
+      WideText(
+          "a note's parameter", [&](const wchar_t* iText) { return noa->SetParameterText(iText); },
+          [&](wchar_t** oText) { return noa->GetParameterText(oText); }),
+      WideText(
+          "a note's second text", [&](const wchar_t* iText) { return noa->SetText2(iText); },
+          [&](wchar_t** oText) { return noa->GetText2(oText); }),
   };
   for (int index = 0; index < 3; ++index)
-    kept.push_back({"a tolerance's note",
-                    [&, index](const std::wstring& iText) { return notes->SetNoteText(index, iText); },
-                    [&, index] {
-                      QEXUnicodeString text;
-                      return SUCCEEDED(notes->GetNoteText(index, text)) ? text.Wide() : L"(unread)";
-                    }});
+    kept.push_back(StringText(
+        "a tolerance's note",
+        [&, index](const QEXUnicodeString& iText) { return notes->SetNoteText(index, iText); },
+        [&, index](QEXUnicodeString& oText) { return notes->GetNoteText(index, oText); }));
   const QEX_var<QEXIKEBCapture> capture = NewCapture(QEXISpecObject_var(part.Annotations.Set().Get()));
-  kept.push_back({"a capture's text",
-                  [&](const std::wstring& iText) { return capture->SetText(iText.c_str()); },
-                  [&] {
-                    wchar_t* text = nullptr;
-                    const HRESULT read = capture->GetText(&text);
-                    return TakenText(read, text);
-                  }});
+  kept.push_back(WideText(
+      "a capture's text", [&](const wchar_t* iText) { return capture->SetText(iText); },
+      [&](wchar_t** oText) { return capture->GetText(oText); }));
   const QEX_var<QEXITPSView> view =
       part.Annotations.View(QEXDrwViewType::Projection, QEXMathPlane(QEXMathO, {1, 0, 0}, {0, 0, 1}));
   for (const QEXBaseUnknown_var& named :
@@ -320,7 +349,8 @@ TEST_F(arbitraryTexts, LabelsNamesNotesAndTextsAreKeptAsGivenOrLeftAsTheyWere) {
           << (taken ? "taken" : "refused") << ", reads " << Shown(after);
     }
     part.Annotations.Update();
-    for (const QEX_var<QEXITPS>& annotation : {position, part.Datums[0], target, dimension})
+    for (const QEX_var<QEXITPS>& annotation :
+         {position, part.Datums[0], target, dimension, textAnnotation, flagAnnotation, noaAnnotation})
       ExpectRepresented(annotation);
     // A class of no such name gives the dimension no deviations.
     double lower = 1;
