@@ -238,13 +238,14 @@ struct KeptText {
   std::function<std::wstring()> Read;
 };
 
-// A text written as a wide string and read back as a new one that the caller frees.
-template <class Write, class Read>
-KeptText WideText(const char* iName, Write iWrite, Read iRead) {
-  return {iName, [iWrite](const std::wstring& iText) { return iWrite(iText.c_str()); },
-          [iRead] {
+// A text that the interface writes as a wide string and reads back as a new one that the caller frees.
+template <class Interface>
+KeptText WideText(const char* iName, const QEX_var<Interface>& iHolder,
+                  HRESULT (Interface::*iWrite)(const wchar_t*), HRESULT (Interface::*iRead)(wchar_t**)) {
+  return {iName, [=](const std::wstring& iText) { return (iHolder.Get()->*iWrite)(iText.c_str()); },
+          [=] {
             wchar_t* text = nullptr;
-            const HRESULT read = iRead(&text);
+            const HRESULT read = (iHolder.Get()->*iRead)(&text);
             return SUCCEEDED(read) && text ? QEXTakeWideText(text).Wide() : L"(unread)";
           }};
 }
@@ -288,34 +289,19 @@ TEST_F(arbitraryTexts, LabelsNamesNotesAndTextsAreKeptAsGivenOrLeftAsTheyWere) {
           "a dimension's general tolerance",
           [&](const QEXUnicodeString& iText) { return general->SetGeneralToleranceText(iText); },
           [&](QEXUnicodeString& oText) { return general->GetGeneralToleranceText(&oText); }),
-      WideText(
-          "a datum's label", [&](const wchar_t* iText) { return datum->SetLabel(iText); },
-          [&](wchar_t** oText) { return datum->GetLabel(oText); }),
-      WideText(
-          "a target's label", [&](const wchar_t* iText) { return targetLabel->SetLabel(iText); },
-          [&](wchar_t** oText) { return targetLabel->GetLabel(oText); }),
+      WideText("a datum's label", datum, &QEXITPSDatumSimple::SetLabel, &QEXITPSDatumSimple::GetLabel),
+      WideText("a target's label", targetLabel, &QEXITPSDatumTarget::SetLabel, &QEXITPSDatumTarget::GetLabel),
       StringText(
           "a tolerance's hidden text",
           [&](const QEXUnicodeString& iText) { return position->SetHiddenText(iText); },
           [&](QEXUnicodeString& oText) { return position->GetHiddenText(oText); }),
-      WideText(
-          "a text", [&](const wchar_t* iText) { return text->SetText(iText); },
-          [&](wchar_t** oText) { return text->GetText(oText); }),
-      WideText(
-          "a flag note", [&](const wchar_t* iText) { return flagNote->SetText(iText); },
-          [&](wchar_t** oText) { return flagNote->GetText(oText); }),
-      WideText(
-          "a flag note's stored text", [&](const wchar_t* iText) { return flagNote->SetTextData(iText); },
-          [&](wchar_t** oText) { return flagNote->GetTextData(oText); }),
-      WideText(
-          "a note's first text", [&](const wchar_t* iText) { return noa->SetText1(iText); },
-          [&](wchar_t** oText) { return noa->GetText1(oText); }),
-      WideText(
-          "a note's parameter", [&](const wchar_t* iText) { return noa->SetParameterText(iText); },
-          [&](wchar_t** oText) { return noa->GetParameterText(oText); }),
-      WideText(
-          "a note's second text", [&](const wchar_t* iText) { return noa->SetText2(iText); },
-          [&](wchar_t** oText) { return noa->GetText2(oText); }),
+      WideText("a text", text, &QEXITPSText::SetText, &QEXITPSText::GetText),
+      WideText("a flag note", flagNote, &QEXITPSFlagNote::SetText, &QEXITPSFlagNote::GetText),
+      WideText("a flag note's stored text", flagNote, &QEXITPSFlagNote::SetTextData,
+               &QEXITPSFlagNote::GetTextData),
+      WideText("a note's first text", noa, &QEXITPSNoa::SetText1, &QEXITPSNoa::GetText1),
+      WideText("a note's parameter", noa, &QEXITPSNoa::SetParameterText, &QEXITPSNoa::GetParameterText),
+      WideText("a note's second text", noa, &QEXITPSNoa::SetText2, &QEXITPSNoa::GetText2),
   };
   for (int index = 0; index < 3; ++index)
     kept.push_back(StringText(
@@ -323,9 +309,7 @@ TEST_F(arbitraryTexts, LabelsNamesNotesAndTextsAreKeptAsGivenOrLeftAsTheyWere) {
         [&, index](const QEXUnicodeString& iText) { return notes->SetNoteText(index, iText); },
         [&, index](QEXUnicodeString& oText) { return notes->GetNoteText(index, oText); }));
   const QEX_var<QEXIKEBCapture> capture = NewCapture(QEXISpecObject_var(part.Annotations.Set().Get()));
-  kept.push_back(WideText(
-      "a capture's text", [&](const wchar_t* iText) { return capture->SetText(iText); },
-      [&](wchar_t** oText) { return capture->GetText(oText); }));
+  kept.push_back(WideText("a capture's text", capture, &QEXIKEBCapture::SetText, &QEXIKEBCapture::GetText));
   const QEX_var<QEXITPSView> view =
       part.Annotations.View(QEXDrwViewType::Projection, QEXMathPlane(QEXMathO, {1, 0, 0}, {0, 0, 1}));
   for (const QEXBaseUnknown_var& named :
