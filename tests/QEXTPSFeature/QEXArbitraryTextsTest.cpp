@@ -53,18 +53,19 @@ const std::vector<Arbitrary>& ArbitraryTexts() {
       {"non-ASCII", L"Ä-Ⓜ-データ-\U0001F600"},
       {"format directives", L"%s%n%x%p%99999999d"},
       {"control characters", L"\x1b[2J\x7f\x01"},
-      {"no code point", L"\xD800\xFFFE\x10FFFF"},
+      {"surrogates and characters beyond the last code point", L"\xD800\xFFFE\x10FFFF\x110000"},
       {"the field separator of drawn contents", L"A\\wB\\w"},
       {"a message parameter", L"{1}{0}{"},
   };
   return texts;
 }
 
+// The start of a text, for a failure's message.
 std::string Shown(const std::wstring& iText) {
   return QEXUnicodeString(iText.substr(0, 40)).ConvertToChar();
 }
 
-// The tolerance's representation strings are read whatever its texts hold.
+// An annotation's representation strings are read whatever its texts hold.
 void ExpectRepresented(const QEX_var<QEXITPS>& iAnnotation) {
   QEXListValQEXUnicodeString strings;
   EXPECT_EQ(QEXIKEBRepresentationStrings_var(iAnnotation.Get())->GetRepresentationStrings(strings), S_OK);
@@ -204,8 +205,13 @@ std::string LabelsIn(std::string_view iText) {
 TEST_F(arbitraryTexts, WhatAFrameShowsOfItsTextsItTakesBackAsItIs) {
   CompartmentTexts texts;
   ForEachWay(kWaysReadByTheExpert, [&](PositionedPart& part) {
-    const QEX_var<QEXITPSReferenceFrame> frame = part.Frame();
+    const QEX_var<QEXITPSReferenceFrame> frame = part.LinkedFrame(L"A", L"", L"");
     for (int attempt = 0; attempt < 300; ++attempt) {
+      // The tolerance draws whatever its frame took.
+      if (attempt % 50 == 0) {
+        part.Annotations.Update();
+        ExpectRepresented(part.Position);
+      }
       const std::wstring first = texts.Next();
       const std::wstring second = texts.Chance(0.5) ? texts.Next() : L"";
       SCOPED_TRACE(QEXUnicodeString(first).ConvertToChar() + " | " +
