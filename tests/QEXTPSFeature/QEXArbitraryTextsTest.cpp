@@ -236,8 +236,8 @@ TEST_F(arbitraryTexts, WhatAFrameShowsOfItsTextsItTakesBackAsItIs) {
   });
 }
 
-// A text that an annotation, a capture or a view keeps as it was given: its label, name, notes, general
-// tolerance or text.
+// A text that an annotation, a capture or a view keeps as it was given: its label, name, notes, links,
+// general tolerance or text.
 struct KeptText {
   const char* Name;
   std::function<HRESULT(const std::wstring&)> Write;
@@ -252,6 +252,21 @@ KeptText WideText(const char* iName, const QEX_var<Interface>& iHolder,
           [=] {
             wchar_t* text = nullptr;
             const HRESULT read = (iHolder.Get()->*iRead)(&text);
+            return SUCCEEDED(read) && text ? QEXTakeWideText(text).Wide() : L"(unread)";
+          }};
+}
+
+// A text that the interface appends to a list of them (counted from 1), read back as the last.
+template <class Interface>
+KeptText AppendedText(const char* iName, const QEX_var<Interface>& iHolder,
+                      HRESULT (Interface::*iAppend)(const wchar_t*), HRESULT (Interface::*iCount)(int*),
+                      HRESULT (Interface::*iRead)(int, wchar_t**)) {
+  return {iName, [=](const std::wstring& iText) { return (iHolder.Get()->*iAppend)(iText.c_str()); },
+          [=] {
+            int count = 0;
+            wchar_t* text = nullptr;
+            if (FAILED((iHolder.Get()->*iCount)(&count)) || count < 1) return std::wstring(L"(none)");
+            const HRESULT read = (iHolder.Get()->*iRead)(count, &text);
             return SUCCEEDED(read) && text ? QEXTakeWideText(text).Wide() : L"(unread)";
           }};
 }
@@ -308,6 +323,9 @@ TEST_F(arbitraryTexts, LabelsNamesNotesAndTextsAreKeptAsGivenOrLeftAsTheyWere) {
       WideText("a note's first text", noa, &QEXITPSNoa::SetText1, &QEXITPSNoa::GetText1),
       WideText("a note's parameter", noa, &QEXITPSNoa::SetParameterText, &QEXITPSNoa::GetParameterText),
       WideText("a note's second text", noa, &QEXITPSNoa::SetText2, &QEXITPSNoa::GetText2),
+      AppendedText("a note's hyperlink", noa, &QEXITPSNoa::AddHyperlink, &QEXITPSNoa::GetHyperlinkCount,
+                   &QEXITPSNoa::GetHyperlink),
+      AppendedText("a tolerance's link", position, &QEXITPS::AddURL, &QEXITPS::GetURLCount, &QEXITPS::GetURL),
   };
   for (int index = 0; index < 3; ++index)
     kept.push_back(StringText(
