@@ -187,12 +187,21 @@ class Scene {
   // One step of the walk, which says what it did.
   std::string Step() {
     // Each kind of step, with its weight.
-    static constexpr std::pair<int, std::string (Scene::*)()> kSteps[] = {
-        {22, &Scene::Create},          {22, &Scene::Edit},      {8, &Scene::Link},
-        {8, &Scene::Update},           {7, &Scene::Remove},     {8, &Scene::EditSolid},
-        {3, &Scene::SwitchStandard},   {6, &Scene::UseRemoved}, {3, &Scene::NewView},
-        {4, &Scene::Capture},          {3, &Scene::Reorder},    {6, &Scene::Read},
-        {3, &Scene::RemoveCounterpart}};
+    static constexpr std::pair<int, std::string (Scene::*)()> kSteps[] = {{22, &Scene::Create},
+                                                                          {22, &Scene::Edit},
+                                                                          {8, &Scene::Link},
+                                                                          {8, &Scene::Update},
+                                                                          {7, &Scene::Remove},
+                                                                          {8, &Scene::EditSolid},
+                                                                          {3, &Scene::SwitchStandard},
+                                                                          {6, &Scene::UseRemoved},
+                                                                          {3, &Scene::NewView},
+                                                                          {4, &Scene::Capture},
+                                                                          {3, &Scene::Reorder},
+                                                                          {6, &Scene::Read},
+                                                                          {3, &Scene::RemoveCounterpart},
+                                                                          {3, &Scene::RemoveTTRS},
+                                                                          {4, &Scene::NullArguments}};
     int total = 0;
     for (const auto& step : kSteps) total += step.first;
     int drawn = static_cast<int>(_dice.Below(static_cast<std::size_t>(total)));
@@ -618,6 +627,87 @@ class Scene {
     return "the counterpart of " + NameOf(*annotation);
   }
 
+  // A TTRS that an annotation stands on goes; the annotation stays, standing on what is left.
+  std::string RemoveTTRS() {
+    Annotation* annotation = Any();
+    if (!annotation) return "no annotation";
+    QEXITTRSList_var ttrs;
+    if (FAILED(annotation->Handle->GetTTRS(ttrs.Out())) || ttrs->GetCount() == 0)
+      return "no TTRS under " + NameOf(*annotation);
+    QEX_var<QEXITTRS> first;
+    EXPECT_EQ(ttrs->GetItem(0, first.Out()), S_OK);
+    const QEX_var<LifeCycleObject> life(first);
+    if (!life) return "a TTRS that cannot go";
+    life->remove(0);
+    EXPECT_TRUE(first.IsNull());
+    for (Annotation& each : _live)
+      if (each.TTRS.IsNull()) each.TTRS = nullptr;
+    ForgetRemoved(nullptr);
+    return "the TTRS of " + NameOf(*annotation);
+  }
+
+  // Null arguments are refused, and the annotation stays as it was.
+  std::string NullArguments() {
+    Annotation* annotation = Any();
+    if (!annotation) return "no annotation";
+    EXPECT_TRUE(FAILED(annotation->Handle->GetTTRS(nullptr)));
+    EXPECT_TRUE(FAILED(annotation->Handle->SetTTRS(nullptr)));
+    EXPECT_TRUE(FAILED(annotation->Handle->GetSet(nullptr)));
+    EXPECT_TRUE(FAILED(annotation->Handle->GetURL(1, nullptr)));
+    EXPECT_TRUE(FAILED(annotation->Handle->AddURL(nullptr)));
+    if (annotation->Zone) {
+      EXPECT_TRUE(FAILED(annotation->Zone->GetToleranceValue(nullptr, 0)));
+      EXPECT_TRUE(FAILED(annotation->Zone->GetZoneForm(nullptr)));
+      EXPECT_TRUE(FAILED(annotation->Zone->GetValueType(nullptr)));
+      EXPECT_TRUE(FAILED(annotation->Zone->GetPerpendicularDirection(nullptr, nullptr)));
+      EXPECT_TRUE(FAILED(annotation->Zone->SetNonUniformBoundaries(nullptr, nullptr)));
+      EXPECT_TRUE(FAILED(annotation->Zone->GetACS(nullptr)));
+    }
+    if (annotation->Datum) {
+      EXPECT_TRUE(FAILED(annotation->Datum->SetLabel(nullptr)));
+      EXPECT_TRUE(FAILED(annotation->Datum->GetLabel(nullptr)));
+      EXPECT_TRUE(FAILED(annotation->Datum->GetTTRS(nullptr)));
+      EXPECT_TRUE(FAILED(annotation->Datum->GetTargets(nullptr)));
+    }
+    if (annotation->Frame) {
+      wchar_t* message = nullptr;
+      EXPECT_TRUE(FAILED(annotation->Frame->SetBoxTexts(nullptr, nullptr, nullptr, &message)));
+      EXPECT_TRUE(FAILED(annotation->Frame->SetBoxTexts(L"A", L"", L"", nullptr)));
+      Taken(message);
+      EXPECT_TRUE(FAILED(annotation->Frame->GetBoxTexts(nullptr, nullptr, nullptr)));
+      EXPECT_TRUE(FAILED(annotation->Frame->GetDatums(nullptr)));
+    }
+    if (annotation->Text) {
+      EXPECT_TRUE(FAILED(annotation->Text->SetText(nullptr)));
+      EXPECT_TRUE(FAILED(annotation->Text->GetText(nullptr)));
+    }
+    if (annotation->Limits) {
+      EXPECT_TRUE(FAILED(annotation->Limits->GetLimits(nullptr, nullptr)));
+      EXPECT_TRUE(FAILED(annotation->Limits->GetNominalValue(nullptr)));
+      EXPECT_TRUE(FAILED(annotation->Limits->GetValueType(nullptr)));
+      EXPECT_TRUE(FAILED(annotation->Limits->SetTabulatedValue(nullptr)));
+      EXPECT_TRUE(FAILED(annotation->Limits->GetTabulatedValue(nullptr)));
+    }
+    if (const QEXITPSSemanticValidity_var validity(annotation->Handle); validity) {
+      EXPECT_TRUE(FAILED(validity->GetSemanticStatus(nullptr)));
+      EXPECT_TRUE(FAILED(validity->ComputeSemanticStatus(nullptr, nullptr, nullptr)));
+    }
+    const QEXIKEBSet_var set = Set();
+    EXPECT_TRUE(FAILED(set->GetTPSs(nullptr)));
+    EXPECT_TRUE(FAILED(set->GetViews(nullptr)));
+    EXPECT_TRUE(FAILED(set->GetActiveView(nullptr)));
+    EXPECT_TRUE(FAILED(set->GetStandardName(nullptr)));
+    EXPECT_TRUE(FAILED(set->GetCaptures(nullptr)));
+    EXPECT_TRUE(FAILED(set->SetOrderedTPSs(nullptr)));
+    EXPECT_TRUE(FAILED(set->SetTPSs(nullptr)));
+    for (const QEX_var<QEXIKEBCapture>& capture : _captures) {
+      if (capture.IsNull()) continue;
+      EXPECT_TRUE(FAILED(capture->GetCapturedTPSs(nullptr)));
+      break;
+    }
+    return "null arguments to " + NameOf(*annotation);
+  }
+
   std::string NewView() {
     const QEXMathPlane planes[] = {QEXMathPlane(QEXMathO, {1, 0, 0}, {0, 1, 0}),
                                    QEXMathPlane(QEXMathO, {1, 0, 0}, {0, 0, 1}),
@@ -696,6 +786,16 @@ class Scene {
     std::size_t live = 0;
     for (const QEX_var<QEXIKEBCapture>& capture : _captures) live += capture.IsNull() ? 0 : 1;
     EXPECT_EQ(static_cast<std::size_t>(captures->GetCount()), live) << "the set's captures";
+    for (const QEX_var<QEXIKEBCapture>& capture : _captures) {
+      if (capture.IsNull()) continue;
+      QEXITPSList_var captured;
+      EXPECT_EQ(capture->GetCapturedTPSs(captured.Out()), S_OK);
+      for (const QEXBaseUnknown_var& annotation : Identities<QEXITPSComponent>(captured.Get()))
+        EXPECT_TRUE(Holds(members, annotation.Get())) << "a capture keeps an annotation of no set";
+    }
+    QEX_var<QEXITPSView> active;
+    EXPECT_EQ(set->GetActiveView(active.Out()), S_OK);
+    EXPECT_TRUE(Holds(listed, active.Get())) << "the active view is none of the set's";
   }
 
   // Every link of every feature reachable from the set is known to its target's inverse index, and
