@@ -179,6 +179,46 @@ const wchar_t* const kWords[] = {L"Deburr", L"", L"BREAK ALL SHARP EDGES", L"\u0
 constexpr std::pair<double, double> kDeviations[] = {{-0.1, 0.1}, {0.0, 0.2}, {-0.3, -0.1}, {0.2, -0.2}};
 const char* const kStandards[] = {"ISO", "ASME", "ANSI", "JIS"};
 
+// Every interface of an annotation that is removed, or whose document is closed, fails cleanly.
+void ExpectGone(const Annotation& iGone) {
+  EXPECT_TRUE(iGone.Handle.IsNull());
+  QEXITTRSList_var ttrs;
+  EXPECT_TRUE(FAILED(iGone.Handle->GetTTRS(ttrs.Out())));
+  EXPECT_TRUE(ttrs.IsNull());
+  const QEXITTRSList_var empty = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
+  EXPECT_TRUE(FAILED(iGone.Handle->SetTTRS(empty.Get())));
+  QEX_var<QEXITPSSet> set;
+  EXPECT_TRUE(FAILED(iGone.Handle->GetSet(set.Out())));
+  EXPECT_TRUE(set.IsNull());
+  EXPECT_TRUE(QEXISpecObject_var::Adopt(iGone.Feature->GetFather()).IsNull());
+  EXPECT_TRUE(FAILED(iGone.Feature->Update()));
+  iGone.Alias->SetAlias("After removal");
+  EXPECT_EQ(iGone.Alias->GetAlias().ConvertToChar(), "");
+  double value = 7;
+  if (iGone.Zone.Get()) {
+    EXPECT_TRUE(FAILED(iGone.Zone->SetToleranceValue(0.5, 0)));
+    EXPECT_TRUE(FAILED(iGone.Zone->GetToleranceValue(&value, 0)));
+  }
+  wchar_t* text = nullptr;
+  if (iGone.Datum.Get()) {
+    EXPECT_TRUE(FAILED(iGone.Datum->SetLabel(L"Q")));
+    EXPECT_TRUE(FAILED(iGone.Datum->GetLabel(&text)));
+  }
+  if (iGone.Frame.Get()) {
+    wchar_t* message = nullptr;
+    EXPECT_TRUE(FAILED(iGone.Frame->SetBoxTexts(L"A", L"", L"", &message)));
+    Taken(message);
+  }
+  if (iGone.Text.Get()) {
+    EXPECT_TRUE(FAILED(iGone.Text->SetText(L"After removal")));
+  }
+  if (iGone.Limits.Get()) {
+    EXPECT_TRUE(FAILED(iGone.Limits->SetLimits(-1, 1)));
+  }
+  EXPECT_EQ(text, nullptr);
+  iGone.Life->remove(0);
+}
+
 // One part with its annotation set, and what the walk knows of it.
 class Scene {
  public:
@@ -210,6 +250,12 @@ class Scene {
       drawn -= weight;
     }
     return "";
+  }
+
+  // An annotation of the part, kept past its closing; none when there is none.
+  std::optional<Annotation> Survivor() {
+    if (Annotation* annotation = Any()) return *annotation;
+    return std::nullopt;
   }
 
   // What every step leaves true.
@@ -433,6 +479,14 @@ class Scene {
       ForgetRemoved(nullptr);
       return "a view removed";
     }
+    if (_dice.Chance(10) && !_captures.empty()) {
+      const std::size_t index = _dice.Below(_captures.size());
+      if (_captures[index].IsNull()) return "a capture removed already";
+      QEX_var<LifeCycleObject>(_captures[index])->remove(0);
+      EXPECT_TRUE(_captures[index].IsNull());
+      ForgetRemoved(nullptr);
+      return "a capture removed";
+    }
     if (_live.empty()) return "no annotation to remove";
     const std::size_t index = _dice.Below(_live.size());
     const Annotation removed = _live[index];
@@ -515,43 +569,18 @@ class Scene {
   std::string UseRemoved() {
     if (_gone.empty()) return "nothing removed yet";
     Annotation& gone = _gone[_dice.Below(_gone.size())];
-    EXPECT_TRUE(gone.Handle.IsNull());
-    QEXITTRSList_var ttrs;
-    EXPECT_TRUE(FAILED(gone.Handle->GetTTRS(ttrs.Out())));
-    EXPECT_TRUE(ttrs.IsNull());
-    const QEXITTRSList_var empty = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
-    EXPECT_TRUE(FAILED(gone.Handle->SetTTRS(empty.Get())));
-    QEX_var<QEXITPSSet> set;
-    EXPECT_TRUE(FAILED(gone.Handle->GetSet(set.Out())));
-    EXPECT_TRUE(set.IsNull());
-    EXPECT_TRUE(QEXISpecObject_var::Adopt(gone.Feature->GetFather()).IsNull());
-    EXPECT_TRUE(FAILED(gone.Feature->Update()));
-    gone.Alias->SetAlias("After removal");
-    EXPECT_EQ(gone.Alias->GetAlias().ConvertToChar(), "");
-    double value = 7;
-    if (gone.Zone) {
-      EXPECT_TRUE(FAILED(gone.Zone->SetToleranceValue(0.5, 0)));
-      EXPECT_TRUE(FAILED(gone.Zone->GetToleranceValue(&value, 0)));
-    }
-    wchar_t* text = nullptr;
-    if (gone.Datum) {
-      EXPECT_TRUE(FAILED(gone.Datum->SetLabel(L"Q")));
-      EXPECT_TRUE(FAILED(gone.Datum->GetLabel(&text)));
-    }
-    if (gone.Frame) {
-      wchar_t* message = nullptr;
-      EXPECT_TRUE(FAILED(gone.Frame->SetBoxTexts(L"A", L"", L"", &message)));
-      Taken(message);
-    }
-    if (gone.Text) {
-      EXPECT_TRUE(FAILED(gone.Text->SetText(L"After removal")));
-    }
-    if (gone.Limits) {
-      EXPECT_TRUE(FAILED(gone.Limits->SetLimits(-1, 1)));
-    }
-    EXPECT_EQ(text, nullptr);
-    gone.Life->remove(0);
+    ExpectGone(gone);
 
+    // A removed view answers nothing either.
+    if (!_removedViews.empty()) {
+      const QEX_var<QEXITPSView>& view = _removedViews[_dice.Below(_removedViews.size())];
+      QEXITPSList_var shown;
+      EXPECT_TRUE(FAILED(view->GetTPSs(shown.Out())));
+      QEX_var<QEXITPSSet> owner;
+      EXPECT_TRUE(FAILED(view->GetSet(owner.Out())));
+      bool active = true;
+      EXPECT_TRUE(FAILED(view->IsActiveView(&active)));
+    }
     // Given to the live ones: the set keeps its active view, a capture does not keep it.
     if (!_removedViews.empty()) {
       QEX_var<QEXITPSView> active;
@@ -932,6 +961,7 @@ TEST_F(walk, EveryStepLeavesTheSetWhole) {
   Dice dice(seed);
   long step = 0;
   while (step < steps && !HasFailure()) {
+    std::optional<Annotation> survivor;
     {
       Scene scene(dice);
       for (long inPart = 0; inPart < kStepsAPart && step < steps && !HasFailure(); ++inPart, ++step) {
@@ -946,7 +976,11 @@ TEST_F(walk, EveryStepLeavesTheSetWhole) {
                         << " raised " << error.what();
         }
       }
+      survivor = scene.Survivor();
     }
+    // A handle that outlives the closing of its part holds a removed annotation.
+    if (survivor) ExpectGone(*survivor);
+    survivor.reset();
     EXPECT_EQ(QEXLeakTracer::LiveCount(), 0u)
         << "QEX_WALK_SEED=" << seed << ": a part closed at step " << step << " left objects alive";
   }
