@@ -120,6 +120,8 @@ struct Annotation {
   QEX_var<QEXITTRS> TTRS;
   // A reference frame's tolerance, a tolerance's reference frame.
   QEX_var<QEXITPS> LinkedTo;
+  // A reference frame whose first compartment names one datum, and the others none.
+  bool OneDatum = false;
   // Whether its drafting counterpart stands.
   bool Drawn = true;
 };
@@ -289,6 +291,8 @@ class Scene {
     return found.empty() ? nullptr : found[_dice.Below(found.size())];
   }
 
+  // A new annotation on a face of the plate or the bore's wall, with the value, label or text that
+  // its command gives it.
   std::string Create() {
     const QEXMathPoint2D at{static_cast<double>(_dice.Below(200)), static_cast<double>(_dice.Below(120))};
     const QEXMathPoint2D leader{10, 10};
@@ -299,22 +303,28 @@ class Scene {
       switch (kind) {
         case 0:
           Adopt(Annotation::Kind::Flatness,
-                _annotations.ToleranceWithoutDRF(kFlatness, Face(face), 0.05, at, leader));
+                _annotations.ToleranceWithoutDRF(kFlatness, Face(face), 0.05, at, leader))
+              .Value = 0.05;
           return std::string("a flatness on ") + face;
-        case 1:
+        case 1: {
+          const bool position = _dice.Chance(50);
+          const double value = position ? 0.1 : 0.02;
           Adopt(Annotation::Kind::ToleranceWithFrame,
-                _dice.Chance(50)
-                    ? _annotations.ToleranceWithDRF(kPosition, Wall(), 0.1, at, leader)
-                    : _annotations.ToleranceWithDRF(kPerpendicularity, Face(face), 0.02, at, leader));
-          return std::string("a tolerance with a frame");
+                position ? _annotations.ToleranceWithDRF(kPosition, Wall(), value, at, leader)
+                         : _annotations.ToleranceWithDRF(kPerpendicularity, Face(face), value, at, leader))
+              .Value = value;
+          return position ? "a position of the bore" : std::string("a perpendicularity of ") + face;
+        }
         case 2: {
           const wchar_t* label = Pick(kLabels);
-          Adopt(Annotation::Kind::Datum, _annotations.Datum(Face(face), label, at, leader));
+          Adopt(Annotation::Kind::Datum, _annotations.Datum(Face(face), label, at, leader)).Label =
+              Narrow(label);
           return std::string("a datum ") + Narrow(label) + " on " + face;
         }
         case 3: {
           const wchar_t* words = Pick(kWords);
-          Adopt(Annotation::Kind::Text, _annotations.Text(Face(face), words, at, leader));
+          Adopt(Annotation::Kind::Text, _annotations.Text(Face(face), words, at, leader)).Words =
+              Narrow(words);
           return std::string("a text on ") + face;
         }
         default:
@@ -330,9 +340,9 @@ class Scene {
     }
   }
 
-  void Adopt(Annotation::Kind iKind, const QEX_var<QEXITPS>& iAnnotation) {
+  Annotation& Adopt(Annotation::Kind iKind, const QEX_var<QEXITPS>& iAnnotation) {
     EXPECT_FALSE(iAnnotation.IsNull());
-    _live.push_back(Kept(iKind, iAnnotation));
+    return _live.emplace_back(Kept(iKind, iAnnotation));
   }
 
   // The set's members that the walk does not know, made by a command that failed midway.
@@ -365,7 +375,10 @@ class Scene {
 
   std::string EditLabel(Annotation& ioAnnotation) {
     const wchar_t* label = Pick(kLabels);
-    if (SUCCEEDED(ioAnnotation.Datum->SetLabel(label))) ioAnnotation.Label = Narrow(label);
+    if (SUCCEEDED(ioAnnotation.Datum->SetLabel(label))) {
+      ioAnnotation.Label = Narrow(label);
+      FramesFollowTheirDatums();
+    }
     return "a datum label " + Narrow(label);
   }
 
@@ -378,6 +391,9 @@ class Scene {
       ioAnnotation.Boxes = std::vector<std::string>{Narrow(boxes[0]), Narrow(boxes[1]), Narrow(boxes[2])};
       // The frame stands on the TTRS of the datums its texts name.
       ioAnnotation.TTRS = nullptr;
+      const std::wstring first = boxes[0];
+      ioAnnotation.OneDatum =
+          !first.empty() && first.find_first_of(L"-|") == std::wstring::npos && !*boxes[1] && !*boxes[2];
     }
     return "a frame's texts " + Narrow(boxes[0]) + "|" + Narrow(boxes[1]) + "|" + Narrow(boxes[2]);
   }
@@ -431,10 +447,13 @@ class Scene {
       const std::vector<QEXBaseUnknown_var> before = Members();
       try {
         const QEX_var<QEXITPS> framed = tolerance->Handle;
-        const QEX_var<QEXITPS> frame = _annotations.ReferenceFrame(framed, DatumLabel().c_str(), L"", L"");
+        const std::wstring label = DatumLabel();
+        const QEX_var<QEXITPS> frame = _annotations.ReferenceFrame(framed, label.c_str(), L"", L"");
         tolerance->LinkedTo = frame;
-        Adopt(Annotation::Kind::Frame, frame);
-        _live.back().LinkedTo = framed;
+        Annotation& made = Adopt(Annotation::Kind::Frame, frame);
+        made.LinkedTo = framed;
+        made.Boxes = std::vector<std::string>{Narrow(label.c_str()), "", ""};
+        made.OneDatum = !label.empty();
         return "a reference frame";
       } catch (const QEXError& error) {
         AdoptStrays(before);
@@ -493,7 +512,13 @@ class Scene {
     removed.Life->remove(0);
     EXPECT_TRUE(removed.Handle.IsNull()) << "removed";
     ForgetRemoved(&removed);
+    if (removed.Made == Annotation::Kind::Datum) FramesFollowTheirDatums();
     return "an annotation removed";
+  }
+
+  // A frame's texts show its datums' labels, whatever the walk wrote in them.
+  void FramesFollowTheirDatums() {
+    for (Annotation& annotation : _live) annotation.Boxes.reset();
   }
 
   // Moves what a removal took among the removed: the removed annotation itself, and a reference
@@ -900,6 +925,27 @@ class Scene {
       EXPECT_EQ(iAnnotation.Frame->GetBoxTexts(&boxes[0], &boxes[1], &boxes[2]), S_OK) << name;
       for (int box = 0; box < 3; ++box)
         EXPECT_EQ(Taken(boxes[box]), (*iAnnotation.Boxes)[box]) << name << " box " << box;
+    }
+    if (iAnnotation.OneDatum) {
+      // The first compartment shows its datum's label, a question mark once it has none (or the datum
+      // has no label).
+      QEXITPSList_var datums;
+      EXPECT_EQ(iAnnotation.Frame->GetDatums(datums.Out()), S_OK) << name;
+      QEX_var<QEXITPSComponent> first;
+      if (datums && datums->GetCount() > 0) datums->GetItem(0, first.Out());
+      std::string label = "?";
+      if (const QEX_var<QEXITPSDatumSimple> datum(first.Get()); datum) {
+        wchar_t* text = nullptr;
+        if (SUCCEEDED(datum->GetLabel(&text)) && text) label = Taken(text);
+      }
+      wchar_t* boxes[3] = {};
+      EXPECT_EQ(iAnnotation.Frame->GetBoxTexts(&boxes[0], &boxes[1], &boxes[2]), S_OK) << name;
+      // A datum without a label shows as one.
+      const std::string shown = Taken(boxes[0]);
+      EXPECT_TRUE(shown == label || (label.empty() && shown == "?"))
+          << name << " shows " << shown << " for " << label;
+      Taken(boxes[1]);
+      Taken(boxes[2]);
     }
     if (iAnnotation.Words) {
       wchar_t* words = nullptr;
