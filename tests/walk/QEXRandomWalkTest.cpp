@@ -98,7 +98,7 @@ std::string Narrow(const wchar_t* iText) {
 // outlive a removal, and the values it wrote that the annotation accepted.
 struct Annotation {
   // Other: made by a command that failed midway.
-  enum class Kind { Flatness, ToleranceWithFrame, Datum, Frame, Text, Dimension, Other };
+  enum class Kind { Flatness, ToleranceWithFrame, Datum, Frame, Text, Dimension, Target, Other };
   Kind Made = Kind::Other;
   QEX_var<QEXITPS> Handle;
   QEXISpecObject_var Feature;
@@ -118,7 +118,7 @@ struct Annotation {
   std::optional<std::pair<double, double>> Deviations;
   // The TTRS it was given last, when the walk gave it one.
   QEX_var<QEXITTRS> TTRS;
-  // A reference frame's tolerance, a tolerance's reference frame.
+  // A reference frame's tolerance, a tolerance's reference frame, a target's datum.
   QEX_var<QEXITPS> LinkedTo;
   // A reference frame whose first compartment names one datum, and the others none.
   bool OneDatum = false;
@@ -297,7 +297,7 @@ class Scene {
     const QEXMathPoint2D at{static_cast<double>(_dice.Below(200)), static_cast<double>(_dice.Below(120))};
     const QEXMathPoint2D leader{10, 10};
     const char* face = Pick(kPlateFaces);
-    const std::size_t kind = _dice.Below(5);
+    const std::size_t kind = _dice.Below(6);
     const std::vector<QEXBaseUnknown_var> before = Members();
     try {
       switch (kind) {
@@ -326,6 +326,15 @@ class Scene {
           Adopt(Annotation::Kind::Text, _annotations.Text(Face(face), words, at, leader)).Words =
               Narrow(words);
           return std::string("a text on ") + face;
+        }
+        case 4: {
+          Annotation* datum =
+              Any([](const Annotation& iAnnotation) { return iAnnotation.Made == Annotation::Kind::Datum; });
+          if (!datum) return "no datum to target";
+          const QEX_var<QEXITPS> of = datum->Handle;
+          const std::string what = std::string("a target on ") + face + " of " + NameOf(*datum);
+          Adopt(Annotation::Kind::Target, _annotations.DatumTarget(of, Face(face), at, leader)).LinkedTo = of;
+          return what;
         }
         default:
           Adopt(Annotation::Kind::Dimension,
