@@ -4,11 +4,9 @@
 // agree with what the walk made, and every value it wrote and the library accepted reads back; a part
 // closed leaves nothing alive. QEX_WALK_SEED and QEX_WALK_STEPS choose another walk; a failure names
 // its seed and step, which replay it.
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
-#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -28,11 +26,15 @@
 #include "features/QEXISpecAttrKey.h"
 #include "runtime/QEXError.h"
 #include "runtime/QEXLeakTracer.h"
+#include "tolerancing/QEXGeomType.h"
 #include "tolerancing/QEXIKEBCapture.h"
+#include "tolerancing/QEXIKEBGeometry.h"
 #include "tolerancing/QEXIKEBRepresentationStrings.h"
 #include "tolerancing/QEXIKEBSet.h"
 #include "tolerancing/QEXITPSDatumSimple.h"
 #include "tolerancing/QEXITPSDimensionLimits.h"
+#include "tolerancing/QEXITPSGeometryFactory.h"
+#include "tolerancing/QEXITPSLine.h"
 #include "tolerancing/QEXITPSReferenceFrame.h"
 #include "tolerancing/QEXITPSSemanticValidity.h"
 #include "tolerancing/QEXITPSSet.h"
@@ -229,21 +231,25 @@ class Scene {
   // One step of the walk, which says what it did.
   std::string Step() {
     // Each kind of step, with its weight.
-    static constexpr std::pair<int, std::string (Scene::*)()> kSteps[] = {{22, &Scene::Create},
-                                                                          {22, &Scene::Edit},
-                                                                          {8, &Scene::Link},
-                                                                          {8, &Scene::Update},
-                                                                          {7, &Scene::Remove},
-                                                                          {8, &Scene::EditSolid},
-                                                                          {3, &Scene::SwitchStandard},
-                                                                          {6, &Scene::UseRemoved},
-                                                                          {3, &Scene::NewView},
-                                                                          {4, &Scene::Capture},
-                                                                          {3, &Scene::Reorder},
-                                                                          {6, &Scene::Read},
-                                                                          {3, &Scene::RemoveCounterpart},
-                                                                          {3, &Scene::RemoveTTRS},
-                                                                          {4, &Scene::NullArguments}};
+    using Action = std::string (Scene::*)();
+    static constexpr std::pair<int, Action> kSteps[] = {
+        {22, &Scene::Create},
+        {22, &Scene::Edit},
+        {8, &Scene::Link},
+        {8, &Scene::Update},
+        {7, &Scene::Remove},
+        {8, &Scene::EditSolid},
+        {3, &Scene::SwitchStandard},
+        {6, &Scene::UseRemoved},
+        {3, &Scene::NewView},
+        {4, &Scene::Capture},
+        {3, &Scene::Reorder},
+        {6, &Scene::Read},
+        {3, &Scene::RemoveCounterpart},
+        {3, &Scene::RemoveTTRS},
+        {4, &Scene::NullArguments},
+        {3, &Scene::Axis},
+    };
     int total = 0;
     for (const auto& step : kSteps) total += step.first;
     int drawn = static_cast<int>(_dice.Below(static_cast<std::size_t>(total)));
@@ -265,6 +271,7 @@ class Scene {
     CheckMembers();
     CheckViews();
     CheckLinks();
+    CheckAxes();
     for (const Annotation& annotation : _live) CheckValues(annotation);
     for (const auto& [shape, size, millimetres] : _sizes)
       EXPECT_DOUBLE_EQ(_part.Size(shape, size), millimetres) << size;
@@ -570,6 +577,7 @@ class Scene {
     _part.Remove(_bore);
     std::erase_if(_sizes, [&](const Sized& iSized) { return iSized.Shape == _bore; });
     _bore = _part.Hole({at, 30, Current(_plate, "Height", 20)}, {0, 0, -1}, 10);
+    _boreAt = at;
     _updated = false;
     return "the bore drilled again at " + std::to_string(at);
   }
@@ -771,6 +779,21 @@ class Scene {
     return "null arguments to " + NameOf(*annotation);
   }
 
+  // The bore's axis, made by the set's geometry factory on the bore's TTRS.
+  std::string Axis() {
+    const QEX_var<QEXITTRS> wall = _annotations.TTRS({Wall()});
+    QEX_var<QEXITPSLine> line;
+    EXPECT_EQ(QEXITPSGeometryFactory_var(Set().Get())
+                  ->CreateLine(wall.Get(), line.Out(), static_cast<int>(QEXGeomType::CylindricalAxis)),
+              S_OK);
+    if (!line) return "no axis";
+    const QEXITTRSList_var on = QEXITTRSList_var::Adopt(QEXCreateQEXITTRSList());
+    on->InsertItem(0, wall.Get());
+    EXPECT_EQ(QEXIKEBGeometry_var(line)->SetTTRS(on.Get()), S_OK);
+    _axes.push_back({line, _bore});
+    return "an axis of the bore";
+  }
+
   std::string NewView() {
     const QEXMathPlane planes[] = {QEXMathPlane(QEXMathO, {1, 0, 0}, {0, 1, 0}),
                                    QEXMathPlane(QEXMathO, {1, 0, 0}, {0, 0, 1}),
@@ -823,6 +846,32 @@ class Scene {
     EXPECT_EQ(annotations.Size(), static_cast<int>(members.size())) << "annotations outside the set";
     for (const QEXBaseUnknown_var& annotation : annotations)
       EXPECT_TRUE(Holds(members, annotation.Get())) << "an annotation outside the set";
+  }
+
+  // The set's constructed geometries are the walk's axes; an axis of the bore as it stands runs
+  // through its centre once updated.
+  void CheckAxes() {
+    QEXITPSGeometryList_var geometries;
+    ASSERT_EQ(Set()->GetCGs(geometries.Out()), S_OK);
+    const std::vector<QEXBaseUnknown_var> listed = Identities<QEXITPSGeometry>(geometries.Get());
+    std::vector<QEXBaseUnknown_var> live;
+    for (const MadeAxis& axis : _axes)
+      if (!axis.Line.IsNull()) live.push_back(QEXBaseUnknown_var(axis.Line.Get()));
+    ASSERT_EQ(listed.size(), live.size()) << "the set's constructed geometries";
+    for (std::size_t index = 0; index < live.size(); ++index)
+      EXPECT_TRUE(QEXComCmp(listed[index].Get(), live[index].Get())) << "geometry order at " << index;
+    for (const MadeAxis& axis : _axes) {
+      if (axis.Line.IsNull() || !(axis.Bore == _bore) || axis.Bore.IsNull()) continue;
+      if (FAILED(QEXISpecObject_var(axis.Line)->Update())) continue;
+      double start[3] = {};
+      double end[3] = {};
+      EXPECT_EQ(axis.Line->GetStartPoint(start), S_OK);
+      EXPECT_EQ(axis.Line->GetEndPoint(end), S_OK);
+      for (const double* point : {start, end}) {
+        EXPECT_NEAR(point[0], _boreAt, 1e-6) << "the axis runs through the bore";
+        EXPECT_NEAR(point[1], 30, 1e-6) << "the axis runs through the bore";
+      }
+    }
   }
 
   // The set's views are the walk's, each the set's child, showing only the set's annotations; its
@@ -998,12 +1047,19 @@ class Scene {
   std::vector<Annotation> _gone;
   std::vector<QEX_var<QEXITPSView>> _removedViews;
   std::vector<QEX_var<QEXIKEBCapture>> _captures;
+  // Constructed axes, with the bore each was made on.
+  struct MadeAxis {
+    QEX_var<QEXITPSLine> Line;
+    QEXISpecObject_var Bore;
+  };
+  std::vector<MadeAxis> _axes;
   struct Sized {
     QEXISpecObject_var Shape;
     const char* Size;
     double Millimetres;
   };
   std::vector<Sized> _sizes;
+  double _boreAt = 30;
   std::string _standard;
   bool _updated = false;
 };
