@@ -226,7 +226,7 @@ void ExpectGone(const Annotation& iGone) {
 // One part with its annotation set, and what the walk knows of it.
 class Scene {
  public:
-  Scene(Dice& iDice) : _dice(iDice) {}
+  explicit Scene(Dice& iDice) : _dice(iDice) {}
 
   // One step of the walk, which says what it did.
   std::string Step() {
