@@ -113,11 +113,15 @@ struct Annotation {
   QEX_var<LifeCycleObject> Life;
   QEX_var<QEXITPSComponent> Component;
   std::optional<double> Value;
+  std::optional<int> ValueType;
   std::optional<std::string> Label;
   std::optional<std::string> Name;
   std::optional<std::string> Words;
   std::optional<std::vector<std::string>> Boxes;
   std::optional<std::pair<double, double>> Deviations;
+  std::optional<std::string> Hidden;
+  // The links it took, in order.
+  std::vector<std::string> URLs;
   // The TTRS it was given last, when the walk gave it one.
   QEX_var<QEXITTRS> TTRS;
   // A reference frame's tolerance, a tolerance's reference frame, a target's datum.
@@ -182,6 +186,7 @@ const char* const kNames[] = {"Top flatness", "Bore position", "", "Walk", "Datu
 const wchar_t* const kWords[] = {L"Deburr", L"", L"BREAK ALL SHARP EDGES", L"\u00d8 10 H7"};
 constexpr std::pair<double, double> kDeviations[] = {{-0.1, 0.1}, {0.0, 0.2}, {-0.3, -0.1}, {0.2, -0.2}};
 const char* const kStandards[] = {"ISO", "ASME", "ANSI", "JIS"};
+const wchar_t* const kURLs[] = {L"https://example.com/drawing", L"", L"file:///tmp/part%20A.pdf"};
 
 // Every interface of an annotation that is removed, or whose document is closed, fails cleanly.
 void ExpectGone(const Annotation& iGone) {
@@ -375,18 +380,33 @@ class Scene {
     if (!annotation) return "no annotation to edit";
     std::vector<std::function<std::string(Annotation&)>> edits;
     if (annotation->Zone) edits.push_back([&](Annotation& iAnnotation) { return EditValue(iAnnotation); });
+    if (annotation->Zone)
+      edits.push_back([&](Annotation& iAnnotation) { return EditValueType(iAnnotation); });
     if (annotation->Datum) edits.push_back([&](Annotation& iAnnotation) { return EditLabel(iAnnotation); });
     if (annotation->Frame) edits.push_back([&](Annotation& iAnnotation) { return EditBoxes(iAnnotation); });
     if (annotation->Text) edits.push_back([&](Annotation& iAnnotation) { return EditText(iAnnotation); });
     if (annotation->Limits) edits.push_back([&](Annotation& iAnnotation) { return EditLimits(iAnnotation); });
     edits.push_back([&](Annotation& iAnnotation) { return EditName(iAnnotation); });
+    edits.push_back([&](Annotation& iAnnotation) { return EditHiddenText(iAnnotation); });
+    edits.push_back([&](Annotation& iAnnotation) { return AddURL(iAnnotation); });
     return edits[_dice.Below(edits.size())](*annotation) + " of " + NameOf(*annotation);
   }
 
   std::string EditValue(Annotation& ioAnnotation) {
     const double value = Pick(kValues);
     if (SUCCEEDED(ioAnnotation.Zone->SetToleranceValue(value, 0))) ioAnnotation.Value = value;
+    // A value of another type than a plain one reads from what gives it.
+    if (ioAnnotation.ValueType.value_or(0) != 0) ioAnnotation.Value.reset();
     return "a tolerance value " + std::to_string(value);
+  }
+
+  std::string EditValueType(Annotation& ioAnnotation) {
+    const int type = static_cast<int>(_dice.Below(4));
+    if (SUCCEEDED(ioAnnotation.Zone->SetValueType(type))) {
+      ioAnnotation.ValueType = type;
+      if (type != 0) ioAnnotation.Value.reset();
+    }
+    return "a value type " + std::to_string(type);
   }
 
   std::string EditLabel(Annotation& ioAnnotation) {
@@ -425,6 +445,18 @@ class Scene {
     if (SUCCEEDED(ioAnnotation.Limits->SetLimits(lower, upper)))
       ioAnnotation.Deviations = std::pair(lower, upper);
     return "a dimension's limits " + std::to_string(lower) + " " + std::to_string(upper);
+  }
+
+  std::string EditHiddenText(Annotation& ioAnnotation) {
+    const wchar_t* words = Pick(kWords);
+    if (SUCCEEDED(ioAnnotation.Handle->SetHiddenText(words))) ioAnnotation.Hidden = Narrow(words);
+    return "a hidden text " + Narrow(words);
+  }
+
+  std::string AddURL(Annotation& ioAnnotation) {
+    const wchar_t* url = Pick(kURLs);
+    if (SUCCEEDED(ioAnnotation.Handle->AddURL(url))) ioAnnotation.URLs.push_back(Narrow(url));
+    return "a link to " + Narrow(url);
   }
 
   std::string EditName(Annotation& ioAnnotation) {
@@ -973,6 +1005,11 @@ class Scene {
       EXPECT_EQ(iAnnotation.Zone->GetToleranceValue(&value, 0), S_OK) << name;
       EXPECT_DOUBLE_EQ(value, *iAnnotation.Value) << name;
     }
+    if (iAnnotation.ValueType) {
+      int type = -1;
+      EXPECT_EQ(iAnnotation.Zone->GetValueType(&type), S_OK) << name;
+      EXPECT_EQ(type, *iAnnotation.ValueType) << name;
+    }
     if (iAnnotation.Label) {
       wchar_t* label = nullptr;
       EXPECT_EQ(iAnnotation.Datum->GetLabel(&label), S_OK) << name;
@@ -1023,6 +1060,22 @@ class Scene {
       double nominal = 0;
       EXPECT_EQ(iAnnotation.Limits->GetNominalValue(&nominal), S_OK) << name;
       EXPECT_NEAR(nominal, Current(_plate, "Length", 100), 1e-6) << name;
+    }
+    if (iAnnotation.Hidden) {
+      QEXUnicodeString hidden;
+      EXPECT_EQ(iAnnotation.Handle->GetHiddenText(hidden), S_OK) << name;
+      EXPECT_EQ(hidden.ConvertToChar(), *iAnnotation.Hidden) << name;
+    }
+    if (!iAnnotation.URLs.empty()) {
+      int count = -1;
+      EXPECT_EQ(iAnnotation.Handle->GetURLCount(&count), S_OK) << name;
+      ASSERT_EQ(count, static_cast<int>(iAnnotation.URLs.size())) << name;
+      for (int index = 1; index <= count; ++index) {
+        wchar_t* url = nullptr;
+        EXPECT_EQ(iAnnotation.Handle->GetURL(index, &url), S_OK) << name;
+        EXPECT_EQ(Taken(url), iAnnotation.URLs[static_cast<std::size_t>(index) - 1])
+            << name << " link " << index;
+      }
     }
     if (iAnnotation.Name) {
       EXPECT_EQ(iAnnotation.Alias->GetAlias().ConvertToChar(), *iAnnotation.Name) << name;
