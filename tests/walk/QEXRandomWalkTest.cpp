@@ -1129,24 +1129,25 @@ TEST_F(walk, EveryStepLeavesTheSetWhole) {
     {
       Scene scene(dice);
       for (long inPart = 0; inPart < kStepsAPart && step < steps && !HasFailure(); ++inPart, ++step) {
-        std::string what;
+        // Every failure names the walk that replays it, up to this step.
+        SCOPED_TRACE(testing::Message()
+                     << "QEX_WALK_SEED=" << seed << " QEX_WALK_STEPS=" << step + 1 << ": step " << step);
         try {
-          what = scene.Step();
-          SCOPED_TRACE(testing::Message() << "QEX_WALK_SEED=" << seed << " QEX_WALK_STEPS=" << step + 1
-                                          << ": step " << step << ", " << what);
+          const std::string what = scene.Step();
+          SCOPED_TRACE(what);
           scene.Check();
         } catch (const QEXError& error) {
-          ADD_FAILURE() << "QEX_WALK_SEED=" << seed << " QEX_WALK_STEPS=" << step + 1 << ": step " << step
-                        << " raised " << error.what();
+          ADD_FAILURE() << "raised " << error.what();
         }
       }
       survivor = scene.Survivor();
     }
+    SCOPED_TRACE(testing::Message() << "QEX_WALK_SEED=" << seed << " QEX_WALK_STEPS=" << step
+                                    << ": the part closed");
     // A handle that outlives the closing of its part holds a removed annotation.
     if (survivor) ExpectGone(*survivor);
     survivor.reset();
-    EXPECT_EQ(QEXLeakTracer::LiveCount(), 0u)
-        << "QEX_WALK_SEED=" << seed << ": a part closed at step " << step << " left objects alive";
+    EXPECT_EQ(QEXLeakTracer::LiveCount(), 0u) << "objects outlived their part";
   }
   std::cout << "walked " << step << " steps of seed " << seed << "\n";
 }
