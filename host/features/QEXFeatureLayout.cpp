@@ -1,6 +1,7 @@
 #include "QEXFeatureLayout.h"
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <tuple>
@@ -66,9 +67,21 @@ int QEXFeatureLayout::Add(QEXItemKind iKind, std::string_view iName, bool iIsLis
 }
 
 std::uint64_t QEXFeatureLayout::Hash(std::string_view iName) {
-  std::uint64_t hash = 0xcbf29ce484222325ull;  // FNV-1a
-  for (const char character : iName) hash = (hash ^ static_cast<unsigned char>(character)) * 0x100000001b3ull;
-  return hash;
+  // Eight characters a step, since every read by name hashes its name; the last step mixes the high
+  // bits into the low ones, which pick the place in a table.
+  constexpr std::uint64_t kWord = sizeof(std::uint64_t);
+  std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ iName.size();
+  std::size_t at = 0;
+  for (; at + kWord <= iName.size(); at += kWord) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, iName.data() + at, kWord);
+    hash = (hash ^ word) * 0xBF58476D1CE4E5B9ull;
+    hash ^= hash >> 31;
+  }
+  std::uint64_t rest = 0;
+  if (at < iName.size()) std::memcpy(&rest, iName.data() + at, iName.size() - at);
+  hash = (hash ^ rest) * 0x94D049BB133111EBull;
+  return hash ^ (hash >> 29);
 }
 
 void QEXFeatureLayout::Index(std::uint64_t iHash, int iSlot) {
