@@ -51,7 +51,7 @@ bool Fits(QEXItemKind iKind, const QEXFeatureValue& iValue) {
     case QEXItemKind::Double:
       return std::holds_alternative<double>(iValue);
     case QEXItemKind::String:
-      return std::holds_alternative<QEXUnicodeString>(iValue);
+      return std::holds_alternative<QEXStoredText>(iValue);
     case QEXItemKind::Object:
     case QEXItemKind::Owned:
       return std::holds_alternative<QEXFeature*>(iValue);
@@ -161,7 +161,12 @@ template <class Value>
 Value QEXFeature::ReadAs(Place iPlace, int iPosition, Value iDefault) {
   const QEXFeatureValue* value = Read(iPlace, iPosition);
   if (!value) return iDefault;
-  if (const Value* typed = std::get_if<Value>(value)) return *typed;
+  if constexpr (std::is_same_v<Value, QEXUnicodeString>) {
+    const QEXStoredText* text = std::get_if<QEXStoredText>(value);
+    return text ? text->Text() : iDefault;
+  } else if (const Value* typed = std::get_if<Value>(value)) {
+    return *typed;
+  }
   // Integers and booleans read as each other: non-zero is true, true is 1.
   if constexpr (std::is_same_v<Value, bool>) {
     if (const int* integer = std::get_if<int>(value)) return *integer != 0;
@@ -320,8 +325,9 @@ void QEXFeature::ForgetTarget(QEXFeature* iTarget) {
 
 QEXISpecAttrKey* QEXFeature::GetAttrKey(const char* iName) {
   if (!iName || IsRemoved()) return nullptr;
-  if (_lastKey && _lastKey->GetName() == iName) return const_cast<QEXISpecAttrKey*>(_lastKey);
-  const Place place = Find(iName);
+  const std::string_view name(iName);
+  if (_lastKey && _lastKey->GetName() == name) return const_cast<QEXISpecAttrKey*>(_lastKey);
+  const Place place = Find(name);
   if (!place.Bloc) return nullptr;
   _lastKey = place.Declared().Key;
   _lastPlace = place;

@@ -35,10 +35,36 @@ struct QEXHeldLink {
   }
 };
 
+// A text as a feature stores it: held apart, so that a stored value of any kind takes two words.
+class QEXStoredText {
+ public:
+  QEXStoredText(const QEXUnicodeString& iText) : _text(std::make_unique<QEXUnicodeString>(iText)) {}
+  QEXStoredText(const QEXStoredText& iOther) : QEXStoredText(iOther.Text()) {}
+  QEXStoredText(QEXStoredText&&) noexcept = default;
+  QEXStoredText& operator=(const QEXStoredText& iOther) {
+    _text = std::make_unique<QEXUnicodeString>(iOther.Text());
+    return *this;
+  }
+  QEXStoredText& operator=(QEXStoredText&&) noexcept = default;
+  ~QEXStoredText() = default;
+
+  // The text; empty once moved from.
+  const QEXUnicodeString& Text() const {
+    static const QEXUnicodeString kEmpty;
+    return _text ? *_text : kEmpty;
+  }
+  friend bool operator==(const QEXStoredText& iLeft, const QEXStoredText& iRight) {
+    return iLeft.Text().Wide() == iRight.Text().Wide();
+  }
+
+ private:
+  std::unique_ptr<QEXUnicodeString> _text;
+};
+
 // A stored value. Links hold their target without owning it; the modeler's inverse index empties them
 // when the target goes.
 using QEXFeatureValue =
-    std::variant<std::monostate, bool, int, double, QEXUnicodeString, QEXFeature*, QEXHeldLink>;
+    std::variant<std::monostate, bool, int, double, QEXStoredText, QEXFeature*, QEXHeldLink>;
 
 // A feature: typed data blocs and named attributes over one storage, links indexed both ways, owned
 // children, properties and build state.

@@ -67,20 +67,31 @@ int QEXFeatureLayout::Add(QEXItemKind iKind, std::string_view iName, bool iIsLis
 }
 
 std::uint64_t QEXFeatureLayout::Hash(std::string_view iName) {
-  // Eight characters a step, since every read by name hashes its name; the last step mixes the high
-  // bits into the low ones, which pick the place in a table.
-  constexpr std::uint64_t kWord = sizeof(std::uint64_t);
-  std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ iName.size();
-  std::size_t at = 0;
-  for (; at + kWord <= iName.size(); at += kWord) {
+  // Eight characters a step, since every read by name hashes its name: a name of eight or more ends
+  // with its last eight characters, overlapping the step before, and a shorter one is taken whole. The
+  // last step mixes the high bits into the low ones, which pick the place in a table.
+  constexpr std::size_t kWord = sizeof(std::uint64_t);
+  const auto mix = [](std::uint64_t iHash, std::uint64_t iWord) {
+    const std::uint64_t mixed = (iHash ^ iWord) * 0xBF58476D1CE4E5B9ull;
+    return mixed ^ (mixed >> 31);
+  };
+  const auto wordAt = [&](std::size_t iAt) {
     std::uint64_t word = 0;
-    std::memcpy(&word, iName.data() + at, kWord);
-    hash = (hash ^ word) * 0xBF58476D1CE4E5B9ull;
-    hash ^= hash >> 31;
+    std::memcpy(&word, iName.data() + iAt, kWord);
+    return word;
+  };
+  std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ iName.size();
+  if (iName.size() < kWord) {
+    std::uint64_t word = 0;
+    for (std::size_t at = 0; at < iName.size(); ++at)
+      word |= std::uint64_t{static_cast<unsigned char>(iName[at])} << (8 * at);
+    hash = mix(hash, word);
+  } else {
+    std::size_t at = 0;
+    for (; at + kWord <= iName.size(); at += kWord) hash = mix(hash, wordAt(at));
+    if (at < iName.size()) hash = mix(hash, wordAt(iName.size() - kWord));
   }
-  std::uint64_t rest = 0;
-  if (at < iName.size()) std::memcpy(&rest, iName.data() + at, iName.size() - at);
-  hash = (hash ^ rest) * 0x94D049BB133111EBull;
+  hash *= 0x94D049BB133111EBull;
   return hash ^ (hash >> 29);
 }
 
