@@ -429,7 +429,7 @@ HRESULT QEXFeature::RemoveListValue(const QEXISpecAttrKey* iKey, QEXBaseUnknown*
   QEXFeature* target = From(iObject);
   if (!place.Bloc || !target) return E_FAIL;
   const auto removed =
-      std::erase_if(place.Values(), [&](const QEXFeatureValue& iValue) { return Target(iValue) == target; });
+      place.Values().erase_if([&](const QEXFeatureValue& iValue) { return Target(iValue) == target; });
   if (removed == 0) return S_FALSE;
   for (std::size_t item = 0; item < removed; ++item) Detach(place.Declared(), target);
   Touched(place.Declared());
@@ -480,7 +480,7 @@ HRESULT QEXFeature::ReplaceLinks(std::string_view iName, const std::vector<QEXBa
   }
   auto& stored = place.Values();
   for (const QEXFeatureValue& value : stored) Detach(place.Declared(), value);
-  stored = std::move(values);
+  stored.assign(std::move(values));
   for (const QEXFeatureValue& value : stored) Attach(place.Declared(), value);
   Touched(place.Declared());
   return S_OK;
@@ -543,7 +543,7 @@ int QEXFeature::GetListSize(const QEXISpecAttrKey* iKey) {
 HRESULT QEXFeature::UnsetAttribute(const QEXISpecAttrKey* iKey) {
   const Place place = Find(iKey);
   if (!place.Bloc) return E_FAIL;
-  const std::vector<QEXFeatureValue> removed = std::exchange(place.Values(), {});
+  const QEXSlotValues removed = std::exchange(place.Values(), QEXSlotValues());
   for (const QEXFeatureValue& value : removed) Detach(place.Declared(), value);
   if (!removed.empty()) Touched(place.Declared());
   return S_OK;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -65,6 +66,111 @@ class QEXStoredText {
 // when the target goes.
 using QEXFeatureValue =
     std::variant<std::monostate, bool, int, double, QEXStoredText, QEXFeature*, QEXHeldLink>;
+
+// The values of one slot of a bloc: a scalar's one value in place, a list's items on the heap. Most
+// slots hold one value or none, so that most of a feature's values take no allocation of their own.
+class QEXSlotValues {
+ public:
+  QEXSlotValues() {}
+  QEXSlotValues(QEXSlotValues&& iOther) noexcept { TakeFrom(iOther); }
+  QEXSlotValues& operator=(QEXSlotValues&& iOther) noexcept {
+    if (this != &iOther) {
+      Release();
+      TakeFrom(iOther);
+    }
+    return *this;
+  }
+  QEXSlotValues(const QEXSlotValues&) = delete;
+  QEXSlotValues& operator=(const QEXSlotValues&) = delete;
+  ~QEXSlotValues() { Release(); }
+
+  std::size_t size() const { return _size; }
+  bool empty() const { return _size == 0; }
+  QEXFeatureValue* begin() { return Data(); }
+  QEXFeatureValue* end() { return Data() + _size; }
+  const QEXFeatureValue* begin() const { return Data(); }
+  const QEXFeatureValue* end() const { return Data() + _size; }
+  QEXFeatureValue& operator[](std::size_t iIndex) { return Data()[iIndex]; }
+  const QEXFeatureValue& operator[](std::size_t iIndex) const { return Data()[iIndex]; }
+
+  // Empty values up to the size, or the last ones dropped.
+  void resize(std::size_t iSize) {
+    Reserve(iSize);
+    while (_size < iSize) std::construct_at(Data() + _size++);
+    while (_size > iSize) std::destroy_at(Data() + --_size);
+  }
+  void insert(QEXFeatureValue* iAt, QEXFeatureValue iValue) {
+    const std::size_t at = static_cast<std::size_t>(iAt - Data());
+    Reserve(_size + 1);
+    std::construct_at(Data() + _size++, std::move(iValue));
+    std::rotate(Data() + at, end() - 1, end());
+  }
+  void erase(QEXFeatureValue* iAt) { erase(iAt, iAt + 1); }
+  void erase(QEXFeatureValue* iFirst, QEXFeatureValue* iLast) {
+    const QEXFeatureValue* kept = std::move(iLast, end(), iFirst);
+    resize(static_cast<std::size_t>(kept - Data()));
+  }
+  // The values that match leave; answers how many.
+  template <class Match>
+  std::size_t erase_if(Match&& iMatch) {
+    QEXFeatureValue* kept = std::remove_if(begin(), end(), iMatch);
+    const auto removed = static_cast<std::size_t>(end() - kept);
+    erase(kept, end());
+    return removed;
+  }
+  // Replaces the values with those of the list.
+  void assign(std::vector<QEXFeatureValue>&& iValues) {
+    resize(0);
+    Reserve(iValues.size());
+    for (QEXFeatureValue& value : iValues) std::construct_at(Data() + _size++, std::move(value));
+  }
+
+ private:
+  // On the heap once more than one value was held; in place until then.
+  bool OnHeap() const { return _capacity > 1; }
+  QEXFeatureValue* Data() { return OnHeap() ? _storage.Many : &_storage.One; }
+  const QEXFeatureValue* Data() const { return OnHeap() ? _storage.Many : &_storage.One; }
+  void Reserve(std::size_t iSize) {
+    if (iSize <= _capacity) return;
+    const std::size_t capacity = std::max<std::size_t>({iSize, 2 * _capacity, 2});
+    auto* values = static_cast<QEXFeatureValue*>(::operator new(capacity * sizeof(QEXFeatureValue)));
+    std::uninitialized_move(begin(), end(), values);
+    std::destroy(begin(), end());
+    if (OnHeap()) ::operator delete(_storage.Many);
+    _storage.Many = values;
+    _capacity = static_cast<std::uint32_t>(capacity);
+  }
+  void Release() {
+    std::destroy(begin(), end());
+    if (OnHeap()) ::operator delete(_storage.Many);
+    _size = 0;
+    _capacity = 1;
+  }
+  void TakeFrom(QEXSlotValues& iOther) {
+    if (iOther.OnHeap()) {
+      _storage.Many = std::exchange(iOther._storage.Many, nullptr);
+      _size = std::exchange(iOther._size, 0);
+      _capacity = std::exchange(iOther._capacity, 1);
+      return;
+    }
+    _capacity = 1;
+    _size = 0;
+    if (iOther._size == 1) {
+      std::construct_at(&_storage.One, std::move(iOther._storage.One));
+      _size = 1;
+      std::destroy_at(&iOther._storage.One);
+      iOther._size = 0;
+    }
+  }
+  union Storage {
+    Storage() {}
+    ~Storage() {}
+    QEXFeatureValue One;
+    QEXFeatureValue* Many;
+  } _storage;
+  std::uint32_t _size = 0;
+  std::uint32_t _capacity = 1;  // 1: the one value in place
+};
 
 // A feature: typed data blocs and named attributes over one storage, links indexed both ways, owned
 // children, properties and build state.
@@ -197,8 +303,7 @@ class QEXFeature final
   struct StoredBloc {
     const std::string* Name;
     const QEXFeatureLayout* Layout;
-    std::vector<std::vector<QEXFeatureValue>>
-        Values;                          // one vector a slot, or none yet; a scalar holds at most one
+    std::vector<QEXSlotValues> Values;   // one a slot, or none yet; a scalar holds at most one value
     std::unique_ptr<LinkEntries> Links;  // made by the first link entry written
   };
   struct Place {
@@ -209,14 +314,14 @@ class QEXFeature final
     }
     // The slot's values for writing. A bloc's values are made at the first use of any of them, since
     // many blocs are declared and never written.
-    std::vector<QEXFeatureValue>& Values() const {
+    QEXSlotValues& Values() const {
       auto& values = Bloc->Values;
       if (values.size() <= static_cast<std::size_t>(Slot)) values.resize(Bloc->Layout->Slots().size());
       return values[static_cast<std::size_t>(Slot)];
     }
     // The slot's values for reading, without making any.
-    const std::vector<QEXFeatureValue>& Stored() const {
-      static const std::vector<QEXFeatureValue> kNone;
+    const QEXSlotValues& Stored() const {
+      static const QEXSlotValues kNone;
       const auto& values = Bloc->Values;
       return values.size() <= static_cast<std::size_t>(Slot) ? kNone : values[static_cast<std::size_t>(Slot)];
     }
