@@ -29,6 +29,7 @@
 #include "tolerancing/QEXIKEBRepresentationStrings.h"
 #include "tolerancing/QEXITPSComponent.h"
 #include "tolerancing/QEXITPSFactory.h"
+#include "tolerancing/QEXITPSFactoryServices.h"
 #include "tolerancing/QEXITPSSemanticValidity.h"
 #include "tolerancing/QEXITPSToleranceZone.h"
 #include "tolerancing/QEXTPSLists.h"
@@ -61,6 +62,8 @@ extern "C" void* realloc(void* iMemory, std::size_t iSize) noexcept {
 namespace {
 // Tolerance type code of a position.
 constexpr int kPosition = 9;
+// The geometry kind with which the factory names an annotation.
+constexpr int kAnnotationNaming = 100;
 // The sizes of set measured, in positions (each with its reference frame; the datums come besides).
 // The targets compare sets of 100 and 10,000; but each position's build walks the whole drafting view
 // of its set, so that building a set grows with the cube of its size (100 positions take a minute and
@@ -307,6 +310,24 @@ void Creation(benchmark::State& state, int iPositions) {
   }
 }
 
+// The set's last position named by default again: its name stays, so that what is measured is the
+// reading of the set's members, nothing written.
+void Naming(benchmark::State& state, int iPositions) {
+  const QEXITPSFactoryServices_var services(WorkOf(iPositions).Annotations().Set());
+  QEXITPS* last = WorkOf(iPositions).Positions().back().Get();
+  for (auto _ : state) benchmark::DoNotOptimize(services->SetDefaultName(last, kAnnotationNaming));
+}
+
+// Allocations of a hundred namings of the set's last position, once it has been named.
+long NamingAllocations(int iPositions) {
+  const QEXITPSFactoryServices_var services(WorkOf(iPositions).Annotations().Set());
+  QEXITPS* last = WorkOf(iPositions).Positions().back().Get();
+  Check(services->SetDefaultName(last, kAnnotationNaming), "the set names no position");
+  const long before = gAllocations;
+  for (int time = 0; time < 100; ++time) services->SetDefaultName(last, kAnnotationNaming);
+  return gAllocations - before;
+}
+
 std::string Sized(const char* iName, int iPositions) {
   return std::string(iName).append("/").append(std::to_string(iPositions));
 }
@@ -329,6 +350,9 @@ void RegisterBenchmarks() {
     sized("FullUpdate", FullUpdate, 1);
     sized("EditOne", EditOne, 2);
   }
+  // Naming first: each creation and removal leaves a hole in the set's list of members.
+  for (const int positions : {kTen, kLarge})
+    benchmark::RegisterBenchmark(Sized("Naming", positions).c_str(), Naming, positions)->Repetitions(5);
   for (const int positions : {kTen, kLarge})
     benchmark::RegisterBenchmark(Sized("Creation", positions).c_str(), Creation, positions)
         ->UseManualTime()
@@ -409,6 +433,8 @@ int main(int argc, char** argv) {
     std::printf("built %d positions in %.1f s, %d in %.1f s\n", kSmall, smallBuild, kLarge, largeBuild);
     std::fflush(stdout);
 
+    const long namingTen = NamingAllocations(kTen);
+    const long namingLarge = NamingAllocations(kLarge);
     const double factoryHeap = FactoryHeap();
     const long creationTen = CreationAllocations(kTen);
     const long creationLarge = CreationAllocations(kLarge);
@@ -445,6 +471,8 @@ int main(int argc, char** argv) {
     };
     const double growth = (time[Sized("Creation", kLarge)] - time[Sized("Creation", kTen)]) / unit /
                           static_cast<double>(largeMembers - tenMembers);
+    const double namingGrowth = (time[Sized("Naming", kLarge)] - time[Sized("Naming", kTen)]) / unit /
+                                static_cast<double>(largeMembers - tenMembers);
     std::printf("\nmembers: %zu, %zu and %zu; a full update rebuilds %d of %zu members and TTRS\n",
                 tenMembers, members, largeMembers, fullRebuilt, stamped);
     std::printf("allocations of one creation: %ld among %zu members, %ld among %zu\n", creationTen,
@@ -472,6 +500,11 @@ int main(int argc, char** argv) {
         {"creation's allocations, growth per member",
          static_cast<double>(creationLarge - creationTen) / static_cast<double>(largeMembers - tenMembers),
          0.1},
+        {"default naming's growth per member / dynamic_cast", namingGrowth, 3.0},
+        {"default naming's allocations, growth per member",
+         static_cast<double>(namingLarge - namingTen) / 100.0 /
+             static_cast<double>(largeMembers - tenMembers),
+         0.0},
         {"heap per tolerance as the factory leaves it, KiB", factoryHeap, 3.0},
         {"heap per position built, drawn and framed, KiB", static_cast<double>(builtHeap) / kSmall / 1024.0,
          6.0},

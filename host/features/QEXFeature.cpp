@@ -1,6 +1,7 @@
 #include "QEXFeature.h"
 
 #include <algorithm>
+#include <set>
 #include <type_traits>
 
 #include "QEXFeatureCatalogRegistry.h"
@@ -50,12 +51,20 @@ bool Fits(QEXItemKind iKind, const QEXFeatureValue& iValue) {
     case QEXItemKind::Double:
       return std::holds_alternative<double>(iValue);
     case QEXItemKind::String:
-      return std::holds_alternative<QEXUnicodeString>(iValue);
+      return std::holds_alternative<QEXStoredText>(iValue);
     case QEXItemKind::Object:
     case QEXItemKind::Owned:
       return std::holds_alternative<QEXFeature*>(iValue);
   }
   return false;
+}
+
+// The one copy of a bloc or property name, for the whole run: a few hundred names recur in every
+// feature of a kind.
+const std::string& Interned(std::string_view iName) {
+  static std::set<std::string, std::less<>> names;
+  const auto found = names.find(iName);
+  return found != names.end() ? *found : *names.emplace(iName).first;
 }
 
 // Every removal goes through the feature's life-cycle interface, so that a type's extension can cut
@@ -96,9 +105,8 @@ QEXFeature* QEXFeature::From(QEXBaseUnknown* iObject) {
   return dynamic_cast<QEXFeature*>(iObject->GetImpl());
 }
 
-QEXFeature::StoredBloc QEXFeature::MakeBloc(std::string iName, const QEXFeatureLayout& iLayout) {
-  return StoredBloc{
-      std::move(iName), &iLayout, std::vector<std::vector<QEXFeatureValue>>(iLayout.Slots().size()), {}, {}};
+QEXFeature::StoredBloc QEXFeature::MakeBloc(std::string_view iName, const QEXFeatureLayout& iLayout) {
+  return StoredBloc{&Interned(iName), &iLayout, {}, nullptr};
 }
 
 // ---- finding attributes and items
@@ -106,11 +114,9 @@ QEXFeature::StoredBloc QEXFeature::MakeBloc(std::string iName, const QEXFeatureL
 QEXFeature::Place QEXFeature::Find(std::string_view iName) {
   if (IsRemoved()) return {};
   const std::uint64_t hash = QEXFeatureLayout::Hash(iName);
-  for (StoredBloc& bloc : _blocs) {
-    // An added attribute's slot vector grows with its layout.
-    if (bloc.Values.size() < bloc.Layout->Slots().size()) bloc.Values.resize(bloc.Layout->Slots().size());
+  // An added attribute's values are made with its bloc's others, as they are used.
+  for (StoredBloc& bloc : _blocs)
     if (const int slot = bloc.Layout->Find(iName, hash); slot >= 0) return {&bloc, slot};
-  }
   return {};
 }
 
@@ -139,12 +145,12 @@ int QEXFeature::CurrentListSize(QEXItemKind iKind) {
   StoredBloc* bloc = Current();
   if (!bloc) return 0;
   const int slot = bloc->Layout->ListSlot(iKind);
-  return slot < 0 ? 0 : static_cast<int>(bloc->Values[static_cast<std::size_t>(slot)].size());
+  return slot < 0 ? 0 : static_cast<int>(Place{bloc, slot}.Stored().size());
 }
 
 const QEXFeatureValue* QEXFeature::Read(Place iPlace, int iPosition) {
   if (!iPlace.Bloc || iPosition < 0) return nullptr;
-  const auto& values = iPlace.Values();
+  const auto& values = iPlace.Stored();
   const std::size_t index = iPosition == 0 ? 0 : static_cast<std::size_t>(iPosition - 1);
   if (index >= values.size()) return nullptr;
   if (!iPlace.Declared().IsList && iPosition > 1) return nullptr;
@@ -155,7 +161,12 @@ template <class Value>
 Value QEXFeature::ReadAs(Place iPlace, int iPosition, Value iDefault) {
   const QEXFeatureValue* value = Read(iPlace, iPosition);
   if (!value) return iDefault;
-  if (const Value* typed = std::get_if<Value>(value)) return *typed;
+  if constexpr (std::is_same_v<Value, QEXUnicodeString>) {
+    const QEXStoredText* text = std::get_if<QEXStoredText>(value);
+    return text ? text->Text() : iDefault;
+  } else if (const Value* typed = std::get_if<Value>(value)) {
+    return *typed;
+  }
   // Integers and booleans read as each other: non-zero is true, true is 1.
   if constexpr (std::is_same_v<Value, bool>) {
     if (const int* integer = std::get_if<int>(value)) return *integer != 0;
@@ -298,12 +309,14 @@ void QEXFeature::ForgetTarget(QEXFeature* iTarget) {
     iValue = std::monostate();
     edited = edited || IsStamped(iSlot.Name);
   });
-  for (StoredBloc& bloc : _blocs)
-    for (QEXFeature*& item : bloc.LinkItems)
+  for (StoredBloc& bloc : _blocs) {
+    if (!bloc.Links) continue;
+    for (QEXFeature*& item : bloc.Links->Items)
       if (item == iTarget) {
         item = nullptr;
         edited = true;
       }
+  }
   iTarget->DropSource(this);
   if (edited) Edited();
 }
@@ -312,8 +325,9 @@ void QEXFeature::ForgetTarget(QEXFeature* iTarget) {
 
 QEXISpecAttrKey* QEXFeature::GetAttrKey(const char* iName) {
   if (!iName || IsRemoved()) return nullptr;
-  if (_lastKey && _lastKey->GetName() == iName) return const_cast<QEXISpecAttrKey*>(_lastKey);
-  const Place place = Find(iName);
+  const std::string_view name(iName);
+  if (_lastKey && _lastKey->GetName() == name) return const_cast<QEXISpecAttrKey*>(_lastKey);
+  const Place place = Find(name);
   if (!place.Bloc) return nullptr;
   _lastKey = place.Declared().Key;
   _lastPlace = place;
@@ -323,7 +337,7 @@ QEXISpecAttrKey* QEXFeature::GetAttrKey(const char* iName) {
 bool QEXFeature::HasValue(const QEXISpecAttrKey* iKey) {
   const Place place = Find(iKey);
   if (!place.Bloc) return false;
-  return std::any_of(place.Values().begin(), place.Values().end(), [](const QEXFeatureValue& iValue) {
+  return std::any_of(place.Stored().begin(), place.Stored().end(), [](const QEXFeatureValue& iValue) {
     const auto* held = std::get_if<QEXHeldLink>(&iValue);
     return held ? !held->Object->IsRemoved() : !std::holds_alternative<std::monostate>(iValue);
   });
@@ -415,7 +429,7 @@ HRESULT QEXFeature::RemoveListValue(const QEXISpecAttrKey* iKey, QEXBaseUnknown*
   QEXFeature* target = From(iObject);
   if (!place.Bloc || !target) return E_FAIL;
   const auto removed =
-      std::erase_if(place.Values(), [&](const QEXFeatureValue& iValue) { return Target(iValue) == target; });
+      place.Values().erase_if([&](const QEXFeatureValue& iValue) { return Target(iValue) == target; });
   if (removed == 0) return S_FALSE;
   for (std::size_t item = 0; item < removed; ++item) Detach(place.Declared(), target);
   Touched(place.Declared());
@@ -426,7 +440,7 @@ int QEXFeature::LocateListItem(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iObj
   const Place place = Find(iKey);
   QEXFeature* target = From(iObject);
   if (!place.Bloc || !target) return 0;
-  const auto& values = place.Values();
+  const auto& values = place.Stored();
   const auto found = std::find(values.begin(), values.end(), QEXFeatureValue(target));
   return found == values.end() ? 0 : static_cast<int>(found - values.begin()) + 1;
 }
@@ -466,7 +480,7 @@ HRESULT QEXFeature::ReplaceLinks(std::string_view iName, const std::vector<QEXBa
   }
   auto& stored = place.Values();
   for (const QEXFeatureValue& value : stored) Detach(place.Declared(), value);
-  stored = std::move(values);
+  stored.assign(std::move(values));
   for (const QEXFeatureValue& value : stored) Attach(place.Declared(), value);
   Touched(place.Declared());
   return S_OK;
@@ -503,7 +517,7 @@ HRESULT QEXFeature::ListObjectsOfType(const QEXISpecAttrKey* iKey, const char* i
   if (!place.Bloc) return E_FAIL;
   const QEXIID* asked = iInterfaceName ? QEXDictionary::FindInterface(iInterfaceName) : nullptr;
   if (iInterfaceName && !asked) return E_FAIL;
-  for (const QEXFeatureValue& value : place.Values()) {
+  for (const QEXFeatureValue& value : place.Stored()) {
     QEXFeature* member = Target(value);
     if (!member || member->IsRemoved()) continue;
     QEXBaseUnknown_var answer;
@@ -522,14 +536,14 @@ HRESULT QEXFeature::FinishUpdate(int, int) {
 int QEXFeature::GetListSize(const QEXISpecAttrKey* iKey) {
   const Place place = Find(iKey);
   if (!place.Bloc) return 0;
-  if (place.Declared().IsList) return static_cast<int>(place.Values().size());
+  if (place.Declared().IsList) return static_cast<int>(place.Stored().size());
   return HasValue(iKey) ? 1 : 0;
 }
 
 HRESULT QEXFeature::UnsetAttribute(const QEXISpecAttrKey* iKey) {
   const Place place = Find(iKey);
   if (!place.Bloc) return E_FAIL;
-  const std::vector<QEXFeatureValue> removed = std::exchange(place.Values(), {});
+  const QEXSlotValues removed = std::exchange(place.Values(), QEXSlotValues());
   for (const QEXFeatureValue& value : removed) Detach(place.Declared(), value);
   if (!removed.empty()) Touched(place.Declared());
   return S_OK;
@@ -606,13 +620,13 @@ HRESULT QEXFeature::AddBlocObject(QEXBaseUnknown* iBloc, const char* iName, int,
 bool QEXFeature::HasBloc(const char* iName) {
   if (IsRemoved() || !iName || !*iName) return false;
   return std::any_of(_blocs.begin(), _blocs.end(),
-                     [&](const StoredBloc& iBloc) { return iBloc.Name == iName; });
+                     [&](const StoredBloc& iBloc) { return *iBloc.Name == iName; });
 }
 
 HRESULT QEXFeature::SelectBloc(const char* iName) {
   if (IsRemoved() || !iName || !*iName) return E_FAIL;
   for (std::size_t i = 0; i < _blocs.size(); ++i)
-    if (_blocs[i].Name == iName) {
+    if (*_blocs[i].Name == iName) {
       _current = static_cast<int>(i);
       return S_OK;
     }
@@ -668,10 +682,12 @@ HRESULT QEXFeature::SetLinkItem(QEXBaseUnknown* iObject, int iPosition, int) {
   QEXFeatureContainer* container = target ? nullptr : QEXFeatureContainer::From(iObject);
   if (iObject && !target && !container) return E_FAIL;
   const auto size = static_cast<std::size_t>(iPosition);
-  if (bloc->LinkItems.size() < size) bloc->LinkItems.resize(size);
-  if (bloc->LinkContainers.size() < size) bloc->LinkContainers.resize(size);
-  QEXFeature*& item = bloc->LinkItems[size - 1];
-  QEXRef<QEXFeatureContainer>& heldContainer = bloc->LinkContainers[size - 1];
+  if (!bloc->Links) bloc->Links = std::make_unique<LinkEntries>();
+  LinkEntries& links = *bloc->Links;
+  if (links.Items.size() < size) links.Items.resize(size);
+  if (links.Containers.size() < size) links.Containers.resize(size);
+  QEXFeature*& item = links.Items[size - 1];
+  QEXRef<QEXFeatureContainer>& heldContainer = links.Containers[size - 1];
   if (item == target && heldContainer.Get() == container) return S_OK;
   if (item) item->RemovePointer(this);
   item = target;
@@ -683,14 +699,16 @@ HRESULT QEXFeature::SetLinkItem(QEXBaseUnknown* iObject, int iPosition, int) {
 
 QEXBaseUnknown* QEXFeature::GetLinkItem(int iPosition) {
   StoredBloc* bloc = Current();
-  if (!bloc || iPosition < 1 || static_cast<std::size_t>(iPosition) > bloc->LinkItems.size()) return nullptr;
+  if (!bloc || !bloc->Links || iPosition < 1 ||
+      static_cast<std::size_t>(iPosition) > bloc->Links->Items.size())
+    return nullptr;
   const auto index = static_cast<std::size_t>(iPosition - 1);
-  if (QEXFeatureContainer* container = bloc->LinkContainers[index].Get()) {
+  if (QEXFeatureContainer* container = bloc->Links->Containers[index].Get()) {
     if (container->IsRemoved()) return nullptr;
     container->AddRef();
     return static_cast<QEXObject*>(container);
   }
-  QEXFeature* target = bloc->LinkItems[index];
+  QEXFeature* target = bloc->Links->Items[index];
   if (!target || target->IsRemoved()) return nullptr;
   target->AddRef();
   return static_cast<QEXISpecObject*>(target);
@@ -816,16 +834,22 @@ void QEXFeature::RunUpdate(const QEXBaseUnknown_var&) {
 
 // ---- QEXIProperty
 
+QEXFeature::Property* QEXFeature::FindProperty(std::string_view iName) {
+  const auto found = std::find_if(_properties.begin(), _properties.end(),
+                                  [&](const auto& iProperty) { return *iProperty.first == iName; });
+  return found == _properties.end() ? nullptr : &found->second;
+}
+
 bool QEXFeature::HasProperty(const char* iName) {
-  return iName && _properties.contains(iName);
+  return iName && FindProperty(iName);
 }
 
 template <class Value>
 HRESULT QEXFeature::ReadProperty(const char* iName, Value& oValue) {
   if (IsRemoved() || !iName) return E_FAIL;
-  const auto found = _properties.find(iName);
-  if (found == _properties.end()) return E_FAIL;
-  const Value* value = std::get_if<Value>(&found->second);
+  const Property* found = FindProperty(iName);
+  if (!found) return E_FAIL;
+  const Value* value = std::get_if<Value>(found);
   if (!value) return E_FAIL;
   oValue = *value;
   return S_OK;
@@ -833,7 +857,10 @@ HRESULT QEXFeature::ReadProperty(const char* iName, Value& oValue) {
 
 HRESULT QEXFeature::WriteProperty(const char* iName, Property iValue) {
   if (IsRemoved() || !iName || !*iName) return E_FAIL;
-  _properties.insert_or_assign(iName, std::move(iValue));
+  if (Property* found = FindProperty(iName))
+    *found = std::move(iValue);
+  else
+    _properties.emplace_back(&Interned(iName), std::move(iValue));
   return S_OK;
 }
 
@@ -862,9 +889,10 @@ void QEXFeature::Close() {
     iValue = std::monostate();
   });
   for (StoredBloc& bloc : _blocs) {
-    for (QEXFeature*& item : bloc.LinkItems)
+    if (!bloc.Links) continue;
+    for (QEXFeature*& item : bloc.Links->Items)
       if (item) std::exchange(item, nullptr)->DropSource(this);
-    bloc.LinkContainers.clear();
+    bloc.Links->Containers.clear();
   }
   if (_father) _father->ForgetChild(this);
   for (QEXFeature* child : std::exchange(_children, {})) child->_father = nullptr;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "QEXFeatureLayout.h"
+#include "QEXFeatureValue.h"
 #include "features/QEXIEarlySpec.h"
 #include "features/QEXIProperty.h"
 #include "features/QEXISpecAttrAccess.h"
@@ -25,20 +26,6 @@ struct QEXFeatureType {
   QEXFeatureLayout Attributes;
   bool AcceptsAddedAttributes;
 };
-
-// An item of a list of links that designates no feature: an object of a product structure, held while
-// the list holds it. It reads as nothing once that object is closed.
-struct QEXHeldLink {
-  QEXRef<QEXObject> Object;
-  friend bool operator==(const QEXHeldLink& iLeft, const QEXHeldLink& iRight) {
-    return iLeft.Object.Get() == iRight.Object.Get();
-  }
-};
-
-// A stored value. Links hold their target without owning it; the modeler's inverse index empties them
-// when the target goes.
-using QEXFeatureValue =
-    std::variant<std::monostate, bool, int, double, QEXUnicodeString, QEXFeature*, QEXHeldLink>;
 
 // A feature: typed data blocs and named attributes over one storage, links indexed both ways, owned
 // children, properties and build state.
@@ -160,14 +147,19 @@ class QEXFeature final
   void MarkStartUp() { _isStartUp = true; }
 
  private:
+  // The link entries of a bloc. An entry holds a feature, or else a container of the document (held
+  // until the entry changes or the feature goes), at the same position.
+  struct LinkEntries {
+    std::vector<QEXFeature*> Items;
+    std::vector<QEXRef<QEXFeatureContainer>> Containers;
+  };
+  // A feature holds a dozen blocs and a model holds many features: a bloc is kept small. Its name is
+  // shared by every bloc of that name, and link entries, which few blocs have, are kept apart.
   struct StoredBloc {
-    std::string Name;
+    const std::string* Name;
     const QEXFeatureLayout* Layout;
-    std::vector<std::vector<QEXFeatureValue>> Values;  // one vector a slot; a scalar holds at most one
-    std::vector<QEXFeature*> LinkItems;
-    // A link entry holds a feature, or else a container of the document (held until the entry changes
-    // or the feature goes), at the same position.
-    std::vector<QEXRef<QEXFeatureContainer>> LinkContainers;
+    std::vector<QEXSlotValues> Values;   // one a slot, or none yet; a scalar holds at most one value
+    std::unique_ptr<LinkEntries> Links;  // made by the first link entry written
   };
   struct Place {
     StoredBloc* Bloc = nullptr;
@@ -175,12 +167,24 @@ class QEXFeature final
     const QEXFeatureLayout::Slot& Declared() const {
       return Bloc->Layout->Slots()[static_cast<std::size_t>(Slot)];
     }
-    std::vector<QEXFeatureValue>& Values() const { return Bloc->Values[static_cast<std::size_t>(Slot)]; }
+    // The slot's values for writing. A bloc's values are made at the first use of any of them, since
+    // many blocs are declared and never written.
+    QEXSlotValues& Values() const {
+      auto& values = Bloc->Values;
+      if (values.size() <= static_cast<std::size_t>(Slot)) values.resize(Bloc->Layout->Slots().size());
+      return values[static_cast<std::size_t>(Slot)];
+    }
+    // The slot's values for reading, without making any.
+    const QEXSlotValues& Stored() const {
+      static const QEXSlotValues kNone;
+      const auto& values = Bloc->Values;
+      return values.size() <= static_cast<std::size_t>(Slot) ? kNone : values[static_cast<std::size_t>(Slot)];
+    }
   };
   using Property = std::variant<int, double, QEXUnicodeString>;
 
   ~QEXFeature() override;
-  StoredBloc MakeBloc(std::string iName, const QEXFeatureLayout& iLayout);
+  StoredBloc MakeBloc(std::string_view iName, const QEXFeatureLayout& iLayout);
   Place Find(std::string_view iName);
   Place Find(const QEXISpecAttrKey* iKey);
   // A list attribute that holds features; none for any other.
@@ -222,6 +226,7 @@ class QEXFeature final
   bool IsUpToDateOnWalk(std::uint64_t iWalk);
   template <class Visit>
   void ForEachValue(Visit&& iVisit);
+  Property* FindProperty(std::string_view iName);
   template <class Value>
   HRESULT ReadProperty(const char* iName, Value& oValue);
   HRESULT WriteProperty(const char* iName, Property iValue);
@@ -240,7 +245,8 @@ class QEXFeature final
   Place _lastPlace;
   std::vector<std::pair<QEXFeature*, int>>
       _pointedBy;  // sources in the order they first pointed, with counts
-  std::map<std::string, Property, std::less<>> _properties;
+  // A handful a feature, each name shared by every feature that has it, searched in order.
+  std::vector<std::pair<const std::string*, Property>> _properties;
   // The list attributes whose features are kept out of this one's updates, by name.
   std::vector<std::string> _outOfUpdate;
   std::int64_t _changeStamp;

@@ -1,6 +1,7 @@
 #include "QEXFeatureLayout.h"
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <tuple>
@@ -66,9 +67,32 @@ int QEXFeatureLayout::Add(QEXItemKind iKind, std::string_view iName, bool iIsLis
 }
 
 std::uint64_t QEXFeatureLayout::Hash(std::string_view iName) {
-  std::uint64_t hash = 0xcbf29ce484222325ull;  // FNV-1a
-  for (const char character : iName) hash = (hash ^ static_cast<unsigned char>(character)) * 0x100000001b3ull;
-  return hash;
+  // Eight characters a step, since every read by name hashes its name: a name of eight or more ends
+  // with its last eight characters, overlapping the step before, and a shorter one is taken whole. The
+  // last step mixes the high bits into the low ones, which pick the place in a table.
+  constexpr std::size_t kWord = sizeof(std::uint64_t);
+  const auto mix = [](std::uint64_t iHash, std::uint64_t iWord) {
+    const std::uint64_t mixed = (iHash ^ iWord) * 0xBF58476D1CE4E5B9ull;
+    return mixed ^ (mixed >> 31);
+  };
+  const auto wordAt = [&](std::size_t iAt) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, iName.data() + iAt, kWord);
+    return word;
+  };
+  std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ iName.size();
+  if (iName.size() < kWord) {
+    std::uint64_t word = 0;
+    for (std::size_t at = 0; at < iName.size(); ++at)
+      word |= std::uint64_t{static_cast<unsigned char>(iName[at])} << (8 * at);
+    hash = mix(hash, word);
+  } else {
+    std::size_t at = 0;
+    for (; at + kWord <= iName.size(); at += kWord) hash = mix(hash, wordAt(at));
+    if (at < iName.size()) hash = mix(hash, wordAt(iName.size() - kWord));
+  }
+  hash *= 0x94D049BB133111EBull;
+  return hash ^ (hash >> 29);
 }
 
 void QEXFeatureLayout::Index(std::uint64_t iHash, int iSlot) {

@@ -2,6 +2,9 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -42,9 +45,31 @@ std::string ClassName(const char* iMangled) {
 }
 }  // namespace
 
+// Every query looks here: the entries of each interface, own and inherited, in one array, and an
+// open-addressed index of the interfaces at most half full, each place naming its interface's range.
 struct QEXLateType::Table {
+  struct Place {
+    QEXIID Interface;
+    std::uint32_t First = 0;
+    std::uint32_t Count = 0;  // 0: a free place
+  };
   unsigned Generation = 0;
-  std::unordered_map<QEXIID, std::vector<const QEXDictionaryEntry*>, QEXIIDHash> ByInterface;
+  std::vector<const QEXDictionaryEntry*> Entries;
+  std::vector<Place> Places;
+
+  static std::size_t Hash(const QEXIID& iIID) {
+    const auto words = std::bit_cast<std::array<std::uint64_t, 2>>(iIID);
+    const std::uint64_t mixed = (words[0] ^ (words[1] * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull;
+    return static_cast<std::size_t>(mixed ^ (mixed >> 32));
+  }
+  const Place* Find(const QEXIID& iIID) const {
+    const std::size_t mask = Places.size() - 1;
+    for (std::size_t at = Hash(iIID) & mask;; at = (at + 1) & mask) {
+      const Place& place = Places[at];
+      if (place.Count == 0) return nullptr;
+      if (place.Interface == iIID) return &place;
+    }
+  }
 };
 
 QEXLateType::QEXLateType(std::string iName) : _name(std::move(iName)) {}
@@ -83,21 +108,36 @@ bool QEXLateType::IsAKindOf(std::string_view iName) const {
 std::span<const QEXDictionaryEntry* const> QEXLateType::EntriesFor(const QEXIID& iIID) const {
   const unsigned generation = TheRegistry().Generation;
   if (!_table || _table->Generation != generation) {
-    auto table = std::make_unique<Table>();
-    table->Generation = generation;
     // Own entries first, then each super-type's, nearest first, each type once.
     std::vector<const QEXLateType*> order{this};
     for (std::size_t i = 0; i < order.size(); ++i)
       for (const QEXLateType* super : order[i]->_superTypes)
         if (std::find(order.begin(), order.end(), super) == order.end()) order.push_back(super);
+    std::vector<QEXIID> interfaces;
+    std::unordered_map<QEXIID, std::vector<const QEXDictionaryEntry*>, QEXIIDHash> byInterface;
     for (const QEXLateType* type : order)
-      for (const QEXDictionaryEntry* entry : type->_ownEntries)
-        table->ByInterface[entry->Interface].push_back(entry);
+      for (const QEXDictionaryEntry* entry : type->_ownEntries) {
+        auto& entries = byInterface[entry->Interface];
+        if (entries.empty()) interfaces.push_back(entry->Interface);
+        entries.push_back(entry);
+      }
+    auto table = std::make_unique<Table>();
+    table->Generation = generation;
+    table->Places.resize(std::bit_ceil(std::max<std::size_t>(8, interfaces.size() * 2)));
+    const std::size_t mask = table->Places.size() - 1;
+    for (const QEXIID& interface : interfaces) {
+      const auto& entries = byInterface[interface];
+      std::size_t at = Table::Hash(interface) & mask;
+      while (table->Places[at].Count != 0) at = (at + 1) & mask;
+      table->Places[at] = {interface, static_cast<std::uint32_t>(table->Entries.size()),
+                           static_cast<std::uint32_t>(entries.size())};
+      table->Entries.insert(table->Entries.end(), entries.begin(), entries.end());
+    }
     _table = std::move(table);
   }
-  const auto found = _table->ByInterface.find(iIID);
-  if (found == _table->ByInterface.end()) return {};
-  return found->second;
+  const Table::Place* place = _table->Find(iIID);
+  if (!place) return {};
+  return {_table->Entries.data() + place->First, place->Count};
 }
 
 const QEXMetaClass& QEXMetaClass::Of(const std::type_info& iType) {

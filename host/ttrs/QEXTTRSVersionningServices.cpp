@@ -74,7 +74,10 @@ int PropertyOr(QEXIProperty& iProperties, const char* iName, int iDefault) {
 
 class QEXTTRSVersionningServices final : public QEXObjectWith<QEXITTRSVersionningServices> {
  public:
-  QEXTTRSVersionningServices() : QEXObjectWith(QEXLateType::Declare("QEXTTRSVersionningServices")) {}
+  // The services keep nothing of their own: one instance serves the whole run.
+  QEXTTRSVersionningServices() : QEXObjectWith(QEXLateType::Declare("QEXTTRSVersionningServices")) {
+    KeepForTheRun();
+  }
 
   HRESULT GetCurrentDataLevel(int* oLevel) override {
     if (!oLevel) return E_INVALIDARG;
@@ -197,6 +200,8 @@ HRESULT QEXStampCurrentLevels(QEXBaseUnknown* iFeature) {
 
 HRESULT CreateQEXITTRSVersionningServices(QEXITTRSVersionningServices** oServices) {
   if (!oServices) return E_INVALIDARG;
-  *oServices = new QEXTTRSVersionningServices();
+  static QEXTTRSVersionningServices* const services = new QEXTTRSVersionningServices();
+  services->AddRef();
+  *oServices = services;
   return S_OK;
 }

@@ -8,6 +8,7 @@ std::deque<QEXVisuEvent>& Journal() {
   static std::deque<QEXVisuEvent> journal;
   return journal;
 }
+bool gKept = false;
 }  // namespace
 
 const std::deque<QEXVisuEvent>& QEXVisuJournal() {
@@ -25,7 +26,13 @@ const void* QEXVisuIdentity(QEXBaseUnknown* iObject) {
   return identity.Get();  // compared only, never dereferenced: it need not be held
 }
 
+void QEXKeepVisuJournal(bool iKeep) {
+  gKept = iKeep;
+  if (!iKeep) QEXClearVisuJournal();
+}
+
 void QEXRecordVisuEvent(QEXBaseUnknown* iSender, QEXVisuEventKind iKind, int iArgument) {
+  if (!gKept) return;
   std::string name;
   if (const QEXISpecObject_var feature(iSender); !feature.IsNull()) name = feature->GetName().ConvertToChar();
   std::deque<QEXVisuEvent>& journal = Journal();

@@ -51,7 +51,11 @@ struct QEXVisuEvent {
 inline constexpr std::size_t kKeptVisuEvents = 10000;
 QEX_HOST_API const std::deque<QEXVisuEvent>& QEXVisuJournal();
 QEX_HOST_API void QEXClearVisuJournal();
-// Records an event sent by the object.
+// Whether the journal is kept: from QEXKeepVisuJournal(true), as whoever checks a display asks, until
+// QEXKeepVisuJournal(false), which clears it. Not kept, it records nothing, so that a long session
+// does not pile up every event it ever sent.
+QEX_HOST_API void QEXKeepVisuJournal(bool iKeep);
+// Records an event sent by the object, while the journal is kept.
 QEX_HOST_API void QEXRecordVisuEvent(QEXBaseUnknown* iSender, QEXVisuEventKind iKind, int iArgument = 0);
 // The identity recorded for an object: the one every interface of it shares.
 QEX_HOST_API const void* QEXVisuIdentity(QEXBaseUnknown* iObject);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,7 +14,14 @@ struct QEXIID {
   std::uint16_t Data3 = 0;
   std::array<std::uint8_t, 8> Data4{};
 
-  friend constexpr bool operator==(const QEXIID&, const QEXIID&) = default;
+  // Compared as two words: every query compares identifiers, and field by field the last eight bytes
+  // would go through a call to memcmp.
+  friend constexpr bool operator==(const QEXIID& iLeft, const QEXIID& iRight) {
+    using Words = std::array<std::uint64_t, 2>;
+    const Words left = std::bit_cast<Words>(iLeft);
+    const Words right = std::bit_cast<Words>(iRight);
+    return left[0] == right[0] && left[1] == right[1];
+  }
 };
 using IID = QEXIID;
 

@@ -119,16 +119,18 @@ HRESULT QEXETPSFactory::AppendToSet(QEXBaseUnknown* iFeature, QEXISpecObject* iS
 
   const QEX_var<QEXIEarlySpec> setBlocs(iSet);
   if (!setBlocs) return E_FAIL;
+  // Named among the members it joins, which its name does not count: named before it joins, the new
+  // feature alone hears of its name, and what depends on the set hears of it once, as a member.
+  const QEXITPSFactoryServices_var services(&Target());
+  const HRESULT named = services ? services->SetDefaultName(iFeature, kAnnotationNaming) : E_FAIL;
   setBlocs->SelectBloc(kMembersBloc);
   setBlocs->SetSpecItem(iFeature, setBlocs->GetItemCount() + 1, 0, 0);
   if (setBlocs->HasBloc(kOwnedFeaturesBloc)) {
     setBlocs->SelectBloc(kOwnedFeaturesBloc);
     setBlocs->SetAggregatedItem(iFeature, setBlocs->GetAggregatedItemCount() + 1, 0, 0);
   }
+  if (FAILED(named)) return E_FAIL;
 
-  const QEXITPSFactoryServices_var services(&Target());
-  if (!services) return E_FAIL;
-  if (FAILED(services->SetDefaultName(iFeature, kAnnotationNaming))) return E_FAIL;
   const HRESULT captured = services->AddToCurrentCaptures(iFeature, kAnnotationCaptureKind);
   if (SUCCEEDED(captured)) NotifyMCXCreationManager(Target(), iFeature);
   return captured;

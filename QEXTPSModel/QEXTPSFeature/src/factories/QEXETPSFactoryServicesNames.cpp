@@ -106,12 +106,14 @@ std::optional<int> TrailingNumber(std::wstring_view iName) {
 // The running number of a new object after the names of the others of its kind, in set order: at
 // least one more than their count; the last name that ends in a number m, at position i of n, asks for
 // m + (n - i) + 1, as if the objects after it had been numbered on from it. A number past what an int
-// holds counts as none.
-int NextNumber(const std::vector<std::wstring>& iNames) {
-  const auto count = static_cast<std::int64_t>(iNames.size());
+// holds counts as none. Names are read from the last on, and only until one ends in a number, so that
+// naming in a large set reads one name rather than all of them.
+template <class NameAt>
+int NextNumber(std::size_t iCount, NameAt&& iNameAt) {
+  const auto count = static_cast<std::int64_t>(iCount);
   std::int64_t next = count + 1;
   for (std::int64_t position = count; position >= 1; --position) {
-    const std::optional<int> number = TrailingNumber(iNames[static_cast<std::size_t>(position - 1)]);
+    const std::optional<int> number = TrailingNumber(iNameAt(static_cast<std::size_t>(position - 1)));
     if (!number) continue;
     const std::int64_t asked = *number + (count - position) + 1;
     if (asked > INT_MAX) continue;
@@ -121,14 +123,12 @@ int NextNumber(const std::vector<std::wstring>& iNames) {
   return static_cast<int>(std::min<std::int64_t>(next, INT_MAX));
 }
 
-std::vector<std::wstring> AliasesOf(const std::vector<QEXBaseUnknown_var>& iObjects) {
-  std::vector<std::wstring> names;
-  names.reserve(iObjects.size());
-  for (const QEXBaseUnknown_var& object : iObjects) {
-    QEXIAlias_var alias(object.Get());
-    names.push_back(alias ? alias->GetAlias().Wide() : std::wstring());
-  }
-  return names;
+// The running number after the aliases of the objects.
+int NextNumberAfterAliases(const std::vector<QEXBaseUnknown_var>& iObjects) {
+  return NextNumber(iObjects.size(), [&](std::size_t iPosition) {
+    const QEXIAlias_var alias(iObjects[iPosition].Get());
+    return alias ? alias->GetAlias().Wide() : std::wstring();
+  });
 }
 
 template <class List, class Item>
@@ -217,6 +217,7 @@ std::vector<QEXBaseUnknown_var> QEXETPSFactoryServices::MembersOfType(const QEXI
   const QEXBlocs blocs(&Target());
   if (!blocs.Select(kSetBloc)) return members;
   const int count = blocs->GetItemCount();
+  members.reserve(static_cast<std::size_t>(count));
   for (int index = 1; index <= count; ++index) {
     const QEXISpecObject_var item = blocs.ObjectItem(index);
     if (!item || QEXComCmp(item.Get(), iExcluded)) continue;
@@ -281,7 +282,7 @@ HRESULT QEXETPSFactoryServices::SetDefaultName(IUnknown* iObject, int iGeomType)
   QEXIAlias_var alias(iObject);
   if (!iObject || !alias) return E_FAIL;
   const Kin kin = KinOf(*alias, iGeomType);
-  const int number = NextNumber(AliasesOf(kin.Members));
+  const int number = NextNumberAfterAliases(kin.Members);
   alias->SetAlias(QEXUnicodeString(kin.Base + L"." + std::to_wstring(number)));
   return S_OK;
 }
@@ -297,7 +298,7 @@ HRESULT QEXETPSFactoryServices::GetNextNumberOfType(const QEXIID* iType, int* oN
     const QEXIID* type = Answers(annotation.Get(), IID_QEXITPS) ? OwnType(annotation.Get()) : nullptr;
     if (type && *type == *iType) sameType.emplace_back(annotation.Get());
   }
-  *oNumber = NextNumber(AliasesOf(sameType));
+  *oNumber = NextNumberAfterAliases(sameType);
   return S_OK;
 }
 
