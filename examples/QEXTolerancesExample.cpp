@@ -50,6 +50,9 @@ constexpr int kParallelism = 6;
 constexpr int kPosition = 9;
 // Dimension type code of a linear size, a diameter when it measures one hole.
 constexpr int kLinear = 1;
+// A roughness's process that removes material, and the field of its requirement under ISO.
+constexpr int kMaterialRemoved = 1;
+constexpr int kRequirement = 6;
 
 void Check(HRESULT iResult, const char* iWhat) {
   if (FAILED(iResult)) throw QEXError(iWhat, iResult);
@@ -177,7 +180,7 @@ std::string Reads(IUnknown* iComponent) {
   }
   if (const QEXITPSRoughness_var roughness(iComponent); roughness) {
     wchar_t* text = nullptr;
-    roughness->GetText(1, &text);
+    roughness->GetText(kRequirement, &text);
     return Taken(text);
   }
   if (const QEXITPSText_var note(iComponent); note) {
@@ -346,7 +349,9 @@ int main() {
     Check(fitLimits->SetTabulatedValue(L"H7"), "the bore takes H7");
     const QEX_var<QEXITPS> roughness =
         annotations.Roughness(face("Top"), kQEXDrwRoughLateType, {100, 100}, {90, 70});
-    Check(QEXITPSRoughness_var(roughness)->SetText(1, L"Ra 1.6"), "the roughness takes its value");
+    Check(QEXITPSRoughness_var(roughness)->SetSymbolKind(kMaterialRemoved),
+          "the roughness takes its process");
+    Check(QEXITPSRoughness_var(roughness)->SetText(kRequirement, L"Ra 1.6"), "the roughness takes its value");
     annotations.Text(face("Top"), "BREAK ALL SHARP EDGES", {0, 110}, {10, 75});
 
     // The bore's axis, made by the set's geometry factory and built on the bore's TTRS.

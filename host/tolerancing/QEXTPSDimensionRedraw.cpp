@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "drafting/QEXIDftAnnotation.h"
 #include "drafting/QEXIDrwDimDimension.h"
@@ -130,7 +131,23 @@ class QEXTPSDimensionRedraw final : public QEXExtension<QEXITPSRedraw> {
     const QEXIDrwDimToleranceAlphaNum_var alphaNumerical(&ioTolerance);
     QEXUnicodeString designation;
     if (!alphaNumerical || FAILED(alphaNumerical->GetDesignation(designation))) return E_FAIL;
-    return designation == iShown.Class ? S_OK : alphaNumerical->SetDesignation(iShown.Class);
+    if (designation != iShown.Class) QEX_TRY(alphaNumerical->SetDesignation(iShown.Class));
+    return ShowClass(*alphaNumerical, iShown.Class);
+  }
+
+  // The class is written where the drafting tolerance shows its texts: a hole's and a shaft's class of
+  // a fit ("H7/g6") one above the other, a single class ("H7") above alone.
+  static HRESULT ShowClass(QEXIDrwDimToleranceAlphaNum& ioTolerance, const QEXUnicodeString& iClass) {
+    const std::wstring& written = iClass.Wide();
+    const std::size_t slash = written.find(L'/');
+    const QEXUnicodeString upper(written.substr(0, slash));
+    const QEXUnicodeString lower(slash == std::wstring::npos ? std::wstring() : written.substr(slash + 1));
+    QEXUnicodeString shownUpper;
+    QEXUnicodeString shownLower;
+    ioTolerance.GetUpperText(shownUpper);
+    ioTolerance.GetLowerText(shownLower);
+    if (shownUpper == upper && shownLower == lower) return S_OK;
+    return ioTolerance.SetTexts(upper, lower);
   }
 };
 }  // namespace

@@ -13,6 +13,7 @@
 #include "drafting/QEXIDrwAnnotation.h"
 #include "drafting/QEXIDrwGDT.h"
 #include "drafting/QEXTPSToleranceValueConversionToolBox.h"
+#include "drafting/standards/QEXDraftingStandards.h"
 #include "features/QEXAttributes.h"
 #include "messages/QEXMsgCatalog.h"
 #include "runtime/QEXDictionary.h"
@@ -243,8 +244,7 @@ class QEXTPSToleranceRedraw final : public QEXExtension<QEXITPSRedraw> {
   // A value in millimetres as the tolerance writes its numbers.
   std::optional<QEXUnicodeString> Number(double iMillimetres) const {
     QEXUnicodeString number;
-    if (FAILED(QEXTPSToleranceValueConversionToolBox::ComputeStringAsPerNumFormatProp(&Object(), iMillimetres,
-                                                                                      number)))
+    if (FAILED(QEXWriteTolerance(iMillimetres, QEXToleranceDisplayCode(&Object()), number)))
       return std::nullopt;
     return number;
   }

@@ -137,7 +137,7 @@ QEXIDrwDimTolerance_var DraftingToleranceOf(const QEX_var<QEXITPS>& iAnnotation)
   return tolerance;
 }
 
-TEST_F(dimensions, LimitsAreKeptInMetresFromTheirSixDigitText) {
+TEST_F(dimensions, LimitsAreKeptInMetresFromTheirText) {
   AnnotationFactoryBlock part;
   const QEX_var<QEXITPS> linear = NewDimension(part, kLinear);
   const QEXITPSDimensionLimits_var limits(linear);
@@ -153,13 +153,14 @@ TEST_F(dimensions, LimitsAreKeptInMetresFromTheirSixDigitText) {
   EXPECT_DOUBLE_EQ(read.Lower, -0.02);
   EXPECT_DOUBLE_EQ(read.Upper, 0.02);
 
-  // Six significant digits; the lower limit stands on its own once the two no longer cancel out.
+  // More than six significant digits are kept, not rounded away; the lower limit stands on its own
+  // once the two no longer cancel out.
   ASSERT_EQ(limits->SetLimits(-0.1, 12.3456789), S_OK);
-  EXPECT_EQ(ParameterText(linear, "UpperLimit"), "0.0123457");
+  EXPECT_EQ(ParameterText(linear, "UpperLimit"), "0.0123456789");
   EXPECT_FALSE(AttributeOf<bool>(QEXISpecObject_var(linear.Get()), "SymetricLowerLimit"));
   read = LimitsOf(linear);
   EXPECT_DOUBLE_EQ(read.Lower, -0.1);
-  EXPECT_DOUBLE_EQ(read.Upper, 12.3457);
+  EXPECT_DOUBLE_EQ(read.Upper, 12.3456789);
 
   // An angle is neither scaled on writing nor on reading.
   const QEX_var<QEXITPS> angular = NewDimension(part, kAngular);
@@ -229,6 +230,17 @@ TEST_F(dimensions, ASingleLimitStandsATenthFromItsOtherSide) {
     double value = 0.0;
     EXPECT_EQ(limits->GetSingleLimitValue(&value), S_OK);
     EXPECT_DOUBLE_EQ(value, 10.0);
+  }
+  {
+    // A size of more than six digits is kept whole, not rounded to what "%g" writes of it.
+    const QEX_var<QEXITPS> dimension = NewDimension(part, kLinear);
+    const QEXITPSDimensionLimits_var limits(dimension);
+    ASSERT_EQ(limits->SetSingleLimitType(static_cast<int>(QEXTPSSingleLimitType::Maximum)), S_OK);
+    ASSERT_EQ(limits->SetSingleLimitValue(1234.5678), S_OK);
+    EXPECT_EQ(ParameterText(dimension, "SimpleLimitValue"), "1.2345678");
+    double value = 0.0;
+    EXPECT_EQ(limits->GetSingleLimitValue(&value), S_OK);
+    EXPECT_NEAR(value, 1234.5678, 1e-9);
   }
   const QEX_var<QEXITPS> dimension = NewDimension(part, kLinear);
   const QEXITPSDimensionLimits_var limits(dimension);

@@ -29,6 +29,7 @@
 #include "tolerancing/QEXIKEBPrincipalFeature.h"
 #include "tolerancing/QEXIKEBRepresentationStrings.h"
 #include "tolerancing/QEXIKEBSet.h"
+#include "tolerancing/QEXITPSDimensionLimits.h"
 #include "tolerancing/QEXITPSRoughness.h"
 #include "tolerancing/QEXITPSView.h"
 
@@ -334,6 +335,31 @@ TEST_F(annotations, ADimensionWritesItsValueAndToleranceInItsFormatsForm) {
   part.Annotations.Update();
   EXPECT_EQ(Strings(annotation), std::vector<std::string>{"30[0]-[-0.1]"});
   EXPECT_EQ(QEXIKEBRepresentationStrings_var(annotation)->GetTypeLabel(), QEXUnicodeString("Dimension"));
+}
+
+// A fit on a bore is written as a drawing must give it: the diameter sign, the size, the class and its
+// deviations to the micrometre (ISO 286: H7 over 18 up to 30 mm is 0 to +21 um, H8 0 to +33 um).
+TEST_F(annotations, AFitOnABoreIsWrittenWithItsSignClassAndDeviations) {
+  struct Case {
+    const char* Class;
+    const char* Written;
+  };
+  const Case cases[] = {
+      {"H7", "⌀20H7[+0.021] - [0]"},
+      {"H8", "⌀20H8[+0.033] - [0]"},
+  };
+  for (const Case& fit : cases) {
+    SCOPED_TRACE(fit.Class);
+    AuthoredBlock part;
+    const QEXISpecObject_var bore = part.Part.Hole({50, 30, 20}, {0, 0, -1}, 20);
+    const QEX_var<QEXITPS> dimension =
+        part.Annotations.Dimension(1, QEXPartAuthoring::NameOf(bore, "Side"), {50, 70});
+    const QEXITPSDimensionLimits_var limits(dimension);
+    ASSERT_EQ(limits->SetValueType(static_cast<int>(QEXTPSDimensionValueType::Tabulated)), S_OK);
+    ASSERT_EQ(limits->SetTabulatedValue(QEXUnicodeString(fit.Class).Wide().c_str()), S_OK);
+    part.Annotations.Update();
+    EXPECT_EQ(Strings(dimension), std::vector<std::string>{fit.Written});
+  }
 }
 
 TEST_F(annotations, ADimensionsValuesComeWithTheirTextsAndSymbols) {

@@ -129,6 +129,16 @@ TEST_F(authoring, AFlatnessOnAPickedFaceIsDrawnValidAndWrittenByItsFrame) {
   ASSERT_EQ(QEXITPSToleranceZone_var(flatness)->SetToleranceValue(0.02, 0), S_OK);
   plate.Annotations.Update();
   EXPECT_EQ(Strings(flatness), (std::vector<std::string>{"[⏥|0.02]"}));
+
+  // A value finer than the frame's display writes is written whole, never rounded away.
+  for (const auto& [value, written] : {std::pair{0.005, "[⏥|0.005]"}, std::pair{0.0025, "[⏥|0.0025]"}}) {
+    ASSERT_EQ(QEXITPSToleranceZone_var(flatness)->SetToleranceValue(value, 0), S_OK);
+    plate.Annotations.Update();
+    EXPECT_EQ(Strings(flatness), (std::vector<std::string>{written}));
+    double read = 0.0;
+    ASSERT_EQ(QEXITPSToleranceZone_var(flatness)->GetToleranceValue(&read, 0), S_OK);
+    EXPECT_EQ(read, value);
+  }
 }
 
 // Each characteristic shows its own symbol, and a zone within a cylinder the diameter before its value.

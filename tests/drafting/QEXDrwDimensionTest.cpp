@@ -228,18 +228,22 @@ TEST_F(drafting, DimensionTextsFollowItsTolerance) {
   tolerance->SetUpperValue(0.1);
   tolerance->SetLowerValue(-0.05);
   main->SetLimitsShown(0);
-  // Numbers are written by the display code of the document's standard: none yet, the default
-  // (a decimal comma), then ASME's (no zero before the point, trailing zeros kept).
+  // Numbers are written as the document's standard writes dimension values: none yet, the default
+  // (two decimals), then ISO's (three, so that a class's deviations in whole micrometres are kept).
   drawn = fields();
   EXPECT_EQ(drawn.Text2.ConvertToChar(), "+0.1");
   EXPECT_EQ(drawn.Text3.ConvertToChar(), "-0.05");
   EXPECT_FALSE(drawn.LimitsShown);
-  ASSERT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(QEXIContainer_var(&part.Container).Get(), "ASME"),
+  ASSERT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(QEXIContainer_var(&part.Container).Get(), "ISO"),
             S_OK);
+  tolerance->SetUpperValue(-0.007);
+  tolerance->SetLowerValue(-0.02);
   drawn = fields();
-  EXPECT_EQ(drawn.Text1.ConvertToChar(), "20.00");
-  EXPECT_EQ(drawn.Text2.ConvertToChar(), "+.10");
-  EXPECT_EQ(drawn.Text3.ConvertToChar(), "-.05");
+  EXPECT_EQ(drawn.Text1.ConvertToChar(), "20");
+  EXPECT_EQ(drawn.Text2.ConvertToChar(), "-0.007") << "g6 at 20";
+  EXPECT_EQ(drawn.Text3.ConvertToChar(), "-0.02");
+  tolerance->SetUpperValue(0.1);
+  tolerance->SetLowerValue(-0.05);
   QEXUnicodeString name;
   tolerance->GetFormatName(name);
   EXPECT_EQ(name.ConvertToChar(), "TOL_NUM2        ");
@@ -261,9 +265,10 @@ TEST_F(drafting, DimensionTextsFollowItsTolerance) {
   EXPECT_EQ(drawn.Text2.ConvertToChar(), "20.1");
   EXPECT_EQ(drawn.Text3.ConvertToChar(), "19.95");
   main->SetLimitsShown(0);
-  for (const double none : {0.0, 0.004}) {
-    tolerance->SetUpperValue(none);
-    EXPECT_EQ(fields().Text2.ConvertToChar(), "0") << none;
+  // A deviation is never rounded away: it takes the decimals it needs; none takes no sign.
+  for (const auto& [deviation, written] : {std::pair{0.0, "0"}, std::pair{0.004, "+0.004"}}) {
+    tolerance->SetUpperValue(deviation);
+    EXPECT_EQ(fields().Text2.ConvertToChar(), written) << deviation;
   }
 
   // An alphanumerical tolerance: its designation and the texts it shows.
@@ -404,7 +409,7 @@ TEST_F(drafting, DimensionValuesGiveTheirPrecisionAndUnit) {
   ASSERT_EQ(QEXDbiStandardSwitchToolbox::ImportDftStandard(QEXIContainer_var(&part.Container).Get(), "JIS"),
             S_OK);
   ASSERT_EQ(numerical->GetPrecision(2, precision), S_OK);
-  EXPECT_EQ(precision, 0.01) << "the dual value follows the standard";
+  EXPECT_EQ(precision, 0.001) << "the dual value follows the standard";
   for (const int outside : {0, 3}) EXPECT_EQ(numerical->GetPrecision(outside, precision), E_INVALIDARG);
 
   struct Case {

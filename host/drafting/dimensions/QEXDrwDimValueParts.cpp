@@ -2,6 +2,7 @@
 
 #include "drafting/QEXNumericalDisplay.h"
 #include "drafting/QEXTPSToleranceValueConversionToolBox.h"
+#include "drafting/standards/QEXDraftingStandards.h"
 #include "runtime/QEXLateType.h"
 
 namespace {
@@ -199,12 +200,15 @@ HRESULT QEXDrwDimValueComponent::SetNumericalDisplay(int iCode) {
 }
 
 QEXUnicodeString QEXDrwDimValueComponent::Written(QEXBaseUnknown& iElement, double iNumber) const {
-  using Conversion = QEXTPSToleranceValueConversionToolBox;
   QEXUnicodeString text;
-  if (_numericalDisplay != 0) {
-    Conversion::ComputeStringAsPerNumDisplay(iNumber, _numericalDisplay, text);
-  } else {
-    Conversion::ComputeStringAsPerNumFormatProp(&iElement, iNumber, text);
-  }
+  QEXTPSToleranceValueConversionToolBox::ComputeStringAsPerNumDisplay(
+      iNumber, QEXDimensionValueDisplayCode(&iElement, _numericalDisplay), text);
+  return text;
+}
+
+QEXUnicodeString QEXDrwDimValueComponent::WrittenDeviation(QEXBaseUnknown& iElement,
+                                                           double iDeviation) const {
+  QEXUnicodeString text;
+  QEXWriteTolerance(iDeviation, QEXDimensionValueDisplayCode(&iElement, _numericalDisplay), text);
   return text;
 }

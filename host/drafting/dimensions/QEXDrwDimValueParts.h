@@ -70,9 +70,13 @@ class QEX_HOST_API QEXDrwDimValueComponent final
   void LetGoAll();
   const QEXDrwDimTolerance& Tolerance() const { return *_tolerance; }
   bool LimitsShown() const { return _limitsShown; }
-  // The number written as the value's display code gives it, or the standard of the document of the
-  // element (the dimension) when it has none; empty for a number that cannot be written.
+  // The number written as the value's display code gives it, or, when it has none, as the standard of
+  // the document of the element (the dimension) writes dimension values; empty for a number that
+  // cannot be written.
   QEXUnicodeString Written(QEXBaseUnknown& iElement, double iNumber) const;
+  // A deviation written as Written writes numbers, but never rounded away: with more decimals where
+  // the code's would round it.
+  QEXUnicodeString WrittenDeviation(QEXBaseUnknown& iElement, double iDeviation) const;
   struct Texts {
     QEXUnicodeString Prefix, Suffix, Upper, Lower, Before, After;
   };

@@ -14,10 +14,13 @@
 #include "runtime/QEXDictionary.h"
 
 namespace {
+// The symbol a diameter's value is written after, as the drafting standard names it.
+constexpr const char* kDiameterTag = "<DIAMETER>";
+
 // A deviation with its sign, as the value writes numbers: "+0.1", "-0.05", "0".
 QEXUnicodeString WrittenDeviation(const QEXDrwDimValueComponent& iValue, QEXBaseUnknown& iElement,
                                   double iDeviation) {
-  QEXUnicodeString text = iValue.Written(iElement, iDeviation);
+  QEXUnicodeString text = iValue.WrittenDeviation(iElement, iDeviation);
   // A deviation written as zero takes no sign either.
   double written = 0.0;
   if (iDeviation <= 0.0 || FAILED(QEXTPSToleranceValueConversionToolBox::ConvertToDouble(text, written)) ||
@@ -185,12 +188,27 @@ HRESULT QEXDrwDimension::SetGeometry(int iPosition, QEXBaseUnknown* iElement) {
   const int count = static_cast<int>(_content->Elements.size());
   if (iPosition < 1 || iPosition > std::min(count + 1, kQEXDimensionMaxElements)) return E_INVALIDARG;
   if (!QEXDrwIsDimensionElement(iElement)) return E_INVALIDARG;
+  const std::optional<QEXDrwMeasured> before = Measure();
   if (iPosition == count + 1) {
     _content->Elements.emplace_back(iElement);
   } else {
     _content->Elements[static_cast<size_t>(iPosition - 1)] = iElement;
   }
+  FollowMeasuredKind(before ? std::optional(before->Type) : std::nullopt);
   return S_OK;
+}
+
+void QEXDrwDimension::FollowMeasuredKind(std::optional<QEXDrwDimensionType> iBefore) {
+  const std::optional<QEXDrwMeasured> now = Measure();
+  const bool wasDiameter = iBefore == QEXDrwDimensionType::Diameter;
+  const bool isDiameter = now && now->Type == QEXDrwDimensionType::Diameter;
+  if (wasDiameter == isDiameter) return;
+  const QEXUnicodeString sign(kDiameterTag);
+  for (QEXDrwDimValueComponent* value : {_content->Main.Get(), _content->Dual.Get()}) {
+    const QEXDrwDimValueComponent::Texts& texts = value->WrittenTexts();
+    if (isDiameter && texts.Before.IsEmpty()) value->SetSymbols(sign, texts.After);
+    if (!isDiameter && texts.Before == sign) value->SetSymbols(QEXUnicodeString(), texts.After);
+  }
 }
 
 HRESULT QEXDrwDimension::GetElements(QEXIContainer** oContainer, int& oCount, QEXBaseUnknown** oFirst,

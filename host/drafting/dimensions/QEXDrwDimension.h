@@ -88,6 +88,9 @@ class QEX_HOST_API QEXDrwDimension final
   std::optional<QEXDrwMeasured> Measure() const;
   // Its line's end points in its view.
   HRESULT LineInView(QEXMathPoint2D& oFirst, QEXMathPoint2D& oSecond) const;
+  // A diameter is written after the diameter sign: the sign comes with the geometry that makes the
+  // dimension a diameter, unless its values already show a symbol of their own, and goes with it.
+  void FollowMeasuredKind(std::optional<QEXDrwDimensionType> iBefore);
 
   std::shared_ptr<Content> _content;
 };

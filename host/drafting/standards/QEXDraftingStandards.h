@@ -29,6 +29,16 @@ QEXIDrwStandard* QEXStandardObject(const QEXCompiledStandard& iStandard);
 // standard of the dimension's document for dimension values, or the default code.
 int QEXDimensionValueDisplayCode(QEXBaseUnknown* iDimension, int iOwnCode);
 
+// The numerical display code of an annotation's tolerance values: its property "TPSTolNumDisplay", or
+// that of the current standard of its document for tolerance values, or the default code.
+int QEXToleranceDisplayCode(QEXBaseUnknown* iAnnotation);
+
+// A tolerance's value (a zone, a deviation) written by a numerical display code, with the decimals the
+// code gives or, where those would round it, as many more as it takes to write it whole (six at
+// most): a tolerance written is the tolerance held. S_OK; E_INVALIDARG for a code that is none or a
+// value that is not finite.
+HRESULT QEXWriteTolerance(double iValue, int iDisplayCode, QEXUnicodeString& oText);
+
 // The drafting container that a target stands for: the drafting container of the open document that the
 // target is or holds (the container itself among them); null when there is none.
 QEXFeatureContainer* QEXDraftingContainerOf(QEXBaseUnknown* iTarget);

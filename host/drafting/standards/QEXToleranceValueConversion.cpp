@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -66,6 +67,32 @@ std::string Displayed(double iValue, const QEXNumericalDisplay& iDisplay) {
 }
 }  // namespace
 
+int QEXToleranceDisplayCode(QEXBaseUnknown* iAnnotation) {
+  int code = 0;
+  const QEX_var<QEXIProperty> properties(iAnnotation);
+  if (!properties.IsNull() && properties->HasProperty(kDisplayProperty))
+    properties->GetProperty(kDisplayProperty, code);
+  return code == 0 ? StandardCode(iAnnotation) : code;
+}
+
+HRESULT QEXWriteTolerance(double iValue, int iDisplayCode, QEXUnicodeString& oText) {
+  // Six decimals are a nanometre: no tolerance is finer.
+  constexpr int kMostDecimals = 6;
+  std::optional<QEXNumericalDisplay> display = QEXNumericalDisplay::Decode(iDisplayCode);
+  if (!display || !std::isfinite(iValue)) return E_INVALIDARG;
+  for (;; ++display->Precision) {
+    std::string text = Displayed(iValue, *display);
+    if (text.empty()) return E_INVALIDARG;
+    std::ranges::replace(text, ',', '.');
+    const std::optional<double> read = QEXParseNumber(text);
+    const bool whole = read && std::abs(*read - iValue) <= 1e-12 * std::max(1.0, std::abs(iValue));
+    if (whole || display->Precision >= kMostDecimals) {
+      oText = QEXUnicodeString(Displayed(iValue, *display));
+      return S_OK;
+    }
+  }
+}
+
 // A dimension's values follow the standard's display of dimension values, not that of the values in
 // tolerance frames.
 int QEXDimensionValueDisplayCode(QEXBaseUnknown* iDimension, int iOwnCode) {
@@ -88,11 +115,7 @@ HRESULT QEXTPSToleranceValueConversionToolBox::ComputeStringAsPerNumFormatProp(Q
                                                                                double iValue,
                                                                                QEXUnicodeString& oText) {
   if (!iAnnotation) return E_INVALIDARG;
-  int code = 0;
-  const QEX_var<QEXIProperty> properties(iAnnotation);
-  if (!properties.IsNull() && properties->HasProperty(kDisplayProperty))
-    properties->GetProperty(kDisplayProperty, code);
-  return ComputeStringAsPerNumDisplay(iValue, code == 0 ? StandardCode(iAnnotation) : code, oText);
+  return ComputeStringAsPerNumDisplay(iValue, QEXToleranceDisplayCode(iAnnotation), oText);
 }
 
 QEXUnicodeString QEXTPSToleranceValueConversionToolBox::ComputeStringAsPerDisplayNumFormatForDim(

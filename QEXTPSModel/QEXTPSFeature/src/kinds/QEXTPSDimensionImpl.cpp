@@ -159,8 +159,9 @@ std::optional<double> QEXTPSDimensionImpl::ReadLimit(const Attribute<QEXISpecObj
 }
 
 void QEXTPSDimensionImpl::WriteLimit(QEXICkeParm& iParameter, double iExchanged) const {
-  // A value the parameter does not take leaves it as it was.
-  iParameter.SetValueText(QEXSixDigitText(Stored(iExchanged)));
+  // A value the parameter does not take leaves it as it was. Six significant digits would round a
+  // size of more than six digits: the value is written whole.
+  iParameter.SetValueText(QEXWholeNumberText(Stored(iExchanged)));
 }
 
 // ---- Limits
