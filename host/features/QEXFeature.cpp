@@ -933,19 +933,29 @@ void QEXFeature::RemoveFromModel(bool iClosing) {
 }
 
 void QEXFeature::Close() {
+  // Features of a container that closes, which all live until every one is closed, keep no account
+  // of each other: each empties its own links, so that closing takes time proportional to the links.
+  const auto closesWith = [&](const QEXFeature* iOther) {
+    return _container->IsClosing() && iOther->_container == _container;
+  };
   // Links to this feature leave holes; its own links leave the index of their targets.
   const auto sources = _pointedBy;
-  for (const auto& [source, count] : sources) source->ForgetTarget(this);
+  for (const auto& [source, count] : sources)
+    if (!closesWith(source)) source->ForgetTarget(this);
   ForEachValue([&](const QEXFeatureLayout::Slot&, QEXFeatureValue& iValue) {
-    if (QEXFeature* target = Target(iValue)) target->DropSource(this);
+    if (QEXFeature* target = Target(iValue); target && !closesWith(target)) target->DropSource(this);
     iValue = std::monostate();
   });
   for (StoredBloc& bloc : _blocs) {
     for (QEXFeature*& item : bloc.LinkItems)
-      if (item) std::exchange(item, nullptr)->DropSource(this);
+      if (QEXFeature* target = std::exchange(item, nullptr); target && !closesWith(target))
+        target->DropSource(this);
     bloc.LinkContainers.clear();
   }
-  if (_father) _father->ForgetChild(this);
+  if (_father && closesWith(_father))
+    _father = nullptr;
+  else if (_father)
+    _father->ForgetChild(this);
   for (QEXFeature* child : std::exchange(_children, {})) child->_father = nullptr;
   _lastKey = nullptr;
   _settled = false;
