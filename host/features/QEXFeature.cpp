@@ -1,6 +1,7 @@
 #include "QEXFeature.h"
 
 #include <algorithm>
+#include <deque>
 #include <type_traits>
 
 #include "QEXFeatureCatalogRegistry.h"
@@ -23,6 +24,27 @@ std::int64_t Tick() {
 std::uint64_t gWalks = 0;
 std::uint64_t gImpactWalks = 0;
 std::uint64_t gInputListings = 0;
+
+// The list of a walk of dependents, taken from buffers kept from one walk to the next so that walks
+// allocate nothing once the model stops growing. A walk's hooks may edit, and walk again, while the
+// walk's list is read: each walk in progress has its own buffer.
+class WalkBuffer {
+ public:
+  WalkBuffer() : Features(Buffer(gDepth++)) {}
+  ~WalkBuffer() { --gDepth; }
+  WalkBuffer(const WalkBuffer&) = delete;
+  WalkBuffer& operator=(const WalkBuffer&) = delete;
+  std::vector<QEXFeature*>& Features;
+
+ private:
+  static std::vector<QEXFeature*>& Buffer(std::size_t iDepth) {
+    // A deque keeps the buffers in place as it grows.
+    static std::deque<std::vector<QEXFeature*>> buffers;
+    if (buffers.size() <= iDepth) buffers.emplace_back();
+    return buffers[iDepth];
+  }
+  static inline std::size_t gDepth = 0;
+};
 
 // Attributes whose edits are bookkeeping, not changes of the feature.
 constexpr std::string_view kUnstampedAttributes[] = {"SchemaData", "Requirement"};
@@ -237,11 +259,12 @@ void QEXFeature::Edited() {
 }
 
 template <class Reach>
-std::vector<QEXFeature*> QEXFeature::Dependents(Reach&& iReach) {
+void QEXFeature::Dependents(Reach&& iReach, std::vector<QEXFeature*>& oReached) {
   // Each feature reached is marked with this walk, so that a wide model is walked in time proportional
   // to its size.
   const std::uint64_t walk = ++gImpactWalks;
-  std::vector<QEXFeature*> reached{this};
+  std::vector<QEXFeature*>& reached = oReached;
+  reached.assign(1, this);
   _impactWalk = walk;
   for (std::size_t next = 0; next < reached.size(); ++next) {
     QEXFeature* feature = reached[next];
@@ -253,7 +276,6 @@ std::vector<QEXFeature*> QEXFeature::Dependents(Reach&& iReach) {
     for (const auto& [source, count] : feature->_pointedBy) reach(source);
     reach(feature->_father);
   }
-  return reached;
 }
 
 // The edited feature and every feature that depends on it, through links or as a father, each once.
@@ -262,12 +284,12 @@ void QEXFeature::NotifyImpact() {
     UnsettleOnUpdate();
     return;
   }
-  const std::vector<QEXFeature*> impacted =
-      Dependents([](const QEXFeature& iDependent) { return !iDependent.IsRemoved(); });
-  for (QEXFeature* feature : impacted) feature->_settled = false;
+  const WalkBuffer impacted;
+  Dependents([](const QEXFeature& iDependent) { return !iDependent.IsRemoved(); }, impacted.Features);
+  for (QEXFeature* feature : impacted.Features) feature->_settled = false;
   // The hooks run once the walk is over.
   QEX_var<QEXISpecObject> keepAlive(static_cast<QEXISpecObject*>(this));
-  for (QEXFeature* feature : impacted)
+  for (QEXFeature* feature : impacted.Features)
     if (QEXOsmEarlyEmulator* hooks = feature->Hooks()) hooks->AfterNotifyImpact(feature);
 }
 
@@ -276,7 +298,9 @@ void QEXFeature::UnsettleOnUpdate() {
   // stops at what is neither.
   if (!IsSettledOnUpdate()) return;
   const auto settled = [](const QEXFeature& iDependent) { return iDependent.IsSettledOnUpdate(); };
-  for (QEXFeature* feature : Dependents(settled)) feature->_settled = false;
+  const WalkBuffer reached;
+  Dependents(settled, reached.Features);
+  for (QEXFeature* feature : reached.Features) feature->_settled = false;
 }
 
 bool QEXFeature::IsSettledOnUpdate() const {

@@ -207,10 +207,10 @@ class QEXFeature final
   // A real edit: a new change stamp, and the impact told to the hooks of what depends on the feature.
   void Edited();
   void NotifyImpact();
-  // The feature and what depends on it, through links or as a father, each once and breadth first; the
-  // walk goes on through a dependent that iReach accepts.
+  // The feature and what depends on it, through links or as a father, each once and breadth first, in
+  // oReached; the walk goes on through a dependent that iReach accepts.
   template <class Reach>
-  std::vector<QEXFeature*> Dependents(Reach&& iReach);
+  void Dependents(Reach&& iReach, std::vector<QEXFeature*>& oReached);
   // The hooks of the feature's type learn that it was recorded up to date, or forced out of date.
   void RecordedUpToDate(bool iUpToDate);
   void AddPointer(QEXFeature* iSource);
