@@ -6,6 +6,11 @@
 
 #include "runtime/QEXUnicodeString.h"
 
+namespace {
+// The last code point; a wide character above it, or below 0, is none.
+constexpr char32_t kLastCodePoint = 0x10FFFF;
+}  // namespace
+
 std::wstring QEXWideFromUtf8(std::string_view iText) {
   std::wstring wide;
   wide.reserve(iText.size());
@@ -28,7 +33,8 @@ std::wstring QEXWideFromUtf8(std::string_view iText) {
       valid = valid && (next & 0xC0) == 0x80;
       code = code << 6 | (next & 0x3F);
     }
-    wide.push_back(valid ? static_cast<wchar_t>(code) : L'\uFFFD');
+    // A sequence of four bytes can say more than a code point: it reads as one replacement character.
+    wide.push_back(valid && code <= kLastCodePoint ? static_cast<wchar_t>(code) : L'\uFFFD');
     i += valid ? length : 1;
   }
   return wide;
@@ -38,7 +44,10 @@ std::string QEXUtf8FromWide(std::wstring_view iText) {
   std::string text;
   text.reserve(iText.size());
   for (const wchar_t character : iText) {
-    const auto code = static_cast<char32_t>(character);
+    // A wide character that is no code point is written as the replacement character, so that the text
+    // stays well-formed.
+    const char32_t code =
+        static_cast<char32_t>(character) <= kLastCodePoint ? static_cast<char32_t>(character) : U'\uFFFD';
     if (code < 0x80) {
       text.push_back(static_cast<char>(code));
     } else if (code < 0x800) {

@@ -4,13 +4,13 @@
 #include "runtime/QEX_var.h"
 
 namespace {
-std::vector<QEXVisuEvent>& Journal() {
-  static std::vector<QEXVisuEvent> journal;
+std::deque<QEXVisuEvent>& Journal() {
+  static std::deque<QEXVisuEvent> journal;
   return journal;
 }
 }  // namespace
 
-const std::vector<QEXVisuEvent>& QEXVisuJournal() {
+const std::deque<QEXVisuEvent>& QEXVisuJournal() {
   return Journal();
 }
 
@@ -28,5 +28,7 @@ const void* QEXVisuIdentity(QEXBaseUnknown* iObject) {
 void QEXRecordVisuEvent(QEXBaseUnknown* iSender, QEXVisuEventKind iKind, int iArgument) {
   std::string name;
   if (const QEXISpecObject_var feature(iSender); !feature.IsNull()) name = feature->GetName().ConvertToChar();
-  Journal().push_back({QEXVisuIdentity(iSender), std::move(name), iKind, iArgument});
+  std::deque<QEXVisuEvent>& journal = Journal();
+  journal.push_back({QEXVisuIdentity(iSender), std::move(name), iKind, iArgument});
+  if (journal.size() > kKeptVisuEvents) journal.pop_front();
 }

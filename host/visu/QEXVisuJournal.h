@@ -1,7 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <string>
-#include <vector>
 
 #include "runtime/QEXBaseUnknown.h"
 #include "runtime/QEXExport.h"
@@ -45,8 +46,10 @@ struct QEXVisuEvent {
   int Argument = 0;
 };
 
-// The events since the last clearing, oldest first.
-QEX_HOST_API const std::vector<QEXVisuEvent>& QEXVisuJournal();
+// The events since the last clearing, oldest first: the last kKeptVisuEvents of them, so that a long
+// session keeps a bounded record.
+inline constexpr std::size_t kKeptVisuEvents = 10000;
+QEX_HOST_API const std::deque<QEXVisuEvent>& QEXVisuJournal();
 QEX_HOST_API void QEXClearVisuJournal();
 // Records an event sent by the object.
 QEX_HOST_API void QEXRecordVisuEvent(QEXBaseUnknown* iSender, QEXVisuEventKind iKind, int iArgument = 0);

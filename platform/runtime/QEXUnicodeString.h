@@ -8,7 +8,9 @@
 
 #include "runtime/QEXExport.h"
 
-// UTF-8 and wide (UTF-32) text, converted without regard to the locale.
+// UTF-8 and wide (UTF-32) text, converted without regard to the locale. A broken UTF-8 sequence, and
+// a character that is no code point (beyond U+10FFFF, or a negative wide character), becomes the
+// replacement character U+FFFD.
 QEX_HOST_API std::wstring QEXWideFromUtf8(std::string_view iText);
 QEX_HOST_API std::string QEXUtf8FromWide(std::wstring_view iText);
 

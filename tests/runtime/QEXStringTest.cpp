@@ -20,6 +20,33 @@ TEST_F(runtime, StringsCompareAsTwoForIdenticalAndZeroForDifferent) {
   EXPECT_EQ(QEXUnicodeString("\u23E5").ConvertToChar(), "\u23E5");
 }
 
+TEST_F(runtime, TextsConvertBetweenUtf8AndWideCharactersWellFormed) {
+  struct Case {
+    std::wstring Wide;
+    std::string Utf8;
+  };
+  // Both ways: the last code point and one beyond the basic plane.
+  for (const Case& c : {Case{L"\U0010FFFF", "\xF4\x8F\xBF\xBF"},
+                        Case{L"\U0001F600A",
+                             "\xF0\x9F\x98\x80"
+                             "A"},
+                        Case{L"\u00C4\u25B7", "\xC3\x84\xE2\x96\xB7"}}) {
+    EXPECT_EQ(QEXUtf8FromWide(c.Wide), c.Utf8);
+    EXPECT_EQ(QEXWideFromUtf8(c.Utf8), c.Wide);
+  }
+  // A wide character that is no code point, and UTF-8 that says one beyond the last, become the
+  // replacement character.
+  const std::string replacement = "\xEF\xBF\xBD";
+  for (const wchar_t none : {static_cast<wchar_t>(0x110000), static_cast<wchar_t>(-1),
+                             static_cast<wchar_t>(0x80989FF0), static_cast<wchar_t>(0x7FFFFFFF)})
+    EXPECT_EQ(QEXUtf8FromWide(std::wstring{L'A', none, L'B'}), "A" + replacement + "B")
+        << static_cast<long>(none);
+  EXPECT_EQ(QEXWideFromUtf8("\xF4\x90\x80\x80"
+                            "A\xF7\xBF\xBF\xBF"),
+            L"\uFFFDA\uFFFD");
+  EXPECT_EQ(QEXWideFromUtf8("\xC3"), L"\uFFFD") << "a broken sequence";
+}
+
 // A locale that writes a decimal comma, as many users' do.
 struct DecimalComma : std::numpunct<char> {
   char do_decimal_point() const override { return ','; }
