@@ -65,12 +65,13 @@ constexpr int kPosition = 9;
 // The geometry kind with which the factory names an annotation.
 constexpr int kAnnotationNaming = 100;
 // The sizes of set measured, in positions (each with its reference frame; the datums come besides).
-// The targets compare sets of 100 and 10,000; but each position's build walks the whole drafting view
-// of its set, so that building a set grows with the cube of its size (100 positions take a minute and
-// a half) and the comparison is made between 25 and 100 until that walk is mended.
+// The targets compare sets of 100 and 10,000. An edit anywhere in the set reaches, through the part
+// that owns the set and the faces that stand on the part, every feature on the part's faces, and the
+// hooks of every reference frame run on it: building a set grows with the square of its size (1,000
+// positions take about a minute and a half, 10,000 would take hours), so the large set is of 1,000.
 constexpr int kTen = 10;
-constexpr int kSmall = 25;
-constexpr int kLarge = 100;
+constexpr int kSmall = 100;
+constexpr int kLarge = 1000;
 
 void Check(HRESULT iResult, const char* iWhat) {
   if (FAILED(iResult)) throw QEXError(iWhat, iResult);

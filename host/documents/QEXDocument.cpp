@@ -140,6 +140,8 @@ void QEXDocument::Close() {
   _partFeature = QEXISpecObject_var();
   // Applicative containers first: what they hold stands on the part's features.
   std::vector<QEXRef<QEXFeatureContainer>> containers = std::exchange(_containers, {});
+  // The containers close together: links between them are lost without edits.
+  for (const QEXRef<QEXFeatureContainer>& container : containers) container->MarkClosing();
   for (auto container = containers.rbegin(); container != containers.rend(); ++container) {
     Holders().erase(container->Get());
     (*container)->Close();

@@ -1,6 +1,7 @@
 #include "QEXFeature.h"
 
 #include <algorithm>
+#include <deque>
 #include <set>
 #include <type_traits>
 
@@ -23,6 +24,28 @@ std::int64_t Tick() {
 // The walks of the up-to-date test, numbered so that each feature is judged once a walk.
 std::uint64_t gWalks = 0;
 std::uint64_t gImpactWalks = 0;
+std::uint64_t gInputListings = 0;
+
+// The list of a walk of dependents, taken from buffers kept from one walk to the next so that walks
+// allocate nothing once the model stops growing. A walk's hooks may edit, and walk again, while the
+// walk's list is read: each walk in progress has its own buffer.
+class WalkBuffer {
+ public:
+  WalkBuffer() : Features(Buffer(gDepth++)) {}
+  ~WalkBuffer() { --gDepth; }
+  WalkBuffer(const WalkBuffer&) = delete;
+  WalkBuffer& operator=(const WalkBuffer&) = delete;
+  std::vector<QEXFeature*>& Features;
+
+ private:
+  static std::vector<QEXFeature*>& Buffer(std::size_t iDepth) {
+    // A deque keeps the buffers in place as it grows.
+    static std::deque<std::vector<QEXFeature*>> buffers;
+    if (buffers.size() <= iDepth) buffers.emplace_back();
+    return buffers[iDepth];
+  }
+  static inline std::size_t gDepth = 0;
+};
 
 // Attributes whose edits are bookkeeping, not changes of the feature.
 constexpr std::string_view kUnstampedAttributes[] = {"SchemaData", "Requirement"};
@@ -219,6 +242,7 @@ void QEXFeature::Attach(const QEXFeatureLayout::Slot& iSlot, const QEXFeatureVal
   QEXFeature* target = Target(iValue);
   if (!target) return;
   target->AddPointer(this);
+  UnsettleOnUpdate();
   if (iSlot.Kind != QEXItemKind::Owned || target->_father == this) return;
   // A child has one father: taking it here takes it out of its previous owner.
   if (QEXFeature* previous = std::exchange(target->_father, this)) previous->ForgetChild(target);
@@ -245,33 +269,74 @@ void QEXFeature::Edited() {
   NotifyImpact();
 }
 
-// The edited feature and every feature that depends on it, through links or as a father, each once.
-void QEXFeature::NotifyImpact() {
-  if (!QEXOsmEarlyEmulator::AnyRegistered()) return;
+template <class Reach>
+void QEXFeature::Dependents(Reach&& iReach, std::vector<QEXFeature*>& oReached) {
   // Each feature reached is marked with this walk, so that a wide model is walked in time proportional
-  // to its size. The hooks run once the walk is over.
+  // to its size.
   const std::uint64_t walk = ++gImpactWalks;
-  std::vector<QEXFeature*> impacted{this};
+  std::vector<QEXFeature*>& reached = oReached;
+  reached.assign(1, this);
   _impactWalk = walk;
-  for (std::size_t next = 0; next < impacted.size(); ++next) {
-    QEXFeature* feature = impacted[next];
+  for (std::size_t next = 0; next < reached.size(); ++next) {
+    QEXFeature* feature = reached[next];
     auto reach = [&](QEXFeature* iDependent) {
-      if (!iDependent || iDependent->IsRemoved() || iDependent->_impactWalk == walk) return;
+      if (!iDependent || iDependent->_impactWalk == walk || !iReach(*iDependent)) return;
       iDependent->_impactWalk = walk;
-      impacted.push_back(iDependent);
+      reached.push_back(iDependent);
     };
     for (const auto& [source, count] : feature->_pointedBy) reach(source);
     reach(feature->_father);
   }
+}
+
+// The edited feature and every feature that depends on it, through links or as a father, each once.
+void QEXFeature::NotifyImpact() {
+  if (!QEXOsmEarlyEmulator::AnyRegistered()) {
+    UnsettleOnUpdate();
+    return;
+  }
+  const WalkBuffer impacted;
+  Dependents([](const QEXFeature& iDependent) { return !iDependent.IsRemoved(); }, impacted.Features);
+  for (QEXFeature* feature : impacted.Features) feature->_settled = false;
+  // The hooks run once the walk is over.
   QEX_var<QEXISpecObject> keepAlive(static_cast<QEXISpecObject*>(this));
-  for (QEXFeature* feature : impacted)
-    if (QEXOsmEarlyEmulator* hooks = QEXOsmEarlyEmulator::Find(feature->GetType()))
-      hooks->AfterNotifyImpact(feature);
+  for (QEXFeature* feature : impacted.Features)
+    if (QEXOsmEarlyEmulator* hooks = feature->Hooks()) hooks->AfterNotifyImpact(feature);
+}
+
+void QEXFeature::UnsettleOnUpdate() {
+  // Nothing settled builds from a feature that is not, but through a feature being walked: the walk
+  // stops at what is neither.
+  if (!IsSettledOnUpdate()) return;
+  const auto settled = [](const QEXFeature& iDependent) { return iDependent.IsSettledOnUpdate(); };
+  const WalkBuffer reached;
+  Dependents(settled, reached.Features);
+  for (QEXFeature* feature : reached.Features) feature->_settled = false;
+}
+
+bool QEXFeature::IsSettledOnUpdate() const {
+  return _updating || _settled;
+}
+
+void QEXFeature::SettleOnUpdate() {
+  bool settled = true;
+  ForEachInput([&](QEXFeature* iInput) {
+    if (!iInput->IsRemoved() && !iInput->IsSettledOnUpdate()) settled = false;
+  });
+  _settled = settled;
+}
+
+QEXOsmEarlyEmulator* QEXFeature::Hooks() const {
+  const std::uint64_t registration = QEXEarlyEmulatorRegistrations();
+  if (_type->HooksRegistration != registration) {
+    _type->Hooks = QEXOsmEarlyEmulator::Find(_type->LateType->Name());
+    _type->HooksRegistration = registration;
+  }
+  return _type->Hooks;
 }
 
 void QEXFeature::RecordedUpToDate(bool iUpToDate) {
-  if (QEXOsmEarlyEmulator* hooks = QEXOsmEarlyEmulator::Find(GetType()))
-    hooks->AfterSetUpToDate(this, iUpToDate);
+  if (QEXOsmEarlyEmulator* hooks = Hooks()) hooks->AfterSetUpToDate(this, iUpToDate);
 }
 
 void QEXFeature::AddPointer(QEXFeature* iSource) {
@@ -318,7 +383,9 @@ void QEXFeature::ForgetTarget(QEXFeature* iTarget) {
       }
   }
   iTarget->DropSource(this);
-  if (edited) Edited();
+  // Features that close together tell no one of the links they lose.
+  if (edited && !_container->IsClosing()) Edited();
+  UnsettleOnUpdate();
 }
 
 // ---- QEXISpecAttrAccess
@@ -504,6 +571,7 @@ HRESULT QEXFeature::SetUpdateState(const QEXISpecAttrKey* iKey, bool iActive) {
   const std::string& name = place.Declared().Name;
   std::erase(_outOfUpdate, name);
   if (!iActive) _outOfUpdate.push_back(name);
+  UnsettleOnUpdate();
   return S_OK;
 }
 
@@ -763,12 +831,26 @@ HRESULT QEXFeature::AddAttribute(const char* iName, QEXAttrKind iKind, QEXAttrKi
   return S_OK;
 }
 
+template <class Visit>
+void QEXFeature::ForEachInput(Visit&& iVisit) {
+  for (StoredBloc& bloc : _blocs)
+    for (std::size_t slot = 0; slot < bloc.Values.size(); ++slot) {
+      const QEXFeatureLayout::Slot& declared = bloc.Layout->Slots()[slot];
+      if (!HoldsFeature(declared.Kind) || !TakesPartInUpdate(declared)) continue;
+      for (const QEXFeatureValue& value : bloc.Values[slot])
+        if (QEXFeature* input = Target(value)) iVisit(input);
+    }
+}
+
 std::vector<QEXFeature*> QEXFeature::Inputs() {
+  // Each input met is marked with this listing, so that a long list is listed in time proportional to
+  // its length.
+  const std::uint64_t listing = ++gInputListings;
   std::vector<QEXFeature*> inputs;
-  ForEachValue([&](const QEXFeatureLayout::Slot& iSlot, const QEXFeatureValue& iValue) {
-    QEXFeature* target = TakesPartInUpdate(iSlot) ? Target(iValue) : nullptr;
-    if (target && !target->IsRemoved() && std::find(inputs.begin(), inputs.end(), target) == inputs.end())
-      inputs.push_back(target);
+  ForEachInput([&](QEXFeature* iInput) {
+    if (iInput->IsRemoved() || iInput->_inputsMark == listing) return;
+    iInput->_inputsMark = listing;
+    inputs.push_back(iInput);
   });
   return inputs;
 }
@@ -776,27 +858,35 @@ std::vector<QEXFeature*> QEXFeature::Inputs() {
 bool QEXFeature::IsBuiltAfterInputs() {
   if (IsRemoved() || _forcedOutOfDate || _builtStamp < _changeStamp) return false;
   bool upToDate = true;
-  ForEachValue([&](const QEXFeatureLayout::Slot& iSlot, const QEXFeatureValue& iValue) {
-    const QEXFeature* input = TakesPartInUpdate(iSlot) ? Target(iValue) : nullptr;
-    if (input && input->_changeStamp > _builtStamp) upToDate = false;
-  });
+  ForEachInput([&](const QEXFeature* iInput) { upToDate = upToDate && iInput->_changeStamp <= _builtStamp; });
   return upToDate;
 }
 
 bool QEXFeature::IsUpToDate() {
-  if (QEXOsmEarlyEmulator* hooks = QEXOsmEarlyEmulator::Find(GetType())) hooks->BeforeIsUpToDate(this);
-  return IsUpToDateOnWalk(++gWalks);
+  if (QEXOsmEarlyEmulator* hooks = Hooks()) hooks->BeforeIsUpToDate(this);
+  // The features the walk judges, kept from one walk to the next so that none allocates.
+  static std::vector<QEXFeature*> judged;
+  judged.clear();
+  const bool upToDate = IsUpToDateOnWalk(++gWalks, judged);
+  // Up to date, the feature and everything it builds from are built after what they build from: an
+  // update would build none of them, and need not walk them. Those being updated settle as their
+  // update ends.
+  if (upToDate)
+    for (QEXFeature* feature : judged) feature->_settled = feature->_settled || !feature->_updating;
+  return upToDate;
 }
 
-bool QEXFeature::IsUpToDateOnWalk(std::uint64_t iWalk) {
+bool QEXFeature::IsUpToDateOnWalk(std::uint64_t iWalk, std::vector<QEXFeature*>& ioJudged) {
   // Met again: a feature judged on this walk, or one being judged, which closes a cycle.
   if (_walk == iWalk) return _upToDateOnWalk;
+  // Settled: it and everything it builds from are built after what they build from.
+  if (_settled) return true;
   _walk = iWalk;
+  ioJudged.push_back(this);
   _upToDateOnWalk = true;  // until judged: a cycle that closes here ends on it
   bool upToDate = IsBuiltAfterInputs();
-  ForEachValue([&](const QEXFeatureLayout::Slot& iSlot, const QEXFeatureValue& iValue) {
-    QEXFeature* input = TakesPartInUpdate(iSlot) ? Target(iValue) : nullptr;
-    if (upToDate && input && !input->IsRemoved()) upToDate = input->IsUpToDateOnWalk(iWalk);
+  ForEachInput([&](QEXFeature* iInput) {
+    if (upToDate && !iInput->IsRemoved()) upToDate = iInput->IsUpToDateOnWalk(iWalk, ioJudged);
   });
   _upToDateOnWalk = upToDate;
   return upToDate;
@@ -805,6 +895,7 @@ bool QEXFeature::IsUpToDateOnWalk(std::uint64_t iWalk) {
 void QEXFeature::SetUpToDateState(bool iUpToDate) {
   _forcedOutOfDate = !iUpToDate;
   if (iUpToDate) _builtStamp = Tick();
+  if (!iUpToDate) UnsettleOnUpdate();
   RecordedUpToDate(iUpToDate);
 }
 
@@ -815,20 +906,32 @@ HRESULT QEXFeature::Update() {
 void QEXFeature::RunUpdate(const QEXBaseUnknown_var&) {
   if (IsRemoved()) throw QEXError("a removed feature cannot be updated");
   if (_updating) return;  // a cycle closes here
+  // Walked already, and nothing it builds from changed since: walking it again would build nothing.
+  if (_settled) return;
   QEX_var<QEXISpecObject> keepAlive(static_cast<QEXISpecObject*>(this));
-  if (QEXOsmEarlyEmulator* hooks = QEXOsmEarlyEmulator::Find(GetType())) hooks->BeforeUpdate(this);
+  if (QEXOsmEarlyEmulator* hooks = Hooks()) hooks->BeforeUpdate(this);
   _updating = true;
+  // A feature that ends its update unsettled, because something it builds from changed meanwhile or
+  // failed, unsettles what was settled on it while it was being walked.
   struct EndOfUpdate {
-    bool& Flag;
-    ~EndOfUpdate() { Flag = false; }
-  } endOfUpdate{_updating};
+    QEXFeature& Feature;
+    ~EndOfUpdate() {
+      if (!Feature._settled) Feature.UnsettleOnUpdate();
+      Feature._updating = false;
+    }
+  } endOfUpdate{*this};
   for (QEXFeature* input : Inputs()) input->RunUpdate(QEXBaseUnknown_var());
   // The inputs are up to date now, or close a cycle: only their last changes matter.
-  if (IsBuiltAfterInputs()) return;
+  if (IsBuiltAfterInputs()) {
+    SettleOnUpdate();
+    return;
+  }
   if (QEX_var<QEXIBuild> build(static_cast<QEXISpecObject*>(this)); build && FAILED(build->Build()))
     throw QEXError("the build of " + _name.ConvertToChar() + " failed");
   _forcedOutOfDate = false;
   _builtStamp = Tick();
+  // Settled before the hooks run, so that an edit of theirs unsettles it again.
+  SettleOnUpdate();
   RecordedUpToDate(true);
 }
 
@@ -870,7 +973,7 @@ void QEXFeature::RemoveFromModel(bool iClosing) {
   if (IsRemoved() || _removing) return;
   QEX_var<QEXISpecObject> keepAlive(static_cast<QEXISpecObject*>(this));
   _removing = true;
-  if (QEXOsmEarlyEmulator* hooks = QEXOsmEarlyEmulator::Find(GetType())) hooks->OnRemove(this, iClosing);
+  if (QEXOsmEarlyEmulator* hooks = Hooks()) hooks->OnRemove(this, iClosing);
   // What it owns goes with it.
   for (QEXFeature* child : std::vector<QEXFeature*>(_children))
     RemoveThroughLifeCycle(*child, iClosing ? 1 : 0);
@@ -881,21 +984,32 @@ void QEXFeature::RemoveFromModel(bool iClosing) {
 }
 
 void QEXFeature::Close() {
+  // Features of a container that closes, which all live until every one is closed, keep no account
+  // of each other: each empties its own links, so that closing takes time proportional to the links.
+  const auto closesWith = [&](const QEXFeature* iOther) {
+    return _container->IsClosing() && iOther->_container == _container;
+  };
   // Links to this feature leave holes; its own links leave the index of their targets.
   const auto sources = _pointedBy;
-  for (const auto& [source, count] : sources) source->ForgetTarget(this);
+  for (const auto& [source, count] : sources)
+    if (!closesWith(source)) source->ForgetTarget(this);
   ForEachValue([&](const QEXFeatureLayout::Slot&, QEXFeatureValue& iValue) {
-    if (QEXFeature* target = Target(iValue)) target->DropSource(this);
+    if (QEXFeature* target = Target(iValue); target && !closesWith(target)) target->DropSource(this);
     iValue = std::monostate();
   });
   for (StoredBloc& bloc : _blocs) {
     if (!bloc.Links) continue;
     for (QEXFeature*& item : bloc.Links->Items)
-      if (item) std::exchange(item, nullptr)->DropSource(this);
+      if (QEXFeature* target = std::exchange(item, nullptr); target && !closesWith(target))
+        target->DropSource(this);
     bloc.Links->Containers.clear();
   }
-  if (_father) _father->ForgetChild(this);
+  if (_father && closesWith(_father))
+    _father = nullptr;
+  else if (_father)
+    _father->ForgetChild(this);
   for (QEXFeature* child : std::exchange(_children, {})) child->_father = nullptr;
   _lastKey = nullptr;
+  _settled = false;
   MarkRemoved();
 }

@@ -19,12 +19,16 @@
 
 class QEXFeature;
 class QEXFeatureContainer;
+class QEXOsmEarlyEmulator;
 
 // A feature type of the catalog: its late type and the layout of the attributes it declares itself.
 struct QEXFeatureType {
   const QEXLateType* LateType;
   QEXFeatureLayout Attributes;
   bool AcceptsAddedAttributes;
+  // The hooks of the type as last looked up, and the registration of hooks they were looked up after.
+  mutable QEXOsmEarlyEmulator* Hooks = nullptr;
+  mutable std::uint64_t HooksRegistration = 0;
 };
 
 // A feature: typed data blocs and named attributes over one storage, links indexed both ways, owned
@@ -207,6 +211,10 @@ class QEXFeature final
   // A real edit: a new change stamp, and the impact told to the hooks of what depends on the feature.
   void Edited();
   void NotifyImpact();
+  // The feature and what depends on it, through links or as a father, each once and breadth first, in
+  // oReached; the walk goes on through a dependent that iReach accepts.
+  template <class Reach>
+  void Dependents(Reach&& iReach, std::vector<QEXFeature*>& oReached);
   // The hooks of the feature's type learn that it was recorded up to date, or forced out of date.
   void RecordedUpToDate(bool iUpToDate);
   void AddPointer(QEXFeature* iSource);
@@ -218,12 +226,26 @@ class QEXFeature final
   // The child leaves this feature: its items and its father.
   void ForgetChild(QEXFeature* iChild);
   // The features the feature builds from: what its attributes hold, but the lists kept out of updates.
+  template <class Visit>
+  void ForEachInput(Visit&& iVisit);
+  // The same, each once, removed ones left out.
   std::vector<QEXFeature*> Inputs();
   bool TakesPartInUpdate(const QEXFeatureLayout::Slot& iSlot) const;
+  // The hooks of the feature's type; null when it has none.
+  QEXOsmEarlyEmulator* Hooks() const;
+  // Settled, or being walked by an update.
+  bool IsSettledOnUpdate() const;
+  // Once the feature's update is over: settled when every input is, so that updates walk it no more
+  // until something it builds from changes.
+  void SettleOnUpdate();
+  // The feature and what was settled on it are walked again by the next update: something they build
+  // from changed.
+  void UnsettleOnUpdate();
   // Built after its own last edit and after the last change of each input.
   bool IsBuiltAfterInputs();
-  // Up to date as the walk of that number finds it; each feature is judged once a walk.
-  bool IsUpToDateOnWalk(std::uint64_t iWalk);
+  // Up to date as the walk of that number finds it; each feature is judged once a walk, and added to
+  // ioJudged when it is.
+  bool IsUpToDateOnWalk(std::uint64_t iWalk, std::vector<QEXFeature*>& ioJudged);
   template <class Visit>
   void ForEachValue(Visit&& iVisit);
   Property* FindProperty(std::string_view iName);
@@ -258,5 +280,8 @@ class QEXFeature final
   // The last walk of the up-to-date test that met the feature, and what it found.
   std::uint64_t _walk = 0;
   std::uint64_t _impactWalk = 0;  // the last impact walk that reached the feature
+  std::uint64_t _inputsMark = 0;  // the last listing of inputs that met the feature
+  // Walked by an update, built after everything it builds from, and nothing of that changed since.
+  bool _settled = false;
   bool _upToDateOnWalk = false;
 };

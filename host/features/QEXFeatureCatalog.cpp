@@ -17,6 +17,7 @@ struct Catalog {
   std::map<std::string, std::unique_ptr<QEXFeatureLayout>, std::less<>> BlocTypes;
   std::map<std::string, std::unique_ptr<QEXFeatureType>, std::less<>> FeatureTypes;
   std::map<std::string, QEXOsmEarlyEmulator*, std::less<>> Emulators;
+  std::uint64_t EmulatorRegistrations = 0;
   std::map<std::string, std::vector<std::string>, std::less<>> NamedCatalogs;
 };
 Catalog& TheCatalog() {
@@ -105,7 +106,12 @@ const QEXFeatureLayout* QEXFindBlocLayout(std::string_view iType) {
 
 bool QEXOsmEarlyEmulator::Register(std::string_view iLateType, QEXOsmEarlyEmulator* iEmulator) {
   TheCatalog().Emulators.insert_or_assign(std::string(iLateType), iEmulator);
+  ++TheCatalog().EmulatorRegistrations;
   return true;
+}
+
+std::uint64_t QEXEarlyEmulatorRegistrations() {
+  return TheCatalog().EmulatorRegistrations;
 }
 
 QEXOsmEarlyEmulator* QEXOsmEarlyEmulator::Find(std::string_view iLateType) {

@@ -128,6 +128,7 @@ void QEXFeatureContainer::Close() {
 }
 
 void QEXFeatureContainer::CloseFeatures() {
+  _closing = true;
   std::vector<QEXRef<QEXFeature>> features = std::exchange(_members, {});
   for (QEXRef<QEXFeature>& startUp : std::exchange(_startUps, {})) features.push_back(std::move(startUp));
   for (const QEXRef<QEXFeature>& feature : features) feature->ReleaseCaches();

@@ -41,6 +41,10 @@ class QEX_HOST_API QEXFeatureContainer final : public QEXObjectWith<QEXIContaine
   void Close();
   // A removed feature leaves the container.
   void Forget(QEXFeature* iFeature);
+  // The container closes, now or with the other containers of its document: from now on its features
+  // lose their links without counting it an edit, and tell no one.
+  void MarkClosing() { _closing = true; }
+  bool IsClosing() const { return _closing; }
 
  private:
   ~QEXFeatureContainer() override;
@@ -51,6 +55,7 @@ class QEX_HOST_API QEXFeatureContainer final : public QEXObjectWith<QEXIContaine
   std::vector<QEXRef<QEXFeature>> _members;  // in creation order
   std::vector<QEXRef<QEXFeature>> _startUps;
   std::vector<std::string> _openCatalogs;
+  bool _closing = false;
 };
 
 // A new, empty container.

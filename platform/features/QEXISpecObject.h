@@ -49,7 +49,9 @@ class QEXISpecObject : public QEXBaseUnknown {
   // false forces the next update to rebuild the feature; true records it as built.
   virtual void SetUpToDateState(bool iUpToDate) = 0;
   // Updates what the feature depends on, inputs first, then builds the feature itself when it is out
-  // of date. A cycle ends the walk where it closes. A failed build is answered as E_FAIL; nothing raises.
+  // of date. A cycle ends the walk where it closes. A feature found up to date, by an update or by
+  // IsUpToDate, is walked again only once something it builds from has changed. A failed build is
+  // answered as E_FAIL; nothing raises.
   virtual HRESULT Update() = 0;
   // The same, raising QEXError when a build fails. The argument is reserved; pass an empty handle.
   virtual void RunUpdate(const QEXBaseUnknown_var& iReserved) = 0;

@@ -19,14 +19,15 @@ class QEX_HOST_API QEXOsmEarlyEmulator {
   // Would run before the feature is written to a file; documents are never saved here, so it never runs.
   virtual void BeforeStream(QEXISpecObject* iFeature) {}
   // Runs after a real edit of the feature or of anything it depends on (what it links to, what it
-  // owns), once an edit.
+  // owns), once an edit; not while its document closes.
   virtual void AfterNotifyImpact(QEXISpecObject* iFeature) {}
   // Runs before the modeler judges whether the feature is up to date.
   virtual void BeforeIsUpToDate(QEXISpecObject* iFeature) {}
   // Runs when the feature is recorded up to date (a build, or SetUpToDateState(true)) or forced out of
   // date (SetUpToDateState(false)).
   virtual void AfterSetUpToDate(QEXISpecObject* iFeature, bool iUpToDate) {}
-  // Runs before the feature's update walks what it depends on.
+  // Runs before the feature's update walks what it depends on; not for a feature found up to date
+  // since which nothing it builds from has changed, which is not walked again.
   virtual void BeforeUpdate(QEXISpecObject* iFeature) {}
 
   // The hooks of a late type (one per type; a later registration replaces it). The emulator lives

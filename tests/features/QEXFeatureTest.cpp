@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "QEXTestDocument.h"
 #include "QEXTestFixture.h"
 #include "features/FindStartUp.h"
@@ -51,6 +54,20 @@ std::vector<std::string> Pointing(const QEXISpecObject_var& iTarget, const QEXII
 void Link(const QEXISpecObject_var& iFrom, const QEXISpecObject_var& iTo) {
   QEX_var<QEXISpecAttrAccess> access(iFrom);
   EXPECT_EQ(access->SetListItem(access->GetAttrKey("Inputs"), iTo.Get()), S_OK);
+}
+
+// Four built features: d builds from b and c, which both build from a.
+struct Diamond {
+  QEXISpecObject_var a, b, c, d;
+};
+Diamond MakeDiamond(Document& iDocument) {
+  Diamond diamond{iDocument.Create("TestBuilt", "a"), iDocument.Create("TestBuilt", "b"),
+                  iDocument.Create("TestBuilt", "c"), iDocument.Create("TestBuilt", "d")};
+  Link(diamond.d, diamond.b);
+  Link(diamond.d, diamond.c);
+  Link(diamond.b, diamond.a);
+  Link(diamond.c, diamond.a);
+  return diamond;
 }
 
 std::vector<std::string> BuiltSince(std::size_t iBefore) {
@@ -255,12 +272,7 @@ TEST_F(features, RemovedFeaturesAndClosedContainersLeaveNoCycleThroughTheirCache
 TEST_F(features, UpdateBuildsADiamondOnceInputsFirstAndEndsOnCycles) {
   Document document;
   const auto before = Built().size();
-  QEXISpecObject_var a = document.Create("TestBuilt", "a"), b = document.Create("TestBuilt", "b"),
-                     c = document.Create("TestBuilt", "c"), d = document.Create("TestBuilt", "d");
-  Link(d, b);
-  Link(d, c);
-  Link(b, a);
-  Link(c, a);
+  const auto [a, b, c, d] = MakeDiamond(document);
   EXPECT_FALSE(d->IsUpToDate());
   EXPECT_EQ(d->Update(), S_OK);
   EXPECT_EQ(BuiltSince(before), (std::vector<std::string>{"a", "b", "c", "d"}));
@@ -366,6 +378,35 @@ TEST_F(features, ABuildMayUpdateOtherFeaturesAndReenterItsOwnUpdate) {
   QEX_var<QEXISpecAttrAccess> access(reenters);
   EXPECT_EQ(access->GetInteger(access->GetAttrKey("Builds")), 1) << "built once";
   EXPECT_TRUE(reenters->IsUpToDate());
+}
+
+TEST_F(features, WhatABuildEditsIsBuiltAgainWhenTheSameUpdateReachesItAgain) {
+  Document document;
+  const auto before = Built().size();
+  QEXISpecObject_var top = document.Create("TestBuilt", "top"), a = document.Create("TestBuilt", "a"),
+                     edits = document.Create("TestBuilt", "edits"),
+                     middle = document.Create("TestBuilt", "middle");
+  Link(top, a);
+  Link(top, edits);
+  Link(top, middle);
+  Link(middle, a);
+  // What the editing build edits is no input of it.
+  Link(edits, a);
+  QEX_var<QEXISpecAttrAccess> editsAccess(edits);
+  ASSERT_EQ(editsAccess->SetUpdateState(editsAccess->GetAttrKey("Inputs"), false), S_OK);
+
+  ASSERT_EQ(top->Update(), S_OK);
+  EXPECT_EQ(BuiltSince(before), (std::vector<std::string>{"a", "edits", "a", "middle", "top"}))
+      << "a, edited after it was built, is built again when middle reaches it";
+  EXPECT_TRUE(top->IsUpToDate());
+  ASSERT_EQ(top->Update(), S_OK);
+  EXPECT_EQ(Built().size(), before + 5) << "nothing is out of date";
+
+  // An edit deep down after the update: the next one rebuilds the way up to it, and only that.
+  QEX_var<QEXISpecAttrAccess> aAccess(a);
+  aAccess->SetInteger(aAccess->GetAttrKey("Builds"), 7);
+  ASSERT_EQ(top->Update(), S_OK);
+  EXPECT_EQ(BuiltSince(before + 5), (std::vector<std::string>{"a", "middle", "top"}));
 }
 
 TEST_F(features, AFailingBuildRaisesThroughRunUpdateAndFailsUpdate) {
@@ -657,6 +698,50 @@ TEST_F(features, AnEditImpactsWhatDependsOnTheFeatureAndBuildsRecordItUpToDate) 
   witness.Seen.clear();
   dependant->SetUpToDateState(false);
   EXPECT_EQ(witness.Seen, std::vector<std::string>{"out of date dependant"});
+  QEXOsmEarlyEmulator::Register("TestBuilt", nullptr);
+}
+
+TEST_F(features, AnUpdateWalksASharedInputOnceAndWhatIsSettledNotAgain) {
+  static StateWitness witness;
+  QEXOsmEarlyEmulator::Register("TestBuilt", &witness);
+  const auto walked = [] {
+    std::vector<std::string> updates;
+    std::copy_if(witness.Seen.begin(), witness.Seen.end(), std::back_inserter(updates),
+                 [](const std::string& iSeen) { return iSeen.starts_with("update "); });
+    witness.Seen.clear();
+    return updates;
+  };
+  {
+    Document document;
+    const auto [a, b, c, d] = MakeDiamond(document);
+    witness.Seen.clear();
+    ASSERT_EQ(d->Update(), S_OK);
+    EXPECT_EQ(walked(), (std::vector<std::string>{"update d", "update b", "update a", "update c"}));
+    ASSERT_EQ(d->Update(), S_OK);
+    EXPECT_EQ(walked(), std::vector<std::string>{}) << "built after all it builds from: not walked again";
+    ASSERT_EQ(c->Update(), S_OK);
+    EXPECT_EQ(walked(), std::vector<std::string>{});
+
+    a->SetName("renamed");
+    EXPECT_FALSE(d->IsUpToDate());
+    ASSERT_EQ(d->Update(), S_OK);
+    EXPECT_EQ(walked(), (std::vector<std::string>{"update d", "update b", "update renamed", "update c"}));
+
+    // Recorded up to date rather than built, and found so: the update walks none of them either.
+    for (const QEXISpecObject_var& feature : {a, b, c, d}) feature->SetUpToDateState(false);
+    for (const QEXISpecObject_var& feature : {a, b, c, d}) feature->SetUpToDateState(true);
+    witness.Seen.clear();
+    const auto before = Built().size();
+    EXPECT_TRUE(d->IsUpToDate());
+    ASSERT_EQ(d->Update(), S_OK);
+    EXPECT_EQ(walked(), std::vector<std::string>{});
+    b->SetUpToDateState(false);
+    ASSERT_EQ(d->Update(), S_OK);
+    EXPECT_EQ(walked(), (std::vector<std::string>{"update d", "update b"})) << "a and c did not change";
+    EXPECT_EQ(BuiltSince(before), (std::vector<std::string>{"b", "d"}));
+    witness.Seen.clear();
+  }
+  EXPECT_EQ(witness.Seen, std::vector<std::string>{}) << "features closing together tell no one";
   QEXOsmEarlyEmulator::Register("TestBuilt", nullptr);
 }
 }  // namespace

@@ -136,8 +136,9 @@ void QEXEBuildAdapt::UpdateView() {
   QEX_var<QEXITPSView> view;
   if (!drawable || FAILED(drawable->GetView(view.Out())) || !view) return;
   const QEXISpecObject_var feature(view.Get());
-  if (!feature || feature->IsUpToDate()) return;
-  // The view's failure is its own: this annotation's build goes on.
+  if (!feature) return;
+  // The update of a view that is up to date builds nothing, and the modeler knows that without walking
+  // the view's annotations again. The view's failure is its own: this annotation's build goes on.
   QEXGuarded("annotation build: view update", [&] { feature->RunUpdate(QEXBaseUnknown_var()); });
 }
 

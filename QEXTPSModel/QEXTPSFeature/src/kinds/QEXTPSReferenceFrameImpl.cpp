@@ -1,5 +1,6 @@
 #include "kinds/QEXTPSReferenceFrameImpl.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -198,6 +199,53 @@ bool QEXTPSReferenceFrameImpl::ShowsItsLabels(QEXBaseUnknown* iFrame) {
     if (parameter && SUCCEEDED(parameter->GetValueText(shown)) && shown != (*texts)[box]) return false;
   }
   return true;
+}
+
+bool QEXTPSReferenceFrameImpl::StillShowsItsLabels() {
+  const QEXISpecObject_var frame(&Object());
+  if (!frame) return ShowsItsLabels(&Object());
+  const auto unchanged = [&](const ShownLabels& iShown) {
+    if (frame->GetChangeStamp() != iShown.FrameStamp) return false;
+    return std::all_of(iShown.Sources.begin(), iShown.Sources.end(),
+                       [](const auto& iSource) { return iSource.first->GetChangeStamp() == iSource.second; });
+  };
+  if (_shownLabels && unchanged(*_shownLabels)) return true;
+  _shownLabels.reset();
+  if (!ShowsItsLabels(&Object())) return false;
+  ShownLabels shown{frame->GetChangeStamp(), {}};
+  for (QEXISpecObject_var& source : LabelSources()) {
+    const std::int64_t stamp = source->GetChangeStamp();
+    shown.Sources.emplace_back(std::move(source), stamp);
+  }
+  _shownLabels = std::move(shown);
+  return true;
+}
+
+std::vector<QEXISpecObject_var> QEXTPSReferenceFrameImpl::LabelSources() const {
+  std::vector<QEXISpecObject_var> sources;
+  const QEXAttributes attributes = Attributes();
+  const auto add = [&](QEXISpecObject_var iSource) {
+    if (iSource) sources.push_back(std::move(iSource));
+  };
+  for (int position = 1; position <= attributes.Size(attr::Datums); ++position) {
+    QEXISpecObject_var datum;
+    attributes.Read(attr::Datums, datum, position);
+    if (!datum) continue;
+    QEXISpecObject_var label;
+    QEXAttributes(datum.Get()).Read(attr::DatumLabel, label);
+    add(std::move(datum));
+    add(std::move(label));
+  }
+  for (const Attribute<QEXISpecObject_var>& box : kBoxTexts) {
+    QEXISpecObject_var text;
+    attributes.Read(box, text);
+    add(std::move(text));
+  }
+  return sources;
+}
+
+void QEXTPSReferenceFrameImpl::ReleaseCaches() {
+  _shownLabels.reset();
 }
 
 std::optional<std::vector<int>> QEXTPSReferenceFrameImpl::ConsistentSeparators() const {
@@ -406,5 +454,9 @@ QEXTPSReferenceFrameImpl::StandardLevel QEXTPSReferenceFrameImpl::ReadStandard()
 // ---- Hooks of the type
 
 void QEXTPSReferenceFrameEarlyEmulator::AfterNotifyImpact(QEXISpecObject* iFeature) {
-  if (iFeature && !QEXTPSReferenceFrameImpl::ShowsItsLabels(iFeature)) iFeature->SetUpToDateState(false);
+  if (!iFeature) return;
+  const QEXITPSReferenceFrame_var frame(iFeature);
+  auto* own = dynamic_cast<QEXTPSReferenceFrameImpl*>(frame.Get());
+  const bool shows = own ? own->StillShowsItsLabels() : QEXTPSReferenceFrameImpl::ShowsItsLabels(iFeature);
+  if (!shows) iFeature->SetUpToDateState(false);
 }

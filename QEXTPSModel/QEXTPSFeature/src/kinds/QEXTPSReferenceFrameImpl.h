@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "features/QEXOsmEarlyEmulator.h"
 #include "support/QEXFeatureExtension.h"
@@ -54,6 +57,12 @@ class QEXTPSReferenceFrameImpl final
   // Whether the frame's compartment texts are those its build would write from its datums' labels;
   // true for a frame whose build would write nothing.
   static bool ShowsItsLabels(QEXBaseUnknown* iFrame);
+  // The same for this frame. A frame found showing them is not read again while neither it nor any
+  // feature the answer was read from has changed since: an edit anywhere in the part reaches every
+  // frame, and few are edits of a frame's datums or texts.
+  bool StillShowsItsLabels();
+
+  void ReleaseCaches() override;
 
  private:
   struct StandardLevel {
@@ -71,6 +80,17 @@ class QEXTPSReferenceFrameImpl final
   static std::optional<std::vector<int>> ConsistentSeparators(const QEXAttributes& iFrame);
   // The texts of the three compartments from the datums' labels; none for an inconsistent frame.
   static std::optional<std::array<QEXUnicodeString, 3>> LabelTexts(const QEXAttributes& iFrame);
+  // The features that the answer of ShowsItsLabels is read from besides the frame: its datums, their
+  // label parameters and its compartment texts.
+  std::vector<QEXISpecObject_var> LabelSources() const;
+
+  // The last answer that the frame shows its labels: the frame's change stamp then, and each source
+  // with its change stamp then.
+  struct ShownLabels {
+    std::int64_t FrameStamp = 0;
+    std::vector<std::pair<QEXISpecObject_var, std::int64_t>> Sources;
+  };
+  std::optional<ShownLabels> _shownLabels;
 };
 
 // The hooks of the reference frame type: an edit that reaches a frame through its datums (a new
