@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -57,7 +58,8 @@ class QEXBenchCollector : public benchmark::ConsoleReporter {
 struct QEXBenchFigure {
   std::string Name;
   double Value;
-  double Target;
+  double Target;                                            // the most the figure may be
+  double Least = -std::numeric_limits<double>::infinity();  // the least it may be
 };
 
 // Prints each figure beside its target; true when every one is met.
@@ -65,7 +67,7 @@ inline bool QEXReportFigures(const std::vector<QEXBenchFigure>& iFigures) {
   bool met = true;
   std::printf("\n%-64s %10s %10s\n", "figure", "measured", "target");
   for (const QEXBenchFigure& figure : iFigures) {
-    const bool ok = figure.Value <= figure.Target;
+    const bool ok = figure.Least <= figure.Value && figure.Value <= figure.Target;
     met = met && ok;
     std::printf("%-64s %10.2f %10.2f  %s\n", figure.Name.c_str(), figure.Value, figure.Target,
                 ok ? "met" : "MISSED");

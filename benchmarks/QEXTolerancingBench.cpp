@@ -494,7 +494,7 @@ int main(int argc, char** argv) {
         {Compared("closing the document, per member"), closeLarge / closeSmall, 3.0},
         {Compared("one tolerance edited and updated"),
          time[Sized("EditOne", kLarge)] / time[Sized("EditOne", kSmall)], 2.0},
-        {"members and TTRS rebuilt by that edit", static_cast<double>(editRebuilt), 1.0},
+        {"members and TTRS rebuilt by that edit (it alone)", static_cast<double>(editRebuilt), 1.0, 1.0},
         {"creation through the factory, set of ten / dynamic_cast", time[Sized("Creation", kTen)] / unit,
          400.0},
         {"creation's growth per member / dynamic_cast", growth, 3.0},

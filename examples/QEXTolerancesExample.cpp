@@ -106,6 +106,29 @@ std::string KindOf(IUnknown* iComponent) {
   return feature ? feature->GetType() : "?";
 }
 
+// What an invalid status says, in a word or two.
+struct StatusWords {
+  QEXTPSSemanticStatus Status;
+  const char* Words;
+};
+constexpr StatusWords kInvalidStatuses[] = {
+    {QEXTPSSemanticStatus::TTRSInvalid, "invalid: TTRS lost"},
+    {QEXTPSSemanticStatus::TTRSNotReady, "invalid: TTRS not ready"},
+    {QEXTPSSemanticStatus::GeneratedStandard, "invalid: standard"},
+    {QEXTPSSemanticStatus::LeaderNotConnected, "invalid: leader off"},
+    {QEXTPSSemanticStatus::OutOfPlane, "invalid: off its plane"},
+    {QEXTPSSemanticStatus::ExtractionFailed, "invalid: extraction"},
+    {QEXTPSSemanticStatus::ProxyLinksBroken, "invalid: proxy links"},
+    {QEXTPSSemanticStatus::SwitchedAsmeToIso, "invalid: now ISO"},
+    {QEXTPSSemanticStatus::SwitchedIsoToAsme, "invalid: now ASME"},
+};
+
+std::string InvalidStatusText(int iStatus) {
+  for (const StatusWords& entry : kInvalidStatuses)
+    if (static_cast<int>(entry.Status) == iStatus) return entry.Words;
+  return Joined({"invalid ", std::to_string(iStatus)});
+}
+
 // Whether the component still specifies the part, and when not, its status and the keys of the rules
 // it breaks.
 struct Validity {
@@ -122,7 +145,7 @@ Validity ValidityOf(IUnknown* iComponent) {
   wchar_t* keys = nullptr;
   int computed = 0;
   validity->ComputeSemanticStatus(&keys, &computed, nullptr);
-  return {Joined({"invalid ", std::to_string(status)}), Trimmed(Taken(keys))};
+  return {InvalidStatusText(status), Trimmed(Taken(keys))};
 }
 
 std::string FrameTexts(QEXITPSReferenceFrame& iFrame) {
