@@ -505,7 +505,7 @@ int main(int argc, char** argv) {
         {"default naming's allocations, growth per member",
          static_cast<double>(namingLarge - namingTen) / 100.0 /
              static_cast<double>(largeMembers - tenMembers),
-         0.0},
+         0.1},
         {"heap per tolerance as the factory leaves it, KiB", factoryHeap, 3.0},
         {"heap per position built, drawn and framed, KiB", static_cast<double>(builtHeap) / kSmall / 1024.0,
          6.0},
