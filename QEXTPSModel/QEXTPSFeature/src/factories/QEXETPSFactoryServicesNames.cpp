@@ -220,8 +220,10 @@ std::vector<QEXBaseUnknown_var> QEXETPSFactoryServices::MembersOfType(const QEXI
   members.reserve(static_cast<std::size_t>(count));
   for (int index = 1; index <= count; ++index) {
     const QEXISpecObject_var item = blocs.ObjectItem(index);
-    if (!item || QEXComCmp(item.Get(), iExcluded)) continue;
-    if (Answers(item.Get(), iType)) members.emplace_back(item.Get());
+    // The type first: it sets most members aside with one query, where telling the excluded object
+    // takes two.
+    if (!item || !Answers(item.Get(), iType) || QEXComCmp(item.Get(), iExcluded)) continue;
+    members.emplace_back(item.Get());
   }
   return members;
 }
