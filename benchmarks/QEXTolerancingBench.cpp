@@ -415,102 +415,120 @@ std::string Compared(const char* iName) {
       .append(std::to_string(kSmall));
 }
 
+// What the run measured outside the benchmarks: sizes, allocations, heap, rebuilds and closing.
+struct Measured {
+  std::size_t TenMembers = 0;
+  std::size_t Members = 0;
+  std::size_t LargeMembers = 0;
+  std::size_t BuiltHeap = 0;
+  double FactoryHeap = 0.0;
+  long NamingTen = 0;
+  long NamingLarge = 0;
+  long CreationTen = 0;
+  long CreationLarge = 0;
+  long QueryAllocations = 0;
+  long ReadAllocations = 0;
+  long ZoneAllocations = 0;
+  int EditRebuilt = 0;
+  double CloseSmall = 0.0;  // seconds a member
+  double CloseLarge = 0.0;
+};
+
+// Each figure of the targets, from the benchmarks' times (nanoseconds by name) and the rest.
+std::vector<QEXBenchFigure> Figures(const Measured& iRun, std::map<std::string, double>& ioTime) {
+  std::map<std::string, double>& time = ioTime;
+  const double unit = time["DynamicCast"];
+  const auto perMember = [&](const char* iName) {
+    return time[Sized(iName, kLarge)] / static_cast<double>(iRun.LargeMembers) /
+           (time[Sized(iName, kSmall)] / static_cast<double>(iRun.Members));
+  };
+  const auto members = static_cast<double>(iRun.LargeMembers - iRun.TenMembers);
+  const double growth = (time[Sized("Creation", kLarge)] - time[Sized("Creation", kTen)]) / unit / members;
+  const double namingGrowth = (time[Sized("Naming", kLarge)] - time[Sized("Naming", kTen)]) / unit / members;
+  return {
+      {"repeated query / dynamic_cast", time["RepeatedQuery"] / unit, 1.0},
+      {"typed attribute read / dynamic_cast", time["TypedRead"] / 2 / unit, 1.0},
+      {"allocations per 1000 queries", static_cast<double>(iRun.QueryAllocations), 0.0},
+      {"allocations per 1000 typed reads", static_cast<double>(iRun.ReadAllocations), 0.0},
+      {"tolerance value through its zone, query included / dynamic_cast", time["ZoneValue"] / unit, 10.0},
+      {"allocations per 1000 values through the zone", static_cast<double>(iRun.ZoneAllocations), 0.0},
+      {Compared("listing, per member"), perMember("Listing"), 3.0},
+      {Compared("reading, per member"), perMember("Reading"), 3.0},
+      {Compared("full update with validity, per member"), perMember("FullUpdate"), 3.0},
+      {Compared("representation strings, per member"), perMember("RepresentationStrings"), 3.0},
+      {Compared("closing the document, per member"), iRun.CloseLarge / iRun.CloseSmall, 3.0},
+      {Compared("one tolerance edited and updated"),
+       time[Sized("EditOne", kLarge)] / time[Sized("EditOne", kSmall)], 2.0},
+      {"members and TTRS rebuilt by that edit (it alone)", static_cast<double>(iRun.EditRebuilt), 1.0, 1.0},
+      {"creation through the factory, set of ten / dynamic_cast", time[Sized("Creation", kTen)] / unit,
+       400.0},
+      {"creation's growth per member / dynamic_cast", growth, 3.0},
+      {"creation's allocations, growth per member",
+       static_cast<double>(iRun.CreationLarge - iRun.CreationTen) / members, 0.1},
+      {"default naming's growth per member / dynamic_cast", namingGrowth, 3.0},
+      {"default naming's allocations, growth per member",
+       static_cast<double>(iRun.NamingLarge - iRun.NamingTen) / 100.0 / members, 0.1},
+      {"heap per tolerance as the factory leaves it, KiB", iRun.FactoryHeap, 3.0},
+      {"heap per position built, drawn and framed, KiB",
+       static_cast<double>(iRun.BuiltHeap) / kSmall / 1024.0, 6.0},
+  };
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   try {
+    Measured run;
     // The sets, the last built with the heap it takes per position.
     gWorks[kTen] = std::make_unique<Work>(kTen);
-    std::size_t builtHeap = 0;
     const double smallBuild = Seconds([&] {
       gWorks[kSmall] = std::make_unique<Work>(0);
       const std::size_t before = HeapInUse();
       for (int count = 0; count < kSmall; ++count) WorkOf(kSmall).AddPosition();
-      builtHeap = HeapInUse() - before;
+      run.BuiltHeap = HeapInUse() - before;
       WorkOf(kSmall).List();
     });
     const double largeBuild = Seconds([] { gWorks[kLarge] = std::make_unique<Work>(kLarge); });
     std::printf("built %d positions in %.1f s, %d in %.1f s\n", kSmall, smallBuild, kLarge, largeBuild);
     std::fflush(stdout);
 
-    const long namingTen = NamingAllocations(kTen);
-    const long namingLarge = NamingAllocations(kLarge);
-    const double factoryHeap = FactoryHeap();
-    const long creationTen = CreationAllocations(kTen);
-    const long creationLarge = CreationAllocations(kLarge);
-    const long queryAllocations = AllocationsOf(RepeatedQuery);
-    const long readAllocations = AllocationsOf(TypedRead);
-    const long zoneAllocations = AllocationsOf(ZoneValue);
+    run.NamingTen = NamingAllocations(kTen);
+    run.NamingLarge = NamingAllocations(kLarge);
+    run.FactoryHeap = FactoryHeap();
+    run.CreationTen = CreationAllocations(kTen);
+    run.CreationLarge = CreationAllocations(kLarge);
+    run.QueryAllocations = AllocationsOf(RepeatedQuery);
+    run.ReadAllocations = AllocationsOf(TypedRead);
+    run.ZoneAllocations = AllocationsOf(ZoneValue);
 
     QEXBenchCollector collector;
     RegisterBenchmarks();
     benchmark::RunSpecifiedBenchmarks(&collector);
 
     // What the updates rebuild, and what closing costs: once each, at the end.
-    const int editRebuilt = Rebuilt(WorkOf(kLarge), [] {
+    run.EditRebuilt = Rebuilt(WorkOf(kLarge), [] {
       QEXITPSToleranceZone_var(WorkOf(kLarge).Positions().front())->SetToleranceValue(0.3, 0);
       WorkOf(kLarge).Annotations().Update();
     });
-    const std::size_t members = WorkOf(kSmall).Members().size();
-    const std::size_t largeMembers = WorkOf(kLarge).Members().size();
+    run.Members = WorkOf(kSmall).Members().size();
+    run.LargeMembers = WorkOf(kLarge).Members().size();
     const int fullRebuilt = Rebuilt(WorkOf(kSmall), [] {
       WorkOf(kSmall).EditSolid();
       WorkOf(kSmall).Annotations().Update();
     });
     const std::size_t stamped = WorkOf(kSmall).BuildStamps().size();
-    const double closeSmall = Seconds([] { WorkOf(kSmall).Close(); }) / static_cast<double>(members);
-    const double closeLarge = Seconds([] { WorkOf(kLarge).Close(); }) / static_cast<double>(largeMembers);
-    const std::size_t tenMembers = WorkOf(kTen).Members().size();
+    run.CloseSmall = Seconds([] { WorkOf(kSmall).Close(); }) / static_cast<double>(run.Members);
+    run.CloseLarge = Seconds([] { WorkOf(kLarge).Close(); }) / static_cast<double>(run.LargeMembers);
+    run.TenMembers = WorkOf(kTen).Members().size();
     gWorks.clear();
 
-    std::map<std::string, double>& time = collector.Nanoseconds;
-    const double unit = time["DynamicCast"];
-    const auto perMember = [&](const char* iName) {
-      return time[Sized(iName, kLarge)] / static_cast<double>(largeMembers) /
-             (time[Sized(iName, kSmall)] / static_cast<double>(members));
-    };
-    const double growth = (time[Sized("Creation", kLarge)] - time[Sized("Creation", kTen)]) / unit /
-                          static_cast<double>(largeMembers - tenMembers);
-    const double namingGrowth = (time[Sized("Naming", kLarge)] - time[Sized("Naming", kTen)]) / unit /
-                                static_cast<double>(largeMembers - tenMembers);
     std::printf("\nmembers: %zu, %zu and %zu; a full update rebuilds %d of %zu members and TTRS\n",
-                tenMembers, members, largeMembers, fullRebuilt, stamped);
-    std::printf("allocations of one creation: %ld among %zu members, %ld among %zu\n", creationTen,
-                tenMembers, creationLarge, largeMembers);
-    std::printf("closing, per member: %.1f us among %zu, %.1f us among %zu\n", closeSmall * 1e6, members,
-                closeLarge * 1e6, largeMembers);
-    const bool met = QEXReportFigures({
-        {"repeated query / dynamic_cast", time["RepeatedQuery"] / unit, 1.0},
-        {"typed attribute read / dynamic_cast", time["TypedRead"] / 2 / unit, 1.0},
-        {"allocations per 1000 queries", static_cast<double>(queryAllocations), 0.0},
-        {"allocations per 1000 typed reads", static_cast<double>(readAllocations), 0.0},
-        {"tolerance value through its zone, query included / dynamic_cast", time["ZoneValue"] / unit, 10.0},
-        {"allocations per 1000 values through the zone", static_cast<double>(zoneAllocations), 0.0},
-        {Compared("listing, per member"), perMember("Listing"), 3.0},
-        {Compared("reading, per member"), perMember("Reading"), 3.0},
-        {Compared("full update with validity, per member"), perMember("FullUpdate"), 3.0},
-        {Compared("representation strings, per member"), perMember("RepresentationStrings"), 3.0},
-        {Compared("closing the document, per member"), closeLarge / closeSmall, 3.0},
-        {Compared("one tolerance edited and updated"),
-         time[Sized("EditOne", kLarge)] / time[Sized("EditOne", kSmall)], 2.0},
-        {"members and TTRS rebuilt by that edit (it alone)", static_cast<double>(editRebuilt), 1.0, 1.0},
-        {"creation through the factory, set of ten / dynamic_cast", time[Sized("Creation", kTen)] / unit,
-         400.0},
-        {"creation's growth per member / dynamic_cast", growth, 3.0},
-        {"creation's allocations, growth per member",
-         static_cast<double>(creationLarge - creationTen) / static_cast<double>(largeMembers - tenMembers),
-         0.1},
-        {"default naming's growth per member / dynamic_cast", namingGrowth, 3.0},
-        {"default naming's allocations, growth per member",
-         static_cast<double>(namingLarge - namingTen) / 100.0 /
-             static_cast<double>(largeMembers - tenMembers),
-         0.1},
-        {"heap per tolerance as the factory leaves it, KiB", factoryHeap, 3.0},
-        {"heap per position built, drawn and framed, KiB", static_cast<double>(builtHeap) / kSmall / 1024.0,
-         6.0},
-    });
-    return met ? 0 : 1;
+                run.TenMembers, run.Members, run.LargeMembers, fullRebuilt, stamped);
+    std::printf("allocations of one creation: %ld among %zu members, %ld among %zu\n", run.CreationTen,
+                run.TenMembers, run.CreationLarge, run.LargeMembers);
+    std::printf("closing, per member: %.1f us among %zu, %.1f us among %zu\n", run.CloseSmall * 1e6,
+                run.Members, run.CloseLarge * 1e6, run.LargeMembers);
+    return QEXReportFigures(Figures(run, collector.Nanoseconds)) ? 0 : 1;
   } catch (const QEXError& error) {
     std::fprintf(stderr, "bench-tolerancing: %s\n", error.what());
     return 1;
