@@ -284,8 +284,11 @@ void QEXFeature::Dependents(Reach&& iReach, std::vector<QEXFeature*>& oReached) 
       iDependent->_impactWalk = walk;
       reached.push_back(iDependent);
     };
-    for (const auto& [source, count] : feature->_pointedBy) reach(source);
-    reach(feature->_father);
+    // An applicative feature's owner holds it without standing on it.
+    const QEXFeature* holder = feature->_type->Applicative ? feature->_father : nullptr;
+    for (const auto& [source, count] : feature->_pointedBy)
+      if (source != holder) reach(source);
+    if (!holder) reach(feature->_father);
   }
 }
 
@@ -837,8 +840,9 @@ void QEXFeature::ForEachInput(Visit&& iVisit) {
     for (std::size_t slot = 0; slot < bloc.Values.size(); ++slot) {
       const QEXFeatureLayout::Slot& declared = bloc.Layout->Slots()[slot];
       if (!HoldsFeature(declared.Kind) || !TakesPartInUpdate(declared)) continue;
+      const bool owned = declared.Kind == QEXItemKind::Owned;
       for (const QEXFeatureValue& value : bloc.Values[slot])
-        if (QEXFeature* input = Target(value)) iVisit(input);
+        if (QEXFeature* input = Target(value); input && !(owned && input->_type->Applicative)) iVisit(input);
     }
 }
 
@@ -926,10 +930,16 @@ void QEXFeature::RunUpdate(const QEXBaseUnknown_var&) {
     SettleOnUpdate();
     return;
   }
+  const std::int64_t buildStart = gClock;
   if (QEX_var<QEXIBuild> build(static_cast<QEXISpecObject*>(this)); build && FAILED(build->Build()))
     throw QEXError("the build of " + _name.ConvertToChar() + " failed");
   _forcedOutOfDate = false;
   _builtStamp = Tick();
+  // A build may write into what it builds from, as an annotation placing its drawing: what it wrote
+  // into builds again, so that the update leaves nothing it walked out of date.
+  for (QEXFeature* input : Inputs())
+    if (input->_changeStamp > buildStart && !input->IsSettledOnUpdate())
+      input->RunUpdate(QEXBaseUnknown_var());
   // Settled before the hooks run, so that an edit of theirs unsettles it again.
   SettleOnUpdate();
   RecordedUpToDate(true);

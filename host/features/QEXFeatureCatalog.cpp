@@ -41,8 +41,8 @@ void Declare(const QEXFeatureTypeDecl& iDecl, bool iStartUp) {
   const QEXLateType& lateType = QEXLateType::Declare(iDecl.LateType, supers);
   TheCatalog().FeatureTypes.emplace(
       std::string(iDecl.LateType),
-      std::make_unique<QEXFeatureType>(
-          QEXFeatureType{&lateType, QEXFeatureLayout(iDecl.LateType, iDecl.Attributes), iStartUp}));
+      std::make_unique<QEXFeatureType>(QEXFeatureType{
+          &lateType, QEXFeatureLayout(iDecl.LateType, iDecl.Attributes), iStartUp, iDecl.Applicative}));
 }
 }  // namespace
 

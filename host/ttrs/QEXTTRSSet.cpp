@@ -31,7 +31,7 @@ constexpr QEXItemDecl kSetItems[] = {{QEXItemKind::Object, attr::Part.Name()}};
 void DeclareSetType() {
   static const bool declared = [] {
     QEXDeclareTTRSFeatureTypes();
-    QEXFeatureCatalog::DeclareFeatureType({kQEXTTRSSetLateType, {}, kSetItems});
+    QEXFeatureCatalog::DeclareFeatureType({kQEXTTRSSetLateType, {}, kSetItems, true});
     return true;
   }();
   (void)declared;

@@ -23,10 +23,14 @@ struct QEXBlocTypeDecl {
 };
 
 // A feature type: its late type, its super-types, and the attributes every feature of it declares.
+// The features of an applicative type hang in their owner's tree but build nothing into it, as an
+// annotation set in its part: the owner's update leaves them out, and an edit of theirs is no edit of
+// the owner, so that it stops at them rather than reach, through the owner, what stands on it.
 struct QEXFeatureTypeDecl {
   std::string_view LateType;
   std::span<const std::string_view> SuperTypes;
   std::span<const QEXItemDecl> Attributes;
+  bool Applicative = false;
 };
 
 // The feature catalogs of the modeler: the library declares its own when it is loaded; an

@@ -409,6 +409,19 @@ TEST_F(features, WhatABuildEditsIsBuiltAgainWhenTheSameUpdateReachesItAgain) {
   EXPECT_EQ(BuiltSince(before + 5), (std::vector<std::string>{"a", "middle", "top"}));
 }
 
+// A build that writes into one of its inputs, as an annotation placing its drawing does, leaves the
+// input to build again within the same update.
+TEST_F(features, AnInputThatABuildEditsIsBuiltAgainBeforeTheUpdateEnds) {
+  Document document;
+  const auto before = Built().size();
+  QEXISpecObject_var a = document.Create("TestBuilt", "a"), edits = document.Create("TestBuilt", "edits");
+  Link(edits, a);
+  ASSERT_EQ(edits->Update(), S_OK);
+  EXPECT_EQ(BuiltSince(before), (std::vector<std::string>{"a", "edits", "a"}));
+  EXPECT_TRUE(a->IsUpToDate());
+  EXPECT_TRUE(edits->IsUpToDate()) << "a's second build writes only a itself";
+}
+
 TEST_F(features, AFailingBuildRaisesThroughRunUpdateAndFailsUpdate) {
   Document document;
   QEXISpecObject_var fails = document.Create("TestBuilt", "fails");
@@ -698,6 +711,53 @@ TEST_F(features, AnEditImpactsWhatDependsOnTheFeatureAndBuildsRecordItUpToDate) 
   witness.Seen.clear();
   dependant->SetUpToDateState(false);
   EXPECT_EQ(witness.Seen, std::vector<std::string>{"out of date dependant"});
+  QEXOsmEarlyEmulator::Register("TestBuilt", nullptr);
+}
+
+// What links an owner stands on the owner's own data and on the children built into it. An applicative
+// child hangs in the owner's tree without being built into it: an edit under it reaches it and stops
+// there, and the owner's update leaves it out.
+TEST_F(features, AnEditUnderAnApplicativeChildStopsAtItAndTheOwnersUpdateLeavesItOut) {
+  static constexpr QEXItemDecl kOwnerItems[] = {{QEXItemKind::Owned, "Children", true}};
+  [[maybe_unused]] static const bool declared = [] {
+    QEXFeatureCatalog::DeclareFeatureType({"TestOwner", {}, kOwnerItems});
+    QEXFeatureCatalog::DeclareFeatureType({"TestBuiltChild", {}, qex::test::kInputItems});
+    QEXFeatureCatalog::DeclareFeatureType({"TestApplicativeChild", {}, qex::test::kInputItems, true});
+    return true;
+  }();
+  static StateWitness witness;
+  QEXOsmEarlyEmulator::Register("TestBuilt", &witness);
+  for (const char* childType : {"TestBuiltChild", "TestApplicativeChild"}) {
+    SCOPED_TRACE(childType);
+    const bool applicative = std::string_view(childType) == "TestApplicativeChild";
+    Document document;
+    // The linker stands on the owner, whose child builds from the member.
+    QEXISpecObject_var owner = document.Create("TestOwner", "owner"),
+                       child = document.Create(childType, "child");
+    QEXISpecObject_var member = document.Create("TestBuilt", "member"),
+                       linker = document.Create("TestBuilt", "linker");
+    QEX_var<QEXISpecAttrAccess> ownerAccess(owner);
+    ASSERT_EQ(ownerAccess->SetListItem(ownerAccess->GetAttrKey("Children"), child.Get()), S_OK);
+    Link(child, member);
+    Link(linker, owner);
+    const auto before = Built().size();
+    ASSERT_EQ(linker->Update(), S_OK);
+    const std::vector<std::string> built =
+        applicative ? std::vector<std::string>{"linker"} : std::vector<std::string>{"member", "linker"};
+    EXPECT_EQ(BuiltSince(before), built);
+    ASSERT_EQ(child->Update(), S_OK);
+    ASSERT_TRUE(linker->IsUpToDate());
+
+    witness.Seen.clear();
+    QEX_var<QEXISpecAttrAccess> memberAccess(member);
+    memberAccess->SetInteger(memberAccess->GetAttrKey("Builds"), 7);
+    const std::vector<std::string> impacted =
+        applicative ? std::vector<std::string>{"impact member"}
+                    : std::vector<std::string>{"impact member", "impact linker"};
+    EXPECT_EQ(witness.Seen, impacted);
+    EXPECT_FALSE(child->IsUpToDate());
+    EXPECT_EQ(linker->IsUpToDate(), applicative);
+  }
   QEXOsmEarlyEmulator::Register("TestBuilt", nullptr);
 }
 
