@@ -397,7 +397,7 @@ constexpr QEXItemDecl kCGManager[] = {Object("Body"), Object("Part"), Object("Pr
 constexpr QEXItemDecl kMechanicalPart[] = {List(Owned("_FtrList"))};
 
 constexpr QEXFeatureTypeDecl kFeatureTypes[] = {
-    {"QEXTPSSet", {}, {}, true},
+    {"QEXTPSSet", {}, {}, false},
     {"QEXTPSView", {}, {}},
     {"QEXTPSExtractionView", {}, {}},
     {"QEXTPSCapture", {}, {}},
@@ -432,7 +432,7 @@ constexpr QEXItemDecl kHyperlink[] = {String("URLHyperlink"), Object("QEXHyperli
 constexpr QEXItemDecl kAnnotationExtension[] = {List(ExternalObject("TPSSets"))};
 
 constexpr QEXFeatureTypeDecl kStartUps[] = {
-    {"QEXTPSResultSet", {}, kResultSet, true},
+    {"QEXTPSResultSet", {}, kResultSet, false},
     {"TPSEngIntent", {}, {}},
     {"TPSCkeLinks", {}, {}},
     {"QEXTPSHyperlink", {}, kHyperlink},

@@ -284,8 +284,8 @@ void QEXFeature::Dependents(Reach&& iReach, std::vector<QEXFeature*>& oReached) 
       iDependent->_impactWalk = walk;
       reached.push_back(iDependent);
     };
-    // An applicative feature's owner holds it without standing on it.
-    const QEXFeature* holder = feature->_type->Applicative ? feature->_father : nullptr;
+    // An owner not built from the feature holds it without standing on it.
+    const QEXFeature* holder = !feature->_type->BuildsIntoOwner ? feature->_father : nullptr;
     for (const auto& [source, count] : feature->_pointedBy)
       if (source != holder) reach(source);
     if (!holder) reach(feature->_father);
@@ -842,7 +842,8 @@ void QEXFeature::ForEachInput(Visit&& iVisit) {
       if (!HoldsFeature(declared.Kind) || !TakesPartInUpdate(declared)) continue;
       const bool owned = declared.Kind == QEXItemKind::Owned;
       for (const QEXFeatureValue& value : bloc.Values[slot])
-        if (QEXFeature* input = Target(value); input && !(owned && input->_type->Applicative)) iVisit(input);
+        if (QEXFeature* input = Target(value); input && (!owned || input->_type->BuildsIntoOwner))
+          iVisit(input);
     }
 }
 

@@ -26,8 +26,8 @@ struct QEXFeatureType {
   const QEXLateType* LateType;
   QEXFeatureLayout Attributes;
   bool AcceptsAddedAttributes;
-  // Held by its owner, not built into it (QEXFeatureTypeDecl::Applicative).
-  bool Applicative = false;
+  // Whether its owner is built from it (QEXFeatureTypeDecl::BuildsIntoOwner).
+  bool BuildsIntoOwner = true;
   // The hooks of the type as last looked up, and the registration of hooks they were looked up after.
   mutable QEXOsmEarlyEmulator* Hooks = nullptr;
   mutable std::uint64_t HooksRegistration = 0;

@@ -42,7 +42,7 @@ void Declare(const QEXFeatureTypeDecl& iDecl, bool iStartUp) {
   TheCatalog().FeatureTypes.emplace(
       std::string(iDecl.LateType),
       std::make_unique<QEXFeatureType>(QEXFeatureType{
-          &lateType, QEXFeatureLayout(iDecl.LateType, iDecl.Attributes), iStartUp, iDecl.Applicative}));
+          &lateType, QEXFeatureLayout(iDecl.LateType, iDecl.Attributes), iStartUp, iDecl.BuildsIntoOwner}));
 }
 }  // namespace
 

@@ -31,7 +31,7 @@ constexpr QEXItemDecl kSetItems[] = {{QEXItemKind::Object, attr::Part.Name()}};
 void DeclareSetType() {
   static const bool declared = [] {
     QEXDeclareTTRSFeatureTypes();
-    QEXFeatureCatalog::DeclareFeatureType({kQEXTTRSSetLateType, {}, kSetItems, true});
+    QEXFeatureCatalog::DeclareFeatureType({kQEXTTRSSetLateType, {}, kSetItems, false});
     return true;
   }();
   (void)declared;

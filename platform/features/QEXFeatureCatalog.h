@@ -23,14 +23,15 @@ struct QEXBlocTypeDecl {
 };
 
 // A feature type: its late type, its super-types, and the attributes every feature of it declares.
-// The features of an applicative type hang in their owner's tree but build nothing into it, as an
-// annotation set in its part: the owner's update leaves them out, and an edit of theirs is no edit of
-// the owner, so that it stops at them rather than reach, through the owner, what stands on it.
+// A feature builds into its owner, whose result is made from its children, unless its type says
+// otherwise: an annotation set hangs in its part, which is not built from it. The owner's update
+// leaves such a child out, and an edit under the child is no edit of the owner: it stops at the child
+// rather than reach, through the owner, everything that stands on the owner.
 struct QEXFeatureTypeDecl {
   std::string_view LateType;
   std::span<const std::string_view> SuperTypes;
   std::span<const QEXItemDecl> Attributes;
-  bool Applicative = false;
+  bool BuildsIntoOwner = true;
 };
 
 // The feature catalogs of the modeler: the library declares its own when it is loaded; an

@@ -714,22 +714,22 @@ TEST_F(features, AnEditImpactsWhatDependsOnTheFeatureAndBuildsRecordItUpToDate) 
   QEXOsmEarlyEmulator::Register("TestBuilt", nullptr);
 }
 
-// What links an owner stands on the owner's own data and on the children built into it. An applicative
-// child hangs in the owner's tree without being built into it: an edit under it reaches it and stops
-// there, and the owner's update leaves it out.
-TEST_F(features, AnEditUnderAnApplicativeChildStopsAtItAndTheOwnersUpdateLeavesItOut) {
+// What links an owner stands on the owner's own data and on the children built into it. A child of a
+// type that does not build into its owner hangs in the owner's tree only: an edit under it reaches it
+// and stops there, and the owner's update leaves it out.
+TEST_F(features, AnEditUnderAChildNotBuiltIntoItsOwnerStopsThereAndTheOwnersUpdateLeavesItOut) {
   static constexpr QEXItemDecl kOwnerItems[] = {{QEXItemKind::Owned, "Children", true}};
   [[maybe_unused]] static const bool declared = [] {
     QEXFeatureCatalog::DeclareFeatureType({"TestOwner", {}, kOwnerItems});
     QEXFeatureCatalog::DeclareFeatureType({"TestBuiltChild", {}, qex::test::kInputItems});
-    QEXFeatureCatalog::DeclareFeatureType({"TestApplicativeChild", {}, qex::test::kInputItems, true});
+    QEXFeatureCatalog::DeclareFeatureType({"TestHeldChild", {}, qex::test::kInputItems, false});
     return true;
   }();
   static StateWitness witness;
   QEXOsmEarlyEmulator::Register("TestBuilt", &witness);
-  for (const char* childType : {"TestBuiltChild", "TestApplicativeChild"}) {
+  for (const char* childType : {"TestBuiltChild", "TestHeldChild"}) {
     SCOPED_TRACE(childType);
-    const bool applicative = std::string_view(childType) == "TestApplicativeChild";
+    const bool held = std::string_view(childType) == "TestHeldChild";
     Document document;
     // The linker stands on the owner, whose child builds from the member.
     QEXISpecObject_var owner = document.Create("TestOwner", "owner"),
@@ -743,7 +743,7 @@ TEST_F(features, AnEditUnderAnApplicativeChildStopsAtItAndTheOwnersUpdateLeavesI
     const auto before = Built().size();
     ASSERT_EQ(linker->Update(), S_OK);
     const std::vector<std::string> built =
-        applicative ? std::vector<std::string>{"linker"} : std::vector<std::string>{"member", "linker"};
+        held ? std::vector<std::string>{"linker"} : std::vector<std::string>{"member", "linker"};
     EXPECT_EQ(BuiltSince(before), built);
     ASSERT_EQ(child->Update(), S_OK);
     ASSERT_TRUE(linker->IsUpToDate());
@@ -752,11 +752,11 @@ TEST_F(features, AnEditUnderAnApplicativeChildStopsAtItAndTheOwnersUpdateLeavesI
     QEX_var<QEXISpecAttrAccess> memberAccess(member);
     memberAccess->SetInteger(memberAccess->GetAttrKey("Builds"), 7);
     const std::vector<std::string> impacted =
-        applicative ? std::vector<std::string>{"impact member"}
-                    : std::vector<std::string>{"impact member", "impact linker"};
+        held ? std::vector<std::string>{"impact member"}
+             : std::vector<std::string>{"impact member", "impact linker"};
     EXPECT_EQ(witness.Seen, impacted);
     EXPECT_FALSE(child->IsUpToDate());
-    EXPECT_EQ(linker->IsUpToDate(), applicative);
+    EXPECT_EQ(linker->IsUpToDate(), held);
   }
   QEXOsmEarlyEmulator::Register("TestBuilt", nullptr);
 }
