@@ -241,7 +241,7 @@ HRESULT QEXFeature::WriteItem(QEXItemKind iKind, int iIndex, QEXFeatureValue iVa
 void QEXFeature::Attach(const QEXFeatureLayout::Slot& iSlot, const QEXFeatureValue& iValue) {
   QEXFeature* target = Target(iValue);
   if (!target) return;
-  target->AddPointer(this);
+  target->AddPointer(this, !iSlot.Reference);
   UnsettleOnUpdate();
   if (iSlot.Kind != QEXItemKind::Owned || target->_father == this) return;
   // A child has one father: taking it here takes it out of its previous owner.
@@ -249,9 +249,9 @@ void QEXFeature::Attach(const QEXFeatureLayout::Slot& iSlot, const QEXFeatureVal
   _children.push_back(target);
 }
 
-void QEXFeature::Detach(const QEXFeatureLayout::Slot&, const QEXFeatureValue& iValue) {
+void QEXFeature::Detach(const QEXFeatureLayout::Slot& iSlot, const QEXFeatureValue& iValue) {
   // A child taken out of an item stays a child: moving children between items orphans none of them.
-  if (QEXFeature* target = Target(iValue)) target->RemovePointer(this);
+  if (QEXFeature* target = Target(iValue)) target->RemovePointer(this, !iSlot.Reference);
 }
 
 void QEXFeature::ForgetChild(QEXFeature* iChild) {
@@ -286,8 +286,8 @@ void QEXFeature::Dependents(Reach&& iReach, std::vector<QEXFeature*>& oReached) 
     };
     // An owner not built from the feature holds it without standing on it.
     const QEXFeature* holder = !feature->_type->BuildsIntoOwner ? feature->_father : nullptr;
-    for (const auto& [source, count] : feature->_pointedBy)
-      if (source != holder) reach(source);
+    for (const Pointer& pointer : feature->_pointedBy)
+      if (pointer.Standing > 0 && pointer.Source != holder) reach(pointer.Source);
     if (!holder) reach(feature->_father);
   }
 }
@@ -342,23 +342,27 @@ void QEXFeature::RecordedUpToDate(bool iUpToDate) {
   if (QEXOsmEarlyEmulator* hooks = Hooks()) hooks->AfterSetUpToDate(this, iUpToDate);
 }
 
-void QEXFeature::AddPointer(QEXFeature* iSource) {
-  for (auto& [source, count] : _pointedBy)
-    if (source == iSource) {
-      ++count;
+void QEXFeature::AddPointer(QEXFeature* iSource, bool iStanding) {
+  const int standing = iStanding ? 1 : 0;
+  for (Pointer& pointer : _pointedBy)
+    if (pointer.Source == iSource) {
+      ++pointer.Links;
+      pointer.Standing += standing;
       return;
     }
-  _pointedBy.emplace_back(iSource, 1);
+  _pointedBy.push_back({iSource, 1, standing});
 }
 
-void QEXFeature::RemovePointer(QEXFeature* iSource) {
+void QEXFeature::RemovePointer(QEXFeature* iSource, bool iStanding) {
   const auto found = std::find_if(_pointedBy.begin(), _pointedBy.end(),
-                                  [&](const auto& iEntry) { return iEntry.first == iSource; });
-  if (found != _pointedBy.end() && --found->second == 0) _pointedBy.erase(found);
+                                  [&](const Pointer& iPointer) { return iPointer.Source == iSource; });
+  if (found == _pointedBy.end()) return;
+  if (iStanding) --found->Standing;
+  if (--found->Links == 0) _pointedBy.erase(found);
 }
 
 void QEXFeature::DropSource(const QEXFeature* iSource) {
-  std::erase_if(_pointedBy, [&](const auto& iEntry) { return iEntry.first == iSource; });
+  std::erase_if(_pointedBy, [&](const Pointer& iPointer) { return iPointer.Source == iSource; });
 }
 
 template <class Visit>
@@ -631,7 +635,8 @@ QEXList<QEX_var<QEXISpecAttrKey>> QEXFeature::ListAttributes() {
 
 std::unique_ptr<QEXListValQEXBaseUnknown_var> QEXFeature::ListPointingObjects(const QEXIID& iIID, int, int) {
   std::unique_ptr<QEXListValQEXBaseUnknown_var> found;
-  for (const auto& [source, count] : _pointedBy) {
+  for (const Pointer& pointer : _pointedBy) {
+    QEXFeature* source = pointer.Source;
     QEXBaseUnknown_var answered;
     if (source->IsRemoved() || FAILED(source->QueryInterface(iIID, answered.OutVoid()))) continue;
     if (!found) found = std::make_unique<QEXListValQEXBaseUnknown_var>();
@@ -839,7 +844,7 @@ void QEXFeature::ForEachInput(Visit&& iVisit) {
   for (StoredBloc& bloc : _blocs)
     for (std::size_t slot = 0; slot < bloc.Values.size(); ++slot) {
       const QEXFeatureLayout::Slot& declared = bloc.Layout->Slots()[slot];
-      if (!HoldsFeature(declared.Kind) || !TakesPartInUpdate(declared)) continue;
+      if (!HoldsFeature(declared.Kind) || declared.Reference || !TakesPartInUpdate(declared)) continue;
       const bool owned = declared.Kind == QEXItemKind::Owned;
       for (const QEXFeatureValue& value : bloc.Values[slot])
         if (QEXFeature* input = Target(value); input && (!owned || input->_type->BuildsIntoOwner))
@@ -1002,8 +1007,8 @@ void QEXFeature::Close() {
   };
   // Links to this feature leave holes; its own links leave the index of their targets.
   const auto sources = _pointedBy;
-  for (const auto& [source, count] : sources)
-    if (!closesWith(source)) source->ForgetTarget(this);
+  for (const Pointer& pointer : sources)
+    if (!closesWith(pointer.Source)) pointer.Source->ForgetTarget(this);
   ForEachValue([&](const QEXFeatureLayout::Slot&, QEXFeatureValue& iValue) {
     if (QEXFeature* target = Target(iValue); target && !closesWith(target)) target->DropSource(this);
     iValue = std::monostate();

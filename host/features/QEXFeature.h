@@ -219,8 +219,9 @@ class QEXFeature final
   void Dependents(Reach&& iReach, std::vector<QEXFeature*>& oReached);
   // The hooks of the feature's type learn that it was recorded up to date, or forced out of date.
   void RecordedUpToDate(bool iUpToDate);
-  void AddPointer(QEXFeature* iSource);
-  void RemovePointer(QEXFeature* iSource);
+  // One more or one fewer link from the source, which stands on this feature unless it only refers to it.
+  void AddPointer(QEXFeature* iSource, bool iStanding = true);
+  void RemovePointer(QEXFeature* iSource, bool iStanding = true);
   // The source no longer points to this feature, however many links it had.
   void DropSource(const QEXFeature* iSource);
   // Empties every value of this feature that designates the target.
@@ -267,8 +268,13 @@ class QEXFeature final
   // Valid while no bloc or attribute is added.
   const QEXISpecAttrKey* _lastKey = nullptr;
   Place _lastPlace;
-  std::vector<std::pair<QEXFeature*, int>>
-      _pointedBy;  // sources in the order they first pointed, with counts
+  // A feature that links this one, with the count of its links and of those it stands on.
+  struct Pointer {
+    QEXFeature* Source;
+    int Links;
+    int Standing;
+  };
+  std::vector<Pointer> _pointedBy;  // sources in the order they first pointed
   // A handful a feature, each name shared by every feature that has it, searched in order.
   std::vector<std::pair<const std::string*, Property>> _properties;
   // The list attributes whose features are kept out of this one's updates, by name.

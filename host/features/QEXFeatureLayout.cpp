@@ -45,15 +45,17 @@ const QEXISpecAttrKey* QEXInternKey(std::string_view iName, QEXAttrKind iKind, Q
 
 QEXFeatureLayout::QEXFeatureLayout(std::string_view iType, std::span<const QEXItemDecl> iItems)
     : _type(iType) {
-  for (const QEXItemDecl& item : iItems) Add(item.Kind, item.Name, item.IsList, item.ByNameOnly);
+  for (const QEXItemDecl& item : iItems)
+    Add(item.Kind, item.Name, item.IsList, item.ByNameOnly, item.Reference);
 }
 
-int QEXFeatureLayout::Add(QEXItemKind iKind, std::string_view iName, bool iIsList, bool iByNameOnly) {
+int QEXFeatureLayout::Add(QEXItemKind iKind, std::string_view iName, bool iIsList, bool iByNameOnly,
+                          bool iReference) {
   const int slot = static_cast<int>(_slots.size());
   const QEXAttrKind element = QEXAttrKindOf(iKind);
   const QEXISpecAttrKey* key = iIsList ? QEXInternKey(iName, QEXAttrKind::List, element)
                                        : QEXInternKey(iName, element, QEXAttrKind::None);
-  _slots.push_back({iKind, std::string(iName), iIsList, iByNameOnly, key});
+  _slots.push_back({iKind, std::string(iName), iIsList, iByNameOnly, iReference, key});
   // Of two declarations of one name the first holds it.
   if (Find(iName) < 0) Index(Hash(iName), slot);
   // A by-name-only item takes no index.

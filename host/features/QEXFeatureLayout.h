@@ -18,6 +18,7 @@ class QEXFeatureLayout {
     std::string Name;
     bool IsList;
     bool ByNameOnly;
+    bool Reference;              // a link the feature does not stand on (QEXItemDecl::Reference)
     const QEXISpecAttrKey* Key;  // interned: kind and list kind of the attribute
   };
 
@@ -40,7 +41,8 @@ class QEXFeatureLayout {
   // The list slot of a kind, -1 without one.
   int ListSlot(QEXItemKind iKind) const { return _kinds[static_cast<int>(iKind)].List; }
   // Adds a slot (features that accept added attributes); answers its index.
-  int Add(QEXItemKind iKind, std::string_view iName, bool iIsList, bool iByNameOnly = false);
+  int Add(QEXItemKind iKind, std::string_view iName, bool iIsList, bool iByNameOnly = false,
+          bool iReference = false);
 
  private:
   struct KindIndex {

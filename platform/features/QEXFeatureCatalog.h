@@ -8,12 +8,16 @@
 #include "runtime/QEXExport.h"
 
 // One named item of a bloc layout or of a feature type. Items of one kind are indexed from 1 in
-// declaration order: scalars first, then at most one list; by-name-only items take no index.
+// declaration order: scalars first, then at most one list; by-name-only items take no index. A link is
+// one the feature stands on, unless it is declared a reference: a feature it finds its way to, but
+// builds nothing from. A reference takes no part in the feature's update, and edits of the feature it
+// refers to do not reach it.
 struct QEXItemDecl {
   QEXItemKind Kind;
   std::string_view Name;
   bool IsList = false;
   bool ByNameOnly = false;
+  bool Reference = false;
 };
 
 // A bloc type: the layout shared by every bloc of that type.

@@ -304,6 +304,31 @@ TEST_F(drafting, OrientationTakesTheAngleOfItsGeometryInTheView) {
   EXPECT_TRUE(none.IsNull());
 }
 
+// An element stands on its view's plane, not on the view's other elements: a new element, or an edit of
+// one, leaves the others up to date. An orientation is built as it is attached: a turn given by hand
+// afterwards stays until its face moves.
+TEST_F(drafting, ElementsOfAViewStandApartAndAnAttachedOrientationIsBuilt) {
+  DraftedBlock part;
+  const QEXISpecObject_var first = Box(part, {0, 12});
+  ASSERT_EQ(first->Update(), S_OK);
+  const QEXISpecObject_var second = Box(part, {30, 12});
+  EXPECT_TRUE(first->IsUpToDate()) << "a new element of the view";
+  ASSERT_EQ(QEXIDrwAnnotationComponent_var(second.Get())->SetAngle(30), S_OK);
+  EXPECT_TRUE(first->IsUpToDate()) << "an edit of another element";
+
+  ASSERT_EQ(QEXIDrwAnnotation_var(first.Get())->AttachOrientation(part.Face("Top").Get()), S_OK);
+  const QEXIDrwAnnotationComponent_var turned(first.Get());
+  ASSERT_EQ(turned->SetAngle(45), S_OK);
+  ASSERT_EQ(first->Update(), S_OK);
+  double degrees = 0;
+  EXPECT_EQ(turned->GetAngle(degrees), S_OK);
+  EXPECT_NEAR(degrees, 45, 1e-9);
+  part.Author.SetSize(part.Block, "Height", 24);
+  ASSERT_EQ(first->Update(), S_OK);
+  EXPECT_EQ(turned->GetAngle(degrees), S_OK);
+  EXPECT_NEAR(degrees, 90, 1e-9) << "the face moved: the orientation turns the element again";
+}
+
 // An anchor on an edge comes to the nearest point of the edge's curve: its line, or its circle.
 TEST_F(drafting, AnchorOnAnEdgeComesToItsCurve) {
   DraftedBlock part;

@@ -761,6 +761,34 @@ TEST_F(features, AnEditUnderAChildNotBuiltIntoItsOwnerStopsThereAndTheOwnersUpda
   QEXOsmEarlyEmulator::Register("TestBuilt", nullptr);
 }
 
+// A link declared a reference leads to its feature without standing on it: the holder's update does
+// not build the feature first, the feature's edits leave the holder up to date, and the feature still
+// counts the holder among those that point to it.
+TEST_F(features, AReferenceNeitherBuildsItsFeatureFirstNorFollowsItsEdits) {
+  static constexpr QEXItemDecl kReferringItems[] = {
+      {.Kind = QEXItemKind::Object, .Name = "Refers", .IsList = true, .Reference = true}};
+  [[maybe_unused]] static const bool declared = [] {
+    QEXFeatureCatalog::DeclareFeatureType({"TestReferring", {}, kReferringItems});
+    return true;
+  }();
+  Document document;
+  QEXISpecObject_var holder = document.Create("TestReferring", "holder");
+  QEXISpecObject_var target = document.Create("TestBuilt", "target");
+  QEX_var<QEXISpecAttrAccess> access(holder);
+  ASSERT_EQ(access->SetListItem(access->GetAttrKey("Refers"), target.Get()), S_OK);
+  const auto before = Built().size();
+  ASSERT_EQ(holder->Update(), S_OK);
+  EXPECT_EQ(Built().size(), before) << "the target is not built first";
+  EXPECT_TRUE(holder->IsUpToDate());
+  QEX_var<QEXISpecAttrAccess> targetAccess(target);
+  targetAccess->SetInteger(targetAccess->GetAttrKey("Builds"), 7);
+  EXPECT_TRUE(holder->IsUpToDate());
+  EXPECT_EQ(Pointing(target, QEXISpecObject::kIID), std::vector<std::string>{"holder"});
+  // Once the target is gone, the holder's reference is a hole.
+  QEX_var<LifeCycleObject>(target)->remove(0);
+  EXPECT_EQ(Names(access, "Refers"), std::vector<std::string>{""});
+}
+
 TEST_F(features, AnUpdateWalksASharedInputOnceAndWhatIsSettledNotAgain) {
   static StateWitness witness;
   QEXOsmEarlyEmulator::Register("TestBuilt", &witness);

@@ -15,25 +15,33 @@
 
 namespace {
 // What every element declares; the kind's own attributes follow.
-constexpr QEXItemDecl kElementItems[] = {{QEXItemKind::Object, drw::attr::View.Name()},
-                                         {QEXItemKind::Double, drw::attr::X.Name()},
-                                         {QEXItemKind::Double, drw::attr::Y.Name()},
-                                         {QEXItemKind::Double, drw::attr::Angle.Name()},
-                                         {QEXItemKind::Double, drw::attr::Z.Name()},
-                                         {QEXItemKind::Double, drw::attr::Width.Name()},
-                                         {QEXItemKind::Double, drw::attr::Height.Name()},
-                                         {QEXItemKind::Integer, drw::attr::PlacementMode.Name()},
-                                         {QEXItemKind::Integer, drw::attr::LeaderIndicator.Name()},
-                                         {QEXItemKind::Owned, drw::attr::Position.Name()},
-                                         {QEXItemKind::Owned, drw::attr::Orientation.Name()},
-                                         {QEXItemKind::Owned, drw::attr::Leaders.Name(), true},
-                                         {QEXItemKind::Owned, drw::attr::Leaders3D.Name(), true}};
+// An element finds its view, whose plane places it, but builds nothing from it: a reference.
+constexpr QEXItemDecl kElementItems[] = {
+    {.Kind = QEXItemKind::Object, .Name = drw::attr::View.Name(), .Reference = true},
+    {QEXItemKind::Double, drw::attr::X.Name()},
+    {QEXItemKind::Double, drw::attr::Y.Name()},
+    {QEXItemKind::Double, drw::attr::Angle.Name()},
+    {QEXItemKind::Double, drw::attr::Z.Name()},
+    {QEXItemKind::Double, drw::attr::Width.Name()},
+    {QEXItemKind::Double, drw::attr::Height.Name()},
+    {QEXItemKind::Integer, drw::attr::PlacementMode.Name()},
+    {QEXItemKind::Integer, drw::attr::LeaderIndicator.Name()},
+    {QEXItemKind::Owned, drw::attr::Position.Name()},
+    {QEXItemKind::Owned, drw::attr::Orientation.Name()},
+    {QEXItemKind::Owned, drw::attr::Leaders.Name(), true},
+    {QEXItemKind::Owned, drw::attr::Leaders3D.Name(), true}};
 constexpr std::string_view kElementSuperTypes[] = {kQEXDrwElementLateType};
 
 // The extent of each declared kind, by late type.
 std::map<std::string, QEXDrwExtent, std::less<>>& Extents() {
   static std::map<std::string, QEXDrwExtent, std::less<>> extents;
   return extents;
+}
+
+// How an element of that kind measures its box from its content; null when its box is not measured.
+QEXDrwExtent ExtentOf(QEXISpecObject& iElement) {
+  const auto kind = Extents().find(std::string_view(iElement.GetType()));
+  return kind == Extents().end() ? nullptr : kind->second;
 }
 
 bool IsIndicator(int iCode) {
@@ -301,11 +309,11 @@ HRESULT QEXDrwElement::GetZ(double& oZ) {
 HRESULT QEXDrwElement::Build() {
   const QEXISpecObject_var element = Feature();
   if (element.IsNull()) return E_FAIL;
-  const auto kind = Extents().find(std::string_view(element->GetType()));
-  if (kind == Extents().end() || !kind->second) return S_OK;
+  const QEXDrwExtent measure = ExtentOf(*element);
+  if (!measure) return S_OK;
   double width = 0.0;
   double height = 0.0;
-  QEX_TRY(kind->second(*element, width, height));
+  QEX_TRY(measure(*element, width, height));
   QEXAttributes attributes(element.Get());
   QEX_TRY(attributes.Write(drw::attr::Width, width));
   return attributes.Write(drw::attr::Height, height);

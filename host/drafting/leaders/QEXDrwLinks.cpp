@@ -387,7 +387,10 @@ HRESULT QEXDrwAttachOrientation(QEXISpecObject* iOwner, QEXBaseUnknown* iElement
     return E_FAIL;
   }
   QEX_TRY(Install(*iOwner, drw::attr::Orientation, link));
-  return QEX_var<QEXIDrwAssociativeOrientation>(link.Get())->Compute();
+  QEX_TRY(QEX_var<QEXIDrwAssociativeOrientation>(link.Get())->Compute());
+  // Computed from what it points to as it stands: the link is built.
+  link->SetUpToDateState(true);
+  return S_OK;
 }
 
 HRESULT QEXDrwDetach(QEXISpecObject* iOwner, const Attribute<QEXISpecObject_var>& iSlot) {
