@@ -3,6 +3,8 @@
 #include "QEXPart.h"
 #include "documents/QEXIMmiPrtContainer.h"
 #include "documents/QEXIPrtContainer.h"
+#include "documents/QEXIPrtPart.h"
+#include "features/QEXFeatureContainer.h"
 #include "features/QEXIContainer.h"
 #include "runtime/QEXDictionary.h"
 #include "runtime/QEXExtension.h"
@@ -16,15 +18,11 @@ constexpr std::string_view kPartContainerType = "QEXPrtCont";
 class QEXPartContainer final : public QEXExtension<QEXIPrtContainer, QEXIMmiPrtContainer> {
  public:
   HRESULT GetPartFeature(QEXISpecObject_var& oPart) override {
-    oPart = QEXISpecObject_var();
-    QEXListValQEXBaseUnknown_var members;
-    const QEX_var<QEXIContainer> container(static_cast<QEXIPrtContainer*>(this));
-    if (container.IsNull() || FAILED(container->ListMembersOfType("QEXIPrtPart", members))) return E_FAIL;
-    for (const QEXBaseUnknown_var& member : members) {
-      oPart = QEXISpecObject_var(member.Get());
-      if (!oPart.IsNull()) return S_OK;
-    }
-    return E_FAIL;
+    // The part is made first, so that it is found at once however many features the part holds.
+    QEXFeatureContainer* container = QEXFeatureContainer::From(static_cast<QEXIPrtContainer*>(this));
+    oPart = container ? QEXISpecObject_var(container->FirstMemberOfType(QEXIPrtPart::kIID).Get())
+                      : QEXISpecObject_var();
+    return oPart.IsNull() ? E_FAIL : S_OK;
   }
   HRESULT GetPart(QEXISpecObject_var& oPart) override { return GetPartFeature(oPart); }
 

@@ -116,6 +116,15 @@ HRESULT QEXFeatureContainer::ListMembersOfType(const char* iInterfaceName,
   return S_OK;
 }
 
+QEXBaseUnknown_var QEXFeatureContainer::FirstMemberOfType(const QEXIID& iIID) {
+  for (const QEXRef<QEXFeature>& member : _members) {
+    QEXBaseUnknown_var answered;
+    if (SUCCEEDED(static_cast<QEXISpecObject*>(member.Get())->QueryInterface(iIID, answered.OutVoid())))
+      return answered;
+  }
+  return {};
+}
+
 void QEXFeatureContainer::Forget(QEXFeature* iFeature) {
   const auto same = [&](const QEXRef<QEXFeature>& iHeld) { return iHeld.Get() == iFeature; };
   std::erase_if(_members, same);

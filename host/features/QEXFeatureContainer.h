@@ -25,6 +25,8 @@ class QEX_HOST_API QEXFeatureContainer final : public QEXObjectWith<QEXIContaine
   HRESULT CreateFeature(const char* iLateType, const QEXUnicodeString& iName,
                         QEXISpecObject** oFeature) override;
   HRESULT ListMembersOfType(const char* iInterfaceName, QEXListValQEXBaseUnknown_var& ioMembers) override;
+  // The first member made that answers the interface, as that interface; null when none does.
+  QEXBaseUnknown_var FirstMemberOfType(const QEXIID& iIID);
 
   // QEXICatalogManager
   HRESULT OpenCatalog(const QEXUnicodeString& iName, const char* iClientInterface,
