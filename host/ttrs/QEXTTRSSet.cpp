@@ -140,25 +140,45 @@ bool SameMembers(const QEXListValQEXBaseUnknown_var& iFirst, const QEXListValQEX
   return true;
 }
 
-// A live TTRS of the container made of exactly these members, in this order; null when there is none.
-QEX_var<QEXITTRS> FindTTRS(QEXIContainer& iContainer, const QEXListValQEXBaseUnknown_var& iMembers,
-                           QEXTTRSComposition iComposition) {
-  QEXListValQEXBaseUnknown_var candidates;
-  iContainer.ListMembersOfType(QEXITTRS::kInterfaceName, candidates);
-  for (const QEXBaseUnknown_var& candidate : candidates) {
-    QEX_var<QEXITTRS> ttrs(candidate.Get());
-    if (ttrs.IsNull() || ttrs->IsComposite() != iComposition) continue;
-    if (SameMembers(ComponentsOf(*ttrs), iMembers)) return ttrs;
-  }
-  return {};
-}
-
 // Whether a feature belongs to the container.
 bool InContainer(QEXBaseUnknown* iFeature, QEXIContainer& iContainer) {
   const QEXISpecObject_var feature(iFeature);
   if (feature.IsNull()) return false;
   const QEX_var<QEXIContainer> container = QEX_var<QEXIContainer>::Adopt(feature->GetContainer());
   return QEXComCmp(container.Get(), &iContainer);
+}
+
+// The live RGEs of the container on cells of the part, in the order made: each owns the leaf that
+// names its cell, and the leaf points to the part.
+std::vector<QEXBaseUnknown_var> RGEsOnCells(const QEXISpecObject_var& iPart, QEXIContainer& iContainer) {
+  std::vector<QEXBaseUnknown_var> rges;
+  const QEX_var<QEXISpecAttrAccess> part(iPart.Get());
+  const auto pointing = part.IsNull() ? nullptr : part->ListPointingObjects(QEXISpecObject::kIID);
+  if (!pointing) return rges;
+  for (const QEXBaseUnknown_var& source : *pointing) {
+    if (!QEXBRepLeaf::Of(source.Get())) continue;
+    const QEXISpecObject_var father =
+        QEXISpecObject_var::Adopt(QEXISpecObject_var(source.Get())->GetFather());
+    if (QEX_var<QEXIRGE>(father.Get()) && InContainer(father.Get(), iContainer))
+      rges.emplace_back(father.Get());
+  }
+  return rges;
+}
+
+// A live TTRS of the container made of exactly these members, in this order; null when there is none.
+QEX_var<QEXITTRS> FindTTRS(QEXIContainer& iContainer, const QEXListValQEXBaseUnknown_var& iMembers,
+                           QEXTTRSComposition iComposition) {
+  // Such a TTRS links its first member: it is among the TTRS that point to it, in the order made.
+  const QEX_var<QEXISpecAttrAccess> first(iMembers.Size() > 0 ? iMembers[1].Get() : nullptr);
+  const auto candidates = first.IsNull() ? nullptr : first->ListPointingObjects(QEXITTRS::kIID);
+  if (!candidates) return {};
+  for (const QEXBaseUnknown_var& candidate : *candidates) {
+    QEX_var<QEXITTRS> ttrs(candidate.Get());
+    if (ttrs.IsNull() || ttrs->IsComposite() != iComposition || !InContainer(candidate.Get(), iContainer))
+      continue;
+    if (SameMembers(ComponentsOf(*ttrs), iMembers)) return ttrs;
+  }
+  return {};
 }
 
 // The RGEs grouped by the surface they lie on, in the order in which the surfaces first come: the pieces
@@ -440,10 +460,10 @@ HRESULT QEXTTRSSetFeature::FindRGE(QEXBaseUnknown* iSupport, QEXIRGE** oRGE) {
   *oRGE = nullptr;
   QEX_var<QEXIContainer> container;
   QEX_TRY(GetContainer(container.Out()));
-  QEXListValQEXBaseUnknown_var rges;
-  container->ListMembersOfType(QEXIRGE::kInterfaceName, rges);
   // The RGE on an import link, a constructed geometry or an occurrence is the one that stands on it.
   if (IsImportLink(iSupport) || IsConstructedGeometry(iSupport) || IsOccurrenceGeometry(iSupport)) {
+    QEXListValQEXBaseUnknown_var rges;
+    container->ListMembersOfType(QEXIRGE::kInterfaceName, rges);
     for (const QEXBaseUnknown_var& candidate : rges) {
       QEX_var<QEXIRGE> rge(candidate.Get());
       QEXBaseUnknown_var support;
@@ -461,7 +481,7 @@ HRESULT QEXTTRSSetFeature::FindRGE(QEXBaseUnknown* iSupport, QEXIRGE** oRGE) {
   QEXListPtrQEXCell named;
   if (solid && SUCCEEDED(NameOf(*solid, cell.Get(), name)) && solid->Cells(name, named) == S_OK)
     cell = named[1];
-  for (const QEXBaseUnknown_var& candidate : rges) {
+  for (const QEXBaseUnknown_var& candidate : RGEsOnCells(part, *container)) {
     QEX_var<QEXIRGE> rge(candidate.Get());
     QEXBaseUnknown_var geometry;
     if (rge.IsNull() || rge->GetGeometry(geometry) != S_OK || !QEXComCmp(geometry.Get(), cell.Get()))

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 #include <numeric>
+#include <optional>
 
 #include "features/QEXAttributes.h"
 #include "features/QEXISpecObject.h"
@@ -232,17 +233,32 @@ HRESULT QEXReadFrame(QEXBaseUnknown* iFrame, QEXFrameCompartments& oCompartments
   return S_OK;
 }
 
-HRESULT QEXReadCompartmentText(QEXBaseUnknown* iFrame, std::wstring_view iText,
-                               QEXFrameCompartment& oCompartment, std::wstring& oError) {
+namespace {
+// The datums of the frame's set by label, listed when a text first names one.
+class SetDatums {
+ public:
+  explicit SetDatums(QEXBaseUnknown* iFrame) : _frame(iFrame) {}
+  const std::vector<std::pair<std::wstring, QEXBaseUnknown_var>>& Get() {
+    if (!_datums) _datums = DatumsOfSet(_frame);
+    return *_datums;
+  }
+
+ private:
+  QEXBaseUnknown* _frame;
+  std::optional<std::vector<std::pair<std::wstring, QEXBaseUnknown_var>>> _datums;
+};
+
+HRESULT ReadCompartmentText(SetDatums& ioDatums, std::wstring_view iText, QEXFrameCompartment& oCompartment,
+                            std::wstring& oError) {
   frame_text::Parsed parsed = frame_text::Parse(iText);
   if (!parsed.Read) {
     oError = std::move(parsed.Error);
     return E_FAIL;
   }
-  const auto datums = DatumsOfSet(iFrame);
   QEXFrameCompartment read;
   read.Text = std::move(*parsed.Read);
   for (const frame_text::Datum& datum : read.Text.Datums) {
+    const auto& datums = ioDatums.Get();
     const auto found = std::find_if(datums.begin(), datums.end(),
                                     [&](const auto& iEntry) { return iEntry.first == datum.Label; });
     if (found == datums.end()) {
@@ -255,13 +271,21 @@ HRESULT QEXReadCompartmentText(QEXBaseUnknown* iFrame, std::wstring_view iText,
   oCompartment = std::move(read);
   return S_OK;
 }
+}  // namespace
+
+HRESULT QEXReadCompartmentText(QEXBaseUnknown* iFrame, std::wstring_view iText,
+                               QEXFrameCompartment& oCompartment, std::wstring& oError) {
+  SetDatums datums(iFrame);
+  return ReadCompartmentText(datums, iText, oCompartment, oError);
+}
 
 HRESULT QEXReadFrameTexts(QEXBaseUnknown* iFrame, const std::array<std::wstring, 3>& iTexts,
                           const QEXFrameCompartments& iKept, QEXFrameCompartments& oCompartments,
                           std::wstring& oError) {
   QEXFrameCompartments read;
+  SetDatums datums(iFrame);
   for (std::size_t box = 0; box < 3; ++box) {
-    if (FAILED(QEXReadCompartmentText(iFrame, iTexts[box], read[box], oError))) return E_FAIL;
+    if (FAILED(ReadCompartmentText(datums, iTexts[box], read[box], oError))) return E_FAIL;
     if (box > 0 && read[box - 1].Datums.empty() && !read[box].Datums.empty()) {
       oError = L"a compartment after an empty one";
       return E_FAIL;
