@@ -15,6 +15,7 @@
 #include "drafting/gdt/QEXDrwSymbolKinds.h"
 #include "drafting/standards/QEXDraftingStandards.h"
 #include "drafting/texts/QEXDrwText.h"
+#include "features/QEXFeature.h"
 #include "runtime/QEXComponents.h"
 #include "runtime/QEXError.h"
 #include "runtime/QEXLibrary.h"
@@ -78,11 +79,13 @@ QEXAnnotationAuthoring::QEXAnnotationAuthoring(QEXPartAuthoring& iPart) : _part(
 }
 
 QEXIKEBSet_var QEXAnnotationAuthoring::Set() const {
+  if (!_set.IsNull() && QEXFeature::From(_set.Get())) return _set;
   const auto services = LibraryComponent<QEXIKEBServicesContainers>("QEXETPSServicesContainers");
   QEXIKEBSet_var set;
   Check(services->GetOrCreateSet(_part.Document().PartFeature().Get(), kFindOrCreate, set.Out(), nullptr),
         "the part gives no annotation set");
   if (set.IsNull()) throw QEXError("the part gives no annotation set");
+  _set = set;
   return set;
 }
 

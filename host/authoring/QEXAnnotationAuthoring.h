@@ -26,7 +26,8 @@ class QEX_HOST_API QEXAnnotationAuthoring {
  public:
   explicit QEXAnnotationAuthoring(QEXPartAuthoring& iPart);
 
-  // The part's annotation set, found, or made with the default standard of the settings.
+  // The part's annotation set, found, or made with the default standard of the settings; once found it
+  // is kept until it is removed, as an application keeps the set it works in.
   QEXIKEBSet_var Set() const;
 
   // A new view of the set, of a drafting type, on the plane; it becomes the set's active view.
@@ -155,4 +156,5 @@ class QEX_HOST_API QEXAnnotationAuthoring {
   QEXISpecObject_var ActiveDraftingView() const;
 
   QEXPartAuthoring& _part;
+  mutable QEXIKEBSet_var _set;  // the set last found
 };
