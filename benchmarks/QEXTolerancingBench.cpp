@@ -65,13 +65,11 @@ constexpr int kPosition = 9;
 // The geometry kind with which the factory names an annotation.
 constexpr int kAnnotationNaming = 100;
 // The sizes of set measured, in positions (each with its reference frame; the datums come besides).
-// The targets compare sets of 100 and 10,000. An edit anywhere in the set reaches, through the part
-// that owns the set and the faces that stand on the part, every feature on the part's faces, and the
-// hooks of every reference frame run on it: building a set grows with the square of its size (1,000
-// positions take about a minute and a half, 10,000 would take hours), so the large set is of 1,000.
+// Each new position is named by default after the set's members, so that building a set grows with
+// the square of its size: 10,000 positions take some minutes.
 constexpr int kTen = 10;
 constexpr int kSmall = 100;
-constexpr int kLarge = 1000;
+constexpr int kLarge = 10000;
 
 void Check(HRESULT iResult, const char* iWhat) {
   if (FAILED(iResult)) throw QEXError(iWhat, iResult);
