@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -65,8 +66,10 @@ std::wstring_view ExtractionKindCode(int iExtractionType) {
   return kExtractionKindCodes[iExtractionType];
 }
 
+// The type code, hexadecimal digits alone, widened as they stand.
 std::wstring TypeCode(const QEXIID& iType) {
-  return QEXUnicodeString(QEXTypeCodedIdentifier(iType)).Wide();
+  const std::string digits = QEXTypeCodedIdentifier(iType);
+  return std::wstring(digits.begin(), digits.end());
 }
 
 // The identifier of the object's own type interface; null when it has none.
