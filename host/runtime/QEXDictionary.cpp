@@ -23,10 +23,13 @@ struct Registry {
   std::unordered_map<QEXIID, std::string, QEXIIDHash> NamesByInterface;
   std::map<std::string, std::unique_ptr<QEXMetaClass>, std::less<>> Classes;  // by mangled name
   std::unordered_map<const char*, const QEXMetaClass*> ClassesByTypeName;     // the fast path
-  unsigned Generation = 1;  // moves on every registration, so that type tables rebuild
   int Duplicates = 0;
   std::vector<std::string> SharedIdentifiers;  // interfaces declared with one identifier, by name
 };
+// Moves on every registration, so that type tables rebuild. Every query reads it: it stands apart
+// from the registry, which is made on first use, and is there before any registration runs.
+constinit unsigned gGeneration = 1;
+
 Registry& TheRegistry() {
   static Registry registry;
   return registry;
@@ -57,11 +60,19 @@ struct QEXLateType::Table {
   std::vector<const QEXDictionaryEntry*> Entries;
   std::vector<Place> Places;
 
+  // The identifiers of a family of interfaces differ in their last bytes alone, the high bits of the
+  // second word: every bit is mixed down into the low ones that pick the place, or a family would
+  // share one place and be searched one by one.
   static std::size_t Hash(const QEXIID& iIID) {
     const auto words = std::bit_cast<std::array<std::uint64_t, 2>>(iIID);
-    const std::uint64_t mixed = (words[0] ^ (words[1] * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull;
-    return static_cast<std::size_t>(mixed ^ (mixed >> 32));
+    std::uint64_t mixed = words[0] ^ std::rotl(words[1], 32);
+    mixed ^= mixed >> 33;
+    mixed *= 0xFF51AFD7ED558CCDull;
+    mixed ^= mixed >> 33;
+    mixed *= 0xC4CEB9FE1A85EC53ull;
+    return static_cast<std::size_t>(mixed ^ (mixed >> 33));
   }
+  [[gnu::noinline]] static std::unique_ptr<Table> Build(const QEXLateType& iType, unsigned iGeneration);
   const Place* Find(const QEXIID& iIID) const {
     const std::size_t mask = Places.size() - 1;
     for (std::size_t at = Hash(iIID) & mask;; at = (at + 1) & mask) {
@@ -87,7 +98,7 @@ QEXLateType& QEXLateType::Declare(std::string_view iName, std::span<const std::s
     if (&super != &type &&
         std::find(type._superTypes.begin(), type._superTypes.end(), &super) == type._superTypes.end()) {
       type._superTypes.push_back(&super);
-      ++registry.Generation;
+      ++gGeneration;
     }
   }
   return type;
@@ -105,36 +116,40 @@ bool QEXLateType::IsAKindOf(std::string_view iName) const {
                      [&](const QEXLateType* iSuper) { return iSuper->IsAKindOf(iName); });
 }
 
-std::span<const QEXDictionaryEntry* const> QEXLateType::EntriesFor(const QEXIID& iIID) const {
-  const unsigned generation = TheRegistry().Generation;
-  if (!_table || _table->Generation != generation) {
-    // Own entries first, then each super-type's, nearest first, each type once.
-    std::vector<const QEXLateType*> order{this};
-    for (std::size_t i = 0; i < order.size(); ++i)
-      for (const QEXLateType* super : order[i]->_superTypes)
-        if (std::find(order.begin(), order.end(), super) == order.end()) order.push_back(super);
-    std::vector<QEXIID> interfaces;
-    std::unordered_map<QEXIID, std::vector<const QEXDictionaryEntry*>, QEXIIDHash> byInterface;
-    for (const QEXLateType* type : order)
-      for (const QEXDictionaryEntry* entry : type->_ownEntries) {
-        auto& entries = byInterface[entry->Interface];
-        if (entries.empty()) interfaces.push_back(entry->Interface);
-        entries.push_back(entry);
-      }
-    auto table = std::make_unique<Table>();
-    table->Generation = generation;
-    table->Places.resize(std::bit_ceil(std::max<std::size_t>(8, interfaces.size() * 2)));
-    const std::size_t mask = table->Places.size() - 1;
-    for (const QEXIID& interface : interfaces) {
-      const auto& entries = byInterface[interface];
-      std::size_t at = Table::Hash(interface) & mask;
-      while (table->Places[at].Count != 0) at = (at + 1) & mask;
-      table->Places[at] = {interface, static_cast<std::uint32_t>(table->Entries.size()),
-                           static_cast<std::uint32_t>(entries.size())};
-      table->Entries.insert(table->Entries.end(), entries.begin(), entries.end());
+// Own entries first, then each super-type's, nearest first, each type once. Apart from the query, so
+// that what every query runs stays small.
+std::unique_ptr<QEXLateType::Table> QEXLateType::Table::Build(const QEXLateType& iType,
+                                                              unsigned iGeneration) {
+  std::vector<const QEXLateType*> order{&iType};
+  for (std::size_t i = 0; i < order.size(); ++i)
+    for (const QEXLateType* super : order[i]->_superTypes)
+      if (std::find(order.begin(), order.end(), super) == order.end()) order.push_back(super);
+  std::vector<QEXIID> interfaces;
+  std::unordered_map<QEXIID, std::vector<const QEXDictionaryEntry*>, QEXIIDHash> byInterface;
+  for (const QEXLateType* type : order)
+    for (const QEXDictionaryEntry* entry : type->_ownEntries) {
+      auto& entries = byInterface[entry->Interface];
+      if (entries.empty()) interfaces.push_back(entry->Interface);
+      entries.push_back(entry);
     }
-    _table = std::move(table);
+  auto table = std::make_unique<Table>();
+  table->Generation = iGeneration;
+  table->Places.resize(std::bit_ceil(std::max<std::size_t>(8, interfaces.size() * 2)));
+  const std::size_t mask = table->Places.size() - 1;
+  for (const QEXIID& interface : interfaces) {
+    const auto& entries = byInterface[interface];
+    std::size_t at = Hash(interface) & mask;
+    while (table->Places[at].Count != 0) at = (at + 1) & mask;
+    table->Places[at] = {interface, static_cast<std::uint32_t>(table->Entries.size()),
+                         static_cast<std::uint32_t>(entries.size())};
+    table->Entries.insert(table->Entries.end(), entries.begin(), entries.end());
   }
+  return table;
+}
+
+std::span<const QEXDictionaryEntry* const> QEXLateType::EntriesFor(const QEXIID& iIID) const {
+  const unsigned generation = gGeneration;
+  if (!_table || _table->Generation != generation) _table = Table::Build(*this, generation);
   const Table::Place* place = _table->Find(iIID);
   if (!place) return {};
   return {_table->Entries.data() + place->First, place->Count};
@@ -180,7 +195,7 @@ bool QEXDictionary::Register(std::span<const std::string_view> iLateTypes, const
     type._ownEntries.push_back(&stored);
     const_cast<QEXMetaClass*>(stored.Class)->SetExtendedType(typeName);
   }
-  ++registry.Generation;
+  ++gGeneration;
   return true;
 }
 

@@ -71,6 +71,34 @@ TEST_F(tolerances, EachCodeAnswersItsCharacteristicAndFamilyAlone) {
   }
 }
 
+// The markers follow the stored code as it stands: one answered before the code is rewritten is
+// answered no more after it, and the new code's is.
+TEST_F(tolerances, TheMarkersFollowACodeRewritten) {
+  struct Case {
+    const char* Kind;
+    int First;
+    int Then;
+    const QEXIID* Before;
+    const QEXIID* After;
+  };
+  const Case cases[] = {
+      {kWithDRF, 9, 17, &IID_QEXITPSTruePosition, &IID_QEXITPSSymmetry},
+      {kWithDRF, 3, 24, &IID_QEXITPSOrientation, &IID_QEXITPSRunOut},
+      {kWithoutDRF, 6, 12, &IID_QEXITPSFlatness, &IID_QEXITPSCylindricity},
+  };
+  AnnotatedBlock part;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(std::string(test.Kind) + " " + std::to_string(test.First));
+    const QEX_var<QEXITPS> tolerance = Tolerance(part, test.Kind, test.First);
+    ASSERT_TRUE(Answers(tolerance, *test.Before));
+    QEX_var<QEXIEarlySpec> blocs(tolerance);
+    ASSERT_EQ(blocs->SelectBloc("TolBloc"), S_OK);
+    ASSERT_EQ(blocs->SetInteger(test.Then, 1), S_OK);
+    EXPECT_FALSE(Answers(tolerance, *test.Before));
+    EXPECT_TRUE(Answers(tolerance, *test.After));
+  }
+}
+
 TEST_F(tolerances, ACodeWithoutARowHasNoCharacteristic) {
   AnnotatedBlock part;
   const QEX_var<QEXITPS> beyond = Tolerance(part, kWithDRF, 32);

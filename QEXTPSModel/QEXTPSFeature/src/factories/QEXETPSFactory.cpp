@@ -44,8 +44,8 @@ int SettingsNumberDisplay(QEXBaseUnknown& iSet) {
   int zeroBefore = 1;
   int zeroAfter = 0;
   if (const QEXSettingRepository* settings = creation::EditorSettings()) {
-    precision =
-        creation::ByModelScale(*settings, "TPS_ANNOT_DEFAULTPRECISION_SETTING", creation::kPrecision, iSet);
+    precision = creation::ByModelScale(*settings, "TPS_ANNOT_DEFAULTPRECISION_SETTING", creation::kPrecision,
+                                       creation::ModelScaleIndex(iSet));
     creation::ReadOver(*settings, "TPS_ANNOT_DEFAULTSEPARATOR_SETTING", separator);
     creation::ReadOver(*settings, "TPS_ANNOT_ZEROBEFORE_SETTING", zeroBefore);
     creation::ReadOver(*settings, "TPS_ANNOT_ZEROAFTER_SETTING", zeroAfter);

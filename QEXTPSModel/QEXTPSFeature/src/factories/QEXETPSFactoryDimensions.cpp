@@ -73,16 +73,17 @@ LimitDefaults DimensionLimitDefaults(int iType, QEXBaseUnknown& iSet) {
   const QEXSettingRepository* settings = creation::EditorSettings();
   if (!settings) return defaults;
   const bool chamfer = iType == static_cast<int>(DimensionType::Chamfer);
+  const int scale = creation::ModelScaleIndex(iSet);
   defaults.LinearStep = creation::ByModelScale(
       *settings, chamfer ? "QEXKEBChamferNumValStepSetting" : "TPS_SIZE_DEFAULTNUMSTEP_SETTING",
-      creation::kValueStepMillimetres, iSet);
+      creation::kValueStepMillimetres, scale);
   creation::ReadOver(*settings, "TPS_SIZE_DEFAULTNUMANGLESTEP_SETTING", defaults.AngularStep);
   defaults.Upper = creation::ByModelScale(
       *settings, chamfer ? "QEXKEBChamferDefaultUpperTolSetting" : "TPS_SIZE_DEFAULTUPPERNUM_SETTING",
-      creation::kPositiveValueMillimetres, iSet);
+      creation::kPositiveValueMillimetres, scale);
   defaults.Lower = creation::ByModelScale(
       *settings, chamfer ? "QEXKEBChamferDefaultLowerTolSetting" : "TPS_SIZE_DEFAULTLOWERNUM_SETTING",
-      creation::kNegativeValueMillimetres, iSet);
+      creation::kNegativeValueMillimetres, scale);
   creation::ReadOver(*settings, "TPS_SIZE_DEFAULTUPPERANGLENUM_SETTING", defaults.UpperAngle);
   creation::ReadOver(*settings, "TPS_SIZE_DEFAULTLOWERANGLENUM_SETTING", defaults.LowerAngle);
   creation::ReadOver(*settings, "TPS_SIZE_DEFAULTTAB_SETTING", defaults.Tabulated);

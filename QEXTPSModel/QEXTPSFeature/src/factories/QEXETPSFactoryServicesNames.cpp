@@ -1,8 +1,11 @@
 // Default names, running numbers, view identifiers and datum labels.
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <climits>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -63,16 +66,21 @@ std::wstring_view ExtractionKindCode(int iExtractionType) {
   return kExtractionKindCodes[iExtractionType];
 }
 
+// The type code, hexadecimal digits alone, widened as they stand.
 std::wstring TypeCode(const QEXIID& iType) {
-  return QEXUnicodeString(QEXTypeCodedIdentifier(iType)).Wide();
+  const std::string digits = QEXTypeCodedIdentifier(iType);
+  return std::wstring(digits.begin(), digits.end());
 }
 
 // The identifier of the object's own type interface; null when it has none.
+const QEXIID* OwnType(QEXITPSSemanticValidity& iValidity) {
+  const QEXIID* type = nullptr;
+  if (FAILED(iValidity.GetTypeIID(&type))) return nullptr;
+  return type;
+}
 const QEXIID* OwnType(QEXBaseUnknown* iObject) {
   QEXITPSSemanticValidity_var validity(iObject);
-  const QEXIID* type = nullptr;
-  if (!validity || FAILED(validity->GetTypeIID(&type))) return nullptr;
-  return type;
+  return validity ? OwnType(*validity) : nullptr;
 }
 
 // The name a note gives itself; empty when it gives none.
@@ -81,6 +89,13 @@ std::wstring NoaName(QEXITPSNoa& iNoa) {
   const HRESULT result = iNoa.GetText1(&name);
   const QEXUnicodeString text = QEXTakeWideText(name);
   return SUCCEEDED(result) ? text.Wide() : std::wstring();
+}
+
+// The object's identity: its QEXBaseUnknown as a query answers it; empty for none.
+QEXBaseUnknown_var IdentityOf(IUnknown* iObject) {
+  QEXBaseUnknown_var identity;
+  if (iObject) iObject->QueryInterface(QEXBaseUnknown::kIID, identity.OutVoid());
+  return identity;
 }
 
 bool Answers(IUnknown* iObject, const QEXIID& iIID) {
@@ -121,6 +136,17 @@ int NextNumber(std::size_t iCount, NameAt&& iNameAt) {
     break;
   }
   return static_cast<int>(std::min<std::int64_t>(next, INT_MAX));
+}
+
+// The base of a name, a point and the running number, in decimal digits.
+std::wstring NumberedName(std::wstring_view iBase, int iNumber) {
+  std::array<char, 12> digits{};
+  const char* first = digits.data();
+  const char* last = std::to_chars(digits.data(), digits.data() + digits.size(), iNumber).ptr;
+  std::wstring name(iBase);
+  name.push_back(L'.');
+  name.append(first, last);
+  return name;
 }
 
 // The running number after the aliases of the objects.
@@ -218,12 +244,16 @@ std::vector<QEXBaseUnknown_var> QEXETPSFactoryServices::MembersOfType(const QEXI
   if (!blocs.Select(kSetBloc)) return members;
   const int count = blocs->GetItemCount();
   members.reserve(static_cast<std::size_t>(count));
+  // The excluded object is told as QEXComCmp tells it: by its pointer, else by its identity, which is
+  // asked once rather than for every member.
+  const QEXBaseUnknown_var excluded = IdentityOf(iExcluded);
   for (int index = 1; index <= count; ++index) {
     const QEXISpecObject_var item = blocs.ObjectItem(index);
-    // The type first: it sets most members aside with one query, where telling the excluded object
-    // takes two.
-    if (!item || !Answers(item.Get(), iType) || QEXComCmp(item.Get(), iExcluded)) continue;
-    members.emplace_back(item.Get());
+    // The type first: it sets most members aside, and only those of the type need an identity.
+    if (!item || !Answers(item.Get(), iType) || item.Get() == iExcluded) continue;
+    QEXBaseUnknown_var member = IdentityOf(item.Get());
+    if (excluded.Get() && member.Get() == excluded.Get()) continue;
+    members.push_back(std::move(member));
   }
   return members;
 }
@@ -231,8 +261,9 @@ std::vector<QEXBaseUnknown_var> QEXETPSFactoryServices::MembersOfType(const QEXI
 QEXETPSFactoryServices::Kin QEXETPSFactoryServices::KinOf(QEXBaseUnknown& iObject, int iGeomType) const {
   Kin kin;
   if (QEX_var<QEXITPS>(&iObject)) {
-    if (!QEXITPSSemanticValidity_var(&iObject)) return kin;
-    const QEXIID* type = OwnType(&iObject);
+    const QEXITPSSemanticValidity_var validity(&iObject);
+    if (!validity) return kin;
+    const QEXIID* type = OwnType(*validity);
     if (type) kin.Members = MembersOfType(*type, &iObject);
     // A note is named after its own name (empty while it has none), another annotation after its type.
     if (QEXITPSNoa_var noa(&iObject); noa)
@@ -285,7 +316,7 @@ HRESULT QEXETPSFactoryServices::SetDefaultName(IUnknown* iObject, int iGeomType)
   if (!iObject || !alias) return E_FAIL;
   const Kin kin = KinOf(*alias, iGeomType);
   const int number = NextNumberAfterAliases(kin.Members);
-  alias->SetAlias(QEXUnicodeString(kin.Base + L"." + std::to_wstring(number)));
+  alias->SetAlias(QEXUnicodeString(NumberedName(kin.Base, number)));
   return S_OK;
 }
 

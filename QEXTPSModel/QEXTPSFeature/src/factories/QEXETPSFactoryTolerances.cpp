@@ -77,10 +77,11 @@ struct ValueDefaults {
 ValueDefaults ToleranceValueDefaults(QEXBaseUnknown& iSet) {
   ValueDefaults defaults;
   if (const QEXSettingRepository* settings = creation::EditorSettings()) {
+    const int scale = creation::ModelScaleIndex(iSet);
     defaults.Step = creation::ByModelScale(*settings, "TPS_ANNOT_SEMANTICSTEP_SETTING",
-                                           creation::kValueStepMillimetres, iSet);
+                                           creation::kValueStepMillimetres, scale);
     defaults.Value = creation::ByModelScale(*settings, "TPS_ANNOT_SEMANTICDEFAULTNUM_SETTING",
-                                            creation::kPositiveValueMillimetres, iSet);
+                                            creation::kPositiveValueMillimetres, scale);
   }
   return defaults;
 }

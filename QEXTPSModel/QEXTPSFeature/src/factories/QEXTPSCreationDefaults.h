@@ -26,14 +26,15 @@ inline constexpr ByScale<double> kNegativeValueMillimetres = {-0.1, -10, -1000, 
 // the scale cannot be read or is none of the five.
 int ModelScaleIndex(QEXBaseUnknown& iSet);
 
-// The entry of the model scale of a row that the setting of that key reads over.
+// The entry at the scale index (ModelScaleIndex, read once for all the rows a creation reads) of a
+// row that the setting of that key reads over.
 template <class Value>
 Value ByModelScale(const QEXSettingRepository& iSettings, std::string_view iKey,
-                   const ByScale<Value>& iBuiltIn, QEXBaseUnknown& iSet) {
+                   const ByScale<Value>& iBuiltIn, int iScaleIndex) {
   ByScale<Value> row;
   for (int index = 0; index < 5; ++index) row[index] = iBuiltIn[index];
   iSettings.ReadSetting(iKey, row, 5);
-  return row[ModelScaleIndex(iSet)];
+  return row[iScaleIndex];
 }
 
 // A single setting read over the caller's value.

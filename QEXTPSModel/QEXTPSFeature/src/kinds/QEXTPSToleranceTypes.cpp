@@ -51,4 +51,8 @@ int IsOfType(QEXBaseUnknown* iObject, const QEXIID& iInterface, bool iFamily) {
     access->GetTypeIID(&type);
   return type && *type == iInterface ? 1 : 0;
 }
+
+bool RowAnswers(const QEXToleranceTypeRow* iRow, const QEXIID& iInterface, bool iFamily) {
+  return iRow && *(iFamily ? iRow->Family : iRow->Type) == iInterface;
+}
 }  // namespace tolerance

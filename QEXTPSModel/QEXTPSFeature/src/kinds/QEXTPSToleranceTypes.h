@@ -35,4 +35,6 @@ void WriteType(const QEXIID** oIID, bool iBound, const QEXToleranceTypeRow* iRow
 
 // Whether the object's characteristic, or its family, as its private access gives it, is the interface.
 int IsOfType(QEXBaseUnknown* iObject, const QEXIID& iInterface, bool iFamily);
+// Whether the row's characteristic, or its family, is the interface; false for no row.
+bool RowAnswers(const QEXToleranceTypeRow* iRow, const QEXIID& iInterface, bool iFamily);
 }  // namespace tolerance

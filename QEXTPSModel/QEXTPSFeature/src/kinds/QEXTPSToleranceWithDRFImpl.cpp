@@ -30,14 +30,19 @@ bool IsSingleFeatureType(int iType) {
 }
 
 constexpr const char* kToleranceType = "ToleranceType";
-}  // namespace
 
-std::optional<int> QEXTPSToleranceWithDRFImpl::ReadType() const {
-  QEX_var<QEXISpecAttrAccess> access(&Target());
+// The type code the tolerance stores; none without its attribute, or once it is removed.
+std::optional<int> StoredType(QEXBaseUnknown& iTolerance) {
+  QEX_var<QEXISpecAttrAccess> access(&iTolerance);
   if (!access) return std::nullopt;
   const QEXISpecAttrKey* key = access->GetAttrKey(kToleranceType);
   if (!key || !access->IsValuated(key)) return std::nullopt;
   return access->GetInteger(key);
+}
+}  // namespace
+
+std::optional<int> QEXTPSToleranceWithDRFImpl::ReadType() const {
+  return StoredType(Target());
 }
 
 HRESULT QEXTPSToleranceWithDRFImpl::GetToleranceType(int* oType) {
@@ -67,12 +72,14 @@ void QEXTPSToleranceWithDRFImpl::GetBaseTypeIID(const QEXIID** oIID) {
   tolerance::WriteType(oIID, IsBound(), tolerance::RowOf(kTypes, ReadType()), true);
 }
 
+// The conditions read the type code as the private access does, without asking for it: they run on
+// every query of a marker, and naming reads the marker of every member of a set.
 extern "C" QEX_LIBRARY_API int QEXTPSConditionToleranceWithDRFType(QEXBaseUnknown* iObject,
                                                                    const QEXIID& iAsked) {
-  return tolerance::IsOfType(iObject, iAsked, false);
+  return iObject && tolerance::RowAnswers(tolerance::RowOf(kTypes, StoredType(*iObject)), iAsked, false);
 }
 
 extern "C" QEX_LIBRARY_API int QEXTPSConditionToleranceWithDRFSuperType(QEXBaseUnknown* iObject,
                                                                         const QEXIID& iAsked) {
-  return tolerance::IsOfType(iObject, iAsked, true);
+  return iObject && tolerance::RowAnswers(tolerance::RowOf(kTypes, StoredType(*iObject)), iAsked, true);
 }

@@ -23,12 +23,17 @@ bool IsSingleFeatureType(int iType) {
 
 constexpr const char* kToleranceBloc = "TolBloc";
 constexpr int kTypeItem = 1;
+
+// The type code the tolerance stores; none without its tolerance bloc, or once it is removed.
+std::optional<int> StoredType(QEXBaseUnknown& iTolerance) {
+  QEX_var<QEXIEarlySpec> blocs(&iTolerance);
+  if (!blocs || FAILED(blocs->SelectBloc(kToleranceBloc))) return std::nullopt;
+  return blocs->GetInteger(kTypeItem);
+}
 }  // namespace
 
 std::optional<int> QEXTPSToleranceWithoutDRFImpl::ReadType() const {
-  QEX_var<QEXIEarlySpec> blocs(&Target());
-  if (!blocs || FAILED(blocs->SelectBloc(kToleranceBloc))) return std::nullopt;
-  return blocs->GetInteger(kTypeItem);
+  return StoredType(Target());
 }
 
 HRESULT QEXTPSToleranceWithoutDRFImpl::GetToleranceType(int* oType) {
@@ -57,7 +62,8 @@ void QEXTPSToleranceWithoutDRFImpl::GetBaseTypeIID(const QEXIID** oIID) {
   if (oIID && IsBound()) *oIID = &IID_QEXITPSForm;  // the family of every form tolerance, read or not
 }
 
+// Read as the private access reads it, without asking for it (see the tolerances with a frame).
 extern "C" QEX_LIBRARY_API int QEXTPSConditionToleranceWithoutDRFType(QEXBaseUnknown* iObject,
                                                                       const QEXIID& iAsked) {
-  return tolerance::IsOfType(iObject, iAsked, false);
+  return iObject && tolerance::RowAnswers(tolerance::RowOf(kTypes, StoredType(*iObject)), iAsked, false);
 }
