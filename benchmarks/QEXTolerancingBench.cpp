@@ -477,8 +477,12 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   try {
     Measured run;
-    // The sets, the last built with the heap it takes per position.
+    // The sets, the last built with the heap it takes per position. The host keeps the last thousand
+    // calls it was told of (QEXComponentJournal.h) and the last messages asked for: the large set is
+    // built before, so that those records are full and the heap measured is what the positions keep,
+    // not the records filling up.
     gWorks[kTen] = std::make_unique<Work>(kTen);
+    const double largeBuild = Seconds([] { gWorks[kLarge] = std::make_unique<Work>(kLarge); });
     const double smallBuild = Seconds([&] {
       gWorks[kSmall] = std::make_unique<Work>(0);
       const std::size_t before = HeapInUse();
@@ -486,7 +490,6 @@ int main(int argc, char** argv) {
       run.BuiltHeap = HeapInUse() - before;
       WorkOf(kSmall).List();
     });
-    const double largeBuild = Seconds([] { gWorks[kLarge] = std::make_unique<Work>(kLarge); });
     std::printf("built %d positions in %.1f s, %d in %.1f s\n", kSmall, smallBuild, kLarge, largeBuild);
     std::fflush(stdout);
 

@@ -82,8 +82,7 @@ bool Fits(QEXItemKind iKind, const QEXFeatureValue& iValue) {
   return false;
 }
 
-// The one copy of a bloc or property name, for the whole run: a few hundred names recur in every
-// feature of a kind.
+// The one copy of a bloc name, for the whole run: a few hundred names recur in every feature of a kind.
 const std::string& Interned(std::string_view iName) {
   static std::set<std::string, std::less<>> names;
   const auto found = names.find(iName);
@@ -112,16 +111,21 @@ QEXFeature::QEXFeature(const QEXFeatureType& iType, QEXFeatureContainer& iContai
     : QEXObjectWith(*iType.LateType),
       _type(&iType),
       _container(&iContainer),
-      _name(std::move(iName)),
+      _name(iName),
       _changeStamp(Tick()) {
   _blocs.push_back(MakeBloc("", iType.Attributes));
   if (iType.AcceptsAddedAttributes) {
-    _addedLayout = std::make_unique<QEXFeatureLayout>(iType.LateType->Name(), std::span<const QEXItemDecl>());
-    _blocs.push_back(MakeBloc("", *_addedLayout));
+    std::unique_ptr<QEXFeatureLayout>& added = MadeRare().AddedLayout;
+    added = std::make_unique<QEXFeatureLayout>(iType.LateType->Name(), std::span<const QEXItemDecl>());
+    _blocs.push_back(MakeBloc("", *added));
   }
 }
 
-QEXFeature::~QEXFeature() = default;
+QEXFeature::LastFound QEXFeature::gLastFound;
+
+QEXFeature::~QEXFeature() {
+  ForgetLastFound();
+}
 
 QEXFeature* QEXFeature::From(QEXBaseUnknown* iObject) {
   if (!iObject) return nullptr;
@@ -129,7 +133,38 @@ QEXFeature* QEXFeature::From(QEXBaseUnknown* iObject) {
 }
 
 QEXFeature::StoredBloc QEXFeature::MakeBloc(std::string_view iName, const QEXFeatureLayout& iLayout) {
-  return StoredBloc{&Interned(iName), &iLayout, {}, nullptr};
+  return StoredBloc(Interned(iName), iLayout);
+}
+
+QEXFeature::StoredBloc::StoredBloc(const std::string& iName, const QEXFeatureLayout& iLayout)
+    : Name(&iName), Layout(&iLayout) {}
+
+QEXFeature::StoredBloc::StoredBloc(StoredBloc&& iOther) noexcept
+    : Name(iOther.Name), Layout(iOther.Layout), Values(std::exchange(iOther.Values, nullptr)) {}
+
+QEXFeature::StoredBloc::~StoredBloc() {
+  if (!Values) return;
+  const std::size_t count = ValueCount();
+  std::destroy_n(Values, count);
+  std::allocator<QEXSlotValues>().deallocate(Values, count);
+}
+
+QEXSlotValues* QEXFeature::StoredBloc::MadeValues() {
+  if (Values) return Values;
+  const std::size_t count = Layout->Slots().size();
+  Values = std::allocator<QEXSlotValues>().allocate(count);
+  std::uninitialized_default_construct_n(Values, count);
+  return Values;
+}
+
+void QEXFeature::StoredBloc::AddValue() {
+  if (!Values) return;
+  const std::size_t count = ValueCount();
+  QEXSlotValues* values = std::allocator<QEXSlotValues>().allocate(count);
+  std::uninitialized_move_n(Values, count - 1, values);
+  std::uninitialized_default_construct_n(values + count - 1, 1);
+  std::destroy_n(Values, count - 1);
+  std::allocator<QEXSlotValues>().deallocate(std::exchange(Values, values), count - 1);
 }
 
 // ---- finding attributes and items
@@ -145,12 +180,9 @@ QEXFeature::Place QEXFeature::Find(std::string_view iName) {
 
 QEXFeature::Place QEXFeature::Find(const QEXISpecAttrKey* iKey) {
   if (!iKey || IsRemoved()) return {};
-  if (iKey == _lastKey) return _lastPlace;
+  if (gLastFound.Feature == this && gLastFound.Key == iKey) return gLastFound.Found;
   const Place place = Find(iKey->GetName());
-  if (place.Bloc && place.Declared().Key == iKey) {
-    _lastKey = iKey;
-    _lastPlace = place;
-  }
+  if (place.Bloc && place.Declared().Key == iKey) gLastFound = {this, iKey, place};
   return place;
 }
 
@@ -162,6 +194,24 @@ QEXFeature::Place QEXFeature::FindFeatureList(const QEXISpecAttrKey* iKey) {
 QEXFeature::StoredBloc* QEXFeature::Current() {
   if (IsRemoved() || _current < 0 || _current >= static_cast<int>(_blocs.size())) return nullptr;
   return &_blocs[static_cast<std::size_t>(_current)];
+}
+
+QEXFeature::Rare& QEXFeature::MadeRare() {
+  if (!_rare) _rare = std::make_unique<Rare>();
+  return *_rare;
+}
+
+QEXFeature::LinkEntries* QEXFeature::CurrentLinks() {
+  if (!_rare || !Current()) return nullptr;
+  for (Rare::BlocLinks& links : _rare->Links)
+    if (links.Bloc == _current) return &links.Entries;
+  return nullptr;
+}
+
+template <class Visit>
+void QEXFeature::ForEachLinkEntry(Visit&& iVisit) {
+  if (!_rare) return;
+  for (Rare::BlocLinks& links : _rare->Links) iVisit(links.Entries);
 }
 
 int QEXFeature::CurrentListSize(QEXItemKind iKind) {
@@ -256,7 +306,7 @@ void QEXFeature::Detach(const QEXFeatureLayout::Slot& iSlot, const QEXFeatureVal
 
 void QEXFeature::ForgetChild(QEXFeature* iChild) {
   ForgetTarget(iChild);
-  std::erase(_children, iChild);
+  _children.erase_if([&](const QEXFeature* iHeld) { return iHeld == iChild; });
   if (iChild->_father == this) iChild->_father = nullptr;
 }
 
@@ -362,13 +412,13 @@ void QEXFeature::RemovePointer(QEXFeature* iSource, bool iStanding) {
 }
 
 void QEXFeature::DropSource(const QEXFeature* iSource) {
-  std::erase_if(_pointedBy, [&](const Pointer& iPointer) { return iPointer.Source == iSource; });
+  _pointedBy.erase_if([&](const Pointer& iPointer) { return iPointer.Source == iSource; });
 }
 
 template <class Visit>
 void QEXFeature::ForEachValue(Visit&& iVisit) {
   for (StoredBloc& bloc : _blocs) {
-    for (std::size_t slot = 0; slot < bloc.Values.size(); ++slot)
+    for (std::size_t slot = 0; slot < bloc.ValueCount(); ++slot)
       for (QEXFeatureValue& value : bloc.Values[slot]) iVisit(bloc.Layout->Slots()[slot], value);
   }
 }
@@ -381,14 +431,13 @@ void QEXFeature::ForgetTarget(QEXFeature* iTarget) {
     iValue = std::monostate();
     edited = edited || IsStamped(iSlot.Name);
   });
-  for (StoredBloc& bloc : _blocs) {
-    if (!bloc.Links) continue;
-    for (QEXFeature*& item : bloc.Links->Items)
+  ForEachLinkEntry([&](LinkEntries& iLinks) {
+    for (QEXFeature*& item : iLinks.Items)
       if (item == iTarget) {
         item = nullptr;
         edited = true;
       }
-  }
+  });
   iTarget->DropSource(this);
   // Features that close together tell no one of the links they lose.
   if (edited && !_container->IsClosing()) Edited();
@@ -400,12 +449,12 @@ void QEXFeature::ForgetTarget(QEXFeature* iTarget) {
 QEXISpecAttrKey* QEXFeature::GetAttrKey(const char* iName) {
   if (!iName || IsRemoved()) return nullptr;
   const std::string_view name(iName);
-  if (_lastKey && _lastKey->GetName() == name) return const_cast<QEXISpecAttrKey*>(_lastKey);
+  if (gLastFound.Feature == this && gLastFound.Key->GetName() == name)
+    return const_cast<QEXISpecAttrKey*>(gLastFound.Key);
   const Place place = Find(name);
   if (!place.Bloc) return nullptr;
-  _lastKey = place.Declared().Key;
-  _lastPlace = place;
-  return const_cast<QEXISpecAttrKey*>(_lastKey);
+  gLastFound = {this, place.Declared().Key, place};
+  return const_cast<QEXISpecAttrKey*>(gLastFound.Key);
 }
 
 bool QEXFeature::HasValue(const QEXISpecAttrKey* iKey) {
@@ -576,14 +625,15 @@ HRESULT QEXFeature::SetUpdateState(const QEXISpecAttrKey* iKey, bool iActive) {
   const Place place = FindFeatureList(iKey);
   if (!place.Bloc) return E_FAIL;
   const std::string& name = place.Declared().Name;
-  std::erase(_outOfUpdate, name);
-  if (!iActive) _outOfUpdate.push_back(name);
+  if (_rare) _rare->OutOfUpdate.erase_if([&](const std::string& iHeld) { return iHeld == name; });
+  if (!iActive) MadeRare().OutOfUpdate.push_back(name);
   UnsettleOnUpdate();
   return S_OK;
 }
 
 bool QEXFeature::TakesPartInUpdate(const QEXFeatureLayout::Slot& iSlot) const {
-  return std::find(_outOfUpdate.begin(), _outOfUpdate.end(), iSlot.Name) == _outOfUpdate.end();
+  return !_rare || std::find(_rare->OutOfUpdate.begin(), _rare->OutOfUpdate.end(), iSlot.Name) ==
+                       _rare->OutOfUpdate.end();
 }
 
 HRESULT QEXFeature::ListObjectsOfType(const QEXISpecAttrKey* iKey, const char* iInterfaceName,
@@ -653,7 +703,7 @@ HRESULT QEXFeature::AddBloc(const char* iType, const char* iName, int, int, int)
   const QEXFeatureLayout* layout = QEXFindBlocLayout(iType);
   if (!layout) return E_FAIL;
   // Declaring a bloc is no edit: the values later written into it are.
-  _lastKey = nullptr;
+  ForgetLastFound();
   _blocs.push_back(MakeBloc(iName, *layout));
   _current = static_cast<int>(_blocs.size()) - 1;
   return S_OK;
@@ -687,7 +737,7 @@ HRESULT QEXFeature::AddBlocObject(QEXBaseUnknown* iBloc, const char* iName, int,
   auto* bloc = iBloc ? dynamic_cast<QEXEarlateBlock*>(iBloc->GetImpl()) : nullptr;
   if (IsRemoved() || !bloc || bloc->Taken || !iName || !*iName || HasBloc(iName)) return E_FAIL;
   bloc->Taken = true;
-  _lastKey = nullptr;
+  ForgetLastFound();
   _blocs.push_back(MakeBloc(iName, *bloc->Layout));
   _current = static_cast<int>(_blocs.size()) - 1;
   return S_OK;
@@ -758,8 +808,9 @@ HRESULT QEXFeature::SetLinkItem(QEXBaseUnknown* iObject, int iPosition, int) {
   QEXFeatureContainer* container = target ? nullptr : QEXFeatureContainer::From(iObject);
   if (iObject && !target && !container) return E_FAIL;
   const auto size = static_cast<std::size_t>(iPosition);
-  if (!bloc->Links) bloc->Links = std::make_unique<LinkEntries>();
-  LinkEntries& links = *bloc->Links;
+  LinkEntries* current = CurrentLinks();
+  if (!current) current = &MadeRare().Links.emplace_back(Rare::BlocLinks{_current, {}}).Entries;
+  LinkEntries& links = *current;
   if (links.Items.size() < size) links.Items.resize(size);
   if (links.Containers.size() < size) links.Containers.resize(size);
   QEXFeature*& item = links.Items[size - 1];
@@ -774,17 +825,15 @@ HRESULT QEXFeature::SetLinkItem(QEXBaseUnknown* iObject, int iPosition, int) {
 }
 
 QEXBaseUnknown* QEXFeature::GetLinkItem(int iPosition) {
-  StoredBloc* bloc = Current();
-  if (!bloc || !bloc->Links || iPosition < 1 ||
-      static_cast<std::size_t>(iPosition) > bloc->Links->Items.size())
-    return nullptr;
+  const LinkEntries* links = CurrentLinks();
+  if (!links || iPosition < 1 || static_cast<std::size_t>(iPosition) > links->Items.size()) return nullptr;
   const auto index = static_cast<std::size_t>(iPosition - 1);
-  if (QEXFeatureContainer* container = bloc->Links->Containers[index].Get()) {
+  if (QEXFeatureContainer* container = links->Containers[index].Get()) {
     if (container->IsRemoved()) return nullptr;
     container->AddRef();
     return static_cast<QEXObject*>(container);
   }
-  QEXFeature* target = bloc->Links->Items[index];
+  QEXFeature* target = links->Items[index];
   if (!target || target->IsRemoved()) return nullptr;
   target->AddRef();
   return static_cast<QEXISpecObject*>(target);
@@ -794,7 +843,7 @@ QEXBaseUnknown* QEXFeature::GetLinkItem(int iPosition) {
 
 HRESULT QEXFeature::SetName(const QEXUnicodeString& iName) {
   if (IsRemoved()) return E_FAIL;
-  if (_name == iName) return S_OK;
+  if (_name.View() == iName.Wide()) return S_OK;
   _name = iName;
   Edited();
   return S_OK;
@@ -827,22 +876,25 @@ HRESULT QEXFeature::RemoveComponent(QEXISpecObject* iChild, int) {
 }
 
 HRESULT QEXFeature::AddAttribute(const char* iName, QEXAttrKind iKind, QEXAttrKind iListKind) {
-  if (IsRemoved() || !iName || !*iName || !_addedLayout) return E_FAIL;
+  QEXFeatureLayout* added = _rare ? _rare->AddedLayout.get() : nullptr;
+  if (IsRemoved() || !iName || !*iName || !added) return E_FAIL;
   const bool isList = iKind == QEXAttrKind::List;
   const QEXAttrKind element = isList ? iListKind : iKind;
   QEXItemKind kind{};
   if (!QEXItemKindOf(element, kind)) return E_INVALIDARG;
   if (const Place existing = Find(iName); existing.Bloc)
     return existing.Declared().Kind == kind && existing.Declared().IsList == isList ? S_FALSE : E_FAIL;
-  _lastKey = nullptr;
-  _addedLayout->Add(kind, iName, isList);
+  ForgetLastFound();
+  added->Add(kind, iName, isList);
+  for (StoredBloc& bloc : _blocs)
+    if (bloc.Layout == added) bloc.AddValue();
   return S_OK;
 }
 
 template <class Visit>
 void QEXFeature::ForEachInput(Visit&& iVisit) {
   for (StoredBloc& bloc : _blocs)
-    for (std::size_t slot = 0; slot < bloc.Values.size(); ++slot) {
+    for (std::size_t slot = 0; slot < bloc.ValueCount(); ++slot) {
       const QEXFeatureLayout::Slot& declared = bloc.Layout->Slots()[slot];
       if (!HoldsFeature(declared.Kind) || declared.Reference || !TakesPartInUpdate(declared)) continue;
       const bool owned = declared.Kind == QEXItemKind::Owned;
@@ -953,20 +1005,14 @@ void QEXFeature::RunUpdate(const QEXBaseUnknown_var&) {
 
 // ---- QEXIProperty
 
-QEXFeature::Property* QEXFeature::FindProperty(std::string_view iName) {
-  const auto found = std::find_if(_properties.begin(), _properties.end(),
-                                  [&](const auto& iProperty) { return *iProperty.first == iName; });
-  return found == _properties.end() ? nullptr : &found->second;
-}
-
 bool QEXFeature::HasProperty(const char* iName) {
-  return iName && FindProperty(iName);
+  return iName && _properties.Find(iName);
 }
 
 template <class Value>
 HRESULT QEXFeature::ReadProperty(const char* iName, Value& oValue) {
   if (IsRemoved() || !iName) return E_FAIL;
-  const Property* found = FindProperty(iName);
+  const Property* found = _properties.Find(iName);
   if (!found) return E_FAIL;
   const Value* value = std::get_if<Value>(found);
   if (!value) return E_FAIL;
@@ -976,10 +1022,7 @@ HRESULT QEXFeature::ReadProperty(const char* iName, Value& oValue) {
 
 HRESULT QEXFeature::WriteProperty(const char* iName, Property iValue) {
   if (IsRemoved() || !iName || !*iName) return E_FAIL;
-  if (Property* found = FindProperty(iName))
-    *found = std::move(iValue);
-  else
-    _properties.emplace_back(&Interned(iName), std::move(iValue));
+  _properties.Write(iName, std::move(iValue));
   return S_OK;
 }
 
@@ -991,7 +1034,7 @@ void QEXFeature::RemoveFromModel(bool iClosing) {
   _removing = true;
   if (QEXOsmEarlyEmulator* hooks = Hooks()) hooks->OnRemove(this, iClosing);
   // What it owns goes with it.
-  for (QEXFeature* child : std::vector<QEXFeature*>(_children))
+  for (QEXFeature* child : std::vector<QEXFeature*>(_children.begin(), _children.end()))
     RemoveThroughLifeCycle(*child, iClosing ? 1 : 0);
   Close();
   // What its extensions cache may hold it, or another removed feature, in a cycle.
@@ -1013,19 +1056,18 @@ void QEXFeature::Close() {
     if (QEXFeature* target = Target(iValue); target && !closesWith(target)) target->DropSource(this);
     iValue = std::monostate();
   });
-  for (StoredBloc& bloc : _blocs) {
-    if (!bloc.Links) continue;
-    for (QEXFeature*& item : bloc.Links->Items)
+  ForEachLinkEntry([&](LinkEntries& iLinks) {
+    for (QEXFeature*& item : iLinks.Items)
       if (QEXFeature* target = std::exchange(item, nullptr); target && !closesWith(target))
         target->DropSource(this);
-    bloc.Links->Containers.clear();
-  }
+    iLinks.Containers.clear();
+  });
   if (_father && closesWith(_father))
     _father = nullptr;
   else if (_father)
     _father->ForgetChild(this);
   for (QEXFeature* child : std::exchange(_children, {})) child->_father = nullptr;
-  _lastKey = nullptr;
+  ForgetLastFound();
   _settled = false;
   MarkRemoved();
 }

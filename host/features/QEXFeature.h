@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "QEXFeatureLayout.h"
+#include "QEXFeatureProperties.h"
 #include "QEXFeatureValue.h"
 #include "features/QEXIEarlySpec.h"
 #include "features/QEXIProperty.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "features/QEXISpecObject.h"
+#include "runtime/QEXCompactVector.h"
 #include "runtime/QEXObject.h"
 #include "runtime/QEXRef.h"
 
@@ -44,7 +46,7 @@ class QEXFeature final
   static QEXFeature* From(QEXBaseUnknown* iObject);
 
   // QEXISpecObject
-  QEXUnicodeString GetName() override { return _name; }
+  QEXUnicodeString GetName() override { return _name.Text(); }
   HRESULT SetName(const QEXUnicodeString& iName) override;
   const QEXString& GetType() override { return _type->LateType->Name(); }
   QEXISpecObject* GetFather() override;
@@ -160,12 +162,35 @@ class QEXFeature final
     std::vector<QEXRef<QEXFeatureContainer>> Containers;
   };
   // A feature holds a dozen blocs and a model holds many features: a bloc is kept small. Its name is
-  // shared by every bloc of that name, and link entries, which few blocs have, are kept apart.
+  // shared by every bloc of that name, and link entries, which few blocs have, are kept apart (Rare).
   struct StoredBloc {
+    StoredBloc(const std::string& iName, const QEXFeatureLayout& iLayout);
+    StoredBloc(StoredBloc&& iOther) noexcept;
+    StoredBloc& operator=(StoredBloc&&) = delete;
+    ~StoredBloc();
+    // The values, made at the first use of any of them, since many blocs are declared and never written.
+    QEXSlotValues* MadeValues();
+    std::size_t ValueCount() const { return Values ? Layout->Slots().size() : 0; }
+    // The layout took one slot more.
+    void AddValue();
+
     const std::string* Name;
     const QEXFeatureLayout* Layout;
-    std::vector<QEXSlotValues> Values;   // one a slot, or none yet; a scalar holds at most one value
-    std::unique_ptr<LinkEntries> Links;  // made by the first link entry written
+    // One a slot of the layout, or none yet; a scalar holds at most one value. The layout counts them,
+    // so that they are allocated without a count of their own.
+    QEXSlotValues* Values = nullptr;
+  };
+  // What few features have, kept apart: the link entries of their blocs, the attributes added to them
+  // and the lists kept out of their updates.
+  struct Rare {
+    struct BlocLinks {
+      int Bloc;
+      LinkEntries Entries;
+    };
+    QEXCompactVector<BlocLinks> Links;  // a bloc's made by its first link entry written
+    std::unique_ptr<QEXFeatureLayout> AddedLayout;
+    // The list attributes whose features are kept out of this one's updates, by name.
+    QEXCompactVector<std::string> OutOfUpdate;
   };
   struct Place {
     StoredBloc* Bloc = nullptr;
@@ -173,21 +198,28 @@ class QEXFeature final
     const QEXFeatureLayout::Slot& Declared() const {
       return Bloc->Layout->Slots()[static_cast<std::size_t>(Slot)];
     }
-    // The slot's values for writing. A bloc's values are made at the first use of any of them, since
-    // many blocs are declared and never written.
-    QEXSlotValues& Values() const {
-      auto& values = Bloc->Values;
-      if (values.size() <= static_cast<std::size_t>(Slot)) values.resize(Bloc->Layout->Slots().size());
-      return values[static_cast<std::size_t>(Slot)];
-    }
+    // The slot's values for writing.
+    QEXSlotValues& Values() const { return Bloc->MadeValues()[static_cast<std::size_t>(Slot)]; }
     // The slot's values for reading, without making any.
     const QEXSlotValues& Stored() const {
       static const QEXSlotValues kNone;
-      const auto& values = Bloc->Values;
-      return values.size() <= static_cast<std::size_t>(Slot) ? kNone : values[static_cast<std::size_t>(Slot)];
+      return Bloc->Values ? Bloc->Values[static_cast<std::size_t>(Slot)] : kNone;
     }
   };
-  using Property = std::variant<int, double, QEXUnicodeString>;
+  using Property = QEXFeatureProperties::Value;
+  // The last attribute found by key, and the feature it was found on: a key is asked for, then used at
+  // once, often more than once, and most often on the feature read last. One for every feature, as
+  // the modeler runs on one thread; valid while that feature adds no bloc or attribute, and forgotten
+  // when it is removed or goes.
+  struct LastFound {
+    const QEXFeature* Feature = nullptr;
+    const QEXISpecAttrKey* Key = nullptr;
+    Place Found;
+  };
+  static LastFound gLastFound;
+  void ForgetLastFound() {
+    if (gLastFound.Feature == this) gLastFound = {};
+  }
 
   ~QEXFeature() override;
   StoredBloc MakeBloc(std::string_view iName, const QEXFeatureLayout& iLayout);
@@ -196,6 +228,11 @@ class QEXFeature final
   // A list attribute that holds features; none for any other.
   Place FindFeatureList(const QEXISpecAttrKey* iKey);
   StoredBloc* Current();
+  Rare& MadeRare();
+  // The link entries of the current bloc; null without any.
+  LinkEntries* CurrentLinks();
+  template <class Visit>
+  void ForEachLinkEntry(Visit&& iVisit);
   int CurrentListSize(QEXItemKind iKind);
   const QEXFeatureValue* Read(Place iPlace, int iPosition);
   HRESULT Write(Place iPlace, int iPosition, QEXFeatureValue iValue);
@@ -251,7 +288,6 @@ class QEXFeature final
   bool IsUpToDateOnWalk(std::uint64_t iWalk, std::vector<QEXFeature*>& ioJudged);
   template <class Visit>
   void ForEachValue(Visit&& iVisit);
-  Property* FindProperty(std::string_view iName);
   template <class Value>
   HRESULT ReadProperty(const char* iName, Value& oValue);
   HRESULT WriteProperty(const char* iName, Property iValue);
@@ -259,28 +295,24 @@ class QEXFeature final
   const QEXFeatureType* _type;
   QEXFeatureContainer* _container;
   QEXFeature* _father = nullptr;
-  std::vector<QEXFeature*> _children;  // owned through an item, now or earlier, until removed
-  QEXUnicodeString _name;
-  std::vector<StoredBloc> _blocs;  // the type's own attributes first, then blocs in the order added
-  std::unique_ptr<QEXFeatureLayout> _addedLayout;
-  int _current = -1;
-  // The last attribute found by key: a key is asked for, then used at once, often more than once.
-  // Valid while no bloc or attribute is added.
-  const QEXISpecAttrKey* _lastKey = nullptr;
-  Place _lastPlace;
+  // A model holds features by the thousand, most of them with few children, links and properties:
+  // each list takes one pointer in the feature, and nothing until it holds something.
+  QEXCompactVector<QEXFeature*> _children;  // owned through an item, now or earlier, until removed
+  QEXStoredText _name;
+  // Before the blocs, which go first: the layout of the added attributes counts their values.
+  std::unique_ptr<Rare> _rare;
+  QEXCompactVector<StoredBloc> _blocs;  // the type's own attributes first, then blocs in the order added
   // A feature that links this one, with the count of its links and of those it stands on.
   struct Pointer {
     QEXFeature* Source;
     int Links;
     int Standing;
   };
-  std::vector<Pointer> _pointedBy;  // sources in the order they first pointed
-  // A handful a feature, each name shared by every feature that has it, searched in order.
-  std::vector<std::pair<const std::string*, Property>> _properties;
-  // The list attributes whose features are kept out of this one's updates, by name.
-  std::vector<std::string> _outOfUpdate;
+  QEXCompactVector<Pointer> _pointedBy;  // sources in the order they first pointed
+  QEXFeatureProperties _properties;
   std::int64_t _changeStamp;
   std::int64_t _builtStamp = 0;
+  int _current = -1;
   bool _forcedOutOfDate = false;
   bool _updating = false;
   bool _removing = false;

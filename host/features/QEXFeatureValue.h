@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <new>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
+#include "runtime/QEXArrayAccess.h"
 #include "runtime/QEXObject.h"
 #include "runtime/QEXRef.h"
 #include "runtime/QEXUnicodeString.h"
@@ -21,47 +26,110 @@ struct QEXHeldLink {
   }
 };
 
-// A text as a feature stores it: held apart, so that a stored value of any kind takes two words.
+// A text as a feature stores it: its wide characters in one allocation of their length, and none for
+// an empty text, so that a stored value of any kind takes two words and a feature's name one.
 class QEXStoredText {
  public:
-  QEXStoredText(const QEXUnicodeString& iText) : _text(std::make_unique<QEXUnicodeString>(iText)) {}
-  QEXStoredText(const QEXStoredText& iOther) : QEXStoredText(iOther.Text()) {}
+  QEXStoredText() = default;
+  QEXStoredText(const QEXUnicodeString& iText) : _block(Made(iText.Wide())) {}
+  QEXStoredText(const QEXStoredText& iOther) : _block(Made(iOther.View())) {}
   QEXStoredText(QEXStoredText&&) noexcept = default;
   QEXStoredText& operator=(const QEXStoredText& iOther) {
-    _text = std::make_unique<QEXUnicodeString>(iOther.Text());
+    _block = Made(iOther.View());
     return *this;
   }
   QEXStoredText& operator=(QEXStoredText&&) noexcept = default;
   ~QEXStoredText() = default;
 
   // The text; empty once moved from.
-  const QEXUnicodeString& Text() const {
-    static const QEXUnicodeString kEmpty;
-    return _text ? *_text : kEmpty;
+  std::wstring_view View() const {
+    if (!_block) return {};
+    return {reinterpret_cast<const wchar_t*>(_block.get() + 1), _block->Length};
   }
+  QEXUnicodeString Text() const { return std::wstring(View()); }
+  std::string ConvertToChar() const { return QEXUtf8FromWide(View()); }
   friend bool operator==(const QEXStoredText& iLeft, const QEXStoredText& iRight) {
-    return iLeft.Text().Wide() == iRight.Text().Wide();
+    return iLeft.View() == iRight.View();
   }
 
  private:
-  std::unique_ptr<QEXUnicodeString> _text;
+  // The length, then the characters.
+  struct Block {
+    std::uint32_t Length;
+  };
+  static_assert(sizeof(Block) % alignof(wchar_t) == 0);
+  struct Freed {
+    void operator()(Block* iBlock) const { ::operator delete(iBlock); }
+  };
+  using Owned = std::unique_ptr<Block, Freed>;
+  static Owned Made(std::wstring_view iText) {
+    if (iText.empty()) return nullptr;
+    Owned block(static_cast<Block*>(::operator new(sizeof(Block) + iText.size() * sizeof(wchar_t))));
+    block->Length = static_cast<std::uint32_t>(iText.size());
+    std::copy(iText.begin(), iText.end(), reinterpret_cast<wchar_t*>(block.get() + 1));
+    return block;
+  }
+
+  Owned _block;
+};
+
+// What a slot keeps in place of its one value: no value, or the values of a list, on the heap. Only the
+// slot itself makes one (QEXSlotValues): no value that a feature stores, reads or compares is one.
+class QEXSlotHeld {
+ public:
+  friend bool operator==(const QEXSlotHeld&, const QEXSlotHeld&) = default;
+
+ private:
+  friend class QEXSlotValues;
+  struct Many;
+  QEXSlotHeld() = default;
+  explicit QEXSlotHeld(Many* iMany) : _many(iMany) {}
+  Many* _many = nullptr;  // the slot's, which frees it; null for no value
 };
 
 // A stored value. Links hold their target without owning it; the modeler's inverse index empties them
-// when the target goes.
+// when the target goes. The last alternative is a slot's own (QEXSlotHeld).
 using QEXFeatureValue =
-    std::variant<std::monostate, bool, int, double, QEXStoredText, QEXFeature*, QEXHeldLink>;
+    std::variant<std::monostate, bool, int, double, QEXStoredText, QEXFeature*, QEXHeldLink, QEXSlotHeld>;
 
-// The values of one slot of a bloc: a scalar's one value in place, a list's items on the heap. Most
-// slots hold one value or none, so that most of a feature's values take no allocation of their own.
-class QEXSlotValues {
+// The values of a list on the heap: their count and room, then the values.
+struct QEXSlotHeld::Many {
+  std::uint32_t Size = 0;
+  std::uint32_t Capacity = 0;
+
+  QEXFeatureValue* Values() { return std::launder(reinterpret_cast<QEXFeatureValue*>(this + 1)); }
+  static_assert(sizeof(std::uint32_t) * 2 % alignof(QEXFeatureValue) == 0);
+
+  static Many* Made(std::size_t iCapacity) {
+    void* memory = ::operator new(sizeof(Many) + iCapacity * sizeof(QEXFeatureValue));
+    Many* many = std::construct_at(static_cast<Many*>(memory));
+    many->Capacity = static_cast<std::uint32_t>(iCapacity);
+    return many;
+  }
+  static Many* Grown(Many& iMany, std::size_t iCapacity) {
+    Many* grown = Made(iCapacity);
+    std::uninitialized_move(iMany.Values(), iMany.Values() + iMany.Size, grown->Values());
+    grown->Size = iMany.Size;
+    Free(&iMany);
+    return grown;
+  }
+  static void Free(Many* iMany) {
+    std::destroy(iMany->Values(), iMany->Values() + iMany->Size);
+    ::operator delete(iMany);
+  }
+};
+
+// The values of one slot of a bloc, in the room of one value: a scalar's value in place, a list's
+// items on the heap. Most slots hold one value or none, so that most of a feature's values take no
+// allocation of their own; a list moves to the heap when it holds a second item, and stays there.
+class QEXSlotValues : public QEXArrayAccess<QEXSlotValues, QEXFeatureValue> {
  public:
-  QEXSlotValues() {}
-  QEXSlotValues(QEXSlotValues&& iOther) noexcept { TakeFrom(iOther); }
+  QEXSlotValues() : _in(QEXSlotHeld()) {}
+  QEXSlotValues(QEXSlotValues&& iOther) noexcept : _in(std::exchange(iOther._in, QEXSlotHeld())) {}
   QEXSlotValues& operator=(QEXSlotValues&& iOther) noexcept {
     if (this != &iOther) {
       Release();
-      TakeFrom(iOther);
+      _in = std::exchange(iOther._in, QEXSlotHeld());
     }
     return *this;
   }
@@ -69,90 +137,72 @@ class QEXSlotValues {
   QEXSlotValues& operator=(const QEXSlotValues&) = delete;
   ~QEXSlotValues() { Release(); }
 
-  std::size_t size() const { return _size; }
-  bool empty() const { return _size == 0; }
-  QEXFeatureValue* begin() { return Data(); }
-  QEXFeatureValue* end() { return Data() + _size; }
-  const QEXFeatureValue* begin() const { return Data(); }
-  const QEXFeatureValue* end() const { return Data() + _size; }
-  QEXFeatureValue& operator[](std::size_t iIndex) { return Data()[iIndex]; }
-  const QEXFeatureValue& operator[](std::size_t iIndex) const { return Data()[iIndex]; }
+  std::size_t size() const {
+    const QEXSlotHeld* held = std::get_if<QEXSlotHeld>(&_in);
+    if (!held) return 1;
+    return held->_many ? held->_many->Size : 0;
+  }
+  QEXFeatureValue* data() { return OnHeap() ? std::get<QEXSlotHeld>(_in)._many->Values() : &_in; }
+  const QEXFeatureValue* data() const { return OnHeap() ? std::get<QEXSlotHeld>(_in)._many->Values() : &_in; }
 
   // Empty values up to the size, or the last ones dropped.
   void resize(std::size_t iSize) {
-    Reserve(iSize);
-    while (_size < iSize) std::construct_at(Data() + _size++);
-    while (_size > iSize) std::destroy_at(Data() + --_size);
+    if (!OnHeap() && iSize <= 1) {
+      if (iSize == 0)
+        _in = QEXSlotHeld();
+      else if (empty())
+        _in = std::monostate();
+      return;
+    }
+    QEXSlotHeld::Many& many = Spilled(iSize);
+    while (many.Size < iSize) std::construct_at(many.Values() + many.Size++);
+    while (many.Size > iSize) std::destroy_at(many.Values() + --many.Size);
   }
   void insert(QEXFeatureValue* iAt, QEXFeatureValue iValue) {
-    const std::size_t at = static_cast<std::size_t>(iAt - Data());
-    Reserve(_size + 1);
-    std::construct_at(Data() + _size++, std::move(iValue));
-    std::rotate(Data() + at, end() - 1, end());
+    const std::size_t at = static_cast<std::size_t>(iAt - data());
+    if (empty() && !OnHeap()) {
+      _in = std::move(iValue);
+      return;
+    }
+    QEXSlotHeld::Many& many = Spilled(size() + 1);
+    std::construct_at(many.Values() + many.Size++, std::move(iValue));
+    std::rotate(many.Values() + at, end() - 1, end());
   }
   void erase(QEXFeatureValue* iAt) { erase(iAt, iAt + 1); }
   void erase(QEXFeatureValue* iFirst, QEXFeatureValue* iLast) {
     const QEXFeatureValue* kept = std::move(iLast, end(), iFirst);
-    resize(static_cast<std::size_t>(kept - Data()));
-  }
-  // The values that match leave; answers how many.
-  template <class Match>
-  std::size_t erase_if(Match&& iMatch) {
-    QEXFeatureValue* kept = std::remove_if(begin(), end(), iMatch);
-    const auto removed = static_cast<std::size_t>(end() - kept);
-    erase(kept, end());
-    return removed;
+    resize(static_cast<std::size_t>(kept - data()));
   }
   // Replaces the values with those of the list.
   void assign(std::vector<QEXFeatureValue>&& iValues) {
     resize(0);
-    Reserve(iValues.size());
-    for (QEXFeatureValue& value : iValues) std::construct_at(Data() + _size++, std::move(value));
+    for (QEXFeatureValue& value : iValues) insert(end(), std::move(value));
   }
 
  private:
-  // On the heap once more than one value was held; in place until then.
-  bool OnHeap() const { return _capacity > 1; }
-  QEXFeatureValue* Data() { return OnHeap() ? _storage.Many : &_storage.One; }
-  const QEXFeatureValue* Data() const { return OnHeap() ? _storage.Many : &_storage.One; }
-  void Reserve(std::size_t iSize) {
-    if (iSize <= _capacity) return;
-    const std::size_t capacity = std::max<std::size_t>({iSize, 2 * _capacity, 2});
-    auto* values = static_cast<QEXFeatureValue*>(::operator new(capacity * sizeof(QEXFeatureValue)));
-    std::uninitialized_move(begin(), end(), values);
-    std::destroy(begin(), end());
-    if (OnHeap()) ::operator delete(_storage.Many);
-    _storage.Many = values;
-    _capacity = static_cast<std::uint32_t>(capacity);
+  bool OnHeap() const {
+    const QEXSlotHeld* held = std::get_if<QEXSlotHeld>(&_in);
+    return held && held->_many;
+  }
+  // The values on the heap, with room for the size at least; the value held in place moves there.
+  QEXSlotHeld::Many& Spilled(std::size_t iSize) {
+    if (OnHeap()) {
+      QEXSlotHeld::Many*& many = std::get<QEXSlotHeld>(_in)._many;
+      if (iSize > many->Capacity)
+        many = QEXSlotHeld::Many::Grown(*many, std::max<std::size_t>(iSize, 2 * many->Capacity));
+      return *many;
+    }
+    QEXSlotHeld::Many* many = QEXSlotHeld::Many::Made(std::max<std::size_t>(iSize, 2));
+    if (!empty()) std::construct_at(many->Values() + many->Size++, std::move(_in));
+    _in = QEXSlotHeld(many);
+    return *many;
   }
   void Release() {
-    std::destroy(begin(), end());
-    if (OnHeap()) ::operator delete(_storage.Many);
-    _size = 0;
-    _capacity = 1;
+    if (!OnHeap()) return;
+    QEXSlotHeld::Many::Free(std::get<QEXSlotHeld>(_in)._many);
+    _in = QEXSlotHeld();
   }
-  void TakeFrom(QEXSlotValues& iOther) {
-    if (iOther.OnHeap()) {
-      _storage.Many = std::exchange(iOther._storage.Many, nullptr);
-      _size = std::exchange(iOther._size, 0);
-      _capacity = std::exchange(iOther._capacity, 1);
-      return;
-    }
-    _capacity = 1;
-    _size = 0;
-    if (iOther._size == 1) {
-      std::construct_at(&_storage.One, std::move(iOther._storage.One));
-      _size = 1;
-      std::destroy_at(&iOther._storage.One);
-      iOther._size = 0;
-    }
-  }
-  union Storage {
-    Storage() {}
-    ~Storage() {}
-    QEXFeatureValue One;
-    QEXFeatureValue* Many;
-  } _storage;
-  std::uint32_t _size = 0;
-  std::uint32_t _capacity = 1;  // 1: the one value in place
+
+  // A value, no value (QEXSlotHeld without values) or the values on the heap (QEXSlotHeld with them).
+  QEXFeatureValue _in;
 };

@@ -31,10 +31,11 @@ QEXObject::~QEXObject() {
 void QEXObject::DestroyExtensions() {
   // Newest first. A destructor may still take a handle on the object: it is whole until they are gone.
   while (!_extensions.empty()) {
-    const Slot slot = _extensions.back();
+    QEXExtensionBase* instance = _extensions.back();
     _extensions.pop_back();
-    delete slot.Instance;
-    if (slot.Target != this) slot.Target->Drop();
+    QEXObject& target = instance->Target();
+    delete instance;
+    if (&target != this) target.Drop();
   }
 }
 
@@ -95,25 +96,22 @@ void* QEXObject::ServeFrom(QEXObject& iTarget, const QEXIID& iIID) {
 
 QEXExtensionBase* QEXObject::Extension(const QEXMetaClass& iClass, QEXExtensionBase* (*iCreate)(),
                                        QEXObject& iTarget) {
-  for (const Slot& slot : _extensions)
-    if (slot.Class == &iClass && slot.Target == &iTarget) return slot.Instance;
+  for (QEXExtensionBase* instance : _extensions)
+    if (&instance->Class() == &iClass && &instance->Target() == &iTarget) return instance;
   const PendingBinding outer = tPending;
   tPending = {this, &iTarget, &iClass};
+  const std::size_t known = _extensions.size();
   QEXExtensionBase* instance = nullptr;
   // A constructor that raises serves nothing: the query fails, and nothing passes through it.
   QEXGuarded(iClass.Name().c_str(), [&] { instance = iCreate(); });
   tPending = outer;
-  if (!instance) ForgetSlot(iClass, iTarget);
+  if (!instance && _extensions.size() > known) {
+    // The instance was known from its base's constructor on, before anything its own constructor
+    // made: the first entry since is what is left of it, and is only taken out, never read.
+    _extensions.erase(_extensions.begin() + known);
+    if (&iTarget != this) iTarget.Drop();
+  }
   return instance;
-}
-
-void QEXObject::ForgetSlot(const QEXMetaClass& iClass, const QEXObject& iTarget) {
-  const auto found = std::find_if(_extensions.begin(), _extensions.end(), [&](const Slot& iSlot) {
-    return iSlot.Class == &iClass && iSlot.Target == &iTarget;
-  });
-  if (found == _extensions.end()) return;
-  if (found->Target != this) found->Target->Drop();
-  _extensions.erase(found);
 }
 
 int QEXObject::AddDelegatedInterface(QEXObject* iDelegate) {
@@ -141,7 +139,7 @@ void QEXObject::KeepForTheRun() {
 void QEXObject::ReleaseCaches() {
   // A cache may release the last outside reference to this object: keep it whole meanwhile.
   ++_references;
-  for (std::size_t i = 0; i < _extensions.size(); ++i) _extensions[i].Instance->ReleaseCaches();
+  for (std::size_t i = 0; i < _extensions.size(); ++i) _extensions[i]->ReleaseCaches();
   for (QEXObject* delegate : std::exchange(_delegates, {})) delegate->Drop();
   Drop();
 }
@@ -152,7 +150,7 @@ QEXExtensionBase::QEXExtensionBase()
   tPending = {};
   // Known to its object before the derived constructors run, so that a query made by their bodies
   // reaches this instance rather than creating a second one.
-  _object->_extensions.push_back({_class, _target, this});
+  _object->_extensions.push_back(this);
   // An instance serving a delegate's data keeps that delegate alive as long as itself.
   if (_target != _object) _target->AddRef();
   QEXLeakTracer::Push(this);

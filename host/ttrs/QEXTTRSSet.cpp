@@ -289,7 +289,8 @@ HRESULT QEXGetOrCreateTTRSSet(QEXIContainer* iContainer, QEXISpecObject* iPart, 
     return E_FAIL;
   }
   // A container whose former set was removed delegates to the new one only.
-  for (QEXObject* former : std::vector<QEXObject*>(container->Delegates()))
+  const std::span<QEXObject* const> delegates = container->Delegates();
+  for (QEXObject* former : std::vector<QEXObject*>(delegates.begin(), delegates.end()))
     if (former->IsRemoved() || QEXTTRSSetFeature::Of(former)) container->RemoveDelegatedInterface(former);
   if (container->AddDelegatedInterface(feature) != 0) {
     feature->RemoveFromModel(false);

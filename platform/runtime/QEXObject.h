@@ -1,8 +1,9 @@
 #pragma once
 
-#include <vector>
+#include <span>
 
 #include "runtime/QEXBaseUnknown.h"
+#include "runtime/QEXCompactVector.h"
 #include "runtime/QEXExport.h"
 #include "runtime/QEXLateType.h"
 #include "runtime/QEXMetaClass.h"
@@ -44,7 +45,7 @@ class QEX_HOST_API QEXObject : public QEXBaseUnknown {
   int AddDelegatedInterface(QEXObject* iDelegate);
   // 0 on success; non-zero when the object was not delegated to. The second argument is reserved.
   int RemoveDelegatedInterface(QEXObject* iDelegate, int iReserved = 0);
-  const std::vector<QEXObject*>& Delegates() const { return _delegates; }
+  std::span<QEXObject* const> Delegates() const { return {_delegates.data(), _delegates.size()}; }
 
   // The object lives until the end of the run (a shared service, an interned key): it holds a
   // reference on itself and leaves the leak tracer.
@@ -65,22 +66,16 @@ class QEX_HOST_API QEXObject : public QEXBaseUnknown {
 
  private:
   friend class QEXExtensionBase;
-  struct Slot {
-    const QEXMetaClass* Class;
-    QEXObject* Target;
-    QEXExtensionBase* Instance;
-  };
   void* ServeFrom(QEXObject& iTarget, const QEXIID& iIID);
   void DestroyExtensions();
-  // Takes back the slot of an instance whose construction failed.
-  void ForgetSlot(const QEXMetaClass& iClass, const QEXObject& iTarget);
 
   ULONG _references = 1;
   bool _removed = false;
   int _componentState = static_cast<int>(QEXComponentState::Live);
   const QEXLateType* _type;
-  std::vector<QEXObject*> _delegates;
-  std::vector<Slot> _extensions;
+  QEXCompactVector<QEXObject*> _delegates;
+  // Oldest first; each instance knows its class and the object whose data it serves.
+  QEXCompactVector<QEXExtensionBase*> _extensions;
 };
 
 // Final overriders of the base interface for an object class that implements interfaces itself.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "QEXTestDocument.h"
@@ -833,3 +834,135 @@ TEST_F(features, AnUpdateWalksASharedInputOnceAndWhatIsSettledNotAgain) {
   QEXOsmEarlyEmulator::Register("TestBuilt", nullptr);
 }
 }  // namespace
+
+TEST_F(features, AListKeepsItsOrderFromOneItemToManyAndBackToNone) {
+  Document document;
+  QEXISpecObject_var set = CreateWithBloc(document, "set");
+  QEXISpecObject_var a = document.Create("TestFeatureType", "a"), b = document.Create("TestFeatureType", "b"),
+                     c = document.Create("TestFeatureType", "c");
+  QEX_var<QEXISpecAttrAccess> access(set);
+  const QEXISpecAttrKey* members = access->GetAttrKey("Members");
+  using Order = std::vector<std::string>;
+  EXPECT_EQ(access->InsertListItem(members, a.Get(), 1), S_OK);
+  EXPECT_EQ(access->InsertListItem(members, b.Get(), 1), S_OK) << "before the only item";
+  EXPECT_EQ(Names(access, "Members"), (Order{"b", "a"}));
+  EXPECT_EQ(access->RemoveListItem(members, 1), S_OK);
+  EXPECT_EQ(Names(access, "Members"), (Order{"a"}));
+  EXPECT_EQ(access->RemoveListItem(members, 1), S_OK);
+  EXPECT_EQ(access->GetListSize(members), 0);
+  EXPECT_EQ(access->InsertListItem(members, c.Get(), 1), S_OK);
+  EXPECT_EQ(access->SetListItem(members, a.Get(), 0), S_OK) << "position 0 appends";
+  EXPECT_EQ(access->InsertListItem(members, b.Get(), 2), S_OK);
+  EXPECT_EQ(Names(access, "Members"), (Order{"c", "b", "a"}));
+  EXPECT_EQ(Pointing(b, QEXISpecObject::kIID), Order{"set"});
+
+  // A list of integers written past its end grows with holes, which read as nothing.
+  const QEXISpecAttrKey* codes = access->GetAttrKey("Codes");
+  EXPECT_EQ(access->SetInteger(codes, 7, 3), S_OK);
+  EXPECT_EQ(access->GetListSize(codes), 3);
+  EXPECT_EQ(access->GetInteger(codes, 1), 0);
+  EXPECT_EQ(access->GetInteger(codes, 3), 7);
+  EXPECT_TRUE(access->HasValue(codes));
+}
+
+TEST_F(features, UnsettingIsAnEditWhenTheAttributeHeldAValueOrAHole) {
+  Document document;
+  QEXISpecObject_var feature = CreateWithBloc(document, "f");
+  QEXISpecObject_var target = document.Create("TestFeatureType", "target");
+  QEX_var<QEXISpecAttrAccess> access(feature);
+  const QEXISpecAttrKey* active = access->GetAttrKey("Active");
+  auto stamp = feature->GetChangeStamp();
+  EXPECT_EQ(access->UnsetAttribute(active), S_OK);
+  EXPECT_EQ(feature->GetChangeStamp(), stamp) << "nothing was held";
+
+  EXPECT_EQ(access->SetListItem(active, target.Get()), S_OK);
+  QEX_var<LifeCycleObject>(target)->remove(0);
+  EXPECT_FALSE(access->HasValue(active)) << "a removed target leaves a hole";
+  stamp = feature->GetChangeStamp();
+  EXPECT_EQ(access->UnsetAttribute(active), S_OK);
+  EXPECT_GT(feature->GetChangeStamp(), stamp) << "the hole was held";
+  stamp = feature->GetChangeStamp();
+  EXPECT_EQ(access->UnsetAttribute(active), S_OK);
+  EXPECT_EQ(feature->GetChangeStamp(), stamp);
+}
+
+TEST_F(features, TextsAndNamesReadBackWhateverTheirLength) {
+  Document document;
+  QEXISpecObject_var feature = CreateWithBloc(document, "f");
+  QEX_var<QEXISpecAttrAccess> access(feature);
+  const QEXISpecAttrKey* text = access->GetAttrKey("Text");
+  const QEXUnicodeString longText(L"a text of more than a few characters, with \u00e9 and \u2300");
+  for (const QEXUnicodeString& value : {QEXUnicodeString(L"A"), longText, QEXUnicodeString()}) {
+    EXPECT_EQ(access->SetString(text, value), S_OK);
+    EXPECT_EQ(access->GetString(text), value);
+  }
+  EXPECT_TRUE(access->HasValue(text)) << "an empty text is a value";
+
+  const auto stamp = feature->GetChangeStamp();
+  EXPECT_EQ(feature->SetName(longText), S_OK);
+  EXPECT_EQ(feature->GetName(), longText);
+  EXPECT_EQ(feature->SetName(L"B"), S_OK);
+  EXPECT_EQ(feature->GetName(), QEXUnicodeString(L"B"));
+  EXPECT_GT(feature->GetChangeStamp(), stamp);
+  const auto renamed = feature->GetChangeStamp();
+  EXPECT_EQ(feature->SetName(L"B"), S_OK);
+  EXPECT_EQ(feature->GetChangeStamp(), renamed) << "the same name again is no edit";
+}
+
+TEST_F(features, AttributesAddedAfterOthersWereWrittenKeepEveryValue) {
+  QEXFeatureCatalog::DeclareStartUp({"TestStartUpOfAddedAttributes", {}, {}});
+  Document document;
+  QEXISpecObject_var startUp;
+  ASSERT_EQ(FindStartUp("QEXISpecObject", "TestStartUpOfAddedAttributes", "TestStartUpOfAddedAttributes",
+                        &document.Container(), startUp.OutVoid()),
+            S_OK);
+  QEXISpecObject_var feature =
+      QEXISpecObject_var::Adopt(startUp->Instanciate("added", &document.Container(), 0));
+  ASSERT_FALSE(feature.IsNull());
+  QEX_var<QEXISpecAttrAccess> access(feature);
+  ASSERT_EQ(feature->AddAttribute("First", QEXAttrKind::Integer), S_OK);
+  ASSERT_EQ(access->SetInteger(access->GetAttrKey("First"), 11), S_OK);
+  ASSERT_EQ(feature->AddAttribute("Second", QEXAttrKind::String), S_OK);
+  ASSERT_EQ(access->SetString(access->GetAttrKey("Second"), L"second"), S_OK);
+  ASSERT_EQ(feature->AddAttribute("Third", QEXAttrKind::Integer), S_OK);
+  EXPECT_EQ(access->GetInteger(access->GetAttrKey("First")), 11);
+  EXPECT_EQ(access->GetString(access->GetAttrKey("Second")), QEXUnicodeString(L"second"));
+  EXPECT_FALSE(access->HasValue(access->GetAttrKey("Third")));
+}
+
+TEST_F(features, PropertiesAreEachFeaturesOwnThoughOtherFeaturesHoldTheSame) {
+  Document document;
+  QEXISpecObject_var first = document.Create("TestFeatureType", "first");
+  QEXISpecObject_var second = document.Create("TestFeatureType", "second");
+  for (const QEXISpecObject_var& feature : {first, second}) {
+    QEX_var<QEXIProperty> properties(feature);
+    properties->SetProperty("Level", 3);
+    properties->SetProperty("Scale", -0.0);
+    properties->SetProperty("Note", QEXUnicodeString(L"held by both"));
+  }
+  QEX_var<QEXIProperty>(second)->SetProperty("Level", 4);
+  QEX_var<QEXIProperty>(first)->SetProperty("Scale", std::nan(""));
+  QEX_var<QEXIProperty>(first)->SetProperty("Scale", std::nan(""));
+
+  const auto level = [](const QEXISpecObject_var& iFeature) {
+    int value = 0;
+    EXPECT_EQ(QEX_var<QEXIProperty>(iFeature)->GetProperty("Level", value), S_OK);
+    return value;
+  };
+  const auto scale = [](const QEXISpecObject_var& iFeature) {
+    double value = 1.0;
+    EXPECT_EQ(QEX_var<QEXIProperty>(iFeature)->GetProperty("Scale", value), S_OK);
+    return value;
+  };
+  EXPECT_EQ(level(first), 3);
+  EXPECT_EQ(level(second), 4);
+  EXPECT_TRUE(std::isnan(scale(first)));
+  EXPECT_EQ(scale(second), 0.0);
+  EXPECT_TRUE(std::signbit(scale(second))) << "a negative zero stays negative";
+
+  QEX_var<LifeCycleObject>(second)->remove(0);
+  QEXUnicodeString note;
+  EXPECT_EQ(QEX_var<QEXIProperty>(first)->GetProperty("Note", note), S_OK);
+  EXPECT_EQ(note, QEXUnicodeString(L"held by both"));
+  EXPECT_FALSE(QEX_var<QEXIProperty>(first)->HasProperty("Other"));
+}

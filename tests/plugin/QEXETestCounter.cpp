@@ -2,6 +2,8 @@
 
 #include "plugin/QEXITestCounter.h"
 #include "runtime/QEXDictionary.h"
+#include "runtime/QEXError.h"
+#include "runtime/QEX_var.h"
 
 namespace {
 int gCounterEnabled = 1;
@@ -23,6 +25,14 @@ class QEXETestCounter final : public QEXExtension<QEXITestCounter, QEXITestLabel
 class QEXETestDelegated final : public QEXExtension<QEXITestDelegated> {
  public:
   const char* TargetTypeName() const override { return Target().LateType().Name().c_str(); }
+};
+
+class QEXETestRaising final : public QEXExtension<QEXITestRaising> {
+ public:
+  QEXETestRaising() {
+    if (QEX_var<QEXITestCounter> counter(&Object()); counter) counter->Increment();
+    throw QEXError("the planned failure of a constructor");
+  }
 };
 
 class QEXETestPlainTarget final : public QEXExtension<QEXITestPlainTarget> {
@@ -48,6 +58,8 @@ QEX_TIE_IF(QEXETestCounter, QEXITestPlainCount, "TestFeature", QEXTestConditionC
 QEX_TIE_MORE(QEXETestCounter, QEXITestPlainCount, "TestFeatureType");
 QEX_TIE(QEXETestPlainTarget, QEXITestPlainTarget, "TestDelegate");
 QEX_TIE(QEXETestDelegated, QEXITestDelegated, "TestDelegate");
+constexpr std::string_view kRaisingTypes[] = {"TestFeature", "TestDelegate"};
+QEX_TIE(QEXETestRaising, QEXITestRaising, kRaisingTypes);
 
 // Counterparts label themselves too, so that a delegating object shows that its own extensions win.
 class QEXETestDelegateLabel final : public QEXExtension<QEXITestLabel> {

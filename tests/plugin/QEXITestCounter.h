@@ -37,6 +37,12 @@ class QEXITestUnserved : public QEXBaseUnknown {
   QEX_INTERFACE(QEXITestUnserved, "0B1D6E2A-54C3-4F7E-8A9B-1C2D3E4F5A04");
 };
 
+// Never served: the plug-in's extension of it, on "TestFeature" objects and for the data of
+// "TestDelegate" ones, raises in its constructor once it has counted once on its object's counter.
+class QEXITestRaising : public QEXBaseUnknown {
+  QEX_INTERFACE(QEXITestRaising, "0B1D6E2A-54C3-4F7E-8A9B-1C2D3E4F5A08");
+};
+
 // The plug-in's exported switch of its condition.
 using QEXTestSetCounterEnabledFunction = void (*)(int iEnabled);
 

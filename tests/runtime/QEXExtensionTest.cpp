@@ -71,6 +71,20 @@ TEST_F(runtime, OwnExtensionsWinOverTheDelegates) {
   annotation->GetImpl()->RemoveDelegatedInterface(counterpart->GetImpl());
 }
 
+TEST_F(runtime, AnExtensionWhoseConstructorRaisesServesNothingAndKeepsWhatItsConstructorMade) {
+  LoadPlugin();
+  QEXBaseUnknown_var annotation = NewObject("TestFeature"), counterpart = NewObject("TestDelegate");
+  annotation->GetImpl()->AddDelegatedInterface(counterpart->GetImpl());
+  for (int time = 0; time < 2; ++time)
+    EXPECT_TRUE(QEX_var<QEXITestRaising>(annotation).IsNull())
+        << "neither the object's own extension nor its delegate's serves";
+  // Each attempt constructs two instances, the object's and its delegate's, and each counts once on
+  // the object's one counter, which the first of them made.
+  EXPECT_EQ(QEX_var<QEXITestCounter>(annotation)->Count(), 4);
+  annotation->GetImpl()->RemoveDelegatedInterface(counterpart->GetImpl());
+  // The fixture checks that the delegate, which each attempt on it held, is let go.
+}
+
 // The state is the object's, whichever interface changes or reads it.
 TEST_F(runtime, AComponentStateChangesOnlyFromTheStateNamed) {
   LoadPlugin();
