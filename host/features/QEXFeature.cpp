@@ -291,7 +291,7 @@ HRESULT QEXFeature::WriteItem(QEXItemKind iKind, int iIndex, QEXFeatureValue iVa
 void QEXFeature::Attach(const QEXFeatureLayout::Slot& iSlot, const QEXFeatureValue& iValue) {
   QEXFeature* target = Target(iValue);
   if (!target) return;
-  target->AddPointer(this, !iSlot.Reference);
+  target->AddPointer(this, !iSlot.Reference, IsInput(iSlot, *target));
   UnsettleOnUpdate();
   if (iSlot.Kind != QEXItemKind::Owned || target->_father == this) return;
   // A child has one father: taking it here takes it out of its previous owner.
@@ -301,7 +301,8 @@ void QEXFeature::Attach(const QEXFeatureLayout::Slot& iSlot, const QEXFeatureVal
 
 void QEXFeature::Detach(const QEXFeatureLayout::Slot& iSlot, const QEXFeatureValue& iValue) {
   // A child taken out of an item stays a child: moving children between items orphans none of them.
-  if (QEXFeature* target = Target(iValue)) target->RemovePointer(this, !iSlot.Reference);
+  if (QEXFeature* target = Target(iValue))
+    target->RemovePointer(this, !iSlot.Reference, IsInput(iSlot, *target));
 }
 
 void QEXFeature::ForgetChild(QEXFeature* iChild) {
@@ -337,13 +338,20 @@ void QEXFeature::Dependents(Reach&& iReach, std::vector<QEXFeature*>& oReached) 
     // An owner not built from the feature holds it without standing on it.
     const QEXFeature* holder = !feature->_type->BuildsIntoOwner ? feature->_father : nullptr;
     for (const Pointer& pointer : feature->_pointedBy)
-      if (pointer.Standing > 0 && pointer.Source != holder) reach(pointer.Source);
+      if (pointer.Standing > 0 && pointer.Source != holder) {
+        // Recorded even where the walk stops, so that what a dependent knows of its changed inputs
+        // stays whole.
+        if (pointer.Inputs > 0) pointer.Source->InputChanged(feature);
+        reach(pointer.Source);
+      }
+    // A child that builds into its owner is an input of it through the item holding it, if any.
     if (!holder) reach(feature->_father);
   }
 }
 
 // The edited feature and every feature that depends on it, through links or as a father, each once.
 void QEXFeature::NotifyImpact() {
+  ForgetChangedInputs();
   if (!QEXOsmEarlyEmulator::AnyRegistered()) {
     UnsettleOnUpdate();
     return;
@@ -358,6 +366,7 @@ void QEXFeature::NotifyImpact() {
 }
 
 void QEXFeature::UnsettleOnUpdate() {
+  ForgetChangedInputs();
   // Nothing settled builds from a feature that is not, but through a feature being walked: the walk
   // stops at what is neither.
   if (!IsSettledOnUpdate()) return;
@@ -372,11 +381,40 @@ bool QEXFeature::IsSettledOnUpdate() const {
 }
 
 void QEXFeature::SettleOnUpdate() {
+  // The inputs not recorded have neither changed nor left settlement since the feature was last settled.
   bool settled = true;
-  ForEachInput([&](QEXFeature* iInput) {
-    if (!iInput->IsRemoved() && !iInput->IsSettledOnUpdate()) settled = false;
-  });
+  bool newerThanBuild = _changedInputsKnown && _inputNewerThanBuild;
+  const auto judge = [&](const QEXFeature* iInput) {
+    if (iInput->IsRemoved()) return;
+    settled = settled && iInput->IsSettledOnUpdate();
+    newerThanBuild = newerThanBuild || iInput->_changeStamp > _builtStamp;
+  };
+  if (_changedInputsKnown)
+    for (const QEXFeature* input : _changedInputs) judge(input);
+  else
+    ForEachInput(judge);
   _settled = settled;
+  if (!settled) return;
+  _changedInputs.clear();
+  _changedInputsKnown = true;
+  _inputNewerThanBuild = newerThanBuild;
+}
+
+void QEXFeature::InputChanged(QEXFeature* iInput) {
+  if (!_changedInputsKnown) return;
+  if (std::find(_changedInputs.begin(), _changedInputs.end(), iInput) != _changedInputs.end()) return;
+  // Beyond a few, walking every input costs little more than searching those recorded.
+  constexpr std::size_t kMostRecorded = 32;
+  if (_changedInputs.size() == kMostRecorded) {
+    ForgetChangedInputs();
+    return;
+  }
+  _changedInputs.push_back(iInput);
+}
+
+void QEXFeature::ForgetChangedInputs() {
+  _changedInputsKnown = false;
+  _changedInputs.clear();
 }
 
 QEXOsmEarlyEmulator* QEXFeature::Hooks() const {
@@ -392,23 +430,32 @@ void QEXFeature::RecordedUpToDate(bool iUpToDate) {
   if (QEXOsmEarlyEmulator* hooks = Hooks()) hooks->AfterSetUpToDate(this, iUpToDate);
 }
 
-void QEXFeature::AddPointer(QEXFeature* iSource, bool iStanding) {
+void QEXFeature::AddPointer(QEXFeature* iSource, bool iStanding, bool iInput) {
   const int standing = iStanding ? 1 : 0;
+  const int input = iInput ? 1 : 0;
   for (Pointer& pointer : _pointedBy)
     if (pointer.Source == iSource) {
       ++pointer.Links;
       pointer.Standing += standing;
+      pointer.Inputs += input;
       return;
     }
-  _pointedBy.push_back({iSource, 1, standing});
+  _pointedBy.push_back({iSource, 1, standing, input});
 }
 
-void QEXFeature::RemovePointer(QEXFeature* iSource, bool iStanding) {
+void QEXFeature::RemovePointer(QEXFeature* iSource, bool iStanding, bool iInput) {
   const auto found = std::find_if(_pointedBy.begin(), _pointedBy.end(),
                                   [&](const Pointer& iPointer) { return iPointer.Source == iSource; });
   if (found == _pointedBy.end()) return;
   if (iStanding) --found->Standing;
+  // No longer an input of the source, it may not stay among its changed inputs.
+  if (iInput && --found->Inputs == 0) iSource->ForgetChangedInputs();
   if (--found->Links == 0) _pointedBy.erase(found);
+}
+
+void QEXFeature::CountInputLinks(const QEXFeature* iSource, int iChange) {
+  for (Pointer& pointer : _pointedBy)
+    if (pointer.Source == iSource) pointer.Inputs += iChange;
 }
 
 void QEXFeature::DropSource(const QEXFeature* iSource) {
@@ -625,8 +672,17 @@ HRESULT QEXFeature::SetUpdateState(const QEXISpecAttrKey* iKey, bool iActive) {
   const Place place = FindFeatureList(iKey);
   if (!place.Bloc) return E_FAIL;
   const std::string& name = place.Declared().Name;
+  // What the lists of that name hold stops or starts being an input.
+  const auto countInputs = [&](int iChange) {
+    ForEachValue([&](const QEXFeatureLayout::Slot& iSlot, const QEXFeatureValue& iValue) {
+      if (QEXFeature* target = Target(iValue); target && iSlot.Name == name && IsInput(iSlot, *target))
+        target->CountInputLinks(this, iChange);
+    });
+  };
+  countInputs(-1);
   if (_rare) _rare->OutOfUpdate.erase_if([&](const std::string& iHeld) { return iHeld == name; });
   if (!iActive) MadeRare().OutOfUpdate.push_back(name);
+  countInputs(1);
   UnsettleOnUpdate();
   return S_OK;
 }
@@ -816,10 +872,10 @@ HRESULT QEXFeature::SetLinkItem(QEXBaseUnknown* iObject, int iPosition, int) {
   QEXFeature*& item = links.Items[size - 1];
   QEXRef<QEXFeatureContainer>& heldContainer = links.Containers[size - 1];
   if (item == target && heldContainer.Get() == container) return S_OK;
-  if (item) item->RemovePointer(this);
+  if (item) item->RemovePointer(this, true, false);
   item = target;
   heldContainer = QEXRef<QEXFeatureContainer>::Share(container);
-  if (target) target->AddPointer(this);
+  if (target) target->AddPointer(this, true, false);
   Edited();
   return S_OK;
 }
@@ -897,11 +953,24 @@ void QEXFeature::ForEachInput(Visit&& iVisit) {
     for (std::size_t slot = 0; slot < bloc.ValueCount(); ++slot) {
       const QEXFeatureLayout::Slot& declared = bloc.Layout->Slots()[slot];
       if (!HoldsFeature(declared.Kind) || declared.Reference || !TakesPartInUpdate(declared)) continue;
-      const bool owned = declared.Kind == QEXItemKind::Owned;
       for (const QEXFeatureValue& value : bloc.Values[slot])
-        if (QEXFeature* input = Target(value); input && (!owned || input->_type->BuildsIntoOwner))
-          iVisit(input);
+        if (QEXFeature* input = Target(value); input && IsInput(declared, *input)) iVisit(input);
     }
+}
+
+bool QEXFeature::IsInput(const QEXFeatureLayout::Slot& iSlot, const QEXFeature& iTarget) const {
+  // A child that does not build into its owner is held by it, not built from.
+  return HoldsFeature(iSlot.Kind) && !iSlot.Reference && TakesPartInUpdate(iSlot) &&
+         (iSlot.Kind != QEXItemKind::Owned || iTarget._type->BuildsIntoOwner);
+}
+
+template <class Visit>
+void QEXFeature::ForEachChangedInput(Visit&& iVisit) {
+  // A visit may make the changed inputs unknown: every input is then visited.
+  for (std::size_t next = 0; _changedInputsKnown && next < _changedInputs.size(); ++next)
+    if (QEXFeature* input = _changedInputs.data()[next]; !input->IsRemoved()) iVisit(input);
+  if (!_changedInputsKnown)
+    for (QEXFeature* input : Inputs()) iVisit(input);
 }
 
 std::vector<QEXFeature*> QEXFeature::Inputs() {
@@ -920,7 +989,14 @@ std::vector<QEXFeature*> QEXFeature::Inputs() {
 bool QEXFeature::IsBuiltAfterInputs() {
   if (IsRemoved() || _forcedOutOfDate || _builtStamp < _changeStamp) return false;
   bool upToDate = true;
-  ForEachInput([&](const QEXFeature* iInput) { upToDate = upToDate && iInput->_changeStamp <= _builtStamp; });
+  const auto judge = [&](const QEXFeature* iInput) {
+    upToDate = upToDate && iInput->_changeStamp <= _builtStamp;
+  };
+  if (_changedInputsKnown && !_inputNewerThanBuild)
+    for (const QEXFeature* input : _changedInputs) judge(input);
+  else
+    ForEachInput(judge);
+  if (upToDate) _inputNewerThanBuild = false;
   return upToDate;
 }
 
@@ -934,7 +1010,12 @@ bool QEXFeature::IsUpToDate() {
   // update would build none of them, and need not walk them. Those being updated settle as their
   // update ends.
   if (upToDate)
-    for (QEXFeature* feature : judged) feature->_settled = feature->_settled || !feature->_updating;
+    for (QEXFeature* feature : judged)
+      if (!feature->_settled && !feature->_updating) {
+        feature->_settled = true;
+        feature->_changedInputs.clear();
+        feature->_changedInputsKnown = true;
+      }
   return upToDate;
 }
 
@@ -982,7 +1063,7 @@ void QEXFeature::RunUpdate(const QEXBaseUnknown_var&) {
       Feature._updating = false;
     }
   } endOfUpdate{*this};
-  for (QEXFeature* input : Inputs()) input->RunUpdate(QEXBaseUnknown_var());
+  ForEachChangedInput([](QEXFeature* iInput) { iInput->RunUpdate(QEXBaseUnknown_var()); });
   // The inputs are up to date now, or close a cycle: only their last changes matter.
   if (IsBuiltAfterInputs()) {
     SettleOnUpdate();
@@ -993,11 +1074,14 @@ void QEXFeature::RunUpdate(const QEXBaseUnknown_var&) {
     throw QEXError("the build of " + _name.ConvertToChar() + " failed");
   _forcedOutOfDate = false;
   _builtStamp = Tick();
+  _inputNewerThanBuild = false;
   // A build may write into what it builds from, as an annotation placing its drawing: what it wrote
-  // into builds again, so that the update leaves nothing it walked out of date.
-  for (QEXFeature* input : Inputs())
-    if (input->_changeStamp > buildStart && !input->IsSettledOnUpdate())
-      input->RunUpdate(QEXBaseUnknown_var());
+  // into builds again, so that the update leaves nothing it walked out of date. What it wrote into
+  // left settlement, and is recorded among the changed inputs.
+  ForEachChangedInput([&](QEXFeature* iInput) {
+    if (iInput->_changeStamp > buildStart && !iInput->IsSettledOnUpdate())
+      iInput->RunUpdate(QEXBaseUnknown_var());
+  });
   // Settled before the hooks run, so that an edit of theirs unsettles it again.
   SettleOnUpdate();
   RecordedUpToDate(true);
@@ -1069,5 +1153,6 @@ void QEXFeature::Close() {
   for (QEXFeature* child : std::exchange(_children, {})) child->_father = nullptr;
   ForgetLastFound();
   _settled = false;
+  ForgetChangedInputs();
   MarkRemoved();
 }

@@ -256,9 +256,12 @@ class QEXFeature final
   void Dependents(Reach&& iReach, std::vector<QEXFeature*>& oReached);
   // The hooks of the feature's type learn that it was recorded up to date, or forced out of date.
   void RecordedUpToDate(bool iUpToDate);
-  // One more or one fewer link from the source, which stands on this feature unless it only refers to it.
-  void AddPointer(QEXFeature* iSource, bool iStanding = true);
-  void RemovePointer(QEXFeature* iSource, bool iStanding = true);
+  // One more or one fewer link from the source, which stands on this feature unless it only refers to it,
+  // and builds from it when the link is one of its inputs.
+  void AddPointer(QEXFeature* iSource, bool iStanding, bool iInput);
+  void RemovePointer(QEXFeature* iSource, bool iStanding, bool iInput);
+  // The source's links to this feature that are its inputs, counted again as they stop or start being so.
+  void CountInputLinks(const QEXFeature* iSource, int iChange);
   // The source no longer points to this feature, however many links it had.
   void DropSource(const QEXFeature* iSource);
   // Empties every value of this feature that designates the target.
@@ -268,6 +271,16 @@ class QEXFeature final
   // The features the feature builds from: what its attributes hold, but the lists kept out of updates.
   template <class Visit>
   void ForEachInput(Visit&& iVisit);
+  // Whether the target, held in the slot, is one of the feature's inputs.
+  bool IsInput(const QEXFeatureLayout::Slot& iSlot, const QEXFeature& iTarget) const;
+  // The inputs that may have changed since the feature was last settled: those recorded while they are
+  // known, every input otherwise.
+  template <class Visit>
+  void ForEachChangedInput(Visit&& iVisit);
+  // The input changed or left settlement: recorded while the changed inputs are known.
+  void InputChanged(QEXFeature* iInput);
+  // The changed inputs are no longer known: the next update walks every input.
+  void ForgetChangedInputs();
   // The same, each once, removed ones left out.
   std::vector<QEXFeature*> Inputs();
   bool TakesPartInUpdate(const QEXFeatureLayout::Slot& iSlot) const;
@@ -278,8 +291,8 @@ class QEXFeature final
   // Once the feature's update is over: settled when every input is, so that updates walk it no more
   // until something it builds from changes.
   void SettleOnUpdate();
-  // The feature and what was settled on it are walked again by the next update: something they build
-  // from changed.
+  // The feature and what was settled on it are walked again by the next update: the feature, or
+  // something they build from, changed.
   void UnsettleOnUpdate();
   // Built after its own last edit and after the last change of each input.
   bool IsBuiltAfterInputs();
@@ -302,11 +315,13 @@ class QEXFeature final
   // Before the blocs, which go first: the layout of the added attributes counts their values.
   std::unique_ptr<Rare> _rare;
   QEXCompactVector<StoredBloc> _blocs;  // the type's own attributes first, then blocs in the order added
-  // A feature that links this one, with the count of its links and of those it stands on.
+  // A feature that links this one, with the count of its links, of those it stands on and of those
+  // that are its inputs.
   struct Pointer {
     QEXFeature* Source;
     int Links;
     int Standing;
+    int Inputs;
   };
   QEXCompactVector<Pointer> _pointedBy;  // sources in the order they first pointed
   QEXFeatureProperties _properties;
@@ -324,4 +339,13 @@ class QEXFeature final
   // Walked by an update, built after everything it builds from, and nothing of that changed since.
   bool _settled = false;
   bool _upToDateOnWalk = false;
+  // Since the feature was last settled, the inputs that changed or left settlement, while they are
+  // known: its update then walks those alone, not every input, so that an edit of one member of a
+  // large set is updated in time independent of the set's size. Unknown before the feature is first
+  // settled, after an edit or a change of links of its own, and beyond a few changes.
+  bool _changedInputsKnown = false;
+  // Some input not recorded may have changed after the feature's last build: its inputs' stamps are
+  // then all compared.
+  bool _inputNewerThanBuild = true;
+  QEXCompactVector<QEXFeature*> _changedInputs;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <numeric>
 
 #include "QEXTestDocument.h"
 #include "QEXTestFixture.h"
@@ -330,11 +331,16 @@ TEST_F(features, AListKeptOutOfUpdatesIsNeitherBuiltFirstNorFollowed) {
   QEX_var<QEXISpecAttrAccess> bAccess(b);
   bAccess->SetInteger(bAccess->GetAttrKey("Builds"), 7);
   EXPECT_TRUE(a->IsUpToDate());
+  ASSERT_EQ(a->Update(), S_OK);
+  EXPECT_EQ(BuiltSince(before), std::vector<std::string>{"a"}) << "an edit of b is no change of a";
 
   ASSERT_EQ(access->SetUpdateState(inputs, true), S_OK);
   EXPECT_FALSE(a->IsUpToDate());
   ASSERT_EQ(a->Update(), S_OK);
   EXPECT_EQ(BuiltSince(before), (std::vector<std::string>{"a", "b", "a"}));
+  bAccess->SetInteger(bAccess->GetAttrKey("Builds"), 100);
+  ASSERT_EQ(a->Update(), S_OK);
+  EXPECT_EQ(BuiltSince(before), (std::vector<std::string>{"a", "b", "a", "b", "a"})) << "followed again";
 
   // Only lists of features have an update state; a missing attribute has none.
   EXPECT_EQ(access->SetUpdateState(access->GetAttrKey("Builds"), false), E_FAIL);
@@ -421,6 +427,45 @@ TEST_F(features, AnInputThatABuildEditsIsBuiltAgainBeforeTheUpdateEnds) {
   EXPECT_EQ(BuiltSince(before), (std::vector<std::string>{"a", "edits", "a"}));
   EXPECT_TRUE(a->IsUpToDate());
   EXPECT_TRUE(edits->IsUpToDate()) << "a's second build writes only a itself";
+}
+
+// Of many inputs, an update builds those edited since, however few or many, and the feature after them.
+TEST_F(features, AnUpdateAmongManyInputsBuildsTheEditedOnesAndNoOther) {
+  Document document;
+  QEXISpecObject_var top = document.Create("TestBuilt", "top");
+  std::vector<QEXISpecObject_var> inputs;
+  std::vector<std::string> names;
+  for (int index = 0; index < 40; ++index) {
+    names.push_back("i" + std::to_string(index));
+    inputs.push_back(document.Create("TestBuilt", names.back().c_str()));
+    Link(top, inputs.back());
+  }
+  ASSERT_EQ(top->Update(), S_OK);
+  std::vector<int> every(inputs.size());
+  std::iota(every.begin(), every.end(), 0);
+  // Each value apart from any a build counts up to.
+  int value = 100;
+  for (const std::vector<int>& edited : {std::vector<int>{17}, {3, 30}, every, {}, {39}, {0, 1, 2}}) {
+    std::vector<std::string> expected;
+    for (const int index : edited) {
+      QEX_var<QEXISpecAttrAccess> access(inputs[static_cast<std::size_t>(index)]);
+      access->SetInteger(access->GetAttrKey("Builds"), value += 10);
+      expected.push_back(names[static_cast<std::size_t>(index)]);
+    }
+    if (!edited.empty()) expected.push_back("top");
+    const auto before = Built().size();
+    ASSERT_EQ(top->Update(), S_OK);
+    EXPECT_EQ(BuiltSince(before), expected) << edited.size() << " edited";
+    EXPECT_TRUE(top->IsUpToDate());
+  }
+
+  // An input edited, then removed: the update builds what stands.
+  QEX_var<QEXISpecAttrAccess> access(inputs[5]);
+  access->SetInteger(access->GetAttrKey("Builds"), value += 10);
+  QEX_var<LifeCycleObject>(inputs[5])->remove(0);
+  const auto before = Built().size();
+  ASSERT_EQ(top->Update(), S_OK);
+  EXPECT_EQ(BuiltSince(before), std::vector<std::string>{"top"});
 }
 
 TEST_F(features, AFailingBuildRaisesThroughRunUpdateAndFailsUpdate) {
