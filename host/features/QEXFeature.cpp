@@ -21,10 +21,9 @@ std::int64_t gClock = 0;
 std::int64_t Tick() {
   return ++gClock;
 }
-// The walks of the up-to-date test, numbered so that each feature is judged once a walk.
+// The walks of features, each numbered: the up-to-date test, the walk of dependents and the listing
+// of inputs. None of them runs inside another, so that one mark on each feature serves them all.
 std::uint64_t gWalks = 0;
-std::uint64_t gImpactWalks = 0;
-std::uint64_t gInputListings = 0;
 
 // The list of a walk of dependents, taken from buffers kept from one walk to the next so that walks
 // allocate nothing once the model stops growing. A walk's hooks may edit, and walk again, while the
@@ -324,15 +323,15 @@ template <class Reach>
 void QEXFeature::Dependents(Reach&& iReach, std::vector<QEXFeature*>& oReached) {
   // Each feature reached is marked with this walk, so that a wide model is walked in time proportional
   // to its size.
-  const std::uint64_t walk = ++gImpactWalks;
+  const std::uint64_t walk = ++gWalks;
   std::vector<QEXFeature*>& reached = oReached;
   reached.assign(1, this);
-  _impactWalk = walk;
+  _mark = walk;
   for (std::size_t next = 0; next < reached.size(); ++next) {
     QEXFeature* feature = reached[next];
     auto reach = [&](QEXFeature* iDependent) {
-      if (!iDependent || iDependent->_impactWalk == walk || !iReach(*iDependent)) return;
-      iDependent->_impactWalk = walk;
+      if (!iDependent || iDependent->_mark == walk || !iReach(*iDependent)) return;
+      iDependent->_mark = walk;
       reached.push_back(iDependent);
     };
     // An owner not built from the feature holds it without standing on it.
@@ -976,11 +975,11 @@ void QEXFeature::ForEachChangedInput(Visit&& iVisit) {
 std::vector<QEXFeature*> QEXFeature::Inputs() {
   // Each input met is marked with this listing, so that a long list is listed in time proportional to
   // its length.
-  const std::uint64_t listing = ++gInputListings;
+  const std::uint64_t listing = ++gWalks;
   std::vector<QEXFeature*> inputs;
   ForEachInput([&](QEXFeature* iInput) {
-    if (iInput->IsRemoved() || iInput->_inputsMark == listing) return;
-    iInput->_inputsMark = listing;
+    if (iInput->IsRemoved() || iInput->_mark == listing) return;
+    iInput->_mark = listing;
     inputs.push_back(iInput);
   });
   return inputs;
@@ -1021,10 +1020,10 @@ bool QEXFeature::IsUpToDate() {
 
 bool QEXFeature::IsUpToDateOnWalk(std::uint64_t iWalk, std::vector<QEXFeature*>& ioJudged) {
   // Met again: a feature judged on this walk, or one being judged, which closes a cycle.
-  if (_walk == iWalk) return _upToDateOnWalk;
+  if (_mark == iWalk) return _upToDateOnWalk;
   // Settled: it and everything it builds from are built after what they build from.
   if (_settled) return true;
-  _walk = iWalk;
+  _mark = iWalk;
   ioJudged.push_back(this);
   _upToDateOnWalk = true;  // until judged: a cycle that closes here ends on it
   bool upToDate = IsBuiltAfterInputs();

@@ -332,10 +332,9 @@ class QEXFeature final
   bool _updating = false;
   bool _removing = false;
   bool _isStartUp = false;
-  // The last walk of the up-to-date test that met the feature, and what it found.
-  std::uint64_t _walk = 0;
-  std::uint64_t _impactWalk = 0;  // the last impact walk that reached the feature
-  std::uint64_t _inputsMark = 0;  // the last listing of inputs that met the feature
+  // The last walk of the up-to-date test, of dependents or of inputs that met the feature, and what the
+  // last walk of the up-to-date test found.
+  std::uint64_t _mark = 0;
   // Walked by an update, built after everything it builds from, and nothing of that changed since.
   bool _settled = false;
   bool _upToDateOnWalk = false;
