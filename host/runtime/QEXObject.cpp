@@ -89,6 +89,14 @@ HRESULT QEXObject::Query(const QEXIID& iIID, void** oInterface) {
   return S_OK;
 }
 
+bool QEXObject::MayAnswer(const QEXIID& iIID) {
+  if (iIID == QEXBaseUnknown::kIID || iIID == IUnknown::kIID) return true;
+  if (_removed) return false;
+  if (QueryNative(iIID) || !_type->EntriesFor(iIID).empty()) return true;
+  return std::any_of(_delegates.begin(), _delegates.end(),
+                     [&](QEXObject* iDelegate) { return !iDelegate->LateType().EntriesFor(iIID).empty(); });
+}
+
 void* QEXObject::ServeFrom(QEXObject& iTarget, const QEXIID& iIID) {
   const QEXDictionaryEntry* entry = QEXDictionary::Find(iTarget.LateType(), iIID, &iTarget);
   return entry ? entry->Create(*this, iTarget) : nullptr;

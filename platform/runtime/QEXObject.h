@@ -33,6 +33,11 @@ class QEX_HOST_API QEXObject : public QEXBaseUnknown {
   // The same, without a virtual call, for the runtime's mixins.
   HRESULT Query(const QEXIID& iIID, void** oInterface);
   ULONG Drop();
+  // Whether a query of the interface can succeed at all: false when neither the object's class nor a
+  // registration on its type or on a delegate's serves it, whatever the registrations' conditions say.
+  // It reads the object and the dictionary alone, and makes no extension: a test of kind over many
+  // objects sets most of them aside with it, and queries only the others.
+  bool MayAnswer(const QEXIID& iIID);
 
   const QEXLateType& LateType() const { return *_type; }
   bool IsRemoved() const { return _removed; }

@@ -28,6 +28,7 @@
 #include "features/QEXIContainer.h"
 #include "features/QEXIEarlySpec.h"
 #include "features/QEXISpecAttrAccess.h"
+#include "features/QEXSpecLifeCycleObjectExt.h"
 #include "knowledge/QEXICkeParm.h"
 #include "knowledge/QEXICkeParmRange.h"
 #include "math/QEXMathConstants.h"
@@ -162,6 +163,18 @@ TEST_F(factoryServices, ANewAnnotationIsNumberedOnFromTheLastNumberedOfItsType) 
     EXPECT_EQ(NameOf(QEXBaseUnknown_var(made)), kFlatnessCode + "." + std::to_string(test.Number))
         << test.Names.size();
   }
+}
+
+// A removed annotation leaves an empty item in its set's list: naming neither counts nor reads it.
+TEST_F(factoryServices, ARemovedAnnotationNumbersNothing) {
+  ServicedSet part;
+  part.Tolerance(kWithoutDRF, kFlatness, "a.1");
+  part.Tolerance(kWithoutDRF, kFlatness, "a.2");
+  const QEX_var<QEXITPS> removed = part.Tolerance(kWithoutDRF, kFlatness, "a.9");
+  const QEX_var<QEXITPS> made = part.Tolerance(kWithoutDRF, kFlatness, "new");
+  QEXRemoveFeature(QEXISpecObject_var(removed.Get()).Get(), 0);
+  ASSERT_EQ(part.Services->SetDefaultName(made.Get(), 100), S_OK);
+  EXPECT_EQ(NameOf(QEXBaseUnknown_var(made)), kFlatnessCode + ".3");
 }
 
 TEST_F(factoryServices, NamingRefusesWhatHasNoNameAndNumbersNothingForNullOutputs) {

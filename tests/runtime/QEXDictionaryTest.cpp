@@ -132,6 +132,52 @@ TEST_F(runtime, ObjectsAnswerTheInterfacesOfTheirDelegateUnderTheirOwnIdentity) 
   EXPECT_STREQ(delegated->TargetTypeName(), "TestDelegate") << "an instance already handed out stays whole";
 }
 
+// Whether an object may answer an interface: whenever a query finds it, and when only a condition
+// stands in the way, told without making any extension (the raising one counts on the object's
+// counter when it is made).
+TEST_F(runtime, MayAnswerCoversEveryQueryWithoutMakingAnExtension) {
+  CounterCondition condition;
+  QEXBaseUnknown_var feature = NewObject("TestFeature");
+  QEXBaseUnknown_var counterpart = NewObject("TestDelegate");
+  QEXObject& object = *feature->GetImpl();
+  const auto queried = [&](const QEXIID& iIID) {
+    QEX_var<IUnknown> found;
+    return SUCCEEDED(feature->QueryInterface(iIID, found.OutVoid()));
+  };
+  struct Case {
+    const char* What;
+    const QEXIID& IID;
+    bool Delegating;
+    bool CounterOn;
+    bool Queried;
+    bool MayAnswer;
+  };
+  const Case cases[] = {
+      {"its identity", QEXBaseUnknown::kIID, false, true, true, true},
+      {"an interface of its type", QEXITestLabel::kIID, false, true, true, true},
+      {"a conditional interface, its condition holding", QEXITestCounter::kIID, false, true, true, true},
+      {"a conditional interface, its condition failing", QEXITestCounter::kIID, false, false, false, true},
+      {"an interface nobody serves", QEXITestUnserved::kIID, true, true, false, false},
+      {"a delegate's interface, not delegated to", QEXITestDelegated::kIID, false, true, false, false},
+      {"a delegate's interface, delegated to", QEXITestDelegated::kIID, true, true, true, true},
+  };
+  for (const Case& tested : cases) {
+    condition.Set(tested.CounterOn);
+    if (tested.Delegating)
+      object.AddDelegatedInterface(counterpart->GetImpl());
+    else
+      object.RemoveDelegatedInterface(counterpart->GetImpl());
+    EXPECT_EQ(object.MayAnswer(tested.IID), tested.MayAnswer) << tested.What;
+    EXPECT_EQ(queried(tested.IID), tested.Queried) << tested.What;
+  }
+  condition.Set(true);
+  EXPECT_TRUE(object.MayAnswer(QEXITestRaising::kIID)) << "registered, whatever its constructor does";
+  EXPECT_EQ(QEX_var<QEXITestCounter>(feature)->Count(), 0) << "and it was not made";
+  object.MarkRemoved();
+  EXPECT_FALSE(object.MayAnswer(QEXITestLabel::kIID)) << "a removed object answers nothing";
+  EXPECT_TRUE(object.MayAnswer(QEXBaseUnknown::kIID)) << "but its identity";
+}
+
 TEST_F(runtime, HandlesOfARemovedObjectHoldNothing) {
   QEXBaseUnknown_var feature = NewObject("TestFeature");
   QEX_var<QEXITestCounter> counter(feature);

@@ -59,13 +59,15 @@ class QEXETPSFactoryServices final : public QEXExtension<QEXITPSFactoryServices>
   static constexpr double kDefaultRatio = 1.0;
   static constexpr const wchar_t* kDefaultRatioText = L"1:1";
 
-  // The objects of the same kind as one being named, in set order, and the base of its name.
+  // The objects of the same kind as one being named, in set order, and the base of its name. With a
+  // type, the members are those that may be of the kind, and only those that answer the type are.
   struct Kin {
     std::vector<QEXBaseUnknown_var> Members;
+    const QEXIID* Type = nullptr;
     std::wstring Base;
   };
   Kin KinOf(QEXBaseUnknown& iObject, int iGeomType) const;
-  // The items of the set's "SetBloc" that answer the type, other than the object itself.
+  // The items of the set's "SetBloc" that may answer the type, other than the object itself.
   std::vector<QEXBaseUnknown_var> MembersOfType(const QEXIID& iType, QEXBaseUnknown* iExcluded) const;
 
   // The knowledge-parameter factory of the set's container; null when it offers none.

@@ -19,8 +19,10 @@
 #include "drafting/QEXIViewNameOwner.h"
 #include "factories/QEXETPSFactoryServices.h"
 #include "features/QEXIAlias.h"
+#include "features/QEXISpecAttrAccess.h"
 #include "knowledge/QEXICkeParm.h"
 #include "support/QEXBlocs.h"
+#include "support/QEXTPSAttributeNames.h"
 #include "support/QEXWideText.h"
 #include "support/ReportAssertionFailure.h"
 #include "tolerancing/QEXGeomType.h"
@@ -119,23 +121,32 @@ std::optional<int> TrailingNumber(std::wstring_view iName) {
 }
 
 // The running number of a new object after the names of the others of its kind, in set order: at
-// least one more than their count; the last name that ends in a number m, at position i of n, asks for
-// m + (n - i) + 1, as if the objects after it had been numbered on from it. A number past what an int
-// holds counts as none. Names are read from the last on, and only until one ends in a number, so that
-// naming in a large set reads one name rather than all of them.
-template <class NameAt>
-int NextNumber(std::size_t iCount, NameAt&& iNameAt) {
-  const auto count = static_cast<std::int64_t>(iCount);
-  std::int64_t next = count + 1;
-  for (std::int64_t position = count; position >= 1; --position) {
-    const std::optional<int> number = TrailingNumber(iNameAt(static_cast<std::size_t>(position - 1)));
-    if (!number) continue;
-    const std::int64_t asked = *number + (count - position) + 1;
-    if (asked > INT_MAX) continue;
-    next = std::max(next, asked);
-    break;
+// least one more than their count; the last name that ends in a number m, with j others of the kind
+// after it, asks for m + j + 1, as if the objects after it had been numbered on from it. A number past
+// what an int holds counts as none. Names are read from the last on, and only until one ends in a
+// number, so that naming in a large set reads one name rather than all of them. Whether an object is
+// of the kind is asked of iIsKin from the last on too, and of the objects before that name only when
+// their count can decide: they cannot be more of the kind than they are objects.
+template <class IsKin, class NameAt>
+int NextNumber(std::size_t iCount, IsKin&& iIsKin, NameAt&& iNameAt) {
+  std::int64_t after = 0;  // of the kind, after the object read
+  for (std::size_t position = iCount; position-- > 0;) {
+    if (!iIsKin(position)) continue;
+    const std::optional<int> number = TrailingNumber(iNameAt(position));
+    const std::int64_t asked = number ? *number + after + 1 : 0;
+    if (!number || asked > INT_MAX) {
+      ++after;
+      continue;
+    }
+    std::int64_t before = static_cast<std::int64_t>(position);
+    if (before + after + 2 > asked) {
+      before = 0;
+      for (std::size_t earlier = 0; earlier < position; ++earlier)
+        if (iIsKin(earlier)) ++before;
+    }
+    return static_cast<int>(std::min<std::int64_t>(std::max(before + after + 2, asked), INT_MAX));
   }
-  return static_cast<int>(std::min<std::int64_t>(next, INT_MAX));
+  return static_cast<int>(std::min<std::int64_t>(after + 1, INT_MAX));
 }
 
 // The base of a name, a point and the running number, in decimal digits.
@@ -149,12 +160,15 @@ std::wstring NumberedName(std::wstring_view iBase, int iNumber) {
   return name;
 }
 
-// The running number after the aliases of the objects.
-int NextNumberAfterAliases(const std::vector<QEXBaseUnknown_var>& iObjects) {
-  return NextNumber(iObjects.size(), [&](std::size_t iPosition) {
-    const QEXIAlias_var alias(iObjects[iPosition].Get());
-    return alias ? alias->GetAlias().Wide() : std::wstring();
-  });
+// The running number after the aliases of the objects: all of them, or those that answer the type.
+int NextNumberAfterAliases(const std::vector<QEXBaseUnknown_var>& iObjects, const QEXIID* iType) {
+  return NextNumber(
+      iObjects.size(),
+      [&](std::size_t iPosition) { return !iType || Answers(iObjects[iPosition].Get(), *iType); },
+      [&](std::size_t iPosition) {
+        const QEXIAlias_var alias(iObjects[iPosition].Get());
+        return alias ? alias->GetAlias().Wide() : std::wstring();
+      });
 }
 
 template <class List, class Item>
@@ -240,20 +254,25 @@ std::wstring LabelAt(std::int64_t iIndex) {
 std::vector<QEXBaseUnknown_var> QEXETPSFactoryServices::MembersOfType(const QEXIID& iType,
                                                                       QEXBaseUnknown* iExcluded) const {
   std::vector<QEXBaseUnknown_var> members;
-  const QEXBlocs blocs(&Target());
-  if (!blocs.Select(kSetBloc)) return members;
-  const int count = blocs->GetItemCount();
-  members.reserve(static_cast<std::size_t>(count));
+  // The members "SetBloc" lists, live ones alone, each its own identity, read in one call: a removed
+  // member leaves an empty item, which a read item by item would ask for too.
+  const QEX_var<QEXISpecAttrAccess> access(&Target());
+  const QEXISpecAttrKey* key = access ? access->GetAttrKey(attr::Members.Name()) : nullptr;
+  if (!key) return members;
+  QEXListValQEXBaseUnknown_var items(access->GetListSize(key));
+  if (FAILED(access->ListObjectsOfType(key, nullptr, items))) return members;
+  members.reserve(static_cast<std::size_t>(items.Size()));
   // The excluded object is told as QEXComCmp tells it: by its pointer, else by its identity, which is
   // asked once rather than for every member.
   const QEXBaseUnknown_var excluded = IdentityOf(iExcluded);
-  for (int index = 1; index <= count; ++index) {
-    const QEXISpecObject_var item = blocs.ObjectItem(index);
-    // The type first: it sets most members aside, and only those of the type need an identity.
-    if (!item || !Answers(item.Get(), iType) || item.Get() == iExcluded) continue;
-    QEXBaseUnknown_var member = IdentityOf(item.Get());
-    if (excluded.Get() && member.Get() == excluded.Get()) continue;
-    members.push_back(std::move(member));
+  for (QEXBaseUnknown_var& item : items) {
+    // Whether the member may answer the type sets most members aside, told by the member and the
+    // dictionary alone; the query that tells whether it does reads the member's data and extensions,
+    // in a large set each a read from memory, and naming asks it of few.
+    QEXObject* member = item ? item->GetImpl() : nullptr;
+    if (!member || !member->MayAnswer(iType) || item.Get() == iExcluded) continue;
+    if (excluded.Get() && item.Get() == excluded.Get()) continue;
+    members.push_back(std::move(item));
   }
   return members;
 }
@@ -265,6 +284,7 @@ QEXETPSFactoryServices::Kin QEXETPSFactoryServices::KinOf(QEXBaseUnknown& iObjec
     if (!validity) return kin;
     const QEXIID* type = OwnType(*validity);
     if (type) kin.Members = MembersOfType(*type, &iObject);
+    kin.Type = type;
     // A note is named after its own name (empty while it has none), another annotation after its type.
     if (QEXITPSNoa_var noa(&iObject); noa)
       kin.Base = NoaName(*noa);
@@ -306,6 +326,7 @@ QEXETPSFactoryServices::Kin QEXETPSFactoryServices::KinOf(QEXBaseUnknown& iObjec
     const QEXIID* type = OwnType(&iObject);
     if (!type) return kin;
     kin.Members = MembersOfType(*type, &iObject);
+    kin.Type = type;
     kin.Base = TypeCode(*type).append(L".").append(QEXGeomTypeNameOf(iGeomType));
   }
   return kin;
@@ -315,7 +336,7 @@ HRESULT QEXETPSFactoryServices::SetDefaultName(IUnknown* iObject, int iGeomType)
   QEXIAlias_var alias(iObject);
   if (!iObject || !alias) return E_FAIL;
   const Kin kin = KinOf(*alias, iGeomType);
-  const int number = NextNumberAfterAliases(kin.Members);
+  const int number = NextNumberAfterAliases(kin.Members, kin.Type);
   alias->SetAlias(QEXUnicodeString(NumberedName(kin.Base, number)));
   return S_OK;
 }
@@ -331,7 +352,7 @@ HRESULT QEXETPSFactoryServices::GetNextNumberOfType(const QEXIID* iType, int* oN
     const QEXIID* type = Answers(annotation.Get(), IID_QEXITPS) ? OwnType(annotation.Get()) : nullptr;
     if (type && *type == *iType) sameType.emplace_back(annotation.Get());
   }
-  *oNumber = NextNumberAfterAliases(sameType);
+  *oNumber = NextNumberAfterAliases(sameType, nullptr);
   return S_OK;
 }
 
