@@ -742,8 +742,9 @@ std::unique_ptr<QEXListValQEXBaseUnknown_var> QEXFeature::ListPointingObjects(co
   std::unique_ptr<QEXListValQEXBaseUnknown_var> found;
   for (const Pointer& pointer : _pointedBy) {
     QEXFeature* source = pointer.Source;
+    // Most sources are set aside by their type alone, without the query that makes an extension.
     QEXBaseUnknown_var answered;
-    if (source->IsRemoved() || FAILED(source->QueryInterface(iIID, answered.OutVoid()))) continue;
+    if (!source->MayAnswer(iIID) || FAILED(source->QueryInterface(iIID, answered.OutVoid()))) continue;
     if (!found) found = std::make_unique<QEXListValQEXBaseUnknown_var>();
     found->Append(QEXBaseUnknown_var(static_cast<QEXISpecObject*>(source)));
   }

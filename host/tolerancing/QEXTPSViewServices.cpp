@@ -5,6 +5,7 @@
 #include "drafting/QEXIDftView.h"
 #include "drafting/QEXIGenerSpec.h"
 #include "drafting/elements/QEXDrwElement.h"
+#include "drafting/leaders/QEXDrwLinks.h"
 #include "drafting/views/QEXDrwView.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXISpecObject.h"
@@ -26,9 +27,7 @@ QEXISpecObject_var DraftingElementOf(QEXBaseUnknown* iAnnotation) {
 
 // The drafting view an element lies in; null for none.
 QEXISpecObject_var ViewOf(const QEXISpecObject_var& iElement) {
-  QEXISpecObject_var view;
-  QEXAttributes(iElement.Get()).Read(drw::attr::View, view);
-  return view;
+  return QEXDrwViewOf(iElement.Get());
 }
 
 bool HoldsElements(const QEXISpecObject_var& iDraftingView) {

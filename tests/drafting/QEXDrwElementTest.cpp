@@ -23,6 +23,7 @@
 #include "drafting/QEXIView.h"
 #include "drafting/elements/QEXDrwElement.h"
 #include "features/LifeCycleObject.h"
+#include "features/QEXISpecAttrAccess.h"
 #include "math/QEXMathExpect.h"
 #include "tolerancing/QEXITPSSubscriber.h"
 #include "ttrs/QEXITTRSList.h"
@@ -315,6 +316,14 @@ TEST_F(drafting, ElementsOfAViewStandApartAndAnAttachedOrientationIsBuilt) {
   EXPECT_TRUE(first->IsUpToDate()) << "a new element of the view";
   ASSERT_EQ(QEXIDrwAnnotationComponent_var(second.Get())->SetAngle(30), S_OK);
   EXPECT_TRUE(first->IsUpToDate()) << "an edit of another element";
+  // Each lies in the view that owns it, and none links the view: what points to a view does not grow
+  // with what it holds.
+  for (const QEXISpecObject_var& element : {first, second}) {
+    QEXBaseUnknown_var in;
+    ASSERT_EQ(QEXIDrwEltInView_var(element.Get())->GetView(in.Out()), S_OK);
+    EXPECT_TRUE(QEXComCmp(in.Get(), part.View.Get()));
+  }
+  EXPECT_EQ(QEX_var<QEXISpecAttrAccess>(part.View)->ListPointingObjects(QEXIDrwEltInView::kIID), nullptr);
 
   ASSERT_EQ(QEXIDrwAnnotation_var(first.Get())->AttachOrientation(part.Face("Top").Get()), S_OK);
   const QEXIDrwAnnotationComponent_var turned(first.Get());

@@ -14,22 +14,20 @@
 #include "visu/QEXModelEvents.h"
 
 namespace {
-// What every element declares; the kind's own attributes follow.
-// An element finds its view, whose plane places it, but builds nothing from it: a reference.
-constexpr QEXItemDecl kElementItems[] = {
-    {.Kind = QEXItemKind::Object, .Name = drw::attr::View.Name(), .Reference = true},
-    {QEXItemKind::Double, drw::attr::X.Name()},
-    {QEXItemKind::Double, drw::attr::Y.Name()},
-    {QEXItemKind::Double, drw::attr::Angle.Name()},
-    {QEXItemKind::Double, drw::attr::Z.Name()},
-    {QEXItemKind::Double, drw::attr::Width.Name()},
-    {QEXItemKind::Double, drw::attr::Height.Name()},
-    {QEXItemKind::Integer, drw::attr::PlacementMode.Name()},
-    {QEXItemKind::Integer, drw::attr::LeaderIndicator.Name()},
-    {QEXItemKind::Owned, drw::attr::Position.Name()},
-    {QEXItemKind::Owned, drw::attr::Orientation.Name()},
-    {QEXItemKind::Owned, drw::attr::Leaders.Name(), true},
-    {QEXItemKind::Owned, drw::attr::Leaders3D.Name(), true}};
+// What every element declares; the kind's own attributes follow. An element lies in the view that
+// owns it, whose plane places it, but builds nothing from it.
+constexpr QEXItemDecl kElementItems[] = {{QEXItemKind::Double, drw::attr::X.Name()},
+                                         {QEXItemKind::Double, drw::attr::Y.Name()},
+                                         {QEXItemKind::Double, drw::attr::Angle.Name()},
+                                         {QEXItemKind::Double, drw::attr::Z.Name()},
+                                         {QEXItemKind::Double, drw::attr::Width.Name()},
+                                         {QEXItemKind::Double, drw::attr::Height.Name()},
+                                         {QEXItemKind::Integer, drw::attr::PlacementMode.Name()},
+                                         {QEXItemKind::Integer, drw::attr::LeaderIndicator.Name()},
+                                         {QEXItemKind::Owned, drw::attr::Position.Name()},
+                                         {QEXItemKind::Owned, drw::attr::Orientation.Name()},
+                                         {QEXItemKind::Owned, drw::attr::Leaders.Name(), true},
+                                         {QEXItemKind::Owned, drw::attr::Leaders3D.Name(), true}};
 constexpr std::string_view kElementSuperTypes[] = {kQEXDrwElementLateType};
 
 // The extent of each declared kind, by late type.
@@ -80,8 +78,7 @@ HRESULT QEXCreateDrwElement(QEXBaseUnknown* iView, std::string_view iLateType, c
   QEXISpecObject_var element;
   QEX_TRY(container->CreateFeature(std::string(iLateType).c_str(), iName, element.Out()));
   QEXAttributes attributes(element.Get());
-  const bool made = SUCCEEDED(attributes.Write(drw::attr::View, view)) &&
-                    SUCCEEDED(QEXDrwViewAdopt(view.Get(), element.Get())) &&
+  const bool made = SUCCEEDED(QEXDrwViewAdopt(view.Get(), element.Get())) &&
                     SUCCEEDED(attributes.Write(drw::attr::X, iPosition.X)) &&
                     SUCCEEDED(attributes.Write(drw::attr::Y, iPosition.Y)) &&
                     SUCCEEDED(attributes.Write(drw::attr::LeaderIndicator,

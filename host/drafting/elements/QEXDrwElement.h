@@ -31,8 +31,6 @@ inline constexpr std::string_view kQEXDrwElementLateType = "QEXDrwElement";
 // The attributes every element declares, before those of its kind. Lengths are millimetres in the
 // view's coordinates, angles degrees.
 namespace drw::attr {
-// The drafting view the element lies in.
-inline constexpr Attribute<QEXISpecObject_var> View{"View"};
 // The first corner of its box, when it has no associative position.
 inline constexpr Attribute<double> X{"X"};
 inline constexpr Attribute<double> Y{"Y"};

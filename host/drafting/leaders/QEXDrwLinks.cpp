@@ -348,13 +348,14 @@ void QEXDeclareDrwLinkTypes() {
 }
 
 QEXISpecObject_var QEXDrwViewOf(QEXBaseUnknown* iFeature) {
-  QEXISpecObject_var feature(iFeature);
-  while (!feature.IsNull() && QEXFeature::From(feature.Get())) {
-    QEXISpecObject_var view;
-    if (SUCCEEDED(QEXAttributes(feature.Get()).Read(drw::attr::View, view)))
-      return QEXFeature::From(view.Get()) ? view : QEXISpecObject_var();
-    feature = QEXISpecObject_var::Adopt(feature->GetFather());
-  }
+  // An element's owner is its view, and a leader or a link hangs from an element: the view is the
+  // nearest of the feature's owners that is one.
+  const QEXISpecObject_var feature(iFeature);
+  if (feature.IsNull() || !QEXFeature::From(feature.Get())) return {};
+  for (auto owner = QEXISpecObject_var::Adopt(feature->GetFather());
+       !owner.IsNull() && QEXFeature::From(owner.Get());
+       owner = QEXISpecObject_var::Adopt(owner->GetFather()))
+    if (owner->GetType() == kQEXDrwViewLateType) return owner;
   return {};
 }
 

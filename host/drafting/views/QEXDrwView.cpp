@@ -9,6 +9,7 @@
 #include "drafting/QEXIDrwAnnotationComponent.h"
 #include "drafting/QEXIDrwAnnotationFactory.h"
 #include "drafting/elements/QEXDrwElement.h"
+#include "drafting/leaders/QEXDrwLinks.h"
 #include "drafting/patterns/QEXDrwPattern.h"
 #include "features/QEXAttributes.h"
 #include "features/QEXFeature.h"
@@ -122,10 +123,7 @@ HRESULT QEXDrwViewKeepViewText(QEXBaseUnknown* iView, QEXISpecObject* iText) {
 HRESULT QEXDrwViewTakeElement(QEXBaseUnknown* iView, QEXISpecObject* iElement) {
   const QEXISpecObject_var view = LiveView(iView);
   if (view.IsNull() || !iElement || !QEXIDftAnnotation_var(iElement)) return E_INVALIDARG;
-  QEXAttributes attributes(iElement);
-  QEXISpecObject_var in;
-  if (SUCCEEDED(attributes.Read(drw::attr::View, in)) && QEXComCmp(in.Get(), view.Get())) return S_FALSE;
-  QEX_TRY(attributes.Write(drw::attr::View, view));
+  if (QEXComCmp(QEXDrwViewOf(iElement).Get(), view.Get())) return S_FALSE;
   return QEXDrwViewAdopt(view.Get(), iElement);
 }
 
@@ -248,11 +246,8 @@ HRESULT QEXDrwView::GetComponents(QEXListValQEXBaseUnknown_var& ioComponents) {
   const QEX_var<QEXIContainer> container = QEX_var<QEXIContainer>::Adopt(view->GetContainer());
   QEXListValQEXBaseUnknown_var elements;
   QEX_TRY(container->ListMembersOfType(QEXIDftAnnotation::kInterfaceName, elements));
-  for (const QEXBaseUnknown_var& element : elements) {
-    QEXISpecObject_var in;
-    if (SUCCEEDED(QEXAttributes(element.Get()).Read(drw::attr::View, in)) && QEXComCmp(in.Get(), view.Get()))
-      ioComponents.Append(element);
-  }
+  for (const QEXBaseUnknown_var& element : elements)
+    if (QEXComCmp(QEXDrwViewOf(element.Get()).Get(), view.Get())) ioComponents.Append(element);
   return S_OK;
 }
 
