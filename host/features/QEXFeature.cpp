@@ -1048,8 +1048,9 @@ void QEXFeature::Close() {
   const auto closesWith = [&](const QEXFeature* iOther) {
     return _container->IsClosing() && iOther->_container == _container;
   };
-  // Links to this feature leave holes; its own links leave the index of their targets.
-  const auto sources = _pointedBy;
+  // Links to this feature leave holes; its own links leave the index of their targets. The index of
+  // its sources is taken, not copied: each source forgetting it would erase itself from it.
+  const auto sources = std::exchange(_pointedBy, {});
   for (const Pointer& pointer : sources)
     if (!closesWith(pointer.Source)) pointer.Source->ForgetTarget(this);
   ForEachValue([&](const QEXFeatureLayout::Slot&, QEXFeatureValue& iValue) {

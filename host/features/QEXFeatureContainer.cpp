@@ -1,6 +1,7 @@
 #include "QEXFeatureContainer.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "QEXFeature.h"
 #include "QEXFeatureCatalogRegistry.h"
@@ -14,7 +15,7 @@ QEXFeatureContainer::QEXFeatureContainer(std::string iClassName)
 
 // The container's own caches are released by its extensions' destruction, which follows.
 QEXFeatureContainer::~QEXFeatureContainer() {
-  CloseFeatures();
+  CloseFeatures(nullptr);
 }
 
 QEXRef<QEXFeatureContainer> QEXCreateFeatureContainer(std::string_view iClassName) {
@@ -131,15 +132,16 @@ void QEXFeatureContainer::Forget(QEXFeature* iFeature) {
   std::erase_if(_startUps, same);
 }
 
-void QEXFeatureContainer::Close() {
+void QEXFeatureContainer::Close(std::vector<QEXRef<QEXFeature>>* ioClosed) {
   ReleaseCaches();
-  CloseFeatures();
+  CloseFeatures(ioClosed);
 }
 
-void QEXFeatureContainer::CloseFeatures() {
+void QEXFeatureContainer::CloseFeatures(std::vector<QEXRef<QEXFeature>>* ioClosed) {
   _closing = true;
   std::vector<QEXRef<QEXFeature>> features = std::exchange(_members, {});
   for (QEXRef<QEXFeature>& startUp : std::exchange(_startUps, {})) features.push_back(std::move(startUp));
   for (const QEXRef<QEXFeature>& feature : features) feature->ReleaseCaches();
   for (const QEXRef<QEXFeature>& feature : features) feature->Close();
+  if (ioClosed) std::ranges::move(features, std::back_inserter(*ioClosed));
 }

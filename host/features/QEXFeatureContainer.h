@@ -39,8 +39,9 @@ class QEX_HOST_API QEXFeatureContainer final : public QEXObjectWith<QEXIContaine
   QEXRef<QEXFeature> Instantiate(const QEXFeatureType& iStartUpType, const QEXUnicodeString& iName);
 
   // Breaks every cycle through caches, the container's own and its features', then empties the links
-  // and lets every feature go.
-  void Close();
+  // and lets every feature go: here, or else into ioClosed, whose holder lets them go later (a document
+  // lets the features of all its containers go together).
+  void Close(std::vector<QEXRef<QEXFeature>>* ioClosed = nullptr);
   // A removed feature leaves the container.
   void Forget(QEXFeature* iFeature);
   // The container closes, now or with the other containers of its document: from now on its features
@@ -51,7 +52,7 @@ class QEX_HOST_API QEXFeatureContainer final : public QEXObjectWith<QEXIContaine
  private:
   ~QEXFeatureContainer() override;
   QEXRef<QEXFeature> Create(const QEXFeatureType& iType, const QEXUnicodeString& iName);
-  void CloseFeatures();
+  void CloseFeatures(std::vector<QEXRef<QEXFeature>>* ioClosed);
 
   std::string _className;
   std::vector<QEXRef<QEXFeature>> _members;  // in creation order
