@@ -142,8 +142,15 @@ void QEXDocument::Close() {
   // Applicative containers first: what they hold stands on the part's features.
   std::vector<QEXRef<QEXFeatureContainer>> containers = std::exchange(_containers, {});
   // The containers close together: links between them are lost without edits.
-  for (const QEXRef<QEXFeatureContainer>& container : containers) container->MarkClosing();
   std::vector<QEXRef<QEXFeature>> closed;
+  std::size_t features = 0;
+  for (const QEXRef<QEXFeatureContainer>& container : containers) {
+    container->MarkClosing(this);
+    features += container->FeatureCount();
+  }
+  // Made once: a list grown as the containers close would take larger and larger pieces of a heap full
+  // of what they have just freed.
+  closed.reserve(features);
   for (auto container = containers.rbegin(); container != containers.rend(); ++container) {
     Holders().erase(container->Get());
     (*container)->Close(&closed);

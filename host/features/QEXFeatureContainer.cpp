@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 
 #include "QEXFeature.h"
 #include "QEXFeatureCatalogRegistry.h"
@@ -138,10 +139,15 @@ void QEXFeatureContainer::Close(std::vector<QEXRef<QEXFeature>>* ioClosed) {
 }
 
 void QEXFeatureContainer::CloseFeatures(std::vector<QEXRef<QEXFeature>>* ioClosed) {
-  _closing = true;
-  std::vector<QEXRef<QEXFeature>> features = std::exchange(_members, {});
-  for (QEXRef<QEXFeature>& startUp : std::exchange(_startUps, {})) features.push_back(std::move(startUp));
+  MarkClosing();
+  std::vector<QEXRef<QEXFeature>> own;
+  std::vector<QEXRef<QEXFeature>>& closed = ioClosed ? *ioClosed : own;
+  const std::size_t first = closed.size();
+  closed.reserve(first + FeatureCount());
+  std::ranges::move(std::exchange(_members, {}), std::back_inserter(closed));
+  std::ranges::move(std::exchange(_startUps, {}), std::back_inserter(closed));
+  const std::span<const QEXRef<QEXFeature>> features(closed.begin() + static_cast<std::ptrdiff_t>(first),
+                                                     closed.end());
   for (const QEXRef<QEXFeature>& feature : features) feature->ReleaseCaches();
   for (const QEXRef<QEXFeature>& feature : features) feature->Close();
-  if (ioClosed) std::ranges::move(features, std::back_inserter(*ioClosed));
 }

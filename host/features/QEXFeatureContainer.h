@@ -44,10 +44,18 @@ class QEX_HOST_API QEXFeatureContainer final : public QEXObjectWith<QEXIContaine
   void Close(std::vector<QEXRef<QEXFeature>>* ioClosed = nullptr);
   // A removed feature leaves the container.
   void Forget(QEXFeature* iFeature);
-  // The container closes, now or with the other containers of its document: from now on its features
-  // lose their links without counting it an edit, and tell no one.
-  void MarkClosing() { _closing = true; }
-  bool IsClosing() const { return _closing; }
+  // The container closes, now or with the other containers of its document (iTogether, the document):
+  // from now on its features lose their links without counting it an edit, and tell no one.
+  void MarkClosing(const void* iTogether = nullptr) {
+    if (!_closingWith) _closingWith = iTogether ? iTogether : this;
+  }
+  bool IsClosing() const { return _closingWith != nullptr; }
+  // Whether both containers close together, so that the features of each live until both are closed.
+  bool ClosesWith(const QEXFeatureContainer& iOther) const {
+    return _closingWith && _closingWith == iOther._closingWith;
+  }
+  // The features that closing lets go, start-ups included.
+  std::size_t FeatureCount() const { return _members.size() + _startUps.size(); }
 
  private:
   ~QEXFeatureContainer() override;
@@ -58,7 +66,8 @@ class QEX_HOST_API QEXFeatureContainer final : public QEXObjectWith<QEXIContaine
   std::vector<QEXRef<QEXFeature>> _members;  // in creation order
   std::vector<QEXRef<QEXFeature>> _startUps;
   std::vector<std::string> _openCatalogs;
-  bool _closing = false;
+  // Since it began to close: itself, or what it closes together with.
+  const void* _closingWith = nullptr;
 };
 
 // A new, empty container.
