@@ -9,6 +9,7 @@
 #include "QEXProduct.h"
 #include "QEXShapeFeatures.h"
 #include "documents/QEXApplicativeContainer.h"
+#include "features/QEXFeature.h"
 #include "features/QEXIContainer.h"
 #include "geometry/QEXTolerance.h"
 #include "runtime/QEXError.h"
@@ -141,11 +142,24 @@ void QEXDocument::Close() {
   // Applicative containers first: what they hold stands on the part's features.
   std::vector<QEXRef<QEXFeatureContainer>> containers = std::exchange(_containers, {});
   // The containers close together: links between them are lost without edits.
-  for (const QEXRef<QEXFeatureContainer>& container : containers) container->MarkClosing();
+  std::vector<QEXRef<QEXFeature>> closed;
+  std::size_t features = 0;
+  for (const QEXRef<QEXFeatureContainer>& container : containers) {
+    container->MarkClosing(this);
+    features += container->FeatureCount();
+  }
+  // Made once: a list grown as the containers close would take larger and larger pieces of a heap full
+  // of what they have just freed.
+  closed.reserve(features);
   for (auto container = containers.rbegin(); container != containers.rend(); ++container) {
     Holders().erase(container->Get());
-    (*container)->Close();
+    (*container)->Close(&closed);
   }
+  // Then the features of every container go together, in the order they lie in memory: the heap is
+  // walked once, each piece freed beside the last, not once a container over every position of the
+  // model, each freeing then joining pieces that were freed long before and lie in no cache.
+  std::ranges::sort(closed, std::ranges::less{}, &QEXRef<QEXFeature>::Get);
+  closed.clear();
   if (!_geometry.IsNull()) {
     Holders().erase(_geometry->GetImpl());
     QEXCloseCGMContainer(_geometry.Get());

@@ -1127,13 +1127,15 @@ void QEXFeature::RemoveFromModel(bool iClosing) {
 }
 
 void QEXFeature::Close() {
-  // Features of a container that closes, which all live until every one is closed, keep no account
-  // of each other: each empties its own links, so that closing takes time proportional to the links.
+  // Features of containers that close together, which all live until every one is closed, keep no
+  // account of each other: each empties its own links, so that closing takes time proportional to the
+  // links.
   const auto closesWith = [&](const QEXFeature* iOther) {
-    return _container->IsClosing() && iOther->_container == _container;
+    return _container->ClosesWith(*iOther->_container);
   };
-  // Links to this feature leave holes; its own links leave the index of their targets.
-  const auto sources = _pointedBy;
+  // Links to this feature leave holes; its own links leave the index of their targets. The index of
+  // its sources is taken, not copied: each source forgetting it would erase itself from it.
+  const auto sources = std::exchange(_pointedBy, {});
   for (const Pointer& pointer : sources)
     if (!closesWith(pointer.Source)) pointer.Source->ForgetTarget(this);
   ForEachValue([&](const QEXFeatureLayout::Slot&, QEXFeatureValue& iValue) {

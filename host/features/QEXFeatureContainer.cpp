@@ -1,6 +1,8 @@
 #include "QEXFeatureContainer.h"
 
 #include <algorithm>
+#include <iterator>
+#include <span>
 
 #include "QEXFeature.h"
 #include "QEXFeatureCatalogRegistry.h"
@@ -14,7 +16,7 @@ QEXFeatureContainer::QEXFeatureContainer(std::string iClassName)
 
 // The container's own caches are released by its extensions' destruction, which follows.
 QEXFeatureContainer::~QEXFeatureContainer() {
-  CloseFeatures();
+  CloseFeatures(nullptr);
 }
 
 QEXRef<QEXFeatureContainer> QEXCreateFeatureContainer(std::string_view iClassName) {
@@ -131,15 +133,21 @@ void QEXFeatureContainer::Forget(QEXFeature* iFeature) {
   std::erase_if(_startUps, same);
 }
 
-void QEXFeatureContainer::Close() {
+void QEXFeatureContainer::Close(std::vector<QEXRef<QEXFeature>>* ioClosed) {
   ReleaseCaches();
-  CloseFeatures();
+  CloseFeatures(ioClosed);
 }
 
-void QEXFeatureContainer::CloseFeatures() {
-  _closing = true;
-  std::vector<QEXRef<QEXFeature>> features = std::exchange(_members, {});
-  for (QEXRef<QEXFeature>& startUp : std::exchange(_startUps, {})) features.push_back(std::move(startUp));
+void QEXFeatureContainer::CloseFeatures(std::vector<QEXRef<QEXFeature>>* ioClosed) {
+  MarkClosing();
+  std::vector<QEXRef<QEXFeature>> own;
+  std::vector<QEXRef<QEXFeature>>& closed = ioClosed ? *ioClosed : own;
+  const std::size_t first = closed.size();
+  closed.reserve(first + FeatureCount());
+  std::ranges::move(std::exchange(_members, {}), std::back_inserter(closed));
+  std::ranges::move(std::exchange(_startUps, {}), std::back_inserter(closed));
+  const std::span<const QEXRef<QEXFeature>> features(closed.begin() + static_cast<std::ptrdiff_t>(first),
+                                                     closed.end());
   for (const QEXRef<QEXFeature>& feature : features) feature->ReleaseCaches();
   for (const QEXRef<QEXFeature>& feature : features) feature->Close();
 }

@@ -39,25 +39,35 @@ class QEX_HOST_API QEXFeatureContainer final : public QEXObjectWith<QEXIContaine
   QEXRef<QEXFeature> Instantiate(const QEXFeatureType& iStartUpType, const QEXUnicodeString& iName);
 
   // Breaks every cycle through caches, the container's own and its features', then empties the links
-  // and lets every feature go.
-  void Close();
+  // and lets every feature go: here, or else into ioClosed, whose holder lets them go later (a document
+  // lets the features of all its containers go together).
+  void Close(std::vector<QEXRef<QEXFeature>>* ioClosed = nullptr);
   // A removed feature leaves the container.
   void Forget(QEXFeature* iFeature);
-  // The container closes, now or with the other containers of its document: from now on its features
-  // lose their links without counting it an edit, and tell no one.
-  void MarkClosing() { _closing = true; }
-  bool IsClosing() const { return _closing; }
+  // The container closes, now or with the other containers of its document (iTogether, the document):
+  // from now on its features lose their links without counting it an edit, and tell no one.
+  void MarkClosing(const void* iTogether = nullptr) {
+    if (!_closingWith) _closingWith = iTogether ? iTogether : this;
+  }
+  bool IsClosing() const { return _closingWith != nullptr; }
+  // Whether both containers close together, so that the features of each live until both are closed.
+  bool ClosesWith(const QEXFeatureContainer& iOther) const {
+    return _closingWith && _closingWith == iOther._closingWith;
+  }
+  // The features that closing lets go, start-ups included.
+  std::size_t FeatureCount() const { return _members.size() + _startUps.size(); }
 
  private:
   ~QEXFeatureContainer() override;
   QEXRef<QEXFeature> Create(const QEXFeatureType& iType, const QEXUnicodeString& iName);
-  void CloseFeatures();
+  void CloseFeatures(std::vector<QEXRef<QEXFeature>>* ioClosed);
 
   std::string _className;
   std::vector<QEXRef<QEXFeature>> _members;  // in creation order
   std::vector<QEXRef<QEXFeature>> _startUps;
   std::vector<std::string> _openCatalogs;
-  bool _closing = false;
+  // Since it began to close: itself, or what it closes together with.
+  const void* _closingWith = nullptr;
 };
 
 // A new, empty container.

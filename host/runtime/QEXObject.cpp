@@ -31,7 +31,7 @@ QEXObject::~QEXObject() {
 void QEXObject::DestroyExtensions() {
   // Newest first. A destructor may still take a handle on the object: it is whole until they are gone.
   while (!_extensions.empty()) {
-    QEXExtensionBase* instance = _extensions.back();
+    QEXExtensionBase* instance = _extensions.back().Instance;
     _extensions.pop_back();
     QEXObject& target = instance->Target();
     delete instance;
@@ -104,8 +104,8 @@ void* QEXObject::ServeFrom(QEXObject& iTarget, const QEXIID& iIID) {
 
 QEXExtensionBase* QEXObject::Extension(const QEXMetaClass& iClass, QEXExtensionBase* (*iCreate)(),
                                        QEXObject& iTarget) {
-  for (QEXExtensionBase* instance : _extensions)
-    if (&instance->Class() == &iClass && &instance->Target() == &iTarget) return instance;
+  for (const Slot& slot : _extensions)
+    if (slot.Class == &iClass && &slot.Instance->Target() == &iTarget) return slot.Instance;
   const PendingBinding outer = tPending;
   tPending = {this, &iTarget, &iClass};
   const std::size_t known = _extensions.size();
@@ -147,7 +147,7 @@ void QEXObject::KeepForTheRun() {
 void QEXObject::ReleaseCaches() {
   // A cache may release the last outside reference to this object: keep it whole meanwhile.
   ++_references;
-  for (std::size_t i = 0; i < _extensions.size(); ++i) _extensions[i]->ReleaseCaches();
+  for (std::size_t i = 0; i < _extensions.size(); ++i) _extensions[i].Instance->ReleaseCaches();
   for (QEXObject* delegate : std::exchange(_delegates, {})) delegate->Drop();
   Drop();
 }
@@ -158,7 +158,7 @@ QEXExtensionBase::QEXExtensionBase()
   tPending = {};
   // Known to its object before the derived constructors run, so that a query made by their bodies
   // reaches this instance rather than creating a second one.
-  _object->_extensions.push_back(this);
+  _object->_extensions.push_back({_class, this});
   // An instance serving a delegate's data keeps that delegate alive as long as itself.
   if (_target != _object) _target->AddRef();
   QEXLeakTracer::Push(this);

@@ -71,6 +71,12 @@ class QEX_HOST_API QEXObject : public QEXBaseUnknown {
 
  private:
   friend class QEXExtensionBase;
+  // An instance beside its class, so that finding one reads this list alone, not every instance
+  // before it: an object's instances lie apart on the heap, made as they were first asked for.
+  struct Slot {
+    const QEXMetaClass* Class;
+    QEXExtensionBase* Instance;
+  };
   void* ServeFrom(QEXObject& iTarget, const QEXIID& iIID);
   void DestroyExtensions();
 
@@ -79,8 +85,8 @@ class QEX_HOST_API QEXObject : public QEXBaseUnknown {
   int _componentState = static_cast<int>(QEXComponentState::Live);
   const QEXLateType* _type;
   QEXCompactVector<QEXObject*> _delegates;
-  // Oldest first; each instance knows its class and the object whose data it serves.
-  QEXCompactVector<QEXExtensionBase*> _extensions;
+  // Oldest first; each instance also knows the object whose data it serves.
+  QEXCompactVector<Slot> _extensions;
 };
 
 // Final overriders of the base interface for an object class that implements interfaces itself.

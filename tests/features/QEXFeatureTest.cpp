@@ -9,6 +9,7 @@
 #include "QEXTestFixture.h"
 #include "features/FindStartUp.h"
 #include "features/LifeCycleObject.h"
+#include "features/QEXFeature.h"
 #include "features/QEXFeatureCatalog.h"
 #include "features/QEXIBuild.h"
 #include "features/QEXIEarlySpec.h"
@@ -267,6 +268,49 @@ TEST_F(features, RemovedFeaturesAndClosedContainersLeaveNoCycleThroughTheirCache
     ASSERT_FALSE(containerCache.IsNull());
     containerCache->Hold(containerCache.Get());
     QEX_var<QEXITestCache>(live)->Hold(containerCache.Get());
+  }
+  EXPECT_EQ(QEXLeakTracer::LiveCount(), 0u);
+}
+
+// Features linked both ways across two containers: a container that closes alone cuts the links of
+// the other's features, which stay whole; containers that close together let their features go only
+// once both are closed, and leave nothing alive.
+TEST_F(features, ContainersClosedAloneOrTogetherLeaveNoLinkBehind) {
+  {
+    Document first;
+    Document second;
+    QEXISpecObject_var closed = first.Create("TestBuilt", "closed");
+    const QEXISpecObject_var open = second.Create("TestBuilt", "open");
+    const QEXISpecObject_var other = second.Create("TestBuilt", "other");
+    Link(closed, open);
+    Link(open, closed);
+    Link(open, other);
+    closed = QEXISpecObject_var();  // the container holds it alone: closing lets it go
+    first.Container().Close();
+    const QEX_var<QEXISpecAttrAccess> access(open);
+    EXPECT_EQ(Names(access, "Inputs"), (std::vector<std::string>{"", "other"}))
+        << "a closed feature is a hole";
+    EXPECT_TRUE(Pointing(open, QEXISpecObject::kIID).empty());
+    EXPECT_EQ(Pointing(other, QEXISpecObject::kIID), (std::vector<std::string>{"open"}));
+    Link(open, other);
+    EXPECT_EQ(Names(access, "Inputs"), (std::vector<std::string>{"", "other", "other"}));
+  }
+  {
+    Document first;
+    Document second;
+    QEXISpecObject_var one = first.Create("TestBuilt", "one");
+    QEXISpecObject_var two = second.Create("TestBuilt", "two");
+    Link(one, two);
+    Link(two, one);
+    Link(two, two);
+    std::vector<QEXRef<QEXFeature>> closed;
+    for (Document* document : {&first, &second}) document->Container().MarkClosing(&closed);
+    for (Document* document : {&first, &second}) document->Container().Close(&closed);
+    EXPECT_EQ(closed.size(), 2u) << "held by the caller until both are closed";
+    EXPECT_TRUE(QEX_var<QEXISpecAttrAccess>(one).IsNull()) << "closed, it answers nothing but its identity";
+    closed.clear();
+    one = QEXISpecObject_var();
+    two = QEXISpecObject_var();
   }
   EXPECT_EQ(QEXLeakTracer::LiveCount(), 0u);
 }

@@ -150,13 +150,20 @@ HRESULT QEXTPSSetImpl::IsSet() {
   return 1;
 }
 
+// One pass over the members, each visited while it is at hand, rather than a list of them made first
+// and released after. The bloc is selected again for each, since a visit may select another.
+template <class Visit>
+void QEXTPSSetImpl::ForEachMember(Visit&& iVisit) const {
+  const QEXBlocs blocs = Blocs();
+  if (!blocs.Select(kSetBloc)) return;
+  const int count = blocs->GetItemCount();
+  for (int index = 1; index <= count && blocs.Select(kSetBloc); ++index)
+    if (const QEXISpecObject_var member = blocs.ObjectItem(index); member) iVisit(member.Get());
+}
+
 std::vector<QEXISpecObject_var> QEXTPSSetImpl::Members() const {
   std::vector<QEXISpecObject_var> members;
-  const QEXBlocs blocs = Blocs();
-  if (!blocs.Select(kSetBloc)) return members;
-  const int count = blocs->GetItemCount();
-  for (int index = 1; index <= count; ++index)
-    if (QEXISpecObject_var member = blocs.ObjectItem(index); member) members.push_back(member);
+  ForEachMember([&](QEXISpecObject* iMember) { members.emplace_back(iMember); });
   return members;
 }
 
@@ -186,17 +193,19 @@ HRESULT QEXTPSSetImpl::SetOrderedTPSs(QEXITPSList* iList) {
 HRESULT QEXTPSSetImpl::GetTPSs(QEXITPSList** ioList) {
   if (!ioList || !Blocs()) return E_FAIL;
   if (!Prepare(ioList, QEXCreateQEXITPSList)) return E_FAIL;
-  for (const QEXISpecObject_var& member : Members())
-    if (QEXITPSComponent_var component(member.Get()); component && Answers(member.Get(), IID_QEXITPS))
+  ForEachMember([&](QEXISpecObject* iMember) {
+    if (QEXITPSComponent_var component(iMember); component && Answers(iMember, IID_QEXITPS))
       Append(**ioList, component.Get());
+  });
   return S_OK;
 }
 
 HRESULT QEXTPSSetImpl::GetComponents(QEXITPSList** ioList) {
   if (!ioList || !Blocs()) return E_FAIL;
   if (!Prepare(ioList, QEXCreateQEXITPSList)) return E_FAIL;
-  for (const QEXISpecObject_var& member : Members())
-    if (QEXITPSComponent_var component(member.Get()); component) Append(**ioList, component.Get());
+  ForEachMember([&](QEXISpecObject* iMember) {
+    if (QEXITPSComponent_var component(iMember); component) Append(**ioList, component.Get());
+  });
   return S_OK;
 }
 

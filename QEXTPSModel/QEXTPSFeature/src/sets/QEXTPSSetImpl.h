@@ -117,6 +117,9 @@ class QEXTPSSetImpl final
   QEXBlocs Blocs() const { return QEXBlocs(&Target()); }
   // The set's components of "SetBloc" that resolve, in set order.
   std::vector<QEXISpecObject_var> Members() const;
+  // Visits the same, each while it is read.
+  template <class Visit>
+  void ForEachMember(Visit&& iVisit) const;
   // Rewrites "SetBloc" with the list's items; S_OK when every one was a feature.
   HRESULT WriteMembers(QEXITPSList* iList);
   // Runs a copy of the set's annotations into the target part through the global copy services, the
