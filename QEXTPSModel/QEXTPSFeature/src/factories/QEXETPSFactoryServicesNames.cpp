@@ -21,6 +21,7 @@
 #include "features/QEXIAlias.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "knowledge/QEXICkeParm.h"
+#include "support/QEXAnswersInterface.h"
 #include "support/QEXBlocs.h"
 #include "support/QEXTPSAttributeNames.h"
 #include "support/QEXWideText.h"
@@ -100,11 +101,6 @@ QEXBaseUnknown_var IdentityOf(IUnknown* iObject) {
   return identity;
 }
 
-bool Answers(IUnknown* iObject, const QEXIID& iIID) {
-  QEX_var<IUnknown> found;
-  return iObject && SUCCEEDED(iObject->QueryInterface(iIID, found.OutVoid()));
-}
-
 // The number that ends a name: the run of decimal digits after its last other character, when that
 // run is a positive number that an int holds. A name made of digits alone ends in no number.
 std::optional<int> TrailingNumber(std::wstring_view iName) {
@@ -164,7 +160,7 @@ std::wstring NumberedName(std::wstring_view iBase, int iNumber) {
 int NextNumberAfterAliases(const std::vector<QEXBaseUnknown_var>& iObjects, const QEXIID* iType) {
   return NextNumber(
       iObjects.size(),
-      [&](std::size_t iPosition) { return !iType || Answers(iObjects[iPosition].Get(), *iType); },
+      [&](std::size_t iPosition) { return !iType || QEXAnswersInterface(iObjects[iPosition].Get(), *iType); },
       [&](std::size_t iPosition) {
         const QEXIAlias_var alias(iObjects[iPosition].Get());
         return alias ? alias->GetAlias().Wide() : std::wstring();
@@ -294,11 +290,11 @@ QEXETPSFactoryServices::Kin QEXETPSFactoryServices::KinOf(QEXBaseUnknown& iObjec
   }
   if (QEXITPSView_var view(&iObject); view) {
     std::vector<QEXITPSView_var> others = OtherViewsOfItsSet(*view);
-    if (Answers(&iObject, IID_QEXITPSExtractionView)) {
+    if (QEXAnswersInterface(&iObject, IID_QEXITPSExtractionView)) {
       const int extractionType = ExtractionTypeOf(&iObject);
       kin.Base = TypeCode(IID_QEXITPSExtractionView).append(ExtractionKindCode(extractionType));
       for (const QEXITPSView_var& other : others)
-        if (Answers(other.Get(), IID_QEXITPSExtractionView) &&
+        if (QEXAnswersInterface(other.Get(), IID_QEXITPSExtractionView) &&
             ExtractionTypeOf(other.Get()) == extractionType)
           kin.Members.emplace_back(other.Get());
       return kin;
@@ -349,7 +345,8 @@ HRESULT QEXETPSFactoryServices::GetNextNumberOfType(const QEXIID* iType, int* oN
   if (!set || FAILED(set->GetTPSs(annotations.Out())) || !annotations) return S_OK;
   std::vector<QEXBaseUnknown_var> sameType;
   for (const QEXITPSComponent_var& annotation : ItemsOf<QEXITPSList, QEXITPSComponent>(annotations.Get())) {
-    const QEXIID* type = Answers(annotation.Get(), IID_QEXITPS) ? OwnType(annotation.Get()) : nullptr;
+    const QEXIID* type =
+        QEXAnswersInterface(annotation.Get(), IID_QEXITPS) ? OwnType(annotation.Get()) : nullptr;
     if (type && *type == *iType) sameType.emplace_back(annotation.Get());
   }
   *oNumber = NextNumberAfterAliases(sameType, nullptr);
@@ -364,8 +361,8 @@ HRESULT QEXETPSFactoryServices::GetNextDatumLabel(QEXUnicodeString* oLabel) {
     const int count = blocs->GetItemCount();
     for (int index = 1; index <= count; ++index) {
       const QEXISpecObject_var item = blocs.ObjectItem(index);
-      if (!item ||
-          !(Answers(item.Get(), IID_QEXITPSNonSemanticDatum) || Answers(item.Get(), IID_QEXITPSDatumSimple)))
+      if (!item || !(QEXAnswersInterface(item.Get(), IID_QEXITPSNonSemanticDatum) ||
+                     QEXAnswersInterface(item.Get(), IID_QEXITPSDatumSimple)))
         continue;
       largest = std::max(largest, LabelIndex(DatumLabel(item.Get()).Wide()));
       // Reading a label may select another bloc.

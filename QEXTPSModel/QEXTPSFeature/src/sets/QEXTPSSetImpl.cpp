@@ -26,6 +26,7 @@
 #include "features/QEXISpecAttrAccess.h"
 #include "runtime/QEXComponents.h"
 #include "runtime/QEXIStringList.h"
+#include "support/QEXAnswersInterface.h"
 #include "support/QEXWideText.h"
 #include "support/ReportAssertionFailure.h"
 #include "tolerancing/QEXIKEBDynamicManagerForRGEs.h"
@@ -121,10 +122,6 @@ void CollectLinkedTTRS(QEXISpecObject* iFeature, QEXListValQEXBaseUnknown_var& i
   }
 }
 
-bool Answers(QEXBaseUnknown* iObject, const QEXIID& iIID) {
-  QEX_var<IUnknown> found;
-  return iObject && SUCCEEDED(iObject->QueryInterface(iIID, found.OutVoid()));
-}
 }  // namespace
 
 QEXTPSSetImpl::QEXTPSSetImpl()
@@ -194,7 +191,7 @@ HRESULT QEXTPSSetImpl::GetTPSs(QEXITPSList** ioList) {
   if (!ioList || !Blocs()) return E_FAIL;
   if (!Prepare(ioList, QEXCreateQEXITPSList)) return E_FAIL;
   ForEachMember([&](QEXISpecObject* iMember) {
-    if (QEXITPSComponent_var component(iMember); component && Answers(iMember, IID_QEXITPS))
+    if (QEXITPSComponent_var component(iMember); component && QEXAnswersInterface(iMember, IID_QEXITPS))
       Append(**ioList, component.Get());
   });
   return S_OK;
@@ -227,7 +224,7 @@ HRESULT QEXTPSSetImpl::GetTPSsByInterface(QEXITPSList** ioList, const QEXIID& iI
   for (int position = 0; source && position < source->GetCount(); ++position) {
     QEXITPSComponent_var item;
     if (FAILED(source->GetItem(position, item.Out()))) continue;
-    if (Answers(item.Get(), iIID))
+    if (QEXAnswersInterface(item.Get(), iIID))
       Append(*matching, item.Get());
     else if (others)
       Append(*others, item.Get());
@@ -245,7 +242,7 @@ HRESULT QEXTPSSetImpl::GetCGs(QEXITPSGeometryList** ioList) {
     QEXISpecObject_var member;
     attributes.Read(attr::Aggregated, member, position);
     if (QEX_var<QEXITPSGeometry> geometry(member.Get());
-        geometry && Answers(member.Get(), IID_QEXITPSComponent))
+        geometry && QEXAnswersInterface(member.Get(), IID_QEXITPSComponent))
       Append(**ioList, geometry.Get());
   }
   return S_OK;
@@ -311,7 +308,7 @@ HRESULT QEXTPSSetImpl::AppendAnnotationsAnswering(QEXITPSList** ioList,
     if (!check::Condition(SUCCEEDED(annotations->GetItem(position, item.Out())), QEX_HERE)) continue;
     if (!check::Pointer(item.Get(), QEX_HERE)) continue;
     if (std::any_of(iInterfaces.begin(), iInterfaces.end(),
-                    [&](const QEXIID& iIID) { return Answers(item.Get(), iIID); }))
+                    [&](const QEXIID& iIID) { return QEXAnswersInterface(item.Get(), iIID); }))
       Append(**ioList, item.Get());
   }
   return S_OK;
@@ -408,7 +405,8 @@ HRESULT QEXTPSSetImpl::GetExtractionViews(QEXITPSViewList** ioList) {
   if (FAILED(GetViews(views.Out()))) return E_FAIL;
   for (int position = 0; position < views->GetCount(); ++position) {
     QEXITPSView_var view;
-    if (SUCCEEDED(views->GetItem(position, view.Out())) && Answers(view.Get(), IID_QEXITPSExtractionView))
+    if (SUCCEEDED(views->GetItem(position, view.Out())) &&
+        QEXAnswersInterface(view.Get(), IID_QEXITPSExtractionView))
       Append(**ioList, view.Get());
   }
   return S_OK;
@@ -1149,7 +1147,7 @@ HRESULT QEXTPSSetImpl::ApplyStandardSwitch() {
     QEXITPSComponent_var annotation;
     annotations->GetItem(position, annotation.Out());
     PassSwitch(annotation.Get(), _SwitchType);
-    if (Answers(annotation.Get(), IID_QEXITPSDatumTarget)) Rebuild(annotation.Get());
+    if (QEXAnswersInterface(annotation.Get(), IID_QEXITPSDatumTarget)) Rebuild(annotation.Get());
     QEXIKEBMCXProxy_var proxy(annotation.Get());
     if (!proxy) continue;
     if (proxy->IsProxy() && proxy->IsUpdatable())
@@ -1164,7 +1162,7 @@ HRESULT QEXTPSSetImpl::ApplyStandardSwitch() {
     QEX_var<QEXITPSGeometry> geometry;
     geometries->GetItem(position, geometry.Out());
     PassSwitch(geometry.Get(), _SwitchType);
-    if (Answers(geometry.Get(), IID_QEXITPSThread)) Rebuild(geometry.Get());
+    if (QEXAnswersInterface(geometry.Get(), IID_QEXITPSThread)) Rebuild(geometry.Get());
   }
   return result;
 }
