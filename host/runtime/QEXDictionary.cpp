@@ -170,7 +170,11 @@ const QEXMetaClass& QEXMetaClass::Of(const std::type_info& iType) {
   }
   auto found = registry.Classes.find(mangled);
   if (found == registry.Classes.end())
-    found = registry.Classes.emplace(mangled, std::make_unique<QEXMetaClass>(ClassName(iType.name()))).first;
+    found = registry.Classes
+                .emplace(mangled, std::make_unique<QEXMetaClass>(
+                                      ClassName(iType.name()),
+                                      static_cast<std::uint32_t>(registry.Classes.size() + 1)))
+                .first;
   registry.ClassesByTypeName.emplace(iType.name(), found->second.get());
   return *found->second;
 }

@@ -31,8 +31,8 @@ QEXObject::~QEXObject() {
 void QEXObject::DestroyExtensions() {
   // Newest first. A destructor may still take a handle on the object: it is whole until they are gone.
   while (!_extensions.empty()) {
-    QEXExtensionBase* instance = _extensions.back().Instance;
-    _extensions.pop_back();
+    QEXExtensionBase* instance = _extensions.Instance(_extensions.size() - 1);
+    _extensions.Remove(_extensions.size() - 1);
     QEXObject& target = instance->Target();
     delete instance;
     if (&target != this) target.Drop();
@@ -104,8 +104,7 @@ void* QEXObject::ServeFrom(QEXObject& iTarget, const QEXIID& iIID) {
 
 QEXExtensionBase* QEXObject::Extension(const QEXMetaClass& iClass, QEXExtensionBase* (*iCreate)(),
                                        QEXObject& iTarget) {
-  for (const Slot& slot : _extensions)
-    if (slot.Class == &iClass && &slot.Instance->Target() == &iTarget) return slot.Instance;
+  if (QEXExtensionBase* known = _extensions.Find(iClass.Number(), iTarget)) return known;
   const PendingBinding outer = tPending;
   tPending = {this, &iTarget, &iClass};
   const std::size_t known = _extensions.size();
@@ -116,10 +115,51 @@ QEXExtensionBase* QEXObject::Extension(const QEXMetaClass& iClass, QEXExtensionB
   if (!instance && _extensions.size() > known) {
     // The instance was known from its base's constructor on, before anything its own constructor
     // made: the first entry since is what is left of it, and is only taken out, never read.
-    _extensions.erase(_extensions.begin() + known);
+    _extensions.Remove(known);
     if (&iTarget != this) iTarget.Drop();
   }
   return instance;
+}
+
+QEXObject::Slots::~Slots() {
+  ::operator delete(_block);
+}
+
+QEXExtensionBase* QEXObject::Slots::Find(std::uint32_t iClass, const QEXObject& iTarget) const {
+  if (!_block) return nullptr;
+  const std::uint32_t* const classes = Classes();
+  const std::uint32_t* const end = classes + _block->Size;
+  for (const std::uint32_t* at = std::find(classes, end, iClass); at != end;
+       at = std::find(at + 1, end, iClass))
+    if (QEXExtensionBase* instance = Instances()[at - classes]; &instance->Target() == &iTarget)
+      return instance;
+  return nullptr;
+}
+
+void QEXObject::Slots::Add(std::uint32_t iClass, QEXExtensionBase* iInstance) {
+  const std::size_t count = size();
+  if (!_block || count == _block->Capacity) {
+    Slots grown;
+    const std::size_t capacity = _block ? 2 * count : 1;
+    grown._block = static_cast<Header*>(
+        ::operator new(sizeof(Header) + capacity * (sizeof(QEXExtensionBase*) + sizeof(std::uint32_t))));
+    *grown._block = {static_cast<std::uint32_t>(count), static_cast<std::uint32_t>(capacity)};
+    if (_block) {
+      std::copy_n(Instances(), count, grown.Instances());
+      std::copy_n(Classes(), count, grown.Classes());
+    }
+    std::swap(_block, grown._block);  // the old block goes with grown
+  }
+  Instances()[count] = iInstance;
+  Classes()[count] = iClass;
+  ++_block->Size;
+}
+
+void QEXObject::Slots::Remove(std::size_t iAt) {
+  const std::size_t count = size();
+  std::copy(Instances() + iAt + 1, Instances() + count, Instances() + iAt);
+  std::copy(Classes() + iAt + 1, Classes() + count, Classes() + iAt);
+  --_block->Size;
 }
 
 int QEXObject::AddDelegatedInterface(QEXObject* iDelegate) {
@@ -147,18 +187,18 @@ void QEXObject::KeepForTheRun() {
 void QEXObject::ReleaseCaches() {
   // A cache may release the last outside reference to this object: keep it whole meanwhile.
   ++_references;
-  for (std::size_t i = 0; i < _extensions.size(); ++i) _extensions[i].Instance->ReleaseCaches();
+  for (std::size_t i = 0; i < _extensions.size(); ++i) _extensions.Instance(i)->ReleaseCaches();
   for (QEXObject* delegate : std::exchange(_delegates, {})) delegate->Drop();
   Drop();
 }
 
-QEXExtensionBase::QEXExtensionBase()
-    : _object(tPending.Object), _target(tPending.Target), _class(tPending.Class) {
+QEXExtensionBase::QEXExtensionBase() : _object(tPending.Object), _target(tPending.Target) {
   if (!_object) throw QEXError("an extension is created by the runtime, for the object it extends");
+  const QEXMetaClass* kind = tPending.Class;
   tPending = {};
   // Known to its object before the derived constructors run, so that a query made by their bodies
   // reaches this instance rather than creating a second one.
-  _object->_extensions.push_back({_class, this});
+  _object->_extensions.Add(kind->Number(), this);
   // An instance serving a delegate's data keeps that delegate alive as long as itself.
   if (_target != _object) _target->AddRef();
   QEXLeakTracer::Push(this);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 #include "runtime/QEXObject.h"
 
@@ -17,7 +18,9 @@ class QEX_HOST_API QEXExtensionBase {
   QEXObject& Object() const { return *_object; }
   // The object whose data the instance serves: the extended object, or the object it delegates to.
   QEXObject& Target() const { return *_target; }
-  const QEXMetaClass& Class() const { return *_class; }
+  // Its class, found from its run-time type: the instance does not keep it, as an object may have
+  // dozens of extensions and a model thousands of objects.
+  const QEXMetaClass& Class() const { return QEXMetaClass::Of(typeid(*this)); }
 
   // Called when the extended object's document closes: drop every cached reference.
   virtual void ReleaseCaches() {}
@@ -29,7 +32,6 @@ class QEX_HOST_API QEXExtensionBase {
  private:
   QEXObject* _object;
   QEXObject* _target;
-  const QEXMetaClass* _class;
 };
 
 namespace qex::detail {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -19,15 +20,18 @@ class QEX_HOST_API QEXMetaClass {
   }
 
   const std::string& Name() const { return _name; }
+  // The class's own number, from 1 on, in the order the classes were first described.
+  std::uint32_t Number() const { return _number; }
   // The first late type a registration tied this class to; empty for host classes.
   const std::string& ExtendedType() const { return _extendedType; }
   void SetExtendedType(std::string_view iType);
 
-  QEXMetaClass(std::string iName) : _name(std::move(iName)) {}
+  QEXMetaClass(std::string iName, std::uint32_t iNumber) : _name(std::move(iName)), _number(iNumber) {}
   QEXMetaClass(const QEXMetaClass&) = delete;
   QEXMetaClass& operator=(const QEXMetaClass&) = delete;
 
  private:
   std::string _name;
   std::string _extendedType;
+  std::uint32_t _number;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "runtime/QEXBaseUnknown.h"
@@ -71,11 +73,38 @@ class QEX_HOST_API QEXObject : public QEXBaseUnknown {
 
  private:
   friend class QEXExtensionBase;
-  // An instance beside its class, so that finding one reads this list alone, not every instance
-  // before it: an object's instances lie apart on the heap, made as they were first asked for.
-  struct Slot {
-    const QEXMetaClass* Class;
-    QEXExtensionBase* Instance;
+  // The object's extension instances, oldest first, each beside the number of its class, in the room
+  // of one pointer. The numbers lie together, apart from the instances, so that finding one reads
+  // four bytes a slot and then the instance found alone (an object's instances lie apart on the heap,
+  // made as they were first asked for), and a slot takes twelve bytes.
+  class Slots {
+   public:
+    Slots() = default;
+    Slots(const Slots&) = delete;
+    Slots& operator=(const Slots&) = delete;
+    ~Slots();
+
+    std::size_t size() const { return _block ? _block->Size : 0; }
+    bool empty() const { return size() == 0; }
+    QEXExtensionBase* Instance(std::size_t iAt) const { return Instances()[iAt]; }
+    // The instance of the class that serves iTarget's data; null when there is none.
+    QEXExtensionBase* Find(std::uint32_t iClass, const QEXObject& iTarget) const;
+    void Add(std::uint32_t iClass, QEXExtensionBase* iInstance);
+    // The slot goes; those after it keep their order.
+    void Remove(std::size_t iAt);
+
+   private:
+    struct Header {
+      std::uint32_t Size;
+      std::uint32_t Capacity;
+    };
+    // The block: its header, then room for as many instances, then for as many class numbers.
+    QEXExtensionBase** Instances() const { return reinterpret_cast<QEXExtensionBase**>(_block + 1); }
+    std::uint32_t* Classes() const {
+      return reinterpret_cast<std::uint32_t*>(Instances() + _block->Capacity);
+    }
+
+    Header* _block = nullptr;
   };
   void* ServeFrom(QEXObject& iTarget, const QEXIID& iIID);
   void DestroyExtensions();
@@ -85,8 +114,8 @@ class QEX_HOST_API QEXObject : public QEXBaseUnknown {
   int _componentState = static_cast<int>(QEXComponentState::Live);
   const QEXLateType* _type;
   QEXCompactVector<QEXObject*> _delegates;
-  // Oldest first; each instance also knows the object whose data it serves.
-  QEXCompactVector<Slot> _extensions;
+  // Each instance also knows the object whose data it serves.
+  Slots _extensions;
 };
 
 // Final overriders of the base interface for an object class that implements interfaces itself.
