@@ -127,15 +127,28 @@ QEXFeature* QEXFeature::From(QEXBaseUnknown* iObject) {
 
 void QEXFeature::AddBlocOf(std::string_view iName, const QEXFeatureLayout& iLayout) {
   // The one copy of each name and layout, for the whole run: a few hundred recur in every feature of a
-  // kind.
+  // kind. Found without a copy of the name.
+  struct Sought {
+    std::string_view Name;
+    const QEXFeatureLayout* Layout;
+  };
   struct Before {
-    bool operator()(const BlocKind& iLeft, const BlocKind& iRight) const {
+    using is_transparent = void;
+    static bool Less(const Sought& iLeft, const Sought& iRight) {
       if (iLeft.Name != iRight.Name) return iLeft.Name < iRight.Name;
       return std::less<const QEXFeatureLayout*>()(iLeft.Layout, iRight.Layout);
     }
+    static Sought Of(const BlocKind& iKind) { return {iKind.Name, iKind.Layout}; }
+    bool operator()(const BlocKind& iLeft, const BlocKind& iRight) const {
+      return Less(Of(iLeft), Of(iRight));
+    }
+    bool operator()(const BlocKind& iLeft, const Sought& iRight) const { return Less(Of(iLeft), iRight); }
+    bool operator()(const Sought& iLeft, const BlocKind& iRight) const { return Less(iLeft, Of(iRight)); }
   };
   static std::set<BlocKind, Before>& kinds = *new std::set<BlocKind, Before>();
-  const BlocKind& kind = *kinds.insert({std::string(iName), &iLayout}).first;
+  auto found = kinds.find(Sought{iName, &iLayout});
+  if (found == kinds.end()) found = kinds.insert({std::string(iName), &iLayout}).first;
+  const BlocKind& kind = *found;
   ForgetLastFound();
   _blocs.push_back(&kind);
   _current = static_cast<int>(BlocCount()) - 1;

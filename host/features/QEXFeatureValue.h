@@ -334,9 +334,19 @@ class QEXSlotTable {
   static Key* KeysIn(Header* iBlock) { return reinterpret_cast<Key*>(ValuesIn(iBlock) + iBlock->Capacity); }
   QEXSlotValues* Values() const { return ValuesIn(_block); }
   Key* Keys() const { return _block ? KeysIn(_block) : nullptr; }
+  // The place of the first key not below the key. Every read of an attribute finds its slot here: the
+  // search halves the keys without a branch on them.
   std::size_t Lower(Key iKey) const {
+    std::size_t count = size();
+    if (count == 0) return 0;
     const Key* keys = Keys();
-    return static_cast<std::size_t>(std::lower_bound(keys, keys + size(), iKey) - keys);
+    const Key* first = keys;
+    while (count > 1) {
+      const std::size_t half = count / 2;
+      first = first[half] < iKey ? first + half : first;
+      count -= half;
+    }
+    return static_cast<std::size_t>(first - keys) + (*first < iKey ? 1 : 0);
   }
   QEXSlotValues& Insert(std::size_t iAt, Key iKey) {
     const std::size_t count = size();
