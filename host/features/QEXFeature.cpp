@@ -15,6 +15,9 @@
 #include "runtime/QEXDictionary.h"
 #include "runtime/QEXError.h"
 
+// A slot of any layout, in any of a feature's blocs, has its place in the feature's table.
+static_assert(QEXFeatureLayout::kMostSlots == QEXSlotTable::kMostNumbers);
+
 namespace {
 // One clock for every stamp: edits and builds are ordered against each other.
 std::int64_t gClock = 0;
@@ -81,13 +84,6 @@ bool Fits(QEXItemKind iKind, const QEXFeatureValue& iValue) {
   return false;
 }
 
-// The one copy of a bloc name, for the whole run: a few hundred names recur in every feature of a kind.
-const std::string& Interned(std::string_view iName) {
-  static std::set<std::string, std::less<>> names;
-  const auto found = names.find(iName);
-  return found != names.end() ? *found : *names.emplace(iName).first;
-}
-
 // Every removal goes through the feature's life-cycle interface, so that a type's extension can cut
 // its ties before the modeler's own removal.
 void RemoveThroughLifeCycle(QEXFeature& iFeature, int iClosing) {
@@ -112,12 +108,10 @@ QEXFeature::QEXFeature(const QEXFeatureType& iType, QEXFeatureContainer& iContai
       _container(&iContainer),
       _name(iName),
       _changeStamp(Tick()) {
-  _blocs.push_back(MakeBloc("", iType.Attributes));
-  if (iType.AcceptsAddedAttributes) {
-    std::unique_ptr<QEXFeatureLayout>& added = MadeRare().AddedLayout;
-    added = std::make_unique<QEXFeatureLayout>(iType.LateType->Name(), std::span<const QEXItemDecl>());
-    _blocs.push_back(MakeBloc("", *added));
-  }
+  if (!iType.AcceptsAddedAttributes) return;
+  Rare& rare = MadeRare();
+  rare.Added = std::make_unique<AddedBloc>(iType.LateType->Name());
+  _blocs.push_back(&rare.Added->Kind);
 }
 
 QEXFeature::LastFound QEXFeature::gLastFound;
@@ -131,39 +125,39 @@ QEXFeature* QEXFeature::From(QEXBaseUnknown* iObject) {
   return dynamic_cast<QEXFeature*>(iObject->GetImpl());
 }
 
-QEXFeature::StoredBloc QEXFeature::MakeBloc(std::string_view iName, const QEXFeatureLayout& iLayout) {
-  return StoredBloc(Interned(iName), iLayout);
+void QEXFeature::AddBlocOf(std::string_view iName, const QEXFeatureLayout& iLayout) {
+  // The one copy of each name and layout, for the whole run: a few hundred recur in every feature of a
+  // kind. Found without a copy of the name.
+  struct Sought {
+    std::string_view Name;
+    const QEXFeatureLayout* Layout;
+  };
+  struct Before {
+    using is_transparent = void;
+    static bool Less(const Sought& iLeft, const Sought& iRight) {
+      if (iLeft.Name != iRight.Name) return iLeft.Name < iRight.Name;
+      return std::less<const QEXFeatureLayout*>()(iLeft.Layout, iRight.Layout);
+    }
+    static Sought Of(const BlocKind& iKind) { return {iKind.Name, iKind.Layout}; }
+    bool operator()(const BlocKind& iLeft, const BlocKind& iRight) const {
+      return Less(Of(iLeft), Of(iRight));
+    }
+    bool operator()(const BlocKind& iLeft, const Sought& iRight) const { return Less(Of(iLeft), iRight); }
+    bool operator()(const Sought& iLeft, const BlocKind& iRight) const { return Less(iLeft, Of(iRight)); }
+  };
+  static std::set<BlocKind, Before>& kinds = *new std::set<BlocKind, Before>();
+  auto found = kinds.find(Sought{iName, &iLayout});
+  if (found == kinds.end()) found = kinds.insert({std::string(iName), &iLayout}).first;
+  const BlocKind& kind = *found;
+  ForgetLastFound();
+  _blocs.push_back(&kind);
+  _current = static_cast<int>(BlocCount()) - 1;
 }
 
-QEXFeature::StoredBloc::StoredBloc(const std::string& iName, const QEXFeatureLayout& iLayout)
-    : Name(&iName), Layout(&iLayout) {}
-
-QEXFeature::StoredBloc::StoredBloc(StoredBloc&& iOther) noexcept
-    : Name(iOther.Name), Layout(iOther.Layout), Values(std::exchange(iOther.Values, nullptr)) {}
-
-QEXFeature::StoredBloc::~StoredBloc() {
-  if (!Values) return;
-  const std::size_t count = ValueCount();
-  std::destroy_n(Values, count);
-  std::allocator<QEXSlotValues>().deallocate(Values, count);
-}
-
-QEXSlotValues* QEXFeature::StoredBloc::MadeValues() {
-  if (Values) return Values;
-  const std::size_t count = Layout->Slots().size();
-  Values = std::allocator<QEXSlotValues>().allocate(count);
-  std::uninitialized_default_construct_n(Values, count);
-  return Values;
-}
-
-void QEXFeature::StoredBloc::AddValue() {
-  if (!Values) return;
-  const std::size_t count = ValueCount();
-  QEXSlotValues* values = std::allocator<QEXSlotValues>().allocate(count);
-  std::uninitialized_move_n(Values, count - 1, values);
-  std::uninitialized_default_construct_n(values + count - 1, 1);
-  std::destroy_n(Values, count - 1);
-  std::allocator<QEXSlotValues>().deallocate(std::exchange(Values, values), count - 1);
+const QEXSlotValues& QEXFeature::Stored(Place iPlace) const {
+  static const QEXSlotValues kNone;
+  const QEXSlotValues* values = _values.Find(iPlace.Key());
+  return values ? *values : kNone;
 }
 
 // ---- finding attributes and items
@@ -171,9 +165,10 @@ void QEXFeature::StoredBloc::AddValue() {
 QEXFeature::Place QEXFeature::Find(std::string_view iName) {
   if (IsRemoved()) return {};
   const std::uint64_t hash = QEXFeatureLayout::Hash(iName);
-  // An added attribute's values are made with its bloc's others, as they are used.
-  for (StoredBloc& bloc : _blocs)
-    if (const int slot = bloc.Layout->Find(iName, hash); slot >= 0) return {&bloc, slot};
+  for (std::size_t bloc = 0; bloc < BlocCount(); ++bloc) {
+    const QEXFeatureLayout& layout = LayoutOf(bloc);
+    if (const int slot = layout.Find(iName, hash); slot >= 0) return {&layout, static_cast<int>(bloc), slot};
+  }
   return {};
 }
 
@@ -181,18 +176,18 @@ QEXFeature::Place QEXFeature::Find(const QEXISpecAttrKey* iKey) {
   if (!iKey || IsRemoved()) return {};
   if (gLastFound.Feature == this && gLastFound.Key == iKey) return gLastFound.Found;
   const Place place = Find(iKey->GetName());
-  if (place.Bloc && place.Declared().Key == iKey) gLastFound = {this, iKey, place};
+  if (place && place.Declared().Key == iKey) gLastFound = {this, iKey, place};
   return place;
 }
 
 QEXFeature::Place QEXFeature::FindFeatureList(const QEXISpecAttrKey* iKey) {
   const Place place = Find(iKey);
-  return place.Bloc && place.Declared().IsList && HoldsFeature(place.Declared().Kind) ? place : Place{};
+  return place && place.Declared().IsList && HoldsFeature(place.Declared().Kind) ? place : Place{};
 }
 
-QEXFeature::StoredBloc* QEXFeature::Current() {
-  if (IsRemoved() || _current < 0 || _current >= static_cast<int>(_blocs.size())) return nullptr;
-  return &_blocs[static_cast<std::size_t>(_current)];
+int QEXFeature::Current() const {
+  if (IsRemoved() || _current < 0 || _current >= static_cast<int>(BlocCount())) return -1;
+  return _current;
 }
 
 QEXFeature::Rare& QEXFeature::MadeRare() {
@@ -201,7 +196,7 @@ QEXFeature::Rare& QEXFeature::MadeRare() {
 }
 
 QEXFeature::LinkEntries* QEXFeature::CurrentLinks() {
-  if (!_rare || !Current()) return nullptr;
+  if (!_rare || Current() < 0) return nullptr;
   for (Rare::BlocLinks& links : _rare->Links)
     if (links.Bloc == _current) return &links.Entries;
   return nullptr;
@@ -214,15 +209,16 @@ void QEXFeature::ForEachLinkEntry(Visit&& iVisit) {
 }
 
 int QEXFeature::CurrentListSize(QEXItemKind iKind) {
-  StoredBloc* bloc = Current();
-  if (!bloc) return 0;
-  const int slot = bloc->Layout->ListSlot(iKind);
-  return slot < 0 ? 0 : static_cast<int>(Place{bloc, slot}.Stored().size());
+  const int bloc = Current();
+  if (bloc < 0) return 0;
+  const QEXFeatureLayout& layout = LayoutOf(static_cast<std::size_t>(bloc));
+  const int slot = layout.ListSlot(iKind);
+  return slot < 0 ? 0 : static_cast<int>(Stored({&layout, bloc, slot}).size());
 }
 
 const QEXFeatureValue* QEXFeature::Read(Place iPlace, int iPosition) {
-  if (!iPlace.Bloc || iPosition < 0) return nullptr;
-  const auto& values = iPlace.Stored();
+  if (!iPlace || iPosition < 0) return nullptr;
+  const auto& values = Stored(iPlace);
   const std::size_t index = iPosition == 0 ? 0 : static_cast<std::size_t>(iPosition - 1);
   if (index >= values.size()) return nullptr;
   if (!iPlace.Declared().IsList && iPosition > 1) return nullptr;
@@ -252,10 +248,10 @@ Value QEXFeature::ReadAs(Place iPlace, int iPosition, Value iDefault) {
 // ---- writing
 
 HRESULT QEXFeature::Write(Place iPlace, int iPosition, QEXFeatureValue iValue) {
-  if (!iPlace.Bloc || iPosition < 0) return E_FAIL;
+  if (!iPlace || iPosition < 0) return E_FAIL;
   const QEXFeatureLayout::Slot& slot = iPlace.Declared();
   if (!Fits(slot.Kind, iValue)) return E_FAIL;
-  auto& values = iPlace.Values();
+  auto& values = Values(iPlace);
   std::size_t index = 0;
   if (slot.IsList)
     index = iPosition == 0 ? values.size() : static_cast<std::size_t>(iPosition - 1);
@@ -279,12 +275,18 @@ HRESULT QEXFeature::WriteFeature(Place iPlace, int iPosition, QEXBaseUnknown* iO
   return Write(iPlace, iPosition, target ? QEXFeatureValue(target) : QEXFeatureValue());
 }
 
+QEXFeature::Item QEXFeature::CurrentItem(QEXItemKind iKind, int iIndex) const {
+  const int bloc = Current();
+  if (bloc < 0) return {};
+  const QEXFeatureLayout& layout = LayoutOf(static_cast<std::size_t>(bloc));
+  const QEXFeatureLayout::Address address = layout.Locate(iKind, iIndex);
+  if (address.Slot < 0) return {};
+  return {{&layout, bloc, address.Slot}, address.Position};
+}
+
 HRESULT QEXFeature::WriteItem(QEXItemKind iKind, int iIndex, QEXFeatureValue iValue) {
-  StoredBloc* bloc = Current();
-  if (!bloc) return E_FAIL;
-  const QEXFeatureLayout::Address address = bloc->Layout->Locate(iKind, iIndex);
-  if (address.Slot < 0) return E_FAIL;
-  return Write({bloc, address.Slot}, address.Position, std::move(iValue));
+  const Item item = CurrentItem(iKind, iIndex);
+  return item.At ? Write(item.At, item.Position, std::move(iValue)) : E_FAIL;
 }
 
 void QEXFeature::Attach(const QEXFeatureLayout::Slot& iSlot, const QEXFeatureValue& iValue) {
@@ -462,11 +464,20 @@ void QEXFeature::DropSource(const QEXFeature* iSource) {
 }
 
 template <class Visit>
-void QEXFeature::ForEachValue(Visit&& iVisit) {
-  for (StoredBloc& bloc : _blocs) {
-    for (std::size_t slot = 0; slot < bloc.ValueCount(); ++slot)
-      for (QEXFeatureValue& value : bloc.Values[slot]) iVisit(bloc.Layout->Slots()[slot], value);
+void QEXFeature::ForEachSlot(Visit&& iVisit) {
+  // A visit writes no slot that was never written: the slots stay in place.
+  for (std::size_t at = 0; at < _values.size(); ++at) {
+    const QEXSlotTable::Key key = _values.KeyAt(at);
+    const QEXFeatureLayout& layout = LayoutOf(QEXSlotTable::BlocOf(key));
+    iVisit(layout.Slots()[QEXSlotTable::SlotOf(key)], _values.ValuesAt(at));
   }
+}
+
+template <class Visit>
+void QEXFeature::ForEachValue(Visit&& iVisit) {
+  ForEachSlot([&](const QEXFeatureLayout::Slot& iSlot, QEXSlotValues& iValues) {
+    for (QEXFeatureValue& value : iValues) iVisit(iSlot, value);
+  });
 }
 
 void QEXFeature::ForgetTarget(QEXFeature* iTarget) {
@@ -498,15 +509,15 @@ QEXISpecAttrKey* QEXFeature::GetAttrKey(const char* iName) {
   if (gLastFound.Feature == this && gLastFound.Key->GetName() == name)
     return const_cast<QEXISpecAttrKey*>(gLastFound.Key);
   const Place place = Find(name);
-  if (!place.Bloc) return nullptr;
+  if (!place) return nullptr;
   gLastFound = {this, place.Declared().Key, place};
   return const_cast<QEXISpecAttrKey*>(gLastFound.Key);
 }
 
 bool QEXFeature::HasValue(const QEXISpecAttrKey* iKey) {
   const Place place = Find(iKey);
-  if (!place.Bloc) return false;
-  return std::any_of(place.Stored().begin(), place.Stored().end(), [](const QEXFeatureValue& iValue) {
+  if (!place) return false;
+  return std::any_of(Stored(place).begin(), Stored(place).end(), [](const QEXFeatureValue& iValue) {
     const auto* held = std::get_if<QEXHeldLink>(&iValue);
     return held ? !held->Object->IsRemoved() : !std::holds_alternative<std::monostate>(iValue);
   });
@@ -530,8 +541,7 @@ HRESULT QEXFeature::SetInteger(const QEXISpecAttrKey* iKey, int iValue, int iPos
 }
 HRESULT QEXFeature::SetBoolean(const QEXISpecAttrKey* iKey, bool iValue, int iPosition) {
   const Place place = Find(iKey);
-  if (place.Bloc && place.Declared().Kind == QEXItemKind::Integer)
-    return Write(place, iPosition, iValue ? 1 : 0);
+  if (place && place.Declared().Kind == QEXItemKind::Integer) return Write(place, iPosition, iValue ? 1 : 0);
   return Write(place, iPosition, iValue);
 }
 HRESULT QEXFeature::SetDouble(const QEXISpecAttrKey* iKey, double iValue, int iPosition) {
@@ -564,16 +574,16 @@ QEXBaseUnknown* QEXFeature::GetListItem(const QEXISpecAttrKey* iKey, QEXLinkReso
 
 HRESULT QEXFeature::SetListItem(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iObject, int iPosition) {
   const Place place = Find(iKey);
-  if (!place.Bloc || !HoldsFeature(place.Declared().Kind)) return E_FAIL;
+  if (!place || !HoldsFeature(place.Declared().Kind)) return E_FAIL;
   return WriteFeature(place, iPosition, iObject);
 }
 
 HRESULT QEXFeature::InsertListItem(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iObject, int iPosition) {
   const Place place = FindFeatureList(iKey);
-  if (!place.Bloc) return E_FAIL;
+  if (!place) return E_FAIL;
   QEXFeature* target = From(iObject);
   if (!target) return E_FAIL;
-  auto& values = place.Values();
+  auto& values = Values(place);
   if (iPosition < 1 || iPosition > static_cast<int>(values.size()) + 1) return E_INVALIDARG;
   values.insert(values.begin() + (iPosition - 1), QEXFeatureValue(target));
   Attach(place.Declared(), target);
@@ -583,8 +593,8 @@ HRESULT QEXFeature::InsertListItem(const QEXISpecAttrKey* iKey, QEXBaseUnknown* 
 
 HRESULT QEXFeature::RemoveListItem(const QEXISpecAttrKey* iKey, int iPosition) {
   const Place place = Find(iKey);
-  if (!place.Bloc || !place.Declared().IsList) return E_FAIL;
-  auto& values = place.Values();
+  if (!place || !place.Declared().IsList) return E_FAIL;
+  auto& values = Values(place);
   if (iPosition < 1 || iPosition > static_cast<int>(values.size())) return E_INVALIDARG;
   const QEXFeatureValue removed = values[static_cast<std::size_t>(iPosition - 1)];
   values.erase(values.begin() + (iPosition - 1));
@@ -596,9 +606,9 @@ HRESULT QEXFeature::RemoveListItem(const QEXISpecAttrKey* iKey, int iPosition) {
 HRESULT QEXFeature::RemoveListValue(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iObject) {
   const Place place = FindFeatureList(iKey);
   QEXFeature* target = From(iObject);
-  if (!place.Bloc || !target) return E_FAIL;
+  if (!place || !target) return E_FAIL;
   const auto removed =
-      place.Values().erase_if([&](const QEXFeatureValue& iValue) { return Target(iValue) == target; });
+      Values(place).erase_if([&](const QEXFeatureValue& iValue) { return Target(iValue) == target; });
   if (removed == 0) return S_FALSE;
   for (std::size_t item = 0; item < removed; ++item) Detach(place.Declared(), target);
   Touched(place.Declared());
@@ -608,8 +618,8 @@ HRESULT QEXFeature::RemoveListValue(const QEXISpecAttrKey* iKey, QEXBaseUnknown*
 int QEXFeature::LocateListItem(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iObject) {
   const Place place = Find(iKey);
   QEXFeature* target = From(iObject);
-  if (!place.Bloc || !target) return 0;
-  const auto& values = place.Stored();
+  if (!place || !target) return 0;
+  const auto& values = Stored(place);
   const auto found = std::find(values.begin(), values.end(), QEXFeatureValue(target));
   return found == values.end() ? 0 : static_cast<int>(found - values.begin()) + 1;
 }
@@ -617,8 +627,8 @@ int QEXFeature::LocateListItem(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iObj
 HRESULT QEXFeature::SetListItemPosition(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iObject, int iPosition) {
   const int from = LocateListItem(iKey, iObject);
   const Place place = FindFeatureList(iKey);
-  if (!place.Bloc || from == 0) return E_FAIL;
-  auto& values = place.Values();
+  if (!place || from == 0) return E_FAIL;
+  auto& values = Values(place);
   if (iPosition < 1 || iPosition > static_cast<int>(values.size())) return E_INVALIDARG;
   if (iPosition == from) return S_OK;
   // The item moves; what the list holds stays, so links and children are untouched.
@@ -635,7 +645,7 @@ HRESULT QEXFeature::SetListItemPosition(const QEXISpecAttrKey* iKey, QEXBaseUnkn
 HRESULT QEXFeature::ReplaceLinks(std::string_view iName, const std::vector<QEXBaseUnknown_var>& iObjects) {
   if (IsRemoved()) return E_FAIL;
   const Place place = Find(iName);
-  if (!place.Bloc || !place.Declared().IsList || place.Declared().Kind != QEXItemKind::Object) return E_FAIL;
+  if (!place || !place.Declared().IsList || place.Declared().Kind != QEXItemKind::Object) return E_FAIL;
   std::vector<QEXFeatureValue> values;
   for (const QEXBaseUnknown_var& object : iObjects) {
     if (QEXFeature* feature = From(object.Get())) {
@@ -647,7 +657,7 @@ HRESULT QEXFeature::ReplaceLinks(std::string_view iName, const std::vector<QEXBa
     if (!held || held->IsRemoved()) return E_FAIL;
     values.emplace_back(QEXHeldLink{QEXRef<QEXObject>::Share(held)});
   }
-  auto& stored = place.Values();
+  auto& stored = Values(place);
   for (const QEXFeatureValue& value : stored) Detach(place.Declared(), value);
   stored.assign(std::move(values));
   for (const QEXFeatureValue& value : stored) Attach(place.Declared(), value);
@@ -657,19 +667,19 @@ HRESULT QEXFeature::ReplaceLinks(std::string_view iName, const std::vector<QEXBa
 
 HRESULT QEXFeature::AppendLinkedItem(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iLinkable, int, int) {
   const Place place = FindFeatureList(iKey);
-  if (!place.Bloc) return E_FAIL;
-  return InsertListItem(iKey, iLinkable, static_cast<int>(place.Values().size()) + 1) == S_OK ? S_OK : E_FAIL;
+  if (!place) return E_FAIL;
+  return InsertListItem(iKey, iLinkable, static_cast<int>(Values(place).size()) + 1) == S_OK ? S_OK : E_FAIL;
 }
 
 int QEXFeature::GetUpdateState(const QEXISpecAttrKey* iKey) {
   const Place place = Find(iKey);
-  if (!place.Bloc) return 0;
+  if (!place) return 0;
   return TakesPartInUpdate(place.Declared()) ? 1 : 0;
 }
 
 HRESULT QEXFeature::SetUpdateState(const QEXISpecAttrKey* iKey, bool iActive) {
   const Place place = FindFeatureList(iKey);
-  if (!place.Bloc) return E_FAIL;
+  if (!place) return E_FAIL;
   const std::string& name = place.Declared().Name;
   // What the lists of that name hold stops or starts being an input.
   const auto countInputs = [&](int iChange) {
@@ -694,10 +704,10 @@ bool QEXFeature::TakesPartInUpdate(const QEXFeatureLayout::Slot& iSlot) const {
 HRESULT QEXFeature::ListObjectsOfType(const QEXISpecAttrKey* iKey, const char* iInterfaceName,
                                       QEXListValQEXBaseUnknown_var& ioObjects) {
   const Place place = FindFeatureList(iKey);
-  if (!place.Bloc) return E_FAIL;
+  if (!place) return E_FAIL;
   const QEXIID* asked = iInterfaceName ? QEXDictionary::FindInterface(iInterfaceName) : nullptr;
   if (iInterfaceName && !asked) return E_FAIL;
-  for (const QEXFeatureValue& value : place.Stored()) {
+  for (const QEXFeatureValue& value : Stored(place)) {
     QEXFeature* member = Target(value);
     if (!member || member->IsRemoved()) continue;
     QEXBaseUnknown_var answer;
@@ -715,15 +725,17 @@ HRESULT QEXFeature::FinishUpdate(int, int) {
 
 int QEXFeature::GetListSize(const QEXISpecAttrKey* iKey) {
   const Place place = Find(iKey);
-  if (!place.Bloc) return 0;
-  if (place.Declared().IsList) return static_cast<int>(place.Stored().size());
+  if (!place) return 0;
+  if (place.Declared().IsList) return static_cast<int>(Stored(place).size());
   return HasValue(iKey) ? 1 : 0;
 }
 
 HRESULT QEXFeature::UnsetAttribute(const QEXISpecAttrKey* iKey) {
   const Place place = Find(iKey);
-  if (!place.Bloc) return E_FAIL;
-  const QEXSlotValues removed = std::exchange(place.Values(), QEXSlotValues());
+  if (!place) return E_FAIL;
+  QEXSlotValues* held = _values.Find(place.Key());
+  if (!held) return S_OK;
+  const QEXSlotValues removed = std::exchange(*held, QEXSlotValues());
   for (const QEXFeatureValue& value : removed) Detach(place.Declared(), value);
   if (!removed.empty()) Touched(place.Declared());
   return S_OK;
@@ -732,8 +744,8 @@ HRESULT QEXFeature::UnsetAttribute(const QEXISpecAttrKey* iKey) {
 QEXList<QEX_var<QEXISpecAttrKey>> QEXFeature::ListAttributes() {
   QEXList<QEX_var<QEXISpecAttrKey>> keys;
   if (IsRemoved()) return keys;
-  for (const StoredBloc& bloc : _blocs)
-    for (const QEXFeatureLayout::Slot& slot : bloc.Layout->Slots())
+  for (std::size_t bloc = 0; bloc < BlocCount(); ++bloc)
+    for (const QEXFeatureLayout::Slot& slot : LayoutOf(bloc).Slots())
       if (Find(slot.Name).Declared().Key == slot.Key) keys.Append(const_cast<QEXISpecAttrKey*>(slot.Key));
   return keys;
 }
@@ -758,10 +770,9 @@ HRESULT QEXFeature::AddBloc(const char* iType, const char* iName, int, int, int)
   if (HasBloc(iName)) return SelectBloc(iName);
   const QEXFeatureLayout* layout = QEXFindBlocLayout(iType);
   if (!layout) return E_FAIL;
+  if (!TakesBloc()) return E_FAIL;
   // Declaring a bloc is no edit: the values later written into it are.
-  ForgetLastFound();
-  _blocs.push_back(MakeBloc(iName, *layout));
-  _current = static_cast<int>(_blocs.size()) - 1;
+  AddBlocOf(iName, *layout);
   return S_OK;
 }
 
@@ -791,50 +802,43 @@ HRESULT QEXOsmCreateEarlateBlockByName(const char* iType, QEXBaseUnknown** oBloc
 
 HRESULT QEXFeature::AddBlocObject(QEXBaseUnknown* iBloc, const char* iName, int, int, int) {
   auto* bloc = iBloc ? dynamic_cast<QEXEarlateBlock*>(iBloc->GetImpl()) : nullptr;
-  if (IsRemoved() || !bloc || bloc->Taken || !iName || !*iName || HasBloc(iName)) return E_FAIL;
+  if (IsRemoved() || !bloc || bloc->Taken || !iName || !*iName || HasBloc(iName) || !TakesBloc())
+    return E_FAIL;
   bloc->Taken = true;
-  ForgetLastFound();
-  _blocs.push_back(MakeBloc(iName, *bloc->Layout));
-  _current = static_cast<int>(_blocs.size()) - 1;
+  AddBlocOf(iName, *bloc->Layout);
   return S_OK;
 }
 
 bool QEXFeature::HasBloc(const char* iName) {
   if (IsRemoved() || !iName || !*iName) return false;
   return std::any_of(_blocs.begin(), _blocs.end(),
-                     [&](const StoredBloc& iBloc) { return *iBloc.Name == iName; });
+                     [&](const BlocKind* iBloc) { return iBloc->Name == iName; });
 }
 
 HRESULT QEXFeature::SelectBloc(const char* iName) {
   if (IsRemoved() || !iName || !*iName) return E_FAIL;
   for (std::size_t i = 0; i < _blocs.size(); ++i)
-    if (*_blocs[i].Name == iName) {
-      _current = static_cast<int>(i);
+    if (_blocs[i]->Name == iName) {
+      _current = static_cast<int>(i + 1);
       return S_OK;
     }
   return E_FAIL;
 }
 
 HRESULT QEXFeature::SetSpecItem(QEXBaseUnknown* iObject, int iIndex, int, int) {
-  StoredBloc* bloc = Current();
-  if (!bloc) return E_FAIL;
-  const QEXFeatureLayout::Address address = bloc->Layout->Locate(QEXItemKind::Object, iIndex);
-  return address.Slot < 0 ? E_FAIL : WriteFeature({bloc, address.Slot}, address.Position, iObject);
+  const Item item = CurrentItem(QEXItemKind::Object, iIndex);
+  return item.At ? WriteFeature(item.At, item.Position, iObject) : E_FAIL;
 }
 
 HRESULT QEXFeature::SetAggregatedItem(QEXBaseUnknown* iObject, int iIndex, int, int) {
-  StoredBloc* bloc = Current();
-  if (!bloc) return E_FAIL;
-  const QEXFeatureLayout::Address address = bloc->Layout->Locate(QEXItemKind::Owned, iIndex);
-  return address.Slot < 0 ? E_FAIL : WriteFeature({bloc, address.Slot}, address.Position, iObject);
+  const Item item = CurrentItem(QEXItemKind::Owned, iIndex);
+  return item.At ? WriteFeature(item.At, item.Position, iObject) : E_FAIL;
 }
 
 template <class Value>
 Value QEXFeature::ReadItem(QEXItemKind iKind, int iIndex, Value iDefault) {
-  StoredBloc* bloc = Current();
-  if (!bloc) return iDefault;
-  const QEXFeatureLayout::Address address = bloc->Layout->Locate(iKind, iIndex);
-  return address.Slot < 0 ? iDefault : ReadAs(Place{bloc, address.Slot}, address.Position, iDefault);
+  const Item item = CurrentItem(iKind, iIndex);
+  return item.At ? ReadAs(item.At, item.Position, iDefault) : iDefault;
 }
 
 int QEXFeature::GetInteger(int iIndex) {
@@ -858,8 +862,7 @@ QEXISpecObject* QEXFeature::ReadItemObject(QEXItemKind iKind, int iIndex) {
 }
 
 HRESULT QEXFeature::SetLinkItem(QEXBaseUnknown* iObject, int iPosition, int) {
-  StoredBloc* bloc = Current();
-  if (!bloc || iPosition < 1) return E_FAIL;
+  if (Current() < 0 || iPosition < 1) return E_FAIL;
   QEXFeature* target = From(iObject);
   QEXFeatureContainer* container = target ? nullptr : QEXFeatureContainer::From(iObject);
   if (iObject && !target && !container) return E_FAIL;
@@ -899,7 +902,7 @@ QEXBaseUnknown* QEXFeature::GetLinkItem(int iPosition) {
 
 HRESULT QEXFeature::SetName(const QEXUnicodeString& iName) {
   if (IsRemoved()) return E_FAIL;
-  if (_name.View() == iName.Wide()) return S_OK;
+  if (_name.Holds(iName.Wide())) return S_OK;
   _name = iName;
   Edited();
   return S_OK;
@@ -932,30 +935,25 @@ HRESULT QEXFeature::RemoveComponent(QEXISpecObject* iChild, int) {
 }
 
 HRESULT QEXFeature::AddAttribute(const char* iName, QEXAttrKind iKind, QEXAttrKind iListKind) {
-  QEXFeatureLayout* added = _rare ? _rare->AddedLayout.get() : nullptr;
+  QEXFeatureLayout* added = _rare && _rare->Added ? &_rare->Added->Layout : nullptr;
   if (IsRemoved() || !iName || !*iName || !added) return E_FAIL;
   const bool isList = iKind == QEXAttrKind::List;
   const QEXAttrKind element = isList ? iListKind : iKind;
   QEXItemKind kind{};
   if (!QEXItemKindOf(element, kind)) return E_INVALIDARG;
-  if (const Place existing = Find(iName); existing.Bloc)
+  if (const Place existing = Find(iName); existing)
     return existing.Declared().Kind == kind && existing.Declared().IsList == isList ? S_FALSE : E_FAIL;
   ForgetLastFound();
-  added->Add(kind, iName, isList);
-  for (StoredBloc& bloc : _blocs)
-    if (bloc.Layout == added) bloc.AddValue();
-  return S_OK;
+  return added->Add(kind, iName, isList) < 0 ? E_FAIL : S_OK;
 }
 
 template <class Visit>
 void QEXFeature::ForEachInput(Visit&& iVisit) {
-  for (StoredBloc& bloc : _blocs)
-    for (std::size_t slot = 0; slot < bloc.ValueCount(); ++slot) {
-      const QEXFeatureLayout::Slot& declared = bloc.Layout->Slots()[slot];
-      if (!HoldsFeature(declared.Kind) || declared.Reference || !TakesPartInUpdate(declared)) continue;
-      for (const QEXFeatureValue& value : bloc.Values[slot])
-        if (QEXFeature* input = Target(value); input && IsInput(declared, *input)) iVisit(input);
-    }
+  ForEachSlot([&](const QEXFeatureLayout::Slot& iSlot, const QEXSlotValues& iValues) {
+    if (!HoldsFeature(iSlot.Kind) || iSlot.Reference || !TakesPartInUpdate(iSlot)) return;
+    for (const QEXFeatureValue& value : iValues)
+      if (QEXFeature* input = Target(value); input && IsInput(iSlot, *input)) iVisit(input);
+  });
 }
 
 bool QEXFeature::IsInput(const QEXFeatureLayout::Slot& iSlot, const QEXFeature& iTarget) const {

@@ -67,8 +67,8 @@ class QEXFeature final
 
   // QEXISpecAttrAccess
   QEXISpecAttrKey* GetAttrKey(const char* iName) override;
-  bool HasAttribute(const char* iName) override { return Find(iName).Bloc != nullptr; }
-  bool IsValuated(const QEXISpecAttrKey* iKey) override { return Find(iKey).Bloc != nullptr; }
+  bool HasAttribute(const char* iName) override { return static_cast<bool>(Find(iName)); }
+  bool IsValuated(const QEXISpecAttrKey* iKey) override { return static_cast<bool>(Find(iKey)); }
   bool HasValue(const QEXISpecAttrKey* iKey) override;
   int GetInteger(const QEXISpecAttrKey* iKey, int iPosition) override;
   HRESULT SetInteger(const QEXISpecAttrKey* iKey, int iValue, int iPosition) override;
@@ -161,24 +161,20 @@ class QEXFeature final
     std::vector<QEXFeature*> Items;
     std::vector<QEXRef<QEXFeatureContainer>> Containers;
   };
-  // A feature holds a dozen blocs and a model holds many features: a bloc is kept small. Its name is
-  // shared by every bloc of that name, and link entries, which few blocs have, are kept apart (Rare).
-  struct StoredBloc {
-    StoredBloc(const std::string& iName, const QEXFeatureLayout& iLayout);
-    StoredBloc(StoredBloc&& iOther) noexcept;
-    StoredBloc& operator=(StoredBloc&&) = delete;
-    ~StoredBloc();
-    // The values, made at the first use of any of them, since many blocs are declared and never written.
-    QEXSlotValues* MadeValues();
-    std::size_t ValueCount() const { return Values ? Layout->Slots().size() : 0; }
-    // The layout took one slot more.
-    void AddValue();
-
-    const std::string* Name;
+  // A bloc the feature holds past its type's own attributes: its name and layout. Blocs of a type are
+  // declared by name on every feature of a kind, so that a pair of them is kept once for the run and a
+  // feature holds a pointer to it.
+  struct BlocKind {
+    std::string Name;
     const QEXFeatureLayout* Layout;
-    // One a slot of the layout, or none yet; a scalar holds at most one value. The layout counts them,
-    // so that they are allocated without a count of their own.
-    QEXSlotValues* Values = nullptr;
+  };
+  // The layout of the attributes added to a feature, and its bloc.
+  struct AddedBloc {
+    explicit AddedBloc(std::string_view iType) : Layout(iType, {}), Kind{"", &Layout} {}
+    AddedBloc(const AddedBloc&) = delete;
+    AddedBloc& operator=(const AddedBloc&) = delete;
+    QEXFeatureLayout Layout;
+    BlocKind Kind;
   };
   // What few features have, kept apart: the link entries of their blocs, the attributes added to them
   // and the lists kept out of their updates.
@@ -188,23 +184,26 @@ class QEXFeature final
       LinkEntries Entries;
     };
     QEXCompactVector<BlocLinks> Links;  // a bloc's made by its first link entry written
-    std::unique_ptr<QEXFeatureLayout> AddedLayout;
+    // The feature's first bloc after its type's own.
+    std::unique_ptr<AddedBloc> Added;
     // The list attributes whose features are kept out of this one's updates, by name.
     QEXCompactVector<std::string> OutOfUpdate;
   };
+  // An attribute of the feature: the layout declaring it, the number of its bloc and its slot there.
   struct Place {
-    StoredBloc* Bloc = nullptr;
+    const QEXFeatureLayout* Layout = nullptr;  // none: the feature has no such attribute
+    int Bloc = -1;
     int Slot = -1;
-    const QEXFeatureLayout::Slot& Declared() const {
-      return Bloc->Layout->Slots()[static_cast<std::size_t>(Slot)];
+    explicit operator bool() const { return Layout != nullptr; }
+    const QEXFeatureLayout::Slot& Declared() const { return Layout->Slots()[static_cast<std::size_t>(Slot)]; }
+    QEXSlotTable::Key Key() const {
+      return QEXSlotTable::KeyOf(static_cast<std::size_t>(Bloc), static_cast<std::size_t>(Slot));
     }
-    // The slot's values for writing.
-    QEXSlotValues& Values() const { return Bloc->MadeValues()[static_cast<std::size_t>(Slot)]; }
-    // The slot's values for reading, without making any.
-    const QEXSlotValues& Stored() const {
-      static const QEXSlotValues kNone;
-      return Bloc->Values ? Bloc->Values[static_cast<std::size_t>(Slot)] : kNone;
-    }
+  };
+  // An item of the current bloc: its attribute, and its position there (QEXFeatureLayout::Locate).
+  struct Item {
+    Place At;
+    int Position = 0;
   };
   using Property = QEXFeatureProperties::Value;
   // The last attribute found by key, and the feature it was found on: a key is asked for, then used at
@@ -222,18 +221,32 @@ class QEXFeature final
   }
 
   ~QEXFeature() override;
-  StoredBloc MakeBloc(std::string_view iName, const QEXFeatureLayout& iLayout);
+  // The feature's blocs: its type's own attributes first (bloc 0, unnamed), then those it was given in
+  // the order given, the added attributes first (unnamed) on a feature that accepts them.
+  std::size_t BlocCount() const { return 1 + _blocs.size(); }
+  const QEXFeatureLayout& LayoutOf(std::size_t iBloc) const {
+    return iBloc == 0 ? _type->Attributes : *_blocs[iBloc - 1]->Layout;
+  }
+  // Whether the feature may hold one bloc more.
+  bool TakesBloc() const { return BlocCount() < QEXSlotTable::kMostNumbers; }
+  void AddBlocOf(std::string_view iName, const QEXFeatureLayout& iLayout);
+  // The values of an attribute for writing, made at its first write; for reading, without making any.
+  QEXSlotValues& Values(Place iPlace) { return _values.Made(iPlace.Key()); }
+  const QEXSlotValues& Stored(Place iPlace) const;
   Place Find(std::string_view iName);
   Place Find(const QEXISpecAttrKey* iKey);
   // A list attribute that holds features; none for any other.
   Place FindFeatureList(const QEXISpecAttrKey* iKey);
-  StoredBloc* Current();
+  // The current bloc; -1 without one.
+  int Current() const;
   Rare& MadeRare();
   // The link entries of the current bloc; null without any.
   LinkEntries* CurrentLinks();
   template <class Visit>
   void ForEachLinkEntry(Visit&& iVisit);
   int CurrentListSize(QEXItemKind iKind);
+  // The current bloc's item of a kind at an index; none without it.
+  Item CurrentItem(QEXItemKind iKind, int iIndex) const;
   const QEXFeatureValue* Read(Place iPlace, int iPosition);
   HRESULT Write(Place iPlace, int iPosition, QEXFeatureValue iValue);
   HRESULT WriteItem(QEXItemKind iKind, int iIndex, QEXFeatureValue iValue);
@@ -299,6 +312,9 @@ class QEXFeature final
   // Up to date as the walk of that number finds it; each feature is judged once a walk, and added to
   // ioJudged when it is.
   bool IsUpToDateOnWalk(std::uint64_t iWalk, std::vector<QEXFeature*>& ioJudged);
+  // Each slot written, with its values, in the order of the blocs and their layouts; then each value.
+  template <class Visit>
+  void ForEachSlot(Visit&& iVisit);
   template <class Visit>
   void ForEachValue(Visit&& iVisit);
   template <class Value>
@@ -312,9 +328,9 @@ class QEXFeature final
   // each list takes one pointer in the feature, and nothing until it holds something.
   QEXCompactVector<QEXFeature*> _children;  // owned through an item, now or earlier, until removed
   QEXStoredText _name;
-  // Before the blocs, which go first: the layout of the added attributes counts their values.
   std::unique_ptr<Rare> _rare;
-  QEXCompactVector<StoredBloc> _blocs;  // the type's own attributes first, then blocs in the order added
+  QEXCompactVector<const BlocKind*> _blocs;  // the blocs past the type's own, in the order added
+  QEXSlotTable _values;
   // A feature that links this one, with the count of its links, of those it stands on and of those
   // that are its inputs.
   struct Pointer {
@@ -327,24 +343,25 @@ class QEXFeature final
   QEXFeatureProperties _properties;
   std::int64_t _changeStamp;
   std::int64_t _builtStamp = 0;
-  int _current = -1;
-  bool _forcedOutOfDate = false;
-  bool _updating = false;
-  bool _removing = false;
-  bool _isStartUp = false;
-  // The last walk of the up-to-date test, of dependents or of inputs that met the feature, and what the
-  // last walk of the up-to-date test found.
+  // The last walk of the up-to-date test, of dependents or of inputs that met the feature.
   std::uint64_t _mark = 0;
+  int _current = -1;
+  // The state flags share one word with the current bloc.
+  bool _forcedOutOfDate : 1 = false;
+  bool _updating : 1 = false;
+  bool _removing : 1 = false;
+  bool _isStartUp : 1 = false;
+  // What the last walk of the up-to-date test found.
+  bool _upToDateOnWalk : 1 = false;
   // Walked by an update, built after everything it builds from, and nothing of that changed since.
-  bool _settled = false;
-  bool _upToDateOnWalk = false;
+  bool _settled : 1 = false;
   // Since the feature was last settled, the inputs that changed or left settlement, while they are
   // known: its update then walks those alone, not every input, so that an edit of one member of a
   // large set is updated in time independent of the set's size. Unknown before the feature is first
   // settled, after an edit or a change of links of its own, and beyond a few changes.
-  bool _changedInputsKnown = false;
+  bool _changedInputsKnown : 1 = false;
   // Some input not recorded may have changed after the feature's last build: its inputs' stamps are
   // then all compared.
-  bool _inputNewerThanBuild = true;
+  bool _inputNewerThanBuild : 1 = true;
   QEXCompactVector<QEXFeature*> _changedInputs;
 };

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "runtime/QEXLog.h"
 #include "runtime/QEXObject.h"
 
 namespace {
@@ -51,6 +52,11 @@ QEXFeatureLayout::QEXFeatureLayout(std::string_view iType, std::span<const QEXIt
 
 int QEXFeatureLayout::Add(QEXItemKind iKind, std::string_view iName, bool iIsList, bool iByNameOnly,
                           bool iReference) {
+  if (_slots.size() >= kMostSlots) {
+    QEXLog::Write(QEXLogLevel::Error,
+                  "feature layout: " + _type + " takes no slot more than its " + std::to_string(kMostSlots));
+    return -1;
+  }
   const int slot = static_cast<int>(_slots.size());
   const QEXAttrKind element = QEXAttrKindOf(iKind);
   const QEXISpecAttrKey* key = iIsList ? QEXInternKey(iName, QEXAttrKind::List, element)

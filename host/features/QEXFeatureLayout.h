@@ -40,7 +40,10 @@ class QEXFeatureLayout {
   Address Locate(QEXItemKind iKind, int iIndex) const;
   // The list slot of a kind, -1 without one.
   int ListSlot(QEXItemKind iKind) const { return _kinds[static_cast<int>(iKind)].List; }
-  // Adds a slot (features that accept added attributes); answers its index.
+  // A layout holds at most this many slots.
+  static constexpr std::size_t kMostSlots = std::size_t{1} << 16;
+  // Adds a slot (features that accept added attributes); answers its index, or -1 when the layout
+  // holds the most slots already.
   int Add(QEXItemKind iKind, std::string_view iName, bool iIsList, bool iByNameOnly = false,
           bool iReference = false);
 

@@ -101,9 +101,12 @@ class QEXCompactVector : public QEXArrayAccess<QEXCompactVector<T>, T> {
     return made;
   }
   std::size_t Capacity() const { return _block ? _block->Capacity : 0; }
-  // Twice the capacity; the first block fills the smallest piece of heap that an allocation takes.
+  // Half as much room again, since most such lists stay short; the first block fills the smallest
+  // piece of heap that an allocation takes.
   std::size_t Grown() const {
-    return _block ? 2 * static_cast<std::size_t>(_block->Capacity) : std::max<std::size_t>(1, 16 / sizeof(T));
+    if (!_block) return std::max<std::size_t>(1, 16 / sizeof(T));
+    const std::size_t capacity = _block->Capacity;
+    return capacity + std::max<std::size_t>(1, capacity / 2);
   }
   void Reserve(std::size_t iCapacity) {
     if (iCapacity <= Capacity()) return;

@@ -1055,3 +1055,81 @@ TEST_F(features, PropertiesAreEachFeaturesOwnThoughOtherFeaturesHoldTheSame) {
   EXPECT_EQ(note, QEXUnicodeString(L"held by both"));
   EXPECT_FALSE(QEX_var<QEXIProperty>(first)->HasProperty("Other"));
 }
+
+TEST_F(features, EveryCharacterOfATextOrNameReadsBackAsWritten) {
+  Document document;
+  QEXISpecObject_var feature = CreateWithBloc(document, "f");
+  QEX_var<QEXISpecAttrAccess> access(feature);
+  const QEXISpecAttrKey* text = access->GetAttrKey("Text");
+  // Around the lengths and code points where a text is stored otherwise, and values that are no
+  // characters at all.
+  const std::wstring texts[] = {
+      L"a",
+      L"Leader7",
+      L"Leader.8",
+      std::wstring(L"a\0b", 3),
+      std::wstring(1, L'\0'),
+      L"\u00ff\u00fe\u0080",
+      L"\u00ff\u0100",
+      L"\u00e9t\u00e9 \u2300\uffff\ufffe",
+      L"\U0001F600\U0010FFFF",
+      std::wstring{static_cast<wchar_t>(0x110000), static_cast<wchar_t>(0xD800), static_cast<wchar_t>(-1)},
+      std::wstring(70000, L'\u00e0'),
+  };
+  for (const std::wstring& written : texts) {
+    EXPECT_EQ(access->SetString(text, QEXUnicodeString(written)), S_OK);
+    EXPECT_EQ(access->GetString(text).Wide(), written) << written.size() << " characters";
+    auto stamp = feature->GetChangeStamp();
+    EXPECT_EQ(access->SetString(text, QEXUnicodeString(written)), S_OK);
+    EXPECT_EQ(feature->GetChangeStamp(), stamp) << "the same text again is no edit";
+
+    EXPECT_EQ(feature->SetName(QEXUnicodeString(written)), S_OK);
+    EXPECT_EQ(feature->GetName().Wide(), written);
+    stamp = feature->GetChangeStamp();
+    std::wstring other = written;
+    other.back() = static_cast<wchar_t>(other.back() + 1);
+    EXPECT_EQ(feature->SetName(QEXUnicodeString(other)), S_OK);
+    EXPECT_GT(feature->GetChangeStamp(), stamp) << "a name that differs in its last character";
+    EXPECT_EQ(feature->GetName().Wide(), other);
+  }
+}
+
+TEST_F(features, ValuesOfEveryBlocKeepWhateverTheOrderTheyAreWrittenIn) {
+  Document document;
+  QEXISpecObject_var feature = document.Create("TestBuilt", "f");
+  QEXISpecObject_var input = document.Create("TestBuilt", "input");
+  QEX_var<QEXIEarlySpec> blocs(feature);
+  QEX_var<QEXISpecAttrAccess> access(feature);
+  ASSERT_EQ(blocs->AddBloc("TestBlocData", "First", 1, 1, 1), S_OK);
+  ASSERT_EQ(blocs->AddBloc("TestBlocData", "Second", 1, 1, 1), S_OK);
+  // The last bloc first, its last items first, a list growing while other items are written, then the
+  // first bloc and the type's own attributes.
+  for (const char* bloc : {"Second", "First"}) {
+    const int base = bloc[0] == 'S' ? 100 : 200;
+    ASSERT_EQ(blocs->SelectBloc(bloc), S_OK);
+    for (int item = 6; item >= 2; --item) {
+      EXPECT_EQ(blocs->SetInteger(base + item, item), S_OK);
+      EXPECT_EQ(blocs->SetDouble(base + item / 10.0, 1), S_OK);
+    }
+    EXPECT_EQ(blocs->SetString(QEXUnicodeString(bloc), 1), S_OK);
+    EXPECT_EQ(blocs->SetInteger(base + 1, 1), S_OK);
+  }
+  EXPECT_EQ(access->SetInteger(access->GetAttrKey("Builds"), 7), S_OK);
+  EXPECT_EQ(access->SetListItem(access->GetAttrKey("Inputs"), input.Get()), S_OK);
+
+  for (const char* bloc : {"First", "Second"}) {
+    const int base = bloc[0] == 'S' ? 100 : 200;
+    ASSERT_EQ(blocs->SelectBloc(bloc), S_OK);
+    EXPECT_EQ(blocs->GetInteger(1), base + 1) << bloc;
+    EXPECT_EQ(blocs->GetItemCount(), 0);
+    for (int item = 2; item <= 6; ++item) EXPECT_EQ(blocs->GetInteger(item), base + item) << bloc;
+    EXPECT_EQ(blocs->GetDouble(1), base + 0.2) << bloc;
+    EXPECT_EQ(blocs->GetString(1), QEXUnicodeString(bloc));
+    EXPECT_FALSE(blocs->GetBoolean(1));
+  }
+  EXPECT_EQ(access->GetInteger(access->GetAttrKey("Count")), 201)
+      << "a name reads the first bloc that declares it";
+  EXPECT_EQ(access->GetInteger(access->GetAttrKey("Builds")), 7);
+  EXPECT_EQ(Names(access, "Inputs"), std::vector<std::string>{"input"});
+  EXPECT_EQ(Pointing(input, QEXISpecObject::kIID), std::vector<std::string>{"f"});
+}
