@@ -765,14 +765,15 @@ bool QEXTTRSFeature::IsRemoved() {
   return !QEXFeature::From(static_cast<QEXITTRS*>(this));
 }
 
-QEXTTRSFeature::Kept::Kept(QEXTTRSClassification&& iClassification)
+QEXTTRSFeature::Kept::Kept(const QEXTTRSClassification& iClassification)
     : Class(iClassification.Class),
       Composition(iClassification.Composition),
       SurfaceType(iClassification.SurfaceType),
       Mask(iClassification.Mask),
       Configuration(iClassification.Configuration),
-      Elements(std::move(iClassification.Elements)),
       Width(iClassification.Width) {
+  Elements.resize(iClassification.Elements.size());
+  std::copy(iClassification.Elements.begin(), iClassification.Elements.end(), Elements.begin());
   if (Composition == QEXTTRSComposition::Composite && iClassification.Reference)
     CompositeReference = std::make_unique<const QEXTTRSReference>(*iClassification.Reference);
 }
@@ -784,7 +785,7 @@ std::optional<QEXTTRSReference> QEXTTRSFeature::Kept::Reference() const {
   }
   // An elementary classification stands on one surface, whose first element gives its reference.
   if (Elements.empty()) return std::nullopt;
-  return QEXTTRSClassifier::ReferenceOf(Elements.front());
+  return QEXTTRSClassifier::ReferenceOf(Elements[0]);
 }
 
 QEXTTRSClassification QEXTTRSFeature::Kept::Whole() const {
@@ -795,7 +796,7 @@ QEXTTRSClassification QEXTTRSFeature::Kept::Whole() const {
   whole.Mask = Mask;
   whole.Configuration = Configuration;
   whole.Reference = Reference();
-  whole.Elements = Elements;
+  whole.Elements.assign(Elements.begin(), Elements.end());
   whole.Width = Width;
   return whole;
 }
@@ -963,7 +964,7 @@ HRESULT QEXTTRSFeature::GetKindIndicator(int& oIndicator) {
 
 HRESULT QEXTTRSFeature::GetSideFlag(bool& oFlag) {
   if (IsRemoved() || !_classification || _classification->Elements.empty()) return E_FAIL;
-  const QEXTTRSElement& first = _classification->Elements.front();
+  const QEXTTRSElement& first = _classification->Elements[0];
   oFlag = first.Kind == QEXGeometryKind::Plane || first.Outward;
   return S_OK;
 }
@@ -1156,7 +1157,7 @@ HRESULT QEXTTRSFeature::Build() {
   // A TTRS whose members cannot be classified keeps its last classification, and says why.
   if (std::optional<QEXTTRSClassification> classification = Reclassify(status)) {
     status |= Changes(*classification);
-    _classification.emplace(std::move(*classification));
+    _classification.emplace(*classification);
   }
   int mode = kDesignMode;
   QEXAttributes ttrs(static_cast<QEXITTRS*>(this));

@@ -16,6 +16,7 @@
 #include "features/QEXIBuild.h"
 #include "features/QEXIContainer.h"
 #include "features/QEXISpecObject.h"
+#include "runtime/QEXCompactVector.h"
 #include "runtime/QEXExtension.h"
 #include "ttrs/QEXIKEBTTRS.h"
 #include "ttrs/QEXIRGE.h"
@@ -205,7 +206,7 @@ class QEX_HOST_API QEXTTRSFeature final
   // Its last classification, its reference element aside: an elementary TTRS's is that of its first
   // element, made again when asked for, so that only a composite keeps its own.
   struct Kept {
-    explicit Kept(QEXTTRSClassification&& iClassification);
+    explicit Kept(const QEXTTRSClassification& iClassification);
     // The classification whole, as it was made.
     QEXTTRSClassification Whole() const;
     std::optional<QEXTTRSReference> Reference() const;
@@ -216,7 +217,8 @@ class QEX_HOST_API QEXTTRSFeature final
     QEXTTRSSurfaceType SurfaceType;
     unsigned Mask;
     QEXTTRSConfiguration Configuration;
-    std::vector<QEXTTRSElement> Elements;
+    // Most TTRS stand on one element: the list takes one pointer and the room of its elements.
+    QEXCompactVector<QEXTTRSElement> Elements;
     double Width;
     // A composite's reference element; null for an elementary TTRS, or a composite without one.
     std::unique_ptr<const QEXTTRSReference> CompositeReference;

@@ -22,7 +22,7 @@ const QEXTTRSElement* SurfaceOf(QEXITTRS* iTTRS, std::initializer_list<QEXTTRSSu
   const QEXTTRSFeature::Kept* classification = ClassificationOf(iTTRS);
   if (!classification || classification->Elements.empty()) return nullptr;
   for (QEXTTRSSurfaceType type : iTypes)
-    if (classification->SurfaceType == type) return &classification->Elements.front();
+    if (classification->SurfaceType == type) return &classification->Elements[0];
   return nullptr;
 }
 
@@ -36,7 +36,7 @@ std::optional<std::pair<QEXTTRSElement, QEXTTRSElement>> PairOf(QEXITTRS* iTTRS)
     QEX_var<QEXITTRS> member(component.Get());
     const QEXTTRSFeature::Kept* classification = ClassificationOf(member.Get());
     if (!classification || classification->Elements.empty()) return std::nullopt;
-    firsts.push_back(classification->Elements.front());
+    firsts.push_back(classification->Elements[0]);
   }
   return std::make_pair(firsts[0], firsts[1]);
 }
