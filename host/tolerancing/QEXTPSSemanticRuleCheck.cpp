@@ -22,6 +22,8 @@
 
 namespace {
 enum class RuleStatus : int {
+  // Before the first run; never handed out.
+  NotRun = -1,
   Undecided = 0,
   Held = 1,
   Violated = 2,
@@ -184,13 +186,13 @@ class QEXTPSSemanticRuleCheck final : public QEXExtension<QEXITPSSemanticRuleChe
   }
 
   HRESULT GetFailedRules(std::unique_ptr<QEXListValQEXString>& oRules) override {
-    oRules = _lastRun ? KeysOf(_lastRun->Violated) : nullptr;
+    oRules = KeysOf(_lastRun.Violated);
     return S_OK;
   }
 
   HRESULT GetStatus(int& ioStatus) override {
-    if (!_lastRun) return E_FAIL;
-    ioStatus = static_cast<int>(_lastRun->Status);
+    if (_lastRun.Status == RuleStatus::NotRun) return E_FAIL;
+    ioStatus = static_cast<int>(_lastRun.Status);
     return S_OK;
   }
 
@@ -219,8 +221,8 @@ class QEXTPSSemanticRuleCheck final : public QEXExtension<QEXITPSSemanticRuleChe
   void ReleaseCaches() override { _limit = nullptr; }
 
  private:
-  // The status of a run and the rules it found violated, which are listed in key order whatever the
-  // order they were found in.
+  // The status of the last run, NotRun before the first, and the rules it found violated, which are
+  // listed in key order whatever the order they were found in.
   struct Outcome {
     RuleStatus Status;
     RuleSet Violated;
@@ -262,7 +264,7 @@ class QEXTPSSemanticRuleCheck final : public QEXExtension<QEXITPSSemanticRuleChe
   }
 
   QEX_var<QEXITTRS> _limit;
-  std::optional<Outcome> _lastRun;
+  Outcome _lastRun{RuleStatus::NotRun, 0};
 };
 }  // namespace
 
