@@ -4,6 +4,8 @@
 #include <limits>
 #include <optional>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "QEXCkeParmKinds.h"
 #include "features/QEXAttributes.h"
@@ -108,21 +110,49 @@ bool IsBoundKind(QEXCkeBound iKind) {
   return iKind == QEXCkeBound::None || iKind == QEXCkeBound::Inclusive || iKind == QEXCkeBound::Exclusive;
 }
 
+// The event levels of the parameters that publish their changes, by parameter: most parameters stay
+// silent, and keep nothing for it.
+class PublishingLevels {
+ public:
+  static QEXCkeEventLevel Of(const QEXObject* iParameter) {
+    const auto found = Find(iParameter);
+    return found == Levels().end() ? QEXCkeEventLevel::Silent : found->second;
+  }
+  static void Set(const QEXObject* iParameter, QEXCkeEventLevel iLevel) {
+    const auto found = Find(iParameter);
+    if (found != Levels().end()) Levels().erase(found);
+    if (iLevel != QEXCkeEventLevel::Silent) Levels().emplace_back(iParameter, iLevel);
+  }
+
+ private:
+  using Entries = std::vector<std::pair<const QEXObject*, QEXCkeEventLevel>>;
+  static Entries& Levels() {
+    static Entries levels;
+    return levels;
+  }
+  static Entries::iterator Find(const QEXObject* iParameter) {
+    return std::find_if(Levels().begin(), Levels().end(),
+                        [&](const auto& iEntry) { return iEntry.first == iParameter; });
+  }
+};
+
 // A parameter: the value of its kind, its range and step, its access flag and its events, all served by
 // one instance over the parameter feature's attributes.
 class QEXCkeParmExt final : public QEXExtension<QEXICkeParm, QEXIParmAsStored, QEXICkeParmRange,
                                                 QEXIParmEvents, QEXIParmTolerance> {
  public:
-  QEXCkeParmExt() : _kind(QEXFindParmKind(Target().LateType().Name())) {}
-  ~QEXCkeParmExt() override { QEXEventCallbacks::ForgetPublisher(&Object()); }
+  ~QEXCkeParmExt() override {
+    QEXEventCallbacks::ForgetPublisher(&Object());
+    PublishingLevels::Set(&Object(), QEXCkeEventLevel::Silent);
+  }
 
   // QEXICkeParm
   QEXUnicodeString GetName() override {
     QEXISpecObject_var feature(&Target());
     return feature ? feature->GetName() : QEXUnicodeString();
   }
-  QEXCkeParmKind GetKind() override { return Live() ? _kind->Kind : QEXCkeParmKind::None; }
-  const QEXCkeType* GetType() override { return Live() ? _kind->Type() : nullptr; }
+  QEXCkeParmKind GetKind() override { return Live() ? Entry()->Kind : QEXCkeParmKind::None; }
+  const QEXCkeType* GetType() override { return Live() ? Entry()->Type() : nullptr; }
 
   HRESULT GetRealValue(double& oValue) override {
     if (Is(Kind::Integer)) {
@@ -137,7 +167,7 @@ class QEXCkeParmExt final : public QEXExtension<QEXICkeParm, QEXIParmAsStored, Q
     if (Is(Kind::Integer)) return SetWholeNumber(iValue);
     if (!HoldsReal()) return E_FAIL;
     if (!std::isfinite(iValue)) return E_INVALIDARG;
-    return WriteQuantity(iValue, _kind->ToStored(iValue));
+    return WriteQuantity(iValue, Entry()->ToStored(iValue));
   }
   HRESULT GetIntegerValue(int& oValue) override { return Is(Kind::Integer) ? Read(kValue, oValue) : E_FAIL; }
   HRESULT SetIntegerValue(int iValue) override {
@@ -169,12 +199,12 @@ class QEXCkeParmExt final : public QEXExtension<QEXICkeParm, QEXIParmAsStored, Q
   // QEXIParmAsStored
   HRESULT GetStoredValue(double& oValue) override {
     if (!HoldsReal()) return E_FAIL;
-    return Read(_kind->KeepsStoredValue ? kStoredValue : kValue, oValue);
+    return Read(Entry()->KeepsStoredValue ? kStoredValue : kValue, oValue);
   }
   HRESULT SetStoredValue(double iValue) override {
     if (!HoldsReal()) return E_FAIL;
     if (!std::isfinite(iValue)) return E_INVALIDARG;
-    return WriteQuantity(_kind->FromStored(iValue), iValue);
+    return WriteQuantity(Entry()->FromStored(iValue), iValue);
   }
 
   // QEXIParmTolerance
@@ -229,17 +259,20 @@ class QEXCkeParmExt final : public QEXExtension<QEXICkeParm, QEXIParmAsStored, Q
     if (iLevel != QEXCkeEventLevel::Silent && iLevel != QEXCkeEventLevel::Value &&
         iLevel != QEXCkeEventLevel::Definition)
       return E_INVALIDARG;
-    _eventLevel = iLevel;
+    PublishingLevels::Set(&Object(), iLevel);
     return S_OK;
   }
-  QEXCkeEventLevel GetEventLevel() override { return _eventLevel; }
+  QEXCkeEventLevel GetEventLevel() override { return PublishingLevels::Of(&Object()); }
   std::string_view GetChangeEvent() override { return kChangeEvent; }
 
  private:
-  bool Live() const { return _kind && !Target().IsRemoved(); }
-  bool Is(Kind iKind) const { return Live() && _kind->Kind == iKind; }
-  bool HoldsReal() const { return Live() && _kind->ToStored; }
-  bool IsNumeric() const { return Live() && _kind->Type()->IsNumeric(); }
+  // The entry of its kind, found from its late type, which never changes; null for a late type that is
+  // no parameter's.
+  const QEXCkeParmKindEntry* Entry() const { return QEXFindParmKind(Target().LateType().Name()); }
+  bool Live() const { return Entry() && !Target().IsRemoved(); }
+  bool Is(Kind iKind) const { return Live() && Entry()->Kind == iKind; }
+  bool HoldsReal() const { return Live() && Entry()->ToStored; }
+  bool IsNumeric() const { return Live() && Entry()->Type()->IsNumeric(); }
 
   // Reads an attribute of the parameter feature; E_FAIL, oValue as it was, once it is removed.
   template <class Value>
@@ -261,7 +294,7 @@ class QEXCkeParmExt final : public QEXExtension<QEXICkeParm, QEXIParmAsStored, Q
     if (!std::isfinite(iValue) || !std::isfinite(iStored) || !AdmittedByRange(iStored)) return E_INVALIDARG;
     return Edit(QEXCkeEventLevel::Value, [&] {
       QEX_TRY(Write(kValue, iValue));
-      return _kind->KeepsStoredValue ? Write(kStoredValue, iStored) : S_OK;
+      return Entry()->KeepsStoredValue ? Write(kStoredValue, iStored) : S_OK;
     });
   }
   HRESULT SetWholeNumber(double iValue) {
@@ -309,8 +342,8 @@ class QEXCkeParmExt final : public QEXExtension<QEXICkeParm, QEXIParmAsStored, Q
       return SUCCEEDED(Read(kValue, value)) ? std::optional<double>(value) : std::nullopt;
     }
     double stored = 0;
-    return SUCCEEDED(Read(_kind->KeepsStoredValue ? kStoredValue : kValue, stored)) ? std::optional(stored)
-                                                                                    : std::nullopt;
+    return SUCCEEDED(Read(Entry()->KeepsStoredValue ? kStoredValue : kValue, stored)) ? std::optional(stored)
+                                                                                      : std::nullopt;
   }
   bool AdmittedByRange(double iStored) const {
     const std::optional<Range> range = ReadRange();
@@ -318,19 +351,16 @@ class QEXCkeParmExt final : public QEXExtension<QEXICkeParm, QEXIParmAsStored, Q
   }
 
   void Publish(QEXCkeEventLevel iChange) {
-    if (static_cast<int>(_eventLevel) < static_cast<int>(iChange)) return;
+    if (static_cast<int>(PublishingLevels::Of(&Object())) < static_cast<int>(iChange)) return;
     // A callback may drop the last reference on the parameter.
     QEXBaseUnknown_var keepAlive(&Object());
     QEXEventCallbacks::Publish(&Object(), kChangeEvent);
   }
-
-  const QEXCkeParmKindEntry* _kind;
-  QEXCkeEventLevel _eventLevel = QEXCkeEventLevel::Silent;
 };
 
 HRESULT QEXCkeParmExt::GetValueText(QEXUnicodeString& oText) {
   if (!Live()) return E_FAIL;
-  switch (_kind->Kind) {
+  switch (Entry()->Kind) {
     case Kind::String:
       return Read(kValue, oText);
     case Kind::Boolean: {
@@ -361,7 +391,7 @@ HRESULT QEXCkeParmExt::GetValueText(QEXUnicodeString& oText) {
 
 HRESULT QEXCkeParmExt::SetValueText(const QEXUnicodeString& iText) {
   if (!Live()) return E_FAIL;
-  switch (_kind->Kind) {
+  switch (Entry()->Kind) {
     case Kind::String:
       return WriteValue(iText);
     case Kind::Boolean:

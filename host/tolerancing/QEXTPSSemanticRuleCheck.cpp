@@ -22,6 +22,8 @@
 
 namespace {
 enum class RuleStatus : int {
+  // Before the first run; never handed out.
+  NotRun = -1,
   Undecided = 0,
   Held = 1,
   Violated = 2,
@@ -116,13 +118,23 @@ bool HasReferenceFrame(QEXObject& iTolerance) {
   return SUCCEEDED(associated->GetReferenceFrame(frame.Out())) && frame;
 }
 
+// Rules as a set, one bit a rule: what a run keeps of those it found violated.
+using RuleSet = unsigned;
+constexpr RuleSet BitOf(Rule iRule) {
+  return 1u << static_cast<int>(iRule);
+}
+RuleSet SetOf(const std::vector<Rule>& iRules) {
+  RuleSet set = 0;
+  for (Rule rule : iRules) set |= BitOf(rule);
+  return set;
+}
+
 // The violated rules in key order, each once, as the list handed out; null when there are none.
-std::unique_ptr<QEXListValQEXString> KeysOf(const std::vector<Rule>& iViolated) {
-  if (iViolated.empty()) return nullptr;
+std::unique_ptr<QEXListValQEXString> KeysOf(RuleSet iViolated) {
+  if (iViolated == 0) return nullptr;
   auto keys = std::make_unique<QEXListValQEXString>();
   for (const RuleKey& entry : kRuleKeys)
-    if (std::find(iViolated.begin(), iViolated.end(), entry.Checked) != iViolated.end())
-      keys->Append(QEXString(entry.Key));
+    if (iViolated & BitOf(entry.Checked)) keys->Append(QEXString(entry.Key));
   return keys;
 }
 
@@ -157,7 +169,7 @@ class QEXTPSSemanticRuleCheck final : public QEXExtension<QEXITPSSemanticRuleChe
 
   HRESULT Run() override {
     const QEX_var<QEXITTRS> limit = std::exchange(_limit, nullptr);
-    _lastRun = Outcome{RuleStatus::Undecided, {}};
+    _lastRun = Outcome{RuleStatus::Undecided, 0};
     if (Removed()) return E_FAIL;
     std::vector<QEX_var<QEXITTRS>> checked;
     const QEX_var<QEXITPS> annotation(&Target());
@@ -169,18 +181,18 @@ class QEXTPSSemanticRuleCheck final : public QEXExtension<QEXITPSSemanticRuleChe
       checked = std::move(*members);
     }
     const std::vector<Rule> violated = annotation ? AnnotationRules(checked) : GeometryRules(checked);
-    _lastRun = Outcome{StatusOf(violated), violated};
+    _lastRun = Outcome{StatusOf(violated), SetOf(violated)};
     return S_OK;
   }
 
   HRESULT GetFailedRules(std::unique_ptr<QEXListValQEXString>& oRules) override {
-    oRules = _lastRun ? KeysOf(_lastRun->Violated) : nullptr;
+    oRules = KeysOf(_lastRun.Violated);
     return S_OK;
   }
 
   HRESULT GetStatus(int& ioStatus) override {
-    if (!_lastRun) return E_FAIL;
-    ioStatus = static_cast<int>(_lastRun->Status);
+    if (_lastRun.Status == RuleStatus::NotRun) return E_FAIL;
+    ioStatus = static_cast<int>(_lastRun.Status);
     return S_OK;
   }
 
@@ -191,7 +203,7 @@ class QEXTPSSemanticRuleCheck final : public QEXExtension<QEXITPSSemanticRuleChe
     int type = 0;
     if (tolerance && FAILED(tolerance->GetToleranceType(&type)))
       violated.push_back(Rule::ToleranceTypeUnknown);
-    oRules = KeysOf(violated);
+    oRules = KeysOf(SetOf(violated));
     ioStatus = static_cast<int>(StatusOf(violated));
     return S_OK;
   }
@@ -209,10 +221,11 @@ class QEXTPSSemanticRuleCheck final : public QEXExtension<QEXITPSSemanticRuleChe
   void ReleaseCaches() override { _limit = nullptr; }
 
  private:
-  // The status of a run and the rules it found violated.
+  // The status of the last run, NotRun before the first, and the rules it found violated, which are
+  // listed in key order whatever the order they were found in.
   struct Outcome {
     RuleStatus Status;
-    std::vector<Rule> Violated;
+    RuleSet Violated;
   };
 
   bool Removed() const { return Target().IsRemoved(); }
@@ -251,7 +264,7 @@ class QEXTPSSemanticRuleCheck final : public QEXExtension<QEXITPSSemanticRuleChe
   }
 
   QEX_var<QEXITTRS> _limit;
-  std::optional<Outcome> _lastRun;
+  Outcome _lastRun{RuleStatus::NotRun, 0};
 };
 }  // namespace
 

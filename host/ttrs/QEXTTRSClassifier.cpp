@@ -265,7 +265,7 @@ QEXMathLine AxisOf(const QEXTTRSElement& iElement) {
   return QEXMathLine(iElement.Axis.GetOrigin(), iElement.Axis.GetThirdDirection());
 }
 
-std::optional<QEXTTRSReference> ReferenceOf(const QEXTTRSElement& iElement) {
+std::optional<QEXTTRSReference> ElementReference(const QEXTTRSElement& iElement) {
   switch (iElement.Kind) {
     case QEXGeometryKind::Point:
     case QEXGeometryKind::Sphere:
@@ -900,7 +900,7 @@ HRESULT QEXTTRSClassifier::Classify(const std::vector<QEXTTRSElement>& iElements
     member.Class = codes.Class;
     member.SurfaceType = surface.front().Threaded ? QEXTTRSSurfaceType::ThreadCylinder : codes.SurfaceType;
     member.Mask = QEXBits(QEXTTRSKindMask::SingleFeature);
-    member.Reference = ReferenceOf(surface.front());
+    member.Reference = ElementReference(surface.front());
     member.Elements = std::move(surface);
     members.push_back(std::move(member));
   }
@@ -909,6 +909,10 @@ HRESULT QEXTTRSClassifier::Classify(const std::vector<QEXTTRSElement>& iElements
     return S_OK;
   }
   return Compose(members, oTTRS);
+}
+
+std::optional<QEXTTRSReference> QEXTTRSClassifier::ReferenceOf(const QEXTTRSElement& iElement) {
+  return ElementReference(iElement);
 }
 
 HRESULT QEXTTRSClassifier::Compose(const std::vector<QEXTTRSClassification>& iMembers,

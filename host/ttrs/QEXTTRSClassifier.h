@@ -18,7 +18,6 @@
 // The canonical geometry of one element of a TTRS: a vertex, an edge or a face of a body, or a point,
 // curve or surface. Lengths are millimetres, angles radians.
 struct QEXTTRSElement {
-  QEXGeometryKind Kind = QEXGeometryKind::OtherSurface;
   // The canonical axis system: a point's position, a line's origin with its direction third, a circle's
   // centre and normal, a plane's origin and normal, the axis of a cylinder, the apex of a cone and its
   // axis towards the opening, the centre of a sphere or a torus; for a face of another surface, its
@@ -35,6 +34,8 @@ struct QEXTTRSElement {
   // For a cylinder: whether it carries a thread. Read leaves it false, since a face's geometry does not
   // tell; whoever knows the face is threaded sets it.
   bool Threaded = false;
+  // Its kind; last, beside the flags, so that no padding lies between the members.
+  QEXGeometryKind Kind = QEXGeometryKind::OtherSurface;
 };
 
 // The reference element of a TTRS (its math RGE): the geometry that the motions of its class keep.
@@ -97,6 +98,10 @@ class QEX_HOST_API QEXTTRSClassifier {
   // the surfaces first come. E_INVALIDARG for no element; otherwise as Read.
   HRESULT Classify(const QEXListValQEXBaseUnknown_var& iElements, QEXTTRSClassification& oTTRS) const;
   HRESULT Classify(const std::vector<QEXTTRSElement>& iElements, QEXTTRSClassification& oTTRS) const;
+
+  // The reference element of an elementary TTRS on the element, which its tolerances do not change;
+  // none for a curve of another kind, or another surface without a side.
+  static std::optional<QEXTTRSReference> ReferenceOf(const QEXTTRSElement& iElement);
 
   // The composite TTRS of the members, in order (two at least); E_INVALIDARG for fewer.
   HRESULT Compose(const std::vector<QEXTTRSClassification>& iMembers, QEXTTRSClassification& oTTRS) const;

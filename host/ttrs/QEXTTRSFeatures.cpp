@@ -138,14 +138,6 @@ std::unique_ptr<QEXMathRGE> MathRGEOf(const QEXTTRSReference& iReference) {
   return std::make_unique<QEXMathRGE>(iReference.Type, iReference.Point, iReference.Line, iReference.Plane);
 }
 
-HRESULT MathRGEOf(const std::optional<QEXTTRSClassification>& iClassification,
-                  std::unique_ptr<QEXMathRGE>& oRGE) {
-  oRGE.reset();
-  if (!iClassification || !iClassification->Reference) return E_FAIL;
-  oRGE = MathRGEOf(*iClassification->Reference);
-  return S_OK;
-}
-
 // Records a new classification with its status word.
 HRESULT Classified(QEXAttributes& ioFeature, unsigned iStatus) {
   int version = 0;
@@ -531,7 +523,7 @@ QEXRGEFeature::~QEXRGEFeature() {
 
 void QEXRGEFeature::ReleaseCaches() {
   DiscardBody(_imported);
-  _element.reset();
+  _present = false;
 }
 
 QEXBaseUnknown_var QEXRGEFeature::GeometrySupport() {
@@ -586,15 +578,20 @@ HRESULT QEXRGEFeature::GetGeometry(QEXBaseUnknown_var& oGeometry) {
   oGeometry = QEXBaseUnknown_var();
   QEXCell_var cell;
   QEXBody_var body;
-  if (!_element || Cell(cell, body) != S_OK) return E_FAIL;
+  if (!_present || Cell(cell, body) != S_OK) return E_FAIL;
   oGeometry = QEXBaseUnknown_var(cell.Get());
   return S_OK;
 }
 
 HRESULT QEXRGEFeature::GetMathRGE(std::unique_ptr<QEXMathRGE>& oRGE) {
   oRGE.reset();
-  if (IsRemoved()) return E_FAIL;
-  return MathRGEOf(_classification, oRGE);
+  if (IsRemoved() || !_wasClassified) return E_FAIL;
+  // The reference element of one element depends on nothing else: made again, it reads as it was
+  // classified.
+  const std::optional<QEXTTRSReference> reference = QEXTTRSClassifier::ReferenceOf(_classified);
+  if (!reference) return E_FAIL;
+  oRGE = MathRGEOf(*reference);
+  return S_OK;
 }
 
 HRESULT QEXRGEFeature::GetSupport(QEXBaseUnknown_var& oSupport) {
@@ -690,7 +687,7 @@ HRESULT QEXRGEFeature::GetPath(QEXPathElement** oPath) {
 
 HRESULT QEXRGEFeature::BuildOnLink(const QEXISpecObject_var& iLink) {
   QEXAttributes rge(static_cast<QEXIRGE*>(this));
-  _element.reset();
+  _present = false;
   DiscardBody(_imported);
   QEXBody_var imported;
   const HRESULT placed = QEXImportedFace(iLink.Get(), imported);
@@ -704,7 +701,7 @@ HRESULT QEXRGEFeature::BuildOnLink(const QEXISpecObject_var& iLink) {
 
 HRESULT QEXRGEFeature::Reclassify() {
   QEXAttributes rge(static_cast<QEXIRGE*>(this));
-  _element.reset();
+  _present = false;
   const QEXTTRSClassifier classifier;
   QEXTTRSElement element;
   if (const QEX_var<QEXI2DAxis> axis(Constructed().Get()); !axis.IsNull()) {
@@ -721,11 +718,14 @@ HRESULT QEXRGEFeature::Reclassify() {
     if (found != S_OK) return Classified(rge, kDestroyed);
     if (FAILED(classifier.Read(cell.Get(), element))) return Classified(rge, kNotBuilt);
   }
-  QEXTTRSClassification classification;
-  if (FAILED(classifier.Classify({element}, classification))) return Classified(rge, kNotBuilt);
-  _element = element;
-  _classification = std::move(classification);
+  Keep(element);
   return Classified(rge, kSound);
+}
+
+void QEXRGEFeature::Keep(const QEXTTRSElement& iElement) {
+  _classified = iElement;
+  _wasClassified = true;
+  _present = true;
 }
 
 HRESULT QEXRGEFeature::Build() {
@@ -736,7 +736,7 @@ HRESULT QEXRGEFeature::Build() {
   QEX_TRY(rge.Read(attr::BRep, leaf));
   QEXBRepLeaf* brep = QEXBRepLeaf::Of(leaf.Get());
   QEXCell_var cell;
-  _element.reset();
+  _present = false;
   if (!brep) return Classified(rge, kDestroyed);
   const HRESULT resolved = brep->ResolveCell(cell);
   // A part that cannot be read leaves the cell unresolved; a part without the cell has lost it.
@@ -744,16 +744,13 @@ HRESULT QEXRGEFeature::Build() {
   if (resolved != S_OK) return Classified(rge, kDestroyed);
   const QEXTTRSClassifier classifier;
   QEXTTRSElement element;
-  QEXTTRSClassification classification;
   if (FAILED(classifier.Read(cell.Get(), element))) return Classified(rge, kNotBuilt);
   // The part knows which of its faces carry a thread; their geometry does not tell.
   QEXISpecObject_var part;
   QEXAttributes(leaf.Get()).Read(attr::Part, part);
   element.Threaded =
       element.Kind == QEXGeometryKind::Cylinder && !QEXThreadOfFace(part.Get(), cell.Get()).IsNull();
-  if (FAILED(classifier.Classify({element}, classification))) return Classified(rge, kNotBuilt);
-  _element = element;
-  _classification = std::move(classification);
+  Keep(element);
   return Classified(rge, kSound);
 }
 
@@ -766,6 +763,42 @@ QEXTTRSFeature* QEXTTRSFeature::Of(QEXBaseUnknown* iTTRS) {
 
 bool QEXTTRSFeature::IsRemoved() {
   return !QEXFeature::From(static_cast<QEXITTRS*>(this));
+}
+
+QEXTTRSFeature::Kept::Kept(const QEXTTRSClassification& iClassification)
+    : Class(iClassification.Class),
+      Composition(iClassification.Composition),
+      SurfaceType(iClassification.SurfaceType),
+      Mask(iClassification.Mask),
+      Configuration(iClassification.Configuration),
+      Width(iClassification.Width) {
+  Elements.resize(iClassification.Elements.size());
+  std::copy(iClassification.Elements.begin(), iClassification.Elements.end(), Elements.begin());
+  if (Composition == QEXTTRSComposition::Composite && iClassification.Reference)
+    CompositeReference = std::make_unique<const QEXTTRSReference>(*iClassification.Reference);
+}
+
+std::optional<QEXTTRSReference> QEXTTRSFeature::Kept::Reference() const {
+  if (Composition == QEXTTRSComposition::Composite) {
+    if (!CompositeReference) return std::nullopt;
+    return *CompositeReference;
+  }
+  // An elementary classification stands on one surface, whose first element gives its reference.
+  if (Elements.empty()) return std::nullopt;
+  return QEXTTRSClassifier::ReferenceOf(Elements[0]);
+}
+
+QEXTTRSClassification QEXTTRSFeature::Kept::Whole() const {
+  QEXTTRSClassification whole;
+  whole.Class = Class;
+  whole.Composition = Composition;
+  whole.SurfaceType = SurfaceType;
+  whole.Mask = Mask;
+  whole.Configuration = Configuration;
+  whole.Reference = Reference();
+  whole.Elements.assign(Elements.begin(), Elements.end());
+  whole.Width = Width;
+  return whole;
 }
 
 HRESULT QEXTTRSFeature::GetClass(QEXTTRSClass& oClass) {
@@ -795,8 +828,11 @@ HRESULT QEXTTRSFeature::GetComponents(QEXListValQEXBaseUnknown_var& oComponents)
 
 HRESULT QEXTTRSFeature::GetMathRGE(std::unique_ptr<QEXMathRGE>& oRGE) {
   oRGE.reset();
-  if (IsRemoved()) return E_FAIL;
-  return MathRGEOf(_classification, oRGE);
+  if (IsRemoved() || !_classification) return E_FAIL;
+  const std::optional<QEXTTRSReference> reference = _classification->Reference();
+  if (!reference) return E_FAIL;
+  oRGE = MathRGEOf(*reference);
+  return S_OK;
 }
 
 HRESULT QEXTTRSFeature::GetStatus(unsigned& oStatus) {
@@ -928,14 +964,15 @@ HRESULT QEXTTRSFeature::GetKindIndicator(int& oIndicator) {
 
 HRESULT QEXTTRSFeature::GetSideFlag(bool& oFlag) {
   if (IsRemoved() || !_classification || _classification->Elements.empty()) return E_FAIL;
-  const QEXTTRSElement& first = _classification->Elements.front();
+  const QEXTTRSElement& first = _classification->Elements[0];
   oFlag = first.Kind == QEXGeometryKind::Plane || first.Outward;
   return S_OK;
 }
 
 HRESULT QEXTTRSFeature::GetAxis(QEXMathAxis& oAxis, int) {
-  if (IsRemoved() || !_classification || !_classification->Reference) return E_FAIL;
-  const QEXTTRSReference& reference = *_classification->Reference;
+  const std::optional<QEXTTRSReference> kept = _classification ? _classification->Reference() : std::nullopt;
+  if (IsRemoved() || !kept) return E_FAIL;
+  const QEXTTRSReference& reference = *kept;
   switch (reference.Type) {
     case QEXMathRGEType::Point:
       oAxis = QEXMathAxis(reference.Point, {1, 0, 0}, {0, 1, 0}, {0, 0, 1});
@@ -1064,7 +1101,7 @@ std::optional<QEXTTRSClassification> QEXTTRSFeature::Reclassify(unsigned& ioStat
       unsigned status = kNotBuilt;
       if (!member || FAILED(member->GetStatus(status))) status = kDestroyed;
       ioStatus |= FromComponent(status);
-      if (member && member->Classification()) members.push_back(*member->Classification());
+      if (member && member->Last()) members.push_back(member->Last()->Whole());
       continue;
     }
     QEXRGEFeature* rge = QEXRGEFeature::Of(component.Get());
@@ -1120,7 +1157,7 @@ HRESULT QEXTTRSFeature::Build() {
   // A TTRS whose members cannot be classified keeps its last classification, and says why.
   if (std::optional<QEXTTRSClassification> classification = Reclassify(status)) {
     status |= Changes(*classification);
-    _classification = std::move(classification);
+    _classification.emplace(*classification);
   }
   int mode = kDesignMode;
   QEXAttributes ttrs(static_cast<QEXITTRS*>(this));

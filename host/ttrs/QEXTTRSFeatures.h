@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "features/QEXIBuild.h"
 #include "features/QEXIContainer.h"
 #include "features/QEXISpecObject.h"
+#include "runtime/QEXCompactVector.h"
 #include "runtime/QEXExtension.h"
 #include "ttrs/QEXIKEBTTRS.h"
 #include "ttrs/QEXIRGE.h"
@@ -136,8 +138,8 @@ class QEX_HOST_API QEXRGEFeature final
   QEXRGEFeature& operator=(const QEXRGEFeature&) = delete;
   static QEXRGEFeature* Of(QEXBaseUnknown* iRGE);
 
-  // The element of its face, from its last update; none before it, or when the face is gone.
-  const std::optional<QEXTTRSElement>& Element() const { return _element; }
+  // The element of its face, from its last update; null before it, or when the face is gone.
+  const QEXTTRSElement* Element() const { return _present ? &_classified : nullptr; }
   // Bits of QEXTTRSStatus: NotBuilt, ComponentDestroyed when its face is gone, Unresolved when its part
   // is removed, closed or has no solid, RepresentedInvalid when the object it represents is removed.
   unsigned Status();
@@ -176,15 +178,19 @@ class QEX_HOST_API QEXRGEFeature final
   HRESULT BuildOnLink(const QEXISpecObject_var& iLink);
   // Classifies the cell it stands on now.
   HRESULT Reclassify();
+  // Keeps the element of its face, classified.
+  void Keep(const QEXTTRSElement& iElement);
 
   friend HRESULT QEXCreateOccurrenceRGE(QEXIContainer*, QEXBaseUnknown*, QEXISpecObject_var&);
 
   QEXBody_var _imported;
   // The occurrence it stands on, which no feature attribute can hold; null for the others.
   QEXBaseUnknown_var _occurrence;
-  std::optional<QEXTTRSElement> _element;
-  // Of the face alone; kept when the face goes.
-  std::optional<QEXTTRSClassification> _classification;
+  // The element of its last classification, kept when the face goes, since its reference element is
+  // the RGE's math RGE; present while the face is.
+  QEXTTRSElement _classified;
+  bool _wasClassified = false;
+  bool _present = false;
 };
 
 // What marks an RGE on an import link as standing on another context.
@@ -197,8 +203,28 @@ class QEX_HOST_API QEXTTRSFeature final
  public:
   static QEXTTRSFeature* Of(QEXBaseUnknown* iTTRS);
 
-  // None before its first classification.
-  const std::optional<QEXTTRSClassification>& Classification() const { return _classification; }
+  // Its last classification, its reference element aside: an elementary TTRS's is that of its first
+  // element, made again when asked for, so that only a composite keeps its own.
+  struct Kept {
+    explicit Kept(const QEXTTRSClassification& iClassification);
+    // The classification whole, as it was made.
+    QEXTTRSClassification Whole() const;
+    std::optional<QEXTTRSReference> Reference() const;
+    QEXTTRSInvariance Invariance() const { return {Class, Reference()}; }
+
+    QEXTTRSClass Class;
+    QEXTTRSComposition Composition;
+    QEXTTRSSurfaceType SurfaceType;
+    unsigned Mask;
+    QEXTTRSConfiguration Configuration;
+    // Most TTRS stand on one element: the list takes one pointer and the room of its elements.
+    QEXCompactVector<QEXTTRSElement> Elements;
+    double Width;
+    // A composite's reference element; null for an elementary TTRS, or a composite without one.
+    std::unique_ptr<const QEXTTRSReference> CompositeReference;
+  };
+  // Null before its first classification.
+  const Kept* Last() const { return _classification ? &*_classification : nullptr; }
 
   // QEXITTRS
   HRESULT GetClass(QEXTTRSClass& oClass) override;
@@ -252,5 +278,5 @@ class QEX_HOST_API QEXTTRSFeature final
   // FeatureOfSizeChanged.
   unsigned Changes(const QEXTTRSClassification& iNow);
 
-  std::optional<QEXTTRSClassification> _classification;
+  std::optional<Kept> _classification;
 };

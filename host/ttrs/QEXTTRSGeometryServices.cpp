@@ -11,18 +11,18 @@
 
 namespace {
 // The classification of a live TTRS of this host; null for any other.
-const QEXTTRSClassification* ClassificationOf(QEXITTRS* iTTRS) {
+const QEXTTRSFeature::Kept* ClassificationOf(QEXITTRS* iTTRS) {
   QEXTTRSFeature* ttrs = QEXTTRSFeature::Of(iTTRS);
-  if (!ttrs || !QEXFeature::From(iTTRS) || !ttrs->Classification()) return nullptr;
-  return &*ttrs->Classification();
+  if (!ttrs || !QEXFeature::From(iTTRS)) return nullptr;
+  return ttrs->Last();
 }
 
 // The first element of a TTRS whose surfaces are of the types; null when they are not.
 const QEXTTRSElement* SurfaceOf(QEXITTRS* iTTRS, std::initializer_list<QEXTTRSSurfaceType> iTypes) {
-  const QEXTTRSClassification* classification = ClassificationOf(iTTRS);
+  const QEXTTRSFeature::Kept* classification = ClassificationOf(iTTRS);
   if (!classification || classification->Elements.empty()) return nullptr;
   for (QEXTTRSSurfaceType type : iTypes)
-    if (classification->SurfaceType == type) return &classification->Elements.front();
+    if (classification->SurfaceType == type) return &classification->Elements[0];
   return nullptr;
 }
 
@@ -34,9 +34,9 @@ std::optional<std::pair<QEXTTRSElement, QEXTTRSElement>> PairOf(QEXITTRS* iTTRS)
   std::vector<QEXTTRSElement> firsts;
   for (const QEXBaseUnknown_var& component : components) {
     QEX_var<QEXITTRS> member(component.Get());
-    const QEXTTRSClassification* classification = ClassificationOf(member.Get());
+    const QEXTTRSFeature::Kept* classification = ClassificationOf(member.Get());
     if (!classification || classification->Elements.empty()) return std::nullopt;
-    firsts.push_back(classification->Elements.front());
+    firsts.push_back(classification->Elements[0]);
   }
   return std::make_pair(firsts[0], firsts[1]);
 }
@@ -138,7 +138,7 @@ HRESULT QEXTTRSGeometryServices::GetConstantTicknessFromTTRS(double& oThickness)
 }
 
 HRESULT QEXTTRSGeometryServices::GetTabSlotDistance(double& oDistance) const {
-  const QEXTTRSClassification* classification = ClassificationOf(_ttrs.Get());
+  const QEXTTRSFeature::Kept* classification = ClassificationOf(_ttrs.Get());
   if (!classification || classification->SurfaceType != QEXTTRSSurfaceType::ParallelPlanes) return E_FAIL;
   oDistance = classification->Width;
   return S_OK;

@@ -190,7 +190,7 @@ std::vector<std::vector<QEXISpecObject_var>> BySurface(const std::vector<QEXISpe
   std::vector<const QEXTTRSElement*> firsts;
   for (const QEXISpecObject_var& rge : iRGEs) {
     const QEXRGEFeature* feature = QEXRGEFeature::Of(rge.Get());
-    const QEXTTRSElement* element = feature && feature->Element() ? &*feature->Element() : nullptr;
+    const QEXTTRSElement* element = feature ? feature->Element() : nullptr;
     std::size_t surface = 0;
     while (surface < surfaces.size() &&
            !(element && firsts[surface] && classifier.OnOneSurface(*firsts[surface], *element)))

@@ -413,6 +413,25 @@ TEST_F(knowledge, ChangeEventsFollowTheEventLevel) {
   }
   EXPECT_EQ(QEXEventCallbacks::RemoveCallback(orphan), E_FAIL) << "callbacks go with their publisher";
 }
+
+TEST_F(knowledge, AnEventLevelIsTheParametersOwnAndGoesWithIt) {
+  Document document;
+  QEXICkeParmFactory_var factory = FactoryOf(document.Create("TestFeatureType"));
+  QEXICkeParm_var loud = factory->CreateString("Loud", "A");
+  const QEXICkeParm_var quiet = factory->CreateLength("Quiet", 0.01);
+  ASSERT_EQ(QEX_var<QEXIParmEvents>(loud)->SetEventLevel(QEXCkeEventLevel::Definition), S_OK);
+  EXPECT_EQ(QEX_var<QEXIParmEvents>(quiet)->GetEventLevel(), QEXCkeEventLevel::Silent);
+  ASSERT_EQ(QEX_var<QEXIParmEvents>(loud)->SetEventLevel(QEXCkeEventLevel::Value), S_OK);
+  EXPECT_EQ(QEX_var<QEXIParmEvents>(loud)->GetEventLevel(), QEXCkeEventLevel::Value) << "the last one set";
+
+  // Parameters made once it is gone, wherever they lie, start silent.
+  QEX_var<LifeCycleObject>(loud)->remove(0);
+  loud = nullptr;
+  for (int count = 0; count < 20; ++count) {
+    const QEXICkeParm_var made = factory->CreateString("Made", "B");
+    EXPECT_EQ(QEX_var<QEXIParmEvents>(made)->GetEventLevel(), QEXCkeEventLevel::Silent);
+  }
+}
 }  // namespace
 
 // A volatile parameter belongs to no container and no feature: it reads and writes as any parameter,

@@ -445,6 +445,47 @@ TEST_F(ttrs, ReferenceElementsAddedToAndRemovedFromAnElementaryTTRSReclassifyIt)
   EXPECT_EQ(wall->AddReferenceElement(piece.Get()), E_FAIL) << "a composite holds TTRS";
 }
 
+TEST_F(ttrs, WhatLosesItsFaceKeepsTheReferenceElementItLastHad) {
+  HoledBlock part;
+  const QEX_var<QEXITTRS> top = part.TTRS(part.Block, "Top");
+  const QEX_var<QEXITTRS> hole = part.TTRS(part.Hole, "Side");
+  const QEX_var<QEXITTRS> entered = part.Composite({hole, top});
+  part.Author.Remove(part.Hole);
+  for (const QEX_var<QEXITTRS>& ttrs : {hole, entered}) {
+    ASSERT_EQ(Update(ttrs), S_OK);
+    EXPECT_EQ(StatusOf(ttrs), kDestroyed);
+  }
+
+  // The hole's axis, through x 50 and y 30 along z, as its RGE and its TTRS last read it.
+  const QEX_var<QEXIRGE> rge = FirstRGEOf(hole);
+  ASSERT_FALSE(rge.IsNull());
+  std::unique_ptr<QEXMathRGE> ofRGE;
+  std::unique_ptr<QEXMathRGE> ofTTRS;
+  ASSERT_EQ(rge->GetMathRGE(ofRGE), S_OK);
+  ASSERT_EQ(hole->GetMathRGE(ofTTRS), S_OK);
+  for (const QEXMathRGE* axis : {ofRGE.get(), ofTTRS.get()}) {
+    EXPECT_EQ(axis->GetType(), QEXMathRGEType::Line);
+    QEXMathLine line;
+    ASSERT_EQ(axis->GetLine(line), S_OK);
+    EXPECT_NEAR(std::abs(line.GetDirection().Z), 1.0, 1e-9);
+    EXPECT_TRUE(Near(line.Project({50, 30, 7}), QEXMathPoint{50, 30, 7}, 1e-9));
+  }
+  QEXMathAxis system;
+  ASSERT_EQ(QEX_var<QEXITTRSAxis>(hole.Get())->GetAxis(system, 0), S_OK);
+  EXPECT_NEAR(std::abs(system.GetThirdDirection().Z), 1.0, 1e-9);
+  EXPECT_NEAR(system.GetOrigin().X, 50.0, 1e-9);
+  EXPECT_NEAR(system.GetOrigin().Y, 30.0, 1e-9);
+  EXPECT_FALSE(SideOf(hole)) << "the wall of a hole faces its axis";
+  // The composite keeps where the axis met the top.
+  std::unique_ptr<QEXMathRGE> ofComposite;
+  ASSERT_EQ(entered->GetMathRGE(ofComposite), S_OK);
+  EXPECT_EQ(ofComposite->GetType(), QEXMathRGEType::LineWithPoint);
+  QEXMathPoint centre;
+  ASSERT_EQ(ofComposite->GetPoint(centre), S_OK);
+  EXPECT_TRUE(Near(centre, QEXMathPoint{50, 30, 20}, 1e-9));
+  EXPECT_EQ(CodesOf(entered).Configuration, 233) << "a plane and an axis normal to it";
+}
+
 TEST_F(ttrs, AnRGEGivesItsFaceWithItsSolidAsItsTopologyUntilTheFaceGoes) {
   HoledBlock part;
   const QEX_var<QEXIRGE> rge(part.RGE(part.Hole, "Side").Get());

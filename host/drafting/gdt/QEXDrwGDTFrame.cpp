@@ -110,8 +110,11 @@ HRESULT QEXDrwGDTFrame::AddRow(int iRow, QEXIDftTextRangeEditor** oFirstBox) {
   if (iRow < 1 || iRow > static_cast<int>(_content->Rows.size()) + 1) return E_INVALIDARG;
   Row row;
   row.Boxes.push_back(NewBox());
-  const QEXDrwSymbolText_var first = row.Boxes.front().Text;
-  _content->Rows.insert(_content->Rows.begin() + (iRow - 1), std::move(row));
+  const QEXDrwSymbolText_var first = row.Boxes[0].Text;
+  // Appended, then turned into its place.
+  QEXCompactVector<Row>& rows = _content->Rows;
+  rows.push_back(std::move(row));
+  std::rotate(rows.begin() + (iRow - 1), rows.end() - 1, rows.end());
   return oFirstBox ? QEXDrwHandOut(first, oFirstBox) : S_OK;
 }
 

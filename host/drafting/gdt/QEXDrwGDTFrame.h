@@ -1,12 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "drafting/QEXAnnIndicators.h"
 #include "drafting/QEXIDftGDT.h"
 #include "drafting/QEXIDrwGDT.h"
 #include "drafting/gdt/QEXDrwSymbolText.h"
+#include "runtime/QEXCompactVector.h"
 #include "runtime/QEXExport.h"
 #include "runtime/QEXExtension.h"
 
@@ -56,10 +56,11 @@ class QEX_HOST_API QEXDrwGDTFrame final : public QEXExtension<QEXIDftGDT, QEXIDr
     QEXDrwSymbolText_var Text;
     QEXDrwGDTModifier Modifier = QEXDrwGDTModifier::None;
   };
+  // A frame has a row or two, and most rows no indicator: the lists take one pointer each.
   struct Row {
     QEXDftToleranceSymbol Mode = QEXDftToleranceSymbol::NoTolerance;
-    std::vector<Box> Boxes;
-    std::vector<QEX_var<QEXDrwAdjacentIndicator>> Indicators;
+    QEXCompactVector<Box> Boxes;
+    QEXCompactVector<QEX_var<QEXDrwAdjacentIndicator>> Indicators;
     QEX_var<QEXDrwInlineIndication> Inline;
   };
 
@@ -71,7 +72,7 @@ class QEX_HOST_API QEXDrwGDTFrame final : public QEXExtension<QEXIDftGDT, QEXIDr
     Content& operator=(const Content&) = delete;
 
     QEXObject& Element;
-    std::vector<Row> Rows;
+    QEXCompactVector<Row> Rows;
     QEXDrwSymbolText_var Upper;
     QEXDrwSymbolText_var Lower;
     QEXDrwSymbolText_var Side;

@@ -209,11 +209,14 @@ bool QEXTPSReferenceFrameImpl::StillShowsItsLabels() {
     return std::all_of(iShown.Sources.begin(), iShown.Sources.end(),
                        [](const auto& iSource) { return iSource.first->GetChangeStamp() == iSource.second; });
   };
-  if (_shownLabels && unchanged(*_shownLabels)) return true;
-  _shownLabels.reset();
+  if (_shownLabels.FrameStamp != kNothingShown && unchanged(_shownLabels)) return true;
+  _shownLabels = ShownLabels{};
   if (!ShowsItsLabels(&Object())) return false;
   ShownLabels shown{frame->GetChangeStamp(), {}};
-  for (QEXISpecObject_var& source : LabelSources()) {
+  std::vector<QEXISpecObject_var> sources = LabelSources();
+  // Kept for as long as the frame lives: no room beyond its sources.
+  shown.Sources.reserve(sources.size());
+  for (QEXISpecObject_var& source : sources) {
     const std::int64_t stamp = source->GetChangeStamp();
     shown.Sources.emplace_back(std::move(source), stamp);
   }
@@ -245,7 +248,7 @@ std::vector<QEXISpecObject_var> QEXTPSReferenceFrameImpl::LabelSources() const {
 }
 
 void QEXTPSReferenceFrameImpl::ReleaseCaches() {
-  _shownLabels.reset();
+  _shownLabels = ShownLabels{};
 }
 
 std::optional<std::vector<int>> QEXTPSReferenceFrameImpl::ConsistentSeparators() const {

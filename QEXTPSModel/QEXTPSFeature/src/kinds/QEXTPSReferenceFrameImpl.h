@@ -85,12 +85,13 @@ class QEXTPSReferenceFrameImpl final
   std::vector<QEXISpecObject_var> LabelSources() const;
 
   // The last answer that the frame shows its labels: the frame's change stamp then, and each source
-  // with its change stamp then.
+  // with its change stamp then; kNothingShown and no source when there is none to trust.
+  static constexpr std::int64_t kNothingShown = -1;
   struct ShownLabels {
-    std::int64_t FrameStamp = 0;
+    std::int64_t FrameStamp = kNothingShown;
     std::vector<std::pair<QEXISpecObject_var, std::int64_t>> Sources;
   };
-  std::optional<ShownLabels> _shownLabels;
+  ShownLabels _shownLabels;
 };
 
 // The hooks of the reference frame type: an edit that reaches a frame through its datums (a new
