@@ -104,7 +104,7 @@ void* QEXObject::ServeFrom(QEXObject& iTarget, const QEXIID& iIID) {
 
 QEXExtensionBase* QEXObject::Extension(const QEXMetaClass& iClass, QEXExtensionBase* (*iCreate)(),
                                        QEXObject& iTarget) {
-  if (QEXExtensionBase* known = _extensions.Find(iClass.Number(), iTarget)) return known;
+  if (QEXExtensionBase* known = _extensions.Find(iClass.Number(), iTarget, &iTarget == this)) return known;
   const PendingBinding outer = tPending;
   tPending = {this, &iTarget, &iClass};
   const std::size_t known = _extensions.size();
@@ -125,40 +125,40 @@ QEXObject::Slots::~Slots() {
   ::operator delete(_block);
 }
 
-QEXExtensionBase* QEXObject::Slots::Find(std::uint32_t iClass, const QEXObject& iTarget) const {
+QEXExtensionBase* QEXObject::Slots::Find(std::uint32_t iClass, const QEXObject& iTarget, bool iOwn) const {
   if (!_block) return nullptr;
-  const std::uint32_t* const classes = Classes();
-  const std::uint32_t* const end = classes + _block->Size;
-  for (const std::uint32_t* at = std::find(classes, end, iClass); at != end;
-       at = std::find(at + 1, end, iClass))
-    if (QEXExtensionBase* instance = Instances()[at - classes]; &instance->Target() == &iTarget)
+  const std::uint32_t key = Key(iClass, iOwn);
+  const std::uint32_t* const keys = Keys();
+  const std::uint32_t* const end = keys + _block->Size;
+  for (const std::uint32_t* at = std::find(keys, end, key); at != end; at = std::find(at + 1, end, key))
+    if (QEXExtensionBase* instance = Instances()[at - keys]; iOwn || &instance->Target() == &iTarget)
       return instance;
   return nullptr;
 }
 
-void QEXObject::Slots::Add(std::uint32_t iClass, QEXExtensionBase* iInstance) {
+void QEXObject::Slots::Add(std::uint32_t iClass, QEXExtensionBase* iInstance, bool iOwn) {
   const std::size_t count = size();
   if (!_block || count == _block->Capacity) {
     Slots grown;
     const std::size_t capacity = _block ? 2 * count : 1;
     grown._block = static_cast<Header*>(
-        ::operator new(sizeof(Header) + capacity * (sizeof(QEXExtensionBase*) + sizeof(std::uint32_t))));
+        ::operator new(InstancesOffset(capacity) + capacity * sizeof(QEXExtensionBase*)));
     *grown._block = {static_cast<std::uint32_t>(count), static_cast<std::uint32_t>(capacity)};
     if (_block) {
+      std::copy_n(Keys(), count, grown.Keys());
       std::copy_n(Instances(), count, grown.Instances());
-      std::copy_n(Classes(), count, grown.Classes());
     }
     std::swap(_block, grown._block);  // the old block goes with grown
   }
+  Keys()[count] = Key(iClass, iOwn);
   Instances()[count] = iInstance;
-  Classes()[count] = iClass;
   ++_block->Size;
 }
 
 void QEXObject::Slots::Remove(std::size_t iAt) {
   const std::size_t count = size();
+  std::copy(Keys() + iAt + 1, Keys() + count, Keys() + iAt);
   std::copy(Instances() + iAt + 1, Instances() + count, Instances() + iAt);
-  std::copy(Classes() + iAt + 1, Classes() + count, Classes() + iAt);
   --_block->Size;
 }
 
@@ -198,7 +198,7 @@ QEXExtensionBase::QEXExtensionBase() : _object(tPending.Object), _target(tPendin
   tPending = {};
   // Known to its object before the derived constructors run, so that a query made by their bodies
   // reaches this instance rather than creating a second one.
-  _object->_extensions.Add(kind->Number(), this);
+  _object->_extensions.Add(kind->Number(), this, _target == _object);
   // An instance serving a delegate's data keeps that delegate alive as long as itself.
   if (_target != _object) _target->AddRef();
   QEXLeakTracer::Push(this);

@@ -20,7 +20,8 @@ class QEX_HOST_API QEXMetaClass {
   }
 
   const std::string& Name() const { return _name; }
-  // The class's own number, from 1 on, in the order the classes were first described.
+  // The class's own number, from 1 on, in the order the classes were first described (a run describes
+  // far fewer than 2^31).
   std::uint32_t Number() const { return _number; }
   // The first late type a registration tied this class to; empty for host classes.
   const std::string& ExtendedType() const { return _extendedType; }

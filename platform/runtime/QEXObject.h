@@ -73,10 +73,12 @@ class QEX_HOST_API QEXObject : public QEXBaseUnknown {
 
  private:
   friend class QEXExtensionBase;
-  // The object's extension instances, oldest first, each beside the number of its class, in the room
-  // of one pointer. The numbers lie together, apart from the instances, so that finding one reads
-  // four bytes a slot and then the instance found alone (an object's instances lie apart on the heap,
-  // made as they were first asked for), and a slot takes twelve bytes.
+  // The object's extension instances, oldest first, each with a key of its class, in the room of one
+  // pointer. The keys lie together before the instances, so that finding one reads four bytes a slot
+  // beside the count and then the instance's address alone, not the instance (an object's instances
+  // lie apart on the heap, made as they were first asked for): a key also tells whether its instance
+  // serves the object's own data, and only one serving a delegate's is read to know which. A slot takes
+  // twelve bytes.
   class Slots {
    public:
     Slots() = default;
@@ -87,9 +89,10 @@ class QEX_HOST_API QEXObject : public QEXBaseUnknown {
     std::size_t size() const { return _block ? _block->Size : 0; }
     bool empty() const { return size() == 0; }
     QEXExtensionBase* Instance(std::size_t iAt) const { return Instances()[iAt]; }
-    // The instance of the class that serves iTarget's data; null when there is none.
-    QEXExtensionBase* Find(std::uint32_t iClass, const QEXObject& iTarget) const;
-    void Add(std::uint32_t iClass, QEXExtensionBase* iInstance);
+    // The instance of the class that serves iTarget's data (iOwn when that is the object's own);
+    // null when there is none.
+    QEXExtensionBase* Find(std::uint32_t iClass, const QEXObject& iTarget, bool iOwn) const;
+    void Add(std::uint32_t iClass, QEXExtensionBase* iInstance, bool iOwn);
     // The slot goes; those after it keep their order.
     void Remove(std::size_t iAt);
 
@@ -98,10 +101,18 @@ class QEX_HOST_API QEXObject : public QEXBaseUnknown {
       std::uint32_t Size;
       std::uint32_t Capacity;
     };
-    // The block: its header, then room for as many instances, then for as many class numbers.
-    QEXExtensionBase** Instances() const { return reinterpret_cast<QEXExtensionBase**>(_block + 1); }
-    std::uint32_t* Classes() const {
-      return reinterpret_cast<std::uint32_t*>(Instances() + _block->Capacity);
+    // The class number, then whether the instance serves a delegate's data.
+    static std::uint32_t Key(std::uint32_t iClass, bool iOwn) { return iClass << 1 | (iOwn ? 0 : 1); }
+    static std::size_t InstancesOffset(std::size_t iCapacity) {
+      const std::size_t keys = sizeof(Header) + iCapacity * sizeof(std::uint32_t);
+      return (keys + alignof(QEXExtensionBase*) - 1) / alignof(QEXExtensionBase*) *
+             alignof(QEXExtensionBase*);
+    }
+    // The block: its header, then room for as many keys, then for as many instances.
+    std::uint32_t* Keys() const { return reinterpret_cast<std::uint32_t*>(_block + 1); }
+    QEXExtensionBase** Instances() const {
+      return reinterpret_cast<QEXExtensionBase**>(reinterpret_cast<std::byte*>(_block) +
+                                                  InstancesOffset(_block->Capacity));
     }
 
     Header* _block = nullptr;
