@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -120,6 +121,7 @@ bool HasReferenceFrame(QEXObject& iTolerance) {
 
 // Rules as a set, one bit a rule: what a run keeps of those it found violated.
 using RuleSet = unsigned;
+static_assert(std::size(kRuleKeys) <= sizeof(RuleSet) * 8, "every rule has a bit of its own");
 constexpr RuleSet BitOf(Rule iRule) {
   return 1u << static_cast<int>(iRule);
 }
