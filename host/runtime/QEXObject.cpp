@@ -75,18 +75,20 @@ void* QEXObject::QueryNative(const QEXIID&) {
 HRESULT QEXObject::Query(const QEXIID& iIID, void** oInterface) {
   if (!oInterface) return E_INVALIDARG;
   *oInterface = nullptr;
-  void* found = nullptr;
-  if (iIID == QEXBaseUnknown::kIID || iIID == IUnknown::kIID) {
-    found = static_cast<QEXBaseUnknown*>(this);
-  } else if (!_removed) {
-    found = QueryNative(iIID);
-    if (!found) found = ServeFrom(*this, iIID);
-    for (std::size_t i = 0; !found && i < _delegates.size(); ++i) found = ServeFrom(*_delegates[i], iIID);
-  }
+  void* const found = Served(iIID);
   if (!found) return E_NOINTERFACE;
   ++_references;
   *oInterface = found;
   return S_OK;
+}
+
+void* QEXObject::Served(const QEXIID& iIID) {
+  if (iIID == QEXBaseUnknown::kIID || iIID == IUnknown::kIID) return static_cast<QEXBaseUnknown*>(this);
+  if (_removed) return nullptr;
+  void* found = QueryNative(iIID);
+  if (!found) found = ServeFrom(*this, iIID);
+  for (std::size_t i = 0; !found && i < _delegates.size(); ++i) found = ServeFrom(*_delegates[i], iIID);
+  return found;
 }
 
 bool QEXObject::MayAnswer(const QEXIID& iIID) {

@@ -35,6 +35,10 @@ class QEX_HOST_API QEXObject : public QEXBaseUnknown {
   // The same, without a virtual call, for the runtime's mixins.
   HRESULT Query(const QEXIID& iIID, void** oInterface);
   ULONG Drop();
+  // Whether a query of the interface succeeds, answered as the query is (making the extension that
+  // serves it on first demand) but counting no reference, so that the instance serving it is not read:
+  // a test of kind over many objects reads the objects alone.
+  bool Answers(const QEXIID& iIID) { return Served(iIID) != nullptr; }
   // Whether a query of the interface can succeed at all: false when neither the object's class nor a
   // registration on its type or on a delegate's serves it, whatever the registrations' conditions say.
   // It reads the object and the dictionary alone, and makes no extension: a test of kind over many
@@ -117,6 +121,8 @@ class QEX_HOST_API QEXObject : public QEXBaseUnknown {
 
     Header* _block = nullptr;
   };
+  // The interface a query hands out, before its reference is counted; null when none serves it.
+  void* Served(const QEXIID& iIID);
   void* ServeFrom(QEXObject& iTarget, const QEXIID& iIID);
   void DestroyExtensions();
 

@@ -134,8 +134,8 @@ TEST_F(runtime, ObjectsAnswerTheInterfacesOfTheirDelegateUnderTheirOwnIdentity) 
 
 // Whether an object may answer an interface: whenever a query finds it, and when only a condition
 // stands in the way, told without making any extension (the raising one counts on the object's
-// counter when it is made).
-TEST_F(runtime, MayAnswerCoversEveryQueryWithoutMakingAnExtension) {
+// counter when it is made); and whether it answers it, as the query does, counting no reference.
+TEST_F(runtime, MayAnswerCoversEveryQueryAndAnswersIsTheQuery) {
   CounterCondition condition;
   QEXBaseUnknown_var feature = NewObject("TestFeature");
   QEXBaseUnknown_var counterpart = NewObject("TestDelegate");
@@ -169,13 +169,19 @@ TEST_F(runtime, MayAnswerCoversEveryQueryWithoutMakingAnExtension) {
       object.RemoveDelegatedInterface(counterpart->GetImpl());
     EXPECT_EQ(object.MayAnswer(tested.IID), tested.MayAnswer) << tested.What;
     EXPECT_EQ(queried(tested.IID), tested.Queried) << tested.What;
+    const ULONG references = object.AddRef();
+    EXPECT_EQ(object.Answers(tested.IID), tested.Queried) << tested.What;
+    EXPECT_EQ(object.Release(), references - 1) << "answering counts no reference: " << tested.What;
   }
   condition.Set(true);
   EXPECT_TRUE(object.MayAnswer(QEXITestRaising::kIID)) << "registered, whatever its constructor does";
   EXPECT_EQ(QEX_var<QEXITestCounter>(feature)->Count(), 0) << "and it was not made";
+  EXPECT_FALSE(object.Answers(QEXITestRaising::kIID)) << "a constructor that raises serves nothing";
   object.MarkRemoved();
   EXPECT_FALSE(object.MayAnswer(QEXITestLabel::kIID)) << "a removed object answers nothing";
+  EXPECT_FALSE(object.Answers(QEXITestLabel::kIID)) << "a removed object answers nothing";
   EXPECT_TRUE(object.MayAnswer(QEXBaseUnknown::kIID)) << "but its identity";
+  EXPECT_TRUE(object.Answers(QEXBaseUnknown::kIID)) << "but its identity";
 }
 
 TEST_F(runtime, HandlesOfARemovedObjectHoldNothing) {
