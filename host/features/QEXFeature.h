@@ -33,6 +33,10 @@ struct QEXFeatureType {
   // The hooks of the type as last looked up, and the registration of hooks they were looked up after.
   mutable QEXOsmEarlyEmulator* Hooks = nullptr;
   mutable std::uint64_t HooksRegistration = 0;
+  // The most slots a feature of the type came to write, up to those the type declares, so that the next
+  // makes room for as many at its first write rather than growing to them one by one: features of one
+  // type write much the same.
+  mutable std::uint32_t UsualSlots = 0;
 };
 
 // A feature: typed data blocs and named attributes over one storage, links indexed both ways, owned
@@ -231,7 +235,12 @@ class QEXFeature final
   bool TakesBloc() const { return BlocCount() < QEXSlotTable::kMostNumbers; }
   void AddBlocOf(std::string_view iName, const QEXFeatureLayout& iLayout);
   // The values of an attribute for writing, made at its first write; for reading, without making any.
-  QEXSlotValues& Values(Place iPlace) { return _values.Made(iPlace.Key()); }
+  QEXSlotValues& Values(Place iPlace) {
+    QEXSlotValues& values = _values.Made(iPlace.Key(), _type->UsualSlots);
+    const std::size_t written = std::min(_values.size(), _type->Attributes.Slots().size());
+    _type->UsualSlots = std::max(_type->UsualSlots, static_cast<std::uint32_t>(written));
+    return values;
+  }
   const QEXSlotValues& Stored(Place iPlace) const;
   Place Find(std::string_view iName);
   Place Find(const QEXISpecAttrKey* iKey);

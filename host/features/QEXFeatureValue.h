@@ -308,11 +308,11 @@ class QEXSlotTable {
   }
   const QEXSlotValues* Find(Key iKey) const { return const_cast<QEXSlotTable*>(this)->Find(iKey); }
   // The slot's values, made empty when the slot was never written: the values of other slots may
-  // then move.
-  QEXSlotValues& Made(Key iKey) {
+  // then move. The first slot written makes room for the usual number.
+  QEXSlotValues& Made(Key iKey, std::size_t iUsual = 1) {
     const std::size_t at = Lower(iKey);
     if (at < size() && Keys()[at] == iKey) return Values()[at];
-    return Insert(at, iKey);
+    return Insert(at, iKey, iUsual);
   }
 
   // The slots written, in key order.
@@ -348,12 +348,13 @@ class QEXSlotTable {
     }
     return static_cast<std::size_t>(first - keys) + (*first < iKey ? 1 : 0);
   }
-  QEXSlotValues& Insert(std::size_t iAt, Key iKey) {
+  QEXSlotValues& Insert(std::size_t iAt, Key iKey, std::size_t iUsual) {
     const std::size_t count = size();
     if (!_block || count == _block->Capacity) {
       // Half as much room again, as a feature's slots are written one by one, most as it is made; many
       // features write one slot alone.
-      const std::size_t capacity = std::max<std::size_t>(count + 1, count + count / 2);
+      const std::size_t capacity =
+          _block ? std::max<std::size_t>(count + 1, count + count / 2) : std::max<std::size_t>(iUsual, 1);
       auto* block = static_cast<Header*>(
           ::operator new(sizeof(Header) + capacity * (sizeof(QEXSlotValues) + sizeof(Key))));
       block->Size = static_cast<std::uint32_t>(count);

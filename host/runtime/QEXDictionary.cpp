@@ -155,6 +155,12 @@ std::span<const QEXDictionaryEntry* const> QEXLateType::EntriesFor(const QEXIID&
   return {_table->Entries.data() + place->First, place->Count};
 }
 
+void QEXLateType::HeldExtensions(std::size_t iCount) const {
+  const auto count = static_cast<std::uint32_t>(std::min<std::size_t>(iCount, UINT32_MAX));
+  if (count > _usualExtensions.load(std::memory_order_relaxed))
+    _usualExtensions.store(count, std::memory_order_relaxed);
+}
+
 const QEXMetaClass& QEXMetaClass::Of(const std::type_info& iType) {
   Registry& registry = TheRegistry();
   if (const auto known = registry.ClassesByTypeName.find(iType.name());

@@ -138,11 +138,11 @@ QEXExtensionBase* QEXObject::Slots::Find(std::uint32_t iClass, const QEXObject& 
   return nullptr;
 }
 
-void QEXObject::Slots::Add(std::uint32_t iClass, QEXExtensionBase* iInstance, bool iOwn) {
+void QEXObject::Slots::Add(std::uint32_t iClass, QEXExtensionBase* iInstance, bool iOwn, std::size_t iUsual) {
   const std::size_t count = size();
   if (!_block || count == _block->Capacity) {
     Slots grown;
-    const std::size_t capacity = _block ? 2 * count : 1;
+    const std::size_t capacity = _block ? 2 * count : std::max<std::size_t>(iUsual, 1);
     grown._block = static_cast<Header*>(
         ::operator new(InstancesOffset(capacity) + capacity * sizeof(QEXExtensionBase*)));
     *grown._block = {static_cast<std::uint32_t>(count), static_cast<std::uint32_t>(capacity)};
@@ -200,7 +200,9 @@ QEXExtensionBase::QEXExtensionBase() : _object(tPending.Object), _target(tPendin
   tPending = {};
   // Known to its object before the derived constructors run, so that a query made by their bodies
   // reaches this instance rather than creating a second one.
-  _object->_extensions.Add(kind->Number(), this, _target == _object);
+  const QEXLateType& type = _object->LateType();
+  _object->_extensions.Add(kind->Number(), this, _target == _object, type.UsualExtensions());
+  type.HeldExtensions(_object->_extensions.size());
   // An instance serving a delegate's data keeps that delegate alive as long as itself.
   if (_target != _object) _target->AddRef();
   QEXLeakTracer::Push(this);

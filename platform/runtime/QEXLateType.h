@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -31,6 +33,11 @@ class QEX_HOST_API QEXLateType {
 
   // The registrations answering an interface on this type, own first, in registration order.
   std::span<const QEXDictionaryEntry* const> EntriesFor(const QEXIID& iIID) const;
+  // The most extension instances an object of this type came to hold, so that the next makes room for
+  // as many at its first rather than growing to them one by one: objects of one type are asked for
+  // much the same interfaces.
+  std::size_t UsualExtensions() const { return _usualExtensions.load(std::memory_order_relaxed); }
+  void HeldExtensions(std::size_t iCount) const;
 
   explicit QEXLateType(std::string iName);
   ~QEXLateType();
@@ -45,4 +52,5 @@ class QEX_HOST_API QEXLateType {
   std::vector<const QEXDictionaryEntry*> _ownEntries;
   mutable std::unique_ptr<Table>
       _table;  // own and inherited entries by interface, rebuilt after registrations
+  mutable std::atomic<std::uint32_t> _usualExtensions{0};
 };

@@ -96,7 +96,8 @@ class QEX_HOST_API QEXObject : public QEXBaseUnknown {
     // The instance of the class that serves iTarget's data (iOwn when that is the object's own);
     // null when there is none.
     QEXExtensionBase* Find(std::uint32_t iClass, const QEXObject& iTarget, bool iOwn) const;
-    void Add(std::uint32_t iClass, QEXExtensionBase* iInstance, bool iOwn);
+    // At its first, the block makes room for the usual number of slots.
+    void Add(std::uint32_t iClass, QEXExtensionBase* iInstance, bool iOwn, std::size_t iUsual);
     // The slot goes; those after it keep their order.
     void Remove(std::size_t iAt);
 

@@ -194,6 +194,24 @@ TEST_F(runtime, HandlesOfARemovedObjectHoldNothing) {
   EXPECT_EQ(counter->Count(), 0) << "the instance itself stays valid while handles on it live";
 }
 
+// A type learns how many extensions its objects come to hold, the most of any, so that the next makes
+// room for them at once.
+TEST_F(runtime, ATypeLearnsTheExtensionsItsObjectsHold) {
+  const QEXLateType& type = QEXLateType::Declare("TestUsualExtensions");
+  qex::detail::Register<QEXETestProbe, QEXITestLabel>(qex::detail::Types("TestUsualExtensions"),
+                                                      QEXCreatorKind::Tie, nullptr,
+                                                      &qex::detail::Serve<QEXETestProbe, QEXITestLabel>);
+  const QEXBaseUnknown_var bare = NewObject("TestUsualExtensions");
+  EXPECT_EQ(type.UsualExtensions(), 0u) << "an object holds none until asked";
+  const QEXBaseUnknown_var asked = NewObject("TestUsualExtensions");
+  EXPECT_STREQ(QEX_var<QEXITestLabel>(asked)->Label(), "probe");
+  EXPECT_EQ(type.UsualExtensions(), 1u);
+  const QEXBaseUnknown_var next = NewObject("TestUsualExtensions");
+  EXPECT_STREQ(QEX_var<QEXITestLabel>(next)->Label(), "probe") << "made in the room kept for it";
+  EXPECT_TRUE(QEX_var<QEXITestCounter>(next).IsNull());
+  EXPECT_EQ(type.UsualExtensions(), 1u) << "the most of any object, not a sum";
+}
+
 TEST_F(runtime, DuplicateRegistrationIsReported) {
   PluginSwitch();
   const int before = QEXDictionary::ReportedDuplicates();
