@@ -6,6 +6,7 @@
 #include "runtime/QEXDictionary.h"
 #include "runtime/QEXError.h"
 #include "runtime/QEXExtension.h"
+#include "runtime/QEXInstanceHeap.h"
 #include "runtime/QEXLeakTracer.h"
 
 namespace {
@@ -206,6 +207,14 @@ QEXExtensionBase::QEXExtensionBase() : _object(tPending.Object), _target(tPendin
   // An instance serving a delegate's data keeps that delegate alive as long as itself.
   if (_target != _object) _target->AddRef();
   QEXLeakTracer::Push(this);
+}
+
+void* QEXExtensionBase::operator new(std::size_t iSize) {
+  return QEXInstanceHeap::The().Take(iSize);
+}
+
+void QEXExtensionBase::operator delete(void* iInstance, std::size_t iSize) noexcept {
+  QEXInstanceHeap::The().Give(iInstance, iSize);
 }
 
 QEXExtensionBase::~QEXExtensionBase() {

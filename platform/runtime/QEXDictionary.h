@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -70,6 +71,8 @@ QEXExtensionBase* NewExtension() {
 }
 template <class Class, class Interface>
 void* Serve(QEXObject& iObject, QEXObject& iTarget) {
+  static_assert(alignof(Class) <= alignof(std::max_align_t),
+                "an extension takes the heap's alignment at most");
   QEXExtensionBase* instance = iObject.Extension(QEXMetaClass::Of<Class>(), &NewExtension<Class>, iTarget);
   if (!instance) return nullptr;
   return static_cast<Interface*>(static_cast<Class*>(instance));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
@@ -24,6 +25,11 @@ class QEX_HOST_API QEXExtensionBase {
 
   // Called when the extended object's document closes: drop every cached reference.
   virtual void ReleaseCaches() {}
+
+  // Instances are many, small and kept as long as their object: they lie among instances of their
+  // size rather than in a heap block each.
+  static void* operator new(std::size_t iSize);
+  static void operator delete(void* iInstance, std::size_t iSize) noexcept;
 
  protected:
   // Binds to the object the runtime is creating this instance for, before any constructor body.
