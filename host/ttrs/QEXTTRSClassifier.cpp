@@ -265,31 +265,6 @@ QEXMathLine AxisOf(const QEXTTRSElement& iElement) {
   return QEXMathLine(iElement.Axis.GetOrigin(), iElement.Axis.GetThirdDirection());
 }
 
-std::optional<QEXTTRSReference> ElementReference(const QEXTTRSElement& iElement) {
-  switch (iElement.Kind) {
-    case QEXGeometryKind::Point:
-    case QEXGeometryKind::Sphere:
-      return PointReference(iElement.Axis.GetOrigin());
-    case QEXGeometryKind::Line:
-    case QEXGeometryKind::Cylinder:
-      return LineReference(AxisOf(iElement));
-    case QEXGeometryKind::Circle:
-    case QEXGeometryKind::Cone:
-    case QEXGeometryKind::Torus:
-      return RevolutionReference(AxisOf(iElement), iElement.Axis.GetOrigin());
-    case QEXGeometryKind::Plane:
-      return PlaneReference(QEXMathPlane(iElement.Axis.GetOrigin(), iElement.Axis.GetThirdDirection()));
-    case QEXGeometryKind::OtherSurface:
-      // The frame of the face at its interior point: the tangent plane, its first direction the line.
-      if (!iElement.HasSide) return std::nullopt;
-      return FrameReference(iElement.Axis.GetOrigin(), iElement.Axis.GetFirstDirection(),
-                            iElement.Axis.GetThirdDirection());
-    case QEXGeometryKind::OtherCurve:
-      return std::nullopt;
-  }
-  return std::nullopt;
-}
-
 QEXTTRSInvariance Complex() {
   return {QEXTTRSClass::Complex, std::nullopt};
 }
@@ -900,7 +875,7 @@ HRESULT QEXTTRSClassifier::Classify(const std::vector<QEXTTRSElement>& iElements
     member.Class = codes.Class;
     member.SurfaceType = surface.front().Threaded ? QEXTTRSSurfaceType::ThreadCylinder : codes.SurfaceType;
     member.Mask = QEXBits(QEXTTRSKindMask::SingleFeature);
-    member.Reference = ElementReference(surface.front());
+    member.Reference = ReferenceOf(surface.front());
     member.Elements = std::move(surface);
     members.push_back(std::move(member));
   }
@@ -912,7 +887,28 @@ HRESULT QEXTTRSClassifier::Classify(const std::vector<QEXTTRSElement>& iElements
 }
 
 std::optional<QEXTTRSReference> QEXTTRSClassifier::ReferenceOf(const QEXTTRSElement& iElement) {
-  return ElementReference(iElement);
+  switch (iElement.Kind) {
+    case QEXGeometryKind::Point:
+    case QEXGeometryKind::Sphere:
+      return PointReference(iElement.Axis.GetOrigin());
+    case QEXGeometryKind::Line:
+    case QEXGeometryKind::Cylinder:
+      return LineReference(AxisOf(iElement));
+    case QEXGeometryKind::Circle:
+    case QEXGeometryKind::Cone:
+    case QEXGeometryKind::Torus:
+      return RevolutionReference(AxisOf(iElement), iElement.Axis.GetOrigin());
+    case QEXGeometryKind::Plane:
+      return PlaneReference(QEXMathPlane(iElement.Axis.GetOrigin(), iElement.Axis.GetThirdDirection()));
+    case QEXGeometryKind::OtherSurface:
+      // The frame of the face at its interior point: the tangent plane, its first direction the line.
+      if (!iElement.HasSide) return std::nullopt;
+      return FrameReference(iElement.Axis.GetOrigin(), iElement.Axis.GetFirstDirection(),
+                            iElement.Axis.GetThirdDirection());
+    case QEXGeometryKind::OtherCurve:
+      return std::nullopt;
+  }
+  return std::nullopt;
 }
 
 HRESULT QEXTTRSClassifier::Compose(const std::vector<QEXTTRSClassification>& iMembers,
