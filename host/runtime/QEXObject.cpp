@@ -158,6 +158,15 @@ void QEXObject::Slots::Add(std::uint32_t iClass, QEXExtensionBase* iInstance, bo
   ++_block->Size;
 }
 
+void QEXObject::Slots::Prefetch(const QEXLateType& iType) const {
+  if (!_block) return;
+  constexpr std::size_t kLine = 64;
+  const std::size_t usual = iType.UsualExtensions();
+  const std::size_t bytes = InstancesOffset(usual) + usual * sizeof(QEXExtensionBase*);
+  const auto* const first = reinterpret_cast<const std::byte*>(_block);
+  for (std::size_t at = 0; at < bytes; at += kLine) __builtin_prefetch(first + at);
+}
+
 void QEXObject::Slots::Remove(std::size_t iAt) {
   const std::size_t count = size();
   std::copy(Keys() + iAt + 1, Keys() + count, Keys() + iAt);

@@ -45,6 +45,11 @@ class QEX_HOST_API QEXObject : public QEXBaseUnknown {
   // objects sets most of them aside with it, and queries only the others.
   bool MayAnswer(const QEXIID& iIID);
 
+  // A hint, with no effect on what the object answers: its table of extensions is brought toward the
+  // processor's cache, so that a traversal of many objects can ask it for the next one while it queries
+  // the current one, rather than wait for each table in turn.
+  void Prefetch() const { _extensions.Prefetch(*_type); }
+
   const QEXLateType& LateType() const { return *_type; }
   bool IsRemoved() const { return _removed; }
   // From now on the object answers only its identity and its handles hold nothing.
@@ -100,6 +105,10 @@ class QEX_HOST_API QEXObject : public QEXBaseUnknown {
     void Add(std::uint32_t iClass, QEXExtensionBase* iInstance, bool iOwn, std::size_t iUsual);
     // The slot goes; those after it keep their order.
     void Remove(std::size_t iAt);
+    // Asks for the lines of the block as it is when it holds the type's usual number of slots, read
+    // from the type rather than from the block, which is what is not at hand yet. A prefetch never
+    // faults: past the end of a smaller block it only asks for a line that is not needed.
+    void Prefetch(const QEXLateType& iType) const;
 
    private:
     struct Header {

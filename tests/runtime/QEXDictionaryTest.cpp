@@ -203,6 +203,7 @@ TEST_F(runtime, ATypeLearnsTheExtensionsItsObjectsHold) {
                                                       &qex::detail::Serve<QEXETestProbe, QEXITestLabel>);
   const QEXBaseUnknown_var bare = NewObject("TestUsualExtensions");
   EXPECT_EQ(type.UsualExtensions(), 0u) << "an object holds none until asked";
+  bare->GetImpl()->Prefetch();  // a hint, also for an object that has no table yet
   const QEXBaseUnknown_var asked = NewObject("TestUsualExtensions");
   EXPECT_STREQ(QEX_var<QEXITestLabel>(asked)->Label(), "probe");
   EXPECT_EQ(type.UsualExtensions(), 1u);

@@ -154,8 +154,21 @@ void QEXTPSSetImpl::ForEachMember(Visit&& iVisit) const {
   const QEXBlocs blocs = Blocs();
   if (!blocs.Select(kSetBloc)) return;
   const int count = blocs->GetItemCount();
-  for (int index = 1; index <= count && blocs.Select(kSetBloc); ++index)
-    if (const QEXISpecObject_var member = blocs.ObjectItem(index); member) iVisit(member.Get());
+  // Members lie apart on the heap: each is read two ahead of its visit and its extensions one ahead,
+  // so that the processor fetches them while it visits the one before.
+  constexpr int kAhead = 2;
+  QEXISpecObject_var ahead[kAhead];
+  const auto read = [&](int iIndex) {
+    return iIndex <= count && blocs.Select(kSetBloc) ? blocs.ObjectItem(iIndex) : QEXISpecObject_var();
+  };
+  for (int index = 1; index <= kAhead; ++index) ahead[index - 1] = read(index);
+  for (int index = 1; index <= count; ++index) {
+    const QEXISpecObject_var member = std::move(ahead[(index - 1) % kAhead]);
+    ahead[(index - 1) % kAhead] = read(index + kAhead);
+    if (const QEXISpecObject_var& next = ahead[index % kAhead]; next)
+      if (QEXObject* object = next->GetImpl()) object->Prefetch();
+    if (member) iVisit(member.Get());
+  }
 }
 
 std::vector<QEXISpecObject_var> QEXTPSSetImpl::Members() const {
