@@ -124,8 +124,16 @@ QEXExtensionBase* QEXObject::Extension(const QEXMetaClass& iClass, QEXExtensionB
   return instance;
 }
 
+void* QEXObject::operator new(std::size_t iSize) {
+  return QEXInstanceHeap::The().Take(iSize);
+}
+
+void QEXObject::operator delete(void* iObject, std::size_t iSize) noexcept {
+  QEXInstanceHeap::The().Give(iObject, iSize);
+}
+
 QEXObject::Slots::~Slots() {
-  ::operator delete(_block);
+  if (_block) QEXInstanceHeap::The().Give(_block, Bytes(_block->Capacity));
 }
 
 QEXExtensionBase* QEXObject::Slots::Find(std::uint32_t iClass, const QEXObject& iTarget, bool iOwn) const {
@@ -144,8 +152,7 @@ void QEXObject::Slots::Add(std::uint32_t iClass, QEXExtensionBase* iInstance, bo
   if (!_block || count == _block->Capacity) {
     Slots grown;
     const std::size_t capacity = _block ? 2 * count : std::max<std::size_t>(iUsual, 1);
-    grown._block = static_cast<Header*>(
-        ::operator new(InstancesOffset(capacity) + capacity * sizeof(QEXExtensionBase*)));
+    grown._block = static_cast<Header*>(QEXInstanceHeap::The().Take(Bytes(capacity)));
     *grown._block = {static_cast<std::uint32_t>(count), static_cast<std::uint32_t>(capacity)};
     if (_block) {
       std::copy_n(Keys(), count, grown.Keys());
@@ -162,9 +169,8 @@ void QEXObject::Slots::Prefetch(const QEXLateType& iType) const {
   if (!_block) return;
   constexpr std::size_t kLine = 64;
   const std::size_t usual = iType.UsualExtensions();
-  const std::size_t bytes = InstancesOffset(usual) + usual * sizeof(QEXExtensionBase*);
   const auto* const first = reinterpret_cast<const std::byte*>(_block);
-  for (std::size_t at = 0; at < bytes; at += kLine) __builtin_prefetch(first + at);
+  for (std::size_t at = 0; at < Bytes(usual); at += kLine) __builtin_prefetch(first + at);
 }
 
 void QEXObject::Slots::Remove(std::size_t iAt) {

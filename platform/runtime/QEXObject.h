@@ -63,6 +63,11 @@ class QEX_HOST_API QEXObject : public QEXBaseUnknown {
   int RemoveDelegatedInterface(QEXObject* iDelegate, int iReserved = 0);
   std::span<QEXObject* const> Delegates() const { return {_delegates.data(), _delegates.size()}; }
 
+  // Objects are many and small, like their extension instances, and lie among objects of their size
+  // in the same heap rather than in a heap block each.
+  static void* operator new(std::size_t iSize);
+  static void operator delete(void* iObject, std::size_t iSize) noexcept;
+
   // The object lives until the end of the run (a shared service, an interned key): it holds a
   // reference on itself and leaves the leak tracer.
   void KeepForTheRun();
@@ -117,6 +122,9 @@ class QEX_HOST_API QEXObject : public QEXBaseUnknown {
     };
     // The class number, then whether the instance serves a delegate's data.
     static std::uint32_t Key(std::uint32_t iClass, bool iOwn) { return iClass << 1 | (iOwn ? 0 : 1); }
+    static std::size_t Bytes(std::size_t iCapacity) {
+      return InstancesOffset(iCapacity) + iCapacity * sizeof(QEXExtensionBase*);
+    }
     static std::size_t InstancesOffset(std::size_t iCapacity) {
       const std::size_t keys = sizeof(Header) + iCapacity * sizeof(std::uint32_t);
       return (keys + alignof(QEXExtensionBase*) - 1) / alignof(QEXExtensionBase*) *
