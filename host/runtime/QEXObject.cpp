@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "runtime/QEXDictionary.h"
 #include "runtime/QEXError.h"
@@ -17,6 +18,23 @@ struct PendingBinding {
   const QEXMetaClass* Class = nullptr;
 };
 thread_local PendingBinding tPending;
+
+// The kind of each extension class that has had an instance, by its class number: how the runtime
+// destroys the instances it holds by their base.
+std::vector<const QEXExtensionKind*>& Kinds() {
+  static std::vector<const QEXExtensionKind*> kinds;
+  return kinds;
+}
+
+const QEXExtensionKind& KindOf(std::uint32_t iClass) {
+  return *Kinds()[iClass];
+}
+
+void Know(const QEXExtensionKind& iKind, std::uint32_t iClass) {
+  std::vector<const QEXExtensionKind*>& kinds = Kinds();
+  if (kinds.size() <= iClass) kinds.resize(iClass + 1, nullptr);
+  kinds[iClass] = &iKind;
+}
 }  // namespace
 
 QEXObject::QEXObject(const QEXLateType& iType) : _type(&iType) {
@@ -32,10 +50,12 @@ QEXObject::~QEXObject() {
 void QEXObject::DestroyExtensions() {
   // Newest first. A destructor may still take a handle on the object: it is whole until they are gone.
   while (!_extensions.empty()) {
-    QEXExtensionBase* instance = _extensions.Instance(_extensions.size() - 1);
-    _extensions.Remove(_extensions.size() - 1);
+    const std::size_t last = _extensions.size() - 1;
+    QEXExtensionBase* instance = _extensions.Instance(last);
+    const QEXExtensionKind& kind = KindOf(_extensions.Class(last));
+    _extensions.Remove(last);
     QEXObject& target = instance->Target();
-    delete instance;
+    kind.Destroy(instance);
     if (&target != this) target.Drop();
   }
 }
@@ -105,15 +125,16 @@ void* QEXObject::ServeFrom(QEXObject& iTarget, const QEXIID& iIID) {
   return entry ? entry->Create(*this, iTarget) : nullptr;
 }
 
-QEXExtensionBase* QEXObject::Extension(const QEXMetaClass& iClass, QEXExtensionBase* (*iCreate)(),
-                                       QEXObject& iTarget) {
-  if (QEXExtensionBase* known = _extensions.Find(iClass.Number(), iTarget, &iTarget == this)) return known;
+QEXExtensionBase* QEXObject::Extension(const QEXExtensionKind& iKind, QEXObject& iTarget) {
+  const QEXMetaClass& kind = iKind.Class();
+  if (QEXExtensionBase* known = _extensions.Find(kind.Number(), iTarget, &iTarget == this)) return known;
+  Know(iKind, kind.Number());
   const PendingBinding outer = tPending;
-  tPending = {this, &iTarget, &iClass};
+  tPending = {this, &iTarget, &kind};
   const std::size_t known = _extensions.size();
   QEXExtensionBase* instance = nullptr;
   // A constructor that raises serves nothing: the query fails, and nothing passes through it.
-  QEXGuarded(iClass.Name().c_str(), [&] { instance = iCreate(); });
+  QEXGuarded(kind.Name().c_str(), [&] { instance = iKind.Create(); });
   tPending = outer;
   if (!instance && _extensions.size() > known) {
     // The instance was known from its base's constructor on, before anything its own constructor
@@ -205,7 +226,8 @@ void QEXObject::KeepForTheRun() {
 void QEXObject::ReleaseCaches() {
   // A cache may release the last outside reference to this object: keep it whole meanwhile.
   ++_references;
-  for (std::size_t i = 0; i < _extensions.size(); ++i) _extensions.Instance(i)->ReleaseCaches();
+  for (std::size_t i = 0; i < _extensions.size(); ++i)
+    KindOf(_extensions.Class(i)).ReleaseCaches(_extensions.Instance(i));
   for (QEXObject* delegate : std::exchange(_delegates, {})) delegate->Drop();
   Drop();
 }

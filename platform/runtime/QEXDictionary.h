@@ -66,14 +66,17 @@ class QEX_HOST_API QEXDictionary {
 
 namespace qex::detail {
 template <class Class>
-QEXExtensionBase* NewExtension() {
-  return new Class();
-}
+inline constexpr QEXExtensionKind kExtensionKind{
+    &QEXMetaClass::Of<Class>,
+    []() -> QEXExtensionBase* { return new Class(); },
+    [](QEXExtensionBase* iInstance) noexcept { delete static_cast<Class*>(iInstance); },
+    [](QEXExtensionBase* iInstance) { static_cast<Class*>(iInstance)->ReleaseCaches(); },
+};
 template <class Class, class Interface>
 void* Serve(QEXObject& iObject, QEXObject& iTarget) {
   static_assert(alignof(Class) <= alignof(std::max_align_t),
                 "an extension takes the heap's alignment at most");
-  QEXExtensionBase* instance = iObject.Extension(QEXMetaClass::Of<Class>(), &NewExtension<Class>, iTarget);
+  QEXExtensionBase* instance = iObject.Extension(kExtensionKind<Class>, iTarget);
   if (!instance) return nullptr;
   return static_cast<Interface*>(static_cast<Class*>(instance));
 }

@@ -9,22 +9,19 @@
 
 // The state shared by the interfaces of one extension instance: the object it extends. An instance
 // is created by the runtime on first demand, already bound, and lives as long as that object.
+//
+// The base keeps no table of virtual functions of its own: each interface an instance serves brings
+// one already, and an object may hold dozens of instances. The runtime destroys an instance, and has
+// it release its caches, through its class's QEXExtensionKind.
 class QEX_HOST_API QEXExtensionBase {
  public:
   QEXExtensionBase(const QEXExtensionBase&) = delete;
   QEXExtensionBase& operator=(const QEXExtensionBase&) = delete;
-  virtual ~QEXExtensionBase();
 
   // The extended object: the identity of every interface this instance serves.
   QEXObject& Object() const { return *_object; }
   // The object whose data the instance serves: the extended object, or the object it delegates to.
   QEXObject& Target() const { return *_target; }
-  // Its class, found from its run-time type: the instance does not keep it, as an object may have
-  // dozens of extensions and a model thousands of objects.
-  const QEXMetaClass& Class() const { return QEXMetaClass::Of(typeid(*this)); }
-
-  // Called when the extended object's document closes: drop every cached reference.
-  virtual void ReleaseCaches() {}
 
   // Instances are many, small and kept as long as their object: they lie among instances of their
   // size rather than in a heap block each.
@@ -34,10 +31,19 @@ class QEX_HOST_API QEXExtensionBase {
  protected:
   // Binds to the object the runtime is creating this instance for, before any constructor body.
   QEXExtensionBase();
+  ~QEXExtensionBase();
 
  private:
   QEXObject* _object;
   QEXObject* _target;
+};
+
+// What the runtime does with the instances of one extension class, which it holds by their base.
+struct QEXExtensionKind {
+  const QEXMetaClass& (*Class)();
+  QEXExtensionBase* (*Create)();
+  void (*Destroy)(QEXExtensionBase* iInstance) noexcept;
+  void (*ReleaseCaches)(QEXExtensionBase* iInstance);
 };
 
 namespace qex::detail {
@@ -51,6 +57,14 @@ class QEXExtensionCounting : public QEXExtensionBase, public Interfaces... {
   }
   ULONG AddRef() final { return Object().AddRef(); }
   ULONG Release() final { return Object().Drop(); }
+
+  // Its class, found from its run-time type: the instance does not keep it.
+  const QEXMetaClass& Class() const { return QEXMetaClass::Of(typeid(*this)); }
+
+  // Called when the extended object's document closes: drop every cached reference.
+  virtual void ReleaseCaches() {}
+
+  virtual ~QEXExtensionCounting() = default;
 
  protected:
   QEXExtensionCounting() = default;

@@ -11,6 +11,7 @@
 #include "runtime/QEXMetaClass.h"
 
 class QEXExtensionBase;
+struct QEXExtensionKind;
 
 // The extended object: the identity behind every interface it answers. It counts the references
 // of all of them, owns one instance of each extension class created for it, and answers, in this
@@ -78,7 +79,7 @@ class QEX_HOST_API QEXObject : public QEXBaseUnknown {
 
   // The instance of an extension class serving this object (for the data of iTarget: this object,
   // or one of its delegates), created and bound on first demand; null when its constructor raised.
-  QEXExtensionBase* Extension(const QEXMetaClass& iClass, QEXExtensionBase* (*iCreate)(), QEXObject& iTarget);
+  QEXExtensionBase* Extension(const QEXExtensionKind& iKind, QEXObject& iTarget);
 
  protected:
   virtual ~QEXObject();
@@ -103,6 +104,8 @@ class QEX_HOST_API QEXObject : public QEXBaseUnknown {
     std::size_t size() const { return _block ? _block->Size : 0; }
     bool empty() const { return size() == 0; }
     QEXExtensionBase* Instance(std::size_t iAt) const { return Instances()[iAt]; }
+    // The class number of the instance in that slot.
+    std::uint32_t Class(std::size_t iAt) const { return Keys()[iAt] >> 1; }
     // The instance of the class that serves iTarget's data (iOwn when that is the object's own);
     // null when there is none.
     QEXExtensionBase* Find(std::uint32_t iClass, const QEXObject& iTarget, bool iOwn) const;
