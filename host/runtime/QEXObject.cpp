@@ -1,6 +1,7 @@
 #include "runtime/QEXObject.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -232,17 +233,24 @@ void QEXObject::ReleaseCaches() {
   Drop();
 }
 
-QEXExtensionBase::QEXExtensionBase() : _object(tPending.Object), _target(tPending.Target) {
-  if (!_object) throw QEXError("an extension is created by the runtime, for the object it extends");
+QEXExtensionBase::QEXExtensionBase() : _binding(reinterpret_cast<std::uintptr_t>(tPending.Object)) {
+  QEXObject* const object = tPending.Object;
+  QEXObject* const target = tPending.Target;
+  if (!object) throw QEXError("an extension is created by the runtime, for the object it extends");
   const QEXMetaClass* kind = tPending.Class;
   tPending = {};
+  if (target != object) {
+    static_assert(alignof(Delegation) > kDelegated, "the mark lies in bits an address leaves clear");
+    void* const room = QEXInstanceHeap::The().Take(sizeof(Delegation));
+    _binding = reinterpret_cast<std::uintptr_t>(::new (room) Delegation{object, target}) | kDelegated;
+  }
   // Known to its object before the derived constructors run, so that a query made by their bodies
   // reaches this instance rather than creating a second one.
-  const QEXLateType& type = _object->LateType();
-  _object->_extensions.Add(kind->Number(), this, _target == _object, type.UsualExtensions());
-  type.HeldExtensions(_object->_extensions.size());
+  const QEXLateType& type = object->LateType();
+  object->_extensions.Add(kind->Number(), this, target == object, type.UsualExtensions());
+  type.HeldExtensions(object->_extensions.size());
   // An instance serving a delegate's data keeps that delegate alive as long as itself.
-  if (_target != _object) _target->AddRef();
+  if (target != object) target->AddRef();
   QEXLeakTracer::Push(this);
 }
 
@@ -255,5 +263,6 @@ void QEXExtensionBase::operator delete(void* iInstance, std::size_t iSize) noexc
 }
 
 QEXExtensionBase::~QEXExtensionBase() {
+  if (Delegated()) QEXInstanceHeap::The().Give(AsDelegation(), sizeof(Delegation));
   QEXLeakTracer::Pop(this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
@@ -19,9 +20,9 @@ class QEX_HOST_API QEXExtensionBase {
   QEXExtensionBase& operator=(const QEXExtensionBase&) = delete;
 
   // The extended object: the identity of every interface this instance serves.
-  QEXObject& Object() const { return *_object; }
+  QEXObject& Object() const { return Delegated() ? *AsDelegation()->Object : *AsObject(); }
   // The object whose data the instance serves: the extended object, or the object it delegates to.
-  QEXObject& Target() const { return *_target; }
+  QEXObject& Target() const { return Delegated() ? *AsDelegation()->Target : *AsObject(); }
 
   // Instances are many, small and kept as long as their object: they lie among instances of their
   // size rather than in a heap block each.
@@ -34,8 +35,19 @@ class QEX_HOST_API QEXExtensionBase {
   ~QEXExtensionBase();
 
  private:
-  QEXObject* _object;
-  QEXObject* _target;
+  // The two objects of an instance that serves a delegate's data, which few do.
+  struct Delegation {
+    QEXObject* Object;
+    QEXObject* Target;
+  };
+  static constexpr std::uintptr_t kDelegated = 1;
+  bool Delegated() const { return (_binding & kDelegated) != 0; }
+  QEXObject* AsObject() const { return reinterpret_cast<QEXObject*>(_binding); }
+  Delegation* AsDelegation() const { return reinterpret_cast<Delegation*>(_binding & ~kDelegated); }
+
+  // The extended object, which is also the one whose data the instance serves; or, marked in its
+  // lowest bit, the address of its Delegation.
+  std::uintptr_t _binding;
 };
 
 // What the runtime does with the instances of one extension class, which it holds by their base.
