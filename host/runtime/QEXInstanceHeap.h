@@ -7,16 +7,16 @@
 
 #include "runtime/QEXExport.h"
 
-// Where extension instances lie: they are many, small and kept as long as their object, so that a
-// heap block each, with its header and its rounding, would take a fifth of their room again. They lie
-// in blocks of slots of one size, and an instance lies among the instances of its size made before and
-// after it: the instances serving one interface of a set's members, made as the members were, lie
-// side by side, and a walk over the members reads them in turn. A freed slot is taken again by the
-// next instance of its size; the blocks are kept for the run. Under the address sanitizer a free slot
-// may not be read or written.
+// Where objects, their tables of extensions and their extension instances lie: they are many, small
+// and kept as long as their object, so that a heap block each, with its header and its rounding,
+// would take a fifth of their room again. They lie in blocks of slots of one size, and an instance
+// lies among the instances of its size made before and after it: the instances serving one interface
+// of a set's members, made as the members were, lie side by side, and a walk over the members reads
+// them in turn. A freed slot is taken again by the next request of its size; the blocks are kept for
+// the run. Under the address sanitizer a free slot may not be read or written.
 class QEX_HOST_API QEXInstanceHeap {
  public:
-  // Instances of this size at most take slots; larger ones take a heap block of their own.
+  // Requests of this size at most take slots; larger ones take a heap block of their own.
   static constexpr std::size_t kLargestSlot = 512;
 
   static QEXInstanceHeap& The();
