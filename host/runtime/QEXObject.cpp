@@ -38,7 +38,8 @@ void Know(const QEXExtensionKind& iKind, std::uint32_t iClass) {
 }
 }  // namespace
 
-QEXObject::QEXObject(const QEXLateType& iType) : _type(&iType) {
+QEXObject::QEXObject(const QEXLateType& iType) : _type(reinterpret_cast<std::uintptr_t>(&iType)) {
+  static_assert(alignof(QEXLateType) > kRemoved, "the mark lies in bits an address leaves clear");
   QEXLeakTracer::Push(this);
 }
 
@@ -77,11 +78,11 @@ const QEXMetaClass& QEXObject::GetMetaObject() const {
 }
 
 bool QEXObject::IsA(std::string_view iName) const {
-  return _type->Name() == iName || GetMetaObject().Name() == iName;
+  return LateType().Name() == iName || GetMetaObject().Name() == iName;
 }
 
 bool QEXObject::IsAKindOf(std::string_view iName) const {
-  return _type->IsAKindOf(iName) || GetMetaObject().Name() == iName;
+  return LateType().IsAKindOf(iName) || GetMetaObject().Name() == iName;
 }
 
 HRESULT QEXObject::InvokeChangeComponentState(int iFrom, int iTo, QEXBaseUnknown*) {
@@ -106,7 +107,7 @@ HRESULT QEXObject::Query(const QEXIID& iIID, void** oInterface) {
 
 void* QEXObject::Served(const QEXIID& iIID) {
   if (iIID == QEXBaseUnknown::kIID || iIID == IUnknown::kIID) return static_cast<QEXBaseUnknown*>(this);
-  if (_removed) return nullptr;
+  if (IsRemoved()) return nullptr;
   void* found = QueryNative(iIID);
   if (!found) found = ServeFrom(*this, iIID);
   for (std::size_t i = 0; !found && i < _delegates.size(); ++i) found = ServeFrom(*_delegates[i], iIID);
@@ -115,8 +116,8 @@ void* QEXObject::Served(const QEXIID& iIID) {
 
 bool QEXObject::MayAnswer(const QEXIID& iIID) {
   if (iIID == QEXBaseUnknown::kIID || iIID == IUnknown::kIID) return true;
-  if (_removed) return false;
-  if (QueryNative(iIID) || !_type->EntriesFor(iIID).empty()) return true;
+  if (IsRemoved()) return false;
+  if (QueryNative(iIID) || !LateType().EntriesFor(iIID).empty()) return true;
   return std::any_of(_delegates.begin(), _delegates.end(),
                      [&](QEXObject* iDelegate) { return !iDelegate->LateType().EntriesFor(iIID).empty(); });
 }

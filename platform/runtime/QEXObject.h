@@ -29,7 +29,7 @@ class QEX_HOST_API QEXObject : public QEXBaseUnknown {
   const QEXMetaClass& GetMetaObject() const override;
   bool IsA(std::string_view iName) const override;
   bool IsAKindOf(std::string_view iName) const override;
-  QEXObject* GetImpl() const override { return _removed ? nullptr : const_cast<QEXObject*>(this); }
+  QEXObject* GetImpl() const override { return IsRemoved() ? nullptr : const_cast<QEXObject*>(this); }
   HRESULT InvokeChangeComponentState(int iFrom, int iTo, QEXBaseUnknown* iContext) override;
   int GetComponentState() const override { return _componentState; }
 
@@ -49,12 +49,12 @@ class QEX_HOST_API QEXObject : public QEXBaseUnknown {
   // A hint, with no effect on what the object answers: its table of extensions is brought toward the
   // processor's cache, so that a traversal of many objects can ask it for the next one while it queries
   // the current one, rather than wait for each table in turn.
-  void Prefetch() const { _extensions.Prefetch(*_type); }
+  void Prefetch() const { _extensions.Prefetch(LateType()); }
 
-  const QEXLateType& LateType() const { return *_type; }
-  bool IsRemoved() const { return _removed; }
+  const QEXLateType& LateType() const { return *reinterpret_cast<const QEXLateType*>(_type & ~kRemoved); }
+  bool IsRemoved() const { return (_type & kRemoved) != 0; }
   // From now on the object answers only its identity and its handles hold nothing.
-  void MarkRemoved() { _removed = true; }
+  void MarkRemoved() { _type |= kRemoved; }
 
   // Another object whose interfaces this one answers when neither it nor its extensions do; one
   // reference is held until it is removed or the object releases its caches. 0 on success; non-zero
@@ -148,9 +148,10 @@ class QEX_HOST_API QEXObject : public QEXBaseUnknown {
   void DestroyExtensions();
 
   ULONG _references = 1;
-  bool _removed = false;
   int _componentState = static_cast<int>(QEXComponentState::Live);
-  const QEXLateType* _type;
+  // The late type's address, marked in its lowest bit once the object is removed.
+  static constexpr std::uintptr_t kRemoved = 1;
+  std::uintptr_t _type;
   QEXCompactVector<QEXObject*> _delegates;
   // Each instance also knows the object whose data it serves.
   Slots _extensions;
