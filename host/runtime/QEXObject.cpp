@@ -130,13 +130,15 @@ void* QEXObject::ServeFrom(QEXObject& iTarget, const QEXIID& iIID) {
 QEXExtensionBase* QEXObject::Extension(const QEXExtensionKind& iKind, QEXObject& iTarget) {
   const QEXMetaClass& kind = iKind.Class();
   if (QEXExtensionBase* known = _extensions.Find(kind.Number(), iTarget, &iTarget == this)) return known;
-  Know(iKind, kind.Number());
   const PendingBinding outer = tPending;
   tPending = {this, &iTarget, &kind};
   const std::size_t known = _extensions.size();
   QEXExtensionBase* instance = nullptr;
   // A constructor that raises serves nothing: the query fails, and nothing passes through it.
-  QEXGuarded(kind.Name().c_str(), [&] { instance = iKind.Create(); });
+  QEXGuarded(kind.Name().c_str(), [&] {
+    Know(iKind, kind.Number());
+    instance = iKind.Create();
+  });
   tPending = outer;
   if (!instance && _extensions.size() > known) {
     // The instance was known from its base's constructor on, before anything its own constructor
@@ -248,7 +250,12 @@ QEXExtensionBase::QEXExtensionBase() : _binding(reinterpret_cast<std::uintptr_t>
   // Known to its object before the derived constructors run, so that a query made by their bodies
   // reaches this instance rather than creating a second one.
   const QEXLateType& type = object->LateType();
-  object->_extensions.Add(kind->Number(), this, target == object, type.UsualExtensions());
+  try {
+    object->_extensions.Add(kind->Number(), this, target == object, type.UsualExtensions());
+  } catch (...) {
+    if (Delegated()) QEXInstanceHeap::The().Give(AsDelegation(), sizeof(Delegation));
+    throw;
+  }
   type.HeldExtensions(object->_extensions.size());
   // An instance serving a delegate's data keeps that delegate alive as long as itself.
   if (target != object) target->AddRef();
