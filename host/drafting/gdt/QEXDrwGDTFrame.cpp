@@ -78,9 +78,7 @@ QEXDrwGDTFrame::QEXDrwGDTFrame()
 
 QEXDrwGDTFrame::Content::~Content() {
   for (Row& row : Rows) LetGo(row);
-  RemoveFrameText(Upper);
-  RemoveFrameText(Lower);
-  RemoveFrameText(Side);
+  for (QEXDrwSymbolText_var& text : Around) RemoveFrameText(&text);
 }
 
 QEXDrwGDTFrame::Row* QEXDrwGDTFrame::RowAt(int iRow) {
@@ -187,58 +185,60 @@ HRESULT QEXDrwGDTFrame::RemoveBox(int iRow, int iBox) {
   return S_OK;
 }
 
-HRESULT QEXDrwGDTFrame::AddFrameText(QEXDrwSymbolText_var& ioText, QEXIDftTextRangeEditor** oText) {
+HRESULT QEXDrwGDTFrame::AddFrameText(int iBox, QEXIDftTextRangeEditor** oText) {
   if (oText) *oText = nullptr;
   if (Removed()) return E_FAIL;
-  if (ioText.Get() == nullptr) ioText = QEXDrwSymbolText::Create(_content->Element);
-  return oText ? QEXDrwHandOut(ioText, oText) : S_OK;
+  QEXDrwSymbolText_var& text = *TextAround(iBox, true);
+  if (text.Get() == nullptr) text = QEXDrwSymbolText::Create(_content->Element);
+  return oText ? QEXDrwHandOut(text, oText) : S_OK;
 }
 
-HRESULT QEXDrwGDTFrame::RemoveFrameText(QEXDrwSymbolText_var& ioText) {
-  if (ioText.Get() == nullptr) return S_FALSE;
-  ioText->LetGo();
-  ioText = nullptr;
+HRESULT QEXDrwGDTFrame::RemoveFrameText(QEXDrwSymbolText_var* ioText) {
+  if (!ioText || ioText->Get() == nullptr) return S_FALSE;
+  (*ioText)->LetGo();
+  *ioText = nullptr;
   return S_OK;
 }
 
 HRESULT QEXDrwGDTFrame::AddUpperText(QEXIDftTextRangeEditor** oText) {
-  return AddFrameText(_content->Upper, oText);
+  return AddFrameText(kUpperTextBox, oText);
 }
 
 HRESULT QEXDrwGDTFrame::RemoveUpperText() {
   if (Removed()) return E_FAIL;
-  return RemoveFrameText(_content->Upper);
+  return RemoveFrameText(TextAround(kUpperTextBox, false));
 }
 
 HRESULT QEXDrwGDTFrame::AddLowerText(QEXIDftTextRangeEditor** oText) {
-  return AddFrameText(_content->Lower, oText);
+  return AddFrameText(kLowerTextBox, oText);
 }
 
 HRESULT QEXDrwGDTFrame::RemoveLowerText() {
   if (Removed()) return E_FAIL;
-  return RemoveFrameText(_content->Lower);
+  return RemoveFrameText(TextAround(kLowerTextBox, false));
 }
 
 HRESULT QEXDrwGDTFrame::AddSideText(QEXIDftTextRangeEditor** oText) {
-  return AddFrameText(_content->Side, oText);
+  return AddFrameText(kSideTextBox, oText);
 }
 
 HRESULT QEXDrwGDTFrame::RemoveSideText() {
   if (Removed()) return E_FAIL;
-  return RemoveFrameText(_content->Side);
+  return RemoveFrameText(TextAround(kSideTextBox, false));
 }
 
-QEXDrwSymbolText_var* QEXDrwGDTFrame::TextAround(int iBox) {
-  switch (iBox) {
-    case kUpperTextBox:
-      return &_content->Upper;
-    case kLowerTextBox:
-      return &_content->Lower;
-    case kSideTextBox:
-      return &_content->Side;
-    default:
-      return nullptr;
+bool QEXDrwGDTFrame::IsAround(int iBox) {
+  return iBox >= kUpperTextBox && iBox <= kSideTextBox;
+}
+
+QEXDrwSymbolText_var* QEXDrwGDTFrame::TextAround(int iBox, bool iMakeRoom) {
+  if (!IsAround(iBox)) return nullptr;
+  QEXCompactVector<QEXDrwSymbolText_var>& around = _content->Around;
+  if (around.empty()) {
+    if (!iMakeRoom) return nullptr;
+    around.resize(kSideTextBox + 1);
   }
+  return &around[static_cast<std::size_t>(iBox)];
 }
 
 HRESULT QEXDrwGDTFrame::GetBoxText(int iRow, int iBox, QEXIDftTextRangeEditor** oText) {
@@ -246,9 +246,9 @@ HRESULT QEXDrwGDTFrame::GetBoxText(int iRow, int iBox, QEXIDftTextRangeEditor** 
   *oText = nullptr;
   if (Removed()) return E_FAIL;
   if (iRow == 0) {
-    const QEXDrwSymbolText_var* text = TextAround(iBox);
-    if (!text) return E_INVALIDARG;
-    return text->Get() ? QEXDrwHandOut(*text, oText) : S_FALSE;
+    if (!IsAround(iBox)) return E_INVALIDARG;
+    const QEXDrwSymbolText_var* text = TextAround(iBox, false);
+    return text && text->Get() ? QEXDrwHandOut(*text, oText) : S_FALSE;
   }
   Row* row = RowAt(iRow);
   if (!row || iBox < 0 || iBox >= static_cast<int>(row->Boxes.size())) return E_INVALIDARG;

@@ -81,9 +81,9 @@ class QEX_HOST_API QEXDrwGDTFrame final : public QEXExtension<QEXIDftGDT, QEXIDr
 
     QEXObject& Element;
     QEXCompactVector<Row> Rows;
-    QEXDrwSymbolText_var Upper;
-    QEXDrwSymbolText_var Lower;
-    QEXDrwSymbolText_var Side;
+    // Row 0's texts, around the frame, by their box: above, below and beside the first row. Few frames
+    // have any: no room is taken until one is added.
+    QEXCompactVector<QEXDrwSymbolText_var> Around;
   };
 
   bool Removed() const { return Target().IsRemoved(); }
@@ -94,10 +94,13 @@ class QEX_HOST_API QEXDrwGDTFrame final : public QEXExtension<QEXIDftGDT, QEXIDr
   // Lets go of everything the row holds.
   static void LetGo(Row& ioRow);
   // A text of row 0, around the frame: made when missing, and handed out.
-  HRESULT AddFrameText(QEXDrwSymbolText_var& ioText, QEXIDftTextRangeEditor** oText);
-  static HRESULT RemoveFrameText(QEXDrwSymbolText_var& ioText);
-  // The text of row 0's box; null for a box that row does not have.
-  QEXDrwSymbolText_var* TextAround(int iBox);
+  HRESULT AddFrameText(int iBox, QEXIDftTextRangeEditor** oText);
+  // S_FALSE for no text.
+  static HRESULT RemoveFrameText(QEXDrwSymbolText_var* ioText);
+  static bool IsAround(int iBox);
+  // The place of the text of row 0's box, room made for the texts around the frame when asked; null
+  // for a box that row does not have, or no room.
+  QEXDrwSymbolText_var* TextAround(int iBox, bool iMakeRoom);
   // The box of a row for a datum reference's index (from 1), or for the tolerance value (index 0).
   HRESULT WriteBox(int iRow, int iBox, const QEXUnicodeString& iText, int iModifier);
   HRESULT ReadBox(int iRow, int iBox, QEXUnicodeString& oText, int& oModifier);
