@@ -1,8 +1,10 @@
 #include "QEXTTRSFeatures.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "documents/QEXBRepSelection.h"
 #include "documents/QEXIBuildPath.h"
@@ -585,10 +587,10 @@ HRESULT QEXRGEFeature::GetGeometry(QEXBaseUnknown_var& oGeometry) {
 
 HRESULT QEXRGEFeature::GetMathRGE(std::unique_ptr<QEXMathRGE>& oRGE) {
   oRGE.reset();
-  if (IsRemoved() || !_wasClassified) return E_FAIL;
+  if (IsRemoved() || !_classified) return E_FAIL;
   // The reference element of one element depends on nothing else: made again, it reads as it was
   // classified.
-  const std::optional<QEXTTRSReference> reference = QEXTTRSClassifier::ReferenceOf(_classified);
+  const std::optional<QEXTTRSReference> reference = QEXTTRSClassifier::ReferenceOf(*_classified);
   if (!reference) return E_FAIL;
   oRGE = MathRGEOf(*reference);
   return S_OK;
@@ -723,8 +725,8 @@ HRESULT QEXRGEFeature::Reclassify() {
 }
 
 void QEXRGEFeature::Keep(const QEXTTRSElement& iElement) {
-  _classified = iElement;
-  _wasClassified = true;
+  // A new element, so that a TTRS that shares the last one keeps it as it was classified.
+  _classified = std::make_shared<const QEXTTRSElement>(iElement);
   _present = true;
 }
 
@@ -765,15 +767,24 @@ bool QEXTTRSFeature::IsRemoved() {
   return !QEXFeature::From(static_cast<QEXITTRS*>(this));
 }
 
-QEXTTRSFeature::Kept::Kept(const QEXTTRSClassification& iClassification)
+QEXTTRSFeature::Kept::Kept(const QEXTTRSClassification& iClassification,
+                           std::vector<std::shared_ptr<const QEXTTRSElement>> iSources)
     : Class(iClassification.Class),
       Composition(iClassification.Composition),
       SurfaceType(iClassification.SurfaceType),
       Mask(iClassification.Mask),
       Configuration(iClassification.Configuration),
       Width(iClassification.Width) {
-  Elements.resize(iClassification.Elements.size());
-  std::copy(iClassification.Elements.begin(), iClassification.Elements.end(), Elements.begin());
+  const std::vector<QEXTTRSElement>& elements = iClassification.Elements;
+  Elements.resize(elements.size());
+  for (std::size_t at = 0; at < elements.size(); ++at) {
+    // A source is shared only when it holds the very bytes of the element, so that the element reads
+    // back exactly as it was classified either way.
+    static_assert(std::is_trivially_copyable_v<QEXTTRSElement>);
+    const bool same = at < iSources.size() && iSources[at] &&
+                      std::memcmp(iSources[at].get(), &elements[at], sizeof(QEXTTRSElement)) == 0;
+    Elements[at] = same ? std::move(iSources[at]) : std::make_shared<const QEXTTRSElement>(elements[at]);
+  }
   if (Composition == QEXTTRSComposition::Composite && iClassification.Reference)
     CompositeReference = std::make_unique<const QEXTTRSReference>(*iClassification.Reference);
 }
@@ -785,7 +796,7 @@ std::optional<QEXTTRSReference> QEXTTRSFeature::Kept::Reference() const {
   }
   // An elementary classification stands on one surface, whose first element gives its reference.
   if (Elements.empty()) return std::nullopt;
-  return QEXTTRSClassifier::ReferenceOf(Elements[0]);
+  return QEXTTRSClassifier::ReferenceOf(*Elements[0]);
 }
 
 QEXTTRSClassification QEXTTRSFeature::Kept::Whole() const {
@@ -796,7 +807,8 @@ QEXTTRSClassification QEXTTRSFeature::Kept::Whole() const {
   whole.Mask = Mask;
   whole.Configuration = Configuration;
   whole.Reference = Reference();
-  whole.Elements.assign(Elements.begin(), Elements.end());
+  whole.Elements.reserve(Elements.size());
+  for (const std::shared_ptr<const QEXTTRSElement>& element : Elements) whole.Elements.push_back(*element);
   whole.Width = Width;
   return whole;
 }
@@ -963,8 +975,9 @@ HRESULT QEXTTRSFeature::GetKindIndicator(int& oIndicator) {
 }
 
 HRESULT QEXTTRSFeature::GetSideFlag(bool& oFlag) {
-  if (IsRemoved() || !_classification || _classification->Elements.empty()) return E_FAIL;
-  const QEXTTRSElement& first = _classification->Elements[0];
+  const QEXTTRSElement* kept = _classification ? _classification->First() : nullptr;
+  if (IsRemoved() || !kept) return E_FAIL;
+  const QEXTTRSElement& first = *kept;
   oFlag = first.Kind == QEXGeometryKind::Plane || first.Outward;
   return S_OK;
 }
@@ -1083,11 +1096,13 @@ HRESULT QEXTTRSFeature::GetRespecificationState(int& oState, int iOption) {
   return S_OK;
 }
 
-std::optional<QEXTTRSClassification> QEXTTRSFeature::Reclassify(unsigned& ioStatus) {
+std::optional<QEXTTRSClassification> QEXTTRSFeature::Reclassify(
+    unsigned& ioStatus, std::vector<std::shared_ptr<const QEXTTRSElement>>& ioSources) {
   const QEXAttributes ttrs(static_cast<QEXITTRS*>(this));
   const bool composite = IsComposite() == QEXTTRSComposition::Composite;
   std::vector<QEXTTRSElement> elements;
   std::vector<QEXTTRSClassification> members;
+  ioSources.clear();
   for (int position = 1; position <= ttrs.Size(attr::Components); ++position) {
     QEXISpecObject_var component;
     ttrs.Read(attr::Components, component, position);
@@ -1101,12 +1116,19 @@ std::optional<QEXTTRSClassification> QEXTTRSFeature::Reclassify(unsigned& ioStat
       unsigned status = kNotBuilt;
       if (!member || FAILED(member->GetStatus(status))) status = kDestroyed;
       ioStatus |= FromComponent(status);
-      if (member && member->Last()) members.push_back(member->Last()->Whole());
+      if (member && member->Last()) {
+        members.push_back(member->Last()->Whole());
+        const auto& shared = member->Last()->Elements;
+        ioSources.insert(ioSources.end(), shared.begin(), shared.end());
+      }
       continue;
     }
     QEXRGEFeature* rge = QEXRGEFeature::Of(component.Get());
     ioStatus |= FromComponent(rge ? rge->Status() : kDestroyed);
-    if (rge && rge->Element()) elements.push_back(*rge->Element());
+    if (rge && rge->Element()) {
+      elements.push_back(*rge->Element());
+      ioSources.push_back(rge->SharedElement());
+    }
   }
   if (ioStatus & kBlocking) return std::nullopt;
   const QEXTTRSClassifier classifier;
@@ -1155,9 +1177,10 @@ unsigned QEXTTRSFeature::Changes(const QEXTTRSClassification& iNow) {
 HRESULT QEXTTRSFeature::Build() {
   unsigned status = 0;
   // A TTRS whose members cannot be classified keeps its last classification, and says why.
-  if (std::optional<QEXTTRSClassification> classification = Reclassify(status)) {
+  std::vector<std::shared_ptr<const QEXTTRSElement>> sources;
+  if (std::optional<QEXTTRSClassification> classification = Reclassify(status, sources)) {
     status |= Changes(*classification);
-    _classification.emplace(*classification);
+    _classification.emplace(*classification, std::move(sources));
   }
   int mode = kDesignMode;
   QEXAttributes ttrs(static_cast<QEXITTRS*>(this));

@@ -138,8 +138,10 @@ class QEX_HOST_API QEXRGEFeature final
   QEXRGEFeature& operator=(const QEXRGEFeature&) = delete;
   static QEXRGEFeature* Of(QEXBaseUnknown* iRGE);
 
-  // The element of its face, from its last update; null before it, or when the face is gone.
-  const QEXTTRSElement* Element() const { return _present ? &_classified : nullptr; }
+  // The element of its face, from its last update; null before it, or when the face is gone. A TTRS
+  // classified from it shares it, and keeps it once the RGE keeps another.
+  const QEXTTRSElement* Element() const { return _present ? _classified.get() : nullptr; }
+  std::shared_ptr<const QEXTTRSElement> SharedElement() const { return _present ? _classified : nullptr; }
   // Bits of QEXTTRSStatus: NotBuilt, ComponentDestroyed when its face is gone, Unresolved when its part
   // is removed, closed or has no solid, RepresentedInvalid when the object it represents is removed.
   unsigned Status();
@@ -187,9 +189,8 @@ class QEX_HOST_API QEXRGEFeature final
   // The occurrence it stands on, which no feature attribute can hold; null for the others.
   QEXBaseUnknown_var _occurrence;
   // The element of its last classification, kept when the face goes, since its reference element is
-  // the RGE's math RGE; present while the face is.
-  QEXTTRSElement _classified;
-  bool _wasClassified = false;
+  // the RGE's math RGE; present while the face is. Null before the first classification.
+  std::shared_ptr<const QEXTTRSElement> _classified;
   bool _present = false;
 };
 
@@ -206,7 +207,10 @@ class QEX_HOST_API QEXTTRSFeature final
   // Its last classification, its reference element aside: an elementary TTRS's is that of its first
   // element, made again when asked for, so that only a composite keeps its own.
   struct Kept {
-    explicit Kept(const QEXTTRSClassification& iClassification);
+    // The elements of the classification are those of its sources, in order (the RGEs' of an elementary
+    // TTRS, the members' of a composite), which it shares; copied when the sources do not match them.
+    Kept(const QEXTTRSClassification& iClassification,
+         std::vector<std::shared_ptr<const QEXTTRSElement>> iSources);
     // The classification whole, as it was made.
     QEXTTRSClassification Whole() const;
     std::optional<QEXTTRSReference> Reference() const;
@@ -217,8 +221,12 @@ class QEX_HOST_API QEXTTRSFeature final
     QEXTTRSSurfaceType SurfaceType;
     unsigned Mask;
     QEXTTRSConfiguration Configuration;
-    // Most TTRS stand on one element: the list takes one pointer and the room of its elements.
-    QEXCompactVector<QEXTTRSElement> Elements;
+    // The first element; null for none.
+    const QEXTTRSElement* First() const { return Elements.empty() ? nullptr : Elements[0].get(); }
+
+    // Most TTRS stand on one element: the list takes one pointer and the room of its elements, which
+    // it shares with the RGEs or members it was classified from.
+    QEXCompactVector<std::shared_ptr<const QEXTTRSElement>> Elements;
     double Width;
     // A composite's reference element; null for an elementary TTRS, or a composite without one.
     std::unique_ptr<const QEXTTRSReference> CompositeReference;
@@ -271,8 +279,10 @@ class QEX_HOST_API QEXTTRSFeature final
   // Stores the mode; when it changed, asks the objects that point to the TTRS to update theirs.
   HRESULT StoreWorkMode(int iMode);
   // The classification of the live members; none when a member is destroyed or cannot be classified.
-  // Adds to the status what the members' state gives.
-  std::optional<QEXTTRSClassification> Reclassify(unsigned& ioStatus);
+  // Adds to the status what the members' state gives, and gives the shared elements it stands on, in
+  // the order of its elements.
+  std::optional<QEXTTRSClassification> Reclassify(
+      unsigned& ioStatus, std::vector<std::shared_ptr<const QEXTTRSElement>>& ioSources);
   // The bits that compare the classification with the first one, which it records when it is the first:
   // ClassChanged, AssociationCaseChanged (another configuration code), CanonicityChanged and
   // FeatureOfSizeChanged.

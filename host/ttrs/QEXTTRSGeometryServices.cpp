@@ -20,9 +20,9 @@ const QEXTTRSFeature::Kept* ClassificationOf(QEXITTRS* iTTRS) {
 // The first element of a TTRS whose surfaces are of the types; null when they are not.
 const QEXTTRSElement* SurfaceOf(QEXITTRS* iTTRS, std::initializer_list<QEXTTRSSurfaceType> iTypes) {
   const QEXTTRSFeature::Kept* classification = ClassificationOf(iTTRS);
-  if (!classification || classification->Elements.empty()) return nullptr;
+  if (!classification || !classification->First()) return nullptr;
   for (QEXTTRSSurfaceType type : iTypes)
-    if (classification->SurfaceType == type) return &classification->Elements[0];
+    if (classification->SurfaceType == type) return classification->First();
   return nullptr;
 }
 
@@ -35,8 +35,8 @@ std::optional<std::pair<QEXTTRSElement, QEXTTRSElement>> PairOf(QEXITTRS* iTTRS)
   for (const QEXBaseUnknown_var& component : components) {
     QEX_var<QEXITTRS> member(component.Get());
     const QEXTTRSFeature::Kept* classification = ClassificationOf(member.Get());
-    if (!classification || classification->Elements.empty()) return std::nullopt;
-    firsts.push_back(classification->Elements[0]);
+    if (!classification || !classification->First()) return std::nullopt;
+    firsts.push_back(*classification->First());
   }
   return std::make_pair(firsts[0], firsts[1]);
 }

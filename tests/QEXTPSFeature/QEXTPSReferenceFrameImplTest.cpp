@@ -154,6 +154,30 @@ TEST_F(referenceFrames, ARelabelledDatumRewritesItsCompartmentAtTheUpdate) {
   });
 }
 
+// A frame found showing its labels is read again after each edit of what it shows: a datum relabelled
+// once more, or another datum's label, rewrites it at the next update, and an unrelated update does not.
+TEST_F(referenceFrames, EachRelabellingOfItsDatumsRewritesTheFrameAgain) {
+  ForEachWay([](const Way&, FramedPart& part, const QEX_var<QEXITPSReferenceFrame>& frame) {
+    ASSERT_EQ(SetTexts(frame, L"A", L"B-C", L"D"), "");
+    part.Annotations.Update();
+    const struct {
+      const wchar_t* Second;
+      const wchar_t* First;
+      const char* Box1;
+      const char* Box2;
+    } labels[] = {{L"E", L"A", "A", "E-C"}, {L"G", L"A", "A", "G-C"}, {L"G", L"H", "H", "G-C"}};
+    for (const auto& label : labels) {
+      ASSERT_EQ(QEXITPSDatumSimple_var(part.Datums[1])->SetLabel(label.Second), S_OK);
+      ASSERT_EQ(QEXITPSDatumSimple_var(part.Datums[0])->SetLabel(label.First), S_OK);
+      part.Annotations.Update();
+      EXPECT_EQ(StoredText(frame, "Box1"), label.Box1);
+      EXPECT_EQ(StoredText(frame, "Box2"), label.Box2);
+      part.Annotations.Update();
+      EXPECT_TRUE(QEXISpecObject_var(frame.Get())->IsUpToDate());
+    }
+  });
+}
+
 // Modifiers are kept apart from the texts that the build writes, and come back with them.
 TEST_F(referenceFrames, ModifiersOutliveTheBuildOfTheTexts) {
   ForEachWay([](const Way& way, FramedPart& part, const QEX_var<QEXITPSReferenceFrame>& frame) {

@@ -111,6 +111,46 @@ TEST_F(drafting, FrameRowsAndBoxesReadBack) {
   EXPECT_EQ(value->GetString(text, 1), E_INVALIDARG);
 }
 
+// A box's text reads back unchanged, whatever its characters and length, before a handle on it is
+// asked for and after, by meaning and through the handle; the handle stays the box's one.
+TEST_F(drafting, FrameBoxTextsReadBackWhicheverWayTheyAreHeld) {
+  DraftedBlock part;
+  const QEXIDftGDT_var frame = CompositePosition(part);
+  const QEXIDrwGDT_var values = frame;
+  const std::wstring texts[] = {L"",
+                                L"A",
+                                L"ABCDEFG",
+                                L"ABCDEFGH",
+                                L"\u00e9t\u00e9 0,1",
+                                L"\u2300"
+                                L"0.1 \u24c2",
+                                L"\U0001F600",
+                                std::wstring(300, L'x')};
+  for (const std::wstring& written : texts) {
+    ASSERT_EQ(values->SetDatumReference(1, 2, QEXUnicodeString(written), 0), S_OK);
+    QEXUnicodeString text;
+    int modifier = -1;
+    ASSERT_EQ(values->GetDatumReference(1, 2, text, modifier), S_OK);
+    EXPECT_EQ(text.Wide(), written);
+  }
+  for (const std::wstring& written : texts) {
+    ASSERT_EQ(values->SetToleranceValue(2, QEXUnicodeString(written), 0), S_OK);
+    QEXIDftTextRangeEditor_var box;
+    ASSERT_EQ(frame->GetBoxText(2, 0, box.Out()), S_OK);
+    QEXUnicodeString text;
+    ASSERT_EQ(box->GetString(text, 0), S_OK);
+    EXPECT_EQ(text.Wide(), written) << "through the handle";
+    QEXIDftTextRangeEditor_var again;
+    ASSERT_EQ(frame->GetBoxText(2, 0, again.Out()), S_OK);
+    EXPECT_EQ(again.Get(), box.Get());
+    int modifier = -1;
+    ASSERT_EQ(values->GetToleranceValue(2, text, modifier), S_OK);
+    EXPECT_EQ(text.Wide(), written) << "by meaning, once the handle is made";
+  }
+  EXPECT_EQ(TextOf(*frame, 1, 1), QEXUnicodeString("A")) << "the other boxes keep theirs";
+  EXPECT_EQ(TextOf(*frame, 1, 3), QEXUnicodeString("C"));
+}
+
 // Rows insert and go with their boxes; a text the frame let go, or of a removed frame, fails.
 TEST_F(drafting, FrameRowsComeAndGoWithTheirTexts) {
   DraftedBlock part;

@@ -486,6 +486,34 @@ TEST_F(ttrs, WhatLosesItsFaceKeepsTheReferenceElementItLastHad) {
   EXPECT_EQ(CodesOf(entered).Configuration, 233) << "a plane and an axis normal to it";
 }
 
+// A TTRS that cannot be built again keeps the geometry of its last classification, though the RGE it
+// stands on follows its face.
+TEST_F(ttrs, ATTRSThatCannotBeBuiltKeepsItsGeometryWhileItsRGEMovesOn) {
+  HoledBlock part;
+  const QEXISpecObject_var topRGE = part.RGE(part.Block, "Top");
+  const QEXISpecObject_var otherRGE = part.RGE(part.Block, "Top");
+  QEXISpecObject_var made;
+  ASSERT_EQ(QEXCreateTTRS(&part.Container, {topRGE, otherRGE}, made), S_OK);
+  const QEX_var<QEXITTRS> top(made.Get());
+  EXPECT_NEAR(HeightOf(PlaneOf(top)), 20.0, 1e-9);
+
+  QEX_var<LifeCycleObject>(otherRGE)->remove(0);
+  part.Author.SetSize(part.Block, "Height", 30);
+  ASSERT_EQ(Update(top), S_OK);
+  EXPECT_EQ(StatusOf(top) & kDestroyed, kDestroyed);
+  const QEX_var<QEXIRGE> rge(topRGE.Get());
+  std::unique_ptr<QEXMathRGE> moved;
+  ASSERT_EQ(rge->GetMathRGE(moved), S_OK);
+  QEXMathPlane plane;
+  ASSERT_EQ(moved->GetPlane(plane), S_OK);
+  EXPECT_NEAR(HeightOf(plane), 30.0, 1e-9) << "the RGE follows its face";
+  EXPECT_NEAR(HeightOf(PlaneOf(top)), 20.0, 1e-9) << "the TTRS keeps the plane it was classified from";
+  QEXMathAxis system;
+  ASSERT_EQ(QEX_var<QEXITTRSAxis>(top.Get())->GetAxis(system, 0), S_OK);
+  EXPECT_NEAR(system.GetOrigin().Z, 20.0, 1e-9);
+  EXPECT_TRUE(SideOf(top));
+}
+
 TEST_F(ttrs, AnRGEGivesItsFaceWithItsSolidAsItsTopologyUntilTheFaceGoes) {
   HoledBlock part;
   const QEX_var<QEXIRGE> rge(part.RGE(part.Hole, "Side").Get());

@@ -78,9 +78,7 @@ QEXDrwGDTFrame::QEXDrwGDTFrame()
 
 QEXDrwGDTFrame::Content::~Content() {
   for (Row& row : Rows) LetGo(row);
-  RemoveFrameText(Upper);
-  RemoveFrameText(Lower);
-  RemoveFrameText(Side);
+  for (QEXDrwSymbolText_var& text : Around) RemoveFrameText(&text);
 }
 
 QEXDrwGDTFrame::Row* QEXDrwGDTFrame::RowAt(int iRow) {
@@ -88,12 +86,25 @@ QEXDrwGDTFrame::Row* QEXDrwGDTFrame::RowAt(int iRow) {
   return &_content->Rows[static_cast<size_t>(iRow - 1)];
 }
 
-QEXDrwGDTFrame::Box QEXDrwGDTFrame::NewBox() {
-  return Box{QEXDrwSymbolText::Create(_content->Element), QEXDrwGDTModifier::None};
+void QEXDrwGDTFrame::Box::Write(const QEXUnicodeString& iText) {
+  if (Text.Get()) {
+    Text->Write(iText);
+    return;
+  }
+  Stored = iText;
+}
+
+const QEXDrwSymbolText_var& QEXDrwGDTFrame::TextOf(Box& ioBox) {
+  if (ioBox.Text.Get()) return ioBox.Text;
+  ioBox.Text = QEXDrwSymbolText::Create(_content->Element);
+  ioBox.Text->Write(ioBox.Stored.Text());
+  ioBox.Stored = QEXStoredText();
+  return ioBox.Text;
 }
 
 void QEXDrwGDTFrame::LetGo(Row& ioRow) {
-  for (Box& box : ioRow.Boxes) box.Text->LetGo();
+  for (Box& box : ioRow.Boxes)
+    if (box.Text.Get()) box.Text->LetGo();
   for (auto& indicator : ioRow.Indicators) indicator->LetGo();
   if (ioRow.Inline.Get()) ioRow.Inline->LetGo();
 }
@@ -109,8 +120,8 @@ HRESULT QEXDrwGDTFrame::AddRow(int iRow, QEXIDftTextRangeEditor** oFirstBox) {
   if (Removed()) return E_FAIL;
   if (iRow < 1 || iRow > static_cast<int>(_content->Rows.size()) + 1) return E_INVALIDARG;
   Row row;
-  row.Boxes.push_back(NewBox());
-  const QEXDrwSymbolText_var first = row.Boxes[0].Text;
+  row.Boxes.emplace_back();
+  const QEXDrwSymbolText_var first = oFirstBox ? TextOf(row.Boxes[0]) : QEXDrwSymbolText_var();
   // Appended, then turned into its place.
   QEXCompactVector<Row>& rows = _content->Rows;
   rows.push_back(std::move(row));
@@ -160,8 +171,8 @@ HRESULT QEXDrwGDTFrame::AddBox(int iRow, int iBox, QEXIDftTextRangeEditor** oBox
   if (Removed()) return E_FAIL;
   Row* row = RowAt(iRow);
   if (!row || iBox != static_cast<int>(row->Boxes.size())) return E_INVALIDARG;
-  row->Boxes.push_back(NewBox());
-  return oBox ? QEXDrwHandOut(row->Boxes.back().Text, oBox) : S_OK;
+  row->Boxes.emplace_back();
+  return oBox ? QEXDrwHandOut(TextOf(row->Boxes.back()), oBox) : S_OK;
 }
 
 HRESULT QEXDrwGDTFrame::RemoveBox(int iRow, int iBox) {
@@ -169,63 +180,65 @@ HRESULT QEXDrwGDTFrame::RemoveBox(int iRow, int iBox) {
   Row* row = RowAt(iRow);
   const int last = row ? static_cast<int>(row->Boxes.size()) - 1 : -1;
   if (!row || iBox != last || iBox == kValueBox) return E_INVALIDARG;
-  row->Boxes.back().Text->LetGo();
+  if (row->Boxes.back().Text.Get()) row->Boxes.back().Text->LetGo();
   row->Boxes.pop_back();
   return S_OK;
 }
 
-HRESULT QEXDrwGDTFrame::AddFrameText(QEXDrwSymbolText_var& ioText, QEXIDftTextRangeEditor** oText) {
+HRESULT QEXDrwGDTFrame::AddFrameText(int iBox, QEXIDftTextRangeEditor** oText) {
   if (oText) *oText = nullptr;
   if (Removed()) return E_FAIL;
-  if (ioText.Get() == nullptr) ioText = QEXDrwSymbolText::Create(_content->Element);
-  return oText ? QEXDrwHandOut(ioText, oText) : S_OK;
+  QEXDrwSymbolText_var& text = *TextAround(iBox, true);
+  if (text.Get() == nullptr) text = QEXDrwSymbolText::Create(_content->Element);
+  return oText ? QEXDrwHandOut(text, oText) : S_OK;
 }
 
-HRESULT QEXDrwGDTFrame::RemoveFrameText(QEXDrwSymbolText_var& ioText) {
-  if (ioText.Get() == nullptr) return S_FALSE;
-  ioText->LetGo();
-  ioText = nullptr;
+HRESULT QEXDrwGDTFrame::RemoveFrameText(QEXDrwSymbolText_var* ioText) {
+  if (!ioText || ioText->Get() == nullptr) return S_FALSE;
+  (*ioText)->LetGo();
+  *ioText = nullptr;
   return S_OK;
 }
 
 HRESULT QEXDrwGDTFrame::AddUpperText(QEXIDftTextRangeEditor** oText) {
-  return AddFrameText(_content->Upper, oText);
+  return AddFrameText(kUpperTextBox, oText);
 }
 
 HRESULT QEXDrwGDTFrame::RemoveUpperText() {
   if (Removed()) return E_FAIL;
-  return RemoveFrameText(_content->Upper);
+  return RemoveFrameText(TextAround(kUpperTextBox, false));
 }
 
 HRESULT QEXDrwGDTFrame::AddLowerText(QEXIDftTextRangeEditor** oText) {
-  return AddFrameText(_content->Lower, oText);
+  return AddFrameText(kLowerTextBox, oText);
 }
 
 HRESULT QEXDrwGDTFrame::RemoveLowerText() {
   if (Removed()) return E_FAIL;
-  return RemoveFrameText(_content->Lower);
+  return RemoveFrameText(TextAround(kLowerTextBox, false));
 }
 
 HRESULT QEXDrwGDTFrame::AddSideText(QEXIDftTextRangeEditor** oText) {
-  return AddFrameText(_content->Side, oText);
+  return AddFrameText(kSideTextBox, oText);
 }
 
 HRESULT QEXDrwGDTFrame::RemoveSideText() {
   if (Removed()) return E_FAIL;
-  return RemoveFrameText(_content->Side);
+  return RemoveFrameText(TextAround(kSideTextBox, false));
 }
 
-QEXDrwSymbolText_var* QEXDrwGDTFrame::TextAround(int iBox) {
-  switch (iBox) {
-    case kUpperTextBox:
-      return &_content->Upper;
-    case kLowerTextBox:
-      return &_content->Lower;
-    case kSideTextBox:
-      return &_content->Side;
-    default:
-      return nullptr;
+bool QEXDrwGDTFrame::IsAround(int iBox) {
+  return iBox >= kUpperTextBox && iBox <= kSideTextBox;
+}
+
+QEXDrwSymbolText_var* QEXDrwGDTFrame::TextAround(int iBox, bool iMakeRoom) {
+  if (!IsAround(iBox)) return nullptr;
+  QEXCompactVector<QEXDrwSymbolText_var>& around = _content->Around;
+  if (around.empty()) {
+    if (!iMakeRoom) return nullptr;
+    around.resize(kSideTextBox + 1);
   }
+  return &around[static_cast<std::size_t>(iBox)];
 }
 
 HRESULT QEXDrwGDTFrame::GetBoxText(int iRow, int iBox, QEXIDftTextRangeEditor** oText) {
@@ -233,13 +246,13 @@ HRESULT QEXDrwGDTFrame::GetBoxText(int iRow, int iBox, QEXIDftTextRangeEditor** 
   *oText = nullptr;
   if (Removed()) return E_FAIL;
   if (iRow == 0) {
-    const QEXDrwSymbolText_var* text = TextAround(iBox);
-    if (!text) return E_INVALIDARG;
-    return text->Get() ? QEXDrwHandOut(*text, oText) : S_FALSE;
+    if (!IsAround(iBox)) return E_INVALIDARG;
+    const QEXDrwSymbolText_var* text = TextAround(iBox, false);
+    return text && text->Get() ? QEXDrwHandOut(*text, oText) : S_FALSE;
   }
-  const Row* row = RowAt(iRow);
+  Row* row = RowAt(iRow);
   if (!row || iBox < 0 || iBox >= static_cast<int>(row->Boxes.size())) return E_INVALIDARG;
-  return QEXDrwHandOut(row->Boxes[static_cast<size_t>(iBox)].Text, oText);
+  return QEXDrwHandOut(TextOf(row->Boxes[static_cast<size_t>(iBox)]), oText);
 }
 
 // ---- Boxes by meaning
@@ -249,7 +262,7 @@ HRESULT QEXDrwGDTFrame::ReadBox(int iRow, int iBox, QEXUnicodeString& oText, int
   const Row* row = RowAt(iRow);
   if (!row || iBox < 0 || iBox >= static_cast<int>(row->Boxes.size())) return E_INVALIDARG;
   const Box& box = row->Boxes[static_cast<size_t>(iBox)];
-  oText = box.Text->Text();
+  oText = box.Read();
   oModifier = static_cast<int>(box.Modifier);
   return S_OK;
 }
@@ -260,9 +273,9 @@ HRESULT QEXDrwGDTFrame::WriteBox(int iRow, int iBox, const QEXUnicodeString& iTe
   if (!row || !IsModifier(iModifier) || iBox < 0 || iBox > static_cast<int>(row->Boxes.size())) {
     return E_INVALIDARG;
   }
-  if (iBox == static_cast<int>(row->Boxes.size())) row->Boxes.push_back(NewBox());
+  if (iBox == static_cast<int>(row->Boxes.size())) row->Boxes.emplace_back();
   Box& box = row->Boxes[static_cast<size_t>(iBox)];
-  box.Text->Write(iText);
+  box.Write(iText);
   box.Modifier = static_cast<QEXDrwGDTModifier>(iModifier);
   return S_OK;
 }

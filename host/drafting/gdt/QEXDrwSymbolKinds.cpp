@@ -7,6 +7,7 @@
 #include "drafting/QEXIDftGDT.h"
 #include "drafting/QEXIDftGraphicDimension.h"
 #include "drafting/QEXIDrwDimDimensionMdl.h"
+#include "drafting/QEXIDrwGDT.h"
 #include "drafting/dimensions/QEXDrwMeasure.h"
 #include "drafting/elements/QEXDrwElement.h"
 #include "drafting/gdt/QEXDrwGDTKinds.h"
@@ -31,10 +32,24 @@ QEXUnicodeString TextOf(QEXIDftGDT& iFrame, int iRow, int iBox) {
   return string;
 }
 
+// The text of a box of a row, read by its meaning (the tolerance value in box 0, then the datum
+// references), so that no handle on it is made: empty for a box the row does not have.
+QEXUnicodeString RowTextOf(QEXIDrwGDT& iFrame, int iRow, int iBox) {
+  QEXUnicodeString string;
+  int modifier = 0;
+  if (iBox == 0) {
+    iFrame.GetToleranceValue(iRow, string, modifier);
+    return string;
+  }
+  iFrame.GetDatumReference(iRow, iBox, string, modifier);
+  return string;
+}
+
 // A frame: the symbol's square and the boxes of its widest row, the text beside the frame continuing
 // its first row; a row's height a row, and a row's height for each of the texts above and below.
 HRESULT FrameExtent(QEXISpecObject& iElement, double& oWidth, double& oHeight) {
   const QEXIDftGDT_var frame(&iElement);
+  const QEXIDrwGDT_var boxes(&iElement);
   int rows = 0;
   if (!frame || FAILED(frame->GetRowCount(rows))) return E_FAIL;
   constexpr int kAroundRow = 0;
@@ -44,7 +59,8 @@ HRESULT FrameExtent(QEXISpecObject& iElement, double& oWidth, double& oHeight) {
     int last = 0;
     frame->GetLastBoxIndex(row, last);
     double rowWidth = kRowHeight;
-    for (int box = 0; box <= last; ++box) rowWidth += BoxWidth(TextOf(*frame, row, box));
+    for (int box = 0; box <= last; ++box)
+      rowWidth += BoxWidth(boxes ? RowTextOf(*boxes, row, box) : TextOf(*frame, row, box));
     QEXIDftTextRangeEditor_var side;
     if (row == 1 && frame->GetBoxText(kAroundRow, kSideBox, side.Out()) == S_OK)
       rowWidth += BoxWidth(TextOf(*frame, kAroundRow, kSideBox));

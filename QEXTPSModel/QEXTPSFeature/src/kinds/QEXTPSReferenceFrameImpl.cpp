@@ -201,54 +201,51 @@ bool QEXTPSReferenceFrameImpl::ShowsItsLabels(QEXBaseUnknown* iFrame) {
   return true;
 }
 
-bool QEXTPSReferenceFrameImpl::StillShowsItsLabels() {
-  const QEXISpecObject_var frame(&Object());
-  if (!frame) return ShowsItsLabels(&Object());
-  const auto unchanged = [&](const ShownLabels& iShown) {
-    if (frame->GetChangeStamp() != iShown.FrameStamp) return false;
-    return std::all_of(iShown.Sources.begin(), iShown.Sources.end(),
-                       [](const auto& iSource) { return iSource.first->GetChangeStamp() == iSource.second; });
-  };
-  if (_shownLabels.FrameStamp != kNothingShown && unchanged(_shownLabels)) return true;
-  _shownLabels = ShownLabels{};
-  if (!ShowsItsLabels(&Object())) return false;
-  ShownLabels shown{frame->GetChangeStamp(), {}};
-  std::vector<QEXISpecObject_var> sources = LabelSources();
-  // Kept for as long as the frame lives: no room beyond its sources.
-  shown.Sources.reserve(sources.size());
-  for (QEXISpecObject_var& source : sources) {
-    const std::int64_t stamp = source->GetChangeStamp();
-    shown.Sources.emplace_back(std::move(source), stamp);
-  }
-  _shownLabels = std::move(shown);
-  return true;
-}
-
-std::vector<QEXISpecObject_var> QEXTPSReferenceFrameImpl::LabelSources() const {
-  std::vector<QEXISpecObject_var> sources;
+template <class Visit>
+void QEXTPSReferenceFrameImpl::VisitLabelSources(Visit&& iVisit) const {
   const QEXAttributes attributes = Attributes();
-  const auto add = [&](QEXISpecObject_var iSource) {
-    if (iSource) sources.push_back(std::move(iSource));
-  };
   for (int position = 1; position <= attributes.Size(attr::Datums); ++position) {
     QEXISpecObject_var datum;
     attributes.Read(attr::Datums, datum, position);
     if (!datum) continue;
     QEXISpecObject_var label;
     QEXAttributes(datum.Get()).Read(attr::DatumLabel, label);
-    add(std::move(datum));
-    add(std::move(label));
+    iVisit(*datum);
+    if (label) iVisit(*label);
   }
   for (const Attribute<QEXISpecObject_var>& box : kBoxTexts) {
     QEXISpecObject_var text;
     attributes.Read(box, text);
-    add(std::move(text));
+    if (text) iVisit(*text);
   }
-  return sources;
+}
+
+bool QEXTPSReferenceFrameImpl::StillShowsItsLabels() {
+  const QEXISpecObject_var frame(&Object());
+  if (!frame) return ShowsItsLabels(&Object());
+  if (!_shownStamps.empty() && frame->GetChangeStamp() == _shownStamps[0]) {
+    std::size_t at = 1;
+    bool unchanged = true;
+    VisitLabelSources([&](QEXISpecObject& iSource) {
+      unchanged = unchanged && at < _shownStamps.size() && iSource.GetChangeStamp() == _shownStamps[at];
+      ++at;
+    });
+    if (unchanged && at == _shownStamps.size()) return true;
+  }
+  _shownStamps.clear();
+  if (!ShowsItsLabels(&Object())) return false;
+  std::size_t sources = 0;
+  VisitLabelSources([&](QEXISpecObject&) { ++sources; });
+  // Kept for as long as the frame lives: no room beyond its stamps.
+  _shownStamps.resize(sources + 1);
+  _shownStamps[0] = frame->GetChangeStamp();
+  std::size_t at = 1;
+  VisitLabelSources([&](QEXISpecObject& iSource) { _shownStamps[at++] = iSource.GetChangeStamp(); });
+  return true;
 }
 
 void QEXTPSReferenceFrameImpl::ReleaseCaches() {
-  _shownLabels = ShownLabels{};
+  _shownStamps.clear();
 }
 
 std::optional<std::vector<int>> QEXTPSReferenceFrameImpl::ConsistentSeparators() const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "features/QEXOsmEarlyEmulator.h"
+#include "runtime/QEXCompactVector.h"
 #include "support/QEXFeatureExtension.h"
 #include "tolerancing/QEXIKEBReferenceFrame.h"
 #include "tolerancing/QEXITPSComponent.h"
@@ -80,18 +81,15 @@ class QEXTPSReferenceFrameImpl final
   static std::optional<std::vector<int>> ConsistentSeparators(const QEXAttributes& iFrame);
   // The texts of the three compartments from the datums' labels; none for an inconsistent frame.
   static std::optional<std::array<QEXUnicodeString, 3>> LabelTexts(const QEXAttributes& iFrame);
-  // The features that the answer of ShowsItsLabels is read from besides the frame: its datums, their
-  // label parameters and its compartment texts.
-  std::vector<QEXISpecObject_var> LabelSources() const;
+  // Calls iVisit with each feature that the answer of ShowsItsLabels is read from besides the frame, in
+  // order: each datum with its label parameter, then its compartment texts.
+  template <class Visit>
+  void VisitLabelSources(Visit&& iVisit) const;
 
-  // The last answer that the frame shows its labels: the frame's change stamp then, and each source
-  // with its change stamp then; kNothingShown and no source when there is none to trust.
-  static constexpr std::int64_t kNothingShown = -1;
-  struct ShownLabels {
-    std::int64_t FrameStamp = kNothingShown;
-    std::vector<std::pair<QEXISpecObject_var, std::int64_t>> Sources;
-  };
-  ShownLabels _shownLabels;
+  // The last answer that the frame shows its labels: the frame's change stamp then, followed by the
+  // change stamp then of each source, in the order they are visited; empty when there is none to trust.
+  // The sources are found again to be compared, so that the frame keeps their stamps alone.
+  QEXCompactVector<std::int64_t> _shownStamps;
 };
 
 // The hooks of the reference frame type: an edit that reaches a frame through its datums (a new

@@ -44,6 +44,7 @@ HRESULT QEXEKEBRepresentationStringsGDT::GetKindStrings(QEXListValQEXUnicodeStri
   oStrings.RemoveAll();
   const QEXIDftGDT_var frame(QEX_var<QEXITPS>(&Object()).Get());
   if (!frame) return S_OK;
+  const QEXIDrwGDT_var values(frame.Get());
 
   QEXUnicodeString above;
   GetFrameText(*frame, kAroundRow, kAboveColumn, above);
@@ -68,7 +69,10 @@ HRESULT QEXEKEBRepresentationStringsGDT::GetKindStrings(QEXListValQEXUnicodeStri
     frame->GetLastBoxIndex(row, last);
     for (int column = 0; column <= last; ++column) {
       QEXUnicodeString text;
-      GetFrameText(*frame, row, column, text);
+      if (values)
+        GetRowText(*values, row, column, text);
+      else
+        GetFrameText(*frame, row, column, text);
       if (text.IsEmpty()) continue;
       line.Append("|");
       line.Append(text);
@@ -98,6 +102,15 @@ void QEXEKEBRepresentationStringsGDT::GetFrameText(QEXIDftGDT& iFrame, int iRow,
   if (FAILED(iFrame.GetBoxText(iRow, iColumn, cell.Out())) || !cell) return;
   QEXUnicodeString text;
   if (SUCCEEDED(cell->GetString(text, static_cast<int>(QEXTextRangeMode::Whole)))) ioText = text;
+}
+
+void QEXEKEBRepresentationStringsGDT::GetRowText(QEXIDrwGDT& iFrame, int iRow, int iColumn,
+                                                 QEXUnicodeString& ioText) {
+  QEXUnicodeString text;
+  int modifier = 0;
+  const HRESULT read = iColumn == 0 ? iFrame.GetToleranceValue(iRow, text, modifier)
+                                    : iFrame.GetDatumReference(iRow, iColumn, text, modifier);
+  if (SUCCEEDED(read)) ioText = text;
 }
 
 void QEXEKEBRepresentationStringsGDT::GetSymbolTag(int iToleranceType, QEXUnicodeString& ioText) {
