@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <set>
 #include <type_traits>
 
@@ -109,9 +110,8 @@ QEXFeature::QEXFeature(const QEXFeatureType& iType, QEXFeatureContainer& iContai
       _name(iName),
       _changeStamp(Tick()) {
   if (!iType.AcceptsAddedAttributes) return;
-  Rare& rare = MadeRare();
-  rare.Added = std::make_unique<AddedBloc>(iType.LateType->Name());
-  _blocs.push_back(&rare.Added->Kind);
+  MadeRare().Added =
+      std::make_unique<QEXFeatureLayout>(iType.LateType->Name(), std::span<const QEXItemDecl>());
 }
 
 QEXFeature::LastFound QEXFeature::gLastFound;
@@ -148,10 +148,24 @@ void QEXFeature::AddBlocOf(std::string_view iName, const QEXFeatureLayout& iLayo
   static std::set<BlocKind, Before>& kinds = *new std::set<BlocKind, Before>();
   auto found = kinds.find(Sought{iName, &iLayout});
   if (found == kinds.end()) found = kinds.insert({std::string(iName), &iLayout}).first;
-  const BlocKind& kind = *found;
   ForgetLastFound();
-  _blocs.push_back(&kind);
+  _blocs = &_blocs->With(*found);
   _current = static_cast<int>(BlocCount()) - 1;
+}
+
+const QEXFeature::BlocSequence& QEXFeature::BlocSequence::None() {
+  static const BlocSequence& none = *new BlocSequence();
+  return none;
+}
+
+const QEXFeature::BlocSequence& QEXFeature::BlocSequence::With(const BlocKind& iBloc) const {
+  const BlocSequence*& longer = Longer[&iBloc];
+  if (!longer) {
+    auto* made = new BlocSequence{Blocs, {}};
+    made->Blocs.push_back(&iBloc);
+    longer = made;
+  }
+  return *longer;
 }
 
 const QEXSlotValues& QEXFeature::Stored(Place iPlace) const {
@@ -257,6 +271,8 @@ HRESULT QEXFeature::Write(Place iPlace, int iPosition, QEXFeatureValue iValue) {
     index = iPosition == 0 ? values.size() : static_cast<std::size_t>(iPosition - 1);
   else if (iPosition > 1)
     return E_FAIL;
+  if (index < values.size() && values[index] == iValue) return S_OK;
+  if (!TakesValue(iValue)) return E_FAIL;
   if (index >= values.size()) values.resize(index + 1);
   if (values[index] == iValue) return S_OK;
   const QEXFeatureValue previous = std::exchange(values[index], iValue);
@@ -432,16 +448,28 @@ void QEXFeature::RecordedUpToDate(bool iUpToDate) {
 }
 
 void QEXFeature::AddPointer(QEXFeature* iSource, bool iStanding, bool iInput) {
-  const int standing = iStanding ? 1 : 0;
-  const int input = iInput ? 1 : 0;
+  const std::uint16_t standing = iStanding ? 1 : 0;
+  const std::uint16_t input = iInput ? 1 : 0;
   for (Pointer& pointer : _pointedBy)
     if (pointer.Source == iSource) {
       ++pointer.Links;
-      pointer.Standing += standing;
-      pointer.Inputs += input;
+      pointer.Standing = static_cast<std::uint16_t>(pointer.Standing + standing);
+      pointer.Inputs = static_cast<std::uint16_t>(pointer.Inputs + input);
       return;
     }
   _pointedBy.push_back({iSource, 1, standing, input});
+}
+
+bool QEXFeature::TakesLinks(const QEXFeature* iSource, std::size_t iMore) const {
+  const auto found = std::find_if(_pointedBy.begin(), _pointedBy.end(),
+                                  [&](const Pointer& iPointer) { return iPointer.Source == iSource; });
+  const std::size_t links = found == _pointedBy.end() ? 0 : found->Links;
+  return iMore <= kMostLinks - links;
+}
+
+bool QEXFeature::TakesValue(const QEXFeatureValue& iValue) const {
+  const QEXFeature* target = Target(iValue);
+  return !target || target->TakesLinks(this, 1);
 }
 
 void QEXFeature::RemovePointer(QEXFeature* iSource, bool iStanding, bool iInput) {
@@ -456,7 +484,7 @@ void QEXFeature::RemovePointer(QEXFeature* iSource, bool iStanding, bool iInput)
 
 void QEXFeature::CountInputLinks(const QEXFeature* iSource, int iChange) {
   for (Pointer& pointer : _pointedBy)
-    if (pointer.Source == iSource) pointer.Inputs += iChange;
+    if (pointer.Source == iSource) pointer.Inputs = static_cast<std::uint16_t>(pointer.Inputs + iChange);
 }
 
 void QEXFeature::DropSource(const QEXFeature* iSource) {
@@ -585,6 +613,7 @@ HRESULT QEXFeature::InsertListItem(const QEXISpecAttrKey* iKey, QEXBaseUnknown* 
   if (!target) return E_FAIL;
   auto& values = Values(place);
   if (iPosition < 1 || iPosition > static_cast<int>(values.size()) + 1) return E_INVALIDARG;
+  if (!target->TakesLinks(this, 1)) return E_FAIL;
   values.insert(values.begin() + (iPosition - 1), QEXFeatureValue(target));
   Attach(place.Declared(), target);
   Touched(place.Declared());
@@ -657,6 +686,14 @@ HRESULT QEXFeature::ReplaceLinks(std::string_view iName, const std::vector<QEXBa
     if (!held || held->IsRemoved()) return E_FAIL;
     values.emplace_back(QEXHeldLink{QEXRef<QEXObject>::Share(held)});
   }
+  // Each target's links from this feature, once the list is replaced, stay within the bound.
+  std::map<QEXFeature*, std::ptrdiff_t> added;
+  for (const QEXFeatureValue& value : values)
+    if (QEXFeature* target = Target(value)) ++added[target];
+  for (const QEXFeatureValue& value : Stored(place))
+    if (QEXFeature* target = Target(value)) --added[target];
+  for (const auto& [target, more] : added)
+    if (more > 0 && !target->TakesLinks(this, static_cast<std::size_t>(more))) return E_FAIL;
   auto& stored = Values(place);
   for (const QEXFeatureValue& value : stored) Detach(place.Declared(), value);
   stored.assign(std::move(values));
@@ -811,15 +848,16 @@ HRESULT QEXFeature::AddBlocObject(QEXBaseUnknown* iBloc, const char* iName, int,
 
 bool QEXFeature::HasBloc(const char* iName) {
   if (IsRemoved() || !iName || !*iName) return false;
-  return std::any_of(_blocs.begin(), _blocs.end(),
+  return std::any_of(_blocs->Blocs.begin(), _blocs->Blocs.end(),
                      [&](const BlocKind* iBloc) { return iBloc->Name == iName; });
 }
 
 HRESULT QEXFeature::SelectBloc(const char* iName) {
   if (IsRemoved() || !iName || !*iName) return E_FAIL;
-  for (std::size_t i = 0; i < _blocs.size(); ++i)
-    if (_blocs[i]->Name == iName) {
-      _current = static_cast<int>(i + 1);
+  const std::vector<const BlocKind*>& blocs = _blocs->Blocs;
+  for (std::size_t i = 0; i < blocs.size(); ++i)
+    if (blocs[i]->Name == iName) {
+      _current = static_cast<int>(1 + AddedBlocs() + i);
       return S_OK;
     }
   return E_FAIL;
@@ -875,6 +913,7 @@ HRESULT QEXFeature::SetLinkItem(QEXBaseUnknown* iObject, int iPosition, int) {
   QEXFeature*& item = links.Items[size - 1];
   QEXRef<QEXFeatureContainer>& heldContainer = links.Containers[size - 1];
   if (item == target && heldContainer.Get() == container) return S_OK;
+  if (target && !target->TakesLinks(this, 1)) return E_FAIL;
   if (item) item->RemovePointer(this, true, false);
   item = target;
   heldContainer = QEXRef<QEXFeatureContainer>::Share(container);
@@ -935,7 +974,7 @@ HRESULT QEXFeature::RemoveComponent(QEXISpecObject* iChild, int) {
 }
 
 HRESULT QEXFeature::AddAttribute(const char* iName, QEXAttrKind iKind, QEXAttrKind iListKind) {
-  QEXFeatureLayout* added = _rare && _rare->Added ? &_rare->Added->Layout : nullptr;
+  QEXFeatureLayout* added = _rare ? _rare->Added.get() : nullptr;
   if (IsRemoved() || !iName || !*iName || !added) return E_FAIL;
   const bool isList = iKind == QEXAttrKind::List;
   const QEXAttrKind element = isList ? iListKind : iKind;

@@ -46,6 +46,10 @@ class QEXFeature final
  public:
   QEXFeature(const QEXFeatureType& iType, QEXFeatureContainer& iContainer, QEXUnicodeString iName);
 
+  // The most links one feature keeps to another, through every attribute and link entry together: a
+  // write that would add one more fails.
+  static constexpr std::size_t kMostLinks = UINT16_MAX;
+
   // The modeler's feature behind an interface pointer; null for anything else or a removed feature.
   static QEXFeature* From(QEXBaseUnknown* iObject);
 
@@ -172,13 +176,16 @@ class QEXFeature final
     std::string Name;
     const QEXFeatureLayout* Layout;
   };
-  // The layout of the attributes added to a feature, and its bloc.
-  struct AddedBloc {
-    explicit AddedBloc(std::string_view iType) : Layout(iType, {}), Kind{"", &Layout} {}
-    AddedBloc(const AddedBloc&) = delete;
-    AddedBloc& operator=(const AddedBloc&) = delete;
-    QEXFeatureLayout Layout;
-    BlocKind Kind;
+  // The blocs a feature was given, in the order given. Features of a kind are given the same blocs in
+  // the same order, so that each sequence is kept once for the run, made from the one a bloc shorter,
+  // and a feature holds a pointer to it.
+  struct BlocSequence {
+    std::vector<const BlocKind*> Blocs;
+    // The sequences of one bloc more, by that bloc.
+    mutable std::map<const BlocKind*, const BlocSequence*> Longer;
+    // The sequence of no bloc.
+    static const BlocSequence& None();
+    const BlocSequence& With(const BlocKind& iBloc) const;
   };
   // What few features have, kept apart: the link entries of their blocs, the attributes added to them
   // and the lists kept out of their updates.
@@ -188,8 +195,8 @@ class QEXFeature final
       LinkEntries Entries;
     };
     QEXCompactVector<BlocLinks> Links;  // a bloc's made by its first link entry written
-    // The feature's first bloc after its type's own.
-    std::unique_ptr<AddedBloc> Added;
+    // The layout of the attributes added to the feature: its first bloc after its type's own.
+    std::unique_ptr<QEXFeatureLayout> Added;
     // The list attributes whose features are kept out of this one's updates, by name.
     QEXCompactVector<std::string> OutOfUpdate;
   };
@@ -227,9 +234,14 @@ class QEXFeature final
   ~QEXFeature() override;
   // The feature's blocs: its type's own attributes first (bloc 0, unnamed), then those it was given in
   // the order given, the added attributes first (unnamed) on a feature that accepts them.
-  std::size_t BlocCount() const { return 1 + _blocs.size(); }
+  std::size_t BlocCount() const { return 1 + AddedBlocs() + _blocs->Blocs.size(); }
+  // The blocs of added attributes: one on a feature that accepts them, none on another.
+  std::size_t AddedBlocs() const { return _type->AcceptsAddedAttributes ? 1 : 0; }
   const QEXFeatureLayout& LayoutOf(std::size_t iBloc) const {
-    return iBloc == 0 ? _type->Attributes : *_blocs[iBloc - 1]->Layout;
+    if (iBloc == 0) return _type->Attributes;
+    const std::size_t added = AddedBlocs();
+    if (iBloc <= added) return *_rare->Added;
+    return *_blocs->Blocs[iBloc - 1 - added]->Layout;
   }
   // Whether the feature may hold one bloc more.
   bool TakesBloc() const { return BlocCount() < QEXSlotTable::kMostNumbers; }
@@ -281,6 +293,11 @@ class QEXFeature final
   // One more or one fewer link from the source, which stands on this feature unless it only refers to it,
   // and builds from it when the link is one of its inputs.
   void AddPointer(QEXFeature* iSource, bool iStanding, bool iInput);
+  // Whether the source may link this feature that many times more: no feature links another more than
+  // kMostLinks times, a write past that fails.
+  bool TakesLinks(const QEXFeature* iSource, std::size_t iMore) const;
+  // Whether the value, written into this feature, leaves its target within that bound.
+  bool TakesValue(const QEXFeatureValue& iValue) const;
   void RemovePointer(QEXFeature* iSource, bool iStanding, bool iInput);
   // The source's links to this feature that are its inputs, counted again as they stop or start being so.
   void CountInputLinks(const QEXFeature* iSource, int iChange);
@@ -338,15 +355,15 @@ class QEXFeature final
   QEXCompactVector<QEXFeature*> _children;  // owned through an item, now or earlier, until removed
   QEXStoredText _name;
   std::unique_ptr<Rare> _rare;
-  QEXCompactVector<const BlocKind*> _blocs;  // the blocs past the type's own, in the order added
+  const BlocSequence* _blocs = &BlocSequence::None();  // past the type's own and the added attributes
   QEXSlotTable _values;
   // A feature that links this one, with the count of its links, of those it stands on and of those
-  // that are its inputs.
+  // that are its inputs: the latter two are among the links, whose count is bounded (TakesLinks).
   struct Pointer {
     QEXFeature* Source;
-    int Links;
-    int Standing;
-    int Inputs;
+    std::uint16_t Links;
+    std::uint16_t Standing;
+    std::uint16_t Inputs;
   };
   QEXCompactVector<Pointer> _pointedBy;  // sources in the order they first pointed
   QEXFeatureProperties _properties;

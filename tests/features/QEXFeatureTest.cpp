@@ -228,6 +228,43 @@ TEST_F(features, PointingObjectsComeInTheOrderTheyFirstPointedEachOnceAndFiltere
   EXPECT_EQ(Pointing(target, QEXISpecObject::kIID), (Names{"built"}));
 }
 
+TEST_F(features, AFeatureLinksAnotherUpToTheBoundAndAWritePastItFailsChangingNothing) {
+  Document document;
+  QEXISpecObject_var source = CreateWithBloc(document, "source");
+  QEXISpecObject_var target = document.Create("TestFeatureType", "target"),
+                     other = document.Create("TestFeatureType", "other");
+  QEX_var<QEXISpecAttrAccess> access(source);
+  QEX_var<QEXIEarlySpec> blocs(source);
+  const QEXISpecAttrKey* members = access->GetAttrKey("Members");
+  for (std::size_t link = 0; link < QEXFeature::kMostLinks; ++link)
+    ASSERT_EQ(access->SetListItem(members, target.Get()), S_OK);
+  ASSERT_EQ(access->SetListItem(members, other.Get()), S_OK);
+  const int full = access->GetListSize(members);
+  const std::int64_t stamp = source->GetChangeStamp();
+
+  EXPECT_EQ(access->SetListItem(members, target.Get()), E_FAIL) << "appended";
+  EXPECT_EQ(access->InsertListItem(members, target.Get(), 1), E_FAIL) << "inserted";
+  EXPECT_EQ(access->AppendLinkedItem(members, target.Get(), 0, 0), E_FAIL) << "appended as linked";
+  EXPECT_EQ(access->SetListItem(members, target.Get(), full), E_FAIL) << "written over another feature";
+  EXPECT_EQ(blocs->SetSpecItem(target.Get(), 1, 0, 0), E_FAIL) << "an item of the bloc";
+  EXPECT_EQ(blocs->SetLinkItem(target.Get(), 1, 0), E_FAIL) << "a link entry";
+  EXPECT_EQ(access->GetListSize(members), full);
+  QEXISpecObject_var last = QEXISpecObject_var::Adopt(access->GetSpecObject(members, full));
+  EXPECT_TRUE(last == other) << "the item written over keeps its feature";
+  EXPECT_EQ(blocs->GetSpecItem(1), nullptr);
+  EXPECT_EQ(blocs->GetLinkItem(1), nullptr);
+  EXPECT_EQ(source->GetChangeStamp(), stamp) << "no failed write is an edit";
+  EXPECT_EQ(access->SetListItem(members, target.Get(), 1), S_OK) << "an item rewritten with its own feature";
+
+  EXPECT_EQ(access->RemoveListItem(members, 1), S_OK);
+  EXPECT_EQ(blocs->SetLinkItem(target.Get(), 1, 0), S_OK) << "one link freed, one more taken";
+  EXPECT_EQ(access->SetListItem(members, target.Get()), E_FAIL);
+  EXPECT_EQ(Pointing(target, QEXISpecObject::kIID), std::vector<std::string>{"source"});
+  QEX_var<LifeCycleObject>(target)->remove(0);
+  EXPECT_EQ(access->LocateListItem(members, other.Get()), full - 1) << "the removed target leaves holes";
+  EXPECT_EQ(blocs->GetLinkItem(1), nullptr);
+}
+
 TEST_F(features, RemovalCascadesToOwnedItemsAndEmptiesLinks) {
   Document document;
   QEXISpecObject_var owner = CreateWithBloc(document, "owner");
