@@ -105,7 +105,7 @@ void QEXRemoveFeature(QEXBaseUnknown* iFeature, int iClosing) {
 
 QEXFeature::QEXFeature(const QEXFeatureType& iType, QEXFeatureContainer& iContainer, QEXUnicodeString iName)
     : QEXObjectWith(*iType.LateType),
-      _type(&iType),
+      _blocs(&iType.NoBlocs()),
       _container(&iContainer),
       _name(iName),
       _changeStamp(Tick()) {
@@ -138,14 +138,18 @@ void QEXFeature::AddBlocOf(std::string_view iName, const QEXFeatureLayout& iLayo
       if (iLeft.Name != iRight.Name) return iLeft.Name < iRight.Name;
       return std::less<const QEXFeatureLayout*>()(iLeft.Layout, iRight.Layout);
     }
-    static Sought Of(const BlocKind& iKind) { return {iKind.Name, iKind.Layout}; }
-    bool operator()(const BlocKind& iLeft, const BlocKind& iRight) const {
+    static Sought Of(const QEXFeatureBloc& iKind) { return {iKind.Name, iKind.Layout}; }
+    bool operator()(const QEXFeatureBloc& iLeft, const QEXFeatureBloc& iRight) const {
       return Less(Of(iLeft), Of(iRight));
     }
-    bool operator()(const BlocKind& iLeft, const Sought& iRight) const { return Less(Of(iLeft), iRight); }
-    bool operator()(const Sought& iLeft, const BlocKind& iRight) const { return Less(iLeft, Of(iRight)); }
+    bool operator()(const QEXFeatureBloc& iLeft, const Sought& iRight) const {
+      return Less(Of(iLeft), iRight);
+    }
+    bool operator()(const Sought& iLeft, const QEXFeatureBloc& iRight) const {
+      return Less(iLeft, Of(iRight));
+    }
   };
-  static std::set<BlocKind, Before>& kinds = *new std::set<BlocKind, Before>();
+  static std::set<QEXFeatureBloc, Before>& kinds = *new std::set<QEXFeatureBloc, Before>();
   auto found = kinds.find(Sought{iName, &iLayout});
   if (found == kinds.end()) found = kinds.insert({std::string(iName), &iLayout}).first;
   ForgetLastFound();
@@ -153,17 +157,16 @@ void QEXFeature::AddBlocOf(std::string_view iName, const QEXFeatureLayout& iLayo
   _current = static_cast<int>(BlocCount()) - 1;
 }
 
-const QEXFeature::BlocSequence& QEXFeature::BlocSequence::None() {
-  static const BlocSequence& none = *new BlocSequence();
-  return none;
+const QEXFeatureBlocs& QEXFeatureType::NoBlocs() const {
+  if (!NoBlocsMade) NoBlocsMade.reset(new QEXFeatureBlocs{this, {}, {}});
+  return *NoBlocsMade;
 }
 
-const QEXFeature::BlocSequence& QEXFeature::BlocSequence::With(const BlocKind& iBloc) const {
-  const BlocSequence*& longer = Longer[&iBloc];
+const QEXFeatureBlocs& QEXFeatureBlocs::With(const QEXFeatureBloc& iBloc) const {
+  std::unique_ptr<QEXFeatureBlocs>& longer = Longer[&iBloc];
   if (!longer) {
-    auto* made = new BlocSequence{Blocs, {}};
-    made->Blocs.push_back(&iBloc);
-    longer = made;
+    longer.reset(new QEXFeatureBlocs{Type, Blocs, {}});
+    longer->Blocs.push_back(&iBloc);
   }
   return *longer;
 }
@@ -353,7 +356,7 @@ void QEXFeature::Dependents(Reach&& iReach, std::vector<QEXFeature*>& oReached) 
       reached.push_back(iDependent);
     };
     // An owner not built from the feature holds it without standing on it.
-    const QEXFeature* holder = !feature->_type->BuildsIntoOwner ? feature->_father : nullptr;
+    const QEXFeature* holder = !feature->Type().BuildsIntoOwner ? feature->_father : nullptr;
     for (const Pointer& pointer : feature->_pointedBy)
       if (pointer.Standing > 0 && pointer.Source != holder) {
         // Recorded even where the walk stops, so that what a dependent knows of its changed inputs
@@ -407,40 +410,54 @@ void QEXFeature::SettleOnUpdate() {
     newerThanBuild = newerThanBuild || iInput->_changeStamp > _builtStamp;
   };
   if (_changedInputsKnown)
-    for (const QEXFeature* input : _changedInputs) judge(input);
+    for (const QEXFeature* input : ChangedInputs()) judge(input);
   else
     ForEachInput(judge);
   _settled = settled;
   if (!settled) return;
-  _changedInputs.clear();
+  ClearChangedInputs();
   _changedInputsKnown = true;
   _inputNewerThanBuild = newerThanBuild;
 }
 
 void QEXFeature::InputChanged(QEXFeature* iInput) {
   if (!_changedInputsKnown) return;
-  if (std::find(_changedInputs.begin(), _changedInputs.end(), iInput) != _changedInputs.end()) return;
+  const std::span<QEXFeature* const> recorded = ChangedInputs();
+  if (std::find(recorded.begin(), recorded.end(), iInput) != recorded.end()) return;
   // Beyond a few, walking every input costs little more than searching those recorded.
   constexpr std::size_t kMostRecorded = 32;
-  if (_changedInputs.size() == kMostRecorded) {
+  if (recorded.size() == kMostRecorded) {
     ForgetChangedInputs();
     return;
   }
-  _changedInputs.push_back(iInput);
+  MadeRare().ChangedInputs.push_back(iInput);
 }
 
 void QEXFeature::ForgetChangedInputs() {
   _changedInputsKnown = false;
-  _changedInputs.clear();
+  ClearChangedInputs();
+}
+
+std::span<QEXFeature* const> QEXFeature::ChangedInputs() const {
+  if (!_rare) return {};
+  return {_rare->ChangedInputs.data(), _rare->ChangedInputs.size()};
+}
+
+void QEXFeature::ClearChangedInputs() {
+  if (!_rare || _rare->ChangedInputs.empty()) return;
+  _rare->ChangedInputs.clear();
+  // Most features record changed inputs only now and then: the room goes with the last of them.
+  if (_rare->Links.empty() && !_rare->Added && _rare->OutOfUpdate.empty()) _rare.reset();
 }
 
 QEXOsmEarlyEmulator* QEXFeature::Hooks() const {
   const std::uint64_t registration = QEXEarlyEmulatorRegistrations();
-  if (_type->HooksRegistration != registration) {
-    _type->Hooks = QEXOsmEarlyEmulator::Find(_type->LateType->Name());
-    _type->HooksRegistration = registration;
+  const QEXFeatureType& type = Type();
+  if (type.HooksRegistration != registration) {
+    type.Hooks = QEXOsmEarlyEmulator::Find(type.LateType->Name());
+    type.HooksRegistration = registration;
   }
-  return _type->Hooks;
+  return type.Hooks;
 }
 
 void QEXFeature::RecordedUpToDate(bool iUpToDate) {
@@ -849,12 +866,12 @@ HRESULT QEXFeature::AddBlocObject(QEXBaseUnknown* iBloc, const char* iName, int,
 bool QEXFeature::HasBloc(const char* iName) {
   if (IsRemoved() || !iName || !*iName) return false;
   return std::any_of(_blocs->Blocs.begin(), _blocs->Blocs.end(),
-                     [&](const BlocKind* iBloc) { return iBloc->Name == iName; });
+                     [&](const QEXFeatureBloc* iBloc) { return iBloc->Name == iName; });
 }
 
 HRESULT QEXFeature::SelectBloc(const char* iName) {
   if (IsRemoved() || !iName || !*iName) return E_FAIL;
-  const std::vector<const BlocKind*>& blocs = _blocs->Blocs;
+  const std::vector<const QEXFeatureBloc*>& blocs = _blocs->Blocs;
   for (std::size_t i = 0; i < blocs.size(); ++i)
     if (blocs[i]->Name == iName) {
       _current = static_cast<int>(1 + AddedBlocs() + i);
@@ -962,7 +979,7 @@ QEXIContainer* QEXFeature::GetOwningContainer() {
 QEXISpecObject* QEXFeature::Instanciate(const QEXUnicodeString& iName, QEXIContainer* iContainer, int) {
   QEXFeatureContainer* container = QEXFeatureContainer::From(iContainer);
   if (IsRemoved() || !_isStartUp || !container) return nullptr;
-  QEX_var<QEXISpecObject> created(container->Instantiate(*_type, iName).Get());
+  QEX_var<QEXISpecObject> created(container->Instantiate(Type(), iName).Get());
   return created.Detach();
 }
 
@@ -998,14 +1015,14 @@ void QEXFeature::ForEachInput(Visit&& iVisit) {
 bool QEXFeature::IsInput(const QEXFeatureLayout::Slot& iSlot, const QEXFeature& iTarget) const {
   // A child that does not build into its owner is held by it, not built from.
   return HoldsFeature(iSlot.Kind) && !iSlot.Reference && TakesPartInUpdate(iSlot) &&
-         (iSlot.Kind != QEXItemKind::Owned || iTarget._type->BuildsIntoOwner);
+         (iSlot.Kind != QEXItemKind::Owned || iTarget.Type().BuildsIntoOwner);
 }
 
 template <class Visit>
 void QEXFeature::ForEachChangedInput(Visit&& iVisit) {
   // A visit may make the changed inputs unknown: every input is then visited.
-  for (std::size_t next = 0; _changedInputsKnown && next < _changedInputs.size(); ++next)
-    if (QEXFeature* input = _changedInputs.data()[next]; !input->IsRemoved()) iVisit(input);
+  for (std::size_t next = 0; _changedInputsKnown && next < ChangedInputs().size(); ++next)
+    if (QEXFeature* input = ChangedInputs()[next]; !input->IsRemoved()) iVisit(input);
   if (!_changedInputsKnown)
     for (QEXFeature* input : Inputs()) iVisit(input);
 }
@@ -1030,7 +1047,7 @@ bool QEXFeature::IsBuiltAfterInputs() {
     upToDate = upToDate && iInput->_changeStamp <= _builtStamp;
   };
   if (_changedInputsKnown && !_inputNewerThanBuild)
-    for (const QEXFeature* input : _changedInputs) judge(input);
+    for (const QEXFeature* input : ChangedInputs()) judge(input);
   else
     ForEachInput(judge);
   if (upToDate) _inputNewerThanBuild = false;
@@ -1050,7 +1067,7 @@ bool QEXFeature::IsUpToDate() {
     for (QEXFeature* feature : judged)
       if (!feature->_settled && !feature->_updating) {
         feature->_settled = true;
-        feature->_changedInputs.clear();
+        feature->ClearChangedInputs();
         feature->_changedInputsKnown = true;
       }
   return upToDate;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -22,6 +23,27 @@
 class QEXFeature;
 class QEXFeatureContainer;
 class QEXOsmEarlyEmulator;
+struct QEXFeatureType;
+
+// A bloc a feature holds past its type's own attributes: its name and layout. Blocs of a type are
+// declared by name on every feature of a kind, so that a pair of them is kept once for the run and a
+// feature's blocs designate it.
+struct QEXFeatureBloc {
+  std::string Name;
+  const QEXFeatureLayout* Layout;
+};
+
+// A feature's type with the blocs it was given, in the order given. Features of a kind are given the
+// same blocs in the same order, so that each such sequence is kept once, by its type, made from the one
+// a bloc shorter, and a feature holds one pointer to it for its type and its blocs.
+struct QEXFeatureBlocs {
+  const QEXFeatureType* Type;
+  std::vector<const QEXFeatureBloc*> Blocs;
+  // The sequences of one bloc more, by that bloc.
+  mutable std::map<const QEXFeatureBloc*, std::unique_ptr<QEXFeatureBlocs>> Longer;
+
+  const QEXFeatureBlocs& With(const QEXFeatureBloc& iBloc) const;
+};
 
 // A feature type of the catalog: its late type and the layout of the attributes it declares itself.
 struct QEXFeatureType {
@@ -37,6 +59,9 @@ struct QEXFeatureType {
   // makes room for as many at its first write rather than growing to them one by one: features of one
   // type write much the same.
   mutable std::uint32_t UsualSlots = 0;
+  // The type with no bloc given, from which its features' blocs grow; made by the type's first feature.
+  const QEXFeatureBlocs& NoBlocs() const;
+  mutable std::unique_ptr<QEXFeatureBlocs> NoBlocsMade = nullptr;
 };
 
 // A feature: typed data blocs and named attributes over one storage, links indexed both ways, owned
@@ -56,7 +81,7 @@ class QEXFeature final
   // QEXISpecObject
   QEXUnicodeString GetName() override { return _name.Text(); }
   HRESULT SetName(const QEXUnicodeString& iName) override;
-  const QEXString& GetType() override { return _type->LateType->Name(); }
+  const QEXString& GetType() override { return Type().LateType->Name(); }
   QEXISpecObject* GetFather() override;
   QEXIContainer* GetOwningContainer() override;
   QEXIContainer* GetContainer() override { return GetOwningContainer(); }
@@ -169,26 +194,8 @@ class QEXFeature final
     std::vector<QEXFeature*> Items;
     std::vector<QEXRef<QEXFeatureContainer>> Containers;
   };
-  // A bloc the feature holds past its type's own attributes: its name and layout. Blocs of a type are
-  // declared by name on every feature of a kind, so that a pair of them is kept once for the run and a
-  // feature holds a pointer to it.
-  struct BlocKind {
-    std::string Name;
-    const QEXFeatureLayout* Layout;
-  };
-  // The blocs a feature was given, in the order given. Features of a kind are given the same blocs in
-  // the same order, so that each sequence is kept once for the run, made from the one a bloc shorter,
-  // and a feature holds a pointer to it.
-  struct BlocSequence {
-    std::vector<const BlocKind*> Blocs;
-    // The sequences of one bloc more, by that bloc.
-    mutable std::map<const BlocKind*, const BlocSequence*> Longer;
-    // The sequence of no bloc.
-    static const BlocSequence& None();
-    const BlocSequence& With(const BlocKind& iBloc) const;
-  };
-  // What few features have, kept apart: the link entries of their blocs, the attributes added to them
-  // and the lists kept out of their updates.
+  // What few features have, kept apart: the link entries of their blocs, the attributes added to them,
+  // the lists kept out of their updates and the inputs recorded as changed.
   struct Rare {
     struct BlocLinks {
       int Bloc;
@@ -199,6 +206,8 @@ class QEXFeature final
     std::unique_ptr<QEXFeatureLayout> Added;
     // The list attributes whose features are kept out of this one's updates, by name.
     QEXCompactVector<std::string> OutOfUpdate;
+    // The inputs recorded as changed since the feature was last settled (_changedInputsKnown).
+    QEXCompactVector<QEXFeature*> ChangedInputs;
   };
   // An attribute of the feature: the layout declaring it, the number of its bloc and its slot there.
   struct Place {
@@ -234,11 +243,12 @@ class QEXFeature final
   ~QEXFeature() override;
   // The feature's blocs: its type's own attributes first (bloc 0, unnamed), then those it was given in
   // the order given, the added attributes first (unnamed) on a feature that accepts them.
+  const QEXFeatureType& Type() const { return *_blocs->Type; }
   std::size_t BlocCount() const { return 1 + AddedBlocs() + _blocs->Blocs.size(); }
   // The blocs of added attributes: one on a feature that accepts them, none on another.
-  std::size_t AddedBlocs() const { return _type->AcceptsAddedAttributes ? 1 : 0; }
+  std::size_t AddedBlocs() const { return Type().AcceptsAddedAttributes ? 1 : 0; }
   const QEXFeatureLayout& LayoutOf(std::size_t iBloc) const {
-    if (iBloc == 0) return _type->Attributes;
+    if (iBloc == 0) return Type().Attributes;
     const std::size_t added = AddedBlocs();
     if (iBloc <= added) return *_rare->Added;
     return *_blocs->Blocs[iBloc - 1 - added]->Layout;
@@ -248,9 +258,10 @@ class QEXFeature final
   void AddBlocOf(std::string_view iName, const QEXFeatureLayout& iLayout);
   // The values of an attribute for writing, made at its first write; for reading, without making any.
   QEXSlotValues& Values(Place iPlace) {
-    QEXSlotValues& values = _values.Made(iPlace.Key(), _type->UsualSlots);
-    const std::size_t written = std::min(_values.size(), _type->Attributes.Slots().size());
-    _type->UsualSlots = std::max(_type->UsualSlots, static_cast<std::uint32_t>(written));
+    const QEXFeatureType& type = Type();
+    QEXSlotValues& values = _values.Made(iPlace.Key(), type.UsualSlots);
+    const std::size_t written = std::min(_values.size(), type.Attributes.Slots().size());
+    type.UsualSlots = std::max(type.UsualSlots, static_cast<std::uint32_t>(written));
     return values;
   }
   const QEXSlotValues& Stored(Place iPlace) const;
@@ -320,6 +331,10 @@ class QEXFeature final
   void InputChanged(QEXFeature* iInput);
   // The changed inputs are no longer known: the next update walks every input.
   void ForgetChangedInputs();
+  // The inputs recorded as changed; none while they are unknown.
+  std::span<QEXFeature* const> ChangedInputs() const;
+  // No input is recorded as changed, and the feature keeps no room for any.
+  void ClearChangedInputs();
   // The same, each once, removed ones left out.
   std::vector<QEXFeature*> Inputs();
   bool TakesPartInUpdate(const QEXFeatureLayout::Slot& iSlot) const;
@@ -347,7 +362,8 @@ class QEXFeature final
   HRESULT ReadProperty(const char* iName, Value& oValue);
   HRESULT WriteProperty(const char* iName, Property iValue);
 
-  const QEXFeatureType* _type;
+  // The feature's type and the blocs it was given past its type's own and its added attributes.
+  const QEXFeatureBlocs* _blocs;
   QEXFeatureContainer* _container;
   QEXFeature* _father = nullptr;
   // A model holds features by the thousand, most of them with few children, links and properties:
@@ -355,7 +371,6 @@ class QEXFeature final
   QEXCompactVector<QEXFeature*> _children;  // owned through an item, now or earlier, until removed
   QEXStoredText _name;
   std::unique_ptr<Rare> _rare;
-  const BlocSequence* _blocs = &BlocSequence::None();  // past the type's own and the added attributes
   QEXSlotTable _values;
   // A feature that links this one, with the count of its links, of those it stands on and of those
   // that are its inputs: the latter two are among the links, whose count is bounded (TakesLinks).
@@ -381,13 +396,12 @@ class QEXFeature final
   bool _upToDateOnWalk : 1 = false;
   // Walked by an update, built after everything it builds from, and nothing of that changed since.
   bool _settled : 1 = false;
-  // Since the feature was last settled, the inputs that changed or left settlement, while they are
-  // known: its update then walks those alone, not every input, so that an edit of one member of a
-  // large set is updated in time independent of the set's size. Unknown before the feature is first
+  // Since the feature was last settled, the inputs that changed or left settlement (Rare::ChangedInputs),
+  // while they are known: its update then walks those alone, not every input, so that an edit of one member
+  // of a large set is updated in time independent of the set's size. Unknown before the feature is first
   // settled, after an edit or a change of links of its own, and beyond a few changes.
   bool _changedInputsKnown : 1 = false;
   // Some input not recorded may have changed after the feature's last build: its inputs' stamps are
   // then all compared.
   bool _inputNewerThanBuild : 1 = true;
-  QEXCompactVector<QEXFeature*> _changedInputs;
 };
