@@ -477,6 +477,31 @@ void QEXFeature::AddPointer(QEXFeature* iSource, bool iStanding, bool iInput) {
   _pointedBy.push_back({iSource, 1, standing, input});
 }
 
+void QEXFeature::Pointers::push_back(const Pointer& iPointer) {
+  if (empty()) {
+    _one = iPointer;
+    return;
+  }
+  if (_many.empty()) {
+    _many.resize(2);
+    _many[0] = std::exchange(_one, {});
+    _many[1] = iPointer;
+    return;
+  }
+  _many.push_back(iPointer);
+}
+
+void QEXFeature::Pointers::erase(Pointer* iFirst, Pointer* iLast) {
+  if (_many.empty()) {
+    if (iFirst != iLast) _one = {};
+    return;
+  }
+  _many.erase(iFirst, iLast);
+  if (_many.size() != 1) return;
+  _one = _many[0];
+  _many.clear();
+}
+
 bool QEXFeature::TakesLinks(const QEXFeature* iSource, std::size_t iMore) const {
   const auto found = std::find_if(_pointedBy.begin(), _pointedBy.end(),
                                   [&](const Pointer& iPointer) { return iPointer.Source == iSource; });

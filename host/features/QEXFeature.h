@@ -16,6 +16,7 @@
 #include "features/QEXIProperty.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "features/QEXISpecObject.h"
+#include "runtime/QEXArrayAccess.h"
 #include "runtime/QEXCompactVector.h"
 #include "runtime/QEXObject.h"
 #include "runtime/QEXRef.h"
@@ -375,12 +376,27 @@ class QEXFeature final
   // A feature that links this one, with the count of its links, of those it stands on and of those
   // that are its inputs: the latter two are among the links, whose count is bounded (TakesLinks).
   struct Pointer {
-    QEXFeature* Source;
-    std::uint16_t Links;
-    std::uint16_t Standing;
-    std::uint16_t Inputs;
+    QEXFeature* Source = nullptr;
+    std::uint16_t Links = 0;
+    std::uint16_t Standing = 0;
+    std::uint16_t Inputs = 0;
   };
-  QEXCompactVector<Pointer> _pointedBy;  // sources in the order they first pointed
+  // The features that link this one, in the order they first pointed. Most features are linked by one
+  // alone, their owner: that one lies in place, and a second moves both to the heap, until one is left.
+  class Pointers : public QEXArrayAccess<Pointers, Pointer> {
+   public:
+    std::size_t size() const { return _many.empty() ? (_one.Source ? 1 : 0) : _many.size(); }
+    Pointer* data() { return _many.empty() ? &_one : _many.data(); }
+    const Pointer* data() const { return _many.empty() ? &_one : _many.data(); }
+    void push_back(const Pointer& iPointer);
+    void erase(Pointer* iFirst, Pointer* iLast);
+    void erase(Pointer* iAt) { erase(iAt, iAt + 1); }
+
+   private:
+    Pointer _one;  // while the heap holds none: the one pointer, or none (no source)
+    QEXCompactVector<Pointer> _many;
+  };
+  Pointers _pointedBy;
   QEXFeatureProperties _properties;
   std::int64_t _changeStamp;
   std::int64_t _builtStamp = 0;

@@ -228,6 +228,33 @@ TEST_F(features, PointingObjectsComeInTheOrderTheyFirstPointedEachOnceAndFiltere
   EXPECT_EQ(Pointing(target, QEXISpecObject::kIID), (Names{"built"}));
 }
 
+TEST_F(features, PointingObjectsKeepTheirOrderAndTheirLinksAsTheyComeAndGoOneByOne) {
+  Document document;
+  QEXISpecObject_var target = document.Create("TestFeatureType", "target");
+  QEXISpecObject_var a = CreateWithBloc(document, "a"), b = CreateWithBloc(document, "b"),
+                     c = CreateWithBloc(document, "c");
+  const auto write = [&](const QEXISpecObject_var& iSource, int iIndex, QEXBaseUnknown* iTarget) {
+    EXPECT_EQ(QEX_var<QEXIEarlySpec>(iSource)->SetSpecItem(iTarget, iIndex, 0, 0), S_OK);
+  };
+  using Names = std::vector<std::string>;
+  write(a, 1, target.Get());
+  EXPECT_EQ(Pointing(target, QEXISpecObject::kIID), (Names{"a"}));
+  write(b, 1, target.Get());
+  write(b, 2, target.Get());
+  EXPECT_EQ(Pointing(target, QEXISpecObject::kIID), (Names{"a", "b"}));
+  write(a, 1, nullptr);
+  EXPECT_EQ(Pointing(target, QEXISpecObject::kIID), (Names{"b"}));
+  write(c, 1, target.Get());
+  write(b, 1, nullptr);
+  EXPECT_EQ(Pointing(target, QEXISpecObject::kIID), (Names{"b", "c"})) << "b links it once more";
+  write(b, 2, nullptr);
+  write(a, 1, target.Get());
+  EXPECT_EQ(Pointing(target, QEXISpecObject::kIID), (Names{"c", "a"}));
+  write(c, 1, nullptr);
+  write(a, 1, nullptr);
+  EXPECT_TRUE(Pointing(target, QEXISpecObject::kIID).empty());
+}
+
 TEST_F(features, AFeatureLinksAnotherUpToTheBoundAndAWritePastItFailsChangingNothing) {
   Document document;
   QEXISpecObject_var source = CreateWithBloc(document, "source");
