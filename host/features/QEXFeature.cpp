@@ -268,7 +268,9 @@ HRESULT QEXFeature::Write(Place iPlace, int iPosition, QEXFeatureValue iValue) {
   if (!iPlace || iPosition < 0) return E_FAIL;
   const QEXFeatureLayout::Slot& slot = iPlace.Declared();
   if (!Fits(slot.Kind, iValue)) return E_FAIL;
-  auto& values = Values(iPlace);
+  QEXSlotValues* held = Values(iPlace);
+  if (!held) return E_FAIL;
+  QEXSlotValues& values = *held;
   std::size_t index = 0;
   if (slot.IsList)
     index = iPosition == 0 ? values.size() : static_cast<std::size_t>(iPosition - 1);
@@ -653,10 +655,11 @@ HRESULT QEXFeature::InsertListItem(const QEXISpecAttrKey* iKey, QEXBaseUnknown* 
   if (!place) return E_FAIL;
   QEXFeature* target = From(iObject);
   if (!target) return E_FAIL;
-  auto& values = Values(place);
-  if (iPosition < 1 || iPosition > static_cast<int>(values.size()) + 1) return E_INVALIDARG;
+  QEXSlotValues* values = Values(place);
+  if (!values) return E_FAIL;
+  if (iPosition < 1 || iPosition > static_cast<int>(values->size()) + 1) return E_INVALIDARG;
   if (!target->TakesLinks(this, 1)) return E_FAIL;
-  values.insert(values.begin() + (iPosition - 1), QEXFeatureValue(target));
+  values->insert(values->begin() + (iPosition - 1), QEXFeatureValue(target));
   Attach(place.Declared(), target);
   Touched(place.Declared());
   return S_OK;
@@ -665,10 +668,11 @@ HRESULT QEXFeature::InsertListItem(const QEXISpecAttrKey* iKey, QEXBaseUnknown* 
 HRESULT QEXFeature::RemoveListItem(const QEXISpecAttrKey* iKey, int iPosition) {
   const Place place = Find(iKey);
   if (!place || !place.Declared().IsList) return E_FAIL;
-  auto& values = Values(place);
-  if (iPosition < 1 || iPosition > static_cast<int>(values.size())) return E_INVALIDARG;
-  const QEXFeatureValue removed = values[static_cast<std::size_t>(iPosition - 1)];
-  values.erase(values.begin() + (iPosition - 1));
+  // A slot never written holds no item.
+  QEXSlotValues* values = _values.Find(place.Key());
+  if (!values || iPosition < 1 || iPosition > static_cast<int>(values->size())) return E_INVALIDARG;
+  const QEXFeatureValue removed = (*values)[static_cast<std::size_t>(iPosition - 1)];
+  values->erase(values->begin() + (iPosition - 1));
   Detach(place.Declared(), removed);
   Touched(place.Declared());
   return S_OK;
@@ -678,8 +682,9 @@ HRESULT QEXFeature::RemoveListValue(const QEXISpecAttrKey* iKey, QEXBaseUnknown*
   const Place place = FindFeatureList(iKey);
   QEXFeature* target = From(iObject);
   if (!place || !target) return E_FAIL;
+  QEXSlotValues* values = _values.Find(place.Key());
   const auto removed =
-      Values(place).erase_if([&](const QEXFeatureValue& iValue) { return Target(iValue) == target; });
+      values ? values->erase_if([&](const QEXFeatureValue& iValue) { return Target(iValue) == target; }) : 0;
   if (removed == 0) return S_FALSE;
   for (std::size_t item = 0; item < removed; ++item) Detach(place.Declared(), target);
   Touched(place.Declared());
@@ -698,8 +703,10 @@ int QEXFeature::LocateListItem(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iObj
 HRESULT QEXFeature::SetListItemPosition(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iObject, int iPosition) {
   const int from = LocateListItem(iKey, iObject);
   const Place place = FindFeatureList(iKey);
-  if (!place || from == 0) return E_FAIL;
-  auto& values = Values(place);
+  // Found in the list, the item lies in a slot written.
+  QEXSlotValues* held = place && from != 0 ? _values.Find(place.Key()) : nullptr;
+  if (!held) return E_FAIL;
+  QEXSlotValues& values = *held;
   if (iPosition < 1 || iPosition > static_cast<int>(values.size())) return E_INVALIDARG;
   if (iPosition == from) return S_OK;
   // The item moves; what the list holds stays, so links and children are untouched.
@@ -736,10 +743,11 @@ HRESULT QEXFeature::ReplaceLinks(std::string_view iName, const std::vector<QEXBa
     if (QEXFeature* target = Target(value)) --added[target];
   for (const auto& [target, more] : added)
     if (more > 0 && !target->TakesLinks(this, static_cast<std::size_t>(more))) return E_FAIL;
-  auto& stored = Values(place);
-  for (const QEXFeatureValue& value : stored) Detach(place.Declared(), value);
-  stored.assign(std::move(values));
-  for (const QEXFeatureValue& value : stored) Attach(place.Declared(), value);
+  QEXSlotValues* stored = Values(place);
+  if (!stored) return E_FAIL;
+  for (const QEXFeatureValue& value : *stored) Detach(place.Declared(), value);
+  stored->assign(std::move(values));
+  for (const QEXFeatureValue& value : *stored) Attach(place.Declared(), value);
   Touched(place.Declared());
   return S_OK;
 }
@@ -747,7 +755,7 @@ HRESULT QEXFeature::ReplaceLinks(std::string_view iName, const std::vector<QEXBa
 HRESULT QEXFeature::AppendLinkedItem(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iLinkable, int, int) {
   const Place place = FindFeatureList(iKey);
   if (!place) return E_FAIL;
-  return InsertListItem(iKey, iLinkable, static_cast<int>(Values(place).size()) + 1) == S_OK ? S_OK : E_FAIL;
+  return InsertListItem(iKey, iLinkable, static_cast<int>(Stored(place).size()) + 1) == S_OK ? S_OK : E_FAIL;
 }
 
 int QEXFeature::GetUpdateState(const QEXISpecAttrKey* iKey) {

@@ -257,10 +257,11 @@ class QEXFeature final
   // Whether the feature may hold one bloc more.
   bool TakesBloc() const { return BlocCount() < QEXSlotTable::kMostNumbers; }
   void AddBlocOf(std::string_view iName, const QEXFeatureLayout& iLayout);
-  // The values of an attribute for writing, made at its first write; for reading, without making any.
-  QEXSlotValues& Values(Place iPlace) {
+  // The values of an attribute for writing, made at its first write, null when the feature has written
+  // the most slots already (QEXSlotTable::kMostWritten); for reading, without making any.
+  QEXSlotValues* Values(Place iPlace) {
     const QEXFeatureType& type = Type();
-    QEXSlotValues& values = _values.Made(iPlace.Key(), type.UsualSlots);
+    QEXSlotValues* values = _values.Made(iPlace.Key(), type.UsualSlots);
     const std::size_t written = std::min(_values.size(), type.Attributes.Slots().size());
     type.UsualSlots = std::max(type.UsualSlots, static_cast<std::uint32_t>(written));
     return values;

@@ -292,6 +292,45 @@ TEST_F(features, AFeatureLinksAnotherUpToTheBoundAndAWritePastItFailsChangingNot
   EXPECT_EQ(blocs->GetLinkItem(1), nullptr);
 }
 
+TEST_F(features, AFeatureWritesUpToTheMostSlotsAndAWritePastThemFailsKeepingEveryValue) {
+  // Blocs of as many integers as there are blocs: more slots than a feature writes.
+  constexpr int kSide = 256;
+  static_assert(kSide * kSide > QEXSlotTable::kMostWritten);
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> made;
+    for (int index = 0; index < kSide; ++index) made.push_back("Integer" + std::to_string(index));
+    return made;
+  }();
+  std::vector<QEXItemDecl> items;
+  for (const std::string& name : names) items.push_back({QEXItemKind::Integer, name});
+  QEXFeatureCatalog::DeclareBlocType({"TestWideBloc", items});
+  Document document;
+  QEXISpecObject_var feature = CreateWithBloc(document, "feature");
+  QEXISpecObject_var other = document.Create("TestFeatureType", "other");
+  QEX_var<QEXIEarlySpec> blocs(feature);
+  int written = 0;
+  for (int bloc = 0; bloc < kSide; ++bloc) {
+    ASSERT_EQ(blocs->AddBloc("TestWideBloc", ("Wide" + std::to_string(bloc)).c_str(), 0, 0, 0), S_OK);
+    for (int index = 1; index <= kSide; ++index)
+      if (blocs->SetInteger(written + 1, index) == S_OK) ++written;
+  }
+  EXPECT_EQ(written, static_cast<int>(QEXSlotTable::kMostWritten));
+  EXPECT_EQ(blocs->GetInteger(kSide - 1), written) << "the last slot written";
+  EXPECT_EQ(blocs->GetInteger(kSide), 0) << "the slot past them";
+  ASSERT_EQ(blocs->SelectBloc("Wide0"), S_OK);
+  EXPECT_EQ(blocs->GetInteger(1), 1);
+  EXPECT_EQ(blocs->SetInteger(-5, 1), S_OK) << "a slot written takes a new value";
+  EXPECT_EQ(blocs->GetInteger(1), -5);
+
+  QEX_var<QEXISpecAttrAccess> access(feature);
+  const QEXISpecAttrKey* members = access->GetAttrKey("Members");
+  EXPECT_EQ(access->SetListItem(members, other.Get()), E_FAIL);
+  EXPECT_EQ(access->InsertListItem(members, other.Get(), 1), E_FAIL);
+  EXPECT_EQ(access->RemoveListItem(members, 1), E_INVALIDARG) << "a slot never written holds no item";
+  EXPECT_EQ(access->GetListSize(members), 0);
+  EXPECT_TRUE(Pointing(other, QEXISpecObject::kIID).empty());
+}
+
 TEST_F(features, RemovalCascadesToOwnedItemsAndEmptiesLinks) {
   Document document;
   QEXISpecObject_var owner = CreateWithBloc(document, "owner");
