@@ -182,9 +182,21 @@ const QEXSlotValues& QEXFeature::Stored(Place iPlace) const {
 QEXFeature::Place QEXFeature::Find(std::string_view iName) {
   if (IsRemoved()) return {};
   const std::uint64_t hash = QEXFeatureLayout::Hash(iName);
-  for (std::size_t bloc = 0; bloc < BlocCount(); ++bloc) {
-    const QEXFeatureLayout& layout = LayoutOf(bloc);
-    if (const int slot = layout.Find(iName, hash); slot >= 0) return {&layout, static_cast<int>(bloc), slot};
+  int bloc = 0;
+  const auto in = [&](const QEXFeatureLayout& iLayout) {
+    const int slot = iLayout.Find(iName, hash);
+    return slot >= 0 ? Place{&iLayout, bloc, slot} : Place{};
+  };
+  // The blocs in the order of LayoutOf: the type's own, the added attributes, those given.
+  const QEXFeatureType& type = Type();
+  if (const Place found = in(type.Attributes)) return found;
+  if (type.AcceptsAddedAttributes) {
+    ++bloc;
+    if (const Place found = in(*_rare->Added)) return found;
+  }
+  for (const QEXFeatureBloc* given : _blocs->Blocs) {
+    ++bloc;
+    if (const Place found = in(*given->Layout)) return found;
   }
   return {};
 }
