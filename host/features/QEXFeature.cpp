@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <set>
 #include <type_traits>
 
@@ -104,14 +105,13 @@ void QEXRemoveFeature(QEXBaseUnknown* iFeature, int iClosing) {
 
 QEXFeature::QEXFeature(const QEXFeatureType& iType, QEXFeatureContainer& iContainer, QEXUnicodeString iName)
     : QEXObjectWith(*iType.LateType),
-      _type(&iType),
+      _blocs(&iType.NoBlocs()),
       _container(&iContainer),
       _name(iName),
       _changeStamp(Tick()) {
   if (!iType.AcceptsAddedAttributes) return;
-  Rare& rare = MadeRare();
-  rare.Added = std::make_unique<AddedBloc>(iType.LateType->Name());
-  _blocs.push_back(&rare.Added->Kind);
+  MadeRare().Added =
+      std::make_unique<QEXFeatureLayout>(iType.LateType->Name(), std::span<const QEXItemDecl>());
 }
 
 QEXFeature::LastFound QEXFeature::gLastFound;
@@ -138,20 +138,37 @@ void QEXFeature::AddBlocOf(std::string_view iName, const QEXFeatureLayout& iLayo
       if (iLeft.Name != iRight.Name) return iLeft.Name < iRight.Name;
       return std::less<const QEXFeatureLayout*>()(iLeft.Layout, iRight.Layout);
     }
-    static Sought Of(const BlocKind& iKind) { return {iKind.Name, iKind.Layout}; }
-    bool operator()(const BlocKind& iLeft, const BlocKind& iRight) const {
+    static Sought Of(const QEXFeatureBloc& iKind) { return {iKind.Name, iKind.Layout}; }
+    bool operator()(const QEXFeatureBloc& iLeft, const QEXFeatureBloc& iRight) const {
       return Less(Of(iLeft), Of(iRight));
     }
-    bool operator()(const BlocKind& iLeft, const Sought& iRight) const { return Less(Of(iLeft), iRight); }
-    bool operator()(const Sought& iLeft, const BlocKind& iRight) const { return Less(iLeft, Of(iRight)); }
+    bool operator()(const QEXFeatureBloc& iLeft, const Sought& iRight) const {
+      return Less(Of(iLeft), iRight);
+    }
+    bool operator()(const Sought& iLeft, const QEXFeatureBloc& iRight) const {
+      return Less(iLeft, Of(iRight));
+    }
   };
-  static std::set<BlocKind, Before>& kinds = *new std::set<BlocKind, Before>();
+  static std::set<QEXFeatureBloc, Before>& kinds = *new std::set<QEXFeatureBloc, Before>();
   auto found = kinds.find(Sought{iName, &iLayout});
   if (found == kinds.end()) found = kinds.insert({std::string(iName), &iLayout}).first;
-  const BlocKind& kind = *found;
   ForgetLastFound();
-  _blocs.push_back(&kind);
+  _blocs = &_blocs->With(*found);
   _current = static_cast<int>(BlocCount()) - 1;
+}
+
+const QEXFeatureBlocs& QEXFeatureType::NoBlocs() const {
+  if (!NoBlocsMade) NoBlocsMade.reset(new QEXFeatureBlocs{this, {}, {}});
+  return *NoBlocsMade;
+}
+
+const QEXFeatureBlocs& QEXFeatureBlocs::With(const QEXFeatureBloc& iBloc) const {
+  std::unique_ptr<QEXFeatureBlocs>& longer = Longer[&iBloc];
+  if (!longer) {
+    longer.reset(new QEXFeatureBlocs{Type, Blocs, {}});
+    longer->Blocs.push_back(&iBloc);
+  }
+  return *longer;
 }
 
 const QEXSlotValues& QEXFeature::Stored(Place iPlace) const {
@@ -165,9 +182,21 @@ const QEXSlotValues& QEXFeature::Stored(Place iPlace) const {
 QEXFeature::Place QEXFeature::Find(std::string_view iName) {
   if (IsRemoved()) return {};
   const std::uint64_t hash = QEXFeatureLayout::Hash(iName);
-  for (std::size_t bloc = 0; bloc < BlocCount(); ++bloc) {
-    const QEXFeatureLayout& layout = LayoutOf(bloc);
-    if (const int slot = layout.Find(iName, hash); slot >= 0) return {&layout, static_cast<int>(bloc), slot};
+  int bloc = 0;
+  const auto in = [&](const QEXFeatureLayout& iLayout) {
+    const int slot = iLayout.Find(iName, hash);
+    return slot >= 0 ? Place{&iLayout, bloc, slot} : Place{};
+  };
+  // The blocs in the order of LayoutOf: the type's own, the added attributes, those given.
+  const QEXFeatureType& type = Type();
+  if (const Place found = in(type.Attributes)) return found;
+  if (type.AcceptsAddedAttributes) {
+    ++bloc;
+    if (const Place found = in(*_rare->Added)) return found;
+  }
+  for (const QEXFeatureBloc* given : _blocs->Blocs) {
+    ++bloc;
+    if (const Place found = in(*given->Layout)) return found;
   }
   return {};
 }
@@ -251,12 +280,16 @@ HRESULT QEXFeature::Write(Place iPlace, int iPosition, QEXFeatureValue iValue) {
   if (!iPlace || iPosition < 0) return E_FAIL;
   const QEXFeatureLayout::Slot& slot = iPlace.Declared();
   if (!Fits(slot.Kind, iValue)) return E_FAIL;
-  auto& values = Values(iPlace);
+  QEXSlotValues* held = Values(iPlace);
+  if (!held) return E_FAIL;
+  QEXSlotValues& values = *held;
   std::size_t index = 0;
   if (slot.IsList)
     index = iPosition == 0 ? values.size() : static_cast<std::size_t>(iPosition - 1);
   else if (iPosition > 1)
     return E_FAIL;
+  if (index < values.size() && values[index] == iValue) return S_OK;
+  if (!TakesValue(iValue)) return E_FAIL;
   if (index >= values.size()) values.resize(index + 1);
   if (values[index] == iValue) return S_OK;
   const QEXFeatureValue previous = std::exchange(values[index], iValue);
@@ -337,7 +370,7 @@ void QEXFeature::Dependents(Reach&& iReach, std::vector<QEXFeature*>& oReached) 
       reached.push_back(iDependent);
     };
     // An owner not built from the feature holds it without standing on it.
-    const QEXFeature* holder = !feature->_type->BuildsIntoOwner ? feature->_father : nullptr;
+    const QEXFeature* holder = !feature->Type().BuildsIntoOwner ? feature->_father : nullptr;
     for (const Pointer& pointer : feature->_pointedBy)
       if (pointer.Standing > 0 && pointer.Source != holder) {
         // Recorded even where the walk stops, so that what a dependent knows of its changed inputs
@@ -391,40 +424,54 @@ void QEXFeature::SettleOnUpdate() {
     newerThanBuild = newerThanBuild || iInput->_changeStamp > _builtStamp;
   };
   if (_changedInputsKnown)
-    for (const QEXFeature* input : _changedInputs) judge(input);
+    for (const QEXFeature* input : ChangedInputs()) judge(input);
   else
     ForEachInput(judge);
   _settled = settled;
   if (!settled) return;
-  _changedInputs.clear();
+  ClearChangedInputs();
   _changedInputsKnown = true;
   _inputNewerThanBuild = newerThanBuild;
 }
 
 void QEXFeature::InputChanged(QEXFeature* iInput) {
   if (!_changedInputsKnown) return;
-  if (std::find(_changedInputs.begin(), _changedInputs.end(), iInput) != _changedInputs.end()) return;
+  const std::span<QEXFeature* const> recorded = ChangedInputs();
+  if (std::find(recorded.begin(), recorded.end(), iInput) != recorded.end()) return;
   // Beyond a few, walking every input costs little more than searching those recorded.
   constexpr std::size_t kMostRecorded = 32;
-  if (_changedInputs.size() == kMostRecorded) {
+  if (recorded.size() == kMostRecorded) {
     ForgetChangedInputs();
     return;
   }
-  _changedInputs.push_back(iInput);
+  MadeRare().ChangedInputs.push_back(iInput);
 }
 
 void QEXFeature::ForgetChangedInputs() {
   _changedInputsKnown = false;
-  _changedInputs.clear();
+  ClearChangedInputs();
+}
+
+std::span<QEXFeature* const> QEXFeature::ChangedInputs() const {
+  if (!_rare) return {};
+  return {_rare->ChangedInputs.data(), _rare->ChangedInputs.size()};
+}
+
+void QEXFeature::ClearChangedInputs() {
+  if (!_rare || _rare->ChangedInputs.empty()) return;
+  _rare->ChangedInputs.clear();
+  // Most features record changed inputs only now and then: the room goes with the last of them.
+  if (_rare->Links.empty() && !_rare->Added && _rare->OutOfUpdate.empty()) _rare.reset();
 }
 
 QEXOsmEarlyEmulator* QEXFeature::Hooks() const {
   const std::uint64_t registration = QEXEarlyEmulatorRegistrations();
-  if (_type->HooksRegistration != registration) {
-    _type->Hooks = QEXOsmEarlyEmulator::Find(_type->LateType->Name());
-    _type->HooksRegistration = registration;
+  const QEXFeatureType& type = Type();
+  if (type.HooksRegistration != registration) {
+    type.Hooks = QEXOsmEarlyEmulator::Find(type.LateType->Name());
+    type.HooksRegistration = registration;
   }
-  return _type->Hooks;
+  return type.Hooks;
 }
 
 void QEXFeature::RecordedUpToDate(bool iUpToDate) {
@@ -432,16 +479,53 @@ void QEXFeature::RecordedUpToDate(bool iUpToDate) {
 }
 
 void QEXFeature::AddPointer(QEXFeature* iSource, bool iStanding, bool iInput) {
-  const int standing = iStanding ? 1 : 0;
-  const int input = iInput ? 1 : 0;
+  const std::uint16_t standing = iStanding ? 1 : 0;
+  const std::uint16_t input = iInput ? 1 : 0;
   for (Pointer& pointer : _pointedBy)
     if (pointer.Source == iSource) {
       ++pointer.Links;
-      pointer.Standing += standing;
-      pointer.Inputs += input;
+      pointer.Standing = static_cast<std::uint16_t>(pointer.Standing + standing);
+      pointer.Inputs = static_cast<std::uint16_t>(pointer.Inputs + input);
       return;
     }
   _pointedBy.push_back({iSource, 1, standing, input});
+}
+
+void QEXFeature::Pointers::push_back(const Pointer& iPointer) {
+  if (empty()) {
+    _one = iPointer;
+    return;
+  }
+  if (_many.empty()) {
+    _many.resize(2);
+    _many[0] = std::exchange(_one, {});
+    _many[1] = iPointer;
+    return;
+  }
+  _many.push_back(iPointer);
+}
+
+void QEXFeature::Pointers::erase(Pointer* iFirst, Pointer* iLast) {
+  if (_many.empty()) {
+    if (iFirst != iLast) _one = {};
+    return;
+  }
+  _many.erase(iFirst, iLast);
+  if (_many.size() != 1) return;
+  _one = _many[0];
+  _many.clear();
+}
+
+bool QEXFeature::TakesLinks(const QEXFeature* iSource, std::size_t iMore) const {
+  const auto found = std::find_if(_pointedBy.begin(), _pointedBy.end(),
+                                  [&](const Pointer& iPointer) { return iPointer.Source == iSource; });
+  const std::size_t links = found == _pointedBy.end() ? 0 : found->Links;
+  return iMore <= kMostLinks - links;
+}
+
+bool QEXFeature::TakesValue(const QEXFeatureValue& iValue) const {
+  const QEXFeature* target = Target(iValue);
+  return !target || target->TakesLinks(this, 1);
 }
 
 void QEXFeature::RemovePointer(QEXFeature* iSource, bool iStanding, bool iInput) {
@@ -456,7 +540,7 @@ void QEXFeature::RemovePointer(QEXFeature* iSource, bool iStanding, bool iInput)
 
 void QEXFeature::CountInputLinks(const QEXFeature* iSource, int iChange) {
   for (Pointer& pointer : _pointedBy)
-    if (pointer.Source == iSource) pointer.Inputs += iChange;
+    if (pointer.Source == iSource) pointer.Inputs = static_cast<std::uint16_t>(pointer.Inputs + iChange);
 }
 
 void QEXFeature::DropSource(const QEXFeature* iSource) {
@@ -583,9 +667,11 @@ HRESULT QEXFeature::InsertListItem(const QEXISpecAttrKey* iKey, QEXBaseUnknown* 
   if (!place) return E_FAIL;
   QEXFeature* target = From(iObject);
   if (!target) return E_FAIL;
-  auto& values = Values(place);
-  if (iPosition < 1 || iPosition > static_cast<int>(values.size()) + 1) return E_INVALIDARG;
-  values.insert(values.begin() + (iPosition - 1), QEXFeatureValue(target));
+  QEXSlotValues* values = Values(place);
+  if (!values) return E_FAIL;
+  if (iPosition < 1 || iPosition > static_cast<int>(values->size()) + 1) return E_INVALIDARG;
+  if (!target->TakesLinks(this, 1)) return E_FAIL;
+  values->insert(values->begin() + (iPosition - 1), QEXFeatureValue(target));
   Attach(place.Declared(), target);
   Touched(place.Declared());
   return S_OK;
@@ -594,10 +680,11 @@ HRESULT QEXFeature::InsertListItem(const QEXISpecAttrKey* iKey, QEXBaseUnknown* 
 HRESULT QEXFeature::RemoveListItem(const QEXISpecAttrKey* iKey, int iPosition) {
   const Place place = Find(iKey);
   if (!place || !place.Declared().IsList) return E_FAIL;
-  auto& values = Values(place);
-  if (iPosition < 1 || iPosition > static_cast<int>(values.size())) return E_INVALIDARG;
-  const QEXFeatureValue removed = values[static_cast<std::size_t>(iPosition - 1)];
-  values.erase(values.begin() + (iPosition - 1));
+  // A slot never written holds no item.
+  QEXSlotValues* values = _values.Find(place.Key());
+  if (!values || iPosition < 1 || iPosition > static_cast<int>(values->size())) return E_INVALIDARG;
+  const QEXFeatureValue removed = (*values)[static_cast<std::size_t>(iPosition - 1)];
+  values->erase(values->begin() + (iPosition - 1));
   Detach(place.Declared(), removed);
   Touched(place.Declared());
   return S_OK;
@@ -607,8 +694,9 @@ HRESULT QEXFeature::RemoveListValue(const QEXISpecAttrKey* iKey, QEXBaseUnknown*
   const Place place = FindFeatureList(iKey);
   QEXFeature* target = From(iObject);
   if (!place || !target) return E_FAIL;
+  QEXSlotValues* values = _values.Find(place.Key());
   const auto removed =
-      Values(place).erase_if([&](const QEXFeatureValue& iValue) { return Target(iValue) == target; });
+      values ? values->erase_if([&](const QEXFeatureValue& iValue) { return Target(iValue) == target; }) : 0;
   if (removed == 0) return S_FALSE;
   for (std::size_t item = 0; item < removed; ++item) Detach(place.Declared(), target);
   Touched(place.Declared());
@@ -627,8 +715,10 @@ int QEXFeature::LocateListItem(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iObj
 HRESULT QEXFeature::SetListItemPosition(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iObject, int iPosition) {
   const int from = LocateListItem(iKey, iObject);
   const Place place = FindFeatureList(iKey);
-  if (!place || from == 0) return E_FAIL;
-  auto& values = Values(place);
+  // Found in the list, the item lies in a slot written.
+  QEXSlotValues* held = place && from != 0 ? _values.Find(place.Key()) : nullptr;
+  if (!held) return E_FAIL;
+  QEXSlotValues& values = *held;
   if (iPosition < 1 || iPosition > static_cast<int>(values.size())) return E_INVALIDARG;
   if (iPosition == from) return S_OK;
   // The item moves; what the list holds stays, so links and children are untouched.
@@ -657,10 +747,19 @@ HRESULT QEXFeature::ReplaceLinks(std::string_view iName, const std::vector<QEXBa
     if (!held || held->IsRemoved()) return E_FAIL;
     values.emplace_back(QEXHeldLink{QEXRef<QEXObject>::Share(held)});
   }
-  auto& stored = Values(place);
-  for (const QEXFeatureValue& value : stored) Detach(place.Declared(), value);
-  stored.assign(std::move(values));
-  for (const QEXFeatureValue& value : stored) Attach(place.Declared(), value);
+  // Each target's links from this feature, once the list is replaced, stay within the bound.
+  std::map<QEXFeature*, std::ptrdiff_t> added;
+  for (const QEXFeatureValue& value : values)
+    if (QEXFeature* target = Target(value)) ++added[target];
+  for (const QEXFeatureValue& value : Stored(place))
+    if (QEXFeature* target = Target(value)) --added[target];
+  for (const auto& [target, more] : added)
+    if (more > 0 && !target->TakesLinks(this, static_cast<std::size_t>(more))) return E_FAIL;
+  QEXSlotValues* stored = Values(place);
+  if (!stored) return E_FAIL;
+  for (const QEXFeatureValue& value : *stored) Detach(place.Declared(), value);
+  stored->assign(std::move(values));
+  for (const QEXFeatureValue& value : *stored) Attach(place.Declared(), value);
   Touched(place.Declared());
   return S_OK;
 }
@@ -668,7 +767,7 @@ HRESULT QEXFeature::ReplaceLinks(std::string_view iName, const std::vector<QEXBa
 HRESULT QEXFeature::AppendLinkedItem(const QEXISpecAttrKey* iKey, QEXBaseUnknown* iLinkable, int, int) {
   const Place place = FindFeatureList(iKey);
   if (!place) return E_FAIL;
-  return InsertListItem(iKey, iLinkable, static_cast<int>(Values(place).size()) + 1) == S_OK ? S_OK : E_FAIL;
+  return InsertListItem(iKey, iLinkable, static_cast<int>(Stored(place).size()) + 1) == S_OK ? S_OK : E_FAIL;
 }
 
 int QEXFeature::GetUpdateState(const QEXISpecAttrKey* iKey) {
@@ -811,15 +910,16 @@ HRESULT QEXFeature::AddBlocObject(QEXBaseUnknown* iBloc, const char* iName, int,
 
 bool QEXFeature::HasBloc(const char* iName) {
   if (IsRemoved() || !iName || !*iName) return false;
-  return std::any_of(_blocs.begin(), _blocs.end(),
-                     [&](const BlocKind* iBloc) { return iBloc->Name == iName; });
+  return std::any_of(_blocs->Blocs.begin(), _blocs->Blocs.end(),
+                     [&](const QEXFeatureBloc* iBloc) { return iBloc->Name == iName; });
 }
 
 HRESULT QEXFeature::SelectBloc(const char* iName) {
   if (IsRemoved() || !iName || !*iName) return E_FAIL;
-  for (std::size_t i = 0; i < _blocs.size(); ++i)
-    if (_blocs[i]->Name == iName) {
-      _current = static_cast<int>(i + 1);
+  const std::vector<const QEXFeatureBloc*>& blocs = _blocs->Blocs;
+  for (std::size_t i = 0; i < blocs.size(); ++i)
+    if (blocs[i]->Name == iName) {
+      _current = static_cast<int>(1 + AddedBlocs() + i);
       return S_OK;
     }
   return E_FAIL;
@@ -875,6 +975,7 @@ HRESULT QEXFeature::SetLinkItem(QEXBaseUnknown* iObject, int iPosition, int) {
   QEXFeature*& item = links.Items[size - 1];
   QEXRef<QEXFeatureContainer>& heldContainer = links.Containers[size - 1];
   if (item == target && heldContainer.Get() == container) return S_OK;
+  if (target && !target->TakesLinks(this, 1)) return E_FAIL;
   if (item) item->RemovePointer(this, true, false);
   item = target;
   heldContainer = QEXRef<QEXFeatureContainer>::Share(container);
@@ -923,7 +1024,7 @@ QEXIContainer* QEXFeature::GetOwningContainer() {
 QEXISpecObject* QEXFeature::Instanciate(const QEXUnicodeString& iName, QEXIContainer* iContainer, int) {
   QEXFeatureContainer* container = QEXFeatureContainer::From(iContainer);
   if (IsRemoved() || !_isStartUp || !container) return nullptr;
-  QEX_var<QEXISpecObject> created(container->Instantiate(*_type, iName).Get());
+  QEX_var<QEXISpecObject> created(container->Instantiate(Type(), iName).Get());
   return created.Detach();
 }
 
@@ -935,7 +1036,7 @@ HRESULT QEXFeature::RemoveComponent(QEXISpecObject* iChild, int) {
 }
 
 HRESULT QEXFeature::AddAttribute(const char* iName, QEXAttrKind iKind, QEXAttrKind iListKind) {
-  QEXFeatureLayout* added = _rare && _rare->Added ? &_rare->Added->Layout : nullptr;
+  QEXFeatureLayout* added = _rare ? _rare->Added.get() : nullptr;
   if (IsRemoved() || !iName || !*iName || !added) return E_FAIL;
   const bool isList = iKind == QEXAttrKind::List;
   const QEXAttrKind element = isList ? iListKind : iKind;
@@ -959,14 +1060,14 @@ void QEXFeature::ForEachInput(Visit&& iVisit) {
 bool QEXFeature::IsInput(const QEXFeatureLayout::Slot& iSlot, const QEXFeature& iTarget) const {
   // A child that does not build into its owner is held by it, not built from.
   return HoldsFeature(iSlot.Kind) && !iSlot.Reference && TakesPartInUpdate(iSlot) &&
-         (iSlot.Kind != QEXItemKind::Owned || iTarget._type->BuildsIntoOwner);
+         (iSlot.Kind != QEXItemKind::Owned || iTarget.Type().BuildsIntoOwner);
 }
 
 template <class Visit>
 void QEXFeature::ForEachChangedInput(Visit&& iVisit) {
   // A visit may make the changed inputs unknown: every input is then visited.
-  for (std::size_t next = 0; _changedInputsKnown && next < _changedInputs.size(); ++next)
-    if (QEXFeature* input = _changedInputs.data()[next]; !input->IsRemoved()) iVisit(input);
+  for (std::size_t next = 0; _changedInputsKnown && next < ChangedInputs().size(); ++next)
+    if (QEXFeature* input = ChangedInputs()[next]; !input->IsRemoved()) iVisit(input);
   if (!_changedInputsKnown)
     for (QEXFeature* input : Inputs()) iVisit(input);
 }
@@ -991,7 +1092,7 @@ bool QEXFeature::IsBuiltAfterInputs() {
     upToDate = upToDate && iInput->_changeStamp <= _builtStamp;
   };
   if (_changedInputsKnown && !_inputNewerThanBuild)
-    for (const QEXFeature* input : _changedInputs) judge(input);
+    for (const QEXFeature* input : ChangedInputs()) judge(input);
   else
     ForEachInput(judge);
   if (upToDate) _inputNewerThanBuild = false;
@@ -1011,7 +1112,7 @@ bool QEXFeature::IsUpToDate() {
     for (QEXFeature* feature : judged)
       if (!feature->_settled && !feature->_updating) {
         feature->_settled = true;
-        feature->_changedInputs.clear();
+        feature->ClearChangedInputs();
         feature->_changedInputsKnown = true;
       }
   return upToDate;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -15,6 +16,7 @@
 #include "features/QEXIProperty.h"
 #include "features/QEXISpecAttrAccess.h"
 #include "features/QEXISpecObject.h"
+#include "runtime/QEXArrayAccess.h"
 #include "runtime/QEXCompactVector.h"
 #include "runtime/QEXObject.h"
 #include "runtime/QEXRef.h"
@@ -22,6 +24,27 @@
 class QEXFeature;
 class QEXFeatureContainer;
 class QEXOsmEarlyEmulator;
+struct QEXFeatureType;
+
+// A bloc a feature holds past its type's own attributes: its name and layout. Blocs of a type are
+// declared by name on every feature of a kind, so that a pair of them is kept once for the run and a
+// feature's blocs designate it.
+struct QEXFeatureBloc {
+  std::string Name;
+  const QEXFeatureLayout* Layout;
+};
+
+// A feature's type with the blocs it was given, in the order given. Features of a kind are given the
+// same blocs in the same order, so that each such sequence is kept once, by its type, made from the one
+// a bloc shorter, and a feature holds one pointer to it for its type and its blocs.
+struct QEXFeatureBlocs {
+  const QEXFeatureType* Type;
+  std::vector<const QEXFeatureBloc*> Blocs;
+  // The sequences of one bloc more, by that bloc.
+  mutable std::map<const QEXFeatureBloc*, std::unique_ptr<QEXFeatureBlocs>> Longer;
+
+  const QEXFeatureBlocs& With(const QEXFeatureBloc& iBloc) const;
+};
 
 // A feature type of the catalog: its late type and the layout of the attributes it declares itself.
 struct QEXFeatureType {
@@ -37,6 +60,9 @@ struct QEXFeatureType {
   // makes room for as many at its first write rather than growing to them one by one: features of one
   // type write much the same.
   mutable std::uint32_t UsualSlots = 0;
+  // The type with no bloc given, from which its features' blocs grow; made by the type's first feature.
+  const QEXFeatureBlocs& NoBlocs() const;
+  mutable std::unique_ptr<QEXFeatureBlocs> NoBlocsMade = nullptr;
 };
 
 // A feature: typed data blocs and named attributes over one storage, links indexed both ways, owned
@@ -46,13 +72,17 @@ class QEXFeature final
  public:
   QEXFeature(const QEXFeatureType& iType, QEXFeatureContainer& iContainer, QEXUnicodeString iName);
 
+  // The most links one feature keeps to another, through every attribute and link entry together: a
+  // write that would add one more fails.
+  static constexpr std::size_t kMostLinks = UINT16_MAX;
+
   // The modeler's feature behind an interface pointer; null for anything else or a removed feature.
   static QEXFeature* From(QEXBaseUnknown* iObject);
 
   // QEXISpecObject
   QEXUnicodeString GetName() override { return _name.Text(); }
   HRESULT SetName(const QEXUnicodeString& iName) override;
-  const QEXString& GetType() override { return _type->LateType->Name(); }
+  const QEXString& GetType() override { return Type().LateType->Name(); }
   QEXISpecObject* GetFather() override;
   QEXIContainer* GetOwningContainer() override;
   QEXIContainer* GetContainer() override { return GetOwningContainer(); }
@@ -165,33 +195,20 @@ class QEXFeature final
     std::vector<QEXFeature*> Items;
     std::vector<QEXRef<QEXFeatureContainer>> Containers;
   };
-  // A bloc the feature holds past its type's own attributes: its name and layout. Blocs of a type are
-  // declared by name on every feature of a kind, so that a pair of them is kept once for the run and a
-  // feature holds a pointer to it.
-  struct BlocKind {
-    std::string Name;
-    const QEXFeatureLayout* Layout;
-  };
-  // The layout of the attributes added to a feature, and its bloc.
-  struct AddedBloc {
-    explicit AddedBloc(std::string_view iType) : Layout(iType, {}), Kind{"", &Layout} {}
-    AddedBloc(const AddedBloc&) = delete;
-    AddedBloc& operator=(const AddedBloc&) = delete;
-    QEXFeatureLayout Layout;
-    BlocKind Kind;
-  };
-  // What few features have, kept apart: the link entries of their blocs, the attributes added to them
-  // and the lists kept out of their updates.
+  // What few features have, kept apart: the link entries of their blocs, the attributes added to them,
+  // the lists kept out of their updates and the inputs recorded as changed.
   struct Rare {
     struct BlocLinks {
       int Bloc;
       LinkEntries Entries;
     };
     QEXCompactVector<BlocLinks> Links;  // a bloc's made by its first link entry written
-    // The feature's first bloc after its type's own.
-    std::unique_ptr<AddedBloc> Added;
+    // The layout of the attributes added to the feature: its first bloc after its type's own.
+    std::unique_ptr<QEXFeatureLayout> Added;
     // The list attributes whose features are kept out of this one's updates, by name.
     QEXCompactVector<std::string> OutOfUpdate;
+    // The inputs recorded as changed since the feature was last settled (_changedInputsKnown).
+    QEXCompactVector<QEXFeature*> ChangedInputs;
   };
   // An attribute of the feature: the layout declaring it, the number of its bloc and its slot there.
   struct Place {
@@ -227,18 +244,26 @@ class QEXFeature final
   ~QEXFeature() override;
   // The feature's blocs: its type's own attributes first (bloc 0, unnamed), then those it was given in
   // the order given, the added attributes first (unnamed) on a feature that accepts them.
-  std::size_t BlocCount() const { return 1 + _blocs.size(); }
+  const QEXFeatureType& Type() const { return *_blocs->Type; }
+  std::size_t BlocCount() const { return 1 + AddedBlocs() + _blocs->Blocs.size(); }
+  // The blocs of added attributes: one on a feature that accepts them, none on another.
+  std::size_t AddedBlocs() const { return Type().AcceptsAddedAttributes ? 1 : 0; }
   const QEXFeatureLayout& LayoutOf(std::size_t iBloc) const {
-    return iBloc == 0 ? _type->Attributes : *_blocs[iBloc - 1]->Layout;
+    if (iBloc == 0) return Type().Attributes;
+    const std::size_t added = AddedBlocs();
+    if (iBloc <= added) return *_rare->Added;
+    return *_blocs->Blocs[iBloc - 1 - added]->Layout;
   }
   // Whether the feature may hold one bloc more.
   bool TakesBloc() const { return BlocCount() < QEXSlotTable::kMostNumbers; }
   void AddBlocOf(std::string_view iName, const QEXFeatureLayout& iLayout);
-  // The values of an attribute for writing, made at its first write; for reading, without making any.
-  QEXSlotValues& Values(Place iPlace) {
-    QEXSlotValues& values = _values.Made(iPlace.Key(), _type->UsualSlots);
-    const std::size_t written = std::min(_values.size(), _type->Attributes.Slots().size());
-    _type->UsualSlots = std::max(_type->UsualSlots, static_cast<std::uint32_t>(written));
+  // The values of an attribute for writing, made at its first write, null when the feature has written
+  // the most slots already (QEXSlotTable::kMostWritten); for reading, without making any.
+  QEXSlotValues* Values(Place iPlace) {
+    const QEXFeatureType& type = Type();
+    QEXSlotValues* values = _values.Made(iPlace.Key(), type.UsualSlots);
+    const std::size_t written = std::min(_values.size(), type.Attributes.Slots().size());
+    type.UsualSlots = std::max(type.UsualSlots, static_cast<std::uint32_t>(written));
     return values;
   }
   const QEXSlotValues& Stored(Place iPlace) const;
@@ -281,6 +306,11 @@ class QEXFeature final
   // One more or one fewer link from the source, which stands on this feature unless it only refers to it,
   // and builds from it when the link is one of its inputs.
   void AddPointer(QEXFeature* iSource, bool iStanding, bool iInput);
+  // Whether the source may link this feature that many times more: no feature links another more than
+  // kMostLinks times, a write past that fails.
+  bool TakesLinks(const QEXFeature* iSource, std::size_t iMore) const;
+  // Whether the value, written into this feature, leaves its target within that bound.
+  bool TakesValue(const QEXFeatureValue& iValue) const;
   void RemovePointer(QEXFeature* iSource, bool iStanding, bool iInput);
   // The source's links to this feature that are its inputs, counted again as they stop or start being so.
   void CountInputLinks(const QEXFeature* iSource, int iChange);
@@ -303,6 +333,10 @@ class QEXFeature final
   void InputChanged(QEXFeature* iInput);
   // The changed inputs are no longer known: the next update walks every input.
   void ForgetChangedInputs();
+  // The inputs recorded as changed; none while they are unknown.
+  std::span<QEXFeature* const> ChangedInputs() const;
+  // No input is recorded as changed, and the feature keeps no room for any.
+  void ClearChangedInputs();
   // The same, each once, removed ones left out.
   std::vector<QEXFeature*> Inputs();
   bool TakesPartInUpdate(const QEXFeatureLayout::Slot& iSlot) const;
@@ -330,7 +364,8 @@ class QEXFeature final
   HRESULT ReadProperty(const char* iName, Value& oValue);
   HRESULT WriteProperty(const char* iName, Property iValue);
 
-  const QEXFeatureType* _type;
+  // The feature's type and the blocs it was given past its type's own and its added attributes.
+  const QEXFeatureBlocs* _blocs;
   QEXFeatureContainer* _container;
   QEXFeature* _father = nullptr;
   // A model holds features by the thousand, most of them with few children, links and properties:
@@ -338,17 +373,31 @@ class QEXFeature final
   QEXCompactVector<QEXFeature*> _children;  // owned through an item, now or earlier, until removed
   QEXStoredText _name;
   std::unique_ptr<Rare> _rare;
-  QEXCompactVector<const BlocKind*> _blocs;  // the blocs past the type's own, in the order added
   QEXSlotTable _values;
   // A feature that links this one, with the count of its links, of those it stands on and of those
-  // that are its inputs.
+  // that are its inputs: the latter two are among the links, whose count is bounded (TakesLinks).
   struct Pointer {
-    QEXFeature* Source;
-    int Links;
-    int Standing;
-    int Inputs;
+    QEXFeature* Source = nullptr;
+    std::uint16_t Links = 0;
+    std::uint16_t Standing = 0;
+    std::uint16_t Inputs = 0;
   };
-  QEXCompactVector<Pointer> _pointedBy;  // sources in the order they first pointed
+  // The features that link this one, in the order they first pointed. Most features are linked by one
+  // alone, their owner: that one lies in place, and a second moves both to the heap, until one is left.
+  class Pointers : public QEXArrayAccess<Pointers, Pointer> {
+   public:
+    std::size_t size() const { return _many.empty() ? (_one.Source ? 1 : 0) : _many.size(); }
+    Pointer* data() { return _many.empty() ? &_one : _many.data(); }
+    const Pointer* data() const { return _many.empty() ? &_one : _many.data(); }
+    void push_back(const Pointer& iPointer);
+    void erase(Pointer* iFirst, Pointer* iLast);
+    void erase(Pointer* iAt) { erase(iAt, iAt + 1); }
+
+   private:
+    Pointer _one;  // while the heap holds none: the one pointer, or none (no source)
+    QEXCompactVector<Pointer> _many;
+  };
+  Pointers _pointedBy;
   QEXFeatureProperties _properties;
   std::int64_t _changeStamp;
   std::int64_t _builtStamp = 0;
@@ -364,13 +413,12 @@ class QEXFeature final
   bool _upToDateOnWalk : 1 = false;
   // Walked by an update, built after everything it builds from, and nothing of that changed since.
   bool _settled : 1 = false;
-  // Since the feature was last settled, the inputs that changed or left settlement, while they are
-  // known: its update then walks those alone, not every input, so that an edit of one member of a
-  // large set is updated in time independent of the set's size. Unknown before the feature is first
+  // Since the feature was last settled, the inputs that changed or left settlement (Rare::ChangedInputs),
+  // while they are known: its update then walks those alone, not every input, so that an edit of one member
+  // of a large set is updated in time independent of the set's size. Unknown before the feature is first
   // settled, after an edit or a change of links of its own, and beyond a few changes.
   bool _changedInputsKnown : 1 = false;
   // Some input not recorded may have changed after the feature's last build: its inputs' stamps are
   // then all compared.
   bool _inputNewerThanBuild : 1 = true;
-  QEXCompactVector<QEXFeature*> _changedInputs;
 };

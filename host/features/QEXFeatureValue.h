@@ -287,7 +287,7 @@ class QEXSlotValues : public QEXArrayAccess<QEXSlotValues, QEXFeatureValue> {
 // The values of a feature's slots, each keyed by its bloc and its slot in the bloc's layout. Only the
 // slots once written take room, and every one of a feature's slots lies in one allocation, ordered by
 // key, so that they are visited in the order of the feature's blocs and of their layouts. Blocs and
-// slots are numbered below kMostNumbers.
+// slots are numbered below kMostNumbers; a table holds at most kMostWritten slots.
 class QEXSlotTable {
  public:
   using Key = std::uint32_t;
@@ -295,6 +295,7 @@ class QEXSlotTable {
   static Key KeyOf(std::size_t iBloc, std::size_t iSlot) { return static_cast<Key>(iBloc << 16 | iSlot); }
   static std::size_t BlocOf(Key iKey) { return iKey >> 16; }
   static std::size_t SlotOf(Key iKey) { return iKey & (kMostNumbers - 1); }
+  static constexpr std::size_t kMostWritten = UINT16_MAX;
 
   QEXSlotTable() = default;
   QEXSlotTable(const QEXSlotTable&) = delete;
@@ -308,11 +309,13 @@ class QEXSlotTable {
   }
   const QEXSlotValues* Find(Key iKey) const { return const_cast<QEXSlotTable*>(this)->Find(iKey); }
   // The slot's values, made empty when the slot was never written: the values of other slots may
-  // then move. The first slot written makes room for the usual number.
-  QEXSlotValues& Made(Key iKey, std::size_t iUsual = 1) {
+  // then move. The first slot written makes room for the usual number. Null when the slot was never
+  // written and the table holds the most slots already.
+  QEXSlotValues* Made(Key iKey, std::size_t iUsual = 1) {
     const std::size_t at = Lower(iKey);
-    if (at < size() && Keys()[at] == iKey) return Values()[at];
-    return Insert(at, iKey, iUsual);
+    if (at < size() && Keys()[at] == iKey) return Values() + at;
+    if (size() == kMostWritten) return nullptr;
+    return &Insert(at, iKey, iUsual);
   }
 
   // The slots written, in key order.
@@ -321,18 +324,27 @@ class QEXSlotTable {
   QEXSlotValues& ValuesAt(std::size_t iAt) { return Values()[iAt]; }
 
  private:
-  // The header, then room for the values of Capacity slots, then room for as many keys.
+  // The header, then room for the keys of Capacity slots, then room for as many values. A header of
+  // four bytes leaves room for an odd number of keys before the values, aligned.
   struct Header {
-    std::uint32_t Size;
-    std::uint32_t Capacity;
+    std::uint16_t Size;
+    std::uint16_t Capacity;
   };
-  static_assert(sizeof(Header) % alignof(QEXSlotValues) == 0 && sizeof(QEXSlotValues) % alignof(Key) == 0);
+  static_assert(sizeof(Header) % alignof(Key) == 0);
+  static_assert(alignof(QEXSlotValues) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
 
-  static QEXSlotValues* ValuesIn(Header* iBlock) {
-    return std::launder(reinterpret_cast<QEXSlotValues*>(iBlock + 1));
+  static std::size_t ValuesOffset(std::size_t iCapacity) {
+    const std::size_t keys = sizeof(Header) + iCapacity * sizeof(Key);
+    return (keys + alignof(QEXSlotValues) - 1) / alignof(QEXSlotValues) * alignof(QEXSlotValues);
   }
-  static Key* KeysIn(Header* iBlock) { return reinterpret_cast<Key*>(ValuesIn(iBlock) + iBlock->Capacity); }
-  QEXSlotValues* Values() const { return ValuesIn(_block); }
+  static Key* KeysIn(Header* iBlock) {
+    return reinterpret_cast<Key*>(reinterpret_cast<std::byte*>(iBlock + 1));
+  }
+  static QEXSlotValues* ValuesIn(Header* iBlock) {
+    return std::launder(reinterpret_cast<QEXSlotValues*>(reinterpret_cast<std::byte*>(iBlock) +
+                                                         ValuesOffset(iBlock->Capacity)));
+  }
+  QEXSlotValues* Values() const { return _block ? ValuesIn(_block) : nullptr; }
   Key* Keys() const { return _block ? KeysIn(_block) : nullptr; }
   // The place of the first key not below the key. Every read of an attribute finds its slot here: the
   // search halves the keys without a branch on them.
@@ -354,11 +366,12 @@ class QEXSlotTable {
       // Half as much room again, as a feature's slots are written one by one, most as it is made; many
       // features write one slot alone.
       const std::size_t capacity =
-          _block ? std::max<std::size_t>(count + 1, count + count / 2) : std::max<std::size_t>(iUsual, 1);
-      auto* block = static_cast<Header*>(
-          ::operator new(sizeof(Header) + capacity * (sizeof(QEXSlotValues) + sizeof(Key))));
-      block->Size = static_cast<std::uint32_t>(count);
-      block->Capacity = static_cast<std::uint32_t>(capacity);
+          std::min(kMostWritten, _block ? std::max<std::size_t>(count + 1, count + count / 2)
+                                        : std::max<std::size_t>(iUsual, 1));
+      auto* block =
+          static_cast<Header*>(::operator new(ValuesOffset(capacity) + capacity * sizeof(QEXSlotValues)));
+      block->Size = static_cast<std::uint16_t>(count);
+      block->Capacity = static_cast<std::uint16_t>(capacity);
       if (_block) {
         std::uninitialized_move_n(Values(), count, ValuesIn(block));
         std::copy_n(Keys(), count, KeysIn(block));

@@ -228,6 +228,109 @@ TEST_F(features, PointingObjectsComeInTheOrderTheyFirstPointedEachOnceAndFiltere
   EXPECT_EQ(Pointing(target, QEXISpecObject::kIID), (Names{"built"}));
 }
 
+TEST_F(features, PointingObjectsKeepTheirOrderAndTheirLinksAsTheyComeAndGoOneByOne) {
+  Document document;
+  QEXISpecObject_var target = document.Create("TestFeatureType", "target");
+  QEXISpecObject_var a = CreateWithBloc(document, "a"), b = CreateWithBloc(document, "b"),
+                     c = CreateWithBloc(document, "c");
+  const auto write = [&](const QEXISpecObject_var& iSource, int iIndex, QEXBaseUnknown* iTarget) {
+    EXPECT_EQ(QEX_var<QEXIEarlySpec>(iSource)->SetSpecItem(iTarget, iIndex, 0, 0), S_OK);
+  };
+  using Names = std::vector<std::string>;
+  write(a, 1, target.Get());
+  EXPECT_EQ(Pointing(target, QEXISpecObject::kIID), (Names{"a"}));
+  write(b, 1, target.Get());
+  write(b, 2, target.Get());
+  EXPECT_EQ(Pointing(target, QEXISpecObject::kIID), (Names{"a", "b"}));
+  write(a, 1, nullptr);
+  EXPECT_EQ(Pointing(target, QEXISpecObject::kIID), (Names{"b"}));
+  write(c, 1, target.Get());
+  write(b, 1, nullptr);
+  EXPECT_EQ(Pointing(target, QEXISpecObject::kIID), (Names{"b", "c"})) << "b links it once more";
+  write(b, 2, nullptr);
+  write(a, 1, target.Get());
+  EXPECT_EQ(Pointing(target, QEXISpecObject::kIID), (Names{"c", "a"}));
+  write(c, 1, nullptr);
+  write(a, 1, nullptr);
+  EXPECT_TRUE(Pointing(target, QEXISpecObject::kIID).empty());
+}
+
+TEST_F(features, AFeatureLinksAnotherUpToTheBoundAndAWritePastItFailsChangingNothing) {
+  Document document;
+  QEXISpecObject_var source = CreateWithBloc(document, "source");
+  QEXISpecObject_var target = document.Create("TestFeatureType", "target"),
+                     other = document.Create("TestFeatureType", "other");
+  QEX_var<QEXISpecAttrAccess> access(source);
+  QEX_var<QEXIEarlySpec> blocs(source);
+  const QEXISpecAttrKey* members = access->GetAttrKey("Members");
+  for (std::size_t link = 0; link < QEXFeature::kMostLinks; ++link)
+    ASSERT_EQ(access->SetListItem(members, target.Get()), S_OK);
+  ASSERT_EQ(access->SetListItem(members, other.Get()), S_OK);
+  const int full = access->GetListSize(members);
+  const std::int64_t stamp = source->GetChangeStamp();
+
+  EXPECT_EQ(access->SetListItem(members, target.Get()), E_FAIL) << "appended";
+  EXPECT_EQ(access->InsertListItem(members, target.Get(), 1), E_FAIL) << "inserted";
+  EXPECT_EQ(access->AppendLinkedItem(members, target.Get(), 0, 0), E_FAIL) << "appended as linked";
+  EXPECT_EQ(access->SetListItem(members, target.Get(), full), E_FAIL) << "written over another feature";
+  EXPECT_EQ(blocs->SetSpecItem(target.Get(), 1, 0, 0), E_FAIL) << "an item of the bloc";
+  EXPECT_EQ(blocs->SetLinkItem(target.Get(), 1, 0), E_FAIL) << "a link entry";
+  EXPECT_EQ(access->GetListSize(members), full);
+  QEXISpecObject_var last = QEXISpecObject_var::Adopt(access->GetSpecObject(members, full));
+  EXPECT_TRUE(last == other) << "the item written over keeps its feature";
+  EXPECT_EQ(blocs->GetSpecItem(1), nullptr);
+  EXPECT_EQ(blocs->GetLinkItem(1), nullptr);
+  EXPECT_EQ(source->GetChangeStamp(), stamp) << "no failed write is an edit";
+  EXPECT_EQ(access->SetListItem(members, target.Get(), 1), S_OK) << "an item rewritten with its own feature";
+
+  EXPECT_EQ(access->RemoveListItem(members, 1), S_OK);
+  EXPECT_EQ(blocs->SetLinkItem(target.Get(), 1, 0), S_OK) << "one link freed, one more taken";
+  EXPECT_EQ(access->SetListItem(members, target.Get()), E_FAIL);
+  EXPECT_EQ(Pointing(target, QEXISpecObject::kIID), std::vector<std::string>{"source"});
+  QEX_var<LifeCycleObject>(target)->remove(0);
+  EXPECT_EQ(access->LocateListItem(members, other.Get()), full - 1) << "the removed target leaves holes";
+  EXPECT_EQ(blocs->GetLinkItem(1), nullptr);
+}
+
+TEST_F(features, AFeatureWritesUpToTheMostSlotsAndAWritePastThemFailsKeepingEveryValue) {
+  // Blocs of as many integers as there are blocs: more slots than a feature writes.
+  constexpr int kSide = 256;
+  static_assert(kSide * kSide > QEXSlotTable::kMostWritten);
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> made;
+    for (int index = 0; index < kSide; ++index) made.push_back("Integer" + std::to_string(index));
+    return made;
+  }();
+  std::vector<QEXItemDecl> items;
+  for (const std::string& name : names) items.push_back({QEXItemKind::Integer, name});
+  QEXFeatureCatalog::DeclareBlocType({"TestWideBloc", items});
+  Document document;
+  QEXISpecObject_var feature = CreateWithBloc(document, "feature");
+  QEXISpecObject_var other = document.Create("TestFeatureType", "other");
+  QEX_var<QEXIEarlySpec> blocs(feature);
+  int written = 0;
+  for (int bloc = 0; bloc < kSide; ++bloc) {
+    ASSERT_EQ(blocs->AddBloc("TestWideBloc", ("Wide" + std::to_string(bloc)).c_str(), 0, 0, 0), S_OK);
+    for (int index = 1; index <= kSide; ++index)
+      if (blocs->SetInteger(written + 1, index) == S_OK) ++written;
+  }
+  EXPECT_EQ(written, static_cast<int>(QEXSlotTable::kMostWritten));
+  EXPECT_EQ(blocs->GetInteger(kSide - 1), written) << "the last slot written";
+  EXPECT_EQ(blocs->GetInteger(kSide), 0) << "the slot past them";
+  ASSERT_EQ(blocs->SelectBloc("Wide0"), S_OK);
+  EXPECT_EQ(blocs->GetInteger(1), 1);
+  EXPECT_EQ(blocs->SetInteger(-5, 1), S_OK) << "a slot written takes a new value";
+  EXPECT_EQ(blocs->GetInteger(1), -5);
+
+  QEX_var<QEXISpecAttrAccess> access(feature);
+  const QEXISpecAttrKey* members = access->GetAttrKey("Members");
+  EXPECT_EQ(access->SetListItem(members, other.Get()), E_FAIL);
+  EXPECT_EQ(access->InsertListItem(members, other.Get(), 1), E_FAIL);
+  EXPECT_EQ(access->RemoveListItem(members, 1), E_INVALIDARG) << "a slot never written holds no item";
+  EXPECT_EQ(access->GetListSize(members), 0);
+  EXPECT_TRUE(Pointing(other, QEXISpecObject::kIID).empty());
+}
+
 TEST_F(features, RemovalCascadesToOwnedItemsAndEmptiesLinks) {
   Document document;
   QEXISpecObject_var owner = CreateWithBloc(document, "owner");
