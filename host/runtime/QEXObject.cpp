@@ -21,10 +21,11 @@ struct PendingBinding {
 thread_local PendingBinding tPending;
 
 // The kind of each extension class that has had an instance, by its class number: how the runtime
-// destroys the instances it holds by their base.
+// destroys the instances it holds by their base. Never destroyed: an object held by a static handle is
+// released after the static destructors ran, and its instances with it.
 std::vector<const QEXExtensionKind*>& Kinds() {
-  static std::vector<const QEXExtensionKind*> kinds;
-  return kinds;
+  static auto* const kinds = new std::vector<const QEXExtensionKind*>();
+  return *kinds;
 }
 
 const QEXExtensionKind& KindOf(std::uint32_t iClass) {
@@ -149,6 +150,18 @@ QEXExtensionBase* QEXObject::Extension(const QEXExtensionKind& iKind, QEXObject&
   return instance;
 }
 
+// Under the address sanitizer objects take heap blocks of their own, which it holds back a while once
+// freed: a handle kept past its object's end, which removal leaves callers with, then reads freed
+// memory and is reported, rather than reading the next object of its size in the slot it freed.
+#if defined(__SANITIZE_ADDRESS__)
+void* QEXObject::operator new(std::size_t iSize) {
+  return ::operator new(iSize);
+}
+
+void QEXObject::operator delete(void* iObject, std::size_t iSize) noexcept {
+  ::operator delete(iObject, iSize);
+}
+#else
 void* QEXObject::operator new(std::size_t iSize) {
   return QEXInstanceHeap::The().Take(iSize);
 }
@@ -156,6 +169,7 @@ void* QEXObject::operator new(std::size_t iSize) {
 void QEXObject::operator delete(void* iObject, std::size_t iSize) noexcept {
   QEXInstanceHeap::The().Give(iObject, iSize);
 }
+#endif
 
 QEXObject::Slots::~Slots() {
   if (_block) QEXInstanceHeap::The().Give(_block, Bytes(_block->Capacity));
@@ -252,14 +266,16 @@ QEXExtensionBase::QEXExtensionBase() : _binding(reinterpret_cast<std::uintptr_t>
   const QEXLateType& type = object->LateType();
   try {
     object->_extensions.Add(kind->Number(), this, target == object, type.UsualExtensions());
+    type.HeldExtensions(object->_extensions.size());
+    // An instance serving a delegate's data keeps that delegate alive as long as itself.
+    if (target != object) target->AddRef();
+    QEXLeakTracer::Push(this);
   } catch (...) {
+    // The slot and the reference on the delegate, when made, are undone by the runtime as it sees
+    // the instance was not made; the record is this constructor's own.
     if (Delegated()) QEXInstanceHeap::The().Give(AsDelegation(), sizeof(Delegation));
     throw;
   }
-  type.HeldExtensions(object->_extensions.size());
-  // An instance serving a delegate's data keeps that delegate alive as long as itself.
-  if (target != object) target->AddRef();
-  QEXLeakTracer::Push(this);
 }
 
 void* QEXExtensionBase::operator new(std::size_t iSize) {

@@ -174,3 +174,34 @@ TEST_F(runtime, ABrokenLibraryGivesAClearError) {
   std::filesystem::remove_all(folder);
 }
 }  // namespace
+
+namespace {
+// Made before the runtime's first extension in this process, so that it is released by the static
+// destructors after every table the runtime makes later.
+QEXBaseUnknown_var gHeldToTheEnd;
+
+TEST(runtimeAtExit, AnObjectHeldByAStaticHandleIsReleasedWholeAtExit) {
+  LoadPlugin();
+  gHeldToTheEnd = NewObject("TestFeature");
+  EXPECT_STREQ(QEX_var<QEXITestLabel>(gHeldToTheEnd)->Label(), "counter");
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// A handle kept past its object's end reads freed memory, which the sanitizer reports, rather than the
+// next object of its size.
+TEST(runtimeDeathTest, ReadingAnObjectAfterItsEndFailsUnderTheSanitizer) {
+  const QEXObject* stale = nullptr;
+  {
+    const QEXBaseUnknown_var first = NewObject("TestStale");
+    stale = first->GetImpl();
+  }
+  const QEXBaseUnknown_var next = NewObject("TestStale");
+  EXPECT_DEATH(
+      {
+        volatile bool removed = stale->IsRemoved();
+        (void)removed;
+      },
+      "heap-use-after-free");
+}
+#endif
+}  // namespace

@@ -147,8 +147,9 @@ HRESULT QEXTPSSetImpl::IsSet() {
   return 1;
 }
 
-// One pass over the members, each visited while it is at hand, rather than a list of them made first
-// and released after. The bloc is selected again for each, since a visit may select another.
+// One pass over the members, rather than a list of them made first and released after. The bloc is
+// selected again for each read, since a visit may select another; a visit reads the set and does not
+// edit its members, as the two after it are read, and held, before it.
 template <class Visit>
 void QEXTPSSetImpl::ForEachMember(Visit&& iVisit) const {
   const QEXBlocs blocs = Blocs();

@@ -117,7 +117,7 @@ class QEXTPSSetImpl final
   QEXBlocs Blocs() const { return QEXBlocs(&Target()); }
   // The set's components of "SetBloc" that resolve, in set order.
   std::vector<QEXISpecObject_var> Members() const;
-  // Visits the same, each while it is read.
+  // Visits the same, in order; a visit may not edit the members (see the definition).
   template <class Visit>
   void ForEachMember(Visit&& iVisit) const;
   // Rewrites "SetBloc" with the list's items; S_OK when every one was a feature.
